@@ -1,0 +1,160 @@
+#include "engine/Application.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/Debug.h"
+#include "engine/detail/World.h"
+
+namespace engine {
+
+using detail::World;
+
+namespace {
+struct Settings {
+    std::string persistent, streaming, temporary, data, version = "1.0.0", identifier = "com.morlen.skarnwell";
+    RuntimePlatform platform = RuntimePlatform::Android;
+    bool playing = true;
+    int targetFrameRate = -1;
+    bool runInBackground = false;
+    int screenWidth = 1080, screenHeight = 1920, sleepTimeout = Screen::SystemSetting;
+    float dpi = 440;
+};
+Settings& S() {
+    static Settings s = [] {
+        Settings d;
+        auto tmp = std::filesystem::temp_directory_path() / "skarnwell";
+        d.persistent = (tmp / "persistent").string();
+        d.streaming = (tmp / "streaming").string();
+        d.temporary = (tmp / "cache").string();
+        d.data = (tmp / "data").string();
+        return d;
+    }();
+    return s;
+}
+}  // namespace
+
+void Application::Step(float dt) { World::Get().Step(dt); }
+
+void Application::StepFrames(int count, float dt) {
+    for (int i = 0; i < count; ++i) Step(dt);
+}
+
+bool Application::StepUntil(const std::function<bool()>& done, int maxFrames, float dt) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        Step(dt);
+    }
+    return done();
+}
+
+namespace {
+template <class F>
+void ForEachComponent(F&& fn) {
+    World& w = World::Get();
+    for (GameObject* g : w.Live()) {
+        std::vector<Component*> comps;
+        for (auto& c : g->components()) comps.push_back(c.get());
+        for (Component* c : comps)
+            if (c->IsAlive()) w.SafeCall(*c, "application hook", [&] { fn(*c); });
+    }
+}
+}  // namespace
+
+void Application::SetPaused(bool paused) {
+    ForEachComponent([&](Component& c) { c.OnApplicationPause(paused); });
+    ForEachComponent([&](Component& c) { c.OnApplicationFocus(!paused); });
+}
+
+void Application::Quit() {
+    World& w = World::Get();
+    if (w.quitting) return;
+    w.quitting = true;
+    ForEachComponent([](Component& c) { c.OnApplicationQuit(); });
+    w.DestroyEverything();
+    w.Collect();
+    auto hooks = w.quitHooks;
+    for (auto& h : hooks) {
+        try {
+            h();
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+    }
+}
+
+bool Application::isQuitting() { return World::Get().quitting; }
+void Application::AddQuitHook(std::function<void()> hook) { World::Get().quitHooks.push_back(std::move(hook)); }
+
+int Application::AddSystem(FramePhase phase, std::function<void()> fn, int order) {
+    World& w = World::Get();
+    int id = ++w.nextSystemId;
+    w.systems.push_back({id, phase, order, std::move(fn)});
+    std::stable_sort(w.systems.begin(), w.systems.end(),
+                     [](const detail::SystemEntry& a, const detail::SystemEntry& b) { return a.order < b.order; });
+    return id;
+}
+
+void Application::RemoveSystem(int id) {
+    auto& s = World::Get().systems;
+    s.erase(std::remove_if(s.begin(), s.end(), [&](const detail::SystemEntry& e) { return e.id == id; }), s.end());
+}
+
+void Application::AddResetHook(std::function<void()> hook) { World::Get().resetHooks.push_back(std::move(hook)); }
+void Application::Reset() { World::Get().Reset(); }
+
+const std::string& Application::persistentDataPath() { return S().persistent; }
+void Application::setPersistentDataPath(std::string p) { S().persistent = std::move(p); }
+const std::string& Application::streamingAssetsPath() { return S().streaming; }
+void Application::setStreamingAssetsPath(std::string p) { S().streaming = std::move(p); }
+const std::string& Application::temporaryCachePath() { return S().temporary; }
+void Application::setTemporaryCachePath(std::string p) { S().temporary = std::move(p); }
+const std::string& Application::dataPath() { return S().data; }
+void Application::setDataPath(std::string p) { S().data = std::move(p); }
+RuntimePlatform Application::platform() { return S().platform; }
+void Application::setPlatform(RuntimePlatform p) { S().platform = p; }
+bool Application::isEditor() {
+    auto p = S().platform;
+    return p == RuntimePlatform::LinuxEditor || p == RuntimePlatform::WindowsEditor || p == RuntimePlatform::OSXEditor;
+}
+bool Application::isPlaying() { return S().playing; }
+void Application::setIsPlaying(bool p) { S().playing = p; }
+const std::string& Application::version() { return S().version; }
+void Application::setVersion(std::string v) { S().version = std::move(v); }
+const std::string& Application::identifier() { return S().identifier; }
+void Application::setIdentifier(std::string id) { S().identifier = std::move(id); }
+int Application::targetFrameRate() { return S().targetFrameRate; }
+void Application::setTargetFrameRate(int fps) { S().targetFrameRate = fps; }
+bool Application::runInBackground() { return S().runInBackground; }
+void Application::setRunInBackground(bool on) { S().runInBackground = on; }
+
+float Time::time() { return static_cast<float>(World::Get().time); }
+double Time::timeAsDouble() { return World::Get().time; }
+float Time::deltaTime() {
+    World& w = World::Get();
+    return w.inFixedStep ? w.fixedDeltaTime : w.deltaTime;
+}
+float Time::unscaledTime() { return static_cast<float>(World::Get().unscaledTime); }
+float Time::unscaledDeltaTime() { return World::Get().unscaledDeltaTime; }
+float Time::realtimeSinceStartup() { return static_cast<float>(World::Get().realtime); }
+float Time::fixedDeltaTime() { return World::Get().fixedDeltaTime; }
+void Time::setFixedDeltaTime(float dt) { World::Get().fixedDeltaTime = dt; }
+float Time::fixedTime() { return static_cast<float>(World::Get().fixedTime); }
+int Time::frameCount() { return World::Get().frameCount; }
+float Time::timeScale() { return World::Get().timeScale; }
+void Time::setTimeScale(float s) { World::Get().timeScale = s < 0 ? 0 : s; }
+bool Time::inFixedTimeStep() { return World::Get().inFixedStep; }
+
+int Screen::width() { return S().screenWidth; }
+int Screen::height() { return S().screenHeight; }
+void Screen::SetResolution(int w, int h) {
+    S().screenWidth = w;
+    S().screenHeight = h;
+}
+float Screen::dpi() { return S().dpi; }
+void Screen::setDpi(float d) { S().dpi = d; }
+int Screen::sleepTimeout() { return S().sleepTimeout; }
+void Screen::setSleepTimeout(int t) { S().sleepTimeout = t; }
+
+}  // namespace engine

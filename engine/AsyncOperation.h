@@ -1,0 +1,53 @@
+// An operation that completes over frames (scene loads, resource loads, asset-bundle loads).
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/Event.h"
+
+namespace engine {
+
+class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
+public:
+    virtual ~AsyncOperation() = default;
+
+    bool isDone() const { return done_; }
+    float progress() const { return progress_; }
+    // While false, a scene load stops at progress 0.9 and does not activate.
+    bool allowSceneActivation = true;
+    int priority = 0;
+    // Called once, in the frame the operation completes (at once when added after completion).
+    void OnCompleted(std::function<void(AsyncOperation&)> fn);
+
+    // Starts an operation that takes `frames` frames; `finish` runs when it completes.
+    static std::shared_ptr<AsyncOperation> Start(int frames, std::function<void()> finish);
+
+protected:
+    friend class AsyncOperations;
+    // Advances one frame. Returns true when the operation has completed.
+    virtual bool Advance();
+    void Complete();
+
+    int framesTotal_ = 1;
+    int framesDone_ = 0;
+    bool holdsForActivation_ = false;  // scene loads wait at 0.9 for allowSceneActivation
+    std::function<void()> finish_;
+
+private:
+    bool done_ = false;
+    float progress_ = 0.0f;
+    Event<AsyncOperation&> completed_;
+};
+
+// The pending operations, advanced once per frame by the frame loop.
+class AsyncOperations {
+public:
+    static void Add(std::shared_ptr<AsyncOperation> op, int frames, std::function<void()> finish,
+                    bool holdsForActivation = false);
+    static void AdvanceAll();
+    static void Clear();
+    static std::size_t Pending();
+};
+
+}  // namespace engine

@@ -1,0 +1,641 @@
+#include "engine/detail/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/AsyncOperation.h"
+#include "engine/Debug.h"
+
+namespace engine::detail {
+
+World& World::Get() {
+    static World w;
+    return w;
+}
+
+World::World() {
+    persistentScene = NewScene("DontDestroyOnLoad", -1);
+    FindScene(persistentScene)->loaded = true;
+    activeScene = NewScene("", -1);
+    FindScene(activeScene)->loaded = true;
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::NewObject(std::string name) {
+    auto g = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject* raw = g.get();
+    objects.push_back(std::move(g));
+    if (!buildStack.empty()) {
+        raw->building_ = true;
+        buildStack.back().push_back(raw);
+    }
+    RegisterRoot(raw, buildingScene ? buildingScene : activeScene);
+    return raw;
+}
+
+void World::RegisterRoot(GameObject* g, int sceneHandle) {
+    SceneData* s = FindScene(sceneHandle);
+    if (!s) s = FindScene(activeScene);
+    g->sceneHandle_ = s->handle;
+    s->roots.push_back(g);
+}
+
+void World::UnregisterRoot(GameObject* g) {
+    SceneData* s = FindScene(g->sceneHandle_);
+    if (!s) return;
+    auto it = std::find(s->roots.begin(), s->roots.end(), g);
+    if (it != s->roots.end()) s->roots.erase(it);
+}
+
+void World::MakePersistent(GameObject* root) {
+    if (root->sceneHandle_ == persistentScene) return;
+    UnregisterRoot(root);
+    RegisterRoot(root, persistentScene);
+}
+
+std::vector<GameObject*> World::Live() const {
+    std::vector<GameObject*> out;
+    out.reserve(objects.size());
+    for (auto& g : objects)
+        if (g->IsAlive()) out.push_back(g.get());
+    return out;
+}
+
+void World::Attach(GameObject& g, std::unique_ptr<Component> c, GameObject::Cloner cloner) {
+    Component* raw = c.get();
+    raw->gameObject_ = &g;
+    raw->sequence_ = nextSequence++;
+    g.components_.push_back(std::move(c));
+    g.cloners_.push_back(std::move(cloner));
+    behavioursDirty = true;
+    pendingStart.push_back(raw);
+    if (g.building_ || !g.activeInHierarchy_) return;
+    Awaken(*raw);
+    if (raw->IsAlive()) EnableHook(*raw);
+}
+
+void World::SafeCall(Component& c, const char* hook, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+    } catch (...) {
+        Debug::LogError(std::string(hook) + " of " + c.GetTypeName() + " failed");
+    }
+}
+
+void World::Awaken(Component& c) {
+    if (c.awoken_ || !c.IsAlive()) return;
+    c.awoken_ = true;
+    SafeCall(c, "Awake", [&] { c.Awake(); });
+}
+
+void World::EnableHook(Component& c) {
+    if (c.enabledNotified_ || !c.IsAlive() || !c.enabled_ || !c.awoken_) return;
+    if (!c.gameObject_->activeInHierarchy_ || c.gameObject_->building_) return;
+    c.enabledNotified_ = true;
+    SafeCall(c, "OnEnable", [&] { c.OnEnable(); });
+}
+
+void World::DisableHook(Component& c) {
+    if (!c.enabledNotified_) return;
+    c.enabledNotified_ = false;
+    SafeCall(c, "OnDisable", [&] { c.OnDisable(); });
+}
+
+void World::ComponentEnabledChanged(Component& c) {
+    if (c.enabled_)
+        EnableHook(c);
+    else
+        DisableHook(c);
+}
+
+void World::RefreshActive(GameObject& root) {
+    // First settle the flags of the whole subtree, then run the hooks, parents first.
+    std::vector<GameObject*> changed;
+    std::function<void(GameObject&)> settle = [&](GameObject& g) {
+        Transform* p = g.transform_->parent_;
+        bool now = g.activeSelf_ && (p ? p->gameObject_->activeInHierarchy_ : true);
+        if (now == g.activeInHierarchy_) return;
+        g.activeInHierarchy_ = now;
+        changed.push_back(&g);
+        for (Transform* child : g.transform_->children_) settle(*child->gameObject_);
+    };
+    settle(root);
+    for (GameObject* g : changed) {
+        if (!g->IsAlive() || g->building_) continue;
+        std::vector<Component*> comps;
+        for (auto& c : g->components_) comps.push_back(c.get());
+        for (Component* c : comps) {
+            if (!c->IsAlive()) continue;
+            if (g->activeInHierarchy_) {
+                Awaken(*c);
+                EnableHook(*c);
+            } else {
+                DisableHook(*c);
+                StopAll(*c);
+            }
+        }
+    }
+}
+
+void World::BeginBuild() { buildStack.emplace_back(); }
+
+void World::EndBuild() {
+    std::vector<GameObject*> built = std::move(buildStack.back());
+    buildStack.pop_back();
+    for (GameObject* g : built) g->building_ = false;
+    for (GameObject* g : built) {
+        if (!g->IsAlive() || !g->activeInHierarchy_) continue;
+        std::vector<Component*> comps;
+        for (auto& c : g->components_) comps.push_back(c.get());
+        for (Component* c : comps) {
+            Awaken(*c);
+            if (g->activeInHierarchy_) EnableHook(*c);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- destruction
+
+void World::QueueDestroy(Object* o) {
+    if (!o || !o->IsAlive()) return;
+    if (auto* g = dynamic_cast<GameObject*>(o)) {
+        if (g->destroyQueued_) return;
+        g->destroyQueued_ = true;
+    } else if (auto* c = dynamic_cast<Component*>(o)) {
+        if (dynamic_cast<Transform*>(c)) {
+            Debug::LogError("Destroying the transform component is not permitted. Destroy the GameObject instead.");
+            return;
+        }
+        if (c->destroyQueued_) return;
+        c->destroyQueued_ = true;
+    } else {
+        // Assets and other objects die at once; nothing runs for them.
+        o->MarkDestroyed();
+        return;
+    }
+    destroyQueue.push_back(o);
+}
+
+void World::DestroyNow(Object* o) {
+    if (!o || !o->IsAlive()) return;
+    if (auto* g = dynamic_cast<GameObject*>(o)) {
+        DestroyObjectTree(*g);
+    } else if (auto* c = dynamic_cast<Component*>(o)) {
+        if (dynamic_cast<Transform*>(c)) {
+            Debug::LogError("Destroying the transform component is not permitted. Destroy the GameObject instead.");
+            return;
+        }
+        DestroyComponent(*c);
+    } else {
+        o->MarkDestroyed();
+    }
+}
+
+void World::DestroyObjectTree(GameObject& root) {
+    if (!root.IsAlive()) return;
+    std::vector<GameObject*> tree;
+    std::function<void(GameObject&)> collect = [&](GameObject& g) {
+        tree.push_back(&g);
+        for (Transform* child : g.transform_->children_) collect(*child->gameObject_);
+    };
+    collect(root);
+    // Detach first, so that hooks see the tree already gone from its parent.
+    if (Transform* p = root.transform_->parent_) {
+        auto& kids = p->children_;
+        kids.erase(std::remove(kids.begin(), kids.end(), root.transform_), kids.end());
+        root.transform_->parent_ = nullptr;
+    } else {
+        UnregisterRoot(&root);
+    }
+    for (GameObject* g : tree) {
+        for (auto& c : g->components_) {
+            DisableHook(*c);
+            StopAll(*c);
+        }
+    }
+    for (GameObject* g : tree) {
+        for (std::size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            if (c->awoken_) SafeCall(*c, "OnDestroy", [&] { c->OnDestroy(); });
+        }
+    }
+    for (GameObject* g : tree) {
+        for (auto& c : g->components_) c->MarkDestroyed();
+        g->MarkDestroyed();
+    }
+    objectsDirty = true;
+    behavioursDirty = true;
+}
+
+void World::DestroyComponent(Component& c) {
+    if (!c.IsAlive()) return;
+    DisableHook(c);
+    StopAll(c);
+    if (c.awoken_) SafeCall(c, "OnDestroy", [&] { c.OnDestroy(); });
+    c.MarkDestroyed();
+    GameObject& g = *c.gameObject_;
+    for (std::size_t i = 0; i < g.components_.size(); ++i) {
+        if (g.components_[i].get() == &c) {
+            deadComponents.push_back(std::move(g.components_[i]));
+            g.components_.erase(g.components_.begin() + static_cast<long>(i));
+            g.cloners_.erase(g.cloners_.begin() + static_cast<long>(i));
+            break;
+        }
+    }
+    behavioursDirty = true;
+}
+
+void World::FlushDestroys() {
+    // Hooks may queue more; keep going until the queue stays empty.
+    while (!destroyQueue.empty()) {
+        std::vector<Object*> batch;
+        batch.swap(destroyQueue);
+        for (Object* o : batch) DestroyNow(o);
+    }
+}
+
+void World::Collect() {
+    if (objectsDirty) {
+        for (auto& g : objects)
+            if (!g->IsAlive()) graveyard.push_back(std::move(g));
+        objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
+        objectsDirty = false;
+    }
+    pendingStart.erase(std::remove_if(pendingStart.begin(), pendingStart.end(),
+                                      [](Component* c) { return !c->IsAlive() || c->started_; }),
+                       pendingStart.end());
+    if (!graveyard.empty() || !deadComponents.empty()) behavioursDirty = true;
+    graveyard.clear();
+    deadComponents.clear();
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineHandle World::Start(Component& owner, Routine r) {
+    if (!owner.IsAlive() || !owner.gameObject_->activeInHierarchy_) {
+        Debug::LogError("Coroutine couldn't be started because the the game object '" + owner.gameObject_->name() +
+                        "' is inactive!");
+        return {};
+    }
+    if (!r.Valid()) return {};
+    auto e = std::make_shared<RoutineEntry>();
+    e->owner = Ref<Component>(&owner);
+    e->ownerRaw = &owner;
+    e->routine = std::move(r);
+    ++owner.routineCount_;
+    routines.push_back(e);
+    Advance(*e);
+    return RoutineHandle(e);
+}
+
+void World::Stop(RoutineEntry& e) {
+    if (e.finished || e.stopped) return;
+    e.stopped = true;
+    if (e.owner) --e.ownerRaw->routineCount_;
+    if (!e.running) e.routine = Routine();
+}
+
+void World::StopAll(Component& owner) {
+    if (owner.routineCount_ <= 0) return;
+    // Copy: destroying a routine's frame may run code that starts others.
+    auto snapshot = routines;
+    for (auto& e : snapshot)
+        if (e->ownerRaw == &owner && !e->finished && !e->stopped) Stop(*e);
+}
+
+void World::Advance(RoutineEntry& e) {
+    bool more = false;
+    e.running = true;
+    try {
+        more = e.routine.MoveNext();
+    } catch (const std::exception& ex) {
+        Debug::LogException(ex);
+    } catch (...) {
+        Debug::LogError("A routine failed with an unknown error");
+    }
+    e.running = false;
+    if (e.stopped) {
+        e.routine = Routine();
+        return;
+    }
+    if (!more) {
+        e.finished = true;
+        if (e.owner) --e.ownerRaw->routineCount_;
+        e.routine = Routine();
+        return;
+    }
+    e.wait = std::move(e.routine.Current());
+    e.yieldFrame = frameCount;
+    e.yieldTime = static_cast<float>(time);
+    e.yieldRealtime = static_cast<float>(realtime);
+    e.yieldedAtEndOfFrame = inEndOfFrame;
+    if (auto* nested = std::get_if<NestedRoutine>(&e.wait)) {
+        Routine child = std::move(*nested->routine);
+        e.wait = Start(*e.ownerRaw, std::move(child));
+    }
+}
+
+bool World::Ready(RoutineEntry& e, bool endOfFrame) {
+    bool nextFrame = frameCount > e.yieldFrame;
+    return std::visit(
+        [&](auto& w) -> bool {
+            using W = std::decay_t<decltype(w)>;
+            if constexpr (std::is_same_v<W, WaitForEndOfFrame>) {
+                return endOfFrame && (nextFrame || !e.yieldedAtEndOfFrame);
+            } else {
+                if (endOfFrame || !nextFrame) return false;
+                if constexpr (std::is_same_v<W, WaitFrames>) {
+                    return frameCount >= e.yieldFrame + std::max(1, w.count);
+                } else if constexpr (std::is_same_v<W, WaitForSeconds>) {
+                    return time >= static_cast<double>(e.yieldTime) + w.seconds - 1e-6;
+                } else if constexpr (std::is_same_v<W, WaitForSecondsRealtime>) {
+                    return realtime >= static_cast<double>(e.yieldRealtime) + w.seconds - 1e-6;
+                } else if constexpr (std::is_same_v<W, WaitUntil>) {
+                    return !w.predicate || w.predicate();
+                } else if constexpr (std::is_same_v<W, WaitWhile>) {
+                    return !w.predicate || !w.predicate();
+                } else if constexpr (std::is_same_v<W, RoutineHandle>) {
+                    return !w.IsRunning();
+                } else if constexpr (std::is_same_v<W, std::shared_ptr<AsyncOperation>>) {
+                    return !w || w->isDone();
+                } else {
+                    return true;  // nothing, numbers and unknown values wait one frame
+                }
+            }
+        },
+        e.wait);
+}
+
+void World::ResumeRoutines(bool endOfFrame) {
+    inEndOfFrame = endOfFrame;
+    std::size_t n = routines.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        std::shared_ptr<RoutineEntry> e = routines[i];
+        if (e->finished || e->stopped) continue;
+        if (!e->owner) {
+            Stop(*e);
+            continue;
+        }
+        bool ready = false;
+        try {
+            ready = Ready(*e, endOfFrame);
+        } catch (const std::exception& ex) {
+            Debug::LogException(ex);
+            Stop(*e);
+            continue;
+        }
+        if (ready) Advance(*e);
+    }
+    routines.erase(std::remove_if(routines.begin(), routines.end(),
+                                  [](const std::shared_ptr<RoutineEntry>& e) { return e->finished || e->stopped; }),
+                   routines.end());
+    inEndOfFrame = false;
+}
+
+// ---------------------------------------------------------------- scenes
+
+SceneData* World::FindScene(int handle) {
+    for (auto& s : scenes)
+        if (s->handle == handle) return s.get();
+    return nullptr;
+}
+
+SceneData* World::FindSceneByName(const std::string& name) {
+    for (auto& s : scenes)
+        if (s->handle != persistentScene && s->name == name) return s.get();
+    return nullptr;
+}
+
+int World::NewScene(const std::string& name, int buildIndex) {
+    auto s = std::make_unique<SceneData>();
+    s->handle = ++nextSceneHandle;
+    s->name = name;
+    s->buildIndex = buildIndex;
+    sceneNames[s->handle] = name;
+    scenes.push_back(std::move(s));
+    return nextSceneHandle;
+}
+
+void World::UnloadSceneNow(int handle) {
+    SceneData* s = FindScene(handle);
+    if (!s || handle == persistentScene) return;
+    std::vector<GameObject*> roots = s->roots;
+    for (GameObject* g : roots) DestroyObjectTree(*g);
+    // Destroy hooks may have made objects in this scene; they go too.
+    while (!(s = FindScene(handle))->roots.empty()) {
+        roots = s->roots;
+        for (GameObject* g : roots) DestroyObjectTree(*g);
+    }
+    s->loaded = false;
+    scenes.erase(std::remove_if(scenes.begin(), scenes.end(),
+                                [&](const std::unique_ptr<SceneData>& d) { return d->handle == handle; }),
+                 scenes.end());
+    sceneUnloaded.Invoke(Scene(handle));
+}
+
+void World::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
+    auto it = sceneBuilders.find(name);
+    if (it == sceneBuilders.end()) {
+        Debug::LogError("Scene '" + name +
+                        "' couldn't be loaded because it has not been added to the build settings or the "
+                        "AssetBundle has not been loaded.");
+        return;
+    }
+    sceneLoading.Invoke(name, mode);
+    int oldActive = activeScene;
+    if (mode == LoadSceneMode::Single) {
+        std::vector<int> old;
+        for (auto& s : scenes)
+            if (s->handle != persistentScene) old.push_back(s->handle);
+        for (int h : old) UnloadSceneNow(h);
+    }
+    int index = static_cast<int>(std::find(sceneOrder.begin(), sceneOrder.end(), name) - sceneOrder.begin());
+    int handle = NewScene(name, index);
+    if (mode == LoadSceneMode::Single) activeScene = handle;
+    int outerBuilding = buildingScene;
+    buildingScene = handle;
+    BeginBuild();
+    SceneManager::Builder builder = it->second;  // a builder may register scenes
+    try {
+        builder(Scene(handle));
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+    }
+    buildingScene = outerBuilding;
+    FindScene(handle)->loaded = true;
+    EndBuild();
+    if (mode == LoadSceneMode::Single) activeSceneChanged.Invoke(Scene(oldActive), Scene(handle));
+    sceneLoaded.Invoke(Scene(handle), mode);
+}
+
+// ---------------------------------------------------------------- frame
+
+void World::RunSystems(FramePhase phase) {
+    // Copy: a system may add or remove systems.
+    std::vector<SystemEntry> current;
+    for (auto& s : systems)
+        if (s.phase == phase) current.push_back(s);
+    for (auto& s : current) {
+        if (std::none_of(systems.begin(), systems.end(), [&](const SystemEntry& x) { return x.id == s.id; }))
+            continue;
+        try {
+            s.fn();
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+    }
+}
+
+void World::RebuildBehaviours() {
+    behaviours.clear();
+    for (auto& g : objects) {
+        if (!g->IsAlive()) continue;
+        for (auto& c : g->components_)
+            if (c.get() != g->transform_ && c->IsAlive() && c->hooks_ != 0) behaviours.push_back(c.get());
+    }
+    std::stable_sort(behaviours.begin(), behaviours.end(), [](Component* a, Component* b) {
+        int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
+        return oa != ob ? oa < ob : a->sequence_ < b->sequence_;
+    });
+    behavioursDirty = false;
+}
+
+void World::RunUpdates(int which) {
+    if (behavioursDirty) RebuildBehaviours();
+    const unsigned flag = which == 0 ? Component::kUpdate : which == 1 ? Component::kLateUpdate : Component::kFixedUpdate;
+    // Components made during the loop join at the next rebuild; destroyed ones stay allocated until the end
+    // of the frame, so the pointers stay valid here.
+    const std::size_t n = behaviours.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = behaviours[i];
+        if (!(c->hooks_ & flag) || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_ ||
+            !c->IsAlive())
+            continue;
+        try {
+            if (which == 0)
+                c->Update();
+            else if (which == 1)
+                c->LateUpdate();
+            else
+                c->FixedUpdate();
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+    }
+}
+
+void World::RunStarts() {
+    std::vector<Component*> batch;
+    batch.swap(pendingStart);
+    std::vector<Component*> keep;
+    for (Component* c : batch) {
+        if (!c->IsAlive() || c->started_) continue;
+        if (!c->isActiveAndEnabled() || c->gameObject_->building_ || !c->awoken_) {
+            keep.push_back(c);
+            continue;
+        }
+        c->started_ = true;
+        SafeCall(*c, "Start", [&] { c->Start(); });
+    }
+    keep.insert(keep.end(), pendingStart.begin(), pendingStart.end());
+    pendingStart.swap(keep);
+}
+
+void World::Step(float dt) {
+    if (dt < 0) dt = 0;
+    inFrame = true;
+    ++frameCount;
+    unscaledDeltaTime = dt;
+    deltaTime = dt * timeScale;
+    time += deltaTime;
+    unscaledTime += dt;
+    realtime += dt;
+
+    RunSystems(FramePhase::Input);
+    RunStarts();
+
+    fixedAccumulator += std::min(deltaTime, 1.0f / 3.0f);
+    while (fixedAccumulator + 1e-6 >= fixedDeltaTime && fixedDeltaTime > 0) {
+        fixedAccumulator -= fixedDeltaTime;
+        fixedTime += fixedDeltaTime;
+        inFixedStep = true;
+        RunUpdates(2);
+        RunSystems(FramePhase::Physics);
+        inFixedStep = false;
+    }
+
+    RunUpdates(0);
+    AsyncOperations::AdvanceAll();
+    ResumeRoutines(false);
+    RunSystems(FramePhase::AfterUpdate);
+    RunUpdates(1);
+    RunSystems(FramePhase::AfterLateUpdate);
+    ResumeRoutines(true);
+    RunSystems(FramePhase::EndOfFrame);
+
+    if (!delayedDestroys.empty()) {
+        std::vector<DelayedDestroy> keep;
+        for (auto& d : delayedDestroys) {
+            if (!d.target) continue;
+            if (time >= d.dueTime)
+                QueueDestroy(d.raw);
+            else
+                keep.push_back(d);
+        }
+        delayedDestroys.swap(keep);
+    }
+    FlushDestroys();
+    Collect();
+    inFrame = false;
+}
+
+void World::DestroyEverything() {
+    for (int guard = 0; guard < 100; ++guard) {
+        std::vector<GameObject*> roots;
+        for (auto& s : scenes)
+            for (GameObject* g : s->roots) roots.push_back(g);
+        if (roots.empty()) break;
+        for (GameObject* g : roots) DestroyObjectTree(*g);
+    }
+}
+
+void World::Reset() {
+    DestroyEverything();
+    for (auto& e : routines) Stop(*e);
+    routines.clear();
+    destroyQueue.clear();
+    delayedDestroys.clear();
+    buildStack.clear();
+    pendingStart.clear();
+    behaviours.clear();
+    behavioursDirty = true;
+    objectsDirty = true;
+    Collect();
+    objects.clear();
+    scenes.clear();
+    sceneNames.clear();
+    persistentScene = NewScene("DontDestroyOnLoad", -1);
+    FindScene(persistentScene)->loaded = true;
+    activeScene = NewScene("", -1);
+    FindScene(activeScene)->loaded = true;
+    buildingScene = 0;
+    sceneLoaded.Clear();
+    sceneUnloaded.Clear();
+    activeSceneChanged.Clear();
+    sceneLoading.Clear();
+    time = unscaledTime = realtime = fixedTime = fixedAccumulator = 0;
+    deltaTime = unscaledDeltaTime = 0;
+    timeScale = 1;
+    fixedDeltaTime = 0.02f;
+    frameCount = 0;
+    quitting = false;
+    inFrame = inFixedStep = inEndOfFrame = false;
+    AsyncOperations::Clear();
+    auto hooks = resetHooks;
+    for (auto& h : hooks) h();
+}
+
+}  // namespace engine::detail

@@ -1,0 +1,156 @@
+// The engine's one world: every live object, the scenes, time, routines and the frame's systems.
+// Internal to the engine layer.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+
+namespace engine::detail {
+
+struct RoutineEntry {
+    Ref<Component> owner;
+    Component* ownerRaw = nullptr;
+    Routine routine;
+    YieldValue wait;
+    int yieldFrame = 0;   // frame in which the current wait began
+    float yieldTime = 0;  // game time then
+    float yieldRealtime = 0;
+    bool yieldedAtEndOfFrame = false;
+    bool running = false;  // inside MoveNext
+    bool finished = false;
+    bool stopped = false;
+};
+
+struct SceneData {
+    int handle = 0;
+    std::string name;
+    int buildIndex = -1;
+    bool loaded = false;
+    std::vector<GameObject*> roots;
+};
+
+struct SystemEntry {
+    int id;
+    FramePhase phase;
+    int order;
+    std::function<void()> fn;
+};
+
+struct DelayedDestroy {
+    Ref<Object> target;
+    Object* raw;
+    float dueTime;
+};
+
+class World {
+public:
+    static World& Get();
+
+    // Objects.
+    GameObject* NewObject(std::string name);
+    void RegisterRoot(GameObject* g, int sceneHandle);
+    void UnregisterRoot(GameObject* g);
+    void MakePersistent(GameObject* root);
+    std::vector<GameObject*> Live() const;
+    void Attach(GameObject& g, std::unique_ptr<Component> c, GameObject::Cloner cloner);
+    const GameObject::Cloner& ClonerOf(const GameObject& g, std::size_t index) const { return g.cloners_[index]; }
+
+    // Activation and lifecycle.
+    void RefreshActive(GameObject& g);  // after SetActive or reparenting
+    // Objects made between these two get their Awake and OnEnable at the end, as a loaded tree does.
+    void BeginBuild();
+    void EndBuild();
+    void Awaken(Component& c);
+    void EnableHook(Component& c);
+    void DisableHook(Component& c);
+    void ComponentEnabledChanged(Component& c);
+    void SafeCall(Component& c, const char* hook, const std::function<void()>& fn);
+
+    // Destruction.
+    void QueueDestroy(Object* o);
+    void DestroyNow(Object* o);
+    void DestroyObjectTree(GameObject& g);
+    void DestroyComponent(Component& c);
+    void FlushDestroys();
+    void Collect();
+    void DestroyEverything();
+
+    // Routines.
+    RoutineHandle Start(Component& owner, Routine r);
+    void Stop(RoutineEntry& e);
+    void StopAll(Component& owner);
+    void ResumeRoutines(bool endOfFrame);
+    void Advance(RoutineEntry& e);
+    bool Ready(RoutineEntry& e, bool endOfFrame);
+
+    // Scenes.
+    SceneData* FindScene(int handle);
+    SceneData* FindSceneByName(const std::string& name);
+    int NewScene(const std::string& name, int buildIndex);
+    void LoadSceneNow(const std::string& name, LoadSceneMode mode);
+    void UnloadSceneNow(int handle);
+
+    // The frame.
+    void Step(float dt);
+    void RunSystems(FramePhase phase);
+    void RunUpdates(int which);  // 0 update, 1 late, 2 fixed
+    void RebuildBehaviours();
+    void RunStarts();
+    void Reset();
+
+    // State.
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<std::unique_ptr<GameObject>> graveyard;
+    std::vector<std::unique_ptr<Component>> deadComponents;
+    std::vector<Object*> destroyQueue;
+    std::vector<DelayedDestroy> delayedDestroys;
+    bool objectsDirty = false;
+    bool behavioursDirty = true;
+    std::vector<Component*> behaviours;  // sorted by execution order, then creation
+    std::vector<Component*> pendingStart;
+    long long nextSequence = 0;
+    std::vector<std::vector<GameObject*>> buildStack;
+
+    std::vector<std::shared_ptr<RoutineEntry>> routines;
+
+    std::map<std::string, SceneManager::Builder> sceneBuilders;
+    std::vector<std::string> sceneOrder;  // build indices by registration order
+    std::vector<std::unique_ptr<SceneData>> scenes;  // loaded scenes, in load order
+    int activeScene = 0;
+    int persistentScene = 0;
+    int buildingScene = 0;  // scene whose builder is running
+    int nextSceneHandle = 0;
+    int asyncLoadFrames = 3;
+    Event<Scene, LoadSceneMode> sceneLoaded;
+    Event<Scene> sceneUnloaded;
+    Event<Scene, Scene> activeSceneChanged;
+    Event<std::string, LoadSceneMode> sceneLoading;
+    std::map<int, std::string> sceneNames;  // names stay readable after a scene is unloaded
+
+    std::vector<SystemEntry> systems;
+    int nextSystemId = 0;
+    std::vector<std::function<void()>> quitHooks;
+    std::vector<std::function<void()>> resetHooks;
+    bool quitting = false;
+
+    // Time.
+    double time = 0, unscaledTime = 0, realtime = 0, fixedTime = 0, fixedAccumulator = 0;
+    float deltaTime = 0, unscaledDeltaTime = 0, fixedDeltaTime = 0.02f, timeScale = 1;
+    int frameCount = 0;
+    bool inFixedStep = false;
+    bool inFrame = false;
+    bool inEndOfFrame = false;
+
+private:
+    World();
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "engine/GameObject.h"
+TEST(Smoke, Creates) { auto* g = engine::GameObject::Create("a"); EXPECT_EQ(g->name(), "a"); }
