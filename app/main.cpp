@@ -1,1 +1,70 @@
-int main() { return 0; }
+// The game host: sets up the engine's folders, registers the scenes, loads "Splash" and steps frames,
+// printing a transcript of what happens.
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "HostOptions.h"
+#include "Scenes.h"
+#include "Transcript.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/Scene.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = host::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "skarnwell: " << error << "\n" << host::UsageText();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << host::UsageText();
+        return 0;
+    }
+
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(options->persistentDir, ec);
+    if (ec) {
+        std::cerr << "skarnwell: cannot create the persistent folder " << options->persistentDir << ": "
+                  << ec.message() << "\n";
+        return 1;
+    }
+    fs::path cache = fs::path(options->persistentDir) / "cache";
+    fs::create_directories(cache, ec);
+
+    engine::Application::setStreamingAssetsPath(options->builtinDataDir);
+    engine::Application::setPersistentDataPath(options->persistentDir);
+    engine::Application::setTemporaryCachePath(cache.string());
+    engine::Application::setDataPath(options->builtinDataDir);
+
+    host::Transcript transcript(std::cout, options->quiet);
+    transcript.Attach();
+    transcript.Line("host", fmt::format("built-in data {}, persistent data {}",
+                                        options->builtinDataDir.empty() ? "(none)" : options->builtinDataDir,
+                                        options->persistentDir));
+
+    host::RegisterScenes();
+    engine::SceneManager::LoadScene("Splash");
+
+    using clock = std::chrono::steady_clock;
+    auto next = clock::now();
+    const auto frame = std::chrono::duration_cast<clock::duration>(std::chrono::duration<float>(options->frameSeconds));
+    for (int i = 0; i < options->frames; ++i) {
+        engine::Application::Step(options->frameSeconds);
+        if (options->realtime) {
+            next += frame;
+            std::this_thread::sleep_until(next);
+        }
+    }
+    transcript.Line("host", "quit");
+    engine::Application::Quit();
+    engine::Debug::SetSink(nullptr);
+    transcript.Summary(fmt::format("skarnwell: ran {} frames ({:.2f} s of game time), {} transcript lines",
+                                   engine::Time::frameCount(), engine::Time::time(), transcript.lines()));
+    return 0;
+}

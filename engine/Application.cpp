@@ -90,15 +90,19 @@ void Application::AddQuitHook(std::function<void()> hook) { World::Get().quitHoo
 int Application::AddSystem(FramePhase phase, std::function<void()> fn, int order) {
     World& w = World::Get();
     int id = ++w.nextSystemId;
-    w.systems.push_back({id, phase, order, std::move(fn)});
-    std::stable_sort(w.systems.begin(), w.systems.end(),
-                     [](const detail::SystemEntry& a, const detail::SystemEntry& b) { return a.order < b.order; });
+    w.systemsToAdd.push_back({id, phase, order, std::move(fn)});
+    if (w.systemsRunning == 0) w.SettleSystems();
     return id;
 }
 
 void Application::RemoveSystem(int id) {
-    auto& s = World::Get().systems;
-    s.erase(std::remove_if(s.begin(), s.end(), [&](const detail::SystemEntry& e) { return e.id == id; }), s.end());
+    World& w = World::Get();
+    for (auto& e : w.systems)
+        if (e.id == id) e.fn = nullptr;
+    auto& pending = w.systemsToAdd;
+    pending.erase(std::remove_if(pending.begin(), pending.end(), [&](const detail::SystemEntry& e) { return e.id == id; }),
+                  pending.end());
+    if (w.systemsRunning == 0) w.SettleSystems();
 }
 
 void Application::AddResetHook(std::function<void()> hook) { World::Get().resetHooks.push_back(std::move(hook)); }

@@ -11,6 +11,20 @@ Component::Component() = default;
 Component::Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 Component::~Component() = default;
 
+// The base hooks drop the component from their per-frame list.
+void Component::Update() {
+    hooks_ &= ~kUpdate;
+    detail::World::Get().behavioursDirty = true;
+}
+void Component::LateUpdate() {
+    hooks_ &= ~kLateUpdate;
+    detail::World::Get().behavioursDirty = true;
+}
+void Component::FixedUpdate() {
+    hooks_ &= ~kFixedUpdate;
+    detail::World::Get().behavioursDirty = true;
+}
+
 Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::tag() const { return gameObject_->tag(); }
 bool Component::CompareTag(const std::string& t) const { return gameObject_->CompareTag(t); }

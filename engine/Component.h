@@ -61,9 +61,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() { hooks_ &= ~kUpdate; }
-    virtual void LateUpdate() { hooks_ &= ~kLateUpdate; }
-    virtual void FixedUpdate() { hooks_ &= ~kFixedUpdate; }
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void FixedUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}

@@ -18,7 +18,7 @@ Object::Object() : Object(std::string()) {}
 Object::Object(std::string name)
     : instanceId_(NextInstanceId()), name_(std::move(name)), life_(std::make_shared<detail::Liveness>()) {}
 Object::Object(const Object& other) : Object(other.name_) {}
-Object::~Object() { life_->alive = false; }
+Object::~Object() { MarkDestroyed(); }
 
 std::string Object::GetTypeName() const { return DemangledTypeName(typeid(*this)); }
 

@@ -35,7 +35,7 @@ public:
     int GetInstanceID() const { return instanceId_; }
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
-    bool IsAlive() const { return life_->alive; }
+    bool IsAlive() const { return alive_; }
 
     // The type's name as the platform prints it ("Zt.Sound.SoundEngine" for Zt::Sound::SoundEngine).
     std::string GetTypeName() const;
@@ -45,11 +45,15 @@ public:
 protected:
     friend class detail::World;
     // Marks the object destroyed: every reference to it reads as empty from now on.
-    void MarkDestroyed() { life_->alive = false; }
+    void MarkDestroyed() {
+        alive_ = false;
+        life_->alive = false;
+    }
 
 private:
     int instanceId_;
     std::string name_;
+    bool alive_ = true;  // the same as life_->alive, without the indirection
     std::shared_ptr<detail::Liveness> life_;
 };
 

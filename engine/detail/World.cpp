@@ -373,7 +373,8 @@ void World::ResumeRoutines(bool endOfFrame) {
     inEndOfFrame = endOfFrame;
     std::size_t n = routines.size();
     for (std::size_t i = 0; i < n; ++i) {
-        std::shared_ptr<RoutineEntry> e = routines[i];
+        // Entries are only removed after this loop, so the raw pointer stays valid.
+        RoutineEntry* e = routines[i].get();
         if (e->finished || e->stopped) continue;
         if (!e->owner) {
             Stop(*e);
@@ -474,46 +475,58 @@ void World::LoadSceneNow(const std::string& name, LoadSceneMode mode) {
 // ---------------------------------------------------------------- frame
 
 void World::RunSystems(FramePhase phase) {
-    // Copy: a system may add or remove systems.
-    std::vector<SystemEntry> current;
-    for (auto& s : systems)
-        if (s.phase == phase) current.push_back(s);
-    for (auto& s : current) {
-        if (std::none_of(systems.begin(), systems.end(), [&](const SystemEntry& x) { return x.id == s.id; }))
-            continue;
+    // Systems added while the phase runs wait for the next run; removed ones are skipped at once.
+    ++systemsRunning;
+    const std::size_t n = systems.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (systems[i].phase != phase || !systems[i].fn) continue;
         try {
-            s.fn();
+            systems[i].fn();
         } catch (const std::exception& e) {
             Debug::LogException(e);
         }
     }
+    if (--systemsRunning == 0) SettleSystems();
+}
+
+void World::SettleSystems() {
+    systems.erase(std::remove_if(systems.begin(), systems.end(), [](const SystemEntry& e) { return !e.fn; }),
+                  systems.end());
+    for (auto& e : systemsToAdd) systems.push_back(std::move(e));
+    systemsToAdd.clear();
+    std::stable_sort(systems.begin(), systems.end(),
+                     [](const SystemEntry& a, const SystemEntry& b) { return a.order < b.order; });
 }
 
 void World::RebuildBehaviours() {
-    behaviours.clear();
+    std::vector<Component*> all;
     for (auto& g : objects) {
         if (!g->IsAlive()) continue;
         for (auto& c : g->components_)
-            if (c.get() != g->transform_ && c->IsAlive() && c->hooks_ != 0) behaviours.push_back(c.get());
+            if (c.get() != g->transform_ && c->IsAlive() && c->hooks_ != 0) all.push_back(c.get());
     }
-    std::stable_sort(behaviours.begin(), behaviours.end(), [](Component* a, Component* b) {
+    std::stable_sort(all.begin(), all.end(), [](Component* a, Component* b) {
         int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
         return oa != ob ? oa < ob : a->sequence_ < b->sequence_;
     });
+    const unsigned flags[3] = {Component::kUpdate, Component::kLateUpdate, Component::kFixedUpdate};
+    for (int i = 0; i < 3; ++i) {
+        behaviours[i].clear();
+        for (Component* c : all)
+            if (c->hooks_ & flags[i]) behaviours[i].push_back(c);
+    }
     behavioursDirty = false;
 }
 
 void World::RunUpdates(int which) {
     if (behavioursDirty) RebuildBehaviours();
-    const unsigned flag = which == 0 ? Component::kUpdate : which == 1 ? Component::kLateUpdate : Component::kFixedUpdate;
-    // Components made during the loop join at the next rebuild; destroyed ones stay allocated until the end
-    // of the frame, so the pointers stay valid here.
-    const std::size_t n = behaviours.size();
+    // Each list holds the components that override that hook. Components made during the loop join at the
+    // next rebuild; destroyed ones stay allocated until the end of the frame, so the pointers stay valid here.
+    const std::vector<Component*>& list = behaviours[which];
+    const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = behaviours[i];
-        if (!(c->hooks_ & flag) || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_ ||
-            !c->IsAlive())
-            continue;
+        Component* c = list[i];
+        if (!c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_ || !c->IsAlive()) continue;
         try {
             if (which == 0)
                 c->Update();
@@ -610,7 +623,7 @@ void World::Reset() {
     delayedDestroys.clear();
     buildStack.clear();
     pendingStart.clear();
-    behaviours.clear();
+    for (auto& b : behaviours) b.clear();
     behavioursDirty = true;
     objectsDirty = true;
     Collect();

@@ -114,7 +114,7 @@ public:
     std::vector<DelayedDestroy> delayedDestroys;
     bool objectsDirty = false;
     bool behavioursDirty = true;
-    std::vector<Component*> behaviours;  // sorted by execution order, then creation
+    std::vector<Component*> behaviours[3];  // update, late update, fixed update; by execution order, then creation
     std::vector<Component*> pendingStart;
     long long nextSequence = 0;
     std::vector<std::vector<GameObject*>> buildStack;
@@ -136,6 +136,9 @@ public:
     std::map<int, std::string> sceneNames;  // names stay readable after a scene is unloaded
 
     std::vector<SystemEntry> systems;
+    std::vector<SystemEntry> systemsToAdd;
+    int systemsRunning = 0;
+    void SettleSystems();
     int nextSystemId = 0;
     std::vector<std::function<void()>> quitHooks;
     std::vector<std::function<void()>> resetHooks;

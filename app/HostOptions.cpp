@@ -1,0 +1,86 @@
+#include "HostOptions.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#ifndef SKARNWELL_DEFAULT_BUILTIN_DIR
+#define SKARNWELL_DEFAULT_BUILTIN_DIR ""
+#endif
+
+namespace host {
+
+std::string DefaultPersistentDir() {
+    namespace fs = std::filesystem;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "skarnwell").string();
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return (fs::path(home) / ".local" / "share" / "skarnwell").string();
+    return (fs::temp_directory_path() / "skarnwell-data").string();
+}
+
+std::string UsageText() {
+    return "usage: skarnwell [options]\n"
+           "  --data DIR        the built-in data folder (default: the one built with the host)\n"
+           "  --persistent DIR  the writable per-user folder (default: " +
+           DefaultPersistentDir() +
+           ")\n"
+           "  --frames N        frames to run (default 600)\n"
+           "  --dt SECONDS      length of one frame (default 1/60)\n"
+           "  --realtime        pace frames to the wall clock\n"
+           "  --quiet           print only the summary\n"
+           "  --help            this text\n";
+}
+
+std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    HostOptions o;
+    o.builtinDataDir = SKARNWELL_DEFAULT_BUILTIN_DIR;
+    o.persistentDir = DefaultPersistentDir();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--data") {
+            if (!value(o.builtinDataDir)) return std::nullopt;
+        } else if (a == "--persistent") {
+            if (!value(o.persistentDir)) return std::nullopt;
+        } else if (a == "--frames") {
+            if (!value(v)) return std::nullopt;
+            try {
+                std::size_t used = 0;
+                o.frames = std::stoi(v, &used);
+                if (used != v.size() || o.frames < 0) throw std::invalid_argument(v);
+            } catch (const std::exception&) {
+                error = "--frames needs a whole number of 0 or more, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--dt") {
+            if (!value(v)) return std::nullopt;
+            try {
+                std::size_t used = 0;
+                o.frameSeconds = std::stof(v, &used);
+                if (used != v.size() || !(o.frameSeconds > 0.0f) || o.frameSeconds > 1.0f) throw std::invalid_argument(v);
+            } catch (const std::exception&) {
+                error = "--dt needs seconds above 0 and at most 1, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--realtime") {
+            o.realtime = true;
+        } else if (a == "--quiet") {
+            o.quiet = true;
+        } else {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace host

@@ -1,0 +1,26 @@
+// Command-line options of the game host.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct HostOptions {
+    std::string builtinDataDir;  // the app's shipped data (packed archives, engine configuration)
+    std::string persistentDir;   // writable per-user folder
+    int frames = 600;            // frames to run (10 s at 60 frames per second)
+    float frameSeconds = 1.0f / 60.0f;
+    bool realtime = false;       // pace frames to the wall clock
+    bool quiet = false;          // only the summary
+    bool help = false;
+};
+
+// Parses argv; on a bad argument returns nothing and fills `error`.
+std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
+std::string UsageText();
+// $XDG_DATA_HOME/skarnwell, else ~/.local/share/skarnwell, else a folder under the temporary folder.
+std::string DefaultPersistentDir();
+
+}  // namespace host

@@ -1,0 +1,27 @@
+// What the host prints while the game runs: one line per event, stamped with the frame and game time.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace host {
+
+class Transcript {
+public:
+    explicit Transcript(std::ostream& out, bool quiet = false) : out_(out), quiet_(quiet) {}
+    // "[frame 12 t=0.20] scene: loaded Splash"
+    void Line(std::string_view topic, std::string_view text);
+    void Summary(std::string_view text);
+    int lines() const { return lines_; }
+
+    // Puts the engine's scene events and the log into this transcript.
+    void Attach();
+
+private:
+    std::ostream& out_;
+    bool quiet_;
+    int lines_ = 0;
+};
+
+}  // namespace host

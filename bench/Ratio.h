@@ -1,0 +1,24 @@
+// Pairs of benchmarks compared in one run: name them "<pair>/subject" and "<pair>/baseline" and give the pair
+// a target with SKARNWELL_RATIO_TARGET; the runner prints subject time / baseline time for each pair.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace bench {
+
+inline std::map<std::string, double>& Targets() {
+    static std::map<std::string, double> t;
+    return t;
+}
+
+struct TargetRegistrar {
+    TargetRegistrar(const char* pair, double maxRatio) { Targets()[pair] = maxRatio; }
+};
+
+}  // namespace bench
+
+#define SKARNWELL_RATIO_CAT2(a, b) a##b
+#define SKARNWELL_RATIO_CAT(a, b) SKARNWELL_RATIO_CAT2(a, b)
+#define SKARNWELL_RATIO_TARGET(pair, maxRatio) \
+    static ::bench::TargetRegistrar SKARNWELL_RATIO_CAT(ratio_target_, __LINE__)(pair, maxRatio)
