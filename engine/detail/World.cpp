@@ -329,8 +329,8 @@ void World::Advance(RoutineEntry& e) {
     }
     e.wait = std::move(e.routine.Current());
     e.yieldFrame = frameCount;
-    e.yieldTime = static_cast<float>(time);
-    e.yieldRealtime = static_cast<float>(realtime);
+    e.yieldTime = time;
+    e.yieldRealtime = realtime;
     e.yieldedAtEndOfFrame = inEndOfFrame;
     if (auto* nested = std::get_if<NestedRoutine>(&e.wait)) {
         Routine child = std::move(*nested->routine);
@@ -350,9 +350,9 @@ bool World::Ready(RoutineEntry& e, bool endOfFrame) {
                 if constexpr (std::is_same_v<W, WaitFrames>) {
                     return frameCount >= e.yieldFrame + std::max(1, w.count);
                 } else if constexpr (std::is_same_v<W, WaitForSeconds>) {
-                    return time >= static_cast<double>(e.yieldTime) + w.seconds - 1e-6;
+                    return time >= e.yieldTime + w.seconds - 1e-6;
                 } else if constexpr (std::is_same_v<W, WaitForSecondsRealtime>) {
-                    return realtime >= static_cast<double>(e.yieldRealtime) + w.seconds - 1e-6;
+                    return realtime >= e.yieldRealtime + w.seconds - 1e-6;
                 } else if constexpr (std::is_same_v<W, WaitUntil>) {
                     return !w.predicate || w.predicate();
                 } else if constexpr (std::is_same_v<W, WaitWhile>) {

@@ -21,8 +21,8 @@ struct RoutineEntry {
     Routine routine;
     YieldValue wait;
     int yieldFrame = 0;   // frame in which the current wait began
-    float yieldTime = 0;  // game time then
-    float yieldRealtime = 0;
+    double yieldTime = 0;  // game time then
+    double yieldRealtime = 0;
     bool yieldedAtEndOfFrame = false;
     bool running = false;  // inside MoveNext
     bool finished = false;
