@@ -1,0 +1,27 @@
+#include "frame/compress/MemoryStreamExtensions.h"
+
+#include <algorithm>
+
+#include "engine/Object.h"
+
+void MemoryStream::Write(const std::uint8_t* bytes, std::size_t offset, std::size_t count) {
+    if (position + count > data.size()) data.resize(position + count);
+    std::copy(bytes + offset, bytes + offset + count, data.begin() + static_cast<long>(position));
+    position += count;
+}
+
+void MemoryStreamExtensions::Append(MemoryStream& buffer, const std::vector<std::uint8_t>& bytes, std::size_t count) {
+    Append(buffer, bytes, 0, count);
+}
+
+void MemoryStreamExtensions::Append(MemoryStream& buffer, const std::vector<std::uint8_t>& bytes, std::size_t offset,
+                                    std::size_t count) {
+    if (offset > bytes.size() || count > bytes.size() - offset)
+        throw engine::Exception("ArgumentException: Offset and length were out of bounds for the array");
+    buffer.Write(bytes.data(), offset, count);
+}
+
+void MemoryStreamExtensions::Clear(MemoryStream& buffer) {
+    buffer.data.clear();
+    buffer.position = 0;
+}
