@@ -29,8 +29,10 @@ double TweenCore::FullSpan() const {
 
 void TweenCore::Call(const std::function<void()>& fn) {
     if (!fn) return;
+    // A copy: the callback may kill this tween, which lets go of the callbacks while one still runs.
+    auto copy = fn;
     try {
-        fn();
+        copy();
     } catch (const std::exception& e) {
         Debug::LogException(e);
     }
