@@ -186,11 +186,18 @@ void SequenceCore::Drive(double from, double to) {
 
 void SequenceCore::Apply(float eased, int, int loopIndex) {
     double s = static_cast<double>(eased) * duration;
-    if (shownLoop_ >= 0 && loopIndex != shownLoop_ && loopType != LoopType::Yoyo) {
-        // A new loop: finish the one before, then wind back to the start.
-        Drive(lastS_, duration);
-        Drive(duration, 0);
-        lastS_ = -1;
+    if (shownLoop_ >= 0 && loopIndex != shownLoop_) {
+        if (loopType == LoopType::Yoyo) {
+            // The turn: reach the end the previous loop was heading for, whatever the frame skipped.
+            double turn = shownLoop_ % 2 == 0 ? duration : 0.0;
+            Drive(lastS_, turn);
+            lastS_ = turn;
+        } else {
+            // A new loop: finish the one before, then wind back to the start.
+            Drive(lastS_, duration);
+            Drive(duration, 0);
+            lastS_ = -1;
+        }
     }
     shownLoop_ = loopIndex;
     Drive(lastS_, s);

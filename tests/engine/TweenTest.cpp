@@ -414,3 +414,22 @@ TEST(Tween, ResetDropsEveryTweenWithoutCallbacks) {
     EXPECT_EQ(p.completes + p.kills, 0);
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
+
+TEST(Sequence, YoyoTurnsAtTheEndEvenWhenAFrameSkipsIt) {
+    GameObject* g = GameObject::Create("s");
+    float peak = 0;
+    Sequence s = Tweens::NewSequence();
+    s.Append(Tweens::LocalMoveX(g->transform(), 1, 0.5f).SetEase(Ease::Linear))
+        .Append(Tweens::LocalMoveY(g->transform(), 1, 0.5f).SetEase(Ease::Linear).OnUpdate([&] {
+            peak = std::max(peak, g->transform().localPosition().y);
+        }));
+    s.SetLoops(2, LoopType::Yoyo);
+    Application::Step(0.9f);
+    Application::Step(0.2f);  // 1.1 is 0.9 on the way back: the end at 1.0 fell between two frames
+    EXPECT_FLOAT_EQ(peak, 1);
+    EXPECT_NEAR(g->transform().localPosition().y, 0.8f, 1e-4);
+    Application::StepFrames(3, 0.45f);
+    EXPECT_FLOAT_EQ(g->transform().localPosition().x, 0);
+    EXPECT_FLOAT_EQ(g->transform().localPosition().y, 0);
+    EXPECT_FALSE(s.IsActive());
+}
