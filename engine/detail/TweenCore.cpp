@@ -38,21 +38,30 @@ void TweenCore::Call(const std::function<void()>& fn) {
     }
 }
 
+// A callback may destroy the target: check again before anything touches it.
+bool TweenCore::Alive() {
+    if (!active) return false;
+    if (TargetLost()) {
+        Die(true);
+        return false;
+    }
+    return true;
+}
+
 void TweenCore::Advance(double dt) {
     if (!active || !playing || completed) return;
     Goto(elapsed + dt);
 }
 
 void TweenCore::Goto(double t) {
-    if (!active) return;
-    if (TargetLost()) return Die(true);
+    if (!Alive()) return;
     elapsed = t;
     if (!started) {
         if (t + kEndSlack < delay) return;
         started = true;
         Startup();
         Call(onStart);
-        if (!active) return;
+        if (!Alive()) return;
     }
     double p = std::max(0.0, t - delay);
     bool endless = loops < 0;
@@ -80,12 +89,12 @@ void TweenCore::Goto(double t) {
 
     int passedLoops = lastLoop >= 0 && loopIndex > lastLoop ? loopIndex - lastLoop : 0;
     Apply(EaseValue(ease, norm), increments, loopIndex);
-    if (!active) return;
+    if (!Alive()) return;
     lastLoop = loopIndex;
-    for (int i = 0; i < passedLoops && onStepComplete && active; ++i) Call(onStepComplete);
-    if (!active) return;
+    for (int i = 0; i < passedLoops && onStepComplete && Alive(); ++i) Call(onStepComplete);
+    if (!Alive()) return;
     Call(onUpdate);
-    if (!active) return;
+    if (!Alive()) return;
     if (!done) {
         completed = false;
         return;
@@ -93,7 +102,7 @@ void TweenCore::Goto(double t) {
     if (completed) return;
     completed = true;
     Call(onStepComplete);
-    if (!active) return;
+    if (!Alive()) return;
     Call(onComplete);
     if (active && !parent && autoKill) Die(false);
 }

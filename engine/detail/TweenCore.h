@@ -68,6 +68,7 @@ protected:
     // Back to the start values (for a restart).
     virtual void Rewind();
     void Call(const std::function<void()>& fn);
+    bool Alive();
 };
 
 // Arithmetic of the values a tween can drive.

@@ -433,3 +433,15 @@ TEST(Sequence, YoyoTurnsAtTheEndEvenWhenAFrameSkipsIt) {
     EXPECT_FLOAT_EQ(g->transform().localPosition().y, 0);
     EXPECT_FALSE(s.IsActive());
 }
+
+TEST(Tween, ACallbackThatDestroysTheTargetEndsItsTweensAtOnce) {
+    GameObject* g = GameObject::Create("doomed");
+    int completes = 0, otherUpdates = 0;
+    Tweens::Scale(g->transform(), 2, 0.1f).OnComplete([&] { DestroyImmediate(g); });
+    Tweens::MoveX(g->transform(), 1, 0.1f).OnUpdate([&] { ++otherUpdates; }).OnComplete([&] { ++completes; });
+    Tweens::LocalMoveY(g->transform(), 1, 0.1f).OnUpdate([&] { DestroyImmediate(g); }).OnComplete([&] { ++completes; });
+    Application::StepFrames(3, kDt);
+    EXPECT_EQ(otherUpdates, 0);
+    EXPECT_EQ(completes, 0);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
