@@ -1,5 +1,8 @@
 #include "engine/SaveFile.h"
 
+#include <filesystem>
+
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/detail/AtomicFile.h"
 
@@ -45,6 +48,10 @@ SaveFile::SaveFile(std::string path) : path_(std::move(path)) {
         return;
     }
     records_ = std::move(records);
+}
+
+std::string SaveFile::DefaultPath() {
+    return (std::filesystem::path(Application::persistentDataPath()) / "SaveFile.sav").string();
 }
 
 std::vector<std::string> SaveFile::Keys() const {

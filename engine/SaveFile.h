@@ -18,6 +18,8 @@ class SaveFile {
 public:
     // Reads the file at `path`; a missing file opens empty.
     explicit SaveFile(std::string path);
+    // The game's default save file in the persistent folder.
+    static std::string DefaultPath();
 
     // Throws engine::Exception when the key is missing or its record is not a T.
     template <class T>
@@ -46,6 +48,8 @@ public:
     void Store(const std::string& key, const T& value) {
         records_[key] = Record{TypeNameOf<T>(), nlohmann::json(value)};
     }
+    // Text literals are kept as strings, so they load back as std::string.
+    void Store(const std::string& key, const char* value) { Store<std::string>(key, value); }
 
     bool Exists(const std::string& key) const { return records_.count(key) > 0; }
     // True when there was such a key.

@@ -76,6 +76,7 @@ TEST(SaveFile, RoundTripOfNestedRecordsThroughSync) {
         EXPECT_FALSE(f.Exists("PlayerConfig"));
         f.Store("PlayerConfig", Sample());
         f.Store("PLAYING_DURATION", 12.5f);
+        f.Store("name", "Sam");
         EXPECT_EQ(f.Load<PlayerConfig>("PlayerConfig"), Sample());  // in memory before any write
         EXPECT_FALSE(fs::exists(Path()));
         f.Sync();
@@ -83,7 +84,8 @@ TEST(SaveFile, RoundTripOfNestedRecordsThroughSync) {
     SaveFile again(Path());
     EXPECT_EQ(again.Load<PlayerConfig>("PlayerConfig"), Sample());
     EXPECT_FLOAT_EQ(again.Load<float>("PLAYING_DURATION"), 12.5f);
-    EXPECT_EQ(again.Keys(), (std::vector<std::string>{"PLAYING_DURATION", "PlayerConfig"}));
+    EXPECT_EQ(again.Load<std::string>("name"), "Sam");
+    EXPECT_EQ(again.Keys(), (std::vector<std::string>{"PLAYING_DURATION", "PlayerConfig", "name"}));
     EXPECT_EQ(ReadFile(Path()).find("savetest.PlayerConfig") != std::string::npos, true);
 
     EXPECT_TRUE(again.Delete("PLAYING_DURATION"));

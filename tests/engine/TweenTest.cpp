@@ -445,3 +445,27 @@ TEST(Tween, ACallbackThatDestroysTheTargetEndsItsTweensAtOnce) {
     EXPECT_EQ(completes, 0);
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
+
+TEST(Sequence, RestartFromItsOwnCompletion) {
+    GameObject* g = GameObject::Create("s");
+    int starts = 0, rounds = 0;
+    Sequence s = Tweens::NewSequence();
+    s.AppendInterval(0.2f)
+        .AppendCallback([&] { ++starts; })
+        .Append(Tweens::LocalMoveX(g->transform(), 1, 0.3f).SetEase(Ease::Linear));
+    s.SetAutoKill(false);
+    s.OnComplete([&] {
+        if (++rounds < 3) s.Restart();
+    });
+    Application::StepFrames(5, kDt);
+    EXPECT_EQ(rounds, 1);
+    EXPECT_FLOAT_EQ(g->transform().localPosition().x, 0);  // rewound
+    Application::StepFrames(4, kDt);
+    EXPECT_EQ(starts, 2);
+    EXPECT_NEAR(g->transform().localPosition().x, 2.0f / 3, 1e-4);
+    Application::StepFrames(20, kDt);
+    EXPECT_EQ(rounds, 3);
+    EXPECT_EQ(starts, 3);
+    EXPECT_TRUE(s.IsComplete());
+    EXPECT_FLOAT_EQ(g->transform().localPosition().x, 1);
+}
