@@ -1,0 +1,139 @@
+// String channels with zero to three typed arguments. A channel takes the signature of its first listener;
+// a listener or broadcast of another signature throws. Cleanup (run at every single-mode scene load) drops
+// every channel not marked permanent.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace engine {
+
+namespace detail {
+// The stored form of an argument type: no references or const, and text as std::string.
+template <class T>
+struct MessageArg {
+    using type = std::remove_cvref_t<T>;
+};
+template <>
+struct MessageArg<const char*> {
+    using type = std::string;
+};
+template <>
+struct MessageArg<char*> {
+    using type = std::string;
+};
+template <std::size_t N>
+struct MessageArg<char[N]> {
+    using type = std::string;
+};
+template <std::size_t N>
+struct MessageArg<const char[N]> {
+    using type = std::string;
+};
+template <class T>
+using MessageArgT = typename MessageArg<std::remove_cvref_t<T>>::type;
+
+// The parameter list of a callable (lambda, function pointer, std::function).
+template <class F>
+struct CallableArgs : CallableArgs<decltype(&F::operator())> {};
+template <class R, class... A>
+struct CallableArgs<R (*)(A...)> {
+    template <template <class...> class Out>
+    using apply = Out<A...>;
+};
+template <class R, class... A>
+struct CallableArgs<R(A...)> : CallableArgs<R (*)(A...)> {};
+template <class C, class R, class... A>
+struct CallableArgs<R (C::*)(A...) const> : CallableArgs<R (*)(A...)> {};
+template <class C, class R, class... A>
+struct CallableArgs<R (C::*)(A...)> : CallableArgs<R (*)(A...)> {};
+template <class C, class R, class... A>
+struct CallableArgs<R (C::*)(A...) const noexcept> : CallableArgs<R (*)(A...)> {};
+template <class C, class R, class... A>
+struct CallableArgs<R (C::*)(A...) noexcept> : CallableArgs<R (*)(A...)> {};
+
+template <class... A>
+struct Signature {
+    static std::type_index id() { return typeid(void (*)(A...)); }
+    static std::string text();
+};
+
+std::string MessageTypeName(const std::type_info& t);
+
+template <class... A>
+std::string Signature<A...>::text() {
+    std::string s = "(";
+    bool first = true;
+    ((s += (first ? "" : ", ") + MessageTypeName(typeid(A)), first = false), ...);
+    return s + ")";
+}
+}  // namespace detail
+
+class Messenger {
+public:
+    // Adds a listener; the arguments are those of the callable (at most three). Returns the id that
+    // RemoveListener takes.
+    template <class F>
+    static int AddListener(const std::string& channel, F&& callback) {
+        using Args = typename detail::CallableArgs<std::remove_cvref_t<F>>::template apply<ArgList>;
+        return Args::Add(channel, std::forward<F>(callback));
+    }
+    // Removing an id that is not there does nothing.
+    static void RemoveListener(const std::string& channel, int id);
+
+    // Calls every listener of the channel present when the broadcast starts; one removed meanwhile is
+    // skipped, one added meanwhile waits for the next broadcast. Nothing happens on a channel nobody
+    // listens to.
+    template <class... A>
+    static void Broadcast(const std::string& channel, A&&... args) {
+        Send<detail::MessageArgT<A>...>(channel, std::forward<A>(args)...);
+    }
+
+    // The channel's listeners survive Cleanup.
+    static void MarkAsPermanent(const std::string& channel);
+    // Drops every channel not marked permanent.
+    static void Cleanup();
+
+    static bool HasListeners(const std::string& channel);
+    static int ListenerCount(const std::string& channel);
+
+private:
+    template <class... A>
+    struct ArgList {
+        static_assert(sizeof...(A) <= 3, "a message carries at most three arguments");
+        template <class F>
+        static int Add(const std::string& channel, F&& f) {
+            using Fn = std::function<void(detail::MessageArgT<A>...)>;
+            auto fn = std::make_shared<Fn>(std::forward<F>(f));
+            using Sig = detail::Signature<detail::MessageArgT<A>...>;
+            return AddErased(channel, Sig::id(), Sig::text(), std::move(fn));
+        }
+    };
+
+    template <class... A>
+    static void Send(const std::string& channel, A... args) {
+        static_assert(sizeof...(A) <= 3, "a message carries at most three arguments");
+        using Sig = detail::Signature<A...>;
+        auto listeners = Snapshot(channel, Sig::id(), Sig::text());
+        for (auto& [id, fn] : listeners) {
+            if (!StillListening(channel, id)) continue;
+            (*std::static_pointer_cast<std::function<void(A...)>>(fn))(args...);
+        }
+    }
+
+    static int AddErased(const std::string& channel, std::type_index sig, const std::string& sigText,
+                         std::shared_ptr<void> fn);
+    static std::vector<std::pair<int, std::shared_ptr<void>>> Snapshot(const std::string& channel,
+                                                                       std::type_index sig,
+                                                                       const std::string& sigText);
+    static bool StillListening(const std::string& channel, int id);
+};
+
+}  // namespace engine
