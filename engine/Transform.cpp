@@ -128,7 +128,7 @@ bool Transform::IsChildOf(const Transform& other) const {
 }
 
 Transform* Transform::GetChild(int index) const {
-    if (index < 0 || index >= childCount()) throw Exception("UnityException: Transform child out of bounds");
+    if (index < 0 || index >= childCount()) throw Exception("Transform child out of bounds");
     return children_[static_cast<std::size_t>(index)];
 }
 
