@@ -1,5 +1,6 @@
-// The platform's default uniform generator: Knuth's subtractive method (lags 55 and 24) on 31-bit integers,
-// seeded from one int. Used where the game takes a plain generator seeded with the tick count.
+// A plain uniform generator after Knuth's subtractive method (lags 55 and 24) on 31-bit integers, seeded from
+// one int: the table is filled in the order 21·i mod 55 and stirred four times. Used where the game takes a
+// generator seeded with the tick count.
 #pragma once
 
 #include <cstdint>

@@ -9,6 +9,7 @@
 #include "frame/util/geometry/HalfTypeHelper.h"
 #include "frame/util/geometry/Inverse_Polygon2D.h"
 #include "frame/util/geometry/Math3d.h"
+#include "frame/util/geometry/Point.h"
 #include "frame/util/geometry/Polygon2D.h"
 
 using engine::Vector2;
@@ -76,6 +77,11 @@ TEST(LinePlaneTest, HitsObliqueAndBehindAndMissesParallel) {
     EXPECT_FALSE(Math3d::LinePlaneIntersection(hit, {0, 5, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}));
     EXPECT_EQ(hit, Vector3(0, 0, 0));
     EXPECT_EQ(Math3d::SetVectorLength({3, 0, 4}, 10), Vector3(6, 0, 8));
+
+    // Hits found this way are kept as points numbered later; a new one starts at 0.
+    Point p(hit);
+    EXPECT_EQ(p.index, 0);
+    EXPECT_EQ(p.position, hit);
 }
 
 namespace {

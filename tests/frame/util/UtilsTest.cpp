@@ -15,6 +15,7 @@
 #include "engine/Random.h"
 #include "frame/util/DebugEx.h"
 #include "frame/util/DeepCompare.h"
+#include "frame/util/MagicNum.h"
 #include "frame/util/RegexHelper.h"
 #include "frame/util/TarnixUtils.h"
 #include "frame/util/ZtUtils.h"
