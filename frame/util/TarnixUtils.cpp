@@ -87,7 +87,7 @@ std::int32_t IdRandom() {
 }  // namespace
 
 std::int64_t Utils::timestamp() {
-    Micros total = NowSinceEpoch() + Micros{_serverlocalTimeSpan.load()};
+    Micros total = NowSinceEpoch() - _dt19700101.time_since_epoch() + Micros{_serverlocalTimeSpan.load()};
     return std::chrono::duration_cast<std::chrono::seconds>(total).count();
 }
 

@@ -67,7 +67,8 @@ private:
     template <class T>
     struct IsOptional<std::optional<T>> : std::true_type {};
 
-    static std::atomic<std::int64_t> _serverlocalTimeSpan;  // microseconds
+    static constexpr std::chrono::sys_seconds _dt19700101{};  // 1970-01-01 00:00:00 UTC
+    static std::atomic<std::int64_t> _serverlocalTimeSpan;     // microseconds
 };
 
 }  // namespace tarnix
