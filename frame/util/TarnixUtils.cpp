@@ -53,9 +53,10 @@ constexpr Multiplier kMultipliers[] = {
     {'Y', static_cast<double>(1e24f)},
 };
 
-// Ceiling of a float as an int, saturating where the float lies outside the int range.
-std::int32_t CeilToIntSaturating(float f) {
-    if (std::isnan(f)) return 0;
+// Ceiling of the value narrowed to a float, as an int; saturates outside the int range instead of wrapping.
+std::int32_t CeilToIntSaturating(double money) {
+    if (money <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
+    float f = static_cast<float>(money);
     double c = std::ceil(static_cast<double>(f));
     if (c >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
     if (c <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
@@ -124,7 +125,7 @@ const std::string& Utils::streamingAssetsPath() { return engine::Application::pe
 
 std::string Utils::GetString(double money) {
     if (money < 1000.0) {
-        std::int64_t whole = CeilToIntSaturating(static_cast<float>(money));
+        std::int64_t whole = CeilToIntSaturating(money);
         if (whole < 0) return frame::util::NumberCulture::Current().negativeSign + std::to_string(-whole);
         return std::to_string(whole);
     }
