@@ -2,14 +2,20 @@
 
 #include "engine/Application.h"
 
+namespace {
+engine::AssetBundle* LoadFromPersistentRoot(const std::string& assetFile) {
+    return engine::AssetBundle::LoadFromFile(engine::Application::persistentDataPath() + "/" + assetFile + ".ab");
+}
+}  // namespace
+
 CachedManager::BundleLoader& CachedManager::Loader() {
-    static BundleLoader loader = [](const std::string& assetFile) {
-        return engine::AssetBundle::LoadFromFile(engine::Application::persistentDataPath() + "/" + assetFile + ".ab");
-    };
+    static BundleLoader loader = LoadFromPersistentRoot;
     return loader;
 }
 
-void CachedManager::InstallBundleLoader(BundleLoader loader) { Loader() = std::move(loader); }
+void CachedManager::InstallBundleLoader(BundleLoader loader) {
+    Loader() = loader ? std::move(loader) : BundleLoader(LoadFromPersistentRoot);
+}
 
 engine::Object* CachedManager::loadAsset(const std::string& asset_file, const std::string& asset_name) {
     const std::string key = asset_file + "/" + asset_name;

@@ -10,7 +10,7 @@
 class CachedManager {
 public:
     // The resource loader's bundle-only load; the loader installs its own at start-up. The default opens
-    // the persistent folder's name + ".ab".
+    // the persistent folder's name + ".ab"; installing an empty loader brings it back.
     using BundleLoader = std::function<engine::AssetBundle*(const std::string& assetFile)>;
     static void InstallBundleLoader(BundleLoader loader);
 

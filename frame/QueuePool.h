@@ -59,6 +59,8 @@ public:
         {
             std::lock_guard<std::mutex> lock(_locker);
             Loop = false;
+            // Busy for good, also when the thread was between jobs and never takes the stop marker.
+            _state.store(QueuePoolState::Working, std::memory_order_release);
             Pool.push_back(T{});
             _wake.notify_all();
         }
@@ -81,9 +83,14 @@ private:
             T item = Dequeue();
             if (item && worker) {
                 worker(std::move(item));
-                _state.store(QueuePoolState::Eagering, std::memory_order_release);
+                FinishJob();
             }
         }
+    }
+
+    void FinishJob() {
+        std::lock_guard<std::mutex> lock(_locker);
+        if (Loop) _state.store(QueuePoolState::Eagering, std::memory_order_release);
     }
 
     bool IsLooping() {
