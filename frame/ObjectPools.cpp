@@ -86,8 +86,8 @@ engine::GameObject* ObjectPools::TakePooled(int blueprintId, engine::Transform* 
 }
 
 void ObjectPools::Destroy(engine::GameObject* obj) {
-    ObjectPools* pool = s_Initialized ? s_Instance.get() : Instance();
-    if (!pool || !obj || !obj->IsAlive()) return;
+    ObjectPools* pool = Instance();
+    if (!obj || !obj->IsAlive()) return;
     auto it = pool->m_InstantID2BlueprintIDDict.find(obj->GetInstanceID());
     if (it == pool->m_InstantID2BlueprintIDDict.end()) {
         engine::Debug::LogError(fmt::format(
