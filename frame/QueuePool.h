@@ -53,7 +53,7 @@ public:
         return item;
     }
 
-    // Ends the thread after the item it is working on; the state stays Working. Called from another
+    // Ends the thread once the items queued so far are done; the state stays Working. Called from another
     // thread, it also waits for the thread to end.
     void QuitQueuePool() {
         {
@@ -78,13 +78,16 @@ public:
     bool IsRunning() const { return WorkThread.joinable(); }
 
 private:
+    // Runs until it takes the stop marker, so every item queued before the quit still gets its turn.
     void Run() {
-        while (IsLooping()) {
+        for (;;) {
             T item = Dequeue();
-            if (item && worker) {
-                worker(std::move(item));
-                FinishJob();
+            if (!item) {
+                if (!IsLooping()) return;
+                continue;
             }
+            if (worker) worker(std::move(item));
+            FinishJob();
         }
     }
 

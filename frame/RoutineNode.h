@@ -22,7 +22,9 @@ public:
 
 // What a routine yields to wait until another node has finished: `co_yield Zt::Framework::WaitForNode{node};`.
 // Yielding the node's shared or plain pointer works too.
+// Not an aggregate on purpose: g++ 12 destroys an aggregate-initialised temporary in a co_yield twice.
 struct WaitForNode {
+    explicit WaitForNode(std::shared_ptr<RoutineNode> n) : node(std::move(n)) {}
     std::shared_ptr<RoutineNode> node;
 };
 

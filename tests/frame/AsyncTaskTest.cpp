@@ -55,7 +55,12 @@ TEST(ThreadsAsyncTask, RefusesAJobWhileTheWorkerIsBusy) {
 TEST(ThreadsAsyncTask, AFailingJobIsSwallowedAndTheWorkerGoesOn) {
     AsyncTask* task = AsyncTask::Instance();
     ASSERT_TRUE(Eventually([&] { return task->State() == QueuePoolState::Eagering; }));
-    ASSERT_TRUE(task->RunAsync([] { throw std::runtime_error("job failed"); }));
+    std::atomic<bool> entered{false};
+    ASSERT_TRUE(task->RunAsync([&] {
+        entered = true;
+        throw std::runtime_error("job failed");
+    }));
+    ASSERT_TRUE(Eventually([&] { return entered.load(); }));
     ASSERT_TRUE(Eventually([&] { return task->State() == QueuePoolState::Eagering; }));
     std::promise<void> done;
     ASSERT_TRUE(task->RunAsync([&] { done.set_value(); }));
