@@ -22,7 +22,9 @@ AsyncTask::AsyncTask() {
     static WorkerStopAtExit stopAtExit{this};
 }
 
-void AsyncTask::StartPool() { container[0] = std::make_unique<QueuePool<Action>>(&AsyncTask::work); }
+void AsyncTask::StartPool() {
+    container[0] = std::make_unique<QueuePool<Action>>(&AsyncTask::work);
+}
 
 bool AsyncTask::RunAsync(Action action) {
     // An empty job would be taken for the stop marker and leave the worker marked busy for good.
@@ -36,7 +38,9 @@ void AsyncTask::Quit() {
     if (container[0]->IsRunning()) container[0]->QuitQueuePool();
 }
 
-QueuePoolState AsyncTask::State() const { return container[0]->State(); }
+QueuePoolState AsyncTask::State() const {
+    return container[0]->State();
+}
 
 void AsyncTask::work(Action action) {
     try {

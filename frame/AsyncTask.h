@@ -11,7 +11,7 @@
 namespace Zt::Util {
 
 class AsyncTask {
-public:
+  public:
     using Action = std::function<void()>;
     static constexpr int maxThreads = 1;
 
@@ -24,7 +24,7 @@ public:
 
     QueuePoolState State() const;
 
-private:
+  private:
     friend class ::Singleton<AsyncTask>;
     AsyncTask();
     void StartPool();

@@ -4,7 +4,8 @@
 
 namespace {
 engine::AssetBundle* LoadFromPersistentRoot(const std::string& assetFile) {
-    return engine::AssetBundle::LoadFromFile(engine::Application::persistentDataPath() + "/" + assetFile + ".ab");
+    return engine::AssetBundle::LoadFromFile(engine::Application::persistentDataPath() + "/" + assetFile +
+                                             ".ab");
 }
 }  // namespace
 

@@ -8,7 +8,7 @@
 #include "engine/AssetBundle.h"
 
 class CachedManager {
-public:
+  public:
     // The resource loader's bundle-only load; the loader installs its own at start-up. The default opens
     // the persistent folder's name + ".ab"; installing an empty loader brings it back.
     using BundleLoader = std::function<engine::AssetBundle*(const std::string& assetFile)>;
@@ -22,10 +22,10 @@ public:
     // Unloads the bundles, keeping the assets already taken from them.
     void clearAll();
 
-protected:
+  protected:
     std::map<std::string, engine::Ref<engine::AssetBundle>> cachedAb;
     std::map<std::string, engine::Ref<engine::Object>> cachedObj;
 
-private:
+  private:
     static BundleLoader& Loader();
 };

@@ -15,7 +15,7 @@ ComEventCenter::EventTable& ComEventCenter::Table() {
     return table;
 }
 
-std::string ComEventCenter::Format(const std::string& text, ComEventTypeEnum eventType, const std::string& present,
-                                   const std::string& offered) {
+std::string ComEventCenter::Format(const std::string& text, ComEventTypeEnum eventType,
+                                   const std::string& present, const std::string& offered) {
     return fmt::format(fmt::runtime(text), ComEventTypeName(eventType), present, offered);
 }

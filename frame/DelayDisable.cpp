@@ -14,8 +14,9 @@ void DelayDisable::PlayEff(float x, float y, float zPos, const ShootData* shot, 
         engine::Vector3 hitNormal;
         if (ShootDataHooks::FinalHitNormal(shot, hitNormal)) {
             float roll = static_cast<float>(engine::Random::Range(0, 180));
-            transform().setRotation(engine::Quaternion::FromToRotation(engine::Vector3::forward(), hitNormal) *
-                                    engine::Quaternion::AngleAxis(roll, engine::Vector3::forward()));
+            transform().setRotation(
+                engine::Quaternion::FromToRotation(engine::Vector3::forward(), hitNormal) *
+                engine::Quaternion::AngleAxis(roll, engine::Vector3::forward()));
         }
     }
     if (mPs.empty()) return;

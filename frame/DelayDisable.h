@@ -10,7 +10,7 @@
 class ShootData;
 
 class DelayDisable : public engine::Component {
-public:
+  public:
     float delay = 0.0f;
     float z = 0.0f;
     bool EnableZ = false;
@@ -25,7 +25,7 @@ public:
     // Derived effects may stop in their own way; the scheduled stop calls this.
     virtual void StopEff();
 
-private:
+  private:
     void ScheduleStop();
 
     // Only the latest scheduled stop may act: an earlier one must not stop an effect that was played again,

@@ -8,7 +8,7 @@
 
 template <class... A>
 class EventCallBack {
-public:
+  public:
     EventCallBack() = default;
     template <class F, class = std::enable_if_t<std::is_invocable_v<F&, A...> &&
                                                 !std::is_same_v<std::decay_t<F>, EventCallBack>>>
@@ -20,6 +20,6 @@ public:
     explicit operator bool() const { return fn_ && *fn_; }
     bool operator==(const EventCallBack& o) const { return fn_ == o.fn_; }
 
-private:
+  private:
     std::shared_ptr<std::function<void(A...)>> fn_;
 };

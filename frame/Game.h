@@ -9,11 +9,12 @@
 namespace tarnix {
 
 class Game : public PersistentSingleton<Game> {
-public:
+  public:
     // The callback runs from a later frame, never inside the call, even for a delay of 0 or less.
     static engine::RoutineHandle DelayedCall(std::function<void()> callback, float delaySec);
     // The predicate is polled once per frame; the callback runs once, in the frame it held.
-    static engine::RoutineHandle WaitCallUntil(std::function<bool()> predicate, std::function<void()> callback);
+    static engine::RoutineHandle WaitCallUntil(std::function<bool()> predicate,
+                                               std::function<void()> callback);
     // An empty handle, or one whose callback already ran, changes nothing.
     static void CancelCall(const engine::RoutineHandle& handle);
 

@@ -4,7 +4,7 @@ namespace Zt::Util {
 
 // An object that can be made ready for reuse.
 class IReusedObj {
-public:
+  public:
     virtual ~IReusedObj() = default;
     virtual void Reset() = 0;
 };

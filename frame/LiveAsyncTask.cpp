@@ -13,7 +13,9 @@ void LiveAsyncTask::OnAwake() {
     scheduler = std::make_unique<Framework::RoutineScheduler>();
 }
 
-void LiveAsyncTask::QueueOnMainThread(Action action) { QueueOnMainThread(std::move(action), 0.0f); }
+void LiveAsyncTask::QueueOnMainThread(Action action) {
+    QueueOnMainThread(std::move(action), 0.0f);
+}
 
 void LiveAsyncTask::QueueOnMainThread(Action action, float delaySeconds) {
     if (delaySeconds > 0.0001f) {

@@ -14,7 +14,7 @@
 namespace Zt::Util {
 
 class LiveAsyncTask : public LiveSingleton<LiveAsyncTask> {
-public:
+  public:
     using Action = std::function<void()>;
 
     // Callable from any thread.
@@ -27,7 +27,7 @@ public:
     void Update() override;
     int ExecutionOrder() const override { return 1000000; }
 
-private:
+  private:
     struct DelayedQueueItem {
         float time;
         Action action;

@@ -6,10 +6,11 @@
 
 template <class T>
 class LiveSingleton : public engine::Component {
-public:
+  public:
     static T* Instance() {
         if (T* found = Instance_noneCreate()) return found;
-        engine::GameObject* go = engine::GameObject::Create("_" + engine::ShortTypeName(engine::TypeNameOf<T>()));
+        engine::GameObject* go =
+            engine::GameObject::Create("_" + engine::ShortTypeName(engine::TypeNameOf<T>()));
         // The creation hook runs inside AddComponent and registers the new component.
         T* made = go->AddComponent<T>();
         if (!_instance) _instance = made;
@@ -35,7 +36,7 @@ public:
 
     virtual void OnAwake() {}
 
-protected:
+  protected:
     // Nothing clears it: a destroyed instance reads as empty, so the next use finds or makes another.
     inline static engine::Ref<T> _instance;
 };

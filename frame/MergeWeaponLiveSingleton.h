@@ -8,7 +8,7 @@ namespace MergeWeapon {
 
 template <class T>
 class LiveSingleton : public engine::Component {
-public:
+  public:
     static T* Instance() {
         if (instance) return instance.get();
         instance = engine::FindObjectOfType<T>();
@@ -25,7 +25,7 @@ public:
 
     void OnApplicationQuit() override { instance.reset(); }
 
-protected:
+  protected:
     inline static engine::Ref<T> instance;
 };
 

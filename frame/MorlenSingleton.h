@@ -5,10 +5,10 @@ namespace morlen {
 
 template <class T>
 class MorlenSingleton {
-public:
+  public:
     static T* Instance() { return &SingletonCreator::instance(); }
 
-private:
+  private:
     struct SingletonCreator {
         // The language runs this once, even when threads race to the first read.
         static T& instance() {

@@ -10,7 +10,9 @@ engine::GameObject* ObjectPool::GetObj(tarnix::data::CurrencyType type, const st
     if (items.empty()) {
         auto found = blueprints.find(objName);
         if (found == blueprints.end())
-            found = blueprints.emplace(objName, engine::Resources::Load<engine::Blueprint>("UnPack/" + objName)).first;
+            found =
+                blueprints.emplace(objName, engine::Resources::Load<engine::Blueprint>("UnPack/" + objName))
+                    .first;
         // A missing blueprint stays remembered; making the copy then fails to the caller.
         engine::GameObject* copy = engine::Instantiate(found->second.get());
         copy->setName(objName);

@@ -11,7 +11,7 @@
 #include "frame/TextItem.h"
 
 class ObjectPool {
-public:
+  public:
     static ObjectPool* GetInstance();
 
     // Any pooled item of the kind serves, whatever name it was made under.
@@ -20,7 +20,7 @@ public:
     // Forgets the items and blueprints; the items' objects stay where they are.
     void OnClear();
 
-private:
+  private:
     std::map<tarnix::data::CurrencyType, std::deque<engine::Ref<TextItem>>> pool;
     std::map<std::string, engine::Ref<engine::Blueprint>> blueprints;
 };

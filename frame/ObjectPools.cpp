@@ -90,9 +90,10 @@ void ObjectPools::Destroy(engine::GameObject* obj) {
     if (!obj || !obj->IsAlive()) return;
     auto it = pool->m_InstantID2BlueprintIDDict.find(obj->GetInstanceID());
     if (it == pool->m_InstantID2BlueprintIDDict.end()) {
-        engine::Debug::LogError(fmt::format(
-            "Unable to pool {} (instance {}): the SceneObject was not instantiated with ObjectPool.Instantiate {}",
-            obj->name(), obj->GetInstanceID(), engine::Time::time()));
+        engine::Debug::LogError(
+            fmt::format("Unable to pool {} (instance {}): the SceneObject was not instantiated with "
+                        "ObjectPool.Instantiate {}",
+                        obj->name(), obj->GetInstanceID(), engine::Time::time()));
         return;
     }
     int blueprintId = it->second;

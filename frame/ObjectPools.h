@@ -18,7 +18,7 @@ struct PreloadedBlueprint {
 };
 
 class ObjectPools : public engine::Component {
-public:
+  public:
     static ObjectPools* Instance();
 
     static engine::GameObject* GetObject(const engine::Blueprint* blueprint);
@@ -38,7 +38,7 @@ public:
     // Set on the scene object when the pool is placed in a scene; may be missing.
     std::optional<std::vector<PreloadedBlueprint>> m_PreloadedBlueprints;
 
-private:
+  private:
     engine::GameObject* TakePooled(int blueprintId, engine::Transform* parent);
     static void SceneUnloaded(int handlerId);
 

@@ -9,7 +9,7 @@ namespace tarnix {
 
 template <class T>
 class PersistentSingleton : public engine::Component {
-public:
+  public:
     static T* instance() {
         if (!_instance) {
             engine::GameObject* go = engine::GameObject::Create();
@@ -19,7 +19,7 @@ public:
         return _instance.get();
     }
 
-protected:
+  protected:
     inline static engine::Ref<T> _instance;
 };
 

@@ -16,7 +16,7 @@ enum class QueuePoolState { Working = 1, Eagering = 2 };
 
 template <class T>
 class QueuePool {
-public:
+  public:
     explicit QueuePool(std::function<void(T)> callback) : worker(std::move(callback)) {
         WorkThread = std::thread([this] { Run(); });
     }
@@ -77,7 +77,7 @@ public:
 
     bool IsRunning() const { return WorkThread.joinable(); }
 
-private:
+  private:
     // Runs until it takes the stop marker, so every item queued before the quit still gets its turn.
     void Run() {
         for (;;) {

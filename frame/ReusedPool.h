@@ -15,7 +15,7 @@ class ReusedPool {
     static_assert(std::is_base_of_v<IReusedObj, T>, "pooled objects implement IReusedObj");
     static_assert(std::is_default_constructible_v<T>, "pooled objects are made without arguments");
 
-public:
+  public:
     explicit ReusedPool(int initialBufferSize) : BUFFER_SIZE(initialBufferSize) {
         if (initialBufferSize > 0) m_objectStack.reserve(static_cast<std::size_t>(initialBufferSize));
     }
@@ -41,7 +41,7 @@ public:
         while (Count() > BUFFER_SIZE && !m_objectStack.empty()) m_objectStack.pop_back();
     }
 
-private:
+  private:
     std::vector<std::unique_ptr<T>> m_objectStack;
     int BUFFER_SIZE;
 };

@@ -6,14 +6,17 @@ namespace tarnix {
 
 void RoutineInvokerHolder::Awake() {
     engine::DontDestroyOnLoad(&gameObject());
-    sceneLoadedHandler_ =
-        engine::SceneManager::sceneLoaded().Add([this](engine::Scene, engine::LoadSceneMode) { StopAllCoroutines(); });
+    sceneLoadedHandler_ = engine::SceneManager::sceneLoaded().Add(
+        [this](engine::Scene, engine::LoadSceneMode) { StopAllCoroutines(); });
 }
 
-void RoutineInvokerHolder::OnDestroy() { engine::SceneManager::sceneLoaded().Remove(sceneLoadedHandler_); }
+void RoutineInvokerHolder::OnDestroy() {
+    engine::SceneManager::sceneLoaded().Remove(sceneLoadedHandler_);
+}
 
 RoutineInvokerHolder* RoutineInvoker::GetHolder() {
-    if (!Holder) Holder = engine::GameObject::Create("ROUTINE_INVOKER_HOLDER")->AddComponent<RoutineInvokerHolder>();
+    if (!Holder)
+        Holder = engine::GameObject::Create("ROUTINE_INVOKER_HOLDER")->AddComponent<RoutineInvokerHolder>();
     return Holder.get();
 }
 

@@ -8,11 +8,11 @@
 namespace tarnix {
 
 class RoutineInvoker {
-public:
+  public:
     static engine::RoutineHandle Execute(engine::Routine routine);
     static RoutineInvokerHolder* GetHolder();
 
-private:
+  private:
     // Made on first use, and again should an engine restart have destroyed it.
     inline static engine::Ref<RoutineInvokerHolder> Holder;
 };

@@ -6,11 +6,11 @@
 namespace tarnix {
 
 class RoutineInvokerHolder : public engine::Component {
-public:
+  public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     int sceneLoadedHandler_ = 0;
 };
 

@@ -5,6 +5,6 @@
 #include "frame/LiveSingleton.h"
 
 class RoutineProvider : public LiveSingleton<RoutineProvider> {
-public:
+  public:
     void OnAwake() override;
 };

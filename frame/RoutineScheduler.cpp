@@ -9,7 +9,9 @@
 
 namespace Zt::Framework {
 
-RoutineScheduler::~RoutineScheduler() { StopAllRoutines(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAllRoutines();
+}
 
 std::shared_ptr<RoutineNode> RoutineScheduler::AddRoutine(engine::Routine routine) {
     if (!routine.Valid()) return nullptr;
@@ -115,7 +117,8 @@ void RoutineScheduler::Advance(RoutineNode& node) {
             return;
         }
     }
-    throw engine::Exception("RoutineScheduler: Unexpected routine yield type: " + engine::YieldTypeName(value));
+    throw engine::Exception("RoutineScheduler: Unexpected routine yield type: " +
+                            engine::YieldTypeName(value));
 }
 
 }  // namespace Zt::Framework

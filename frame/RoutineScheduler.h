@@ -10,7 +10,7 @@
 namespace Zt::Framework {
 
 class RoutineScheduler {
-public:
+  public:
     static constexpr float Approximate = 0.001f;
 
     RoutineScheduler() = default;
@@ -24,7 +24,7 @@ public:
     void StopAllRoutines();
     bool HasRoutines() const { return first != nullptr; }
 
-private:
+  private:
     void Advance(RoutineNode& node);
     void Unlink(RoutineNode& node);
     std::shared_ptr<RoutineNode> FindInList(const RoutineNode* node) const;

@@ -9,7 +9,9 @@ FinalHitNormalReader& Reader() {
 }
 }  // namespace
 
-void InstallFinalHitNormal(FinalHitNormalReader reader) { Reader() = std::move(reader); }
+void InstallFinalHitNormal(FinalHitNormalReader reader) {
+    Reader() = std::move(reader);
+}
 
 bool FinalHitNormal(const ShootData* shot, engine::Vector3& hitNormal) {
     return shot && Reader() && Reader()(*shot, hitNormal);

@@ -7,7 +7,7 @@
 // T may keep its constructor private and befriend Singleton<T>.
 template <class T>
 class Singleton {
-public:
+  public:
     static T* Instance() {
         T* p = _instance.load(std::memory_order_acquire);
         if (p) return p;
@@ -20,7 +20,7 @@ public:
         return p;
     }
 
-private:
+  private:
     static std::mutex& creationLock() {
         static std::mutex m;
         return m;

@@ -8,7 +8,7 @@ namespace tarnix {
 
 template <class T>
 class Singleton : public engine::Component {
-public:
+  public:
     static T* instance() {
         if (!_instance) {
             engine::GameObject* go = engine::GameObject::Create();
@@ -17,7 +17,7 @@ public:
         return _instance.get();
     }
 
-protected:
+  protected:
     inline static engine::Ref<T> _instance;
 };
 

@@ -6,7 +6,7 @@
 
 template <class T>
 class VolatileLiveSingleton : public engine::Component {
-public:
+  public:
     static T* Instance_noneCreate() { return _instance.get(); }
 
     void Awake() override {
@@ -24,7 +24,7 @@ public:
     virtual void OnAwaken() {}
     virtual void OnDestroyed() {}
 
-protected:
+  protected:
     inline static engine::Ref<T> _instance;
     bool _is_quit = false;
 };

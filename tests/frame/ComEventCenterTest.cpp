@@ -21,9 +21,12 @@ std::string FailureOf(const std::function<void()>& call) {
 
 TEST(ComEventCenter, EveryTypeHasItsName) {
     const std::vector<std::pair<E, std::string>> samples = {
-        {E::UnlockPanelAdCallBack, "UnlockPanelAdCallBack"}, {E::FreshCoins, "FreshCoins"},
-        {E::AddItemWithBox, "AddItemWithBox"},               {E::VideoStoreSend, "VideoStoreSend"},
-        {E::addRewardParPanel, "addRewardParPanel"},         {E::HideMianPanelModel, "HideMianPanelModel"},
+        {E::UnlockPanelAdCallBack, "UnlockPanelAdCallBack"},
+        {E::FreshCoins, "FreshCoins"},
+        {E::AddItemWithBox, "AddItemWithBox"},
+        {E::VideoStoreSend, "VideoStoreSend"},
+        {E::addRewardParPanel, "addRewardParPanel"},
+        {E::HideMianPanelModel, "HideMianPanelModel"},
         {E::PlayUpGradeFx, "PlayUpGradeFx"},
     };
     for (auto& [type, name] : samples) EXPECT_EQ(ComEventTypeName(type), name);
@@ -96,11 +99,13 @@ TEST(ComEventCenter, ShapeMismatchesFailWithTheirTextsAndChangeNothing) {
     EventCallBack<bool> onBool([](bool) {});
     ComEventCenter::AddListener(E::Set3DItem, onInt);
 
-    EXPECT_EQ(FailureOf([&] { ComEventCenter::AddListener(E::Set3DItem, onBool); }),
-              "尝试为事件Set3DItem添加不同类型的委托，当前事件所对应的委托是EventCallBack<int>，要添加的委托类型为"
-              "EventCallBack<bool>");
+    EXPECT_EQ(
+        FailureOf([&] { ComEventCenter::AddListener(E::Set3DItem, onBool); }),
+        "尝试为事件Set3DItem添加不同类型的委托，当前事件所对应的委托是EventCallBack<int>，要添加的委托类型为"
+        "EventCallBack<bool>");
     EXPECT_EQ(FailureOf([&] { ComEventCenter::RemoveListener(E::Set3DItem, onBool); }),
-              "移除监听错误：尝试为事件Set3DItem移除不同类型的委托，当前委托类型为EventCallBack<int>，要移除的委托类型为"
+              "移除监听错误：尝试为事件Set3DItem移除不同类型的委托，当前委托类型为EventCallBack<int>"
+              "，要移除的委托类型为"
               "EventCallBack<bool>");
     EXPECT_EQ(FailureOf([&] { ComEventCenter::Broadcast(E::Set3DItem, true); }),
               "广播事件错误：事件Set3DItem对应委托具有不同的类型");

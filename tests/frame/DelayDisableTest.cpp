@@ -19,13 +19,15 @@ using engine::Vector3;
 
 // The shooting subsystem's shot record, as far as these tests need one.
 class ShootData {
-public:
+  public:
     std::optional<Vector3> finalHitNormal;
 };
 
 namespace {
 
-bool Near(Vector3 a, Vector3 b) { return (a - b).magnitude() < 1e-4f; }
+bool Near(Vector3 a, Vector3 b) {
+    return (a - b).magnitude() < 1e-4f;
+}
 
 void InstallShotReader() {
     ShootDataHooks::InstallFinalHitNormal([](const ShootData& shot, Vector3& normal) {
@@ -81,7 +83,8 @@ TEST(DelayDisable, PlaysPlacesAndStopsAfterItsDelay) {
     Application::Step(0.25f);
     EXPECT_FALSE(dd->isPlaying);
     EXPECT_TRUE(NonePlaying(*dd));
-    EXPECT_EQ(dd->transform().parent(), &parent->transform()) << "an effect that is not pooled stays in place";
+    EXPECT_EQ(dd->transform().parent(), &parent->transform())
+        << "an effect that is not pooled stays in place";
 }
 
 TEST(DelayDisable, LocalPlacementTakesItsOwnDepthWhenEnabled) {
@@ -168,7 +171,7 @@ TEST(DelayDisable, APlayAgainBeforeTheStopKeepsPlayingUntilTheLatestDelay) {
 }
 
 class PooledEffect : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         blueprint = engine::Resources::RegisterBlueprint("Tests/PooledEffect", [](GameObject& root) {
             BuildEffect(root);
@@ -220,7 +223,7 @@ TEST_F(PooledEffect, AnEarlierScheduleLeavesAnEffectHandedToAnotherUserAlone) {
 }
 
 class RendererHidingEffect : public DelayDisable {
-public:
+  public:
     int ownStops = 0;
     void StopEff() override {
         ++ownStops;

@@ -54,7 +54,8 @@ TEST(LiveAsyncTask, DelayThresholdAndTimeScaleZero) {
     q->QueueOnMainThread([&] { ran.push_back("negative"); }, -1.0f);
     q->QueueOnMainThread([&] { ran.push_back("delayed"); }, 0.00011f);
     Application::StepFrames(20, 0.25f);
-    EXPECT_EQ(ran, (std::vector<std::string>{"at threshold", "negative"})) << "delayed actions freeze at scale 0";
+    EXPECT_EQ(ran, (std::vector<std::string>{"at threshold", "negative"}))
+        << "delayed actions freeze at scale 0";
 
     Time::setTimeScale(1);
     Application::Step(0.25f);
@@ -128,7 +129,8 @@ TEST(LiveAsyncTask, AnUnexpectedYieldFailsTheUpdateWithItsTypeName) {
     q->addRoutine([]() -> Routine { co_yield true; }());
     LogCapture log;
     Application::Step(0.25f);
-    EXPECT_TRUE(log.Has(LogType::Exception, "RoutineScheduler: Unexpected routine yield type: System.Boolean"));
+    EXPECT_TRUE(
+        log.Has(LogType::Exception, "RoutineScheduler: Unexpected routine yield type: System.Boolean"));
 }
 
 // ---------------------------------------------------------------- the scheduler on its own

@@ -26,11 +26,10 @@ using tarnix::ObjectPools;
 namespace {
 
 class ObjectPoolsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        blueprint = engine::Resources::RegisterBlueprint("Tests/Casing", [](GameObject& root) {
-            GameObject::Create("Shell", &root.transform());
-        });
+        blueprint = engine::Resources::RegisterBlueprint(
+            "Tests/Casing", [](GameObject& root) { GameObject::Create("Shell", &root.transform()); });
     }
     void TearDown() override { engine::Resources::Unregister("Tests/Casing"); }
     engine::Blueprint* blueprint = nullptr;
@@ -84,8 +83,9 @@ TEST_F(ObjectPoolsTest, HandingBackWhatThePoolDidNotHandOutIsRefused) {
     GameObject* stray = GameObject::Create("Stray", &parent->transform());
     LogCapture log;
     ObjectPools::Destroy(stray);
-    EXPECT_TRUE(log.Has(LogType::Error, "Unable to pool Stray (instance " + std::to_string(stray->GetInstanceID()) +
-                                            "): the SceneObject was not instantiated with ObjectPool.Instantiate 1.5"));
+    EXPECT_TRUE(log.Has(LogType::Error,
+                        "Unable to pool Stray (instance " + std::to_string(stray->GetInstanceID()) +
+                            "): the SceneObject was not instantiated with ObjectPool.Instantiate 1.5"));
     EXPECT_TRUE(stray->activeSelf());
     EXPECT_EQ(stray->transform().parent(), &parent->transform());
 
@@ -131,7 +131,8 @@ TEST_F(ObjectPoolsTest, PreloadFillsTheStackWithInactiveCopies) {
     pool->InitPreloadObj();  // nothing set: nothing happens
     EXPECT_EQ(pool->transform().childCount(), 0);
 
-    pool->m_PreloadedBlueprints = std::vector<tarnix::PreloadedBlueprint>{{blueprint, 3}, {nullptr, 2}, {blueprint, 0}};
+    pool->m_PreloadedBlueprints =
+        std::vector<tarnix::PreloadedBlueprint>{{blueprint, 3}, {nullptr, 2}, {blueprint, 0}};
     pool->InitPreloadObj();
     ASSERT_EQ(pool->transform().childCount(), 3);
     std::vector<GameObject*> preloaded;
@@ -143,13 +144,14 @@ TEST_F(ObjectPoolsTest, PreloadFillsTheStackWithInactiveCopies) {
         GameObject* g = ObjectPools::GetObject(blueprint);
         EXPECT_NE(std::find(preloaded.begin(), preloaded.end(), g), preloaded.end());
     }
-    EXPECT_EQ(std::find(preloaded.begin(), preloaded.end(), ObjectPools::GetObject(blueprint)), preloaded.end());
+    EXPECT_EQ(std::find(preloaded.begin(), preloaded.end(), ObjectPools::GetObject(blueprint)),
+              preloaded.end());
 }
 
 // ---------------------------------------------------------------- floating text items
 
 class TextItemPool : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ObjectPool::GetInstance()->OnClear();
         engine::Resources::RegisterBlueprint("UnPack/TextItem",
@@ -183,7 +185,8 @@ TEST_F(TextItemPool, ItemsComeBackInTheOrderTheyWereReturnedWhateverTheName) {
 
 TEST_F(TextItemPool, AMissingBlueprintFailsAndIsRememberedUntilCleared) {
     EXPECT_THROW(pool.GetObj(tarnix::data::Dollar, "NoSuchItem"), engine::Exception);
-    engine::Resources::RegisterBlueprint("UnPack/NoSuchItem", [](GameObject& root) { root.AddComponent<TextItem>(); });
+    engine::Resources::RegisterBlueprint("UnPack/NoSuchItem",
+                                         [](GameObject& root) { root.AddComponent<TextItem>(); });
     EXPECT_THROW(pool.GetObj(tarnix::data::Dollar, "NoSuchItem"), engine::Exception);
     pool.OnClear();
     EXPECT_NE(pool.GetObj(tarnix::data::Dollar, "NoSuchItem"), nullptr);
@@ -228,7 +231,7 @@ TEST(ReusedPool, NewResetsOnlyReusedObjectsAndAutoResizeCutsBackAtTwiceTheBuffer
 // ---------------------------------------------------------------- bundle and asset cache
 
 class CachedManagerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         CachedManager::InstallBundleLoader([this](const std::string& file) -> engine::AssetBundle* {
             ++loads[file];

@@ -23,12 +23,12 @@ using engine::SceneManager;
 
 namespace frametest {
 class LiveProbe : public LiveSingleton<LiveProbe> {
-public:
+  public:
     inline static int awakes = 0;
     void OnAwake() override { ++awakes; }
 };
 class VolatileProbe : public VolatileLiveSingleton<VolatileProbe> {
-public:
+  public:
     inline static int awakens = 0, destroyed = 0;
     void OnAwaken() override { ++awakens; }
     void OnDestroyed() override { ++destroyed; }
@@ -70,7 +70,8 @@ TEST(SingletonBases, MadeObjectNamesAndSceneLoads) {
         {"LiveSingleton", [] { return LiveProbe::Instance(); }, "_LiveProbe", false},
         {"MergeWeapon.LiveSingleton", [] { return MergeWeapon::ObjectPool::Instance(); },
          "Velmor Single ofMergeWeapon.ObjectPool", false},
-        {"tarnix.PersistentSingleton", [] { return frametest::PersistentProbe::instance(); }, "New Game Object", true},
+        {"tarnix.PersistentSingleton", [] { return frametest::PersistentProbe::instance(); },
+         "New Game Object", true},
         {"tarnix.Singleton", [] { return frametest::SceneProbe::instance(); }, "New Game Object", false},
     };
     for (const Row& row : rows) {
@@ -207,10 +208,10 @@ TEST(SingletonBases, MorlenSingletonMakesOneObject) {
 }
 
 class FailsOnce {
-public:
+  public:
     inline static int attempts = 0;
 
-private:
+  private:
     friend class ::Singleton<FailsOnce>;
     FailsOnce() {
         if (++attempts == 1) throw std::runtime_error("not yet");
