@@ -23,7 +23,8 @@ engine::RoutineHandle Game::WaitCallUntil(std::function<bool()> predicate, std::
 }
 
 void Game::CancelCall(const engine::RoutineHandle& handle) {
-    if (handle) instance()->StopCoroutine(handle);
+    // Without a live service nothing of it is running: there is nothing to stop and nothing to make.
+    if (handle && _instance) _instance->StopCoroutine(handle);
 }
 
 void Game::CallRoutine(std::function<void()> callback, float delaySec, engine::RoutineHandle& handle) {
