@@ -10,6 +10,8 @@
 //   co_yield OtherRoutine();                  runs it and waits until it ends
 //   co_yield asyncOperation;                  a shared_ptr to an AsyncOperation, until it is done
 // Any other value is kept with its type name, for schedulers that check what they were given.
+// g++ 12 destroys twice a lambda with by-value captures (or an aggregate) made inside a co_yield operand:
+// name such a lambda in a local first, then yield the wait made from it.
 #pragma once
 
 #include <any>
@@ -58,10 +60,16 @@ struct WaitForSecondsRealtime {
 };
 struct WaitForEndOfFrame {};
 struct WaitForFixedUpdate {};
+// Waits that hold more than plain numbers have constructors: g++ 12 destroys an aggregate-initialised
+// temporary in a co_yield twice.
 struct WaitUntil {
+    WaitUntil() = default;
+    WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
 };
 struct WaitWhile {
+    WaitWhile() = default;
+    WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
 };
 struct NestedRoutine {

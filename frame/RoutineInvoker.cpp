@@ -1,0 +1,27 @@
+#include "frame/RoutineInvoker.h"
+
+#include "engine/Scene.h"
+
+namespace tarnix {
+
+void RoutineInvokerHolder::Awake() {
+    engine::DontDestroyOnLoad(&gameObject());
+    sceneLoadedHandler_ = engine::SceneManager::sceneLoaded().Add(
+        [this](engine::Scene, engine::LoadSceneMode) { StopAllCoroutines(); });
+}
+
+void RoutineInvokerHolder::OnDestroy() {
+    engine::SceneManager::sceneLoaded().Remove(sceneLoadedHandler_);
+}
+
+RoutineInvokerHolder* RoutineInvoker::GetHolder() {
+    if (!Holder)
+        Holder = engine::GameObject::Create("ROUTINE_INVOKER_HOLDER")->AddComponent<RoutineInvokerHolder>();
+    return Holder.get();
+}
+
+engine::RoutineHandle RoutineInvoker::Execute(engine::Routine routine) {
+    return GetHolder()->StartCoroutine(std::move(routine));
+}
+
+}  // namespace tarnix
