@@ -2,15 +2,13 @@
 
 #include "frame/fsm/DeviceFSM.h"
 #include "frame/fsm/GamePlayFSM.h"
+#include "frame/Singleton.h"
 
 namespace Zt::FSM {
 
 DeviceFSM::DeviceFSM() : rtPlatform(engine::Application::platform()) {}
 
-DeviceFSM& DeviceFSM::Instance() {
-    static DeviceFSM instance;
-    return instance;
-}
+DeviceFSM& DeviceFSM::Instance() { return *Singleton<DeviceFSM>::Instance(); }
 
 void DeviceFSM::registerStateReceiver(IDeviceState* receiver) {
     if (receiver) owner_.push_back(receiver);
@@ -43,10 +41,7 @@ void DeviceFSM::Reset() {
     owner_.clear();
 }
 
-GamePlayFSM& GamePlayFSM::Instance() {
-    static GamePlayFSM instance;
-    return instance;
-}
+GamePlayFSM& GamePlayFSM::Instance() { return *Singleton<GamePlayFSM>::Instance(); }
 
 void GamePlayFSM::registerStateReceiver(IGameState* receiver) {
     if (receiver) owner_.push_back(receiver);
