@@ -32,8 +32,11 @@ bool IsRowMap(int table, int field) {
 class KeyList {
 public:
     explicit KeyList(std::vector<int32_t>& keys) : keys_(keys), seen_(keys.begin(), keys.end()) {}
-    void Add(int32_t key) {
-        if (seen_.insert(key).second) keys_.push_back(key);
+    // False when the key was already listed.
+    bool Add(int32_t key) {
+        if (!seen_.insert(key).second) return false;
+        keys_.push_back(key);
+        return true;
     }
 
 private:
@@ -86,7 +89,8 @@ MapOrder MapOrder::Read(std::string_view bytes) {
         }
         Entry entry;
         if (!ReadEntry(in, entry)) break;
-        lists.try_emplace(field, order.tables_[field]).first->second.Add(entry.key);
+        if (!lists.try_emplace(field, order.tables_[field]).first->second.Add(entry.key))
+            order.duplicates_.emplace_back(field, entry.key);
         if (field != kStages && field != kLevels && field != kRoundTargets) continue;
 
         // A later entry with the same key replaces the whole row, so its maps start again.

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace tarnix {
@@ -21,10 +22,13 @@ public:
     const std::vector<int32_t>& tableKeys(int tableField) const;
     // Keys of a map inside one row of a root table, or null when the file had none for that row.
     const std::vector<int32_t>* rowMapKeys(int tableField, int32_t rowKey, int mapField) const;
+    // Root table entries whose key an earlier entry of the same table already had: (table field, key).
+    const std::vector<std::pair<int, int32_t>>& duplicates() const { return duplicates_; }
 
 private:
     std::unordered_map<int, std::vector<int32_t>> tables_;
     std::map<std::tuple<int, int32_t, int>, std::vector<int32_t>> rowMaps_;
+    std::vector<std::pair<int, int32_t>> duplicates_;
 };
 
 }  // namespace tarnix
