@@ -9,6 +9,16 @@
 
 namespace tarnix {
 
+int DropGroupDraws::IndexByRoll(const std::vector<int32_t>& rates, int roll) {
+    int total = 0;
+    for (std::size_t i = 0; i < rates.size(); ++i) {
+        if (rates[i] == 0) continue;
+        total += rates[i];
+        if (roll < total) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 int32_t DropGroupDraws::GetDropItemID(const data::GamePredata& root, std::vector<int32_t>& ids,
                                       std::vector<int32_t>& rates, bool weaponAllowsParts) {
     const std::size_t n = std::min(ids.size(), rates.size());
@@ -18,18 +28,9 @@ int32_t DropGroupDraws::GetDropItemID(const data::GamePredata& root, std::vector
         engine::Debug::LogError("DropGroupManager GetDropItemID maxRate is 0");
         return 0;
     }
-    const int roll = engine::Random::Range(0, sum);
-    int total = 0;
-    std::size_t chosen = n;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (rates[i] == 0) continue;
-        total += rates[i];
-        if (roll < total) {
-            chosen = i;
-            break;
-        }
-    }
-    if (chosen == n) return 0;
+    const int at = IndexByRoll(rates, engine::Random::Range(0, sum));
+    if (at < 0 || static_cast<std::size_t>(at) >= n) return 0;
+    const std::size_t chosen = static_cast<std::size_t>(at);
     const int32_t id = ids[chosen];
     if (id <= 0) return id;
     auto item = root.itemdatas().find(id);

@@ -22,6 +22,9 @@ public:
     // The part items, which never come out while the current weapon takes no parts.
     static constexpr int32_t kPartItems[] = {6, 7, 10};
 
+    // The entry a roll in [0, sum of weights) picks: the first whose running total exceeds it, entries of weight
+    // 0 skipped. -1 when none does.
+    static int IndexByRoll(const std::vector<int32_t>& rates, int roll);
     // One weighted draw from the two arrays (which a unique item changes). 0 or less means nothing.
     static int32_t GetDropItemID(const data::GamePredata& root, std::vector<int32_t>& ids, std::vector<int32_t>& rates,
                                  bool weaponAllowsParts);
