@@ -59,7 +59,7 @@ public:
                 engine::Debug::LogError(
                     fmt::format("DataService {0}: duplicate ID {1}, the later record replaces the earlier", table, key));
         }
-        if (keepFamily) families_[table] = {typeid(Family), family};
+        if (keepFamily) families_.insert_or_assign(table, Entry{typeid(Family), family});
         return Store(table, std::move(cache));
     }
 
@@ -136,6 +136,9 @@ public:
     static void WriteAll(const std::string& path, const std::string& bytes);
 
 private:
+    // A cache or family of some record type, with that type to check later accesses against.
+    using Entry = std::pair<std::type_index, std::shared_ptr<void>>;
+
     template <class Cache>
     Cache* Cached(const std::string& table) {
         auto it = caches_.find(table);
@@ -147,13 +150,13 @@ private:
     template <class Cache>
     Cache& Store(const std::string& table, std::shared_ptr<Cache> cache) {
         Cache& ref = *cache;
-        caches_[table] = {typeid(Cache), std::move(cache)};
+        caches_.insert_or_assign(table, Entry{typeid(Cache), std::move(cache)});
         return ref;
     }
 
     std::shared_ptr<DesignData> gamePredata_;
-    std::unordered_map<std::string, std::pair<std::type_index, std::shared_ptr<void>>> caches_;
-    std::unordered_map<std::string, std::pair<std::type_index, std::shared_ptr<void>>> families_;
+    std::unordered_map<std::string, Entry> caches_;
+    std::unordered_map<std::string, Entry> families_;
 };
 
 }  // namespace tarnix
