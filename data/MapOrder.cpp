@@ -50,7 +50,8 @@ struct Entry {
     std::string value;
 };
 
-bool ReadEntry(CodedInputStream& in, Entry& out) {
+// Reads one entry; the value's bytes are kept only when `keepValue` is set.
+bool ReadEntry(CodedInputStream& in, Entry& out, bool keepValue) {
     uint32_t length;
     if (!in.ReadVarint32(&length)) return false;
     auto limit = in.PushLimit(static_cast<int>(length));
@@ -61,7 +62,7 @@ bool ReadEntry(CodedInputStream& in, Entry& out) {
             uint64_t v;
             if (!in.ReadVarint64(&v)) return false;
             out.key = static_cast<int32_t>(v);
-        } else if (field == 2 && type == WireFormatLite::WIRETYPE_LENGTH_DELIMITED) {
+        } else if (keepValue && field == 2 && type == WireFormatLite::WIRETYPE_LENGTH_DELIMITED) {
             uint32_t n;
             if (!in.ReadVarint32(&n)) return false;
             std::string chunk;
@@ -87,11 +88,12 @@ MapOrder MapOrder::Read(std::string_view bytes) {
             if (!WireFormatLite::SkipField(&in, tag)) break;
             continue;
         }
+        const bool rowHasMaps = field == kStages || field == kLevels || field == kRoundTargets;
         Entry entry;
-        if (!ReadEntry(in, entry)) break;
+        if (!ReadEntry(in, entry, rowHasMaps)) break;
         if (!lists.try_emplace(field, order.tables_[field]).first->second.Add(entry.key))
             order.duplicates_.emplace_back(field, entry.key);
-        if (field != kStages && field != kLevels && field != kRoundTargets) continue;
+        if (!rowHasMaps) continue;
 
         // A later entry with the same key replaces the whole row, so its maps start again.
         for (auto it = order.rowMaps_.lower_bound({field, entry.key, 0});
@@ -107,7 +109,7 @@ MapOrder MapOrder::Read(std::string_view bytes) {
                 continue;
             }
             Entry inner;
-            if (!ReadEntry(row, inner)) break;  // only the key matters here; int values are skipped
+            if (!ReadEntry(row, inner, false)) break;  // only the key matters here; int values are skipped
             auto& keys = order.rowMaps_[{field, entry.key, rowField}];
             rowLists.try_emplace(rowField, keys).first->second.Add(inner.key);
         }
