@@ -77,11 +77,11 @@ StagePlan StageRows::RandomRoomInfos(const DesignData& data, int32_t stageId) {
         }
         PlannedRoom room;
         room.roomId = order[i];
-        room.room = &it->second;
-        if (room.room->roomtype() == data::CommonRoom && !s.assignenemys().empty())
+        room.room = it->second;
+        if (room.room.roomtype() == data::CommonRoom && !s.assignenemys().empty())
             room.waves = GetAssignEnemy(s.assignenemys(), commonIndex++);
         else
-            room.waves = GetEnemyByType(stage, room.room->roomtype(), plan.waveEnemyCount, static_cast<int>(i));
+            room.waves = GetEnemyByType(stage, room.room.roomtype(), plan.waveEnemyCount, static_cast<int>(i));
         plan.rooms.push_back(std::move(room));
     }
     return plan;

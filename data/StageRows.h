@@ -17,9 +17,10 @@ namespace tarnix {
 // Wave number (from 0) to monster ids.
 using RoomWaves = std::map<int, std::vector<int32_t>>;
 
+// One room of a run; the row is a copy, so a plan outlives the design data it came from.
 struct PlannedRoom {
     int32_t roomId = 0;
-    const data::RoomData* room = nullptr;
+    data::RoomData room;
     RoomWaves waves;
 };
 

@@ -87,7 +87,7 @@ protected:
             StagePlan plan = StageRows::RandomRoomInfos(*d, 1);
             EXPECT_EQ(static_cast<int>(plan.rooms.size()), expectedSize);
             for (int i = 0; i < static_cast<int>(plan.rooms.size()); ++i)
-                if (plan.rooms[i].room->roomtype() == data::AwardRoom) positions.insert(i);
+                if (plan.rooms[i].room.roomtype() == data::AwardRoom) positions.insert(i);
         }
         return positions;
     }
@@ -101,9 +101,9 @@ TEST_F(StageRun, WithABossRoomAwardRoomsStandAnywhereBeforeItAndOneBossEnds) {
         engine::Random::InitState(seed);
         StagePlan plan = StageRows::RandomRoomInfos(*d, 1);
         ASSERT_EQ(plan.rooms.size(), 5u);
-        EXPECT_EQ(plan.rooms.back().room->roomtype(), data::BossRoom);
+        EXPECT_EQ(plan.rooms.back().room.roomtype(), data::BossRoom);
         int bosses = 0;
-        for (auto& r : plan.rooms) bosses += r.room->roomtype() == data::BossRoom;
+        for (auto& r : plan.rooms) bosses += r.room.roomtype() == data::BossRoom;
         EXPECT_EQ(bosses, 1);
         EXPECT_EQ(plan.waveEnemyCount, 3);
     }
@@ -120,7 +120,7 @@ TEST_F(StageRun, WithoutCommonRoomsTheRunIsTheAwardRoomWithTheFirstAwardMonster)
     engine::Random::InitState(3);
     StagePlan plan = StageRows::RandomRoomInfos(*Data(), 1);
     ASSERT_EQ(plan.rooms.size(), 1u);
-    EXPECT_EQ(plan.rooms[0].room->roomtype(), data::AwardRoom);
+    EXPECT_EQ(plan.rooms[0].room.roomtype(), data::AwardRoom);
     EXPECT_EQ(plan.rooms[0].waves, (RoomWaves{{0, {301}}}));
 }
 
@@ -132,7 +132,7 @@ TEST_F(StageRun, RoomsGetWavesByTheirType) {
         StagePlan plan = StageRows::RandomRoomInfos(*d, 1);
         for (std::size_t i = 0; i < plan.rooms.size(); ++i) {
             const auto& room = plan.rooms[i];
-            switch (room.room->roomtype()) {
+            switch (room.room.roomtype()) {
                 case data::CommonRoom:
                     EXPECT_EQ(room.waves, (RoomWaves{{0, {101, 101, 101}}, {1, {101, 101, 101}}}));
                     break;
@@ -155,7 +155,7 @@ TEST_F(StageRun, CommonRoomsTakeTheirAssignedShareInOrder) {
     StagePlan plan = StageRows::RandomRoomInfos(*Data(), 1);
     std::vector<RoomWaves> common;
     for (auto& r : plan.rooms)
-        if (r.room->roomtype() == data::CommonRoom) common.push_back(r.waves);
+        if (r.room.roomtype() == data::CommonRoom) common.push_back(r.waves);
     ASSERT_EQ(common.size(), 2u);
     EXPECT_EQ(common[0], (RoomWaves{{0, {101, 101, 102}}, {1, {103}}}));
     EXPECT_EQ(common[1], (RoomWaves{{0, {104}}}));
