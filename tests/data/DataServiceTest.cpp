@@ -243,4 +243,30 @@ TEST(DataService, SavingAListCreatesTheFile) {
     EXPECT_EQ(ReadFile(DataService::CfgPath("TargetGroup")), "1 7 1 0 g1\n2 7 3 0 g2\n");
 }
 
+TEST(DataService, GroupAndChallengeLookUps) {
+    WriteFile(DataService::CfgPath("TargetData"), "1 0 0 0 t1\n2 0 0 0 t2\n3 0 0 0 t3\n");
+    WriteFile(DataService::CfgPath("TargetGroup"), "1 7 3 0 g\n2 8 1 0 g\n3 7 1 0 g\n4 7 9 0 g\n");
+    WriteFile(DataService::CfgPath("ChallengeData"), "5 40 0 0 c5\n2 41 0 0 c2\n6 40 0 0 c6\n");
+    auto* service = DataService::instance();
+    auto& targets = service->keyedCfgs<fake::Family>("TargetData", ById, true);
+    auto& groups = service->listCfgs<fake::Family>("TargetGroup");
+    auto groupOf = [](const fake::Record& r) { return r.GroupID; };
+    auto targetOf = [](const fake::Record& r) { return r.TargetID; };
+
+    auto eight = tarnix::GetTargetCfgsByGroupId(groups, targets, 8, groupOf, targetOf);
+    ASSERT_EQ(eight.size(), 1u);
+    EXPECT_EQ(eight[0]->note, "t1");
+    EXPECT_TRUE(tarnix::GetTargetCfgsByGroupId(groups, targets, 5, groupOf, targetOf).empty());
+    EXPECT_THROW(tarnix::GetTargetCfgsByGroupId(groups, targets, 7, groupOf, targetOf), std::out_of_range);
+
+    EXPECT_TRUE(tarnix::ExistTragetGroupCfg(groups, 7, 3, groupOf, targetOf));
+    EXPECT_FALSE(tarnix::ExistTragetGroupCfg(groups, 8, 3, groupOf, targetOf));  // group 8 pairs with 1 only
+
+    auto& challenges = service->keyedCfgs<fake::Family>("ChallengeData", ById, true);
+    auto fieldOf = [](const fake::Record& r) { return r.GroupID; };
+    ASSERT_NE(tarnix::GetChallengeDataByFieldId(challenges, 40, fieldOf), nullptr);
+    EXPECT_EQ(tarnix::GetChallengeDataByFieldId(challenges, 40, fieldOf)->note, "c5");
+    EXPECT_EQ(tarnix::GetChallengeDataByFieldId(challenges, 42, fieldOf), nullptr);
+}
+
 }  // namespace
