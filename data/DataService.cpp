@@ -1,0 +1,72 @@
+#include "data/DataService.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Application.h"
+
+namespace tarnix {
+namespace {
+
+std::function<std::string()>& RootHook() {
+    static std::function<std::string()> hook;
+    return hook;
+}
+
+std::string PersistentRoot() {
+    std::string root = RootHook() ? RootHook()() : engine::Application::persistentDataPath();
+    if (!root.empty() && root.back() != '/') root += '/';
+    return root;
+}
+
+}  // namespace
+
+std::string DataService::predataFolderPath() { return PersistentRoot() + "ReadWritePath/Config/"; }
+
+void DataService::SetPersistentRoot(std::function<std::string()> root) { RootHook() = std::move(root); }
+
+std::string DataService::CfgPath(const std::string& name) {
+    return PersistentRoot() + "ReadWritePath/Config/" + name + ".cfg";
+}
+
+std::shared_ptr<DesignData> DataService::designData() {
+    if (gamePredata_) return gamePredata_;
+    std::string path = predataFolderPath() + "GamePredata.bin";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return DesignData::Default();
+    gamePredata_ = DesignData::Parse(ReadAll(path));
+    return gamePredata_;
+}
+
+std::shared_ptr<data::GamePredata> DataService::gamePredata() {
+    auto d = designData();
+    return std::shared_ptr<data::GamePredata>(d, &d->root());
+}
+
+std::string DataService::ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw engine::Exception("FileNotFoundException: Could not find file \"" + path + "\"");
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad()) throw engine::Exception("IOException: could not read \"" + path + "\"");
+    return std::move(out).str();
+}
+
+void DataService::WriteAll(const std::string& path, const std::string& bytes) {
+    namespace fs = std::filesystem;
+    fs::path target(path);
+    if (target.has_parent_path()) fs::create_directories(target.parent_path());
+    fs::path temp = target;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) throw engine::Exception("IOException: could not write \"" + path + "\"");
+    }
+    fs::rename(temp, target);
+}
+
+}  // namespace tarnix

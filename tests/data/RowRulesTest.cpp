@@ -1,0 +1,225 @@
+// Item application, star coins, rounds, battle clips, upgrade chains and the monster, skill and buff amounts.
+#include <gtest/gtest.h>
+
+#include "data/ItemRows.h"
+#include "data/LevelRows.h"
+#include "data/MonsterRows.h"
+#include "engine/Debug.h"
+
+namespace {
+
+using namespace tarnix;
+
+data::ItemData Item(data::ItemParamType param, float value, data::ItemParamUseType use = data::AddValue) {
+    data::ItemData item;
+    item.set_paramtype(param);
+    item.set_paramvalue(value);
+    item.set_paramusetype(use);
+    item.set_displayintop(true);
+    return item;
+}
+
+BattleBuffValues Values() {
+    BattleBuffValues v;
+    v.attackValue = 10;
+    v.attackPercent = 5;
+    v.crit = 2;
+    v.accuracy = 20;
+    v.reloadSpeed = 1;
+    v.hp = 50;
+    v.maxHp = 60;
+    v.coins = 100;
+    v.clipCapacity = 30;
+    v.clip = 3;
+    return v;
+}
+
+TEST(ItemRows, ParametersChangeTheirValue) {
+    struct Case {
+        data::ItemParamType param;
+        float value;
+        data::ItemParamUseType use;
+        void (*check)(const BattleBuffValues&, const ItemApplication&);
+    };
+    const Case cases[] = {
+        {data::AttackValue, 2.9f, data::AddValue, [](auto& v, auto&) { EXPECT_EQ(v.attackValue, 12); }},
+        {data::AttackValue, 4.5f, data::ReplaceValue, [](auto& v, auto&) { EXPECT_EQ(v.attackValue, 4); }},
+        {data::AttackPercent, 15, data::AddValue, [](auto& v, auto&) { EXPECT_EQ(v.attackPercent, 20); }},
+        {data::Crit, 7, data::ReplaceValue, [](auto& v, auto&) { EXPECT_EQ(v.crit, 7); }},
+        {data::Accuracy, 10, data::AddValue, [](auto& v, auto&) { EXPECT_EQ(v.accuracy, 30); }},
+        {data::ReloadSpeed, 1.2f, data::ReplaceValue, [](auto& v, auto&) { EXPECT_FLOAT_EQ(v.reloadSpeed, 1.2f); }},
+        {data::AddHpValue, 20, data::AddValue, [](auto& v, auto& a) {
+             EXPECT_EQ(v.hp, 60);
+             EXPECT_EQ(a.hpGained, 20);
+         }},
+        {data::AddHpValue, 0.9f, data::AddValue, [](auto& v, auto& a) {
+             EXPECT_EQ(v.hp, 50);
+             EXPECT_EQ(a.hpGained, 0);
+         }},
+        {data::AddHpPercent, 20, data::AddValue, [](auto& v, auto& a) {
+             EXPECT_EQ(a.hpGained, 12);
+             EXPECT_EQ(v.hp, 60);
+         }},
+        {data::AddGold, 50.7f, data::AddValue, [](auto& v, auto& a) {
+             EXPECT_EQ(v.coins, 150);
+             EXPECT_EQ(a.goldGained, 50);
+         }},
+        {data::AddBullet, 50, data::AddValue, [](auto& v, auto&) {
+             EXPECT_EQ(v.clipCapacity, 45);
+             EXPECT_EQ(v.clip, 45);
+         }},
+        {data::AddBullet, 10, data::AddValue, [](auto& v, auto&) { EXPECT_EQ(v.clipCapacity, 33); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(data::ItemParamType_Name(c.param) + " " + std::to_string(c.value));
+        BattleBuffValues v = Values();
+        ItemApplication a = ItemRows::Apply(Item(c.param, c.value, c.use), v, false);
+        c.check(v, a);
+    }
+}
+
+TEST(ItemRows, NothingChangesForShootDelayAndNoParam) {
+    for (auto param : {data::ShootDelay, data::NoParam}) {
+        BattleBuffValues v = Values();
+        ItemRows::Apply(Item(param, 5), v, false);
+        EXPECT_EQ(v.attackValue, 10);
+        EXPECT_EQ(v.hp, 50);
+        EXPECT_EQ(v.clipCapacity, 30);
+        EXPECT_EQ(v.coins, 100);
+        EXPECT_EQ(v.reloadSpeed, 1);
+    }
+}
+
+TEST(ItemRows, EndlessAmmunitionFillsTheClip) {
+    data::ItemData item = Item(data::NoParam, 0);
+    item.set_itemtype(data::NoWeaponFill);
+    BattleBuffValues v = Values();
+    ItemRows::Apply(item, v, false);
+    EXPECT_TRUE(v.endlessAmmo);
+    EXPECT_EQ(v.clip, 30);
+}
+
+TEST(ItemRows, TopListAndTipsDependOnTheParameterAndTheRoom) {
+    BattleBuffValues v = Values();
+    auto gold = ItemRows::Apply(Item(data::AddGold, 1), v, false);
+    EXPECT_FALSE(gold.offerToTopList);
+    EXPECT_FALSE(gold.showBuffTip);
+    auto heal = ItemRows::Apply(Item(data::AddHpValue, 1), v, false);
+    EXPECT_TRUE(heal.offerToTopList);
+    EXPECT_FALSE(heal.showBuffTip);
+    auto attack = ItemRows::Apply(Item(data::AttackValue, 1), v, false);
+    EXPECT_TRUE(attack.showBuffTip);
+    EXPECT_FALSE(ItemRows::Apply(Item(data::AttackValue, 1), v, true).showBuffTip);
+    data::ItemData hidden = Item(data::AttackValue, 1);
+    hidden.set_displayintop(false);
+    EXPECT_FALSE(ItemRows::Apply(hidden, v, false).offerToTopList);
+    EXPECT_EQ(ItemRows::TipAmount(Item(data::AddHpPercent, 20), 11), 3);
+    EXPECT_EQ(ItemRows::TipAmount(Item(data::AddGold, 9.9f), 11), 9);
+    EXPECT_EQ(ItemRows::TipAmount(Item(data::Crit, 9), 11), 0);
+}
+
+TEST(LevelRows, StarCoinsByPhase) {
+    data::Level level;
+    level.set_coinsstar1(10);
+    level.set_coinsstar2(20);
+    level.set_coinsstar3(30);
+    EXPECT_EQ(LevelRows::StarCoins(level, MedalPhase::Copper), 10);
+    EXPECT_EQ(LevelRows::StarCoins(level, MedalPhase::Silver), 30);
+    EXPECT_EQ(LevelRows::StarCoins(level, MedalPhase::Gold), 60);
+    EXPECT_EQ(LevelRows::StarCoins(level, MedalPhase::None), 0);
+    EXPECT_EQ(LevelRows::StarCoins(level, static_cast<MedalPhase>(1)), 0);
+    EXPECT_EQ(LevelRows::AllStarCoins(level), 60);
+}
+
+TEST(LevelRows, RoundsAreTheLargestRoundTargetValue) {
+    data::Level level;
+    EXPECT_EQ(LevelRows::RoundCount(level), 0);
+    (*level.mutable_roundtargetids())[1] = 1;
+    (*level.mutable_roundtargetids())[2] = 3;
+    (*level.mutable_roundtargetids())[3] = 2;
+    EXPECT_EQ(LevelRows::RoundCount(level), 3);
+}
+
+TEST(WeaponRows, BattleClipFallsBackTo10) {
+    data::GamePredata root;
+    (*root.mutable_weapons())[40].set_clip(30);
+    EXPECT_EQ(WeaponRows::BattleClip(root, 40), 30);
+    engine::LogCapture log;
+    EXPECT_EQ(WeaponRows::BattleClip(root, 41), 10);
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "can not found this weapon data"));
+}
+
+TEST(WeaponRows, UpgradeChainsEndAtANegativeNext) {
+    data::GamePredata root;
+    auto entry = [&](int id, int next) {
+        auto& p = (*root.mutable_weaponpropertiesdatas())[id];
+        p.set_id(id);
+        p.set_nextproid(next);
+    };
+    entry(1, 2);
+    entry(2, 3);
+    entry(3, -1);
+    entry(7, 0);
+    entry(8, 9);
+    entry(9, 8);
+    entry(10, 55);
+    ASSERT_NE(WeaponRows::LastLevel(root, 1), nullptr);
+    EXPECT_EQ(WeaponRows::LastLevel(root, 1)->id(), 3);
+    EXPECT_TRUE(WeaponRows::IsComplete(root.weaponpropertiesdatas().at(3)));
+    EXPECT_TRUE(WeaponRows::CanUpgrade(root.weaponpropertiesdatas().at(2)));
+    const auto& stuck = root.weaponpropertiesdatas().at(7);
+    EXPECT_FALSE(WeaponRows::CanUpgrade(stuck));
+    EXPECT_FALSE(WeaponRows::IsComplete(stuck));
+    engine::LogCapture log;
+    EXPECT_EQ(WeaponRows::LastLevel(root, 8), nullptr);   // a circle
+    EXPECT_EQ(WeaponRows::LastLevel(root, 10), nullptr);  // a missing entry
+    EXPECT_EQ(log.Count(engine::LogType::Error), 2);
+}
+
+TEST(MonsterRows, SkillAmounts) {
+    data::MonsterSkillData skill;
+    skill.set_damagerate(10);
+    EXPECT_EQ(MonsterRows::SkillDamage(skill, 3), 1);
+    skill.set_damagerate(150);
+    EXPECT_EQ(MonsterRows::SkillDamage(skill, 7), 11);
+    skill.set_damagerate(0);
+    EXPECT_EQ(MonsterRows::SkillDamage(skill, 50), 1);
+    skill.set_treatmentrate(50);
+    EXPECT_EQ(MonsterRows::SkillTreatment(skill, 31), 15);
+    skill.add_defencerate(50);
+    skill.add_defencerate(33);
+    EXPECT_EQ(MonsterRows::SkillDefences(skill, 62), (std::vector<int>{31, 21}));
+}
+
+TEST(MonsterRows, ExplosionsLocksAndDodges) {
+    data::MonsterData blast;
+    blast.set_boomattackparam(50);
+    blast.set_basedamage(20);
+    EXPECT_EQ(MonsterRows::ExplosionDamage(blast, 7), 24);
+    EXPECT_EQ(MonsterRows::LockDamage(40, 12), 5);
+    EXPECT_FALSE(MonsterRows::Dodges(30, 40, 0));
+    EXPECT_TRUE(MonsterRows::Dodges(100, 0, 99.99f));
+    EXPECT_TRUE(MonsterRows::Dodges(30, 10, 19.9f));
+    EXPECT_FALSE(MonsterRows::Dodges(30, 10, 20));
+}
+
+TEST(MonsterRows, BuffAmounts) {
+    data::SkillBuffData buff;
+    EXPECT_EQ(MonsterRows::BuffDamageTick(buff, 7), 1);
+    buff.set_damagevalue(0.2f);
+    EXPECT_EQ(MonsterRows::BuffDamageTick(buff, 7), 1);
+    buff.set_damagevalue(0);
+    buff.set_damagepercent(50);
+    EXPECT_EQ(MonsterRows::BuffDamageTick(buff, 7), 5);
+    EXPECT_EQ(MonsterRows::BuffHealTick(buff, 15), 8);
+    EXPECT_FLOAT_EQ(MonsterRows::BuffAttributeAmount(buff, 4), 2);
+    buff.set_damagevalue(3);
+    EXPECT_EQ(MonsterRows::BuffDamageTick(buff, 7), 7);
+    EXPECT_EQ(MonsterRows::BuffHealTick(buff, 15), 3);
+    EXPECT_FLOAT_EQ(MonsterRows::BuffAttributeAmount(buff, 4), 3);
+    data::SkillBuffData none;
+    EXPECT_EQ(MonsterRows::BuffAttributeAmount(none, 4), 0);
+    EXPECT_EQ(MonsterRows::BuffHealTick(none, 15), 0);
+}
+
+}  // namespace
