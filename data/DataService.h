@@ -14,12 +14,12 @@
 #include "GamePredata.pb.h"
 #include "data/DesignData.h"
 #include "data/FieldTables.h"
-#include "data/PersistentSingletonStandIn.h"
+#include "frame/PersistentSingleton.h"
 #include "engine/Debug.h"
 
 namespace tarnix {
 
-class DataService : public PersistentSingletonStandIn<DataService> {
+class DataService : public PersistentSingleton<DataService> {
 public:
     // The persistent data folder combined with "ReadWritePath/Config/".
     static std::string predataFolderPath();
