@@ -1,0 +1,100 @@
+#include "config/ConfigBase.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "config/ConfigFiles.h"
+#include "config/ConfigRoot.h"
+#include "engine/Application.h"
+#include "engine/Object.h"
+
+namespace fs = std::filesystem;
+
+namespace Zt::Data {
+
+namespace {
+std::function<std::string()>& rootProvider() {
+    static std::function<std::string()> provider;
+    return provider;
+}
+std::string join(const std::string& a, const std::string& b) {
+    if (a.empty() || a.back() == '/') return a + b;
+    return a + "/" + b;
+}
+}  // namespace
+
+std::string ConfigRoot::PersistRootPath() {
+    auto& p = rootProvider();
+    return p ? p() : engine::Application::persistentDataPath();
+}
+std::string ConfigRoot::StreamingPath() { return engine::Application::streamingAssetsPath(); }
+void ConfigRoot::setProvider(std::function<std::string()> persistRoot) { rootProvider() = std::move(persistRoot); }
+
+std::string ConfigBase::configFileName() const { throw engine::Exception("not implemented"); }
+std::string ConfigBase::configPath() const { return "ReadWritePath/Config/" + configFileName(); }
+bool ConfigBase::loadFromConfig() { throw engine::Exception("not implemented"); }
+
+std::string ConfigBase::versionPath() {
+    if (curVersion == 0) return "ReadWritePath/Config/";
+    return "ReadWritePath/v" + std::to_string(curVersion) + "/";
+}
+
+// The game runs from the writable copy of its packed data, as on the phone.
+std::string ConfigBase::getBasePath(const std::string& name) {
+    std::string full = join(ConfigRoot::PersistRootPath(), name);
+    std::error_code ec;
+    return fs::is_regular_file(full, ec) ? full : std::string();
+}
+
+std::string ConfigBase::getBasePath() {
+    std::string root = ConfigRoot::PersistRootPath();
+    std::error_code ec;
+    fs::path dir = fs::path(join(root, versionPath()));
+    if (fs::is_directory(dir, ec)) {
+        for (const auto& e : fs::directory_iterator(dir, ec))
+            if (e.is_regular_file(ec)) return root;
+    }
+    return ConfigRoot::StreamingPath();
+}
+
+std::string ConfigBase::ToString() const { return getBasePath() + "/" + versionPath() + configFileName(); }
+
+namespace ConfigFiles {
+
+std::ifstream openOrThrow(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw engine::Exception("Can't open file: " + path);
+    return in;
+}
+
+std::vector<std::uint8_t> readAll(const std::string& path) {
+    std::ifstream in = openOrThrow(path);
+    in.seekg(0, std::ios::end);
+    std::streamoff len = in.tellg();
+    if (len < 0) throw engine::Exception("Can't read file: " + path);
+    if (len > 2147483647) throw engine::Exception("Can't Read this file. file length is big than 2147483647");
+    in.seekg(0, std::ios::beg);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(len));
+    if (len > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), len))
+        throw engine::Exception("Can't read file: " + path);
+    return bytes;
+}
+
+void writeWhole(const std::string& path, const std::string& content) {
+    fs::path target(path);
+    std::error_code ec;
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    fs::path tmp = target;
+    tmp += ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) throw engine::Exception("Can't write file: " + tmp.string());
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        out.flush();
+        if (!out) throw engine::Exception("Can't write file: " + tmp.string());
+    }
+    fs::rename(tmp, target);
+}
+
+}  // namespace ConfigFiles
+}  // namespace Zt::Data
