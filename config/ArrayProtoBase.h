@@ -36,9 +36,9 @@ public:
 protected:
     // A file that does not decode is reported and leaves the list as it was.
     void readFile(const std::string& full) {
-        ConfigFiles::openOrThrow(full);
+        ConfigFiles::File file = ConfigFiles::openOrThrow(full);
         try {
-            auto bytes = ConfigFiles::readAll(full);
+            auto bytes = ConfigFiles::readAll(file);
             auto family = Protobuf::HostProtobuf::deserializeProtoObj<T2>(bytes);
             std::vector<std::shared_ptr<T1>> list;
             if (family && family->F)

@@ -1,6 +1,11 @@
 #include "config/ConfigBase.h"
 
 #include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 
 #include "config/ConfigFiles.h"
@@ -61,23 +66,34 @@ std::string ConfigBase::ToString() const { return getBasePath() + "/" + versionP
 
 namespace ConfigFiles {
 
-std::ifstream openOrThrow(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw engine::Exception("Can't open file: " + path);
-    return in;
+File::~File() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+File openOrThrow(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw engine::Exception("Can't open file: " + path);
+    return File(fd);
+}
+
+std::vector<std::uint8_t> readAll(File& file) {
+    struct stat st {};
+    if (::fstat(file.fd(), &st) != 0) throw engine::Exception("Can't read file");
+    if (st.st_size > 2147483647) throw engine::Exception("Can't Read this file. file length is big than 2147483647");
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        ssize_t n = ::read(file.fd(), bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw engine::Exception("Can't read file");
+        got += static_cast<std::size_t>(n);
+    }
+    return bytes;
 }
 
 std::vector<std::uint8_t> readAll(const std::string& path) {
-    std::ifstream in = openOrThrow(path);
-    in.seekg(0, std::ios::end);
-    std::streamoff len = in.tellg();
-    if (len < 0) throw engine::Exception("Can't read file: " + path);
-    if (len > 2147483647) throw engine::Exception("Can't Read this file. file length is big than 2147483647");
-    in.seekg(0, std::ios::beg);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(len));
-    if (len > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), len))
-        throw engine::Exception("Can't read file: " + path);
-    return bytes;
+    File f = openOrThrow(path);
+    return readAll(f);
 }
 
 void writeWhole(const std::string& path, const std::string& content) {

@@ -76,16 +76,17 @@ void DataCore::setEngineCfg(std::shared_ptr<BaseData> cfg) {
 }
 
 void DataCore::ReadLocalFile() {
-    std::string current;
+    const ConfigBase* current = nullptr;
     try {
         for (const Registry* reg : {&modelCfg, &modelBoth}) {
             for (const auto& proxy : reg->proxies) {
-                current = proxy->ToString();
+                current = proxy.get();
                 proxy->loadFromConfig();
             }
         }
     } catch (const std::exception& e) {
-        engine::Debug::LogError("Fail to load config: " + current);
+        // The path text only serves this message, so it is worked out only when needed.
+        engine::Debug::LogError("Fail to load config: " + (current ? current->ToString() : std::string()));
         engine::Debug::LogError(e.what());
         return;
     }

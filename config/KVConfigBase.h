@@ -13,6 +13,7 @@
 #include "config/OrderedMap.h"
 #include "config/UniqueBaseData.h"
 #include "engine/Debug.h"
+#include "engine/Object.h"
 
 namespace Zt::Data {
 
@@ -61,7 +62,8 @@ public:
 
 protected:
     bool readFile(const std::string& full, Map& container) {
-        std::ifstream in = ConfigFiles::openOrThrow(full);
+        std::ifstream in(full);
+        if (!in) throw engine::Exception("Can't open file: " + full);
         std::vector<std::shared_ptr<V>> rows;
         std::string line;
         int lineNo = 0;

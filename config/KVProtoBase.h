@@ -42,10 +42,10 @@ public:
 protected:
     void readFile(const std::string& full, Map& container) {
         // Opening is outside the guard: an unreadable file ends the whole load.
-        ConfigFiles::openOrThrow(full);
+        ConfigFiles::File file = ConfigFiles::openOrThrow(full);
         std::vector<std::shared_ptr<T1>> records;
         try {
-            auto bytes = ConfigFiles::readAll(full);
+            auto bytes = ConfigFiles::readAll(file);
             auto family = Protobuf::HostProtobuf::deserializeProtoObj<T2>(bytes);
             if (family && family->F) {
                 records.reserve(family->F->size());

@@ -23,6 +23,10 @@ std::string typeName(const std::type_info& t) {
 
 void readError(const std::string& what) { throw engine::Exception("Invalid record data: " + what); }
 
+void wrongWireType(std::uint32_t no, int got) {
+    readError("field " + std::to_string(no) + " arrived with wire type " + std::to_string(got));
+}
+
 void enumNotMapped(const char* enumName, long long value) {
     throw engine::Exception("No wire value is mapped to the enum " + std::string(enumName) + ": " +
                             std::to_string(value));

@@ -166,8 +166,11 @@ template <class T>
 std::shared_ptr<T> readRecord(CodedInputStream& in);
 std::shared_ptr<ProtoObject> readEnvelope(CodedInputStream& in, std::shared_ptr<ProtoObject> into);
 
+[[noreturn]] void wrongWireType(std::uint32_t no, int got);
+
 inline void expectWire(WFL::WireType got, WFL::WireType want, std::uint32_t no) {
-    if (got != want) readError("field " + std::to_string(no) + " arrived with wire type " + std::to_string(got));
+    if (got != want) [[unlikely]]
+        wrongWireType(no, got);
 }
 
 // Reads a length-delimited sub-message with `body` inside its limit.
@@ -223,7 +226,15 @@ inline void readField(CodedInputStream& in, WFL::WireType wt, std::uint32_t no, 
     auto len = readVarint32(in);
     if (len > static_cast<std::uint32_t>(INT_MAX)) readError("bad string length");
     std::string& s = v ? *v : v.emplace();
-    if (!in.ReadString(&s, static_cast<int>(len))) readError("truncated string");
+    // Straight from the buffer when the whole string is there: no zero fill before the copy.
+    const void* data;
+    int avail;
+    if (in.GetDirectBufferPointer(&data, &avail) && static_cast<std::uint32_t>(avail) >= len) {
+        s.assign(static_cast<const char*>(data), len);
+        in.Skip(static_cast<int>(len));
+    } else if (!in.ReadString(&s, static_cast<int>(len))) {
+        readError("truncated string");
+    }
 }
 template <EnumType E>
 E readEnumValue(CodedInputStream& in) {
