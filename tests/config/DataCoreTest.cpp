@@ -204,3 +204,24 @@ TEST(ConfigPaths, PathTextFollowsTheVariantAndTheRoot) {
     ConfigBase::curVersion = 0;
     EXPECT_THROW(ConfigBase().configFileName(), engine::Exception);
 }
+
+TEST(DataCore, TheEngineConfigurationSetsTheVariantThroughItsHook) {
+    struct Cfg : BaseData {
+        int variant = 2;
+    };
+    DataCore core;
+    core.setEngineCfg(std::make_shared<Cfg>());
+    EXPECT_EQ(core.abVer(), 0);
+    DataCore::variantOf = [](const BaseData& cfg) { return static_cast<const Cfg&>(cfg).variant; };
+    core.setEngineCfg(std::make_shared<Cfg>());
+    DataCore::variantOf = nullptr;
+    EXPECT_EQ(core.abVer(), 2);
+    EXPECT_EQ(ConfigBase::curVersion, 2);
+    // The path text follows the variant folder once it holds a file.
+    BowCfgProxy proxy;
+    std::filesystem::create_directories(engine::Application::persistentDataPath() + "/ReadWritePath/v2");
+    std::ofstream(engine::Application::persistentDataPath() + "/ReadWritePath/v2/Bow.cfg") << "";
+    EXPECT_EQ(proxy.ToString(), engine::Application::persistentDataPath() + "/ReadWritePath/v2/Bow.cfg");
+    EXPECT_EQ(proxy.configPath(), "ReadWritePath/Config/Bow.cfg");
+    ConfigBase::curVersion = 0;
+}

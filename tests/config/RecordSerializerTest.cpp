@@ -1,6 +1,9 @@
 // The wire rules of the record serializer, checked against hand-written bytes.
 #include <gtest/gtest.h>
 
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
+
 #include "config/records/FieldRecords.h"
 #include "config/records/HostProtobuf.h"
 #include "config/records/ManifestRecords.h"
@@ -224,4 +227,40 @@ TEST(FamilyContainers, ContainerOperations) {
     item.ID = "77";
     EXPECT_EQ(item.Key(), 0);
     EXPECT_EQ(ProArmCfg().op, OP::FieldData);
+}
+
+TEST(RecordSerializer, TheModelMergesIntoAGivenObjectAndIgnoresKeysOutsideItsTable) {
+    namespace io = google::protobuf::io;
+    const HostSerialize& model = HostProtobuf::mSerialize();
+    auto bow = std::make_shared<ProBowCfg>();
+    bow->ID = 4;
+    bow->SkinName = "keep";
+    Bytes patch = testwire::bytes(Enc().str(2, "Bow_New").f32(6, 1.0f));
+    io::CodedInputStream in(patch.data(), static_cast<int>(patch.size()));
+    std::any out = model.Deserialize(model.GetKeyImpl(typeid(ProBowCfg)),
+                                     std::any(std::shared_ptr<ProtoObject>(bow)), in);
+    EXPECT_EQ(std::any_cast<std::shared_ptr<ProtoObject>>(out).get(), bow.get());
+    EXPECT_EQ(bow->ID, 4);
+    EXPECT_EQ(*bow->SkinName, "keep");
+    EXPECT_EQ(*bow->ResourceName, "Bow_New");
+    EXPECT_EQ(bow->MoveMinX, 1.0f);
+
+    // A value structure keeps the members the message does not carry.
+    ProVec2 v{3, 4};
+    Bytes onlyY = testwire::bytes(Enc().f32(2, 9));
+    io::CodedInputStream vin(onlyY.data(), static_cast<int>(onlyY.size()));
+    auto merged = std::any_cast<ProVec2>(model.Deserialize(49, v, vin));
+    EXPECT_EQ(merged.x, 3);
+    EXPECT_EQ(merged.y, 9);
+
+    std::string buf;
+    {
+        io::StringOutputStream s(&buf);
+        io::CodedOutputStream o(&s);
+        model.Serialize(53, std::any(std::shared_ptr<ProtoObject>(bow)), o);
+        model.Serialize(-1, std::any(), o);
+    }
+    EXPECT_TRUE(buf.empty());
+    io::CodedInputStream none(patch.data(), static_cast<int>(patch.size()));
+    EXPECT_FALSE(model.Deserialize(53, {}, none).has_value());
 }
