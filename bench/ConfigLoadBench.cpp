@@ -1,0 +1,152 @@
+// Loading the configuration tables against a plain protobuf parse of the same bytes into reused messages.
+#ifdef SKARNWELL_BENCH_TABLES
+#include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "config/ConfigRoot.h"
+#include "config/DataCore.h"
+#include "config/records/FieldRecords.h"
+#include "config/records/HostProtobuf.h"
+#include "config/records/SoundItemRecords.h"
+#include "config/records/TargetRecords.h"
+#include "config/records/WeaponRecords.h"
+#include "config_tables.pb.h"
+#include "engine/Debug.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Zt::Protobuf;
+
+const std::string root = SKARNWELL_BENCH_TABLES;  // the unzipped ReadWritePath.zip
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+const std::vector<std::string> familyTables = {"Bow", "Crosshair", "Arrow", "FieldData", "FieldShapeData",
+                                               "ItemEffect", "RoundFactorGroup", "Sound", "TargetGroup",
+                                               "TargetData", "TargetEffectData", "TargetShapeData", "TargetScore"};
+const std::vector<std::string> jsonTables = {"AimParam", "String", "TargetAnimMissing", "TargetMissing"};
+
+fs::path tablePath(const std::string& name) { return fs::path(root) / "ReadWritePath" / "Config" / (name + ".cfg"); }
+
+bool tablesPresent(benchmark::State& state) {
+    if (fs::exists(tablePath("Bow"))) return true;
+    state.SkipWithError("unzipped tables not built: build the skarnwell_content target");
+    return false;
+}
+
+void quietLog() { engine::Debug::SetSink([](const engine::LogEntry&) {}); }
+
+// The data core's whole load from the folder: files, families, keyed tables, groupings, JSON lines.
+void BM_ConfigLoad_DataCore(benchmark::State& state) {
+    if (!tablesPresent(state)) return;
+    quietLog();
+    Zt::Data::ConfigRoot::setProvider([] { return root; });
+    Zt::Data::DataCore core;
+    for (auto _ : state) {
+        core.ReadLocalFile();
+        benchmark::DoNotOptimize(core.DataReady());
+    }
+    Zt::Data::ConfigRoot::setProvider(nullptr);
+}
+BENCHMARK(BM_ConfigLoad_DataCore)->Unit(benchmark::kMicrosecond);
+
+// The same files read and parsed into reused generated messages, the JSON lines parsed as JSON.
+void BM_ConfigLoad_PlainProtobuf(benchmark::State& state) {
+    if (!tablesPresent(state)) return;
+    benchcfg::BowFamily bow;
+    benchcfg::CrosshairFamily cross;
+    benchcfg::ArrowFamily arrow;
+    benchcfg::FieldDataFamily field;
+    benchcfg::FieldShapeFamily shape;
+    benchcfg::ItemEffectFamily item;
+    benchcfg::RoundFactorFamily round;
+    benchcfg::SoundFamily sound;
+    benchcfg::TargetGroupFamily group;
+    benchcfg::TargetDataFamily target;
+    benchcfg::TargetEffectFamily effect;
+    benchcfg::TargetShapeFamily tshape;
+    benchcfg::TargetScoreFamily score;
+    std::vector<google::protobuf::Message*> msgs = {&bow,   &cross, &arrow,  &field, &shape, &item,  &round,
+                                                    &sound, &group, &target, &effect, &tshape, &score};
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < familyTables.size(); ++i) {
+            std::string bytes = readFile(tablePath(familyTables[i]));
+            benchmark::DoNotOptimize(msgs[i]->ParseFromString(bytes));
+        }
+        for (const auto& name : jsonTables) {
+            std::ifstream in(tablePath(name));
+            std::string line;
+            while (std::getline(in, line) && !line.empty()) benchmark::DoNotOptimize(nlohmann::json::parse(line));
+        }
+    }
+}
+BENCHMARK(BM_ConfigLoad_PlainProtobuf)->Unit(benchmark::kMicrosecond);
+
+// Decoding alone, from bytes in memory: the record serializer into new families...
+void BM_FamilyDecode_HostProtobuf(benchmark::State& state) {
+    if (!tablesPresent(state)) return;
+    std::vector<Bytes> files;
+    for (const auto& name : familyTables) {
+        std::string s = readFile(tablePath(name));
+        files.emplace_back(s.begin(), s.end());
+    }
+    const std::vector<std::function<std::size_t(const Bytes&)>> decoders = {
+        [](const Bytes& b) { return HostProtobuf::deserializeProtoObj<ProBowFamilly>(b)->F->size(); },
+        [](const Bytes& b) { return HostProtobuf::deserializeProtoObj<ProCrossFireFamilly>(b)->F->size(); },
+        [](const Bytes& b) { return HostProtobuf::deserializeProtoObj<ProArrowCfgFamilly>(b)->F->size(); },
+        [](const Bytes& b) { return HostProtobuf::deserializeProtoObj<ProFieldDataFamliy>(b)->F->size(); },
+        [](const Bytes& b) { return HostProtobuf::deserializeProtoObj<ProFieldShapeFamliy>(b)->F->size(); },
+        [](const Bytes& b) { return HostProtobuf::deserializeProtoObj<ProItemEffFamilly>(b)->F->size(); },
+        [](const Bytes& b) { return HostProtobuf::deserializeProtoObj<ProRoundFactorGFamliy>(b)->F->size(); },
+        [](const Bytes& b) { return HostProtobuf::deserializeProtoObj<ProSoundFamily>(b)->F->size(); },
+        [](const Bytes& b) { return HostProtobuf::deserializeProtoObj<ProTarGroupFamily>(b)->F->size(); },
+        [](const Bytes& b) { return HostProtobuf::deserializeProtoObj<ProTargetDataFamily>(b)->F->size(); },
+        [](const Bytes& b) { return HostProtobuf::deserializeProtoObj<ProTargetEffectFamily>(b)->F->size(); },
+        [](const Bytes& b) { return HostProtobuf::deserializeProtoObj<ProTargetShapeFamily>(b)->F->size(); },
+        [](const Bytes& b) { return HostProtobuf::deserializeProtoObj<ProTargetScoreFamily>(b)->F->size(); },
+    };
+    for (auto _ : state)
+        for (std::size_t i = 0; i < files.size(); ++i) benchmark::DoNotOptimize(decoders[i](files[i]));
+}
+BENCHMARK(BM_FamilyDecode_HostProtobuf)->Unit(benchmark::kMicrosecond);
+
+// ...against generated messages parsed again and again into the same objects.
+void BM_FamilyDecode_PlainProtobuf(benchmark::State& state) {
+    if (!tablesPresent(state)) return;
+    std::vector<std::string> files;
+    for (const auto& name : familyTables) files.push_back(readFile(tablePath(name)));
+    benchcfg::BowFamily bow;
+    benchcfg::CrosshairFamily cross;
+    benchcfg::ArrowFamily arrow;
+    benchcfg::FieldDataFamily field;
+    benchcfg::FieldShapeFamily shape;
+    benchcfg::ItemEffectFamily item;
+    benchcfg::RoundFactorFamily round;
+    benchcfg::SoundFamily sound;
+    benchcfg::TargetGroupFamily group;
+    benchcfg::TargetDataFamily target;
+    benchcfg::TargetEffectFamily effect;
+    benchcfg::TargetShapeFamily tshape;
+    benchcfg::TargetScoreFamily score;
+    std::vector<google::protobuf::Message*> msgs = {&bow,   &cross, &arrow,  &field, &shape, &item,  &round,
+                                                    &sound, &group, &target, &effect, &tshape, &score};
+    for (auto _ : state)
+        for (std::size_t i = 0; i < files.size(); ++i) benchmark::DoNotOptimize(msgs[i]->ParseFromString(files[i]));
+}
+BENCHMARK(BM_FamilyDecode_PlainProtobuf)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+#endif

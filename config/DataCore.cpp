@@ -1,0 +1,103 @@
+#include "config/DataCore.h"
+
+#include <stdexcept>
+
+#include "config/AimParamProxy.h"
+#include "config/ArmCfgProxy.h"
+#include "config/ArrowCfgProxy.h"
+#include "config/BowCfgProxy.h"
+#include "config/CrosshairCfgProxy.h"
+#include "config/FieldDataProxy.h"
+#include "config/FieldShapeProxy.h"
+#include "config/ItemEffectProxy.h"
+#include "config/RoundFactorProxy.h"
+#include "config/SoundProxy.h"
+#include "config/StringProxy.h"
+#include "config/TargetAnimMissingProxy.h"
+#include "config/TargetDataProxy.h"
+#include "config/TargetEffectProxy.h"
+#include "config/TargetGroupProxy.h"
+#include "config/TargetMissingProxy.h"
+#include "config/TargetScoreProxy.h"
+#include "config/TargetShapeProxy.h"
+#include "engine/Debug.h"
+
+namespace Zt::Data {
+
+namespace {
+std::unique_ptr<DataCore>& instanceSlot() {
+    static std::unique_ptr<DataCore> slot;
+    return slot;
+}
+}  // namespace
+
+DataCore& DataCore::Instance() {
+    auto& slot = instanceSlot();
+    if (!slot) slot = std::make_unique<DataCore>();
+    return *slot;
+}
+
+void DataCore::ResetInstance() { instanceSlot().reset(); }
+
+template <class T>
+void DataCore::registerLocal() {
+    if (modelCfg.index.count(typeid(T))) throw std::logic_error("configuration proxy registered twice");
+    modelCfg.index.emplace(typeid(T), modelCfg.proxies.size());
+    modelCfg.proxies.push_back(std::make_shared<T>());
+    IIModelConfig.push_back(typeid(T));
+}
+
+DataCore::DataCore() {
+    registerLocal<AimParamProxy>();
+    registerLocal<BowCfgProxy>();
+    registerLocal<CrosshairCfgProxy>();
+    registerLocal<ArmCfgProxy>();
+    registerLocal<ArrowCfgProxy>();
+    registerLocal<FieldDataProxy>();
+    registerLocal<FieldShapeProxy>();
+    registerLocal<ItemEffectProxy>();
+    registerLocal<RoundFactorProxy>();
+    registerLocal<SoundProxy>();
+    registerLocal<StringProxy>();
+    registerLocal<TargetAnimMissingProxy>();
+    registerLocal<TargetGroupProxy>();
+    registerLocal<TargetMissingProxy>();
+    registerLocal<TargetDataProxy>();
+    registerLocal<TargetEffectProxy>();
+    registerLocal<TargetShapeProxy>();
+    registerLocal<TargetScoreProxy>();
+    dataReady_ = false;
+}
+
+void DataCore::setEngineCfg(std::shared_ptr<BaseData> cfg) {
+    engCfg_ = std::move(cfg);
+    abVer_ = engCfg_ && variantOf ? variantOf(*engCfg_) : 0;
+    ConfigBase::curVersion = abVer_;
+}
+
+void DataCore::ReadLocalFile() {
+    const ConfigBase* current = nullptr;
+    try {
+        for (const Registry* reg : {&modelCfg, &modelBoth}) {
+            for (const auto& proxy : reg->proxies) {
+                current = proxy.get();
+                proxy->loadFromConfig();
+            }
+        }
+    } catch (const std::exception& e) {
+        // The path text only serves this message, so it is worked out only when needed.
+        engine::Debug::LogError("Fail to load config: " + (current ? current->ToString() : std::string()));
+        engine::Debug::LogError(e.what());
+        return;
+    }
+    dataReady_ = true;
+}
+
+std::vector<DataCore::ProxyReport> DataCore::proxyReport() const {
+    std::vector<ProxyReport> out;
+    for (const Registry* reg : {&modelCfg, &modelBoth})
+        for (const auto& proxy : reg->proxies) out.push_back({proxy->proxyName(), proxy->recordCount()});
+    return out;
+}
+
+}  // namespace Zt::Data

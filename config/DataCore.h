@@ -1,0 +1,94 @@
+// Owner of every data proxy: the configuration proxies, loaded from the writable copy of the packed data, and the
+// network proxies that hold run-time state.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "config/ConfigBase.h"
+#include "config/UniqueBaseData.h"
+
+namespace Zt::Data {
+
+class DataCore {
+public:
+    // The one data core. Stand-in for the frame's plain singleton base.
+    static DataCore& Instance();
+    // Drops the instance so the next Instance() builds a new one (host restarts and tests).
+    static void ResetInstance();
+
+    // Registers the eighteen configuration proxies in their fixed load order.
+    DataCore();
+
+    // Stores the engine configuration and takes the test variant from it (see variantOf).
+    void setEngineCfg(std::shared_ptr<BaseData> cfg);
+    // Turns the engine configuration into the device's test variant; set by the start-up code that owns the
+    // variant rules. Without it the variant is 0.
+    static inline std::function<int(const BaseData&)> variantOf;
+
+    template <class T>
+    std::shared_ptr<T> getConfigProxy(DataSource source = DataSource::FromLocal) const {
+        const Registry* reg = source == DataSource::FromBoth    ? &modelBoth
+                              : source == DataSource::FromLocal ? &modelCfg
+                                                                : nullptr;
+        if (!reg) return nullptr;
+        auto it = reg->index.find(typeid(T));
+        if (it == reg->index.end()) return nullptr;
+        return std::dynamic_pointer_cast<T>(reg->proxies[it->second]);
+    }
+
+    // Network proxies are registered by the subsystem that owns them (the match proxy of the data model).
+    template <class T>
+    void registerNetworkProxy(std::shared_ptr<T> proxy) {
+        if (!modelNet.emplace(typeid(T), std::move(proxy)).second)
+            throw std::logic_error("network proxy registered twice");
+        IIModelNetwork.push_back(typeid(T));
+    }
+    template <class T>
+    std::shared_ptr<T> getNetworkProxy() const {
+        auto it = modelNet.find(typeid(T));
+        return it == modelNet.end() ? nullptr : std::static_pointer_cast<T>(it->second);
+    }
+
+    // Loads every configuration proxy in order; DataReady turns true only when all of them loaded.
+    void ReadLocalFile();
+
+    struct ProxyReport {
+        std::string name;
+        std::size_t records;
+    };
+    // Each configuration proxy with its record count, in load order.
+    std::vector<ProxyReport> proxyReport() const;
+
+    const std::shared_ptr<BaseData>& engCfg() const { return engCfg_; }
+    int abVer() const { return abVer_; }
+    bool DataReady() const { return dataReady_.load(); }
+    void setDataReady(bool ready) { dataReady_.store(ready); }
+
+    std::vector<std::type_index> IIModelNetwork, IIModelConfig, IIModelBoth;
+
+private:
+    struct Registry {
+        std::vector<std::shared_ptr<ConfigBase>> proxies;
+        std::unordered_map<std::type_index, std::size_t> index;
+    };
+    template <class T>
+    void registerLocal();
+
+    Registry modelCfg, modelBoth;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> modelNet;
+    std::shared_ptr<BaseData> engCfg_;
+    int abVer_ = 0;
+    // Written by the worker thread that loads the tables, read on the main thread.
+    std::atomic<bool> dataReady_{false};
+};
+
+}  // namespace Zt::Data

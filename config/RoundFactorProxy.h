@@ -1,0 +1,36 @@
+// Round factors (wind and target groups of each round), keyed by id and grouped by their group.
+#pragma once
+
+#include <vector>
+
+#include "config/KVProtoBase.h"
+#include "config/records/FieldRecords.h"
+
+namespace Zt::Data {
+
+class RoundFactorProxy : public KVProtoBase<Protobuf::ProRoundFactorGCfg, Protobuf::ProRoundFactorGFamliy> {
+public:
+    using List = std::vector<std::shared_ptr<Protobuf::ProRoundFactorGCfg>>;
+    OrderedMap<int, List> group;
+
+    std::string configFileName() const override { return "RoundFactorGroup.cfg"; }
+    const char* proxyName() const override { return "RoundFactorProxy"; }
+    bool loadFromConfig() override {
+        bool ok = KVProtoBase::loadFromConfig();
+        OrderedMap<int, List> fresh;
+        for (const auto& [key, rec] : instance) {
+            List* list = fresh.find(rec->GroupID);
+            if (!list) {
+                fresh.set(rec->GroupID, {});
+                list = fresh.find(rec->GroupID);
+            }
+            list->push_back(rec);
+        }
+        group = std::move(fresh);
+        return ok;
+    }
+    // The group's records, or null.
+    const List* getGroup(int groupId) const { return group.find(groupId); }
+};
+
+}  // namespace Zt::Data

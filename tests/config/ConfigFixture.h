@@ -1,0 +1,33 @@
+// Writes table files into the test's persistent folder.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "config/records/HostProtobuf.h"
+#include "engine/Application.h"
+
+namespace configtest {
+
+inline std::string configDir() { return engine::Application::persistentDataPath() + "/ReadWritePath/Config"; }
+
+inline std::string writeTable(const std::string& file, const std::string& bytes) {
+    std::filesystem::create_directories(configDir());
+    std::string path = configDir() + "/" + file;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    return path;
+}
+inline std::string writeTable(const std::string& file, const Zt::Protobuf::Bytes& bytes) {
+    return writeTable(file, std::string(bytes.begin(), bytes.end()));
+}
+
+template <class Family, class... Records>
+std::string writeFamily(const std::string& file, std::shared_ptr<Records>... records) {
+    auto fam = std::make_shared<Family>();
+    fam->F.emplace();
+    (fam->F->push_back(records), ...);
+    return writeTable(file, Zt::Protobuf::HostProtobuf::serializeProtoObject(fam));
+}
+
+}  // namespace configtest
