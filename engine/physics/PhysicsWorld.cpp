@@ -570,6 +570,102 @@ void Merge(std::vector<PhysicsWorld::RawHit>& out, const PhysicsWorld::RawHit& h
     out.push_back(h);
 }
 
+enum class Exact { NotPrimitive, Miss, Hit };
+
+// An exact ray test against a box, sphere or capsule in its pose. Starting inside is a miss.
+Exact ExactRay(const btCollisionShape* shape, const btTransform& pose, Vector3 origin, Vector3 dir, float maxLen,
+               float& t, Vector3& normal) {
+    int type = shape->getShapeType();
+    if (type != BOX_SHAPE_PROXYTYPE && type != SPHERE_SHAPE_PROXYTYPE && type != CAPSULE_SHAPE_PROXYTYPE)
+        return Exact::NotPrimitive;
+    btVector3 ob = pose.invXform(Bt(origin));
+    if (InsidePrimitive(shape, ob)) return Exact::Miss;
+    Vector3 o = Ev(ob), d = Ev(pose.getBasis().transpose() * Bt(dir));
+    Vector3 n;
+    auto sphere = [&](Vector3 c, float r, float& out) {
+        Vector3 oc = o - c;
+        float b = Vector3::Dot(oc, d), cc = Vector3::Dot(oc, oc) - r * r;
+        float disc = b * b - cc;
+        if (disc < 0) return false;
+        float h = -b - std::sqrt(disc);
+        if (h < 0) return false;
+        out = h;
+        return true;
+    };
+    if (type == SPHERE_SHAPE_PROXYTYPE) {
+        float r = static_cast<const btSphereShape*>(shape)->getRadius();
+        if (!sphere({0, 0, 0}, r, t)) return Exact::Miss;
+        n = o + d * t;
+    } else if (type == BOX_SHAPE_PROXYTYPE) {
+        btVector3 hb = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+        const float oo[3] = {o.x, o.y, o.z}, dd[3] = {d.x, d.y, d.z}, hh[3] = {hb.x(), hb.y(), hb.z()};
+        float tmin = 0, tmax = maxLen;
+        int axis = -1;
+        float sign = 1;
+        for (int a = 0; a < 3; ++a) {
+            if (std::fabs(dd[a]) < 1e-12f) {
+                if (std::fabs(oo[a]) > hh[a]) return Exact::Miss;
+                continue;
+            }
+            float t1 = (-hh[a] - oo[a]) / dd[a], t2 = (hh[a] - oo[a]) / dd[a];
+            float s1 = -1;
+            if (t1 > t2) {
+                std::swap(t1, t2);
+                s1 = 1;
+            }
+            if (t1 > tmin) {
+                tmin = t1;
+                axis = a;
+                sign = s1;
+            }
+            tmax = std::min(tmax, t2);
+            if (tmin > tmax) return Exact::Miss;
+        }
+        if (axis < 0) return Exact::Miss;
+        t = tmin;
+        n = {axis == 0 ? sign : 0.0f, axis == 1 ? sign : 0.0f, axis == 2 ? sign : 0.0f};
+    } else {
+        auto* c = static_cast<const btCapsuleShape*>(shape);
+        int up = c->getUpAxis();
+        float s = c->getHalfHeight(), r = c->getRadius();
+        // Work with the capsule along y.
+        auto swizzle = [up](Vector3 v) {
+            return up == 0 ? Vector3{v.y, v.x, v.z} : up == 2 ? Vector3{v.x, v.z, v.y} : v;
+        };
+        Vector3 lo = swizzle(o), ld = swizzle(d);
+        float best = -1;
+        float a = ld.x * ld.x + ld.z * ld.z;
+        if (a > 1e-12f) {
+            float b = lo.x * ld.x + lo.z * ld.z, cc = lo.x * lo.x + lo.z * lo.z - r * r;
+            float disc = b * b - a * cc;
+            if (disc >= 0) {
+                float h = (-b - std::sqrt(disc)) / a;
+                float y = lo.y + ld.y * h;
+                if (h >= 0 && y >= -s && y <= s) best = h;
+            }
+        }
+        Vector3 saveO = o, saveD = d;
+        o = lo;
+        d = ld;
+        for (float cy : {-s, s}) {
+            float h;
+            if (sphere({0, cy, 0}, r, h) && (best < 0 || h < best)) best = h;
+        }
+        o = saveO;
+        d = saveD;
+        if (best < 0) return Exact::Miss;
+        t = best;
+        Vector3 p = lo + ld * t;
+        Vector3 axisPoint{0, std::clamp(p.y, -s, s), 0};
+        n = swizzle(p - axisPoint);  // the swizzle is its own inverse
+    }
+    if (t > maxLen) return Exact::Miss;
+    normal = Ev(pose.getBasis() * Bt(n)).normalized();
+    return Exact::Hit;
+}
+
+// Bullet's broadphase finds the candidates; boxes, spheres and capsules (alone or as the parts of a body)
+// are then tested exactly here, and only other shapes go on to Bullet's own narrowphase.
 struct RayCollector : btCollisionWorld::RayResultCallback {
     const PhysicsWorld* world;
     int mask;
@@ -577,43 +673,54 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     Vector3 origin, dir;
     float length;
     std::vector<PhysicsWorld::RawHit>* out;
-    bool closestOnly = false;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return world->Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
+        auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!world->Accepts(obj, mask, triggers)) return false;
+        const btCollisionShape* shape = obj->getCollisionShape();
+        const btTransform& pose = obj->getWorldTransform();
+        float t;
+        Vector3 n;
+        if (!shape->isCompound()) {
+            Exact e = ExactRay(shape, pose, origin, dir, length, t, n);
+            if (e == Exact::NotPrimitive) return true;
+            if (e == Exact::Hit)
+                if (Collider* c = world->Resolve(obj, -1)) Merge(*out, {c, t, origin + dir * t, n, -1});
+            return false;
+        }
+        auto* comp = static_cast<const btCompoundShape*>(shape);
+        for (int i = 0; i < comp->getNumChildShapes(); ++i)
+            if (ExactRay(comp->getChildShape(i), pose * comp->getChildTransform(i), origin, dir, length, t, n) ==
+                Exact::NotPrimitive)
+                return true;  // Bullet tests the whole body
+        for (int i = 0; i < comp->getNumChildShapes(); ++i)
+            if (ExactRay(comp->getChildShape(i), pose * comp->getChildTransform(i), origin, dir, length, t, n) ==
+                Exact::Hit)
+                if (Collider* c = world->Resolve(obj, i)) Merge(*out, {c, t, origin + dir * t, n, -1});
+        return false;
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const btCollisionObject* obj = r.m_collisionObject;
         int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        Collider* c = world->Resolve(obj, index);
-        if (!c) return m_closestHitFraction;
-        // A ray that starts inside a solid shape does not hit it.
         const btCollisionShape* shape = obj->getCollisionShape();
         btTransform pose = obj->getWorldTransform();
+        int child = -1;
         if (shape->isCompound() && index >= 0) {
             auto* comp = static_cast<const btCompoundShape*>(shape);
             if (index < comp->getNumChildShapes()) {
                 pose = pose * comp->getChildTransform(index);
                 shape = comp->getChildShape(index);
+                child = index;
             }
         }
+        Collider* c = world->Resolve(obj, child);
+        if (!c) return m_closestHitFraction;
+        // A ray that starts inside a solid shape does not hit it.
         if (InsidePrimitive(shape, pose.invXform(Bt(origin)))) return m_closestHitFraction;
         btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : obj->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         float d = r.m_hitFraction * length;
-        int tri = obj->getUserIndex() == kColliderObject && shape->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE
-                      ? index
-                      : -1;
-        PhysicsWorld::RawHit h{c, d, origin + dir * d, Ev(n).normalized(), tri};
-        if (closestOnly) {
-            if (out->empty() || d < (*out)[0].distance ||
-                (d == (*out)[0].distance && c->GetInstanceID() < (*out)[0].collider->GetInstanceID())) {
-                out->assign(1, h);
-            }
-            m_closestHitFraction = r.m_hitFraction;
-            m_collisionObject = obj;
-            return r.m_hitFraction;
-        }
-        Merge(*out, h);
+        int tri = shape->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE ? index : -1;
+        Merge(*out, {c, d, origin + dir * d, Ev(n).normalized(), tri});
         return m_closestHitFraction;
     }
 };
