@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/rendering/MeshFilter.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -12,7 +14,9 @@ using physics_detail::PhysicsWorld;
 Collider::Collider() : native_(std::make_unique<physics_detail::ColliderNative>()) {}
 Collider::Collider(const Collider& other)
     : Component(other), isTrigger_(other.isTrigger_), native_(std::make_unique<physics_detail::ColliderNative>()) {}
-Collider::~Collider() { PhysicsWorld::Get().Remove(*this); }
+Collider::~Collider() {
+    if (auto* w = PhysicsWorld::Existing()) w->Remove(*this);
+}
 
 void Collider::setIsTrigger(bool on) {
     if (isTrigger_ == on) return;
@@ -47,6 +51,12 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
 }
 
 void Collider::Awake() { PhysicsWorld::Get().Add(*this); }
+
+void MeshCollider::Awake() {
+    if (!mesh_)
+        if (auto* f = gameObject().GetComponent<MeshFilter>()) setSharedMesh(f->sharedMesh());
+    Collider::Awake();
+}
 void Collider::OnEnable() { PhysicsWorld::Get().MarkStructureDirty(); }
 void Collider::OnDisable() { PhysicsWorld::Get().MarkStructureDirty(); }
 void Collider::OnDestroy() { PhysicsWorld::Get().Remove(*this); }

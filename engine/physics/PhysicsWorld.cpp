@@ -56,11 +56,17 @@ bool InsidePrimitive(const btCollisionShape* shape, const btVector3& p) {
 }
 }  // namespace
 
+namespace {
+PhysicsWorld* instance = nullptr;
+}
+
 PhysicsWorld& PhysicsWorld::Get() {
     // Never freed: components may be destroyed during static destruction.
-    static PhysicsWorld* w = new PhysicsWorld;
-    return *w;
+    if (!instance) instance = new PhysicsWorld;
+    return *instance;
 }
+
+PhysicsWorld* PhysicsWorld::Existing() { return instance; }
 
 PhysicsWorld::PhysicsWorld()
     : dispatcher_(&config_), world_(&dispatcher_, &broadphase_, &solver_, &config_) {

@@ -54,6 +54,8 @@ struct BodyNative {
 class PhysicsWorld {
 public:
     static PhysicsWorld& Get();
+    // Null until something used physics: destructors use it so as not to build the world while tearing down.
+    static PhysicsWorld* Existing();
 
     void Add(Collider& c);
     void Remove(Collider& c);

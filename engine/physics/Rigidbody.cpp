@@ -22,7 +22,9 @@ Rigidbody::Rigidbody(const Rigidbody& o)
       maxAngularVelocity_(o.maxAngularVelocity_),
       constraints_(o.constraints_),
       native_(std::make_unique<physics_detail::BodyNative>()) {}
-Rigidbody::~Rigidbody() { PhysicsWorld::Get().Remove(*this); }
+Rigidbody::~Rigidbody() {
+    if (auto* w = PhysicsWorld::Existing()) w->Remove(*this);
+}
 
 void Rigidbody::Awake() { PhysicsWorld::Get().Add(*this); }
 void Rigidbody::OnDestroy() { PhysicsWorld::Get().Remove(*this); }

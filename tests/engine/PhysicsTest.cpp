@@ -17,6 +17,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Mesh.h"
+#include "engine/rendering/MeshFilter.h"
 
 using namespace engine;
 
@@ -517,4 +518,38 @@ TEST(PhysicsPolygon2D, OverlapPointTable) {
     for (auto& c : cases) EXPECT_EQ(poly->OverlapPoint(c.p), c.inside) << c.p.x << "," << c.p.y;
     poly->setPoints({{0, 0}, {1, 1}});
     EXPECT_FALSE(poly->OverlapPoint({100, 50}));
+}
+
+TEST(PhysicsBodies, RaysHitTheCollidersOfBodies) {
+    auto mesh = CubeMesh();
+    struct Case {
+        const char* name;
+        std::function<Collider*(GameObject&)> make;
+    } cases[] = {
+        {"box", [](GameObject& g) { return g.AddComponent<BoxCollider>(); }},
+        {"sphere", [](GameObject& g) { return g.AddComponent<SphereCollider>(); }},
+        // Added without a mesh: it takes the filter's, and a body makes it convex.
+        {"mesh from the filter", [](GameObject& g) { return g.AddComponent<MeshCollider>(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Application::Reset();
+        auto* g = GameObject::Create("piece");
+        g->transform().setPosition({0, 0, 10});
+        g->AddComponent<MeshFilter>()->setSharedMesh(mesh.get());
+        g->AddComponent<Rigidbody>()->setUseGravity(false);
+        Collider* col = c.make(*g);
+        ASSERT_NE(col->attachedRigidbody(), nullptr);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::forward(), hit));
+        EXPECT_EQ(hit.collider.get(), col);
+        EXPECT_EQ(hit.rigidbody(), col->attachedRigidbody());
+        float face = std::string(c.name) == "mesh from the filter" ? 9.0f : 9.5f;
+        EXPECT_NEAR(hit.distance, face, 2e-3f);
+        // The body moves; the ray follows it after the step.
+        col->attachedRigidbody()->setVelocity({0, 0, 10});
+        Application::Step(0.02f);
+        ASSERT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::forward(), hit));
+        EXPECT_NEAR(hit.distance, face + 0.2f, 5e-3f);
+    }
 }
