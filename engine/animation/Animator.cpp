@@ -15,7 +15,8 @@ Animator::~Animator() { animation_detail::Unregister(this); }
 
 void Animator::Awake() {
     animation_detail::Register(this);
-    StartOver();
+    // A controller set before the object first woke keeps the parameters and state given since.
+    if (!current_.state) StartOver();
 }
 
 void Animator::setRuntimeAnimatorController(RuntimeAnimatorController* c) {

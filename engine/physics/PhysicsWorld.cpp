@@ -166,7 +166,11 @@ void PhysicsWorld::RebuildShape(Collider& c, Vector3 scale) {
             const Mesh* m = s.mesh;
             n.builtMesh = m;
             n.meshVersion = m ? m->version() : 0;
-            if (!m || m->triangles().empty()) break;
+            if (!m || m->triangles().empty()) {
+                Debug::LogWarning("MeshCollider on '" + c.gameObject().name() +
+                                  "' has no mesh with triangles; it takes part in nothing.");
+                break;
+            }
             const auto& v = m->vertices();
             bool convex = s.convex || c.attachedRigidbody() != nullptr;
             n.builtConvex = convex;

@@ -225,14 +225,23 @@ TEST(PhysicsRaycast, CollidersFollowTheirObjects) {
 }
 
 TEST(PhysicsRaycast, BadInputHitsNothing) {
-    GameObject::Create("box")->AddComponent<BoxCollider>();
+    auto* box = GameObject::Create("box")->AddComponent<BoxCollider>();
+    RaycastHit direct;
+    ASSERT_TRUE(box->Raycast(Ray({0, 0, -5}, Vector3::forward()), direct, 10));
+    EXPECT_NEAR(direct.distance, 4.5f, 1e-3f);
+    EXPECT_FALSE(box->Raycast(Ray({0, 0, -5}, Vector3::forward()), direct, 4));
     EXPECT_FALSE(Physics::Raycast({0, 0, -5}, Vector3::zero()));
     EXPECT_FALSE(Physics::Raycast({0, 0, -5}, Vector3::forward(), -1.0f));
     // A mesh collider without a mesh takes part in nothing.
     auto* g = GameObject::Create("empty mesh");
     g->transform().setPosition({0, 0, 20});
     g->AddComponent<MeshCollider>();
+    LogCapture log;
     EXPECT_EQ(Physics::RaycastAll({0, 0, -5}, Vector3::forward()).size(), 1u);
+    EXPECT_TRUE(log.Contains("MeshCollider on 'empty mesh' has no mesh with triangles; it takes part in nothing."));
+    // Asked directly, it reports no hit.
+    RaycastHit hit;
+    EXPECT_FALSE(g->GetComponent<MeshCollider>()->Raycast(Ray({0, 0, 0}, Vector3::forward()), hit, 100));
 }
 
 TEST(PhysicsCapsuleCast, EachShapeAgainstTheCaseTable) {
