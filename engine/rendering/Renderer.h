@@ -28,7 +28,7 @@ public:
     void setMaterial(Material* m) { setSharedMaterial(m); }
     // Every slot as an instance.
     std::vector<Material*> materials();
-    // Replaces every slot with these materials, as instances are replaced on the platform.
+    // Replaces every slot with these materials.
     void setMaterials(const std::vector<Material*>& ms) { setSharedMaterials(ms); }
     // Appends a slot, or removes one by index (out of range: a log line, nothing changes).
     void AddMaterial(Material* m);
