@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
+#include "engine/audio/AudioListener.h"
+
 #include <algorithm>
 #include <cmath>
 

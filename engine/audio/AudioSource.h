@@ -70,13 +70,4 @@ private:
     Ref<AudioClip> lastOneShot_;
 };
 
-// The ears of the scene; the volume is global.
-class AudioListener : public Component {
-public:
-    static float volume();
-    static void setVolume(float v);
-    static bool pause();
-    static void setPause(bool on);
-};
-
 }  // namespace engine
