@@ -2,6 +2,8 @@
 #ifdef SKARNWELL_BENCH_TABLES
 #include <benchmark/benchmark.h>
 
+#include "Ratio.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -61,7 +63,7 @@ void BM_ConfigLoad_DataCore(benchmark::State& state) {
     }
     Zt::Data::ConfigRoot::setProvider(nullptr);
 }
-BENCHMARK(BM_ConfigLoad_DataCore)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConfigLoad_DataCore)->Name("ConfigLoad/subject")->Unit(benchmark::kMicrosecond);
 
 // The same files read and parsed into reused generated messages, the JSON lines parsed as JSON.
 void BM_ConfigLoad_PlainProtobuf(benchmark::State& state) {
@@ -93,7 +95,8 @@ void BM_ConfigLoad_PlainProtobuf(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_ConfigLoad_PlainProtobuf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ConfigLoad_PlainProtobuf)->Name("ConfigLoad/baseline")->Unit(benchmark::kMicrosecond);
+SKARNWELL_RATIO_TARGET("ConfigLoad", 2.5);
 
 // Decoding alone, from bytes in memory: the record serializer into new families...
 void BM_FamilyDecode_HostProtobuf(benchmark::State& state) {
@@ -121,7 +124,7 @@ void BM_FamilyDecode_HostProtobuf(benchmark::State& state) {
     for (auto _ : state)
         for (std::size_t i = 0; i < files.size(); ++i) benchmark::DoNotOptimize(decoders[i](files[i]));
 }
-BENCHMARK(BM_FamilyDecode_HostProtobuf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FamilyDecode_HostProtobuf)->Name("FamilyDecode/subject")->Unit(benchmark::kMicrosecond);
 
 // ...against generated messages parsed again and again into the same objects.
 void BM_FamilyDecode_PlainProtobuf(benchmark::State& state) {
@@ -146,7 +149,8 @@ void BM_FamilyDecode_PlainProtobuf(benchmark::State& state) {
     for (auto _ : state)
         for (std::size_t i = 0; i < files.size(); ++i) benchmark::DoNotOptimize(msgs[i]->ParseFromString(files[i]));
 }
-BENCHMARK(BM_FamilyDecode_PlainProtobuf)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FamilyDecode_PlainProtobuf)->Name("FamilyDecode/baseline")->Unit(benchmark::kMicrosecond);
+SKARNWELL_RATIO_TARGET("FamilyDecode", 2.5);
 
 }  // namespace
 #endif

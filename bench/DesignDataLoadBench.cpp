@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "Ratio.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -29,7 +31,7 @@ void PlainParse(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(Bytes().size()));
 }
-BENCHMARK(PlainParse);
+BENCHMARK(PlainParse)->Name("DesignDataLoad/baseline");
 
 void LoadWithIndexes(benchmark::State& state) {
     for (auto _ : state) {
@@ -38,7 +40,7 @@ void LoadWithIndexes(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(Bytes().size()));
 }
-BENCHMARK(LoadWithIndexes);
+BENCHMARK(LoadWithIndexes)->Name("DesignDataLoad/subject");
 
 void MapOrderOnly(benchmark::State& state) {
     for (auto _ : state) {

@@ -1,0 +1,238 @@
+// Ray casts of 64 projectiles against 512 colliders per frame, through the physics world and through a
+// brute-force loop of exact ray-versus-shape tests over every pair. Both must give the same hit lists;
+// the check runs before timing and a mismatch fails the benchmark.
+#include <benchmark/benchmark.h>
+
+#include "Ratio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kColliders = 512;
+constexpr int kRays = 64;
+constexpr int kBuffer = 30;
+constexpr float kRange = 250.0f;
+
+struct Shape {
+    enum Kind { Box, Sphere, Capsule } kind;
+    Collider* collider;
+    Vector3 half;   // box
+    float radius;   // sphere, capsule
+    float segment;  // capsule: half length of the inner segment along local y
+};
+
+struct Scene {
+    std::vector<Shape> shapes;
+    std::vector<Ray> rays;
+};
+
+Scene& TheScene() {
+    static Scene s = [] {
+        Scene sc;
+        Random::InitState(2024);
+        for (int i = 0; i < kColliders; ++i) {
+            auto* g = GameObject::Create("target");
+            g->transform().setPosition({Random::Range(-40.0f, 40.0f), Random::Range(-40.0f, 40.0f),
+                                        Random::Range(10.0f, 200.0f)});
+            g->transform().setRotation(Quaternion::Euler(Random::Range(0.0f, 360.0f), Random::Range(0.0f, 360.0f),
+                                                         Random::Range(0.0f, 360.0f)));
+            switch (i % 3) {
+                case 0: {
+                    auto* b = g->AddComponent<BoxCollider>();
+                    Vector3 size{Random::Range(0.5f, 4.0f), Random::Range(0.5f, 4.0f), Random::Range(0.5f, 4.0f)};
+                    b->setSize(size);
+                    sc.shapes.push_back({Shape::Box, b, size * 0.5f, 0, 0});
+                    break;
+                }
+                case 1: {
+                    auto* sp = g->AddComponent<SphereCollider>();
+                    float r = Random::Range(0.5f, 2.5f);
+                    sp->setRadius(r);
+                    sc.shapes.push_back({Shape::Sphere, sp, {}, r, 0});
+                    break;
+                }
+                default: {
+                    auto* c = g->AddComponent<CapsuleCollider>();
+                    float r = Random::Range(0.3f, 1.5f), h = Random::Range(2.0f * r + 0.5f, 8.0f);
+                    c->setRadius(r);
+                    c->setHeight(h);
+                    sc.shapes.push_back({Shape::Capsule, c, {}, r, h * 0.5f - r});
+                    break;
+                }
+            }
+        }
+        for (int i = 0; i < kRays; ++i) {
+            Vector3 o{Random::Range(-40.0f, 40.0f), Random::Range(-40.0f, 40.0f), 0};
+            Vector3 d{Random::Range(-0.1f, 0.1f), Random::Range(-0.1f, 0.1f), 1};
+            sc.rays.emplace_back(o, d);
+        }
+        return sc;
+    }();
+    return s;
+}
+
+// Entry distance of a ray into a shape in the shape's local space; negative for a miss or a start inside.
+float RayBox(Vector3 o, Vector3 d, Vector3 h) {
+    if (std::fabs(o.x) < h.x && std::fabs(o.y) < h.y && std::fabs(o.z) < h.z) return -1;
+    float tmin = 0, tmax = kRange;
+    const float oo[3] = {o.x, o.y, o.z}, dd[3] = {d.x, d.y, d.z}, hh[3] = {h.x, h.y, h.z};
+    for (int a = 0; a < 3; ++a) {
+        if (std::fabs(dd[a]) < 1e-12f) {
+            if (std::fabs(oo[a]) > hh[a]) return -1;
+            continue;
+        }
+        float t1 = (-hh[a] - oo[a]) / dd[a], t2 = (hh[a] - oo[a]) / dd[a];
+        if (t1 > t2) std::swap(t1, t2);
+        tmin = std::max(tmin, t1);
+        tmax = std::min(tmax, t2);
+        if (tmin > tmax) return -1;
+    }
+    return tmin;
+}
+
+float RaySphere(Vector3 o, Vector3 d, Vector3 c, float r) {
+    Vector3 oc = o - c;
+    float c2 = Vector3::Dot(oc, oc) - r * r;
+    if (c2 < 0) return -1;
+    float b = Vector3::Dot(oc, d);
+    float disc = b * b - c2;
+    if (disc < 0) return -1;
+    float t = -b - std::sqrt(disc);
+    return t >= 0 ? t : -1;
+}
+
+// Capsule along local y, inner segment [-s, s].
+float RayCapsule(Vector3 o, Vector3 d, float s, float r) {
+    auto inside = [&] {
+        float y = std::clamp(o.y, -s, s);
+        Vector3 q{o.x, o.y - y, o.z};
+        return q.sqrMagnitude() < r * r;
+    };
+    if (inside()) return -1;
+    float best = -1;
+    // The side: x^2 + z^2 = r^2 between the caps.
+    float a = d.x * d.x + d.z * d.z;
+    if (a > 1e-12f) {
+        float b = o.x * d.x + o.z * d.z, c = o.x * o.x + o.z * o.z - r * r;
+        float disc = b * b - a * c;
+        if (disc >= 0) {
+            float t = (-b - std::sqrt(disc)) / a;
+            float y = o.y + d.y * t;
+            if (t >= 0 && y >= -s && y <= s) best = t;
+        }
+    }
+    for (float cy : {-s, s}) {
+        float t = RaySphere(o, d, {0, cy, 0}, r);
+        if (t >= 0 && (best < 0 || t < best)) best = t;
+    }
+    return best;
+}
+
+struct Pose {
+    Vector3 position;
+    Quaternion inverse;
+};
+
+struct BruteHit {
+    const Collider* collider;
+    float distance;
+};
+
+int BruteForce(const Scene& sc, const std::vector<Pose>& poses, const Ray& ray, BruteHit* out) {
+    static std::vector<BruteHit> hits;
+    hits.clear();
+    for (std::size_t i = 0; i < sc.shapes.size(); ++i) {
+        const Shape& s = sc.shapes[i];
+        const Pose& p = poses[i];
+        float t;
+        if (s.kind == Shape::Sphere) {
+            t = RaySphere(ray.origin, ray.direction, p.position, s.radius);
+        } else {
+            Vector3 o = p.inverse * (ray.origin - p.position), d = p.inverse * ray.direction;
+            t = s.kind == Shape::Box ? RayBox(o, d, s.half) : RayCapsule(o, d, s.segment, s.radius);
+        }
+        if (t >= 0 && t <= kRange) hits.push_back({s.collider, t});
+    }
+    std::sort(hits.begin(), hits.end(), [](const BruteHit& a, const BruteHit& b) {
+        return a.distance != b.distance ? a.distance < b.distance
+                                        : a.collider->GetInstanceID() < b.collider->GetInstanceID();
+    });
+    int n = std::min<int>(static_cast<int>(hits.size()), kBuffer);
+    std::copy_n(hits.begin(), n, out);
+    return n;
+}
+
+std::vector<Pose> ReadPoses(const Scene& sc) {
+    std::vector<Pose> poses;
+    poses.reserve(sc.shapes.size());
+    for (const auto& s : sc.shapes)
+        poses.push_back({s.collider->transform().position(), Quaternion::Inverse(s.collider->transform().rotation())});
+    return poses;
+}
+
+// Number of rays whose hit lists differ between the two ways.
+int Mismatches(const Scene& sc) {
+    Physics::SyncTransforms();
+    auto poses = ReadPoses(sc);
+    int bad = 0;
+    RaycastHit hits[kBuffer];
+    BruteHit brute[kBuffer];
+    for (const Ray& r : sc.rays) {
+        int n = Physics::RaycastNonAlloc(r.origin, r.direction, hits, kRange);
+        int m = BruteForce(sc, poses, r, brute);
+        bool same = n == m;
+        for (int i = 0; same && i < n; ++i)
+            // Same colliders in the same order; distances agree to float precision (a ray nearly tangent to a
+            // round shape amplifies the rounding of poses far from the origin).
+            same = hits[i].collider.get() == brute[i].collider && std::fabs(hits[i].distance - brute[i].distance) < 5e-2f;
+        if (!same) ++bad;
+    }
+    return bad;
+}
+
+void BM_PhysicsRaycasts64x512(benchmark::State& state) {
+    Scene& sc = TheScene();
+    int bad = Mismatches(sc);
+    if (bad) {
+        state.SkipWithError("the physics world and the brute-force loop disagree");
+        return;
+    }
+    RaycastHit hits[kBuffer];
+    long total = 0;
+    for (auto _ : state) {
+        Physics::SyncTransforms();  // once a frame, as before the first query of a frame
+        for (const Ray& r : sc.rays) total += Physics::RaycastNonAlloc(r.origin, r.direction, hits, kRange);
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["hits/frame"] = static_cast<double>(total) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PhysicsRaycasts64x512)->Name("Raycasts64x512/subject")->Unit(benchmark::kMicrosecond);
+
+void BM_BruteForceRaycasts64x512(benchmark::State& state) {
+    Scene& sc = TheScene();
+    BruteHit brute[kBuffer];
+    long total = 0;
+    for (auto _ : state) {
+        auto poses = ReadPoses(sc);  // the loop's own pose read, once a frame
+        for (const Ray& r : sc.rays) total += BruteForce(sc, poses, r, brute);
+        benchmark::DoNotOptimize(brute);
+    }
+    state.counters["hits/frame"] = static_cast<double>(total) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BruteForceRaycasts64x512)->Name("Raycasts64x512/baseline")->Unit(benchmark::kMicrosecond);
+SKARNWELL_RATIO_TARGET("Raycasts64x512", 3.0);
+
+}  // namespace

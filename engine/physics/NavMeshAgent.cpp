@@ -1,0 +1,58 @@
+#include "engine/physics/NavMeshAgent.h"
+
+#include "engine/Application.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+bool NavMeshAgent::SetDestination(Vector3 d) {
+    destination_ = d;
+    pathPending_ = true;
+    hasPath_ = true;
+    return true;
+}
+
+void NavMeshAgent::ResetPath() {
+    hasPath_ = false;
+    pathPending_ = false;
+    velocity_ = Vector3::zero();
+}
+
+bool NavMeshAgent::Warp(Vector3 position) {
+    transform().setPosition(position);
+    ResetPath();
+    return true;
+}
+
+float NavMeshAgent::remainingDistance() const {
+    if (!hasPath_) return 0.0f;
+    return Vector3::Distance(transform().position(), destination_);
+}
+
+void NavMeshAgent::Update() {
+    pathPending_ = false;
+    if (!hasPath_ || isStopped_) {
+        velocity_ = Vector3::zero();
+        return;
+    }
+    float dt = Time::deltaTime();
+    Vector3 pos = transform().position();
+    Vector3 to = destination_ - pos;
+    float dist = to.magnitude();
+    if (dist <= stoppingDistance_ || dist < 1e-5f) {
+        velocity_ = Vector3::zero();
+        return;
+    }
+    float step = std::min(speed_ * dt, dist - stoppingDistance_);
+    Vector3 dir = to / dist;
+    velocity_ = dt > 0 ? dir * speed_ : Vector3::zero();
+    if (updatePosition_) transform().setPosition(pos + dir * step);
+    if (updateRotation_) {
+        Vector3 flat{dir.x, 0, dir.z};
+        if (flat.sqrMagnitude() > 1e-8f)
+            transform().setRotation(
+                Quaternion::RotateTowards(transform().rotation(), Quaternion::LookRotation(flat), angularSpeed_ * dt));
+    }
+}
+
+}  // namespace engine
