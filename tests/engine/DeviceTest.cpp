@@ -18,6 +18,8 @@ struct CultureCase {
     const char* n0;
 };
 
+void PrintTo(const CultureCase& c, std::ostream* os) { *os << c.f2; }
+
 class NumberCultures : public ::testing::TestWithParam<CultureCase> {};
 
 TEST_P(NumberCultures, FormatAndReadBack) {

@@ -9,6 +9,12 @@
 #include "LocalServers.h"
 #include "engine/net/HttpClient.h"
 
+// Debian ships cpp-httplib as a prebuilt library the thread sanitizer cannot see into; its own thread
+// pool's locking then reads as races. Only reports whose stack is inside that library are silenced.
+#if defined(__SANITIZE_THREAD__)
+extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so\n"; }
+#endif
+
 namespace {
 using namespace engine;
 using nettest::RawListener;
@@ -86,6 +92,8 @@ struct HttpCase {
     const char* body;
     const char* errorHas;
 };
+
+void PrintTo(const HttpCase& c, std::ostream* os) { *os << c.name; }
 
 class ThreadsHttpCases : public ::testing::TestWithParam<HttpCase> {};
 

@@ -36,6 +36,8 @@ struct RewardedCase {
     std::vector<std::string> heard;
 };
 
+void PrintTo(const RewardedCase& c, std::ostream* os) { *os << c.name; }
+
 class RewardedShows : public ::testing::TestWithParam<RewardedCase> {};
 
 TEST_P(RewardedShows, AnswerAsScripted) {

@@ -14,6 +14,8 @@ struct LineCase {
     std::vector<int> starts;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.text; }
+
 class TextLines : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(TextLines, ReportEachLinesFirstCharacter) {

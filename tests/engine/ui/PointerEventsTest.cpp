@@ -20,6 +20,8 @@ struct PressCase {
     int clicks;
 };
 
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
+
 class PressRules : public UiTest, public ::testing::WithParamInterface<PressCase> {};
 
 TEST_P(PressRules, ClickOnlyWhenTheRulesAllow) {
