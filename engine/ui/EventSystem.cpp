@@ -43,6 +43,8 @@ std::optional<Ray> RayFor(Canvas& root, Vector2 sp) {
 
 EventSystem& EventSystem::current() {
     static EventSystem es;
+    static bool installed = (Input::Install(), true);
+    (void)installed;
     return es;
 }
 
@@ -223,9 +225,9 @@ void EventSystem::ProcessPress(PointerEventData& e, bool pressed, bool released)
         e.pressEventCamera = cam;
         EnterExit(e, over);
 
-        // Selection moves to the selectable pressed, or is cleared.
-        GameObject* sel = GetEventHandler<ISelectHandler>(over);
-        if (sel != selected_.get()) SetSelectedGameObject(sel);
+        // A press elsewhere than on the selected object clears the selection; a selectable that can be
+        // used selects itself in its down handler.
+        if (GetEventHandler<ISelectHandler>(over) != selected_.get()) SetSelectedGameObject(nullptr);
 
         GameObject* press = ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
         if (!press) press = GetEventHandler<IPointerClickHandler>(over);

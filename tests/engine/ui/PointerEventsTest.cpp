@@ -100,10 +100,54 @@ TEST_F(PointerEvents, TapSendsEnterDownUpClickExitAndSelects) {
     EXPECT_EQ(log, (std::vector<std::string>{"Ok.enter", "Ok.down", "Ok.up", "Ok.click", "Ok.exit"}));
     EXPECT_FALSE(EventSystem::current().IsPointerOverGameObject());
 
-    // A press on empty screen clears the selection.
+    // A press on empty screen clears the selection, and so does one on a button that cannot be used.
     Input::Tap(S({-300, -200}));
     Frames(2);
     EXPECT_EQ(EventSystem::current().currentSelectedGameObject(), nullptr);
+    b->Select();
+    Button* off = MakeButton("Off", canvas->transform(), {-100, 0}, {100, 50});
+    off->setInteractable(false);
+    Input::Tap(S({-100, 0}));
+    Frames(2);
+    EXPECT_EQ(EventSystem::current().currentSelectedGameObject(), nullptr);
+    EXPECT_EQ(off->currentSelectionState(), Selectable::SelectionState::Disabled);
+}
+
+// A camera stand-in for the world-space canvas: looks down +Z, one world unit per 100 pixels.
+class FakeCamera : public Component {};
+
+TEST_F(PointerEvents, WorldSpaceCanvasIsHitThroughTheCameraRay) {
+    GameObject* camObj = GameObject::Create("UICamera");
+    auto* cam = camObj->AddComponent<FakeCamera>();
+    Canvas::SetScreenPointToRay([cam](Component* c, Vector2 sp) -> std::optional<Ray> {
+        if (c != cam) return std::nullopt;
+        return Ray({sp.x / 100.0f, sp.y / 100.0f, -10}, Vector3::forward());
+    });
+    Canvas* canvas = MakeCanvas("World");
+    canvas->setRenderMode(RenderMode::WorldSpace);
+    canvas->setWorldCamera(cam);
+    auto* crt = static_cast<RectTransform*>(&canvas->transform());
+    crt->setSizeDelta({8, 6});
+    crt->setLocalPosition({4, 3, 5});
+    crt->setLocalRotation(Quaternion::Euler({0, 30, 0}));  // turned about the vertical axis: x shrinks by cos 30
+    Button* b = MakeButton("Sign", canvas->transform(), {0, 0}, {2, 2});
+    std::vector<std::string> log;
+    auto* rec = b->gameObject().AddComponent<EventLog>();
+    rec->out = &log;
+
+    auto hits = EventSystem::current().RaycastAll({400, 300});
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0].worldPosition.z, 5, 1e-3);
+    EXPECT_EQ(EventSystem::current().RaycastAll({400 + 95, 300}).size(), 0u);  // 0.95 units right is past cos 30
+    EXPECT_EQ(EventSystem::current().RaycastAll({400 + 80, 300}).size(), 1u);
+
+    Input::Tap({400, 300});
+    Frames(2);
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[1], "Sign.down");
+    EXPECT_EQ(rec->data[1].pressEventCamera, cam);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Sign.click"), 1);
+    Canvas::SetScreenPointToRay({});
 }
 
 TEST_F(PointerEvents, DropArrivesBeforeEndDragWithEventData) {
