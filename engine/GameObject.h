@@ -26,13 +26,23 @@ public:
     // Same, with a transform of a derived type (the UI's RectTransform) in place of the plain one.
     template <class T>
     static GameObject* Create(std::string name, Transform* parent = nullptr) {
-        static_assert(std::is_base_of_v<Transform, T>, "the transform of an object derives from engine::Transform");
         GameObject* g = Create(std::move(name));
-        g->AdoptTransform(std::make_unique<T>(), [](const Component& src) -> std::unique_ptr<Component> {
-            return std::make_unique<T>(static_cast<const T&>(src));
-        });
+        g->UseTransform<T>();
         if (parent) g->transform_->SetParent(parent, false);
         return g;
+    }
+    // Gives a fresh object (no parent, children or components besides its transform) a transform of a
+    // derived type; a blueprint's builder calls it first on its root to make a UI element. Throws otherwise.
+    template <class T>
+    T& UseTransform() {
+        static_assert(std::is_base_of_v<Transform, T>, "the transform of an object derives from engine::Transform");
+        if (auto* same = dynamic_cast<T*>(transform_)) return *same;
+        auto t = std::make_unique<T>();
+        T& ref = *t;
+        AdoptTransform(std::move(t), [](const Component& src) -> std::unique_ptr<Component> {
+            return std::make_unique<T>(static_cast<const T&>(src));
+        });
+        return ref;
     }
 
     Transform& transform() const { return *transform_; }

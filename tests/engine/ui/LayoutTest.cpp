@@ -1,3 +1,4 @@
+#include "engine/Resources.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -77,6 +78,19 @@ TEST_F(Layout, RectTransformAnchorsOffsetsAndRect) {
     EXPECT_EQ(bar->localPosition(), (Vector3{5, 295, 0}));
     bar->setLocalPosition({0, 300, 0});
     EXPECT_EQ(bar->anchoredPosition(), (Vector2{0, 0}));
+
+    // A blueprint's root can be a UI element too.
+    Blueprint panel("Panel", [](GameObject& root) {
+        root.UseTransform<RectTransform>().setSizeDelta({300, 200});
+    });
+    GameObject* made = Instantiate(&panel, &canvas->transform());
+    auto* prt = dynamic_cast<RectTransform*>(&made->transform());
+    ASSERT_NE(prt, nullptr);
+    EXPECT_EQ(prt->rect().size(), (Vector2{300, 200}));
+    EXPECT_EQ(prt->parent(), &canvas->transform());
+    GameObject* busy = GameObject::Create("Busy");
+    busy->AddComponent<Image>();
+    EXPECT_THROW(busy->UseTransform<RectTransform>(), Exception);  // only a fresh object swaps its transform
 
     // A copy keeps its rectangle settings.
     GameObject* copy = Instantiate(&bar->gameObject(), &canvas->transform());
