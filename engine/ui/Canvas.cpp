@@ -1,6 +1,8 @@
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -55,7 +57,22 @@ void Canvas::Refresh() {
     float f = scaleFactor_ > 0 ? scaleFactor_ : 1;
     if (rt) {
         rt->setPivot({0.5f, 0.5f});
-        rt->SetDrivenSize(true, screen / f);
+        Vector2 size = screen / f;
+        if (rt->rect().size() != size) {
+            // Elements keep their place against their anchors when the screen changes size.
+            std::vector<std::pair<RectTransform*, Vector2>> keep;
+            std::function<void(Transform&)> collect = [&](Transform& t) {
+                for (Transform* c : t.children()) {
+                    if (auto* r = dynamic_cast<RectTransform*>(c)) keep.emplace_back(r, r->anchoredPosition());
+                    collect(*c);
+                }
+            };
+            collect(*rt);
+            rt->SetDrivenSize(true, size);
+            for (auto& [r, p] : keep) r->setAnchoredPosition(p);
+        } else {
+            rt->SetDrivenSize(true, size);
+        }
     }
     transform().setLocalRotation(Quaternion::identity());
     transform().setLocalScale({f, f, f});

@@ -271,6 +271,21 @@ TEST_F(PointerEvents, PressByPathGoesThroughTheHitTest) {
     EXPECT_TRUE(cap.Contains("Canvas/Panel/Nope"));
 }
 
+TEST_F(PointerEvents, CornerElementsFollowTheScreenWhenItChangesSize) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    int clicks = 0;
+    Button* b = MakeButton("Close", canvas->transform(), {0, 0}, {40, 40}, &clicks);
+    auto* rt = static_cast<RectTransform*>(&b->transform());
+    rt->setAnchorMin({1, 1});
+    rt->setAnchorMax({1, 1});
+    rt->setAnchoredPosition({-20, -20});  // hugging the top right corner
+    Screen::SetResolution(1000, 700);
+    Input::Tap({980, 680});
+    Frames(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(rt->anchoredPosition(), (Vector2{-20, -20}));
+}
+
 TEST_F(PointerEvents, ScaledCanvasMapsTheScreenToCanvasUnits) {
     Canvas* canvas = MakeCanvas("Canvas");
     canvas->setScaleFactor(2);
