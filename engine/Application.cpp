@@ -20,6 +20,8 @@ struct Settings {
     bool runInBackground = false;
     int screenWidth = 1080, screenHeight = 1920, sleepTimeout = Screen::SystemSetting;
     float dpi = 440;
+    bool hasSafeArea = false;
+    Rect safeArea;
 };
 Settings& S() {
     static Settings s = [] {
@@ -160,5 +162,14 @@ float Screen::dpi() { return S().dpi; }
 void Screen::setDpi(float d) { S().dpi = d; }
 int Screen::sleepTimeout() { return S().sleepTimeout; }
 void Screen::setSleepTimeout(int t) { S().sleepTimeout = t; }
+Rect Screen::safeArea() {
+    if (!S().hasSafeArea) return {0, 0, static_cast<float>(S().screenWidth), static_cast<float>(S().screenHeight)};
+    return S().safeArea;
+}
+void Screen::setSafeArea(Rect r) {
+    S().hasSafeArea = true;
+    S().safeArea = r;
+}
+void Screen::ClearSafeArea() { S().hasSafeArea = false; }
 
 }  // namespace engine

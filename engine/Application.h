@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/Math.h"
+
 namespace engine {
 
 enum class RuntimePlatform { Android, IPhonePlayer, LinuxEditor, LinuxPlayer, WindowsEditor, OSXEditor, Other };
@@ -91,6 +93,10 @@ public:
     static void setDpi(float d);
     static int sleepTimeout();
     static void setSleepTimeout(int t);
+    // The part of the screen clear of notches and rounded corners, in pixels; the whole screen unless set.
+    static Rect safeArea();
+    static void setSafeArea(Rect r);
+    static void ClearSafeArea();
 };
 
 }  // namespace engine

@@ -29,6 +29,22 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return g;
 }
 
+void GameObject::AdoptTransform(std::unique_ptr<Component> c, Cloner cloner) {
+    auto* t = dynamic_cast<Transform*>(c.get());
+    if (!t || transform_->parent_ || !transform_->children_.empty() || components_.size() != 1)
+        throw Exception("AdoptTransform: only a fresh object takes a transform of another type");
+    t->gameObject_ = this;
+    t->awoken_ = true;
+    t->started_ = true;
+    t->hooks_ = 0;
+    t->localPosition_ = transform_->localPosition_;
+    t->localRotation_ = transform_->localRotation_;
+    t->localScale_ = transform_->localScale_;
+    transform_ = t;
+    components_[0] = std::move(c);
+    cloners_[0] = std::move(cloner);
+}
+
 void GameObject::Attach(std::unique_ptr<Component> c, Cloner cloner) {
     if (!IsAlive()) throw Exception("AddComponent on a destroyed object");
     World::Get().Attach(*this, std::move(c), std::move(cloner));
@@ -121,10 +137,11 @@ void DontDestroyOnLoad(Object* obj) {
     World::Get().MakePersistent(&t->gameObject());
 }
 
-namespace {
-GameObject* CloneTree(const GameObject& src, Transform* parent, bool isRoot) {
+GameObject* CloneTreeOf(const GameObject& src, Transform* parent, bool isRoot) {
     World& w = World::Get();
     GameObject* g = w.NewObject(isRoot ? src.name() + "(Clone)" : src.name());
+    // A derived transform (a rect transform) is copied whole, with its own settings.
+    if (const auto& tc = w.ClonerOf(src, 0)) g->AdoptTransform(tc(src.transform()), tc);
     g->setTag(src.tag());
     g->setLayer(src.layer());
     if (!src.activeSelf()) g->SetActive(false);
@@ -145,9 +162,12 @@ GameObject* CloneTree(const GameObject& src, Transform* parent, bool isRoot) {
         auto copy = cloner(*comps[i]);
         w.Attach(*g, std::move(copy), cloner);
     }
-    for (Transform* child : src.transform().children()) CloneTree(child->gameObject(), &t, false);
+    for (Transform* child : src.transform().children()) CloneTreeOf(child->gameObject(), &t, false);
     return g;
 }
+
+namespace {
+GameObject* CloneTree(const GameObject& src, Transform* parent, bool isRoot) { return CloneTreeOf(src, parent, isRoot); }
 }  // namespace
 
 GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {

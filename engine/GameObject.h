@@ -23,6 +23,27 @@ public:
     static GameObject* Create(std::string name = "New Game Object");
     // Same, under `parent` at the parent's origin.
     static GameObject* Create(std::string name, Transform* parent);
+    // Same, with a transform of a derived type (the UI's RectTransform) in place of the plain one.
+    template <class T>
+    static GameObject* Create(std::string name, Transform* parent = nullptr) {
+        GameObject* g = Create(std::move(name));
+        g->UseTransform<T>();
+        if (parent) g->transform_->SetParent(parent, false);
+        return g;
+    }
+    // Gives a fresh object (no parent, children or components besides its transform) a transform of a
+    // derived type; a blueprint's builder calls it first on its root to make a UI element. Throws otherwise.
+    template <class T>
+    T& UseTransform() {
+        static_assert(std::is_base_of_v<Transform, T>, "the transform of an object derives from engine::Transform");
+        if (auto* same = dynamic_cast<T*>(transform_)) return *same;
+        auto t = std::make_unique<T>();
+        T& ref = *t;
+        AdoptTransform(std::move(t), [](const Component& src) -> std::unique_ptr<Component> {
+            return std::make_unique<T>(static_cast<const T&>(src));
+        });
+        return ref;
+    }
 
     Transform& transform() const { return *transform_; }
 
@@ -118,6 +139,9 @@ private:
     using Cloner = std::function<std::unique_ptr<Component>(const Component&)>;
 
     explicit GameObject(std::string name);
+    // Swaps the plain transform of a fresh object (no parent, children or other components) for `t`.
+    void AdoptTransform(std::unique_ptr<Component> t, Cloner cloner);
+    friend GameObject* CloneTreeOf(const GameObject& src, Transform* parent, bool isRoot);
     void Attach(std::unique_ptr<Component> c, Cloner cloner);
     // Visits this object and its descendants depth first while `fn` returns true.
     void VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& fn) const;
