@@ -7,6 +7,7 @@
 #include <locale.h>
 #include <mutex>
 
+#include "engine/NumberCulture.h"
 #include "frame/util/Errors.h"
 
 namespace frame::util {
@@ -41,12 +42,21 @@ double ReadC(const std::string& ascii) {
 }
 }  // namespace
 
+// The separators are the engine's culture setting (the host's "phone culture"); the other symbols are ours.
 NumberFormat NumberCulture::Current() {
     std::lock_guard lock(M());
-    return Cur();
+    NumberFormat f = Cur();
+    const engine::NumberCulture& device = engine::NumberCulture::current();
+    f.decimalSeparator = std::string(1, device.decimalSeparator);
+    f.groupSeparator = std::string(1, device.groupSeparator);
+    return f;
 }
 void NumberCulture::SetCurrent(NumberFormat format) {
     std::lock_guard lock(M());
+    engine::NumberCulture device = engine::NumberCulture::current();
+    if (!format.decimalSeparator.empty()) device.decimalSeparator = format.decimalSeparator[0];
+    if (!format.groupSeparator.empty()) device.groupSeparator = format.groupSeparator[0];
+    engine::NumberCulture::setCurrent(device);
     Cur() = std::move(format);
 }
 void NumberCulture::ResetToDefault() { SetCurrent(NumberFormat{}); }

@@ -1,5 +1,5 @@
 // The phone's number culture as far as the utilities need it, and the number texts made and read in it.
-// The engine's culture setting is wired in through SetCurrent.
+// The separators come from the engine's culture setting; SetCurrent changes that setting too.
 #pragma once
 
 #include <string>

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/NumberCulture.h"
 #include "frame/util/Errors.h"
 #include "frame/util/NumberCulture.h"
 #include "frame/util/TarnixUtils.h"
@@ -123,4 +124,15 @@ TEST(NumberCultureTest, FixedTextsAndParsing) {
     EXPECT_TRUE(std::isinf(NumberCulture::ParseDouble("Infinity")));
     EXPECT_TRUE(std::isnan(NumberCulture::ParseDouble("NaN")));
     EXPECT_THROW(NumberCulture::ParseDouble("1.5", comma), frame::util::FormatError);
+}
+
+TEST(NumberCultureSetting, TheDevicesSeparatorsReachTheCoinTexts) {
+    engine::NumberCulture de;
+    de.name = "de-DE";
+    de.decimalSeparator = ',';
+    de.groupSeparator = '.';
+    engine::NumberCulture::setCurrent(de);
+    EXPECT_EQ(frame::util::NumberCulture::FormatFixed(3.5, 2), "3,50");
+    engine::NumberCulture::setCurrent(engine::NumberCulture{});
+    EXPECT_EQ(frame::util::NumberCulture::FormatFixed(3.5, 2), "3.50");
 }
