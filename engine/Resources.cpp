@@ -63,7 +63,9 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(const std::string& path) {
 
 void Resources::SetAsyncFrames(int frames) { AsyncFrames() = frames < 1 ? 1 : frames; }
 
-GameObject* Instantiate(const Blueprint* blueprint, Transform* parent, bool worldPositionStays) {
+namespace {
+// Builds the blueprint's tree; `place` positions the root before Awake and OnEnable run.
+GameObject* Build(const Blueprint* blueprint, const std::function<void(GameObject&)>& place) {
     if (!blueprint || !blueprint->IsAlive())
         throw Exception("ArgumentException: The Object you want to instantiate is null.");
     auto& w = detail::World::Get();
@@ -75,28 +77,24 @@ GameObject* Instantiate(const Blueprint* blueprint, Transform* parent, bool worl
         w.EndBuild();
         throw;
     }
-    if (parent) root->transform().SetParent(parent, worldPositionStays);
+    place(*root);
     w.EndBuild();
     return root;
 }
+}  // namespace
+
+GameObject* Instantiate(const Blueprint* blueprint, Transform* parent, bool worldPositionStays) {
+    return Build(blueprint, [&](GameObject& root) {
+        if (parent) root.transform().SetParent(parent, worldPositionStays);
+    });
+}
 
 GameObject* Instantiate(const Blueprint* blueprint, Vector3 position, Quaternion rotation, Transform* parent) {
-    if (!blueprint || !blueprint->IsAlive())
-        throw Exception("ArgumentException: The Object you want to instantiate is null.");
-    auto& w = detail::World::Get();
-    w.BeginBuild();
-    GameObject* root = w.NewObject(blueprint->name() + "(Clone)");
-    try {
-        if (blueprint->builder()) blueprint->builder()(*root);
-    } catch (...) {
-        w.EndBuild();
-        throw;
-    }
-    if (parent) root->transform().SetParent(parent, false);
-    root->transform().setPosition(position);
-    root->transform().setRotation(rotation);
-    w.EndBuild();
-    return root;
+    return Build(blueprint, [&](GameObject& root) {
+        if (parent) root.transform().SetParent(parent, false);
+        root.transform().setPosition(position);
+        root.transform().setRotation(rotation);
+    });
 }
 
 }  // namespace engine
