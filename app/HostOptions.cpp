@@ -26,6 +26,7 @@ std::string UsageText() {
            "  --frames N        frames to run (default 600)\n"
            "  --dt SECONDS      length of one frame (default 1/60)\n"
            "  --realtime        pace frames to the wall clock\n"
+           "  --script FILE     a play script (waits, presses, taps, drags, keys); the built-in demo by default\n"
            "  --quiet           print only the summary\n"
            "  --help            this text\n";
 }
@@ -71,6 +72,8 @@ std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, st
                 error = "--dt needs seconds above 0 and at most 1, not '" + v + "'";
                 return std::nullopt;
             }
+        } else if (a == "--script") {
+            if (!value(o.scriptPath)) return std::nullopt;
         } else if (a == "--realtime") {
             o.realtime = true;
         } else if (a == "--quiet") {

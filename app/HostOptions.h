@@ -14,6 +14,7 @@ struct HostOptions {
     float frameSeconds = 1.0f / 60.0f;
     bool realtime = false;       // pace frames to the wall clock
     bool quiet = false;          // only the summary
+    std::string scriptPath;      // a play script; the built-in demo when empty
     bool help = false;
 };
 

@@ -1,6 +1,8 @@
 // The game host: sets up the engine's folders, registers the scenes, loads "Splash" and steps frames,
 // printing a transcript of what happens.
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <filesystem>
 #include <iostream>
 #include <thread>
@@ -8,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "HostOptions.h"
+#include "PlayScript.h"
 #include "Scenes.h"
 #include "Transcript.h"
 #include "engine/Application.h"
@@ -24,6 +27,24 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::cout << host::UsageText();
         return 0;
+    }
+
+    std::string scriptText = host::DemoScript();
+    if (!options->scriptPath.empty()) {
+        std::ifstream in(options->scriptPath);
+        if (!in) {
+            std::cerr << "skarnwell: cannot read the script " << options->scriptPath << "\n";
+            return 2;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        scriptText = text.str();
+    }
+    auto script = host::PlayScript::Parse(scriptText, error);
+    if (!script) {
+        std::cerr << "skarnwell: " << (options->scriptPath.empty() ? "demo script" : options->scriptPath) << ": "
+                  << error << "\n";
+        return 2;
     }
 
     namespace fs = std::filesystem;
@@ -54,7 +75,10 @@ int main(int argc, char** argv) {
     using clock = std::chrono::steady_clock;
     auto next = clock::now();
     const auto frame = std::chrono::duration_cast<clock::duration>(std::chrono::duration<float>(options->frameSeconds));
+    auto report = [&](const std::string& what) { transcript.Line("script", what); };
     for (int i = 0; i < options->frames; ++i) {
+        script->Tick(report);
+        if (script->quitRequested()) break;
         engine::Application::Step(options->frameSeconds);
         if (options->realtime) {
             next += frame;

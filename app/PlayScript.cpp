@@ -1,0 +1,174 @@
+#include "PlayScript.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <sstream>
+
+#include "engine/Application.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/ui/EventSystem.h"
+
+namespace host {
+
+namespace {
+struct Shape {
+    std::size_t minArgs, maxArgs;
+};
+const std::map<std::string, Shape>& Verbs() {
+    static const std::map<std::string, Shape> verbs = {
+        {"wait", {1, 1}}, {"seconds", {1, 1}}, {"until-scene", {1, 2}}, {"press", {1, 1}}, {"tap", {2, 2}},
+        {"drag", {4, 5}}, {"key", {1, 1}},     {"quit", {0, 0}},
+    };
+    return verbs;
+}
+
+bool IsNumber(const std::string& s) {
+    if (s.empty()) return false;
+    try {
+        std::size_t used = 0;
+        std::stod(s, &used);
+        return used == s.size();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+const std::map<std::string, engine::KeyCode>& Keys() {
+    static const std::map<std::string, engine::KeyCode> keys = {
+        {"Escape", engine::KeyCode::Escape}, {"Back", engine::KeyCode::Escape}, {"Space", engine::KeyCode::Space},
+        {"Return", engine::KeyCode::Return}, {"A", engine::KeyCode::A},
+    };
+    return keys;
+}
+}  // namespace
+
+std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string& error) {
+    PlayScript script;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+        std::istringstream words(raw);
+        ScriptCommand c;
+        c.line = lineNo;
+        if (!(words >> c.verb)) continue;
+        // A path may hold spaces: "press" takes the rest of the line.
+        if (c.verb == "press") {
+            std::string rest;
+            std::getline(words, rest);
+            rest.erase(0, rest.find_first_not_of(" \t"));
+            rest.erase(rest.find_last_not_of(" \t\r") + 1);
+            if (!rest.empty()) c.args.push_back(rest);
+        } else {
+            for (std::string w; words >> w;) c.args.push_back(w);
+        }
+        auto shape = Verbs().find(c.verb);
+        if (shape == Verbs().end()) {
+            error = fmt::format("line {}: unknown command '{}'", lineNo, c.verb);
+            return std::nullopt;
+        }
+        if (c.args.size() < shape->second.minArgs || c.args.size() > shape->second.maxArgs) {
+            error = fmt::format("line {}: '{}' takes {} to {} arguments", lineNo, c.verb, shape->second.minArgs,
+                                shape->second.maxArgs);
+            return std::nullopt;
+        }
+        bool numeric = c.verb == "wait" || c.verb == "seconds" || c.verb == "tap" || c.verb == "drag";
+        for (std::size_t i = 0; i < c.args.size(); ++i) {
+            bool mustBeNumber = numeric || (c.verb == "until-scene" && i == 1);
+            if (mustBeNumber && !IsNumber(c.args[i])) {
+                error = fmt::format("line {}: '{}' is not a number", lineNo, c.args[i]);
+                return std::nullopt;
+            }
+        }
+        if (c.verb == "key" && !Keys().count(c.args[0])) {
+            error = fmt::format("line {}: unknown key '{}'", lineNo, c.args[0]);
+            return std::nullopt;
+        }
+        script.commands_.push_back(std::move(c));
+    }
+    return script;
+}
+
+bool PlayScript::Tick(const Reporter& report) {
+    if (finished_) return false;
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        return true;
+    }
+    if (waitUntilTime_ >= 0) {
+        if (engine::Time::timeAsDouble() + 1e-9 < waitUntilTime_) return true;
+        waitUntilTime_ = -1;
+    }
+    if (!waitScene_.empty()) {
+        if (engine::SceneManager::GetActiveScene().name() != waitScene_) {
+            if (--waitSceneFrames_ > 0) return true;
+            report(fmt::format("gave up waiting for the scene {}", waitScene_));
+        }
+        waitScene_.clear();
+    }
+    // Issue commands until one of them waits.
+    while (next_ < commands_.size()) {
+        if (!Issue(commands_[next_++], report)) return !finished_;
+    }
+    finished_ = true;
+    return false;
+}
+
+bool PlayScript::Issue(const ScriptCommand& c, const Reporter& report) {
+    auto num = [&](std::size_t i) { return std::stod(c.args[i]); };
+    if (c.verb == "wait") {
+        waitFrames_ = static_cast<int>(num(0)) - 1;
+        return waitFrames_ < 0;
+    }
+    if (c.verb == "seconds") {
+        waitUntilTime_ = engine::Time::timeAsDouble() + num(0);
+        return false;
+    }
+    if (c.verb == "until-scene") {
+        if (engine::SceneManager::GetActiveScene().name() == c.args[0]) return true;
+        waitScene_ = c.args[0];
+        waitSceneFrames_ = c.args.size() > 1 ? static_cast<int>(num(1)) : 1000;
+        return false;
+    }
+    if (c.verb == "press") {
+        bool hit = engine::EventSystem::current().PressPath(c.args[0]);
+        report(fmt::format("press {}{}", c.args[0], hit ? "" : " (nothing there to press)"));
+        return false;  // the press takes its frames
+    }
+    if (c.verb == "tap") {
+        engine::Input::Tap({static_cast<float>(num(0)), static_cast<float>(num(1))});
+        report(fmt::format("tap {} {}", c.args[0], c.args[1]));
+        return false;
+    }
+    if (c.verb == "drag") {
+        int steps = c.args.size() > 4 ? static_cast<int>(num(4)) : 10;
+        engine::Input::Drag({static_cast<float>(num(0)), static_cast<float>(num(1))},
+                            {static_cast<float>(num(2)), static_cast<float>(num(3))}, steps);
+        report(fmt::format("drag {} {} to {} {} over {} frames", c.args[0], c.args[1], c.args[2], c.args[3], steps));
+        waitFrames_ = steps;
+        return false;
+    }
+    if (c.verb == "key") {
+        engine::Input::PressKey(Keys().at(c.args[0]));
+        report("key " + c.args[0]);
+        return false;
+    }
+    if (c.verb == "quit") {
+        report("quit");
+        quit_ = true;
+        finished_ = true;
+        return false;
+    }
+    return true;
+}
+
+const char* DemoScript() {
+    return "# The built-in demo: let the start-up road run.\n"
+           "wait 300\n";
+}
+
+}  // namespace host

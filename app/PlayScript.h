@@ -1,0 +1,53 @@
+// A play script drives the game the way a player would: waits, widget presses by object path, taps, drags and
+// keys, one command a line ("#" starts a comment):
+//   wait 30                 frames
+//   seconds 1.5             seconds of game time
+//   until-scene Game 600    until that scene is the active one (at most 600 frames)
+//   press Canvas/Panel/Ok   press a widget through the UI's hit test
+//   tap 540 960             touch down and up at a screen point
+//   drag 100 900 600 900 12 a drag over 12 frames
+//   key Escape              press and release a key (Escape, Space, A...)
+//   quit                    end the run
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct ScriptCommand {
+    std::string verb;
+    std::vector<std::string> args;
+    int line = 0;
+};
+
+class PlayScript {
+public:
+    // Parses the text; a bad line gives nothing and an error naming the line.
+    static std::optional<PlayScript> Parse(const std::string& text, std::string& error);
+
+    // Called once before each frame: issues the commands that are due. False once the script has ended.
+    using Reporter = std::function<void(const std::string& what)>;
+    bool Tick(const Reporter& report);
+    bool finished() const { return finished_; }
+    bool quitRequested() const { return quit_; }
+
+private:
+    bool Issue(const ScriptCommand& c, const Reporter& report);
+
+    std::vector<ScriptCommand> commands_;
+    std::size_t next_ = 0;
+    int waitFrames_ = 0;
+    double waitUntilTime_ = -1;
+    std::string waitScene_;
+    int waitSceneFrames_ = 0;
+    bool finished_ = false;
+    bool quit_ = false;
+};
+
+// The script the host plays when none is given.
+const char* DemoScript();
+
+}  // namespace host

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PlayScript.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+using host::PlayScript;
+
+TEST(PlayScripts, RejectBadLinesNamingThem) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"wait", "line 1: 'wait' takes 1 to 1 arguments"},
+        {"# fine\nwait x", "line 2: 'x' is not a number"},
+        {"jump 3", "line 1: unknown command 'jump'"},
+        {"key Hyper", "line 1: unknown key 'Hyper'"},
+        {"until-scene Game soon", "line 1: 'soon' is not a number"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(PlayScript::Parse(c.text, error)) << c.text;
+        EXPECT_EQ(error, c.error);
+    }
+    std::string error;
+    EXPECT_TRUE(PlayScript::Parse(host::DemoScript(), error)) << error;
+}
+
+TEST(PlayScripts, WaitsThenPressesThroughTheUi) {
+    auto* canvasObject = engine::GameObject::Create<engine::RectTransform>("Canvas");
+    canvasObject->AddComponent<engine::Canvas>();
+    auto* buttonObject = engine::GameObject::Create<engine::RectTransform>("Ok", &canvasObject->transform());
+    auto* rect = dynamic_cast<engine::RectTransform*>(&buttonObject->transform());
+    ASSERT_NE(rect, nullptr);
+    rect->setSizeDelta({400, 200});
+    buttonObject->AddComponent<engine::Image>();  // the button's hit area
+    auto* button = buttonObject->AddComponent<engine::Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+
+    std::string error;
+    auto script = PlayScript::Parse("wait 3\npress Canvas/Ok\nwait 5\nquit\nwait 100", error);
+    ASSERT_TRUE(script) << error;
+    std::vector<std::string> said;
+    int frames = 0;
+    while (!script->finished() && frames < 50) {
+        script->Tick([&](const std::string& s) { said.push_back(s); });
+        if (script->quitRequested()) break;
+        engine::Application::Step(1.0f / 60);
+        ++frames;
+    }
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(said, (std::vector<std::string>{"press Canvas/Ok", "quit"}));
+    EXPECT_EQ(frames, 9);  // 3 waiting, the press's own frame, 5 more
+}
