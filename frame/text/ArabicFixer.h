@@ -20,8 +20,8 @@ public:
     // Shapes every line; lines are joined again with the line separator.
     static std::string Fix(std::string_view text, bool showTashkeel, bool useHinduNumbers);
     static std::string Fix(std::string_view text) { return Fix(text, false, true); }
-    // With `rtl` false the text is mixed: Latin words keep their place and order, the runs of other words
-    // between them are shaped.
+    // With `rtl` true, Fix(text). With `rtl` false the text is mixed: Latin words keep their place and order,
+    // the runs of other words between them are shaped.
     static std::string Fix(std::string_view text, bool rtl);
     static std::string Fix(std::string_view text, bool showTashkeel, bool combineTashkeel, bool useHinduNumbers);
 
