@@ -1,0 +1,16 @@
+#include "frame/language/Global.h"
+
+#include <fmt/format.h>
+
+#include "engine/Debug.h"
+#include "frame/language/LanguageRows.h"
+
+std::string Global::GetLanguage(int32_t id) {
+    std::optional<std::string> text;
+    if (id > 0) text = LanguageRows::Read(id, LanguageRows::ColumnOf(SystemLanguages::Current()));
+    if (!text) {
+        engine::Debug::LogError(fmt::format("GetLanguage id is not in language:{}", id));
+        return {};
+    }
+    return std::move(*text);
+}
