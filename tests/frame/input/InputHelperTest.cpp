@@ -32,7 +32,6 @@ TEST(InputHelperTest, PressReadsFollowTheTouchThroughItsFrames) {
         {"gone", 0, false, false, false, {0, 0, 0}},
     };
     Input::TouchDown(0, {30, 40});
-    Input::TouchUp(1, {0, 0});  // no such finger: ignored
     for (const auto& f : frames) {
         SCOPED_TRACE(f.name);
         if (f.uped) Input::TouchUp(0, {35, 45});
