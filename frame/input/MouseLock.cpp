@@ -1,0 +1,5 @@
+#include "frame/input/MouseLock.h"
+
+#include "engine/Input.h"
+
+void MouseLock::Update() { engine::Cursor::visible = false; }
