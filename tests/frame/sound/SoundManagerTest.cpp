@@ -98,6 +98,16 @@ TEST_F(SoundTest, FadesRunOverTimeAndAFadeToSilenceStopsTheChannel) {
     frames(5);
     EXPECT_TRUE(ch(d)->isPlaying());
     EXPECT_FLOAT_EQ(ch(d)->volume(), 1.0f);
+
+    // A fade-in on the channel left silent by the fade-out rises from there to full volume.
+    mute(0);
+    mgr->StopAll();
+    int e = mgr->FadeInSoundFx(5, false, 1.0f);
+    ASSERT_EQ(e, c);
+    frames(5);
+    EXPECT_NEAR(ch(e)->volume(), 0.5f, 0.11f);
+    frames(6);
+    EXPECT_FLOAT_EQ(ch(e)->volume(), 1.0f);
 }
 
 TEST_F(SoundTest, StopAllStopsEveryChannelTheMusicIncluded) {
