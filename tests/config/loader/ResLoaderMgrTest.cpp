@@ -7,6 +7,8 @@
 #include "engine/AssetBundle.h"
 #include "engine/Debug.h"
 #include "engine/audio/AudioClip.h"
+#include "frame/sound/SoundEngine.h"
+#include "frame/sound/SoundHooks.h"
 
 using namespace loadertest;
 using Zt::Loader::ResLoaderMgr;
@@ -351,4 +353,24 @@ TEST(LoaderNames, FlagsAndNames) {
     EXPECT_EQ(ResLoaderMgr::getAssetName("plain"), "plain");
     EXPECT_EQ(ResLoaderMgr::Instance()->getBasePath("Target/cmsdefault"),
               engine::Application::persistentDataPath() + "/Target/cmsdefault.ab");
+}
+
+TEST_F(LoaderTest, DefaultSceneJumpStartsTitleMusicOnTheMusicChannel) {
+    engine::Resources::Register("Sound/Lobby", std::make_shared<engine::AudioClip>("Lobby", 60));
+    registered.push_back("Sound/Lobby");
+    Zt::Sound::SoundHooks::SetSoundTable([](int n) -> std::optional<Zt::Sound::SoundRecord> {
+        if (n == 3) return Zt::Sound::SoundRecord{"Lobby", 1};
+        return std::nullopt;
+    });
+    auto* music = Zt::Sound::SoundEngine::Instance()->source(0);
+    for (const char* from : {"Splash", "Shoot"}) {
+        SCOPED_TRACE(from);
+        engine::SceneManager::LoadScene(from);
+        bool done = false;
+        mgr->LoadSceneAsync("Game", 4, nullptr, [&](const std::string&) { done = true; });
+        engine::Application::StepFrames(8);
+        EXPECT_TRUE(done);
+        EXPECT_EQ(music->isPlaying(), std::string(from) == "Shoot");
+    }
+    Zt::Sound::SoundHooks::Reset();
 }
