@@ -29,6 +29,9 @@ public:
     }
     bool Contains(const std::string& name) const { return assets_.count(name) > 0; }
     std::vector<std::string> GetAllAssetNames() const;
+    // The scenes a bundle carries, as the paths it was built from ("Assets/Scenes/Bake_Garage.unity").
+    const std::vector<std::string>& GetAllScenePaths() const { return scenePaths_; }
+    void setScenePaths(std::vector<std::string> paths) { scenePaths_ = std::move(paths); }
     // Unloads the bundle; with `unloadAllLoadedObjects` the assets taken from it die too.
     void Unload(bool unloadAllLoadedObjects);
     bool isUnloaded() const { return unloaded_; }
@@ -37,6 +40,7 @@ public:
 
 private:
     std::map<std::string, std::shared_ptr<Object>> assets_;
+    std::vector<std::string> scenePaths_;
     bool unloaded_ = false;
 };
 

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "ConfigFixture.h"
+#include "config/SoundProxy.h"
+#include "config/SoundTableHook.h"
+#include "engine/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "frame/sound/SoundEngine.h"
+#include "frame/sound/SoundHooks.h"
+#include "frame/sound/SoundManager.h"
+
+using namespace Zt::Protobuf;
+
+TEST(SoundTableHook, SoundNumbersResolveThroughTheSoundTable) {
+    auto rec = [](int id, const char* name, float vol) {
+        auto r = std::make_shared<ProSoundCfg>();
+        r->ID = id;
+        r->name = name;
+        r->vol = vol;
+        return r;
+    };
+    configtest::writeFamily<ProSoundFamily>("Sound.cfg", rec(3, "BGM_Lobby", 0.6f), rec(67, "SE_Title", 1.0f));
+    auto proxy = std::make_shared<Zt::Data::SoundProxy>();
+    ASSERT_TRUE(proxy->loadFromConfig());
+    Zt::Data::SoundTableHook::Install(proxy);
+
+    auto found = Zt::Sound::SoundHooks::FindSound(3);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->name, "BGM_Lobby");
+    EXPECT_FLOAT_EQ(found->vol, 0.6f);
+    EXPECT_FALSE(Zt::Sound::SoundHooks::FindSound(4));
+
+    engine::Resources::Register("Sound/BGM_Lobby", std::make_shared<engine::AudioClip>("BGM_Lobby", 60));
+    Zt::Sound::SoundManager::Instance()->PlayBGM(3, true);
+    engine::Application::StepFrames(2);
+    auto* music = Zt::Sound::SoundEngine::Instance()->source(0);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_FLOAT_EQ(music->volume(), 0.6f);
+    engine::Resources::Unregister("Sound/BGM_Lobby");
+    Zt::Sound::SoundHooks::Reset();
+}
