@@ -1,0 +1,172 @@
+#include <memory>
+
+#include "engine/Debug.h"
+#include "engine/Input.h"
+#include "engine/Messenger.h"
+#include "engine/Tweens.h"
+#include "engine/rendering/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "frame/Game.h"
+#include "frame/sound/SoundManager.h"
+#include "frame/splash/SplashHooks.h"
+#include "frame/splash/SplashMediator.h"
+#include "frame/splash/SplashView.h"
+#include "frame/splash/UIEnum.h"
+
+namespace {
+constexpr int kTitleMusic = 3;
+constexpr int kLoginSound = 67;
+constexpr int kLoginText = 1;       // the text table's `Login` entry
+constexpr int kLoadFlagPanel = 5;   // no cache, blueprint
+constexpr int kCacheBlueprint = 4;
+
+SplashHooks::Services& H() { return SplashHooks::Get(); }
+}  // namespace
+
+// ---------------------------------------------------------------- view
+
+void SplashView::Awake() {
+    if (auto* canvas = GetComponentInChildren<engine::Canvas>(true)) canvas->setWorldCamera(engine::Camera::main());
+    if (btn && !clickBound_) {
+        clickBound_ = true;
+        engine::Ref<SplashView> self(this);
+        btn->onClick.AddListener([self] {
+            if (self) self->LoginBtn();
+        });
+    }
+    createdQuitView = false;
+    if (FX) engine::Instantiate(FX, &transform());
+}
+
+void SplashView::Start() {
+    if (btn) btn->setInteractable(false);
+    if (goLoading) goLoading->SetActive(true);
+}
+
+void SplashView::OnDestroy() { engine::Input::gyro().enabled = false; }
+
+void SplashView::showLogin(const std::string& text) {
+    if (!text.empty()) {
+        engine::Ref<SplashView> self(this);
+        tarnix::Game::DelayedCall(
+            [self] {
+                if (self) self->delayTakePlace();
+            },
+            1.0f);
+    }
+    InitQuitView();
+}
+
+void SplashView::SwitchBtn(bool on) {
+    btnEnabled = on;
+    if (on && H().moduleConversion) {
+        H().moduleConversion(1, "init");
+        H().moduleConversion(2, "splash");
+    }
+}
+
+std::vector<std::string> SplashView::PanelPaths(bool horizontalVersion) {
+    if (horizontalVersion)
+        return {"UnPack/DungeonPorTrait/QuitRootPaneNew", "UnPack/DungeonPorTrait/KpLoadingRoot",
+                "UnPack/DungeonPorTrait/PausePanelKP"};
+    return {"UnPack/QuitRootPaneNew", "UnPack/Dungeon/KpLoadingRoot", "UnPack/Dungeon/PausePanelKP"};
+}
+
+void SplashView::InitQuitView() {
+    if (createdQuitView) return;
+    bool horizontal = H().horizontalVersion && H().horizontalVersion();
+    for (const std::string& path : PanelPaths(horizontal)) {
+        engine::Object* loaded = H().loadResource ? H().loadResource(path, kLoadFlagPanel) : nullptr;
+        auto* blueprint = dynamic_cast<engine::Blueprint*>(loaded);
+        if (!blueprint) {
+            engine::Debug::LogError("SplashView InitQuitView cannot load " + path);
+            continue;
+        }
+        engine::DontDestroyOnLoad(engine::Instantiate(blueprint));
+    }
+    createdQuitView = true;
+}
+
+void SplashView::delayTakePlace() {
+    if (btn) {
+        btn->gameObject().SetActive(true);
+        btn->setInteractable(true);
+    }
+    if (goLoading) goLoading->SetActive(false);
+    if (!enter) return;
+    enter->setEnabled(true);
+    engine::Transform& rect = enter->transform();
+    engine::Ref<engine::Transform> target(&rect);
+    engine::Tweens::Scale(rect, engine::Vector3{1.3f, 1.3f, 1.3f}, 0.25f)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([target] {
+            if (target) engine::Tweens::Scale(*target, engine::Vector3{1, 1, 1}, 0.1f).SetEase(engine::Ease::Linear);
+        });
+}
+
+void SplashView::LoginBtn() {
+    if (!btnEnabled) return;
+    if (H().initPlayerData) H().initPlayerData();
+    OnEnter();
+    if (H().startPurchases) H().startPurchases();
+    if (H().reportLogin) H().reportLogin();
+    if (H().moduleConversion) H().moduleConversion(3, "login");
+    if (H().initInfo) {
+        H().initInfo("Dollar", H().dollars ? H().dollars() : 0);
+        H().initInfo("Diamond", H().diamonds ? H().diamonds() : 0);
+        H().initInfo("RewardAdView", H().rewardAdViews ? H().rewardAdViews() : 0);
+    }
+}
+
+void SplashView::OnEnter() {
+    if (H().maxLevel && H().maxLevel() == 0) {
+        if (H().setWeaponInUse) H().setWeaponInUse(1);
+        if (H().useGuide1 && H().useGuide1()) {
+            engine::Messenger::Broadcast("ENTER_BATTLE_SCENE");
+            return;
+        }
+    }
+    if (login) login();
+}
+
+void SplashView::DoJobPractice(int stageId) {
+    if (H().guardTaken && H().guardTaken()) return;
+    if (H().createBattleParameters) H().createBattleParameters(stageId);
+    Zt::Sound::SoundManager::Instance()->FadeOutSound(0, 1.0f);
+    if (H().loadBattleField) H().loadBattleField(stageId, 1);
+}
+
+// ---------------------------------------------------------------- mediator
+
+SplashMediator::SplashMediator(std::string name, engine::GameObject* view) : Mediator(std::move(name), view) {
+    if (view) splash_ = engine::Ref<SplashView>(view->GetComponent<SplashView>());
+    if (splash_) {
+        splash_->btnEnabled = false;
+        // One shared action for every splash: the asynchronous load of the main scene.
+        static const std::function<void()> login = [] {
+            if (H().loadSceneAsync) H().loadSceneAsync("Game", kCacheBlueprint);
+        };
+        splash_->login = login;
+    }
+    engine::Messenger::Broadcast("UI_OPEN", tarnix::UIEnum::Splash);
+}
+
+void SplashMediator::ShowLogin() {
+    Zt::Sound::SoundManager* sound = Zt::Sound::SoundManager::Instance();
+    sound->PlayBGM(kTitleMusic, true);
+    sound->PlaySoundfx(kLoginSound, false);
+    if (!splash_) return;
+    splash_->showLogin(H().text ? H().text(kLoginText) : std::string());
+    splash_->SwitchBtn(true);
+}
+
+void SplashMediator::OnRegister() {
+    if (H().configurationReady && H().configurationReady()) ShowLogin();
+}
+
+void SplashMediator::HandleNotification(const ZtCore::Notification& n) {
+    if (n.Name() != "cred") return;
+    ShowLogin();
+    engine::Messenger::Broadcast("UI_OPEN", tarnix::UIEnum::Start);
+    if (H().checkWeapons) H().checkWeapons();
+}
