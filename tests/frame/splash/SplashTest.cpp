@@ -11,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/mvc/Facade.h"
+#include "engine/ui/EventSystem.h"
+#include "frame/splash/SplashBlueprints.h"
 #include "frame/splash/SplashHooks.h"
 #include "frame/splash/SplashMediator.h"
 #include "frame/splash/SplashView.h"
@@ -192,4 +194,27 @@ TEST_F(Splash, DirectBattleEntryHonoursTheGuard) {
     EXPECT_EQ(log, (std::vector<std::string>{"params 2", "field 2 1"}));
 }
 
+}  // namespace
+
+namespace {
+TEST_F(Splash, TheLoginPanelTemplatePressedThroughTheUi) {
+    SplashBlueprints::Register({});
+    auto* bp = engine::Resources::Load<engine::Blueprint>("UnPack/Dungeon/KpLoginPanel");
+    ASSERT_NE(bp, nullptr);
+    engine::GameObject* panel = engine::Instantiate(bp);
+    auto m = std::make_shared<SplashMediator>(SplashMediator::NAME, panel);
+    facade.RegisterMediator(m);
+    frames(1);
+    engine::EventSystem::current().PressPath("KpLoginPanel(Clone)/LoginBtn");
+    frames(3);
+    EXPECT_TRUE(log.empty());  // not interactable before "cred"
+    facade.SendNotification("cred");
+    frames(12);
+    log.clear();
+    EXPECT_TRUE(engine::EventSystem::current().PressPath("KpLoginPanel(Clone)/LoginBtn"));
+    frames(3);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "initPlayerData");
+    EXPECT_EQ(log[1], "load Game 4");
+}
 }  // namespace
