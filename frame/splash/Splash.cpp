@@ -105,7 +105,8 @@ void SplashView::delayTakePlace() {
 }
 
 void SplashView::LoginBtn() {
-    if (!btnEnabled) return;
+    if (!btnEnabled || loginBusy) return;
+    loginBusy = true;
     if (H().initPlayerData) H().initPlayerData();
     OnEnter();
     if (H().startPurchases) H().startPurchases();
@@ -126,7 +127,7 @@ void SplashView::OnEnter() {
             return;
         }
     }
-    if (login) login();
+    if (login) login(*this);
 }
 
 void SplashView::DoJobPractice(int stageId) {
@@ -143,8 +144,12 @@ SplashMediator::SplashMediator(std::string name, engine::GameObject* view) : Med
     if (splash_) {
         splash_->btnEnabled = false;
         // One shared action for every splash: the asynchronous load of the main scene.
-        static const std::function<void()> login = [] {
-            if (H().loadSceneAsync) H().loadSceneAsync("Game", kCacheBlueprint);
+        static const std::function<void(SplashView&)> login = [](SplashView& v) {
+            engine::Ref<SplashView> self(&v);
+            if (!H().loadSceneAsync) return;
+            H().loadSceneAsync("Game", kCacheBlueprint, [self](bool loaded) {
+                if (self && !loaded) self->loginBusy = false;
+            });
         };
         splash_->login = login;
     }

@@ -12,7 +12,8 @@
 
 class SplashView : public engine::Component {
 public:
-    std::function<void()> login;  // where the button leads when no tutorial battle is due
+    // Where the button leads when no tutorial battle is due; one action shared by every splash view.
+    std::function<void(SplashView& view)> login;
     engine::Ref<engine::Button> btn;
     engine::Ref<engine::Image> enter;
     engine::Ref<engine::GameObject> goLoading;
@@ -35,6 +36,9 @@ public:
 
     // The paths of the quit dialog, loading screen and pause panel, in that order.
     static std::vector<std::string> PanelPaths(bool horizontalVersion);
+
+    // A login is under way: further presses wait for it (it ends when its scene load fails).
+    bool loginBusy = false;
 
 private:
     bool clickBound_ = false;

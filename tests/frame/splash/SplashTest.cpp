@@ -30,7 +30,10 @@ protected:
         h.loadResource = [](const std::string& path, int flag) -> engine::Object* {
             return flag == 5 ? engine::Resources::Load(path) : nullptr;
         };
-        h.loadSceneAsync = [this](const std::string& s, int mode) { log.push_back("load " + s + " " + std::to_string(mode)); };
+        h.loadSceneAsync = [this](const std::string& s, int mode, std::function<void(bool)> done) {
+            log.push_back("load " + s + " " + std::to_string(mode));
+            pendingLoad = std::move(done);
+        };
         h.checkWeapons = [this] { log.push_back("checkWeapons"); };
         h.initPlayerData = [this] { log.push_back("initPlayerData"); };
         h.maxLevel = [this] { return maxLevel; };
@@ -88,6 +91,7 @@ protected:
     bool tutorialGroup = false;
     std::vector<std::string> log;
     std::vector<int> opened;
+    std::function<void(bool)> pendingLoad;
 };
 
 TEST_F(Splash, BeforeCredTheButtonWaitsAndAPressDoesNothing) {
@@ -167,7 +171,21 @@ TEST_F(Splash, TheLoginLeadsToGameOrToTheTutorialBattle) {
             expected.push_back(s);
         EXPECT_EQ(log, expected) << c.maxLevel << " " << c.tutorial;
         facade.RemoveMediator(SplashMediator::NAME);
+        splash->loginBusy = false;
     }
+}
+
+TEST_F(Splash, ASecondPressWaitsWhileTheFirstLoginRuns) {
+    Register();
+    facade.SendNotification("cred");
+    splash->LoginBtn();
+    log.clear();
+    splash->LoginBtn();
+    EXPECT_TRUE(log.empty());
+    ASSERT_TRUE(pendingLoad);
+    pendingLoad(false);  // the scene load failed: the player may try again
+    splash->LoginBtn();
+    EXPECT_FALSE(log.empty());
 }
 
 TEST_F(Splash, PanelsAreMadeOnceAndKeptAcrossSceneLoads) {
