@@ -56,6 +56,10 @@ void ScanEffectController::Update() {
             mDis = 0.0f;
             scanTimeDelta = 0.0f;
         }
+    } else {
+        // Another camera may have ended the scan this frame: the wave must not stay where it stopped.
+        mDis = 0.0f;
+        scanTimeDelta = 0.0f;
     }
     // A development trigger; phones have no keyboard.
     if (RenderHooks::ScanKeyHeld()) BeginScan();
