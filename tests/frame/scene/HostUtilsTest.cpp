@@ -141,10 +141,11 @@ TEST_F(HostUtilsTest, AddChildKeepsTheLocalPoseAndTakesTheLayer) {
 }
 
 TEST_F(HostUtilsTest, SafeDestroyIgnoresEmptyReferences) {
-    GameObject* g = GameObject::Create("Gone");
-    HostUtils::SafeDestroy(g);
+    engine::Ref<GameObject> g(GameObject::Create("Gone"));
+    HostUtils::SafeDestroy(g.get());
     engine::Application::Step(1.0f / 60);
-    EXPECT_NO_THROW(HostUtils::SafeDestroy(g));
+    EXPECT_FALSE(g);
+    EXPECT_NO_THROW(HostUtils::SafeDestroy(g.get()));
     EXPECT_NO_THROW(HostUtils::SafeDestroy(nullptr));
 }
 
