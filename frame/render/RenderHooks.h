@@ -1,0 +1,35 @@
+// What the render components need of the shooting engine and the input module: fitting a light camera to a
+// box, the resource path of an equipment asset, and the development key that starts a scan. Each module
+// installs its part at start-up; the defaults fit the camera here, use the asset name as its path, and see
+// no key held.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/rendering/Camera.h"
+#include "frame/render/MaterialFeature.h"
+
+namespace RenderHooks {
+
+// Makes the camera orthographic and places and sizes it so that the box fills its view along its forward.
+using LightCameraFitter = std::function<void(const engine::Bounds& box, engine::Camera& camera)>;
+using EquipPathBuilder = std::function<std::string(EquipType kind, const std::string& assetName)>;
+using KeyHeld = std::function<bool()>;
+
+// An empty function puts the default back.
+void InstallLightCameraFitter(LightCameraFitter fitter);
+void InstallEquipPathBuilder(EquipPathBuilder builder);
+void InstallScanKey(KeyHeld held);
+void ResetAll();
+
+void SetLightCamera(const engine::Bounds& box, engine::Camera& camera);
+std::string EquipAssetPath(EquipType kind, const std::string& assetName);
+bool ScanKeyHeld();
+
+// The default fit: keeps the camera's rotation, backs it off along its forward so that the whole box lies
+// between its near and far planes, and sizes the view to the box's extent across that forward.
+void FitLightCameraToBox(const engine::Bounds& box, engine::Camera& camera);
+
+}  // namespace RenderHooks

@@ -1,0 +1,66 @@
+#include "frame/scene/SceneHooks.h"
+
+#include <memory>
+
+#include "engine/Resources.h"
+
+namespace SceneHooks {
+
+namespace {
+struct Hooks {
+    Loader loader;
+    AsyncLoader asyncLoader;
+    BgmPlayer bgm;
+    IUiBridge* ui = nullptr;
+};
+Hooks& Current() {
+    static Hooks hooks;
+    return hooks;
+}
+NoUiBridge& NoUi() {
+    static NoUiBridge bridge;
+    return bridge;
+}
+}  // namespace
+
+void InstallLoader(Loader loader) {
+    Current().loader = std::move(loader);
+}
+void InstallAsyncLoader(AsyncLoader loader) {
+    Current().asyncLoader = std::move(loader);
+}
+void InstallBgmPlayer(BgmPlayer player) {
+    Current().bgm = std::move(player);
+}
+void InstallUiBridge(IUiBridge* bridge) {
+    Current().ui = bridge;
+}
+void ResetAll() {
+    Current() = Hooks{};
+}
+
+engine::Object* Load(const std::string& path, int cacheMode) {
+    if (Current().loader) return Current().loader(path, cacheMode);
+    return engine::Resources::Load(path);
+}
+
+void LoadAsync(const std::string& path, std::function<void(engine::Object*)> done, int cacheMode) {
+    if (Current().asyncLoader) {
+        Current().asyncLoader(path, cacheMode, std::move(done));
+        return;
+    }
+    std::shared_ptr<engine::ResourceRequest> request = engine::Resources::LoadAsync(path);
+    request->OnCompleted([done = std::move(done)](engine::AsyncOperation& op) {
+        if (done) done(static_cast<engine::ResourceRequest&>(op).asset());
+    });
+}
+
+void PlayBGM(int soundNumber, bool loop) {
+    if (Current().bgm) Current().bgm(soundNumber, loop);
+}
+
+IUiBridge& Ui() {
+    return Current().ui ? *Current().ui : NoUi();
+}
+
+}  // namespace SceneHooks

@@ -1,0 +1,36 @@
+// What the scene helpers and the render components need of modules that come later: the resource loader,
+// the background music and the user interface. Each module installs its part at start-up; the defaults load
+// straight from the engine's resource registry, play no music and see no user interface.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Object.h"
+#include "frame/scene/IUiBridge.h"
+
+namespace SceneHooks {
+
+// The loader's cache mode for blueprints and materials: blueprint, not cached.
+constexpr int kLoadMode = 5;
+
+using Loader = std::function<engine::Object*(const std::string& path, int cacheMode)>;
+using AsyncLoader =
+    std::function<void(const std::string& path, int cacheMode, std::function<void(engine::Object*)> done)>;
+using BgmPlayer = std::function<void(int soundNumber, bool loop)>;
+
+// An empty function puts the default back.
+void InstallLoader(Loader loader);
+void InstallAsyncLoader(AsyncLoader loader);
+void InstallBgmPlayer(BgmPlayer player);
+// Null puts the no-UI bridge back. The bridge is not owned.
+void InstallUiBridge(IUiBridge* bridge);
+void ResetAll();
+
+engine::Object* Load(const std::string& path, int cacheMode = kLoadMode);
+// `done` runs in a later frame with the loaded object, or null.
+void LoadAsync(const std::string& path, std::function<void(engine::Object*)> done, int cacheMode = kLoadMode);
+void PlayBGM(int soundNumber, bool loop);
+IUiBridge& Ui();
+
+}  // namespace SceneHooks
