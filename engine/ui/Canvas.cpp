@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/rendering/Camera.h"
+
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -84,8 +86,10 @@ void Canvas::Awake() { Refresh(); }
 void Canvas::SetScreenPointToRay(ScreenRayFn fn) { RayFn() = std::move(fn); }
 
 std::optional<Ray> Canvas::ScreenPointToRay(Component* camera, Vector2 screenPoint) {
-    if (!RayFn()) return std::nullopt;
-    return RayFn()(camera, screenPoint);
+    if (RayFn()) return RayFn()(camera, screenPoint);
+    // By default the rendering layer's camera answers.
+    if (auto* cam = dynamic_cast<Camera*>(camera)) return cam->ScreenPointToRay(Vector3(screenPoint));
+    return std::nullopt;
 }
 
 void Canvas::ForceUpdateCanvases() {

@@ -38,8 +38,8 @@ public:
     // canvas world space is screen pixels. Run by the event system before every hit test.
     void Refresh();
 
-    // Given by the rendering layer: the world ray through a screen point of a camera. World-space
-    // canvases can only be hit once it is set.
+    // The world ray through a screen point of a camera: the rendering layer's camera by default; a test may
+    // set another.
     using ScreenRayFn = std::function<std::optional<Ray>(Component* camera, Vector2 screenPoint)>;
     static void SetScreenPointToRay(ScreenRayFn fn);
     static std::optional<Ray> ScreenPointToRay(Component* camera, Vector2 screenPoint);

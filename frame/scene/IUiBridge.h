@@ -1,6 +1,5 @@
-// What the scene helpers need of the user interface, which lives in its own module: ray casts at the
-// pointer, canvas cameras and rectangles. The UI module installs its bridge at start-up; until then there is
-// no user interface, so nothing is hit and no rectangle exists.
+// What the scene helpers need of the user interface: ray casts at the pointer, canvas cameras and
+// rectangles. EngineUiBridge answers from the engine's UI; NoUiBridge sees nothing (tests).
 #pragma once
 
 #include <optional>
@@ -32,7 +31,7 @@ class IUiBridge {
     virtual void SetCanvasSorting(engine::Component& canvas, bool overrideSorting, int sortingOrder) = 0;
 };
 
-// The bridge used before the UI module installs its own.
+// A user interface with nothing in it.
 class NoUiBridge : public IUiBridge {
   public:
     std::vector<engine::GameObject*> RaycastAtPointer() override { return {}; }

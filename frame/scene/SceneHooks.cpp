@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/Resources.h"
+#include "frame/scene/EngineUiBridge.h"
+#include "frame/sound/SoundManager.h"
 
 namespace SceneHooks {
 
@@ -17,8 +19,8 @@ Hooks& Current() {
     static Hooks hooks;
     return hooks;
 }
-NoUiBridge& NoUi() {
-    static NoUiBridge bridge;
+EngineUiBridge& EngineUi() {
+    static EngineUiBridge bridge;
     return bridge;
 }
 }  // namespace
@@ -56,11 +58,14 @@ void LoadAsync(const std::string& path, std::function<void(engine::Object*)> don
 }
 
 void PlayBGM(int soundNumber, bool loop) {
-    if (Current().bgm) Current().bgm(soundNumber, loop);
+    if (Current().bgm)
+        Current().bgm(soundNumber, loop);
+    else
+        Zt::Sound::SoundManager::Instance()->PlayBGM(soundNumber, loop);
 }
 
 IUiBridge& Ui() {
-    return Current().ui ? *Current().ui : NoUi();
+    return Current().ui ? *Current().ui : EngineUi();
 }
 
 }  // namespace SceneHooks

@@ -1,6 +1,7 @@
-// What the scene helpers and the render components need of modules that come later: the resource loader,
-// the background music and the user interface. Each module installs its part at start-up; the defaults load
-// straight from the engine's resource registry, play no music and see no user interface.
+// What the scene helpers and the render components need of other modules: the resource loader, the
+// background music and the user interface. The defaults load straight from the engine's resource registry,
+// play music through the frame's sound manager and see the engine's user interface; the start-up code puts
+// the resource loader in, tests may put fakes in.
 #pragma once
 
 #include <functional>
