@@ -1,6 +1,8 @@
 // Puts an equipment blueprint from the built-in store under a parent and gives it the device's material tier.
 #pragma once
 
+#include "frame/render/MaterialFeature.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,11 +12,11 @@
 
 namespace Zt::Loader {
 
+using ::Material_Feature;  // shared with the render utilities
+
 class ResLoaderMgr;
 
 // The material tiers of the devices.
-enum class Material_Feature { PBR = 1, MOBILESPEC = 2, MOBILEDIFF = 4 };
-
 class IEquipBlueprintLoader {
 public:
     virtual ~IEquipBlueprintLoader() = default;

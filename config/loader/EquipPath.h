@@ -1,13 +1,15 @@
 // The folder of each kind of equipment model, joined to the model's name.
 #pragma once
 
+#include "frame/render/MaterialFeature.h"
+
 #include <map>
 #include <memory>
 #include <string>
 
 namespace Zt::Loader {
 
-enum class EquipType { Arm = 0, Bow = 1, Arrow = 2, Crosshair = 3 };
+using ::EquipType;  // shared with the render utilities
 
 class IEquipPath {
 public:
