@@ -7,6 +7,7 @@
 
 #include "data/DataService.h"
 #include "data/PlayerAnalytics.h"
+#include "data/PersistRoot.h"
 #include "data/PlayerInfoExtension.h"
 #include "data/SaveManager.h"
 #include "engine/Application.h"
@@ -20,14 +21,10 @@ std::unique_ptr<Player>& slot() {
     return p;
 }
 morlen::PlayerConfig& cfg() { return morlen::SaveManager::Instance()->playerConfig; }
-
-std::string RootPath() {
-    return Player::persistRootPath ? Player::persistRootPath() : engine::Application::persistentDataPath();
-}
 }  // namespace
 
 Player::Player()
-    : _persistFile((std::filesystem::path(RootPath()) / FileName).string()), file_(_persistFile) {}
+    : _persistFile((std::filesystem::path(PersistRoot::Path()) / FileName).string()), file_(_persistFile) {}
 
 Player& Player::instance() {
     if (!slot()) {
@@ -319,11 +316,7 @@ void Player::SaveInfo() {
     SavePersist();
 }
 
-void Player::SavePersist() {
-    std::string bytes;
-    if (!_info.SerializeToString(&bytes)) throw engine::Exception("PlayerInfo can't be encoded");
-    file_.Write(bytes);
-}
+void Player::SavePersist() { PlayerInfoExtension::Save(_info, file_); }
 
 void Player::LoadInfo() {
     data::PlayerInfo loaded;

@@ -17,6 +17,7 @@ namespace tarnix {
 
 class Player {
 public:
+    // In the device's persistent root folder (PersistRoot).
     static constexpr const char* FileName = "player.bin";
 
     // The one player, loaded (LoadInfo) at its first use.
@@ -24,8 +25,6 @@ public:
     // Forget the player (tests and host restarts).
     static void ResetForTest();
 
-    // The device's persistent root folder; the engine's persistent data folder until the platform sets it.
-    static inline std::function<std::string()> persistRootPath;
     // The design data; the data service's until set.
     static inline std::function<std::shared_ptr<DesignData>()> designDataSource;
 
