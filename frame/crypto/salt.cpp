@@ -18,6 +18,8 @@ std::string salt::getSalt() {
     bool missing = false;
     if (engine::detail::ReadWholeFile(file_.backupPath(), bak, missing) && bak.size() >= SALT_LENGTH) {
         engine::Debug::LogError("salt: " + saltPath_ + " is missing; using its copy");
+        std::string error;
+        engine::detail::WriteFileAtomically(saltPath_, bak.substr(0, SALT_LENGTH), error);
         return bak.substr(0, SALT_LENGTH);
     }
     return generateSalt();
