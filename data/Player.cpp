@@ -194,6 +194,8 @@ void Player::SetDayAdWeapon(const std::string& dateText, int32_t weaponId) {
 void Player::ClearInfo() {
     _info = data::PlayerInfo{};
     SaveInfo();
+    // Cleared on purpose: the old record must not come back as the last good copy.
+    file_.DropCopy();
 }
 
 // Design data.
@@ -320,12 +322,23 @@ void Player::SavePersist() { PlayerInfoExtension::Save(_info, file_); }
 
 void Player::LoadInfo() {
     data::PlayerInfo loaded;
+    bool empty = false;
     auto result = file_.Load([&](const std::string& bytes) {
+        // An empty file is the cleared record, unless a last good copy says it was damage.
+        if (bytes.empty()) {
+            empty = true;
+            throw engine::Exception("empty");
+        }
         data::PlayerInfo m;
         if (!m.ParseFromString(bytes)) throw engine::Exception("not a PlayerInfo");
         loaded = std::move(m);
     });
     using Source = frame::util::BackedFile::Source;
+    if (result.source == Source::None && empty && result.error == "empty") {
+        result.source = Source::Primary;
+        result.error.clear();
+        file_.Forget();
+    }
     if (!result.error.empty())
         engine::Debug::LogError(fmt::format("Player: {0} can't be loaded ({1}); {2}", _persistFile, result.error,
                                             result.source == Source::Backup ? "using its last good copy"

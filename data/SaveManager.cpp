@@ -24,7 +24,9 @@ void SaveManager::Init() {
         // A damaged file, or one lost between keeping its copy and writing the new one: read the copy.
         if (!fileGood_ && std::filesystem::exists(path + ".bak", ec)) {
             OpenBackup();
+            // A damaged file was reported by the serializer; a lost one is reported here.
             if (backup_ && existed) engine::Debug::Log("SaveManager: reading the last good copy of " + path);
+            if (backup_ && !existed) engine::Debug::LogError("SaveManager: " + path + " is missing; using its last good copy");
         }
         playerConfig = PlayerConfig{};
         globalConfig.DefaultValue();

@@ -34,7 +34,7 @@ bool SharedPrefs::saveValue(const DataObject* object, bool encrypt, FileMode mod
         file.Write(text);
         return true;
     } catch (const std::exception& e) {
-        engine::Debug::LogError(e.what());
+        engine::Debug::LogError(std::string(e.what()) + " (" + object->Path + ")");
         return false;
     }
 }
@@ -47,7 +47,7 @@ bool SharedPrefs::LoadInto(const std::string& path, bool decrypt,
     });
     using Source = frame::util::BackedFile::Source;
     if (result.source == Source::Primary) return true;
-    std::string why = result.missing ? "Could not find file \"" + path + "\"" : result.error;
+    std::string why = result.missing ? "Could not find file \"" + path + "\"" : result.error + " (" + path + ")";
     if (result.source == Source::Backup) {
         engine::Debug::LogError(why + "; using the last good copy of " + path);
         return true;

@@ -65,6 +65,11 @@ void BackedFile::WriteWithCopy(const std::string& bytes) {
     primaryGood_ = true;
 }
 
+void BackedFile::DropCopy() {
+    std::error_code ec;
+    std::filesystem::remove(backupPath(), ec);
+}
+
 bool BackedFile::exists() const {
     std::error_code ec;
     return std::filesystem::exists(path_, ec);

@@ -33,6 +33,8 @@ public:
     void WriteWithCopy(const std::string& bytes);
 
     bool exists() const;
+    // Removes the last good copy, so that a deliberate reset is not undone by a later fallback.
+    void DropCopy();
     // Forget what the last load found (the next write then keeps the current copy).
     void Forget() { primaryGood_ = false; }
 
