@@ -55,6 +55,8 @@ bool SaveManager::LoadRecord(const char* key, T& into, const char* failLine) {
         }
         if (backup_) {
             if (auto kept = backup_->TryLoad<T>(key)) {
+                if (file->Exists(key))
+                    engine::Debug::LogError(std::string(failLine) + e.what() + "; using the last good copy");
                 into = *kept;
                 file->Store(key, *kept);
                 return true;

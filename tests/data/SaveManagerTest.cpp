@@ -77,3 +77,28 @@ TEST_F(MorlenSave, RecordsPrintTheirFields) {
               "GlobalConfig isSoundOn=True isLogined=False guide=None isEvaluate=False alertEvaluateLv=0 "
               "iapItem1=False iapItem2=False iapItem3=False todayTime= todayCount=0 todayUpgardeAdCount=0\n");
 }
+
+TEST_F(MorlenSave, UnreadableRecordComesBackFromTheLastGoodCopyAndIsReportedOnce) {
+    SaveManager* m = SaveManager::Instance();
+    m->SaveGloableCfg();
+    m->playerConfig.coins = 10;
+    m->SavePlayerCfg();
+    m->playerConfig.coins = 20;
+    m->SavePlayerCfg();
+    // The file still parses, but its player record is not a PlayerConfig any more.
+    auto j = nlohmann::json::parse(Read(SaveManager::FilePath()));
+    j["records"]["SaveVO"]["value"] = "not a record";
+    Write(SaveManager::FilePath(), j.dump());
+    Forget();
+    engine::LogCapture log;
+    m->Init();
+    EXPECT_EQ(m->playerConfig.coins, 10);
+    ASSERT_EQ(log.Count(engine::LogType::Error), 1);
+    EXPECT_EQ(log.messages(engine::LogType::Error)[0].rfind("SaveManager load data exception=", 0), 0u);
+    m->globalConfig.todayCount = 1;
+    m->SaveGloableCfg();  // the damaged file is not kept as the last good copy
+    Forget();
+    m->Init();
+    EXPECT_EQ(m->playerConfig.coins, 10);
+    EXPECT_EQ(m->globalConfig.todayCount, 1);
+}
