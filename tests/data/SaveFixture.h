@@ -14,6 +14,7 @@
 #include "data/PlayerAnalytics.h"
 #include "data/SaveDataCom.h"
 #include "data/SaveManager.h"
+#include "data/SaveStores.h"
 #include "engine/Application.h"
 #include "frame/crypto/CipherSettings.h"
 #include "frame/crypto/Crypto.h"
@@ -71,14 +72,7 @@ protected:
         tarnix::Analytics::Reset();
     }
     // Everything a run keeps in memory.
-    static void Forget() {
-        tarnix::Player::ResetForTest();
-        SaveDataCom::ResetForTest();
-        morlen::SaveManager::Instance()->ResetForTest();
-        Zt::Data::LocalIOManager::ResetForTest();
-        Crypto::ResetForTest();
-        UniqueGUID::ResetForTest();
-    }
+    static void Forget() { tarnix::SaveStores::ForgetAll(); }
     static void Restart() {
         Forget();
         tarnix::Analytics::Reset();

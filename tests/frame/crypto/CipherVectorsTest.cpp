@@ -79,7 +79,7 @@ TEST(CipherVectors, Pbkdf2HmacSha1MatchesRfc6070) {
     for (const Case& c : cases) EXPECT_EQ(ToHex(Pbkdf2HmacSha1(c.pass, c.salt, c.iterations, c.length)), c.expected);
 }
 
-TEST(CipherVectors, Md5MatchesRfc1321InLowerCaseForTextsAndUpperCaseForFiles) {
+TEST(CipherVectors, Md5MatchesRfc1321InLowerCase) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "d41d8cd98f00b204e9800998ecf8427e"},
         {"a", "0cc175b9c0f1b6a831c399e269772661"},
