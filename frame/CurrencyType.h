@@ -1,14 +1,4 @@
-// The currencies of the design data. The design-data schema owns this enum; once its generated classes
-// exist, this header gives way to them (same namespace, names and values).
+// The currencies of the design data: the enum generated from GamePredata.proto.
 #pragma once
 
-namespace tarnix::data {
-
-enum CurrencyType : int {
-    Coin = 0,
-    Dollar = 1,
-    Diamond = 2,
-    RewardAdView = 3,
-};
-
-}  // namespace tarnix::data
+#include "GamePredata.pb.h"

@@ -1,0 +1,52 @@
+// The two records of the Morlen save file: the player configuration ("SaveVO") and the global one
+// ("GlobalConfig"). Stored by field name; a field missing from an older file takes its initial value.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace morlen {
+
+enum class WeaponStateKP : int { Inactive = 0, InStock = 1, Own = 2 };
+enum class Guide : int { None = 0, Finger_Enter = 1 };
+
+struct PlayerConfig {
+    int32_t firstProperty = 0;
+    int32_t secondProperty = 0;
+    int32_t thirdProperty = 0;
+    int32_t fourthProperty = 0;
+    int32_t updateOrderId = 1;
+    WeaponStateKP weaponState = WeaponStateKP::Own;
+    double coins = 0;
+    int32_t maxLevel = 0;
+    int32_t weaponInUse = 0;
+
+    void DefaultValue();
+    std::string ToString() const;
+};
+
+struct GlobalConfig {
+    bool isSoundOn = true;
+    bool isLogined = false;
+    Guide guide = Guide::None;
+    bool isEvaluate = false;
+    int32_t alertEvaluateLv = 0;
+    bool iapItem1 = false;
+    bool iapItem2 = false;
+    bool iapItem3 = false;
+    std::string todayTime;
+    int32_t todayCount = 0;
+    int32_t todayUpgardeAdCount = 0;
+
+    void DefaultValue();
+    std::string ToString() const;
+};
+
+void to_json(nlohmann::json& j, const PlayerConfig& c);
+void from_json(const nlohmann::json& j, PlayerConfig& c);
+void to_json(nlohmann::json& j, const GlobalConfig& c);
+void from_json(const nlohmann::json& j, GlobalConfig& c);
+
+}  // namespace morlen
