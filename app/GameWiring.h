@@ -1,0 +1,10 @@
+// The host is where the subsystems meet: it fills the hooks through which a lower subsystem reaches a higher
+// one (the frame reaching the resource loader, the text table, the player state, ...).
+#pragma once
+
+namespace host {
+
+// Installs every hook; idempotent.
+void WireGame();
+
+}  // namespace host
