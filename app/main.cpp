@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "Boot.h"
 #include "HostOptions.h"
 #include "Scenes.h"
 #include "Transcript.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
                                         options->builtinDataDir.empty() ? "(none)" : options->builtinDataDir,
                                         options->persistentDir));
 
+    host::WireStartup(&transcript);
     host::RegisterScenes();
     engine::SceneManager::LoadScene("Splash");
 
@@ -63,6 +65,7 @@ int main(int argc, char** argv) {
     }
     transcript.Line("host", "quit");
     engine::Application::Quit();
+    host::UnwireStartup();
     engine::Debug::SetSink(nullptr);
     transcript.Summary(fmt::format("skarnwell: ran {} frames ({:.2f} s of game time), {} transcript lines",
                                    engine::Time::frameCount(), engine::Time::time(), transcript.lines()));
