@@ -17,7 +17,7 @@ class CommonDefines {
 public:
     // True for none, the empty text and "none" (exact case).
     static bool IsEmptyString(const std::optional<std::string>& s);
-    static bool IsEmptyString(const std::string& s) { return IsEmptyString(std::optional<std::string>(s)); }
+    static bool IsEmptyString(const char* s) { return IsEmptyString(s ? std::optional<std::string>(s) : std::nullopt); }
     // The material named by a collider's tag, 1..13; 0 for an empty or unknown tag ("None" and "Max" too).
     static int getMaterial(const std::string& tag);
     // The hit kind named by a layer, 0..4; 0 for an empty or unknown name.
