@@ -9,9 +9,15 @@
 namespace host {
 
 void Transcript::Line(std::string_view topic, std::string_view text) {
+    std::lock_guard lock(mutex_);
     ++lines_;
     if (quiet_) return;
-    out_ << fmt::format("[frame {} t={:.2f}] {}: {}\n", engine::Time::frameCount(), engine::Time::time(), topic, text);
+    // The frame clock belongs to the main thread.
+    if (std::this_thread::get_id() != mainThread_)
+        out_ << fmt::format("[worker] {}: {}\n", topic, text);
+    else
+        out_ << fmt::format("[frame {} t={:.2f}] {}: {}\n", engine::Time::frameCount(), engine::Time::time(), topic,
+                            text);
 }
 
 void Transcript::Summary(std::string_view text) { out_ << text << '\n'; }

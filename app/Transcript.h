@@ -1,16 +1,18 @@
 // What the host prints while the game runs: one line per event, stamped with the frame and game time.
 #pragma once
 
+#include <mutex>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace host {
 
 class Transcript {
 public:
     explicit Transcript(std::ostream& out, bool quiet = false) : out_(out), quiet_(quiet) {}
-    // "[frame 12 t=0.20] scene: loaded Splash"
+    // "[frame 12 t=0.20] scene: loaded Splash"; lines from other threads read "[worker] ...".
     void Line(std::string_view topic, std::string_view text);
     void Summary(std::string_view text);
     int lines() const { return lines_; }
@@ -22,6 +24,8 @@ private:
     std::ostream& out_;
     bool quiet_;
     int lines_ = 0;
+    std::mutex mutex_;
+    std::thread::id mainThread_ = std::this_thread::get_id();
 };
 
 }  // namespace host

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "Boot.h"
 #include "HostOptions.h"
 #include "PlayScript.h"
 #include "Scenes.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
                                         options->builtinDataDir.empty() ? "(none)" : options->builtinDataDir,
                                         options->persistentDir));
 
+    host::WireStartup(&transcript);
     host::RegisterScenes();
     engine::SceneManager::LoadScene("Splash");
 
@@ -87,6 +89,7 @@ int main(int argc, char** argv) {
     }
     transcript.Line("host", "quit");
     engine::Application::Quit();
+    host::UnwireStartup();
     engine::Debug::SetSink(nullptr);
     transcript.Summary(fmt::format("skarnwell: ran {} frames ({:.2f} s of game time), {} transcript lines",
                                    engine::Time::frameCount(), engine::Time::time(), transcript.lines()));

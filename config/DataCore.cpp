@@ -20,6 +20,7 @@
 #include "config/TargetMissingProxy.h"
 #include "config/TargetScoreProxy.h"
 #include "config/TargetShapeProxy.h"
+#include "config/EngineCfg.h"
 #include "engine/Debug.h"
 
 namespace Zt::Data {
@@ -71,8 +72,20 @@ DataCore::DataCore() {
 
 void DataCore::setEngineCfg(std::shared_ptr<BaseData> cfg) {
     engCfg_ = std::move(cfg);
-    abVer_ = engCfg_ && variantOf ? variantOf(*engCfg_) : 0;
+    abVersion_.reset();
+    if (const auto* e = dynamic_cast<const EngineCfg*>(engCfg_.get()))
+        abVersion_ = std::make_unique<ABVersion>(deviceIdentifier ? deviceIdentifier() : std::string(), *e);
+    if (engCfg_ && variantOf)
+        abVer_ = variantOf(*engCfg_);
+    else
+        abVer_ = abVersion_ ? abVersion_->kindOfVersion() : 0;
     ConfigBase::curVersion = abVer_;
+}
+
+void DataCore::asyncSavePlayer(std::function<void()>) {}
+
+void DataCore::prepareCurrentVideo(int recordVersion, int recordGroup) {
+    if (abVersion_ && abVersion_->prepareCurrentVideo(recordVersion, recordGroup)) ReadLocalFile();
 }
 
 void DataCore::ReadLocalFile() {

@@ -13,12 +13,14 @@
 #include <utility>
 #include <vector>
 
+#include "config/ABVersion.h"
 #include "config/ConfigBase.h"
 #include "config/UniqueBaseData.h"
+#include "frame/core/IDataCore.h"
 
 namespace Zt::Data {
 
-class DataCore {
+class DataCore : public ZtCore::IDataCore {
 public:
     // The one data core. Stand-in for the frame's plain singleton base.
     static DataCore& Instance();
@@ -28,11 +30,12 @@ public:
     // Registers the eighteen configuration proxies in their fixed load order.
     DataCore();
 
-    // Stores the engine configuration and takes the test variant from it (see variantOf).
+    // Stores the engine configuration and takes the test variant from it: an engine configuration builds the
+    // variant object from the device identifier; variantOf, when set, decides instead.
     void setEngineCfg(std::shared_ptr<BaseData> cfg);
-    // Turns the engine configuration into the device's test variant; set by the start-up code that owns the
-    // variant rules. Without it the variant is 0.
     static inline std::function<int(const BaseData&)> variantOf;
+    // The device identifier of the native bridge; empty without it.
+    static inline std::function<std::string()> deviceIdentifier;
 
     template <class T>
     std::shared_ptr<T> getConfigProxy(DataSource source = DataSource::FromLocal) const {
@@ -59,7 +62,11 @@ public:
     }
 
     // Loads every configuration proxy in order; DataReady turns true only when all of them loaded.
-    void ReadLocalFile();
+    void ReadLocalFile() override;
+    // The match proxy's save does nothing yet, so `done` never runs.
+    void asyncSavePlayer(std::function<void()> done) override;
+    // A replay recorded under another variant switches to it and reloads every table.
+    void prepareCurrentVideo(int recordVersion, int recordGroup);
 
     struct ProxyReport {
         std::string name;
@@ -69,8 +76,9 @@ public:
     std::vector<ProxyReport> proxyReport() const;
 
     const std::shared_ptr<BaseData>& engCfg() const { return engCfg_; }
-    int abVer() const { return abVer_; }
-    bool DataReady() const { return dataReady_.load(); }
+    int abVer() const { return abVersion_ && !variantOf ? abVersion_->kindOfVersion() : abVer_; }
+    ABVersion* abVersion() const { return abVersion_.get(); }
+    bool DataReady() const override { return dataReady_.load(); }
     void setDataReady(bool ready) { dataReady_.store(ready); }
 
     std::vector<std::type_index> IIModelNetwork, IIModelConfig, IIModelBoth;
@@ -87,6 +95,7 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> modelNet;
     std::shared_ptr<BaseData> engCfg_;
     int abVer_ = 0;
+    std::unique_ptr<ABVersion> abVersion_;
     // Written by the worker thread that loads the tables, read on the main thread.
     std::atomic<bool> dataReady_{false};
 };

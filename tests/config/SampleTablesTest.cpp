@@ -44,7 +44,7 @@ TEST(SampleTables, EveryProxyLoadsFromTheBuiltTables) {
     EXPECT_EQ(core.getConfigProxy<StringProxy>()->Text(StringEnum::Login), "Tap to start");
     auto sound = core.getConfigProxy<SoundProxy>()->get(67);
     ASSERT_TRUE(sound);
-    EXPECT_EQ(*sound->name, "Sound/SE_TITLE");
+    EXPECT_EQ(*sound->name, "SE_TITLE");  // a clip name inside the folder "Sound"
     for (int id : {1, 2, 3, 4, 5, 6, 38, 39, 40, 41, 42, 152, 163})
         EXPECT_TRUE(core.getConfigProxy<SoundProxy>()->get(id)) << id;
     EXPECT_EQ(core.getConfigProxy<BowCfgProxy>()->instance.size(), 3u);

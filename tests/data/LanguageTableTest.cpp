@@ -7,7 +7,7 @@
 #include "data/DataService.h"
 #include "data/LanguageTable.h"
 #include "engine/Debug.h"
-#include "frame/language/Global.h"
+#include "frame/boot/Global.h"
 #include "frame/language/LanguageRows.h"
 
 namespace {

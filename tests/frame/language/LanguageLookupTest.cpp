@@ -8,7 +8,7 @@
 #include <set>
 
 #include "engine/Debug.h"
-#include "frame/language/Global.h"
+#include "frame/boot/Global.h"
 #include "frame/language/LanguageRows.h"
 #include "frame/language/MultipleLanguagesInfo.h"
 

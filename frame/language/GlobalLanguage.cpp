@@ -1,4 +1,5 @@
-#include "frame/language/Global.h"
+// The boot object's text lookup by id in the device's language.
+#include "frame/boot/Global.h"
 
 #include <fmt/format.h>
 

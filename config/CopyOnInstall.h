@@ -1,0 +1,49 @@
+// The install-time copy: when the version marker or the app version says the writable copy of the packed
+// data is stale, the archives are copied from the built-in data and unpacked into the persistent root.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Component.h"
+
+namespace Zt::Data {
+
+class DataCore;
+
+enum UpdateLocal { none = 0, update_cfg = 1, update_assetbundle = 2 };
+
+struct UpdateLocalExtend {
+    static bool contain(int flag, int test) { return (flag & test) == test; }
+};
+
+class CopyOnInstall {
+public:
+    using Callback = std::function<void()>;
+    static constexpr const char* MarkerName = "tag.bin";
+    static constexpr const char* ConfigArchive = "ReadWritePath.zip";
+    static constexpr const char* ResourceArchive = "StreamingAssets.zip";
+
+    static CopyOnInstall& instance();
+
+    // Decides and runs the copy on `worker`. A normal run ends in exactly one of CopyFinished or NoCopy; a
+    // missing archive, a write or an unpack error ends it in CopyError and leaves the old marker, so the next
+    // start tries again. `onProgress` is accepted and never called.
+    void ApplicationOn(engine::Component* worker, DataCore& dataCore, Callback CopyStart, Callback CopyFinished,
+                       Callback NoCopy, Callback CopyError, std::function<void(float)> onProgress);
+
+    // Which copies the marker in `root` asks for, against the given codes (0..3).
+    static int check(const std::string& root, int cfgCode, int resCode);
+
+    // Whether the test-group service asks to replace the configuration (forces variant 1).
+    static inline std::function<bool()> overwriteCfgRequested;
+
+    std::string CfgPath;
+    int mCfgCode = 0;
+    int mResCode = 0;
+
+private:
+    engine::Routine Copy(int status, DataCore* dataCore, Callback CopyStart, Callback CopyFinished, Callback CopyError);
+};
+
+}  // namespace Zt::Data

@@ -1,0 +1,102 @@
+#include "economy/PhysicalContrl.h"
+
+#include <fmt/format.h>
+
+#include "engine/PlayerPrefs.h"
+#include "frame/boot/Global.h"
+#include "frame/util/ZtUtils.h"
+
+namespace {
+int keptHp = 5;
+}
+
+int PhysicalContrl::Now() { return now ? now() : Zt::Util::Utils::GetCurrentTimeUnix(); }
+int PhysicalContrl::Hp() { return playerHp ? playerHp() : keptHp; }
+void PhysicalContrl::SetHp(int v) {
+    if (setPlayerHp)
+        setPlayerHp(v);
+    else
+        keptHp = v;
+}
+void PhysicalContrl::StoreTimeStamp() { engine::PlayerPrefs::SetInt(Global::timeStampChange, preTimeStamp); }
+
+void PhysicalContrl::Init() {
+    physicalVaule = Hp();
+    int t = Now();
+    if (engine::PlayerPrefs::HasKey(Global::timeStampChange)) {
+        preTimeStamp = engine::PlayerPrefs::GetInt(Global::timeStampChange);
+    } else {
+        preTimeStamp = t;
+        StoreTimeStamp();
+    }
+    int periods = (t - preTimeStamp) / intervals;
+    if (physicalVaule + periods < Global::physicalStandard) {
+        physicalVaule += periods;
+        isShow = true;
+    } else {
+        physicalVaule = Global::physicalStandard;
+        preTimeStamp = t;
+        SetHp(Global::physicalStandard);
+        StoreTimeStamp();
+        isShow = false;
+    }
+}
+
+void PhysicalContrl::Start() { Init(); }
+
+void PhysicalContrl::Update() {
+    isShow = physicalVaule < Global::physicalStandard;
+    SetPhysicalVaule();
+    if (OnChange) OnChange(physicalVaule, countDown_text, isShow);
+}
+
+void PhysicalContrl::SetPhysicalVaule() {
+    if (isCountDown || !isShow) return;
+    StartCoroutine(CountDown(intervals - ((Now() - preTimeStamp) % intervals)));
+}
+
+engine::Routine PhysicalContrl::CountDown(int countdownTime) {
+    isCountDown = true;
+    int t = countdownTime;
+    while (t > 0 && physicalVaule < Global::physicalStandard) {
+        countDown_text = fmt::format("{:02d}:{:02d}", t / 60, t % 60);
+        co_yield engine::WaitForSeconds{1.0f};
+        t -= 1;
+    }
+    physicalVaule += 1;
+    preTimeStamp = Now();
+    StoreTimeStamp();
+    if (physicalVaule < Global::physicalStandard) {
+        StartCoroutine(CountDown(intervals));
+    } else {
+        isShow = false;
+        isCountDown = false;
+        physicalVaule = Global::physicalStandard;
+    }
+    SetHp(physicalVaule);
+}
+
+void PhysicalContrl::Spend() {
+    if (physicalVaule >= Global::physicalStandard) {
+        preTimeStamp = Now();
+        StoreTimeStamp();
+    }
+    physicalVaule -= 1;
+    SetHp(physicalVaule);
+}
+
+void PhysicalContrl::Refill() {
+    physicalVaule = Global::physicalStandard;
+    SetHp(Global::physicalStandard);
+    preTimeStamp = Now();
+    StoreTimeStamp();
+}
+
+void PhysicalContrl::ResetStatics() {
+    physicalVaule = 0;
+    preTimeStamp = 0;
+    keptHp = 5;
+    playerHp = nullptr;
+    setPlayerHp = nullptr;
+    now = nullptr;
+}

@@ -1,0 +1,253 @@
+#include "frame/boot/Global.h"
+
+#include <charconv>
+#include <fmt/format.h>
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/services/PlatformServices.h"
+#include "frame/boot/BootHooks.h"
+#include "frame/fsm/DeviceFSM.h"
+#include "frame/fsm/FramerateController.h"
+#include "frame/fsm/GamePlayFSM.h"
+#include "frame/util/NumberCulture.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+
+std::string contrastKey() {
+    auto& h = BootHooks::Get();
+    return h.contrastTestKey ? h.contrastTestKey() : engine::Application::version() + "_contrast_test";
+}
+
+// The shortest text that reads back as the same double, in the current number culture.
+std::string defaultNumberText(double v) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    std::string s(buf, res.ptr);
+    auto dot = s.find('.');
+    if (dot != std::string::npos) s.replace(dot, 1, frame::util::NumberCulture::Current().decimalSeparator);
+    return s;
+}
+
+}  // namespace
+
+int Global::assessmentLevel() {
+    if (!PlayerPrefs::HasKey(Evaluation)) {
+        auto& h = BootHooks::Get();
+        PlayerPrefs::SetInt(Evaluation, h.isNewEvaluate && h.isNewEvaluate() ? 7 : 25);
+    }
+    return PlayerPrefs::GetInt(Evaluation);
+}
+
+void Global::setAssessmentLevel(int level) { PlayerPrefs::SetInt(Evaluation, level); }
+
+std::string Global::CurrencyScaleConversion(double count) {
+    if (count < 100000) return defaultNumberText(count);
+    return fmt::format("{0}{1}", defaultNumberText(count / 1000), "K");
+}
+
+void Global::Installed(ZtCore::HostFacade& facade) {
+    facade.SendNotification(ZtCore::EventsEnum::STARTUP);
+    hasStartup = true;
+}
+
+void Global::DeepLinkCallback(const std::string& url) {
+    if (url.empty())
+        engine::Debug::Log("DeepLinkCallback ------------ result.Url is null");
+    else
+        engine::Debug::Log("DeepLinkCallback ------------ result.Url :" + url);
+}
+
+void Global::Awake() {
+    InitContrastTest(-1);
+    engine::Screen::setSleepTimeout(engine::Screen::NeverSleep);
+    engine::Application::setTargetFrameRate(60);
+    // The engine's own usage reports stay off; the stand-in engine keeps none, so this is only recorded.
+    engine::ServiceLog::Record("device", "SetEngineAnalytics", {"false"});
+    engine::DontDestroyOnLoad(&gameObject());
+    ZtCore::Core::defaultRun();
+    engine::Ref<Global> self(this);
+    if (auto& read = BootHooks::Get().readEngineCfg)
+        read(*this, [self](ZtCore::Core::EngineCfgPtr cfg) {
+            if (Global* g = self.get()) g->ReadFinished(std::move(cfg));
+        });
+    else
+        ReadFinished(nullptr);
+    engine::Time::setTimeScale(1.0f);
+    StartSocial();
+    StartCrashAnalytics();
+    if (!PlayerPrefs::HasKey(physicalVaule)) PlayerPrefs::SetInt(physicalVaule, physicalStandard);
+    if (!PlayerPrefs::HasKey(firstLogin) && isOpenNewGuidance) isPlay = true;
+    sceneHook_ = engine::SceneManager::activeSceneChanged().Add([self](engine::Scene, engine::Scene next) {
+        if (Global* g = self.get()) g->OnSceneChanged(next.name());
+    });
+    sceneHooked_ = true;
+}
+
+void Global::InitContrastTest(int group) {
+    auto& h = BootHooks::Get();
+    std::string key = contrastKey();
+    group = PlayerPrefs::GetInt(key, group);
+    if (group != -1 && h.validateGroupId && h.validateGroupId(group)) {
+        PlayerPrefs::DeleteKey(CONTRAST_NEW);
+    } else {
+        group = h.randomGroupId ? h.randomGroupId() : group;
+        PlayerPrefs::SetInt(key, group);
+        PlayerPrefs::SetInt(CONTRAST_NEW, 1);
+        StartCoroutine(ReportGroupWhenSocialReady(group));
+        if (h.logABTestingGroupId) h.logABTestingGroupId(group);
+    }
+    if (h.initGroup) h.initGroup(group);
+    engine::Debug::Log(fmt::format("Global: test group {} settled{}", group,
+                                   PlayerPrefs::HasKey(CONTRAST_NEW) ? " (new)" : ""));
+}
+
+engine::Routine Global::ReportGroupWhenSocialReady(int group) {
+    while (!engine::PlatformServices::social().IsInitialized()) co_yield nullptr;
+    auto& h = BootHooks::Get();
+    std::string name = h.groupName ? h.groupName(group) : std::to_string(group);
+    engine::PlatformServices::social().LogAppEvent("fb_mobile_complete_registration", std::nullopt,
+                                                   {{"fb_registration_method", name}});
+}
+
+void Global::StartSocial() {
+    auto& social = engine::PlatformServices::social();
+    if (social.IsInitialized()) {
+        OnFBInitialized();
+        return;
+    }
+    engine::Ref<Global> self(this);
+    social.Init(
+        [self] {
+            if (Global* g = self.get()) g->OnFBInitialized();
+        },
+        [](bool shown) { engine::Time::setTimeScale(shown ? 1.0f : 0.0f); });
+}
+
+void Global::OnFBInitialized() {
+    auto& social = engine::PlatformServices::social();
+    social.ActivateApp();
+    if (!PlayerPrefs::HasKey(CONTRAST_NEW)) return;
+    social.LogAppEvent("EVT_VERSION_OPEN", std::nullopt, {{"version", engine::Application::version()}});
+    social.LogAppEvent("EVT_CONTRAST_TEST", std::nullopt,
+                       {{"CONTRAST_ID", static_cast<long long>(PlayerPrefs::GetInt(contrastKey(), -1))}});
+}
+
+void Global::StartCrashAnalytics() {
+    engine::PlatformServices::analytics().CheckAndFixDependencies([](engine::DependencyStatus status) {
+        if (status != engine::DependencyStatus::Available) {
+            engine::Debug::LogError(
+                fmt::format("Could not resolve all Firebase dependencies: {0}", static_cast<int>(status)));
+            return;
+        }
+        auto& a = engine::PlatformServices::analytics();
+        a.LogEvent("app_open");
+        if (PlayerPrefs::HasKey(CONTRAST_NEW)) {
+            int group = PlayerPrefs::GetInt(contrastKey(), -1);
+            a.LogEvent("EVT_CONTRAST_TEST_" + std::to_string(group));
+            a.SetUserProperty("CONTRAST_TEST", std::to_string(group));
+        }
+        a.LogEvent("EVT_VERSION_OPEN_" + engine::Application::version());
+    });
+}
+
+void Global::Start() {
+    auto& h = BootHooks::Get();
+    if (engine::SceneManager::GetActiveScene().name() == SplashScene) {
+        const std::string& path = h.isHorizontalVersion && h.isHorizontalVersion() ? LoginPanelPortrait : LoginPanel;
+        engine::Debug::Log("Global: loading the login panel " + path);
+        if (h.loadResourceAsync)
+            h.loadResourceAsync(path, LoadFlag, [path](engine::Object* loaded) {
+                if (auto* bp = dynamic_cast<engine::Blueprint*>(loaded))
+                    engine::Instantiate(bp);
+                else if (auto* go = dynamic_cast<engine::GameObject*>(loaded))
+                    engine::Instantiate(go);
+                else
+                    engine::Debug::LogWarning("Global: no login panel at " + path);
+            });
+    }
+    if (h.initSaveManager) h.initSaveManager();
+    if (h.initGameService) h.initGameService();
+    auto& usage = engine::PlatformServices::analytics();
+    usage.Start(usageAnalyticsAppKey, UsageAnalyticsChannel);
+    usage.SetLogEnabled(false);
+}
+
+void Global::OnDestroy() {
+    if (sceneHooked_) engine::SceneManager::activeSceneChanged().Remove(sceneHook_);
+    sceneHooked_ = false;
+}
+
+void Global::ReadFinished(ZtCore::Core::EngineCfgPtr cfg) {
+    if (!cfg) {
+        // Without the engine configuration nothing further can start.
+        engine::Debug::LogError("Global: the engine configuration could not be read; start-up stops here");
+        BootHooks::Get().ShowResource(FailureResource);
+        return;
+    }
+    engine::Debug::Log("Global: engine configuration read");
+    ZtCore::HostFacade& facade = Initializing(cfg);
+    CopyCallbacks callbacks;
+    auto installed = [&facade] {
+        Installed(facade);
+        PlayerPrefs::SetString(APP_VERSION, engine::Application::version());
+    };
+    callbacks.copyStart = [] {};
+    callbacks.copyFinished = installed;
+    callbacks.noCopy = installed;
+    callbacks.copyError = [] { BootHooks::Get().ShowResource(FailureResource); };
+    callbacks.onProgress = [](float) {};
+    if (auto& copy = BootHooks::Get().copyOnInstall)
+        copy(*this, std::move(callbacks));
+    else
+        callbacks.noCopy();
+}
+
+ZtCore::HostFacade& Global::Initializing(const ZtCore::Core::EngineCfgPtr& cfg) {
+    ZtCore::HostFacade& facade = ZtCore::HostFacade::Instance();
+    facade.Initialize(cfg);
+    engine::Debug::Log("Global: core initialised");
+    auto& h = BootHooks::Get();
+    auto* fc = GetComponent<FramerateController>();
+    if (!fc) fc = gameObject().AddComponent<FramerateController>();
+    auto [uiRate, shootRate] = h.frameRatesOf ? h.frameRatesOf(*cfg) : std::pair<int, int>{0, 0};
+    fc->OnInit(uiRate, shootRate);
+    if (ZtCore::Core::GameFSM) {
+        if (h.backgroundMusic) ZtCore::Core::GameFSM->registerStateReceiver(h.backgroundMusic(gameObject()));
+        ZtCore::Core::GameFSM->registerStateReceiver(fc);
+    }
+    return facade;
+}
+
+void Global::OnSceneChanged(const std::string& newScene) {
+    if (newScene != GameScene) return;
+    if (auto& ensure = BootHooks::Get().ensureStaminaController) ensure(gameObject());
+}
+
+void Global::OnApplicationPause(bool paused) {
+    if (!ZtCore::Core::DevFSM) return;
+    ZtCore::Core::DevFSM->handleStateChg(paused ? Zt::FSM::DeviceState::GamePaused : Zt::FSM::DeviceState::GameResume);
+}
+
+void Global::OnApplicationQuit() {
+    if (ZtCore::Core::DevFSM) ZtCore::Core::DevFSM->handleStateChg(Zt::FSM::DeviceState::GameQuit);
+}
+
+void Global::ResetStatics() {
+    account.clear();
+    returnOfBullet = 3;
+    physicalStandard = 5;
+    isOpenNewGuidance = true;
+    isPlay = false;
+    awardDic.clear();
+    isNewWeaponLogic = false;
+    isUseNewUI = true;
+    currLevel = 0;
+    hasStartup = false;
+}

@@ -1,0 +1,51 @@
+#include "frame/command/ReadCfgCommand.h"
+
+#include <memory>
+#include <thread>
+
+#include "engine/Debug.h"
+#include "frame/AsyncTask.h"
+#include "frame/LiveAsyncTask.h"
+#include "frame/boot/BootHooks.h"
+#include "frame/core/Core.h"
+#include "frame/core/HostFacade.h"
+
+namespace Zt::Command {
+
+namespace {
+
+void finishOnMain(bool onWorker) {
+    ZtCore::IDataCore* dc = ZtCore::Core::DCore;
+    bool ready = dc && dc->DataReady();
+    if (ReadCfgCommand::onTablesLoaded) ReadCfgCommand::onTablesLoaded(onWorker, ready);
+    if (ready) {
+        ZtCore::HostFacade::Instance().SendNotification(ReadCfgCommand::CRED);
+        return;
+    }
+    // Partial tables would let the player in on broken data.
+    engine::Debug::LogError("ReadCfgCommand: the configuration did not load; start-up stops here");
+    BootHooks::Get().ShowResource(ReadCfgCommand::FailureResource);
+}
+
+// Offers the job to the worker; a refusal is retried from the next frame on the main-thread queue.
+void offer(std::thread::id mainThread) {
+    Util::AsyncTask* worker = ZtCore::Core::ThreadTask;
+    Util::LiveAsyncTask* live = ZtCore::Core::LiveTask;
+    if (!worker || !live) {
+        engine::Debug::LogError("ReadCfgCommand: the core is not initialised");
+        return;
+    }
+    auto job = [mainThread] {
+        if (ZtCore::IDataCore* dc = ZtCore::Core::DCore) dc->ReadLocalFile();
+        bool onWorker = std::this_thread::get_id() != mainThread;
+        if (Util::LiveAsyncTask* l = ZtCore::Core::LiveTask) l->QueueOnMainThread([onWorker] { finishOnMain(onWorker); });
+    };
+    if (worker->RunAsync(job)) return;
+    live->QueueOnMainThread([mainThread] { offer(mainThread); });
+}
+
+}  // namespace
+
+void ReadCfgCommand::Execute(const ZtCore::Notification&) { offer(std::this_thread::get_id()); }
+
+}  // namespace Zt::Command

@@ -1,0 +1,25 @@
+// Hands the table load to the worker; back on the main thread it sends "cred" when every table loaded, and
+// shows the failure screen when not. A job the busy worker refuses is offered again each frame until taken,
+// so "cred" is never lost.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "frame/mvc/Command.h"
+
+namespace Zt::Command {
+
+class ReadCfgCommand : public ZtCore::SimpleCommand {
+public:
+    static constexpr const char* CRED = "cred";
+    static constexpr const char* FailureResource = "UnPack/RoomIsFullRoot";
+
+    void Execute(const ZtCore::Notification& notification) override;
+
+    // Told on the main thread once the worker's load is over: whether it ran on another thread than the
+    // main one, and whether every table loaded (the host prints it).
+    static inline std::function<void(bool onWorker, bool ready)> onTablesLoaded;
+};
+
+}  // namespace Zt::Command

@@ -1,0 +1,226 @@
+// The install-time copy: when the marker and the app version ask for it, what is copied and unpacked, and
+// that a failed copy keeps the old marker so the next start tries again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "config/ABVersion.h"
+#include "config/CopyOnInstall.h"
+#include "config/DataCore.h"
+#include "config/EngineCfg.h"
+#include "config/EngineCfgReader.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "support/ZipFixture.h"
+
+namespace fs = std::filesystem;
+using namespace Zt::Data;
+
+namespace {
+
+struct Runner : engine::Component {};
+
+fs::path root() { return engine::Application::persistentDataPath(); }
+fs::path builtin() { return engine::Application::streamingAssetsPath(); }
+
+std::string readText(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Outcome {
+    int started = 0, finished = 0, noCopy = 0, failed = 0;
+};
+
+class InstallCopy : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto cfg = std::make_shared<EngineCfg>();
+        cfg->CfgVersionCode = 2;
+        cfg->ResVersionCode = 3;
+        core.setEngineCfg(cfg);
+        runner = engine::GameObject::Create("runner")->AddComponent<Runner>();
+        engine::Application::setVersion("1.0.0");
+    }
+    void packDefault() {
+        testsupport::WriteZip((builtin() / "ReadWritePath.zip").string(), {{"ReadWritePath/Config/Bow.cfg", "bow"}});
+        testsupport::WriteZip((builtin() / "StreamingAssets.zip").string(), {{"bundles/a.ab", "bundle"}});
+    }
+    Outcome run() {
+        Outcome o;
+        CopyOnInstall::instance().ApplicationOn(
+            runner, core, [&] { ++o.started; }, [&] { ++o.finished; }, [&] { ++o.noCopy; }, [&] { ++o.failed; },
+            [](float) { ADD_FAILURE() << "progress is never reported"; });
+        engine::Application::StepFrames(4);
+        return o;
+    }
+    void installed(const std::string& marker) {
+        fs::create_directories(root() / "ReadWritePath");
+        std::ofstream(root() / "tag.bin") << marker;
+        engine::PlayerPrefs::SetString("APP_VERSION", "1.0.0");
+    }
+    DataCore core;
+    Runner* runner = nullptr;
+};
+
+}  // namespace
+
+TEST_F(InstallCopy, TheMarkerDecidesWhatIsStale) {
+    EXPECT_EQ(CopyOnInstall::check(root().string(), 2, 3), 3) << "no ReadWritePath folder";
+    fs::create_directories(root() / "ReadWritePath");
+    EXPECT_EQ(CopyOnInstall::check(root().string(), 2, 3), 3) << "no marker";
+    struct Case {
+        const char* marker;
+        int status;
+    } cases[] = {{"", 0}, {"2;3", 0}, {"1;3", 1}, {"2;4", 2}, {"1;4", 3}, {"2;3;4", 3}, {"two;3", 3}, {"2", 3}};
+    for (const Case& c : cases) {
+        std::ofstream(root() / "tag.bin", std::ios::trunc) << c.marker;
+        EXPECT_EQ(CopyOnInstall::check(root().string(), 2, 3), c.status) << '"' << c.marker << '"';
+    }
+}
+
+TEST_F(InstallCopy, FirstStartCopiesBothArchivesAndWritesTheMarkerLast) {
+    packDefault();
+    Outcome o = run();
+    EXPECT_EQ(o.started, 1);
+    EXPECT_EQ(o.finished, 1);
+    EXPECT_EQ(o.noCopy + o.failed, 0);
+    EXPECT_EQ(readText(root() / "tag.bin"), "2;3");
+    EXPECT_EQ(readText(root() / "ReadWritePath/Config/Bow.cfg"), "bow");
+    EXPECT_EQ(readText(root() / "StreamingAssets/bundles/a.ab"), "bundle");
+
+    // Installed and unchanged: nothing to copy; an empty marker counts as current.
+    engine::PlayerPrefs::SetString("APP_VERSION", "1.0.0");
+    EXPECT_EQ(run().noCopy, 1);
+    std::ofstream(root() / "tag.bin", std::ios::trunc) << "";
+    EXPECT_EQ(run().noCopy, 1);
+}
+
+TEST_F(InstallCopy, AChangedAppVersionAloneCopiesTheConfigurationOnly) {
+    packDefault();
+    installed("2;3");
+    engine::PlayerPrefs::SetString("APP_VERSION", "0.9.0");
+    engine::LogCapture log;
+    Outcome o = run();
+    EXPECT_EQ(o.finished, 1);
+    EXPECT_TRUE(log.Contains("unpacked ReadWritePath.zip"));
+    EXPECT_FALSE(log.Contains("unpacked StreamingAssets.zip"));
+    EXPECT_FALSE(fs::exists(root() / "StreamingAssets"));
+
+    std::ofstream(root() / "tag.bin", std::ios::trunc) << "1;2;3";
+    engine::PlayerPrefs::SetString("APP_VERSION", "1.0.0");
+    log.Clear();
+    EXPECT_EQ(run().finished, 1);
+    EXPECT_TRUE(log.Contains("unpacked StreamingAssets.zip")) << "three numbers copy both";
+}
+
+TEST_F(InstallCopy, AMissingArchiveFailsAndKeepsTheOldMarker) {
+    testsupport::WriteZip((builtin() / "ReadWritePath.zip").string(), {{"ReadWritePath/Config/Bow.cfg", "bow"}});
+    installed("1;1");
+    Outcome o = run();
+    EXPECT_EQ(o.started, 1);
+    EXPECT_EQ(o.failed, 1);
+    EXPECT_EQ(o.finished + o.noCopy, 0);
+    EXPECT_EQ(readText(root() / "tag.bin"), "1;1");
+    // The next start tries again and succeeds once the archive is there.
+    packDefault();
+    EXPECT_EQ(run().finished, 1);
+    EXPECT_EQ(readText(root() / "tag.bin"), "2;3");
+}
+
+TEST_F(InstallCopy, HostileEntriesCreateNothingOutsideTheTargetAndFailTheCopy) {
+    fs::path outside = root().parent_path();
+    testsupport::WriteZip((builtin() / "ReadWritePath.zip").string(),
+                          {{"../x", "escape"},
+                           {"a/../../y", "escape"},
+                           {"/abs", "escape"},
+                           {"ReadWritePath/link", "/etc", true},
+                           {"ReadWritePath/Config/Bow.cfg", "bow"}});
+    testsupport::WriteZip((builtin() / "StreamingAssets.zip").string(), {{"ok.txt", "ok"}});
+    engine::LogCapture log;
+    Outcome o = run();
+    EXPECT_EQ(o.failed, 1);
+    EXPECT_EQ(o.finished, 0);
+    EXPECT_FALSE(fs::exists(outside / "x"));
+    EXPECT_FALSE(fs::exists(outside / "y"));
+    EXPECT_FALSE(fs::exists("/abs"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(root() / "ReadWritePath/link")));
+    EXPECT_EQ(readText(root() / "ReadWritePath/Config/Bow.cfg"), "bow") << "good entries still unpack";
+    EXPECT_FALSE(fs::exists(root() / "tag.bin"));
+    EXPECT_GE(log.Count(engine::LogType::Error), 1);
+}
+
+TEST(TestVariants, NumbersFromTheIdentifierAndReplays) {
+    EngineCfg cfg;
+    struct Case {
+        int abTest;
+        const char* uuid;
+        int variant;
+    } cases[] = {{0, "abc", 0}, {1, "abc", 0}, {3, "", 0}, {3, "abc", 0}, {3, "abd", 1}, {2, "b", 0}};
+    for (const Case& c : cases) {
+        cfg.ABTest = c.abTest;
+        EXPECT_EQ(ABVersion(c.uuid, cfg).kindOfVersion(), c.variant) << c.abTest << " " << c.uuid;
+    }
+    cfg.ABTest = 1;
+    ABVersion v("abc", cfg);
+    EXPECT_TRUE(v.prepareCurrentVideo(20, 2));
+    EXPECT_EQ(v.kindOfVersion(), 1);
+    EXPECT_FALSE(v.prepareCurrentVideo(19, 1)) << "before version 20 the group is the variant itself";
+}
+
+TEST(TestVariants, TheOverlayCopiesTheVariantsTablesAndBundles) {
+    fs::create_directories(root() / "ReadWritePath/v1");
+    fs::create_directories(root() / "bundles/v1");
+    std::ofstream(root() / "ReadWritePath/v1/Bow.cfg") << "v1 bow";
+    std::ofstream(root() / "bundles/v1/a.ab") << "v1 bundle";
+    std::ofstream(root() / "bundles/v1/notes.txt") << "not a bundle";
+    EngineCfg cfg;
+    ABVersion v("", cfg);
+    v.setKindOfVersion(1);
+    v.overWriteCfg();
+    EXPECT_EQ(readText(root() / "ReadWritePath/Config/Bow.cfg"), "v1 bow");
+    EXPECT_EQ(readText(root() / "bundles/a.ab"), "v1 bundle");
+    EXPECT_FALSE(fs::exists(root() / "bundles/notes.txt"));
+}
+
+TEST(EngineConfiguration, ReadFromTheBuiltInDataOrNullWithTheReason) {
+    struct Case {
+        const char* text;  // null: no file
+        bool parsed;
+    } cases[] = {{nullptr, false}, {"not json", false}, {"[1,2]", false}, {R"({"FrameRate":"fast"})", false},
+                 {R"({"CfgVersionCode":4,"ResVersionCode":5,"FrameRate":60,"SavePowerFR":30,"ABTest":1})", true}};
+    auto* runner = engine::GameObject::Create("runner")->AddComponent<Runner>();
+    for (const Case& c : cases) {
+        fs::path p = builtin() / "ReadWritePath/Config/Engine.cfg";
+        fs::remove(p);
+        if (c.text) {
+            fs::create_directories(p.parent_path());
+            std::ofstream(p) << c.text;
+        }
+        engine::LogCapture log;
+        bool called = false;
+        std::shared_ptr<EngineCfg> got;
+        EngineCfgReader::instance().ReadCfg(runner, [&](std::shared_ptr<EngineCfg> cfg) {
+            called = true;
+            got = std::move(cfg);
+        });
+        engine::Application::StepFrames(2);
+        ASSERT_TRUE(called) << (c.text ? c.text : "(none)");
+        EXPECT_EQ(got != nullptr, c.parsed) << (c.text ? c.text : "(none)");
+        if (!c.text) {
+            EXPECT_TRUE(log.Contains("ReadAsync WWW error: file not found. srcPath: " + p.string()));
+        }
+        if (got) {
+            EXPECT_EQ(got->CfgVersionCode, 4);
+            EXPECT_EQ(got->SavePowerFR, 30);
+        }
+    }
+    // Without a runner nothing is read and nothing is called.
+    EngineCfgReader::instance().ReadCfg(nullptr, [](std::shared_ptr<EngineCfg>) { ADD_FAILURE(); });
+}

@@ -1,0 +1,324 @@
+// The core's phases, the start-up commands and the boot object, with the subsystems outside the frame faked
+// through the boot hooks.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Scene.h"
+#include "engine/services/PlatformServices.h"
+#include "frame/AsyncTask.h"
+#include "frame/boot/BootHooks.h"
+#include "frame/boot/Global.h"
+#include "frame/command/DeviceStateCommand.h"
+#include "frame/command/ReadCfgCommand.h"
+#include "frame/core/Core.h"
+#include "frame/core/HostFacade.h"
+#include "frame/fsm/DeviceFSM.h"
+#include "frame/fsm/FramerateController.h"
+#include "frame/fsm/GamePlayFSM.h"
+
+using ZtCore::Core;
+
+namespace {
+
+struct FakeDataCore : ZtCore::IDataCore {
+    std::atomic<int> loads{0};
+    std::atomic<bool> ready{false};
+    bool loadSucceeds = true;
+    int saves = 0;
+    void ReadLocalFile() override {
+        ++loads;
+        if (loadSucceeds) ready = true;
+    }
+    bool DataReady() const override { return ready; }
+    void asyncSavePlayer(std::function<void()>) override { ++saves; }
+};
+
+struct Notes {
+    std::vector<std::string> names;
+    int watcher = 0;
+    Notes() {
+        watcher = ZtCore::HostFacade::Instance().AddWatcher([this](const ZtCore::Notification& n) { names.push_back(n.Name()); });
+    }
+    ~Notes() { ZtCore::HostFacade::Instance().RemoveWatcher(watcher); }
+    int count(const std::string& n) const { return static_cast<int>(std::count(names.begin(), names.end(), n)); }
+};
+
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override { clean(); }
+    void TearDown() override { clean(); }
+    static void clean() {
+        Zt::Command::DeviceStateCommand::ReleaseReceivers();
+        ZtCore::HostFacade::Instance().Clear();
+        Core::Reset();
+        Zt::FSM::DeviceFSM::Instance().Reset();
+        Zt::FSM::GamePlayFSM::Instance().Reset();
+        BootHooks::Reset();
+        Global::ResetStatics();
+        Zt::Command::ReadCfgCommand::onTablesLoaded = nullptr;
+    }
+    // Fakes every hook; the engine configuration arrives at once.
+    void fakeHooks(int storedValid = -1) {
+        BootHooks& h = BootHooks::Get();
+        h.contrastTestKey = [] { return std::string("1.0_contrast_test"); };
+        h.validateGroupId = [storedValid](int g) { return g == storedValid; };
+        h.randomGroupId = [] { return 6; };
+        h.initGroup = [this](int g) { initGroups.push_back(g); };
+        h.groupName = [](int g) { return "G" + std::to_string(g); };
+        h.logABTestingGroupId = [this](int g) { reported.push_back(g); };
+        h.readEngineCfg = [](engine::Component&, std::function<void(Core::EngineCfgPtr)> done) {
+            done(std::shared_ptr<const Zt::Data::EngineCfg>(reinterpret_cast<const Zt::Data::EngineCfg*>(&cfgToken),
+                                                            [](const Zt::Data::EngineCfg*) {}));
+        };
+        h.frameRatesOf = [](const Zt::Data::EngineCfg&) { return std::pair<int, int>{30, 60}; };
+        h.copyOnInstall = [this](engine::Component&, CopyCallbacks cb) {
+            if (copyFails)
+                cb.copyError();
+            else
+                cb.noCopy();
+        };
+        h.loadResourceAsync = [this](const std::string& path, int flag, std::function<void(engine::Object*)> done) {
+            loads.push_back(path + "#" + std::to_string(flag));
+            done(nullptr);
+        };
+        h.instantiateResource = [this](const std::string& path) {
+            shown.push_back(path);
+            return true;
+        };
+        h.initSaveManager = [this] { ++saveManagerInits; };
+        h.initGameService = [this] { ++gameServiceInits; };
+        h.ensureStaminaController = [this](engine::GameObject& boot) {
+            if (boot.GetComponent<FramerateController>() && staminaAdded) return false;
+            ++staminaAdded;
+            return true;
+        };
+        Core::SetDataCoreFactory([this](const Core::EngineCfgPtr&) { return &data; });
+    }
+    Global* boot(const std::string& scene = "Splash") {
+        Global* g = nullptr;
+        engine::SceneManager::Register(scene, [&g](engine::Scene) {
+            auto* go = engine::GameObject::Create("Global");
+            go->AddComponent<FramerateController>();
+            g = go->AddComponent<Global>();
+        });
+        engine::SceneManager::LoadScene(scene);
+        return g;
+    }
+
+    static inline int cfgToken = 0;
+    FakeDataCore data;
+    bool copyFails = false;
+    std::vector<int> initGroups, reported;
+    std::vector<std::string> loads, shown;
+    int saveManagerInits = 0, gameServiceInits = 0, staminaAdded = 0;
+};
+
+}  // namespace
+
+TEST_F(Startup, CorePhasesAndASecondInitializeChangesNothing) {
+    int made = 0;
+    Core::SetDataCoreFactory([&](const Core::EngineCfgPtr&) {
+        ++made;
+        return &data;
+    });
+    EXPECT_EQ(Core::phase, ZtCore::Init_Phase::none);
+    Core::defaultRun();
+    auto first = Core::MediatorMgr;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(Core::phase, ZtCore::Init_Phase::phase_default);
+    Core::defaultRun();
+    EXPECT_NE(Core::MediatorMgr, first) << "a second default run in phase 1 gives a new registry";
+    Core::Initialize(nullptr);
+    EXPECT_EQ(Core::phase, ZtCore::Init_Phase::phase_finish);
+    EXPECT_EQ(Core::DCore, &data);
+    EXPECT_TRUE(Core::DevFSM && Core::GameFSM && Core::LiveTask && Core::ThreadTask);
+    EXPECT_EQ(Core::ResLoader, nullptr) << "no loader registered";
+    auto registry = Core::MediatorMgr;
+    Core::Initialize(nullptr);
+    Core::defaultRun();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(Core::MediatorMgr, registry);
+}
+
+TEST_F(Startup, FirstStartDrawsAGroupAndRunsTheRoadToStartup) {
+    fakeHooks();
+    Notes notes;
+    Global* g = boot();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("1.0_contrast_test"), 6);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("CONTRAST_NEW"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PHYSICALVAULE"), 5);
+    EXPECT_EQ(reported, std::vector<int>{6});
+    EXPECT_EQ(initGroups, std::vector<int>{6});
+    EXPECT_TRUE(Global::isPlay);
+    EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::NeverSleep);
+    EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+    EXPECT_EQ(notes.count("startup"), 1);
+    EXPECT_TRUE(Global::hasStartup);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("APP_VERSION"), engine::Application::version());
+    auto* fc = g->GetComponent<FramerateController>();
+    EXPECT_EQ(fc->UIRate, 30);
+    EXPECT_EQ(fc->ShootRate, 60);
+    EXPECT_EQ(Zt::FSM::GamePlayFSM::Instance().Owner().back(), fc);
+
+    engine::Application::StepFrames(3);
+    EXPECT_EQ(loads, std::vector<std::string>{"UnPack/Dungeon/KpLoginPanel#5"});
+    EXPECT_EQ(saveManagerInits, 1);
+    EXPECT_EQ(gameServiceInits, 1);
+    EXPECT_TRUE(engine::PlatformServices::localSocial()->IsInitialized());
+    EXPECT_TRUE(engine::ServiceLog::Contains(
+        "social.LogAppEvent(fb_mobile_complete_registration, fb_registration_method=G6)"));
+    // The worker loads the tables; "cred" comes back on the main thread.
+    engine::Application::StepUntil([&] { return notes.count("cred") == 1; }, 300);
+    EXPECT_EQ(notes.count("cred"), 1);
+    EXPECT_EQ(data.loads, 1);
+}
+
+TEST_F(Startup, AValidStoredGroupIsKeptAndItsEventsAreNotLoggedAgain) {
+    fakeHooks(6);
+    engine::PlayerPrefs::SetInt("1.0_contrast_test", 6);
+    engine::PlayerPrefs::SetInt("CONTRAST_NEW", 1);
+    boot();
+    engine::Application::StepFrames(3);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("CONTRAST_NEW"));
+    EXPECT_TRUE(reported.empty());
+    EXPECT_EQ(initGroups, std::vector<int>{6});
+    for (const auto& line : engine::ServiceLog::Lines()) {
+        EXPECT_EQ(line.find("EVT_VERSION_OPEN,"), std::string::npos) << line;
+        EXPECT_EQ(line.find("EVT_CONTRAST_TEST"), std::string::npos) << line;
+    }
+}
+
+TEST_F(Startup, ARejectedStoredGroupIsReplaced) {
+    fakeHooks(6);
+    engine::PlayerPrefs::SetInt("1.0_contrast_test", 4);
+    boot();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("1.0_contrast_test"), 6);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("CONTRAST_NEW"), 1);
+    EXPECT_EQ(reported, std::vector<int>{6});
+}
+
+TEST_F(Startup, OutsideSplashNoLoginPanelButTheServicesStart) {
+    fakeHooks();
+    boot("Other");
+    engine::Application::StepFrames(2);
+    EXPECT_TRUE(loads.empty());
+    EXPECT_EQ(saveManagerInits, 1);
+    EXPECT_EQ(gameServiceInits, 1);
+    EXPECT_TRUE(engine::ServiceLog::Contains("analytics.Start(" + Global::usageAnalyticsAppKey + ", GooglePlay)"));
+}
+
+TEST_F(Startup, EnteringGameTwiceAddsTheStaminaControllerOnce) {
+    fakeHooks();
+    Global* g = boot();
+    engine::SceneManager::Register("Game", [](engine::Scene) {});
+    engine::SceneManager::LoadScene("Game");
+    engine::SceneManager::LoadScene("Splash2");
+    engine::SceneManager::Register("Splash2", [](engine::Scene) {});
+    engine::SceneManager::LoadScene("Game");
+    ASSERT_TRUE(g->IsAlive()) << "the boot object stays across loads";
+    EXPECT_EQ(staminaAdded, 1);
+}
+
+TEST_F(Startup, FailuresShowTheErrorScreenAndSendNoStartup) {
+    fakeHooks();
+    copyFails = true;
+    Notes notes;
+    boot();
+    EXPECT_EQ(shown, std::vector<std::string>{"UnPack/RoomIsFullRoot"});
+    EXPECT_EQ(notes.count("startup"), 0);
+    EXPECT_FALSE(Global::hasStartup);
+
+    clean();
+    fakeHooks();
+    BootHooks::Get().readEngineCfg = [](engine::Component&, std::function<void(Core::EngineCfgPtr)> done) { done(nullptr); };
+    boot("Splash3");
+    EXPECT_EQ(shown.back(), "UnPack/RoomIsFullRoot");
+    EXPECT_EQ(Core::phase, ZtCore::Init_Phase::phase_default) << "the core is not initialised without a configuration";
+}
+
+TEST_F(Startup, PauseResumeAndQuitReachTheMachineOnlyAfterInitialize) {
+    fakeHooks();
+    BootHooks::Get().readEngineCfg = nullptr;  // no configuration: the core stays in phase 1
+    BootHooks::Get().instantiateResource = [](const std::string&) { return true; };
+    Global* early = boot();
+    engine::Application::SetPaused(true);
+    EXPECT_EQ(Zt::FSM::DeviceFSM::Instance().NowState(), Zt::FSM::DeviceState::None);
+    engine::DestroyImmediate(&early->gameObject());
+    clean();
+    fakeHooks();
+    boot("Splash4");
+    engine::Application::StepUntil([&] { return data.ready.load(); }, 300);
+    engine::Application::StepFrames(2);
+    engine::Application::SetPaused(true);
+    engine::Application::SetPaused(false);
+    EXPECT_EQ(Zt::FSM::DeviceFSM::Instance().NowState(), Zt::FSM::DeviceState::GameResume);
+    EXPECT_EQ(data.saves, 1) << "the device-state command saves on pause";
+}
+
+TEST_F(Startup, CurrencyTexts) {
+    EXPECT_EQ(Global::CurrencyScaleConversion(99999), "99999");
+    EXPECT_EQ(Global::CurrencyScaleConversion(100000), "100K");
+    EXPECT_EQ(Global::CurrencyScaleConversion(123456), "123.456K");
+    EXPECT_EQ(Global::CurrencyScaleConversion(12.5), "12.5");
+}
+
+using ThreadsStartup = Startup;
+
+TEST_F(ThreadsStartup, AJobTheBusyWorkerRefusesIsOfferedAgainUntilTaken) {
+    fakeHooks();
+    Core::defaultRun();
+    Core::Initialize(nullptr);
+    std::mutex m;
+    std::condition_variable cv;
+    bool release = false;
+    ASSERT_TRUE(Core::ThreadTask->RunAsync([&] {
+        std::unique_lock lock(m);
+        cv.wait(lock, [&] { return release; });
+    }));
+    Notes notes;
+    ZtCore::HostFacade::Instance().RegisterCommand("startup", ZtCore::MakeCommandFactory<Zt::Command::ReadCfgCommand>());
+    ZtCore::HostFacade::Instance().SendNotification("startup");
+    engine::Application::StepFrames(5);
+    EXPECT_EQ(data.loads, 0);
+    {
+        std::lock_guard lock(m);
+        release = true;
+    }
+    cv.notify_all();
+    engine::Application::StepUntil([&] { return notes.count("cred") == 1; }, 600);
+    EXPECT_EQ(notes.count("cred"), 1);
+    EXPECT_EQ(data.loads, 1);
+}
+
+TEST_F(ThreadsStartup, AFailedLoadShowsTheFailureInsteadOfCred) {
+    fakeHooks();
+    data.loadSucceeds = false;
+    Core::defaultRun();
+    Core::Initialize(nullptr);
+    Notes notes;
+    ZtCore::HostFacade::Instance().RegisterCommand("startup", ZtCore::MakeCommandFactory<Zt::Command::ReadCfgCommand>());
+    ZtCore::HostFacade::Instance().SendNotification("startup");
+    engine::Application::StepUntil([&] { return !shown.empty(); }, 600);
+    EXPECT_EQ(shown, std::vector<std::string>{"UnPack/RoomIsFullRoot"});
+    EXPECT_EQ(notes.count("cred"), 0);
+}
+
+TEST(FramerateControllerTest, KeepsTheSceneLeftAndFailsWithoutALevelRecord) {
+    auto* fc = engine::GameObject::Create("fc")->AddComponent<FramerateController>();
+    Zt::FSM::StateParam<Zt::FSM::GameState> p;
+    p.NowGameState = Zt::FSM::GameState::LevelChanged;
+    p.obj = Zt::FSM::LevelChanged{"Splash", "Bake_Garage"};
+    fc->OnLevelChanged(p);
+    EXPECT_EQ(FramerateController::preScene, "Splash");
+    p.obj = 3;
+    EXPECT_THROW(fc->OnLevelChanged(p), engine::Exception);
+    p.NowGameState = Zt::FSM::GameState::MuteChanged;
+    EXPECT_NO_THROW(fc->OnLevelChanged(p));
+}
