@@ -57,6 +57,36 @@ bool readFile(const fs::path& path, std::string& out) {
 
 }  // namespace
 
+bool CopyOnInstall::copyArchive(const std::string& builtinDir, const std::string& root, const std::string& archive,
+                                std::string& why) {
+    std::error_code ec;
+    fs::path from = fs::path(builtinDir) / archive;
+    if (!fs::is_regular_file(from, ec)) {
+        why = archive + " is missing from the built-in data";
+        return false;
+    }
+    // The copy needs no care for a half-written file: the marker is written only after the unpack.
+    fs::create_directories(root, ec);
+    if (!fs::copy_file(from, fs::path(root) / archive, fs::copy_options::overwrite_existing, ec)) {
+        why = "cannot write " + archive + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+bool CopyOnInstall::unpackArchive(const std::string& root, const std::string& archive, const std::string& target,
+                                  std::string& why) {
+    try {
+        std::error_code ec;
+        fs::create_directories(target, ec);
+        if (Util::UnZipClass::UnZip((fs::path(root) / archive).string(), target, "")) return true;
+        why = "some entries of " + archive + " were not unpacked";
+    } catch (const std::exception& e) {
+        why = "cannot unpack " + archive + ": " + e.what();
+    }
+    return false;
+}
+
 CopyOnInstall& CopyOnInstall::instance() {
     static CopyOnInstall c;
     return c;
@@ -134,31 +164,16 @@ engine::Routine CopyOnInstall::Copy(int status, DataCore* dataCore, Callback Cop
         if (!UpdateLocalExtend::contain(status, s.bit)) continue;
         // The request for the built-in file answers in a later frame.
         co_yield nullptr;
-        std::string bytes;
-        if (!readFile(builtin / s.archive, bytes)) {
-            fail(std::string(s.archive) + " is missing from the built-in data");
-            co_return;
-        }
-        try {
-            ConfigFiles::writeWhole((root / s.archive).string(), bytes);
-        } catch (const std::exception& e) {
-            fail(std::string("cannot write ") + s.archive + ": " + e.what());
+        std::string why;
+        if (!copyArchive(builtin.string(), root.string(), s.archive, why)) {
+            fail(why);
             co_return;
         }
     }
     for (const Step& s : steps) {
         if (!UpdateLocalExtend::contain(status, s.bit)) continue;
-        bool ok = false;
         std::string why;
-        try {
-            std::error_code ec;
-            fs::create_directories(s.target, ec);
-            ok = Util::UnZipClass::UnZip((root / s.archive).string(), s.target.string(), "");
-            if (!ok) why = "some entries of " + std::string(s.archive) + " were not unpacked";
-        } catch (const std::exception& e) {
-            why = std::string("cannot unpack ") + s.archive + ": " + e.what();
-        }
-        if (!ok) {
+        if (!unpackArchive(root.string(), s.archive, s.target.string(), why)) {
             fail(why);
             co_return;
         }

@@ -35,6 +35,14 @@ public:
     // Which copies the marker in `root` asks for, against the given codes (0..3).
     static int check(const std::string& root, int cfgCode, int resCode);
 
+    // One archive's steps: copied from the built-in folder to the persistent root, then unpacked into the
+    // target folder. False with the reason when the archive is missing, cannot be written, or not every
+    // entry unpacked.
+    static bool copyArchive(const std::string& builtinDir, const std::string& root, const std::string& archive,
+                            std::string& why);
+    static bool unpackArchive(const std::string& root, const std::string& archive, const std::string& target,
+                              std::string& why);
+
     // Whether the test-group service asks to replace the configuration (forces variant 1).
     static inline std::function<bool()> overwriteCfgRequested;
 

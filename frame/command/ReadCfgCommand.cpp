@@ -35,10 +35,12 @@ void offer(std::thread::id mainThread) {
         engine::Debug::LogError("ReadCfgCommand: the core is not initialised");
         return;
     }
-    auto job = [mainThread] {
-        if (ZtCore::IDataCore* dc = ZtCore::Core::DCore) dc->ReadLocalFile();
+    // The job keeps what it needs; the core's fields belong to the main thread.
+    ZtCore::IDataCore* dc = ZtCore::Core::DCore;
+    auto job = [mainThread, dc, live] {
+        if (dc) dc->ReadLocalFile();
         bool onWorker = std::this_thread::get_id() != mainThread;
-        if (Util::LiveAsyncTask* l = ZtCore::Core::LiveTask) l->QueueOnMainThread([onWorker] { finishOnMain(onWorker); });
+        live->QueueOnMainThread([onWorker] { finishOnMain(onWorker); });
     };
     if (worker->RunAsync(job)) return;
     live->QueueOnMainThread([mainThread] { offer(mainThread); });

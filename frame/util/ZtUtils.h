@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "frame/util/ZtExceptionStandIn.h"
+#include "frame/core/ZtException.h"
 
 namespace Zt::Util {
 
@@ -32,7 +32,7 @@ public:
 
     // Throws when flag is true: the callers pass "this is missing".
     static void Assert(bool flag, std::string_view message) {
-        if (flag) throw ZtExceptionStandIn("obj is null." + std::string(message));
+        if (flag) throw ZtException("obj is null." + std::string(message));
     }
 
     // A quick look, not a parse: the text starts with "{" and ends with "}".

@@ -2,6 +2,9 @@
 // through the boot hooks.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -25,6 +28,17 @@
 using ZtCore::Core;
 
 namespace {
+
+// Frames take no time here while the worker's job does: each frame waits a little of real time.
+bool stepUntil(const std::function<bool()>& done, int frames) {
+    return engine::Application::StepUntil(
+        [&] {
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return false;
+        },
+        frames);
+}
 
 struct FakeDataCore : ZtCore::IDataCore {
     std::atomic<int> loads{0};
@@ -53,7 +67,18 @@ class Startup : public ::testing::Test {
 protected:
     void SetUp() override { clean(); }
     void TearDown() override { clean(); }
+    // A table load handed to the worker must be over before the objects it reaches go.
+    static void drainWorker() {
+        Zt::Util::AsyncTask* worker = Core::ThreadTask;
+        if (!worker) return;
+        auto ran = std::make_shared<std::atomic<bool>>(false);
+        for (int i = 0; i < 5000 && !worker->RunAsync([ran] { *ran = true; }); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int i = 0; i < 5000 && !*ran; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine::Application::StepFrames(1);
+    }
     static void clean() {
+        drainWorker();
         Zt::Command::DeviceStateCommand::ReleaseReceivers();
         ZtCore::HostFacade::Instance().Clear();
         Core::Reset();
@@ -175,7 +200,7 @@ TEST_F(Startup, FirstStartDrawsAGroupAndRunsTheRoadToStartup) {
     EXPECT_TRUE(engine::ServiceLog::Contains(
         "social.LogAppEvent(fb_mobile_complete_registration, fb_registration_method=G6)"));
     // The worker loads the tables; "cred" comes back on the main thread.
-    engine::Application::StepUntil([&] { return notes.count("cred") == 1; }, 300);
+    stepUntil([&] { return notes.count("cred") == 1; }, 3000);
     EXPECT_EQ(notes.count("cred"), 1);
     EXPECT_EQ(data.loads, 1);
 }
@@ -253,8 +278,9 @@ TEST_F(Startup, PauseResumeAndQuitReachTheMachineOnlyAfterInitialize) {
     engine::DestroyImmediate(&early->gameObject());
     clean();
     fakeHooks();
+    Notes notes;
     boot("Splash4");
-    engine::Application::StepUntil([&] { return data.ready.load(); }, 300);
+    stepUntil([&] { return notes.count("cred") == 1; }, 3000);
     engine::Application::StepFrames(2);
     engine::Application::SetPaused(true);
     engine::Application::SetPaused(false);
@@ -292,7 +318,7 @@ TEST_F(ThreadsStartup, AJobTheBusyWorkerRefusesIsOfferedAgainUntilTaken) {
         release = true;
     }
     cv.notify_all();
-    engine::Application::StepUntil([&] { return notes.count("cred") == 1; }, 600);
+    stepUntil([&] { return notes.count("cred") == 1; }, 3000);
     EXPECT_EQ(notes.count("cred"), 1);
     EXPECT_EQ(data.loads, 1);
 }
@@ -305,7 +331,7 @@ TEST_F(ThreadsStartup, AFailedLoadShowsTheFailureInsteadOfCred) {
     Notes notes;
     ZtCore::HostFacade::Instance().RegisterCommand("startup", ZtCore::MakeCommandFactory<Zt::Command::ReadCfgCommand>());
     ZtCore::HostFacade::Instance().SendNotification("startup");
-    engine::Application::StepUntil([&] { return !shown.empty(); }, 600);
+    stepUntil([&] { return !shown.empty(); }, 3000);
     EXPECT_EQ(shown, std::vector<std::string>{"UnPack/RoomIsFullRoot"});
     EXPECT_EQ(notes.count("cred"), 0);
 }

@@ -2,6 +2,9 @@
 // packed data, the second finds nothing to copy; both reach "cred" after the tables loaded on the worker.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,6 +20,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Frames take no time here while the worker's job does: each frame waits a little of real time.
+bool stepUntil(const std::function<bool()>& done, int frames) {
+    return engine::Application::StepUntil(
+        [&] {
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return false;
+        },
+        frames);
+}
+
 std::string runRoad() {
     std::ostringstream out;
     {
@@ -25,7 +39,7 @@ std::string runRoad() {
         host::WireStartup(&transcript);
         host::RegisterScenes();
         engine::SceneManager::LoadScene("Splash");
-        engine::Application::StepUntil([&] { return out.str().find("notification: cred") != std::string::npos; }, 600);
+        stepUntil([&] { return out.str().find("notification: cred") != std::string::npos; }, 3000);
         engine::Application::StepFrames(2);
         engine::Application::Quit();
         host::UnwireStartup();

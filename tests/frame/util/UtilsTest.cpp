@@ -49,7 +49,7 @@ TEST(ZtUtilsTest, AssertThrowsWhenTheFlagIsSet) {
     try {
         Utils::Assert(true, "player");
         FAIL() << "no throw";
-    } catch (const ZtExceptionStandIn& e) {
+    } catch (const ZtException& e) {
         EXPECT_STREQ(e.what(), "obj is null.player");
     }
 }

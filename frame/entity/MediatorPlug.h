@@ -1,0 +1,39 @@
+// Creates the mediator of its scene view at creation and removes it at destruction. The mediator classes
+// belong to the screens; each registers its factory under its MediatorEnum value.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "frame/entity/Entity.h"
+#include "frame/mvc/Mediator.h"
+
+namespace Zt::Entity {
+
+enum class MediatorEnum { Anonymous = 0, Splash = 1, Game = 2, Shoot = 3, Rec = 4, Quit = 5, Loading = 6 };
+
+// A mediator with a name and a view and nothing else.
+class AnonymousMediator : public ZtCore::Mediator {
+public:
+    using Mediator::Mediator;
+};
+
+class MediatorPlug : public Entity {
+public:
+    using Factory = std::function<std::shared_ptr<ZtCore::Mediator>(const std::string& name, engine::GameObject* view)>;
+    // The mediator class of each value; a value whose entry is empty registers nothing.
+    static std::map<MediatorEnum, Factory>& preDefined();
+
+    MediatorEnum mediatorEnum = MediatorEnum::Anonymous;
+
+    void Awake() override;
+    void OnDestroy() override;
+    engine::GameObject* GetView() const { return &gameObject(); }
+
+private:
+    std::string registered_;
+};
+
+}  // namespace Zt::Entity
