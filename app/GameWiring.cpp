@@ -1,5 +1,32 @@
 #include "GameWiring.h"
 
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "config/SoundProxy.h"
+#include "config/SoundTableHook.h"
+#include "data/PersistRoot.h"
+#include "data/PlayerAnalytics.h"
+#include "data/PlayerProxy.h"
+#include "engine/Messenger.h"
+#include "engine/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/services/PlatformServices.h"
+#include "engine/services/StoreBridge.h"
+#include "frame/boot/BootHooks.h"
+#include "frame/core/Core.h"
+#include "frame/core/HostFacade.h"
+#include "frame/crypto/DevicePaths.h"
+#include "frame/entity/MediatorPlug.h"
+#include "frame/sound/BGMusic.h"
+#include "frame/sound/SoundManager.h"
+#include "frame/splash/SplashBlueprints.h"
+#include "frame/splash/SplashMediator.h"
+#include "services/ContrastTest.h"
+#include "services/DeviceInfo.h"
+#include "services/RangersAppLog.h"
+
 #include "config/DataCore.h"
 #include "config/StringProxy.h"
 #include "config/loader/EquipBlueprintLoader.h"
@@ -9,11 +36,13 @@
 #include "data/Player.h"
 #include "data/SaveManager.h"
 #include "data/VersionUpgradeAdapter.h"
+#include "engine/Debug.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "frame/render/RenderHooks.h"
 #include "frame/scene/HostUtils.h"
 #include "frame/scene/SceneHooks.h"
+#include "frame/boot/Global.h"
 #include "frame/splash/SplashHooks.h"
 
 namespace host {
@@ -57,7 +86,12 @@ void WireSplash() {
         });
     };
     h.checkWeapons = [] { tarnix::VersionUpgradeAdapter::CheckWeapons(); };
-    h.initPlayerData = [] { tarnix::Player::instance().InItData(); };
+    h.initPlayerData = [] {
+        tarnix::Player& p = tarnix::Player::instance();
+        p.InItData();
+        engine::Debug::Log(fmt::format("Player: loaded ({} dollars, {} diamonds, {} coins)", p.dollars(), p.diamonds(),
+                                       morlen::SaveManager::Instance()->playerConfig.coins));
+    };
     h.maxLevel = [] { return morlen::SaveManager::Instance()->playerConfig.maxLevel; };
     h.setWeaponInUse = [](int w) { morlen::SaveManager::Instance()->playerConfig.weaponInUse = w; };
     h.dollars = [] { return tarnix::Player::instance().dollars(); };
@@ -65,11 +99,117 @@ void WireSplash() {
     h.rewardAdViews = [] { return tarnix::Player::instance().rewardAdViews(); };
     h.horizontalVersion = [] { return false; };
 }
+
+// The player state's analytics calls go to the analytics service.
+class RangersAnalytics : public tarnix::PlayerAnalytics {
+public:
+    void LogCoinGet(const std::string& t, const std::string& m, long long n, long long left) override {
+        RangersAppLog::LogCoinGet(t, m, static_cast<int>(n), static_cast<int>(left));
+    }
+    void LogCoinCost(const std::string& t, const std::string& m, long long n, long long left) override {
+        RangersAppLog::LogCoinCost(t, m, static_cast<int>(n), static_cast<int>(left));
+    }
+    void LogItemGet(const std::string& t, const std::string& name, const std::string& m, int n) override {
+        RangersAppLog::LogItemGet(t, name, m, n);
+    }
+    void LogShopTrade(const std::string& shop, const std::string& t, const std::string& name, int n,
+                      const std::string& coin, long long coinNum) override {
+        RangersAppLog::LogShopTrade(shop, t, name, n, coin, static_cast<int>(coinNum));
+    }
+    void SetAccountLevel(int level) override { Global::account = "level " + std::to_string(level); }
+};
+
+// Clips of the sound table: headless clips, long for music and ambience, short for effects.
+void RegisterSoundClips() {
+    auto sounds = Zt::Data::DataCore::Instance().getConfigProxy<Zt::Data::SoundProxy>();
+    if (!sounds) return;
+    for (const auto& [id, rec] : sounds->instance) {
+        if (!rec || !rec->name || rec->name->empty()) continue;
+        const std::string& name = *rec->name;
+        std::string path = "Sound/" + name;
+        if (engine::Resources::Exists(path)) continue;
+        bool longClip = name.rfind("BGM", 0) == 0 || name.rfind("AMB", 0) == 0 || name.rfind("INGAME_AMB", 0) == 0;
+        engine::Resources::Register(path, std::make_shared<engine::AudioClip>(name, longClip ? 90.0f : 1.5f));
+    }
+}
+
+void WireCore() {
+    ZtCore::Core::SetResLoaderFactory([] { return Zt::Loader::ResLoaderMgr::Instance(); });
+    ZtCore::Core::SetSoundFactory([] {
+        Zt::Data::SoundTableHook::InstallFrom(Zt::Data::DataCore::Instance());
+        return Zt::Sound::SoundManager::Instance();
+    });
+    Zt::Data::DataCore::Instance().registerNetworkProxy(std::make_shared<Zt::Data::PlayerProxy>());
+    auto& boot = BootHooks::Get();
+    boot.loadResourceAsync = [](const std::string& path, int flag, std::function<void(engine::Object*)> done) {
+        Loader().LoadAsync(path, "", flag, {}, [done](engine::Object* o, const std::string&, const std::string&) {
+            if (done) done(o);
+        });
+    };
+    boot.instantiateResource = [](const std::string& path) {
+        auto* bp = dynamic_cast<engine::Blueprint*>(Loader().Load(path, "", 5));
+        if (!bp) return false;
+        engine::Instantiate(bp);
+        return true;
+    };
+    boot.initSaveManager = [] { morlen::SaveManager::Instance()->Init(); };
+    boot.backgroundMusic = [](engine::GameObject& g) -> Zt::FSM::IGameState* {
+        BGMusic* m = g.GetComponent<BGMusic>();
+        if (!m) m = g.AddComponent<BGMusic>();
+        return m;
+    };
+    frame::crypto::DevicePaths::persisitFullPath = [](const std::string& name) { return DeviceInfo::PersisitFullPath(name); };
+    tarnix::PersistRoot::provider = [] { return DeviceInfo::PersistRootPath(); };
+    tarnix::Analytics::Set(std::make_shared<RangersAnalytics>());
+}
+
+void WireSplashServices() {
+    auto& h = SplashHooks::Get();
+    h.configurationReady = [] {
+        return ZtCore::Core::phase == ZtCore::Init_Phase::phase_finish && Zt::Data::DataCore::Instance().DataReady();
+    };
+    h.useGuide1 = [] { return tarnix::ContrastTest::UseGuide_1(); };
+    h.moduleConversion = [](int id, const std::string& name) { RangersAppLog::LogModuleConversion(id, name); };
+    h.initInfo = [](const std::string& coin, int amount) { RangersAppLog::LogInitInfo(coin, amount); };
+    h.reportLogin = [] { RangersAppLog::LogLogin(); };
+    // The purchase manager: the store connection and the query of owned products.
+    h.startPurchases = [] {
+        auto& store = engine::PlatformServices::store();
+        store.Init("");
+        store.QueryOwnedProducts({"com.morlen.vk.coin1", "com.morlen.vk.coin2", "com.morlen.vk.coin3"});
+    };
+    Zt::Entity::MediatorPlug::preDefined()[Zt::Entity::MediatorEnum::Splash] =
+        [](const std::string& name, engine::GameObject* view) -> std::shared_ptr<ZtCore::Mediator> {
+        (void)name;
+        return std::make_shared<SplashMediator>(SplashMediator::NAME, view);
+    };
+    SplashBlueprints::Register([](engine::GameObject& panel) {
+        panel.AddComponent<Zt::Entity::MediatorPlug>()->mediatorEnum = Zt::Entity::MediatorEnum::Splash;
+    });
+    // The tutorial battle is entered by the user-interface manager, which comes with the screens; until then
+    // the host takes the player to the first battle field.
+    static int listener = 0;
+    if (!engine::Messenger::HasListeners("ENTER_BATTLE_SCENE")) {
+        listener = engine::Messenger::AddListener("ENTER_BATTLE_SCENE", [] {
+            if (engine::SceneManager::IsRegistered("Bake_Military")) Loader().LoadSceneAsync("Bake_Military", 4, {}, {});
+        });
+        engine::Messenger::MarkAsPermanent("ENTER_BATTLE_SCENE");
+    }
+    (void)listener;
+}
 }  // namespace
 
 void WireGame() {
+    static int credWatcher = 0;
+    ZtCore::HostFacade::Instance().RemoveWatcher(credWatcher);
+    // Watchers hear a notification before its receivers: the clips are there when "cred" starts the music.
+    credWatcher = ZtCore::HostFacade::Instance().AddWatcher([](const ZtCore::Notification& n) {
+        if (n.Name() == "cred") RegisterSoundClips();
+    });
     WireResources();
+    WireCore();
     WireSplash();
+    WireSplashServices();
     tarnix::InstallLanguageRows();
 }
 

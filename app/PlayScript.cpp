@@ -167,8 +167,11 @@ bool PlayScript::Issue(const ScriptCommand& c, const Reporter& report) {
 }
 
 const char* DemoScript() {
-    return "# The built-in demo: let the start-up road run.\n"
-           "wait 300\n";
+    return "# The built-in demo: the start-up road, then a login.\n"
+           "wait 150\n"
+           "press KpLoginPanel(Clone)/LoginBtn\n"
+           "wait 120\n"
+           "quit\n";
 }
 
 }  // namespace host

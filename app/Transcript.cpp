@@ -5,6 +5,9 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "frame/sound/SoundEngine.h"
 
 namespace host {
 
@@ -34,6 +37,26 @@ void Transcript::Attach() {
     engine::Debug::SetSink([this](const engine::LogEntry& e) {
         static const char* const kinds[] = {"log", "warning", "error", "exception"};
         Line(kinds[static_cast<int>(e.type)], e.message);
+    });
+}
+
+void Transcript::WatchSound() {
+    engine::Application::AddSystem(engine::FramePhase::AfterLateUpdate, [this] {
+        static std::string playing[Zt::Sound::SoundEngine::AUDIO_SOURCE_MAX_COUNT];
+        static int lastFrame = -1;
+        if (engine::Time::frameCount() < lastFrame) {  // a new run: forget what played
+            for (auto& p : playing) p.clear();
+        }
+        lastFrame = engine::Time::frameCount();
+        auto* sound = Zt::Sound::SoundEngine::Instance_noneCreate();
+        if (!sound) return;
+        for (int i = 0; i < Zt::Sound::SoundEngine::AUDIO_SOURCE_MAX_COUNT; ++i) {
+            engine::AudioSource* src = sound->source(i);
+            std::string now = src && src->isPlaying() && src->clip() ? src->clip()->name() : std::string();
+            if (now != playing[i] && !now.empty())
+                Line("sound", fmt::format("channel {} plays {}{}", i, now, i == 0 ? " (music)" : ""));
+            playing[i] = now;
+        }
     });
 }
 

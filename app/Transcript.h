@@ -19,6 +19,8 @@ public:
 
     // Puts the engine's scene events and the log into this transcript.
     void Attach();
+    // Also says when a sound channel starts a clip.
+    void WatchSound();
 
 private:
     std::ostream& out_;

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "Boot.h"
+#include "GameWiring.h"
 #include "HostOptions.h"
 #include "PlayScript.h"
 #include "Scenes.h"
@@ -66,11 +67,13 @@ int main(int argc, char** argv) {
 
     host::Transcript transcript(std::cout, options->quiet);
     transcript.Attach();
+    transcript.WatchSound();
     transcript.Line("host", fmt::format("built-in data {}, persistent data {}",
                                         options->builtinDataDir.empty() ? "(none)" : options->builtinDataDir,
                                         options->persistentDir));
 
     host::WireStartup(&transcript);
+    host::WireGame();
     host::RegisterScenes();
     engine::SceneManager::LoadScene("Splash");
 

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/Debug.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/PlatformServices.h"
 
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
@@ -17,9 +19,13 @@ void RangersAppLog::LogSignup(const std::string&) {
 
 void RangersAppLog::LogLogin() { Report("login", {}); }
 
+// The app-log service rides on the platform's analytics stand-in, which records every call.
 void RangersAppLog::Report(const std::string& evtName, const Fields& evtParams) {
     lastEvent = evtName;
     lastFields = evtParams;
+    engine::AnalyticsParams params;
+    for (const auto& [k, v] : evtParams) params.emplace_back(k, v);
+    engine::PlatformServices::analytics().LogEvent("applog." + evtName, params);
 }
 
 void RangersAppLog::LogCoinGet(const std::string& coinType, const std::string& method, int coinNum, int coinLeft) {
