@@ -15,6 +15,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
+#include "frame/core/HostFacade.h"
 
 namespace fs = std::filesystem;
 
@@ -31,7 +32,7 @@ bool stepUntil(const std::function<bool()>& done, int frames) {
         frames);
 }
 
-std::string runRoad() {
+std::string runRoad(int frames = 3000) {
     std::ostringstream out;
     {
         host::Transcript transcript(out);
@@ -39,7 +40,11 @@ std::string runRoad() {
         host::WireStartup(&transcript);
         host::RegisterScenes();
         engine::SceneManager::LoadScene("Splash");
-        stepUntil([&] { return out.str().find("notification: cred") != std::string::npos; }, 3000);
+        // The worker writes to the transcript too: wait on the main thread's notification, not on the text.
+        bool cred = false;
+        int w = ZtCore::HostFacade::Instance().AddWatcher([&](const ZtCore::Notification& n) { cred |= n.Name() == "cred"; });
+        stepUntil([&] { return cred; }, frames);
+        ZtCore::HostFacade::Instance().RemoveWatcher(w);
         engine::Application::StepFrames(2);
         engine::Application::Quit();
         host::UnwireStartup();
@@ -95,7 +100,7 @@ TEST(ThreadsStartupRoad, FirstStartCopiesAndASecondFindsNothingToCopy) {
 
 TEST(ThreadsStartupRoad, AMissingEngineConfigurationShowsTheFailureAndSendsNothing) {
     // The streaming folder of the test holds no built-in data.
-    std::string text = runRoad();
+    std::string text = runRoad(60);
     EXPECT_NE(text.find("ReadAsync WWW error: "), std::string::npos) << text;
     EXPECT_NE(text.find("Can't show the resource UnPack/RoomIsFullRoot"), std::string::npos) << text;
     EXPECT_EQ(text.find("notification: startup"), std::string::npos) << text;
