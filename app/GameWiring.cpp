@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "config/SoundProxy.h"
+#include "economy/PhysicalContrl.h"
 #include "config/SoundTableHook.h"
 #include "data/PersistRoot.h"
 #include "data/PlayerAnalytics.h"
@@ -161,6 +162,8 @@ void WireCore() {
     frame::crypto::DevicePaths::persisitFullPath = [](const std::string& name) { return DeviceInfo::PersisitFullPath(name); };
     tarnix::PersistRoot::provider = [] { return DeviceInfo::PersistRootPath(); };
     tarnix::Analytics::Set(std::make_shared<RangersAnalytics>());
+    PhysicalContrl::playerHp = [] { return tarnix::Player::instance().hp(); };
+    PhysicalContrl::setPlayerHp = [](int hp) { tarnix::Player::instance().SetHp(hp); };
 }
 
 void WireSplashServices() {

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
@@ -40,22 +43,23 @@ void Transcript::Attach() {
     });
 }
 
+Transcript::~Transcript() {
+    if (soundSystem_) engine::Application::RemoveSystem(soundSystem_);
+}
+
 void Transcript::WatchSound() {
-    engine::Application::AddSystem(engine::FramePhase::AfterLateUpdate, [this] {
-        static std::string playing[Zt::Sound::SoundEngine::AUDIO_SOURCE_MAX_COUNT];
-        static int lastFrame = -1;
-        if (engine::Time::frameCount() < lastFrame) {  // a new run: forget what played
-            for (auto& p : playing) p.clear();
-        }
-        lastFrame = engine::Time::frameCount();
+    if (soundSystem_) return;
+    auto playing = std::make_shared<std::vector<std::string>>(Zt::Sound::SoundEngine::AUDIO_SOURCE_MAX_COUNT);
+    soundSystem_ = engine::Application::AddSystem(engine::FramePhase::AfterLateUpdate, [this, playing] {
         auto* sound = Zt::Sound::SoundEngine::Instance_noneCreate();
         if (!sound) return;
         for (int i = 0; i < Zt::Sound::SoundEngine::AUDIO_SOURCE_MAX_COUNT; ++i) {
             engine::AudioSource* src = sound->source(i);
             std::string now = src && src->isPlaying() && src->clip() ? src->clip()->name() : std::string();
-            if (now != playing[i] && !now.empty())
+            std::string& before = (*playing)[static_cast<std::size_t>(i)];
+            if (now != before && !now.empty())
                 Line("sound", fmt::format("channel {} plays {}{}", i, now, i == 0 ? " (music)" : ""));
-            playing[i] = now;
+            before = now;
         }
     });
 }

@@ -12,6 +12,9 @@ namespace host {
 class Transcript {
 public:
     explicit Transcript(std::ostream& out, bool quiet = false) : out_(out), quiet_(quiet) {}
+    ~Transcript();
+    Transcript(const Transcript&) = delete;
+    Transcript& operator=(const Transcript&) = delete;
     // "[frame 12 t=0.20] scene: loaded Splash"; lines from other threads read "[worker] ...".
     void Line(std::string_view topic, std::string_view text);
     void Summary(std::string_view text);
@@ -26,6 +29,7 @@ private:
     std::ostream& out_;
     bool quiet_;
     int lines_ = 0;
+    int soundSystem_ = 0;
     std::mutex mutex_;
     std::thread::id mainThread_ = std::this_thread::get_id();
 };

@@ -1,0 +1,93 @@
+// The road from boot to the login: the demo's press of the login button loads the player and leaves the
+// splash; what the player earned is still there at the next start.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <thread>
+
+#include "Boot.h"
+#include "GameWiring.h"
+#include "PlayScript.h"
+#include "Scenes.h"
+#include "Transcript.h"
+#include "data/Player.h"
+#include "data/SaveManager.h"
+#include "data/SaveStores.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/Scene.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct LoginRun {
+    std::string transcript;
+    int dollarsAtLogin = -1;
+    double coinsAtLogin = -1;
+};
+
+// Plays the built-in demo (boot, "cred", the login press); `afterLogin` may change the player's state.
+LoginRun PlayDemo(const std::function<void()>& afterLogin) {
+    LoginRun run;
+    std::ostringstream out;
+    {
+        host::Transcript transcript(out);
+        transcript.Attach();
+        transcript.WatchSound();
+        host::WireStartup(&transcript);
+        host::WireGame();
+        host::RegisterScenes();
+        engine::SceneManager::LoadScene("Splash");
+        std::string error;
+        auto script = host::PlayScript::Parse(host::DemoScript(), error);
+        EXPECT_TRUE(script) << error;
+        bool loggedIn = false;
+        for (int i = 0; i < 2000 && script && !script->finished(); ++i) {
+            script->Tick([&](const std::string& s) { transcript.Line("script", s); });
+            if (script->quitRequested()) break;
+            engine::Application::Step(1.0f / 60);
+            // The worker's table load takes real time; frames here take none.
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            if (!loggedIn && engine::SceneManager::GetActiveScene().name() != "Splash") {
+                loggedIn = true;
+                run.dollarsAtLogin = tarnix::Player::instance().dollars();
+                run.coinsAtLogin = morlen::SaveManager::Instance()->playerConfig.coins;
+                if (afterLogin) afterLogin();
+            }
+        }
+        engine::Application::Quit();
+        host::UnwireStartup();
+        engine::Debug::SetSink([](const engine::LogEntry&) {});
+    }
+    tarnix::SaveStores::ForgetAll();
+    engine::Application::Reset();
+    run.transcript = out.str();
+    return run;
+}
+
+}  // namespace
+
+TEST(ThreadsLoginRoad, TheDemoLogsInAndASecondStartKeepsWhatThePlayerHas) {
+    engine::Application::setStreamingAssetsPath(SKARNWELL_TEST_BUILTIN_DIR);
+    const fs::path root = engine::Application::persistentDataPath();
+
+    LoginRun first = PlayDemo([] {
+        tarnix::Player::instance().SetDollars(42);
+        tarnix::Player::instance().SetCoins(1234);
+    });
+    for (const char* line : {"notification: cred", "sound: channel 0 plays BGM_LOBBY (music)",
+                             "script: press KpLoginPanel(Clone)/LoginBtn", "log: Player: loaded",
+                             "analytics.LogEvent(applog.login)"})
+        EXPECT_NE(first.transcript.find(line), std::string::npos) << line << "\n" << first.transcript;
+    EXPECT_GE(first.dollarsAtLogin, 0) << "the login never left the splash\n" << first.transcript;
+    EXPECT_TRUE(fs::exists(root / "MorlenData.bin"));
+    EXPECT_TRUE(fs::exists(root / "player.bin"));
+
+    LoginRun second = PlayDemo({});
+    EXPECT_NE(second.transcript.find("nothing to copy"), std::string::npos);
+    EXPECT_EQ(second.dollarsAtLogin, 42);
+    EXPECT_DOUBLE_EQ(second.coinsAtLogin, 1234);
+}
