@@ -29,7 +29,7 @@ public:
     }
     bool Contains(const std::string& name) const { return assets_.count(name) > 0; }
     std::vector<std::string> GetAllAssetNames() const;
-    // The scenes a bundle carries, as the paths it was built from ("Assets/Scenes/Bake_Garage.unity").
+    // The scenes a bundle carries, as the paths it was built from ("Assets/Scenes/Bake_Garage.scene").
     const std::vector<std::string>& GetAllScenePaths() const { return scenePaths_; }
     void setScenePaths(std::vector<std::string> paths) { scenePaths_ = std::move(paths); }
     // Unloads the bundle; with `unloadAllLoadedObjects` the assets taken from it die too.

@@ -30,7 +30,7 @@ TEST(AbFile, EveryKindReadsBackAsWritten) {
                     .Material("skin", "Mobile/Diffuse", {{"_Glossiness", 0.5f}})
                     .Texture("tex", 64, 32)
                     .Blueprint("bow", "Blueprints/Bow/longbow")
-                    .Scene("Assets/Scenes/Bake_Harbour.unity")
+                    .Scene("Assets/Scenes/Bake_Harbour.scene")
                     .Write(Path("Sub/all.ab")));
     Zt::Loader::AbReader::Install();
     engine::AssetBundle* b = engine::AssetBundle::LoadFromFile(Path("Sub/all.ab"));
@@ -51,7 +51,7 @@ TEST(AbFile, EveryKindReadsBackAsWritten) {
     engine::GameObject* copy = engine::Instantiate(bow);
     EXPECT_EQ(copy->name(), "bow(Clone)");
     EXPECT_EQ(copy->transform().childCount(), 1);
-    EXPECT_EQ(b->GetAllScenePaths(), std::vector<std::string>{"Assets/Scenes/Bake_Harbour.unity"});
+    EXPECT_EQ(b->GetAllScenePaths(), std::vector<std::string>{"Assets/Scenes/Bake_Harbour.scene"});
     EXPECT_EQ(b->LoadAsset<engine::AudioClip>("note"), nullptr);  // another type
     engine::Resources::Unregister("Blueprints/Bow/longbow");
 }

@@ -307,7 +307,7 @@ TEST_F(LoaderTest, SceneLoadReportsProgressPerFrame) {
 }
 
 TEST_F(LoaderTest, BundleSceneLoads) {
-    Zt::Loader::AbWriter().Scene("Assets/Scenes/Bake_Garage.unity").Write(bundlePath("Field/garage"));
+    Zt::Loader::AbWriter().Scene("Assets/Scenes/Bake_Garage.scene").Write(bundlePath("Field/garage"));
     Zt::Loader::AbWriter().Text("readme", "no scenes").Write(bundlePath("Field/empty"));
     std::vector<std::string> done;
     auto cb = [&](const std::string& n) { done.push_back(n); };
