@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -44,5 +45,24 @@ private:
     std::vector<Entry> entries_;
     std::unordered_map<K, std::size_t> index_;
 };
+
+// Gathers a table's records by a field, groups in the order their first record stands; `valueOf` picks what each
+// group keeps of a record.
+template <class K, class V, class GroupOf, class ValueOf>
+auto GroupRecords(const OrderedMap<K, V>& records, GroupOf groupOf, ValueOf valueOf) {
+    using G = std::decay_t<decltype(groupOf(std::declval<const V&>()))>;
+    using T = std::decay_t<decltype(valueOf(std::declval<const V&>()))>;
+    OrderedMap<G, std::vector<T>> groups;
+    for (const auto& [key, rec] : records) {
+        G g = groupOf(rec);
+        std::vector<T>* list = groups.find(g);
+        if (!list) {
+            groups.set(g, {});
+            list = groups.find(g);
+        }
+        list->push_back(valueOf(rec));
+    }
+    return groups;
+}
 
 }  // namespace Zt::Data

@@ -17,16 +17,7 @@ public:
     const char* proxyName() const override { return "RoundFactorProxy"; }
     bool loadFromConfig() override {
         bool ok = KVProtoBase::loadFromConfig();
-        OrderedMap<int, List> fresh;
-        for (const auto& [key, rec] : instance) {
-            List* list = fresh.find(rec->GroupID);
-            if (!list) {
-                fresh.set(rec->GroupID, {});
-                list = fresh.find(rec->GroupID);
-            }
-            list->push_back(rec);
-        }
-        group = std::move(fresh);
+        group = GroupRecords(instance, [](const auto& r) { return r->GroupID; }, [](const auto& r) { return r; });
         return ok;
     }
     // The group's records, or null.

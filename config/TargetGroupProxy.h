@@ -17,16 +17,7 @@ public:
     const char* proxyName() const override { return "TargetGroupProxy"; }
     bool readFromLocalFile(const std::string& path, Map& container) override {
         bool ok = KVProtoBase::readFromLocalFile(path, container);
-        OrderedMap<int, List> fresh;
-        for (const auto& [key, rec] : container) {
-            List* list = fresh.find(rec->GroupID);
-            if (!list) {
-                fresh.set(rec->GroupID, {});
-                list = fresh.find(rec->GroupID);
-            }
-            list->push_back(rec);
-        }
-        group = std::move(fresh);
+        group = GroupRecords(container, [](const auto& r) { return r->GroupID; }, [](const auto& r) { return r; });
         return ok;
     }
     const List* getByGroup(int groupId) const { return group.find(groupId); }

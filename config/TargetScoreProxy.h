@@ -16,16 +16,7 @@ public:
     const char* proxyName() const override { return "TargetScoreProxy"; }
     bool loadFromConfig() override {
         bool ok = KVProtoBase::loadFromConfig();
-        OrderedMap<int, std::vector<int>> fresh;
-        for (const auto& [key, rec] : instance) {
-            std::vector<int>* list = fresh.find(rec->GroupID);
-            if (!list) {
-                fresh.set(rec->GroupID, {});
-                list = fresh.find(rec->GroupID);
-            }
-            list->push_back(rec->Score);
-        }
-        group = std::move(fresh);
+        group = GroupRecords(instance, [](const auto& r) { return r->GroupID; }, [](const auto& r) { return r->Score; });
         return ok;
     }
     const std::vector<int>* getByGroup(int groupId) const { return group.find(groupId); }
