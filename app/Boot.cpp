@@ -1,5 +1,7 @@
 #include "Boot.h"
 
+#include "GameWiring.h"
+
 #include <fmt/format.h>
 
 #include <thread>
@@ -108,6 +110,7 @@ void WireStartup(Transcript* transcript) {
 }
 
 void UnwireStartup() {
+    UnwireGame();
     if (watching) ZtCore::HostFacade::Instance().RemoveWatcher(watcherId);
     watching = false;
     engine::ServiceLog::SetSink(nullptr);

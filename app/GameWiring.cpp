@@ -28,10 +28,12 @@
 #include "services/DeviceInfo.h"
 #include "services/RangersAppLog.h"
 
+#include "config/ConfigRoot.h"
 #include "config/DataCore.h"
 #include "config/StringProxy.h"
 #include "config/loader/EquipBlueprintLoader.h"
 #include "config/loader/ResLoaderMgr.h"
+#include "data/DataService.h"
 #include "data/LanguageTable.h"
 #include "data/MorlenConfigs.h"
 #include "data/Player.h"
@@ -160,7 +162,10 @@ void WireCore() {
         return m;
     };
     frame::crypto::DevicePaths::persisitFullPath = [](const std::string& name) { return DeviceInfo::PersisitFullPath(name); };
+    // Every subsystem's persistent root is the device information's.
     tarnix::PersistRoot::provider = [] { return DeviceInfo::PersistRootPath(); };
+    Zt::Data::ConfigRoot::setProvider([] { return DeviceInfo::PersistRootPath(); });
+    tarnix::DataService::SetPersistentRoot([] { return DeviceInfo::PersistRootPath(); });
     tarnix::Analytics::Set(std::make_shared<RangersAnalytics>());
     PhysicalContrl::playerHp = [] { return tarnix::Player::instance().hp(); };
     PhysicalContrl::setPlayerHp = [](int hp) { tarnix::Player::instance().SetHp(hp); };
@@ -214,6 +219,21 @@ void WireGame() {
     WireSplash();
     WireSplashServices();
     tarnix::InstallLanguageRows();
+}
+
+void UnwireGame() {
+    SplashHooks::Reset();
+    SceneHooks::ResetAll();
+    RenderHooks::ResetAll();
+    Zt::Entity::MediatorPlug::preDefined().erase(Zt::Entity::MediatorEnum::Splash);
+    tarnix::Analytics::Reset();
+    PhysicalContrl::playerHp = nullptr;
+    PhysicalContrl::setPlayerHp = nullptr;
+    tarnix::PersistRoot::provider = nullptr;
+    Zt::Data::ConfigRoot::setProvider({});
+    tarnix::DataService::SetPersistentRoot({});
+    frame::crypto::DevicePaths::persisitFullPath = nullptr;
+    DeviceInfo::ResetCache();
 }
 
 }  // namespace host

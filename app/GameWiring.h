@@ -6,5 +6,7 @@ namespace host {
 
 // Installs every hook; idempotent.
 void WireGame();
+// Takes back what WireGame installed that belongs to one run (tests run the host several times).
+void UnwireGame();
 
 }  // namespace host
