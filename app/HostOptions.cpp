@@ -23,7 +23,7 @@ std::string UsageText() {
            "  --persistent DIR  the writable per-user folder (default: " +
            DefaultPersistentDir() +
            ")\n"
-           "  --frames N        frames to run (default 600)\n"
+           "  --frames N        at most this many frames (default 6000; the script may end the run sooner)\n"
            "  --dt SECONDS      length of one frame (default 1/60)\n"
            "  --realtime        pace frames to the wall clock\n"
            "  --script FILE     a play script (waits, presses, taps, drags, keys); the built-in demo by default\n"

@@ -8,7 +8,9 @@
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
+#include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
 
 namespace host {
 
@@ -18,7 +20,8 @@ struct Shape {
 };
 const std::map<std::string, Shape>& Verbs() {
     static const std::map<std::string, Shape> verbs = {
-        {"wait", {1, 1}}, {"seconds", {1, 1}}, {"until-scene", {1, 2}}, {"press", {1, 1}}, {"tap", {2, 2}},
+        {"wait", {1, 1}}, {"seconds", {1, 1}}, {"until-scene", {1, 2}}, {"until-interactable", {1, 2}},
+        {"press", {1, 1}}, {"tap", {2, 2}},
         {"drag", {4, 5}}, {"key", {1, 1}},     {"quit", {0, 0}},
     };
     return verbs;
@@ -33,6 +36,14 @@ bool IsNumber(const std::string& s) {
     } catch (const std::exception&) {
         return false;
     }
+}
+
+// An active widget whose interactable switch is on.
+bool Interactable(const std::string& path) {
+    engine::GameObject* g = engine::GameObject::Find(path);
+    if (!g) return false;
+    auto* widget = g->GetComponent<engine::Selectable>();
+    return widget && widget->interactable() && widget->isActiveAndEnabled();
 }
 
 const std::map<std::string, engine::KeyCode>& Keys() {
@@ -78,7 +89,7 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
         }
         bool numeric = c.verb == "wait" || c.verb == "seconds" || c.verb == "tap" || c.verb == "drag";
         for (std::size_t i = 0; i < c.args.size(); ++i) {
-            bool mustBeNumber = numeric || (c.verb == "until-scene" && i == 1);
+            bool mustBeNumber = numeric || ((c.verb == "until-scene" || c.verb == "until-interactable") && i == 1);
             if (mustBeNumber && !IsNumber(c.args[i])) {
                 error = fmt::format("line {}: '{}' is not a number", lineNo, c.args[i]);
                 return std::nullopt;
@@ -110,6 +121,14 @@ bool PlayScript::Tick(const Reporter& report) {
         }
         waitScene_.clear();
     }
+    if (!waitWidget_.empty()) {
+        widgetReadyTicks_ = Interactable(waitWidget_) ? widgetReadyTicks_ + 1 : 0;
+        if (widgetReadyTicks_ < 2) {
+            if (--waitWidgetFrames_ > 0) return true;
+            report(fmt::format("gave up waiting for {}", waitWidget_));
+        }
+        waitWidget_.clear();
+    }
     // Issue commands until one of them waits.
     while (next_ < commands_.size()) {
         if (!Issue(commands_[next_++], report)) return !finished_;
@@ -132,6 +151,14 @@ bool PlayScript::Issue(const ScriptCommand& c, const Reporter& report) {
         if (engine::SceneManager::GetActiveScene().name() == c.args[0]) return true;
         waitScene_ = c.args[0];
         waitSceneFrames_ = c.args.size() > 1 ? static_cast<int>(num(1)) : 1000;
+        return false;
+    }
+    if (c.verb == "until-interactable") {
+        // Always waits: a widget counts once it stayed pressable from one frame to the next (a widget made
+        // this frame has not run its first frame yet).
+        waitWidget_ = c.args[0];
+        waitWidgetFrames_ = c.args.size() > 1 ? static_cast<int>(num(1)) : 1000;
+        widgetReadyTicks_ = 0;
         return false;
     }
     if (c.verb == "press") {
@@ -168,7 +195,7 @@ bool PlayScript::Issue(const ScriptCommand& c, const Reporter& report) {
 
 const char* DemoScript() {
     return "# The built-in demo: the start-up road, then a login.\n"
-           "wait 150\n"
+           "until-interactable KpLoginPanel(Clone)/LoginBtn 5000\n"
            "press KpLoginPanel(Clone)/LoginBtn\n"
            "wait 120\n"
            "quit\n";

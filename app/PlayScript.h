@@ -3,6 +3,7 @@
 //   wait 30                 frames
 //   seconds 1.5             seconds of game time
 //   until-scene Game 600    until that scene is the active one (at most 600 frames)
+//   until-interactable Canvas/Ok 3000   until that widget can be pressed (at most 3000 frames)
 //   press Canvas/Panel/Ok   press a widget through the UI's hit test
 //   tap 540 960             touch down and up at a screen point
 //   drag 100 900 600 900 12 a drag over 12 frames
@@ -32,6 +33,8 @@ public:
     using Reporter = std::function<void(const std::string& what)>;
     bool Tick(const Reporter& report);
     bool finished() const { return finished_; }
+    // Waiting for something the game does on its own (a scene, a widget): the host gives the worker thread time.
+    bool waitingOnCondition() const { return !waitScene_.empty() || !waitWidget_.empty(); }
     bool quitRequested() const { return quit_; }
 
 private:
@@ -43,6 +46,9 @@ private:
     double waitUntilTime_ = -1;
     std::string waitScene_;
     int waitSceneFrames_ = 0;
+    std::string waitWidget_;
+    int waitWidgetFrames_ = 0;
+    int widgetReadyTicks_ = 0;
     bool finished_ = false;
     bool quit_ = false;
 };

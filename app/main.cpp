@@ -85,6 +85,8 @@ int main(int argc, char** argv) {
         script->Tick(report);
         if (script->quitRequested()) break;
         engine::Application::Step(options->frameSeconds);
+        // Frames cost nothing here; while the script waits on the game, give its worker thread time.
+        if (!options->realtime && script->waitingOnCondition()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (options->realtime) {
             next += frame;
             std::this_thread::sleep_until(next);

@@ -45,12 +45,12 @@ LoginRun PlayDemo(const std::function<void()>& afterLogin) {
         auto script = host::PlayScript::Parse(host::DemoScript(), error);
         EXPECT_TRUE(script) << error;
         bool loggedIn = false;
-        for (int i = 0; i < 2000 && script && !script->finished(); ++i) {
+        for (int i = 0; i < 8000 && script && !script->finished(); ++i) {
             script->Tick([&](const std::string& s) { transcript.Line("script", s); });
             if (script->quitRequested()) break;
             engine::Application::Step(1.0f / 60);
             // The worker's table load takes real time; frames here take none.
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            if (script->waitingOnCondition()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             if (!loggedIn && engine::SceneManager::GetActiveScene().name() != "Splash") {
                 loggedIn = true;
                 run.dollarsAtLogin = tarnix::Player::instance().dollars();

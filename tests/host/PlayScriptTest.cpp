@@ -63,3 +63,26 @@ TEST(PlayScripts, WaitsThenPressesThroughTheUi) {
     EXPECT_EQ(said, (std::vector<std::string>{"press Canvas/Ok", "quit"}));
     EXPECT_EQ(frames, 9);  // 3 waiting, the press's own frame, 5 more
 }
+
+TEST(PlayScripts, UntilInteractableWaitsForTheWidget) {
+    auto* canvasObject = engine::GameObject::Create<engine::RectTransform>("Canvas");
+    canvasObject->AddComponent<engine::Canvas>();
+    auto* buttonObject = engine::GameObject::Create<engine::RectTransform>("Later", &canvasObject->transform());
+    dynamic_cast<engine::RectTransform&>(buttonObject->transform()).setSizeDelta({400, 200});
+    buttonObject->AddComponent<engine::Image>();
+    auto* button = buttonObject->AddComponent<engine::Button>();
+    button->setInteractable(false);
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+
+    std::string error;
+    auto script = PlayScript::Parse("until-interactable Canvas/Later 100\npress Canvas/Later\nwait 5\nquit", error);
+    ASSERT_TRUE(script) << error;
+    for (int frame = 0; frame < 60 && !script->finished(); ++frame) {
+        if (frame == 20) button->setInteractable(true);
+        script->Tick([](const std::string&) {});
+        EXPECT_EQ(script->waitingOnCondition(), frame < 21) << frame;
+        engine::Application::Step(1.0f / 60);
+    }
+    EXPECT_EQ(clicks, 1);
+}
