@@ -1,11 +1,10 @@
 #include "Boot.h"
 
-#include "GameWiring.h"
-
 #include <fmt/format.h>
 
 #include <thread>
 
+#include "GameWiring.h"
 #include "config/CopyOnInstall.h"
 #include "config/DataCore.h"
 #include "config/EngineCfgReader.h"
@@ -54,14 +53,16 @@ void WireStartup(Transcript* transcript) {
     h.groupName = [](int g) { return ContrastTest::GetGroupName(g); };
     h.logABTestingGroupId = [](int g) { tarnix::AdjuestHelper::Instance()->LogABTestingGroupId(g); };
     h.readEngineCfg = [](engine::Component& runner, std::function<void(ZtCore::Core::EngineCfgPtr)> done) {
-        Zt::Data::EngineCfgReader::instance().ReadCfg(&runner, [done](std::shared_ptr<Zt::Data::EngineCfg> cfg) {
-            done(std::move(cfg));
-        });
+        Zt::Data::EngineCfgReader::instance().ReadCfg(
+            &runner, [done](std::shared_ptr<Zt::Data::EngineCfg> cfg) { done(std::move(cfg)); });
     };
-    h.frameRatesOf = [](const Zt::Data::EngineCfg& cfg) { return std::pair<int, int>{cfg.SavePowerFR, cfg.FrameRate}; };
+    h.frameRatesOf = [](const Zt::Data::EngineCfg& cfg) {
+        return std::pair<int, int>{cfg.SavePowerFR, cfg.FrameRate};
+    };
     h.copyOnInstall = [](engine::Component& runner, CopyCallbacks cb) {
-        Zt::Data::CopyOnInstall::instance().ApplicationOn(&runner, Zt::Data::DataCore::Instance(), cb.copyStart,
-                                                          cb.copyFinished, cb.noCopy, cb.copyError, cb.onProgress);
+        Zt::Data::CopyOnInstall::instance().ApplicationOn(&runner, Zt::Data::DataCore::Instance(),
+                                                          cb.copyStart, cb.copyFinished, cb.noCopy,
+                                                          cb.copyError, cb.onProgress);
     };
     // Until the resource loader lands, the engine's registry answers; a missing panel is only logged.
     h.loadResourceAsync = [](const std::string& path, int, std::function<void(engine::Object*)> done) {
@@ -94,7 +95,8 @@ void WireStartup(Transcript* transcript) {
     Transcript* t = transcript;
     std::thread::id mainThread = std::this_thread::get_id();
     watcherId = ZtCore::HostFacade::Instance().AddWatcher([t, mainThread](const ZtCore::Notification& n) {
-        t->Line("notification", n.Name() + (std::this_thread::get_id() == mainThread ? " (main thread)" : " (worker thread)"));
+        t->Line("notification", n.Name() + (std::this_thread::get_id() == mainThread ? " (main thread)"
+                                                                                     : " (worker thread)"));
     });
     watching = true;
     Zt::Command::ReadCfgCommand::onTablesLoaded = [t](bool onWorker, bool ready) {
@@ -103,8 +105,8 @@ void WireStartup(Transcript* transcript) {
         if (dc)
             for (const auto& p : dc->proxyReport())
                 counts += fmt::format("{}{} {}", counts.empty() ? "" : ", ", p.name, p.records);
-        t->Line("tables", fmt::format("loaded on the {} thread: {}; DataReady {}", onWorker ? "worker" : "main",
-                                      counts, ready ? "true" : "false"));
+        t->Line("tables", fmt::format("loaded on the {} thread: {}; DataReady {}",
+                                      onWorker ? "worker" : "main", counts, ready ? "true" : "false"));
     };
     engine::ServiceLog::SetSink([t](const engine::ServiceCall& c) { t->Line("service", c.ToString()); });
 }

@@ -1,66 +1,69 @@
 #include "GameWiring.h"
 
-#include <memory>
-
 #include <fmt/format.h>
 
-#include "config/SoundProxy.h"
-#include "economy/PhysicalContrl.h"
-#include "config/SoundTableHook.h"
-#include "data/PersistRoot.h"
-#include "data/PlayerAnalytics.h"
-#include "data/PlayerProxy.h"
-#include "engine/Messenger.h"
-#include "engine/Resources.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/services/PlatformServices.h"
-#include "engine/services/StoreBridge.h"
-#include "frame/boot/BootHooks.h"
-#include "frame/core/Core.h"
-#include "frame/core/HostFacade.h"
-#include "frame/crypto/DevicePaths.h"
-#include "frame/entity/MediatorPlug.h"
-#include "frame/sound/BGMusic.h"
-#include "frame/sound/SoundManager.h"
-#include "frame/splash/SplashBlueprints.h"
-#include "frame/splash/SplashMediator.h"
-#include "services/ContrastTest.h"
-#include "services/DeviceInfo.h"
-#include "services/RangersAppLog.h"
+#include <memory>
 
 #include "config/ConfigRoot.h"
 #include "config/DataCore.h"
+#include "config/SoundProxy.h"
+#include "config/SoundTableHook.h"
 #include "config/StringProxy.h"
 #include "config/loader/EquipBlueprintLoader.h"
 #include "config/loader/ResLoaderMgr.h"
 #include "data/DataService.h"
 #include "data/LanguageTable.h"
 #include "data/MorlenConfigs.h"
+#include "data/PersistRoot.h"
 #include "data/Player.h"
+#include "data/PlayerAnalytics.h"
+#include "data/PlayerProxy.h"
 #include "data/SaveManager.h"
 #include "data/VersionUpgradeAdapter.h"
+#include "economy/PhysicalContrl.h"
 #include "engine/Debug.h"
 #include "engine/Input.h"
+#include "engine/Messenger.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/services/PlatformServices.h"
+#include "engine/services/StoreBridge.h"
+#include "frame/boot/BootHooks.h"
+#include "frame/boot/Global.h"
+#include "frame/core/Core.h"
+#include "frame/core/HostFacade.h"
+#include "frame/crypto/DevicePaths.h"
+#include "frame/entity/MediatorPlug.h"
 #include "frame/render/RenderHooks.h"
 #include "frame/scene/HostUtils.h"
 #include "frame/scene/SceneHooks.h"
-#include "frame/boot/Global.h"
+#include "frame/sound/BGMusic.h"
+#include "frame/sound/SoundManager.h"
+#include "frame/splash/SplashBlueprints.h"
 #include "frame/splash/SplashHooks.h"
+#include "frame/splash/SplashMediator.h"
+#include "services/ContrastTest.h"
+#include "services/DeviceInfo.h"
+#include "services/RangersAppLog.h"
 
 namespace host {
 
 namespace {
-Zt::Loader::ResLoaderMgr& Loader() { return *Zt::Loader::ResLoaderMgr::Instance(); }
+Zt::Loader::ResLoaderMgr& Loader() {
+    return *Zt::Loader::ResLoaderMgr::Instance();
+}
 
 void WireResources() {
-    SceneHooks::InstallLoader([](const std::string& path, int mode) { return Loader().Load(path, "", mode); });
-    SceneHooks::InstallAsyncLoader([](const std::string& path, int mode, std::function<void(engine::Object*)> done) {
-        Loader().LoadAsync(path, "", mode, {},
-                           [done](engine::Object* o, const std::string&, const std::string&) {
-                               if (done) done(o);
-                           });
-    });
+    SceneHooks::InstallLoader(
+        [](const std::string& path, int mode) { return Loader().Load(path, "", mode); });
+    SceneHooks::InstallAsyncLoader(
+        [](const std::string& path, int mode, std::function<void(engine::Object*)> done) {
+            Loader().LoadAsync(path, "", mode, {},
+                               [done](engine::Object* o, const std::string&, const std::string&) {
+                                   if (done) done(o);
+                               });
+        });
     Zt::Loader::ResLoaderMgr::SetSceneJump(
         [](const std::string& from, const std::string& to) { HostUtils::JumpToScene(from, to); });
     RenderHooks::InstallEquipPathBuilder([](EquipType kind, const std::string& asset) {
@@ -92,8 +95,8 @@ void WireSplash() {
     h.initPlayerData = [] {
         tarnix::Player& p = tarnix::Player::instance();
         p.InItData();
-        engine::Debug::Log(fmt::format("Player: loaded ({} dollars, {} diamonds, {} coins)", p.dollars(), p.diamonds(),
-                                       morlen::SaveManager::Instance()->playerConfig.coins));
+        engine::Debug::Log(fmt::format("Player: loaded ({} dollars, {} diamonds, {} coins)", p.dollars(),
+                                       p.diamonds(), morlen::SaveManager::Instance()->playerConfig.coins));
     };
     h.maxLevel = [] { return morlen::SaveManager::Instance()->playerConfig.maxLevel; };
     h.setWeaponInUse = [](int w) { morlen::SaveManager::Instance()->playerConfig.weaponInUse = w; };
@@ -105,7 +108,7 @@ void WireSplash() {
 
 // The player state's analytics calls go to the analytics service.
 class RangersAnalytics : public tarnix::PlayerAnalytics {
-public:
+  public:
     void LogCoinGet(const std::string& t, const std::string& m, long long n, long long left) override {
         RangersAppLog::LogCoinGet(t, m, static_cast<int>(n), static_cast<int>(left));
     }
@@ -131,7 +134,8 @@ void RegisterSoundClips() {
         const std::string& name = *rec->name;
         std::string path = "Sound/" + name;
         if (engine::Resources::Exists(path)) continue;
-        bool longClip = name.rfind("BGM", 0) == 0 || name.rfind("AMB", 0) == 0 || name.rfind("INGAME_AMB", 0) == 0;
+        bool longClip =
+            name.rfind("BGM", 0) == 0 || name.rfind("AMB", 0) == 0 || name.rfind("INGAME_AMB", 0) == 0;
         engine::Resources::Register(path, std::make_shared<engine::AudioClip>(name, longClip ? 90.0f : 1.5f));
     }
 }
@@ -144,10 +148,12 @@ void WireCore() {
     });
     Zt::Data::DataCore::Instance().registerNetworkProxy(std::make_shared<Zt::Data::PlayerProxy>());
     auto& boot = BootHooks::Get();
-    boot.loadResourceAsync = [](const std::string& path, int flag, std::function<void(engine::Object*)> done) {
-        Loader().LoadAsync(path, "", flag, {}, [done](engine::Object* o, const std::string&, const std::string&) {
-            if (done) done(o);
-        });
+    boot.loadResourceAsync = [](const std::string& path, int flag,
+                                std::function<void(engine::Object*)> done) {
+        Loader().LoadAsync(path, "", flag, {},
+                           [done](engine::Object* o, const std::string&, const std::string&) {
+                               if (done) done(o);
+                           });
     };
     boot.instantiateResource = [](const std::string& path) {
         auto* bp = dynamic_cast<engine::Blueprint*>(Loader().Load(path, "", 5));
@@ -161,7 +167,9 @@ void WireCore() {
         if (!m) m = g.AddComponent<BGMusic>();
         return m;
     };
-    frame::crypto::DevicePaths::persisitFullPath = [](const std::string& name) { return DeviceInfo::PersisitFullPath(name); };
+    frame::crypto::DevicePaths::persisitFullPath = [](const std::string& name) {
+        return DeviceInfo::PersisitFullPath(name);
+    };
     // Every subsystem's persistent root is the device information's.
     tarnix::PersistRoot::provider = [] { return DeviceInfo::PersistRootPath(); };
     Zt::Data::ConfigRoot::setProvider([] { return DeviceInfo::PersistRootPath(); });
@@ -174,10 +182,13 @@ void WireCore() {
 void WireSplashServices() {
     auto& h = SplashHooks::Get();
     h.configurationReady = [] {
-        return ZtCore::Core::phase == ZtCore::Init_Phase::phase_finish && Zt::Data::DataCore::Instance().DataReady();
+        return ZtCore::Core::phase == ZtCore::Init_Phase::phase_finish &&
+               Zt::Data::DataCore::Instance().DataReady();
     };
     h.useGuide1 = [] { return tarnix::ContrastTest::UseGuide_1(); };
-    h.moduleConversion = [](int id, const std::string& name) { RangersAppLog::LogModuleConversion(id, name); };
+    h.moduleConversion = [](int id, const std::string& name) {
+        RangersAppLog::LogModuleConversion(id, name);
+    };
     h.initInfo = [](const std::string& coin, int amount) { RangersAppLog::LogInitInfo(coin, amount); };
     h.reportLogin = [] { RangersAppLog::LogLogin(); };
     // The purchase manager: the store connection and the query of owned products.
@@ -199,7 +210,8 @@ void WireSplashServices() {
     static int listener = 0;
     if (!engine::Messenger::HasListeners("ENTER_BATTLE_SCENE")) {
         listener = engine::Messenger::AddListener("ENTER_BATTLE_SCENE", [] {
-            if (engine::SceneManager::IsRegistered("Bake_Military")) Loader().LoadSceneAsync("Bake_Military", 4, {}, {});
+            if (engine::SceneManager::IsRegistered("Bake_Military"))
+                Loader().LoadSceneAsync("Bake_Military", 4, {}, {});
         });
         engine::Messenger::MarkAsPermanent("ENTER_BATTLE_SCENE");
     }

@@ -11,7 +11,8 @@ namespace host {
 
 std::string DefaultPersistentDir() {
     namespace fs = std::filesystem;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "skarnwell").string();
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return (fs::path(xdg) / "skarnwell").string();
     if (const char* home = std::getenv("HOME"); home && *home)
         return (fs::path(home) / ".local" / "share" / "skarnwell").string();
     return (fs::temp_directory_path() / "skarnwell-data").string();
@@ -26,7 +27,8 @@ std::string UsageText() {
            "  --frames N        at most this many frames (default 6000; the script may end the run sooner)\n"
            "  --dt SECONDS      length of one frame (default 1/60)\n"
            "  --realtime        pace frames to the wall clock\n"
-           "  --script FILE     a play script (waits, presses, taps, drags, keys); the built-in demo by default\n"
+           "  --script FILE     a play script (waits, presses, taps, drags, keys); the built-in demo by "
+           "default\n"
            "  --quiet           print only the summary\n"
            "  --help            this text\n";
 }
@@ -67,7 +69,8 @@ std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, st
             try {
                 std::size_t used = 0;
                 o.frameSeconds = std::stof(v, &used);
-                if (used != v.size() || !(o.frameSeconds > 0.0f) || o.frameSeconds > 1.0f) throw std::invalid_argument(v);
+                if (used != v.size() || !(o.frameSeconds > 0.0f) || o.frameSeconds > 1.0f)
+                    throw std::invalid_argument(v);
             } catch (const std::exception&) {
                 error = "--dt needs seconds above 0 and at most 1, not '" + v + "'";
                 return std::nullopt;

@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
-#include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 
@@ -20,9 +20,9 @@ struct Shape {
 };
 const std::map<std::string, Shape>& Verbs() {
     static const std::map<std::string, Shape> verbs = {
-        {"wait", {1, 1}}, {"seconds", {1, 1}}, {"until-scene", {1, 2}}, {"until-interactable", {1, 2}},
-        {"press", {1, 1}}, {"tap", {2, 2}},
-        {"drag", {4, 5}}, {"key", {1, 1}},     {"quit", {0, 0}},
+        {"wait", {1, 1}},  {"seconds", {1, 1}}, {"until-scene", {1, 2}}, {"until-interactable", {1, 2}},
+        {"press", {1, 1}}, {"tap", {2, 2}},     {"drag", {4, 5}},        {"key", {1, 1}},
+        {"quit", {0, 0}},
     };
     return verbs;
 }
@@ -48,8 +48,9 @@ bool Interactable(const std::string& path) {
 
 const std::map<std::string, engine::KeyCode>& Keys() {
     static const std::map<std::string, engine::KeyCode> keys = {
-        {"Escape", engine::KeyCode::Escape}, {"Back", engine::KeyCode::Escape}, {"Space", engine::KeyCode::Space},
-        {"Return", engine::KeyCode::Return}, {"A", engine::KeyCode::A},
+        {"Escape", engine::KeyCode::Escape}, {"Back", engine::KeyCode::Escape},
+        {"Space", engine::KeyCode::Space},   {"Return", engine::KeyCode::Return},
+        {"A", engine::KeyCode::A},
     };
     return keys;
 }
@@ -83,13 +84,14 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
             return std::nullopt;
         }
         if (c.args.size() < shape->second.minArgs || c.args.size() > shape->second.maxArgs) {
-            error = fmt::format("line {}: '{}' takes {} to {} arguments", lineNo, c.verb, shape->second.minArgs,
-                                shape->second.maxArgs);
+            error = fmt::format("line {}: '{}' takes {} to {} arguments", lineNo, c.verb,
+                                shape->second.minArgs, shape->second.maxArgs);
             return std::nullopt;
         }
         bool numeric = c.verb == "wait" || c.verb == "seconds" || c.verb == "tap" || c.verb == "drag";
         for (std::size_t i = 0; i < c.args.size(); ++i) {
-            bool mustBeNumber = numeric || ((c.verb == "until-scene" || c.verb == "until-interactable") && i == 1);
+            bool mustBeNumber =
+                numeric || ((c.verb == "until-scene" || c.verb == "until-interactable") && i == 1);
             if (mustBeNumber && !IsNumber(c.args[i])) {
                 error = fmt::format("line {}: '{}' is not a number", lineNo, c.args[i]);
                 return std::nullopt;
@@ -175,7 +177,8 @@ bool PlayScript::Issue(const ScriptCommand& c, const Reporter& report) {
         int steps = c.args.size() > 4 ? static_cast<int>(num(4)) : 10;
         engine::Input::Drag({static_cast<float>(num(0)), static_cast<float>(num(1))},
                             {static_cast<float>(num(2)), static_cast<float>(num(3))}, steps);
-        report(fmt::format("drag {} {} to {} {} over {} frames", c.args[0], c.args[1], c.args[2], c.args[3], steps));
+        report(fmt::format("drag {} {} to {} {} over {} frames", c.args[0], c.args[1], c.args[2], c.args[3],
+                           steps));
         waitFrames_ = steps;
         return false;
     }

@@ -25,7 +25,7 @@ struct ScriptCommand {
 };
 
 class PlayScript {
-public:
+  public:
     // Parses the text; a bad line gives nothing and an error naming the line.
     static std::optional<PlayScript> Parse(const std::string& text, std::string& error);
 
@@ -33,11 +33,12 @@ public:
     using Reporter = std::function<void(const std::string& what)>;
     bool Tick(const Reporter& report);
     bool finished() const { return finished_; }
-    // Waiting for something the game does on its own (a scene, a widget): the host gives the worker thread time.
+    // Waiting for something the game does on its own (a scene, a widget): the host gives the worker thread
+    // time.
     bool waitingOnCondition() const { return !waitScene_.empty() || !waitWidget_.empty(); }
     bool quitRequested() const { return quit_; }
 
-private:
+  private:
     bool Issue(const ScriptCommand& c, const Reporter& report);
 
     std::vector<ScriptCommand> commands_;

@@ -18,10 +18,12 @@ void RegisterScenes() {
         boot->AddComponent<Global>();
     });
     // The main scene and the shooting fields stay thin until the screens and the match flow fill them.
-    for (const char* name : {"Game", "Rec", "Bake_Garage", "Bake_Harbour", "Bake_Military", "Bake_OutFactory_Daylight",
-                             "Bake_OutFactory_night", "Bake_Factory_Drop", "Bake_Military2"}) {
+    for (const char* name :
+         {"Game", "Rec", "Bake_Garage", "Bake_Harbour", "Bake_Military", "Bake_OutFactory_Daylight",
+          "Bake_OutFactory_night", "Bake_Factory_Drop", "Bake_Military2"}) {
         std::string scene = name;
-        engine::SceneManager::Register(scene, [scene](engine::Scene) { engine::GameObject::Create(scene + "Root"); });
+        engine::SceneManager::Register(
+            scene, [scene](engine::Scene) { engine::GameObject::Create(scene + "Root"); });
     }
 }
 

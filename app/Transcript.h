@@ -10,7 +10,7 @@
 namespace host {
 
 class Transcript {
-public:
+  public:
     explicit Transcript(std::ostream& out, bool quiet = false) : out_(out), quiet_(quiet) {}
     ~Transcript();
     Transcript(const Transcript&) = delete;
@@ -25,7 +25,7 @@ public:
     // Also says when a sound channel starts a clip.
     void WatchSound();
 
-private:
+  private:
     std::ostream& out_;
     bool quiet_;
     int lines_ = 0;

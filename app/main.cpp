@@ -1,13 +1,13 @@
 // The game host: sets up the engine's folders, registers the scenes, loads "Splash" and steps frames,
 // printing a transcript of what happens.
-#include <chrono>
-#include <fstream>
-#include <sstream>
-#include <filesystem>
-#include <iostream>
-#include <thread>
-
 #include <fmt/format.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
 
 #include "Boot.h"
 #include "GameWiring.h"
@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
     }
     auto script = host::PlayScript::Parse(scriptText, error);
     if (!script) {
-        std::cerr << "skarnwell: " << (options->scriptPath.empty() ? "demo script" : options->scriptPath) << ": "
-                  << error << "\n";
+        std::cerr << "skarnwell: " << (options->scriptPath.empty() ? "demo script" : options->scriptPath)
+                  << ": " << error << "\n";
         return 2;
     }
 
@@ -79,14 +79,16 @@ int main(int argc, char** argv) {
 
     using clock = std::chrono::steady_clock;
     auto next = clock::now();
-    const auto frame = std::chrono::duration_cast<clock::duration>(std::chrono::duration<float>(options->frameSeconds));
+    const auto frame =
+        std::chrono::duration_cast<clock::duration>(std::chrono::duration<float>(options->frameSeconds));
     auto report = [&](const std::string& what) { transcript.Line("script", what); };
     for (int i = 0; i < options->frames; ++i) {
         script->Tick(report);
         if (script->quitRequested()) break;
         engine::Application::Step(options->frameSeconds);
         // Frames cost nothing here; while the script waits on the game, give its worker thread time.
-        if (!options->realtime && script->waitingOnCondition()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!options->realtime && script->waitingOnCondition())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (options->realtime) {
             next += frame;
             std::this_thread::sleep_until(next);

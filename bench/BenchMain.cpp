@@ -10,7 +10,7 @@
 
 namespace {
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
@@ -43,7 +43,7 @@ public:
         return failed;
     }
 
-private:
+  private:
     std::map<std::string, double> times_;
 };
 }  // namespace

@@ -2,16 +2,14 @@
 #ifdef SKARNWELL_BENCH_TABLES
 #include <benchmark/benchmark.h>
 
-#include "Ratio.h"
-
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "Ratio.h"
 #include "config/ConfigRoot.h"
 #include "config/DataCore.h"
 #include "config/records/FieldRecords.h"
@@ -36,12 +34,24 @@ std::string readFile(const fs::path& p) {
     return ss.str();
 }
 
-const std::vector<std::string> familyTables = {"Bow", "Crosshair", "Arrow", "FieldData", "FieldShapeData",
-                                               "ItemEffect", "RoundFactorGroup", "Sound", "TargetGroup",
-                                               "TargetData", "TargetEffectData", "TargetShapeData", "TargetScore"};
+const std::vector<std::string> familyTables = {"Bow",
+                                               "Crosshair",
+                                               "Arrow",
+                                               "FieldData",
+                                               "FieldShapeData",
+                                               "ItemEffect",
+                                               "RoundFactorGroup",
+                                               "Sound",
+                                               "TargetGroup",
+                                               "TargetData",
+                                               "TargetEffectData",
+                                               "TargetShapeData",
+                                               "TargetScore"};
 const std::vector<std::string> jsonTables = {"AimParam", "String", "TargetAnimMissing", "TargetMissing"};
 
-fs::path tablePath(const std::string& name) { return fs::path(root) / "ReadWritePath" / "Config" / (name + ".cfg"); }
+fs::path tablePath(const std::string& name) {
+    return fs::path(root) / "ReadWritePath" / "Config" / (name + ".cfg");
+}
 
 bool tablesPresent(benchmark::State& state) {
     if (fs::exists(tablePath("Bow"))) return true;
@@ -49,7 +59,9 @@ bool tablesPresent(benchmark::State& state) {
     return false;
 }
 
-void quietLog() { engine::Debug::SetSink([](const engine::LogEntry&) {}); }
+void quietLog() {
+    engine::Debug::SetSink([](const engine::LogEntry&) {});
+}
 
 // The data core's whole load from the folder: files, families, keyed tables, groupings, JSON lines.
 void BM_ConfigLoad_DataCore(benchmark::State& state) {
@@ -81,7 +93,7 @@ void BM_ConfigLoad_PlainProtobuf(benchmark::State& state) {
     benchcfg::TargetEffectFamily effect;
     benchcfg::TargetShapeFamily tshape;
     benchcfg::TargetScoreFamily score;
-    std::vector<google::protobuf::Message*> msgs = {&bow,   &cross, &arrow,  &field, &shape, &item,  &round,
+    std::vector<google::protobuf::Message*> msgs = {&bow,   &cross, &arrow,  &field,  &shape,  &item, &round,
                                                     &sound, &group, &target, &effect, &tshape, &score};
     for (auto _ : state) {
         for (std::size_t i = 0; i < familyTables.size(); ++i) {
@@ -91,7 +103,8 @@ void BM_ConfigLoad_PlainProtobuf(benchmark::State& state) {
         for (const auto& name : jsonTables) {
             std::ifstream in(tablePath(name));
             std::string line;
-            while (std::getline(in, line) && !line.empty()) benchmark::DoNotOptimize(nlohmann::json::parse(line));
+            while (std::getline(in, line) && !line.empty())
+                benchmark::DoNotOptimize(nlohmann::json::parse(line));
         }
     }
 }
@@ -144,10 +157,11 @@ void BM_FamilyDecode_PlainProtobuf(benchmark::State& state) {
     benchcfg::TargetEffectFamily effect;
     benchcfg::TargetShapeFamily tshape;
     benchcfg::TargetScoreFamily score;
-    std::vector<google::protobuf::Message*> msgs = {&bow,   &cross, &arrow,  &field, &shape, &item,  &round,
+    std::vector<google::protobuf::Message*> msgs = {&bow,   &cross, &arrow,  &field,  &shape,  &item, &round,
                                                     &sound, &group, &target, &effect, &tshape, &score};
     for (auto _ : state)
-        for (std::size_t i = 0; i < files.size(); ++i) benchmark::DoNotOptimize(msgs[i]->ParseFromString(files[i]));
+        for (std::size_t i = 0; i < files.size(); ++i)
+            benchmark::DoNotOptimize(msgs[i]->ParseFromString(files[i]));
 }
 BENCHMARK(BM_FamilyDecode_PlainProtobuf)->Name("FamilyDecode/baseline")->Unit(benchmark::kMicrosecond);
 SKARNWELL_RATIO_TARGET("FamilyDecode", 2.5);

@@ -3,12 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "Ratio.h"
-
 #include <fstream>
 #include <sstream>
 
 #include "GamePredata.pb.h"
+#include "Ratio.h"
 #include "data/DesignData.h"
 
 namespace {

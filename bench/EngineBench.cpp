@@ -34,7 +34,8 @@ BENCHMARK(ComponentUpdate_subject)->Name("ComponentUpdate/subject");
 void ComponentUpdate_baseline(benchmark::State& state) {
     engine::Application::Reset();
     std::vector<engine::Component*> objects;
-    for (int i = 0; i < kObjects; ++i) objects.push_back(engine::GameObject::Create("o")->AddComponent<Spinner>());
+    for (int i = 0; i < kObjects; ++i)
+        objects.push_back(engine::GameObject::Create("o")->AddComponent<Spinner>());
     for (auto _ : state) {
         for (engine::Component* o : objects) o->Update();
         benchmark::ClobberMemory();

@@ -1,5 +1,6 @@
-// The first start's unpack of the two packed archives (copied to the persistent folder, then unzipped) against
-// an in-memory inflate of the same entries straight from the built-in archives plus plain file writes.
+// The first start's unpack of the two packed archives (copied to the persistent folder, then unzipped)
+// against an in-memory inflate of the same entries straight from the built-in archives plus plain file
+// writes.
 #ifdef SKARNWELL_BENCH_BUILTIN
 #include <benchmark/benchmark.h>
 #include <unzip.h>
@@ -33,11 +34,13 @@ void InstallUnpack_subject(benchmark::State& state) {
         fs::path root = freshRoot();
         state.ResumeTiming();
         std::string why;
-        bool ok = CopyOnInstall::copyArchive(builtin.string(), root.string(), CopyOnInstall::ConfigArchive, why) &&
-                  CopyOnInstall::copyArchive(builtin.string(), root.string(), CopyOnInstall::ResourceArchive, why) &&
-                  CopyOnInstall::unpackArchive(root.string(), CopyOnInstall::ConfigArchive, root.string(), why) &&
-                  CopyOnInstall::unpackArchive(root.string(), CopyOnInstall::ResourceArchive,
-                                               (root / "StreamingAssets").string(), why);
+        bool ok =
+            CopyOnInstall::copyArchive(builtin.string(), root.string(), CopyOnInstall::ConfigArchive, why) &&
+            CopyOnInstall::copyArchive(builtin.string(), root.string(), CopyOnInstall::ResourceArchive,
+                                       why) &&
+            CopyOnInstall::unpackArchive(root.string(), CopyOnInstall::ConfigArchive, root.string(), why) &&
+            CopyOnInstall::unpackArchive(root.string(), CopyOnInstall::ResourceArchive,
+                                         (root / "StreamingAssets").string(), why);
         if (!ok) state.SkipWithError(why.c_str());
     }
 }
@@ -51,12 +54,14 @@ bool inflateAll(const fs::path& archive, const fs::path& target) {
     for (int rc = unzGoToFirstFile(z); rc == UNZ_OK && ok; rc = unzGoToNextFile(z)) {
         unz_file_info64 info{};
         char name[512];
-        if (unzGetCurrentFileInfo64(z, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
+        if (unzGetCurrentFileInfo64(z, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK)
+            return false;
         std::string n = name;
         if (n.empty() || n.back() == '/') continue;
         buf.resize(info.uncompressed_size);
         ok = unzOpenCurrentFile(z) == UNZ_OK &&
-             unzReadCurrentFile(z, buf.data(), static_cast<unsigned>(buf.size())) == static_cast<int>(buf.size());
+             unzReadCurrentFile(z, buf.data(), static_cast<unsigned>(buf.size())) ==
+                 static_cast<int>(buf.size());
         unzCloseCurrentFile(z);
         fs::path out = target / n;
         fs::create_directories(out.parent_path());

@@ -3,12 +3,11 @@
 // the check runs before timing and a mismatch fails the benchmark.
 #include <benchmark/benchmark.h>
 
-#include "Ratio.h"
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "Ratio.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -45,14 +44,15 @@ Scene& TheScene() {
         Random::InitState(2024);
         for (int i = 0; i < kColliders; ++i) {
             auto* g = GameObject::Create("target");
-            g->transform().setPosition({Random::Range(-40.0f, 40.0f), Random::Range(-40.0f, 40.0f),
-                                        Random::Range(10.0f, 200.0f)});
-            g->transform().setRotation(Quaternion::Euler(Random::Range(0.0f, 360.0f), Random::Range(0.0f, 360.0f),
-                                                         Random::Range(0.0f, 360.0f)));
+            g->transform().setPosition(
+                {Random::Range(-40.0f, 40.0f), Random::Range(-40.0f, 40.0f), Random::Range(10.0f, 200.0f)});
+            g->transform().setRotation(Quaternion::Euler(
+                Random::Range(0.0f, 360.0f), Random::Range(0.0f, 360.0f), Random::Range(0.0f, 360.0f)));
             switch (i % 3) {
                 case 0: {
                     auto* b = g->AddComponent<BoxCollider>();
-                    Vector3 size{Random::Range(0.5f, 4.0f), Random::Range(0.5f, 4.0f), Random::Range(0.5f, 4.0f)};
+                    Vector3 size{Random::Range(0.5f, 4.0f), Random::Range(0.5f, 4.0f),
+                                 Random::Range(0.5f, 4.0f)};
                     b->setSize(size);
                     sc.shapes.push_back({Shape::Box, b, size * 0.5f, 0, 0});
                     break;
@@ -179,7 +179,8 @@ std::vector<Pose> ReadPoses(const Scene& sc) {
     std::vector<Pose> poses;
     poses.reserve(sc.shapes.size());
     for (const auto& s : sc.shapes)
-        poses.push_back({s.collider->transform().position(), Quaternion::Inverse(s.collider->transform().rotation())});
+        poses.push_back(
+            {s.collider->transform().position(), Quaternion::Inverse(s.collider->transform().rotation())});
     return poses;
 }
 
@@ -197,7 +198,8 @@ int Mismatches(const Scene& sc) {
         for (int i = 0; same && i < n; ++i)
             // Same colliders in the same order; distances agree to float precision (a ray nearly tangent to a
             // round shape amplifies the rounding of poses far from the origin).
-            same = hits[i].collider.get() == brute[i].collider && std::fabs(hits[i].distance - brute[i].distance) < 5e-2f;
+            same = hits[i].collider.get() == brute[i].collider &&
+                   std::fabs(hits[i].distance - brute[i].distance) < 5e-2f;
         if (!same) ++bad;
     }
     return bad;

@@ -1,7 +1,7 @@
-// One full save of the save stores (the Morlen file with player.bin, the merge save, the local user) against the
-// raw library calls on the same bytes plus the durable-write floor (temporary file, fsync, rename) per file.
+// One full save of the save stores (the Morlen file with player.bin, the merge save, the local user) against
+// the raw library calls on the same bytes plus the durable-write floor (temporary file, fsync, rename) per
+// file.
 #include <benchmark/benchmark.h>
-
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -66,7 +66,8 @@ void DurableWrite(const std::string& path, const std::string& bytes) {
     if (!engine::detail::WriteFileAtomically(path, bytes, error)) throw std::runtime_error(error);
 }
 
-std::string EvpCipher(const EVP_CIPHER* cipher, const std::string& key, const unsigned char* iv, const std::string& in) {
+std::string EvpCipher(const EVP_CIPHER* cipher, const std::string& key, const unsigned char* iv,
+                      const std::string& in) {
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     std::string out(in.size() + 16, '\0');
     int n = 0, tail = 0;
@@ -104,12 +105,14 @@ void FullSave_baseline(benchmark::State& state) {
     const std::string& comKey = frame::crypto::CipherSettings::Current().comSaveKey;
     std::string userKey(32, '\0');
     PKCS5_PBKDF2_HMAC(frame::crypto::CipherSettings::Current().sharedSecret.c_str(), 10,
-                      reinterpret_cast<const unsigned char*>(Crypto::salt().data()), static_cast<int>(Crypto::salt().size()),
-                      1000, EVP_sha1(), 32, reinterpret_cast<unsigned char*>(userKey.data()));
+                      reinterpret_cast<const unsigned char*>(Crypto::salt().data()),
+                      static_cast<int>(Crypto::salt().size()), 1000, EVP_sha1(), 32,
+                      reinterpret_cast<unsigned char*>(userKey.data()));
     for (auto _ : state) {
         DurableWrite((dir / "player.bin").string(), playerBytes);
         DurableWrite((dir / "MorlenData.bin").string(), morlen.dump(1));
-        DurableWrite((dir / "ComSave").string(), Zt::Util::Base64Encode(EvpCipher(EVP_aes_256_ecb(), comKey, nullptr, merge.dump())));
+        DurableWrite((dir / "ComSave").string(),
+                     Zt::Util::Base64Encode(EvpCipher(EVP_aes_256_ecb(), comKey, nullptr, merge.dump())));
         unsigned char iv[16];
         RAND_bytes(iv, 16);
         std::string framed("\x10\0\0\0", 4);

@@ -20,9 +20,15 @@ int ABVersion::calculate() const {
     return static_cast<int>(sum % numOfVerKinds);
 }
 
-std::string ABVersion::streamingPath() { return ConfigRoot::PersistRootPath(); }
-std::string ABVersion::defaultCfgPath() { return (fs::path(streamingPath()) / "ReadWritePath/Config/").string(); }
-std::string ABVersion::verCfgPath() { return (fs::path(streamingPath()) / "ReadWritePath/v").string(); }
+std::string ABVersion::streamingPath() {
+    return ConfigRoot::PersistRootPath();
+}
+std::string ABVersion::defaultCfgPath() {
+    return (fs::path(streamingPath()) / "ReadWritePath/Config/").string();
+}
+std::string ABVersion::verCfgPath() {
+    return (fs::path(streamingPath()) / "ReadWritePath/v").string();
+}
 
 void ABVersion::overWriteCfg() const {
     if (myVer <= 0) return;
@@ -35,7 +41,8 @@ void ABVersion::overWriteCfg() const {
         if (!fs::is_directory(variant, ec)) continue;
         for (const auto& f : fs::directory_iterator(variant, ec))
             if (f.is_regular_file(ec) && f.path().extension() == ".ab")
-                fs::copy_file(f.path(), dir.path() / f.path().filename(), fs::copy_options::overwrite_existing, ec);
+                fs::copy_file(f.path(), dir.path() / f.path().filename(),
+                              fs::copy_options::overwrite_existing, ec);
     }
     fs::path tables = verCfgPath() + std::to_string(myVer);
     if (!fs::is_directory(tables, ec)) return;

@@ -8,7 +8,7 @@
 namespace Zt::Data {
 
 class ABVersion {
-public:
+  public:
     ABVersion(std::string uuid, const EngineCfg& cfg);
 
     // 0 with fewer than two variants or no identifier; else the sum of the identifier's bytes modulo the
@@ -29,7 +29,7 @@ public:
     std::string uuid;
     int numOfVerKinds = 0;
 
-private:
+  private:
     int myVer = 0;
 };
 

@@ -7,7 +7,7 @@
 namespace Zt::Data {
 
 class AimParamProxy : public KVConfigBase<int, AimConfigData> {
-public:
+  public:
     std::string configFileName() const override { return "AimParam.cfg"; }
     const char* proxyName() const override { return "AimParamProxy"; }
 };

@@ -7,7 +7,7 @@
 namespace Zt::Data {
 
 class ArmCfgProxy : public KVProtoBase<Protobuf::ProArmCfg, Protobuf::ProArmCfgFamilly> {
-public:
+  public:
     std::string configFileName() const override { return "Dont.cfg"; }
     const char* proxyName() const override { return "ArmCfgProxy"; }
     bool loadFromConfig() override {

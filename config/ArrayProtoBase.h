@@ -16,7 +16,7 @@ namespace Zt::Data {
 
 template <class T1, class T2>
 class ArrayProtoBase : public ConfigBase {
-public:
+  public:
     using Record = T1;
     // Absent until a file was read.
     std::optional<std::vector<std::shared_ptr<T1>>> instance;
@@ -24,7 +24,8 @@ public:
     bool loadFromConfig() override {
         std::string full = getBasePath(configPath());
         if (full.empty()) {
-            engine::Debug::LogError("File is missing. Path = " + ConfigRoot::PersistRootPath() + "/" + configPath());
+            engine::Debug::LogError("File is missing. Path = " + ConfigRoot::PersistRootPath() + "/" +
+                                    configPath());
             return false;
         }
         readFile(full);
@@ -33,7 +34,7 @@ public:
 
     std::size_t recordCount() const override { return instance ? instance->size() : 0; }
 
-protected:
+  protected:
     // A file that does not decode is reported and leaves the list as it was.
     void readFile(const std::string& full) {
         ConfigFiles::File file = ConfigFiles::openOrThrow(full);

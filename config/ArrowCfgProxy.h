@@ -7,7 +7,7 @@
 namespace Zt::Data {
 
 class ArrowCfgProxy : public KVProtoBase<Protobuf::ProArrowCfg, Protobuf::ProArrowCfgFamilly> {
-public:
+  public:
     std::string configFileName() const override { return "Arrow.cfg"; }
     const char* proxyName() const override { return "ArrowCfgProxy"; }
 };

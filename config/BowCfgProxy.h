@@ -7,7 +7,7 @@
 namespace Zt::Data {
 
 class BowCfgProxy : public KVProtoBase<Protobuf::ProBowCfg, Protobuf::ProBowFamilly> {
-public:
+  public:
     std::string configFileName() const override { return "Bow.cfg"; }
     const char* proxyName() const override { return "BowCfgProxy"; }
 };

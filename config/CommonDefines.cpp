@@ -6,9 +6,19 @@
 namespace Zt::Data {
 
 namespace {
-constexpr std::array<std::string_view, 13> materialNames = {
-    "grass", "rock", "wood", "wood_big", "metal", "concrete", "sand", "cloth", "brick",
-    "wood_big_Shot_gun", "wood_big_crossBow", "Zombie_Fire", "miss"};
+constexpr std::array<std::string_view, 13> materialNames = {"grass",
+                                                            "rock",
+                                                            "wood",
+                                                            "wood_big",
+                                                            "metal",
+                                                            "concrete",
+                                                            "sand",
+                                                            "cloth",
+                                                            "brick",
+                                                            "wood_big_Shot_gun",
+                                                            "wood_big_crossBow",
+                                                            "Zombie_Fire",
+                                                            "miss"};
 constexpr std::array<std::string_view, 5> hitNames = {"None", "Ground", "Wall", "Target", "Door"};
 }  // namespace
 

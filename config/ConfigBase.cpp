@@ -1,11 +1,11 @@
 #include "config/ConfigBase.h"
 
-#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 
 #include "config/ConfigFiles.h"
@@ -32,12 +32,22 @@ std::string ConfigRoot::PersistRootPath() {
     auto& p = rootProvider();
     return p ? p() : engine::Application::persistentDataPath();
 }
-std::string ConfigRoot::StreamingPath() { return engine::Application::streamingAssetsPath(); }
-void ConfigRoot::setProvider(std::function<std::string()> persistRoot) { rootProvider() = std::move(persistRoot); }
+std::string ConfigRoot::StreamingPath() {
+    return engine::Application::streamingAssetsPath();
+}
+void ConfigRoot::setProvider(std::function<std::string()> persistRoot) {
+    rootProvider() = std::move(persistRoot);
+}
 
-std::string ConfigBase::configFileName() const { throw engine::Exception("not implemented"); }
-std::string ConfigBase::configPath() const { return "ReadWritePath/Config/" + configFileName(); }
-bool ConfigBase::loadFromConfig() { throw engine::Exception("not implemented"); }
+std::string ConfigBase::configFileName() const {
+    throw engine::Exception("not implemented");
+}
+std::string ConfigBase::configPath() const {
+    return "ReadWritePath/Config/" + configFileName();
+}
+bool ConfigBase::loadFromConfig() {
+    throw engine::Exception("not implemented");
+}
 
 std::string ConfigBase::versionPath() {
     if (curVersion == 0) return "ReadWritePath/Config/";
@@ -62,7 +72,9 @@ std::string ConfigBase::getBasePath() {
     return ConfigRoot::StreamingPath();
 }
 
-std::string ConfigBase::ToString() const { return getBasePath() + "/" + versionPath() + configFileName(); }
+std::string ConfigBase::ToString() const {
+    return getBasePath() + "/" + versionPath() + configFileName();
+}
 
 namespace ConfigFiles {
 
@@ -79,7 +91,8 @@ File openOrThrow(const std::string& path) {
 std::vector<std::uint8_t> readAll(File& file) {
     struct stat st {};
     if (::fstat(file.fd(), &st) != 0) throw engine::Exception("Can't read file");
-    if (st.st_size > 2147483647) throw engine::Exception("Can't Read this file. file length is big than 2147483647");
+    if (st.st_size > 2147483647)
+        throw engine::Exception("Can't Read this file. file length is big than 2147483647");
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size));
     std::size_t got = 0;
     while (got < bytes.size()) {

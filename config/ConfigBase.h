@@ -9,7 +9,7 @@ namespace Zt::Data {
 enum class DataSource { FromNetwork = 0, FromLocal = 1, FromBoth = 2 };
 
 class ConfigBase {
-public:
+  public:
     // The test variant whose overlay is in force; 0 for none.
     static inline int curVersion = 0;
 

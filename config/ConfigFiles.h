@@ -9,7 +9,7 @@ namespace Zt::Data::ConfigFiles {
 
 // An open file, closed when it goes.
 class File {
-public:
+  public:
     explicit File(int fd) : fd_(fd) {}
     File(File&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
     File(const File&) = delete;
@@ -17,7 +17,7 @@ public:
     ~File();
     int fd() const { return fd_; }
 
-private:
+  private:
     int fd_;
 };
 

@@ -8,7 +8,7 @@
 namespace Zt::Data {
 
 class ConfigRoot {
-public:
+  public:
     static std::string PersistRootPath();
     static std::string StreamingPath();
     // Set once at start-up, before any table is read.

@@ -57,8 +57,8 @@ bool readFile(const fs::path& path, std::string& out) {
 
 }  // namespace
 
-bool CopyOnInstall::copyArchive(const std::string& builtinDir, const std::string& root, const std::string& archive,
-                                std::string& why) {
+bool CopyOnInstall::copyArchive(const std::string& builtinDir, const std::string& root,
+                                const std::string& archive, std::string& why) {
     std::error_code ec;
     fs::path from = fs::path(builtinDir) / archive;
     if (!fs::is_regular_file(from, ec)) {
@@ -74,8 +74,8 @@ bool CopyOnInstall::copyArchive(const std::string& builtinDir, const std::string
     return true;
 }
 
-bool CopyOnInstall::unpackArchive(const std::string& root, const std::string& archive, const std::string& target,
-                                  std::string& why) {
+bool CopyOnInstall::unpackArchive(const std::string& root, const std::string& archive,
+                                  const std::string& target, std::string& why) {
     try {
         std::error_code ec;
         fs::create_directories(target, ec);
@@ -124,7 +124,8 @@ void CopyOnInstall::ApplicationOn(engine::Component* worker, DataCore& dataCore,
     mCfgCode = cfg ? cfg->CfgVersionCode : 0;
     mResCode = cfg ? cfg->ResVersionCode : 0;
     int status = check(root, mCfgCode, mResCode);
-    if (engine::PlayerPrefs::GetString("APP_VERSION", "") != engine::Application::version()) status |= update_cfg;
+    if (engine::PlayerPrefs::GetString("APP_VERSION", "") != engine::Application::version())
+        status |= update_cfg;
     if (status == none) {
         engine::Debug::Log("CopyOnInstall: nothing to copy");
         call(NoCopy);
@@ -136,7 +137,8 @@ void CopyOnInstall::ApplicationOn(engine::Component* worker, DataCore& dataCore,
         call(CopyError);
         return;
     }
-    worker->StartCoroutine(Copy(status, &dataCore, std::move(CopyStart), std::move(CopyFinished), std::move(CopyError)));
+    worker->StartCoroutine(
+        Copy(status, &dataCore, std::move(CopyStart), std::move(CopyFinished), std::move(CopyError)));
 }
 
 engine::Routine CopyOnInstall::Copy(int status, DataCore* dataCore, Callback CopyStart, Callback CopyFinished,
@@ -154,7 +156,8 @@ engine::Routine CopyOnInstall::Copy(int status, DataCore* dataCore, Callback Cop
         const char* archive;
         fs::path target;
     };
-    const Step steps[] = {{update_cfg, ConfigArchive, root}, {update_assetbundle, ResourceArchive, root / "StreamingAssets"}};
+    const Step steps[] = {{update_cfg, ConfigArchive, root},
+                          {update_assetbundle, ResourceArchive, root / "StreamingAssets"}};
     auto fail = [&](const std::string& why) {
         engine::Debug::LogError("CopyOnInstall: " + why + "; the marker stays as it was");
         call(CopyError);

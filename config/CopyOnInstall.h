@@ -18,7 +18,7 @@ struct UpdateLocalExtend {
 };
 
 class CopyOnInstall {
-public:
+  public:
     using Callback = std::function<void()>;
     static constexpr const char* MarkerName = "tag.bin";
     static constexpr const char* ConfigArchive = "ReadWritePath.zip";
@@ -29,8 +29,9 @@ public:
     // Decides and runs the copy on `worker`. A normal run ends in exactly one of CopyFinished or NoCopy; a
     // missing archive, a write or an unpack error ends it in CopyError and leaves the old marker, so the next
     // start tries again. `onProgress` is accepted and never called.
-    void ApplicationOn(engine::Component* worker, DataCore& dataCore, Callback CopyStart, Callback CopyFinished,
-                       Callback NoCopy, Callback CopyError, std::function<void(float)> onProgress);
+    void ApplicationOn(engine::Component* worker, DataCore& dataCore, Callback CopyStart,
+                       Callback CopyFinished, Callback NoCopy, Callback CopyError,
+                       std::function<void(float)> onProgress);
 
     // Which copies the marker in `root` asks for, against the given codes (0..3).
     static int check(const std::string& root, int cfgCode, int resCode);
@@ -38,8 +39,8 @@ public:
     // One archive's steps: copied from the built-in folder to the persistent root, then unpacked into the
     // target folder. False with the reason when the archive is missing, cannot be written, or not every
     // entry unpacked.
-    static bool copyArchive(const std::string& builtinDir, const std::string& root, const std::string& archive,
-                            std::string& why);
+    static bool copyArchive(const std::string& builtinDir, const std::string& root,
+                            const std::string& archive, std::string& why);
     static bool unpackArchive(const std::string& root, const std::string& archive, const std::string& target,
                               std::string& why);
 
@@ -50,8 +51,9 @@ public:
     int mCfgCode = 0;
     int mResCode = 0;
 
-private:
-    engine::Routine Copy(int status, DataCore* dataCore, Callback CopyStart, Callback CopyFinished, Callback CopyError);
+  private:
+    engine::Routine Copy(int status, DataCore* dataCore, Callback CopyStart, Callback CopyFinished,
+                         Callback CopyError);
 };
 
 }  // namespace Zt::Data

@@ -7,7 +7,7 @@
 namespace Zt::Data {
 
 class CrosshairCfgProxy : public KVProtoBase<Protobuf::ProCrosshairCfg, Protobuf::ProCrossFireFamilly> {
-public:
+  public:
     std::string configFileName() const override { return "Crosshair.cfg"; }
     const char* proxyName() const override { return "CrosshairCfgProxy"; }
 };

@@ -7,6 +7,7 @@
 #include "config/ArrowCfgProxy.h"
 #include "config/BowCfgProxy.h"
 #include "config/CrosshairCfgProxy.h"
+#include "config/EngineCfg.h"
 #include "config/FieldDataProxy.h"
 #include "config/FieldShapeProxy.h"
 #include "config/ItemEffectProxy.h"
@@ -20,7 +21,6 @@
 #include "config/TargetMissingProxy.h"
 #include "config/TargetScoreProxy.h"
 #include "config/TargetShapeProxy.h"
-#include "config/EngineCfg.h"
 #include "engine/Debug.h"
 
 namespace Zt::Data {
@@ -38,7 +38,9 @@ DataCore& DataCore::Instance() {
     return *slot;
 }
 
-void DataCore::ResetInstance() { instanceSlot().reset(); }
+void DataCore::ResetInstance() {
+    instanceSlot().reset();
+}
 
 template <class T>
 void DataCore::registerLocal() {

@@ -1,5 +1,5 @@
-// Owner of every data proxy: the configuration proxies, loaded from the writable copy of the packed data, and the
-// network proxies that hold run-time state.
+// Owner of every data proxy: the configuration proxies, loaded from the writable copy of the packed data, and
+// the network proxies that hold run-time state.
 #pragma once
 
 #include <atomic>
@@ -21,7 +21,7 @@
 namespace Zt::Data {
 
 class DataCore : public ZtCore::IDataCore {
-public:
+  public:
     // The one data core. Stand-in for the frame's plain singleton base.
     static DataCore& Instance();
     // Drops the instance so the next Instance() builds a new one (host restarts and tests).
@@ -83,7 +83,7 @@ public:
 
     std::vector<std::type_index> IIModelNetwork, IIModelConfig, IIModelBoth;
 
-private:
+  private:
     struct Registry {
         std::vector<std::shared_ptr<ConfigBase>> proxies;
         std::unordered_map<std::type_index, std::size_t> index;

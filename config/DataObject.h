@@ -8,7 +8,7 @@
 namespace Zt::Data {
 
 class DataObject {
-public:
+  public:
     enum class Relevant { AccountRelevant = 0, DeviceRelevant = 1 };
     static constexpr bool AES_ENCRYPT = true;
     static constexpr bool NO_ENCRYPT = false;
@@ -22,8 +22,9 @@ public:
 
 // A file name with the kind of data it holds.
 class RelationData {
-public:
-    RelationData(std::string file, std::string type) : fileName(std::move(file)), typeOfData(std::move(type)) {}
+  public:
+    RelationData(std::string file, std::string type)
+        : fileName(std::move(file)), typeOfData(std::move(type)) {}
     std::string fileName;
     std::string typeOfData;
 };

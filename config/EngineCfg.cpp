@@ -29,13 +29,13 @@ void from_json(const nlohmann::json& j, EngineCfg& c) {
 }
 
 void to_json(nlohmann::json& j, const EngineCfg& c) {
-    j = nlohmann::json{{"VersionCode", c.VersionCode},   {"VersionName", c.VersionName},
+    j = nlohmann::json{{"VersionCode", c.VersionCode},       {"VersionName", c.VersionName},
                        {"CfgVersionCode", c.CfgVersionCode}, {"ResVersionCode", c.ResVersionCode},
-                       {"PlatformID", c.PlatformID},     {"HttpTimeOut", c.HttpTimeOut},
-                       {"UserCenter", c.UserCenter},     {"Country", c.Country},
-                       {"ResourceURL", c.ResourceURL},   {"InvalidJson", c.InvalidJson},
+                       {"PlatformID", c.PlatformID},         {"HttpTimeOut", c.HttpTimeOut},
+                       {"UserCenter", c.UserCenter},         {"Country", c.Country},
+                       {"ResourceURL", c.ResourceURL},       {"InvalidJson", c.InvalidJson},
                        {"InvalidNetwork", c.InvalidNetwork}, {"FrameRate", c.FrameRate},
-                       {"SavePowerFR", c.SavePowerFR},   {"ABTest", c.ABTest}};
+                       {"SavePowerFR", c.SavePowerFR},       {"ABTest", c.ABTest}};
 }
 
 }  // namespace Zt::Data

@@ -11,7 +11,7 @@
 namespace Zt::Data {
 
 class EngineCfgReader {
-public:
+  public:
     using Done = std::function<void(std::shared_ptr<EngineCfg>)>;
     static EngineCfgReader& instance();
 
@@ -23,7 +23,7 @@ public:
     // Parses the text; null (with the reason logged) when it is not an engine configuration.
     static std::shared_ptr<EngineCfg> Parse(const std::string& text, const std::string& path);
 
-private:
+  private:
     static engine::Routine ReadAsync(Done done);
 };
 

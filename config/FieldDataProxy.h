@@ -7,7 +7,7 @@
 namespace Zt::Data {
 
 class FieldDataProxy : public KVProtoBase<Protobuf::ProFieldDataCfg, Protobuf::ProFieldDataFamliy> {
-public:
+  public:
     std::string configFileName() const override { return "FieldData.cfg"; }
     const char* proxyName() const override { return "FieldDataProxy"; }
 };

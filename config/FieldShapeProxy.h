@@ -7,7 +7,7 @@
 namespace Zt::Data {
 
 class FieldShapeProxy : public KVProtoBase<Protobuf::ProFieldShapeDataCfg, Protobuf::ProFieldShapeFamliy> {
-public:
+  public:
     std::string configFileName() const override { return "FieldShapeData.cfg"; }
     const char* proxyName() const override { return "FieldShapeProxy"; }
 };

@@ -10,7 +10,7 @@
 namespace Zt::Data {
 
 class ItemEffectProxy : public ArrayProtoBase<Protobuf::ProItemEffect, Protobuf::ProItemEffFamilly> {
-public:
+  public:
     using List = std::vector<std::shared_ptr<Protobuf::ProItemEffect>>;
     static constexpr int TypeCount = static_cast<int>(Protobuf::Enum_EffectType::Max) + 1;
     // Every effect type from none to Max has a list, possibly empty.

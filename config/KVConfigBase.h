@@ -1,10 +1,9 @@
 // A configuration proxy keyed by row key, read from a file of JSON lines (one row per line).
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,7 @@ namespace Zt::Data {
 // V is a row type with JSON conversions (to_json / from_json) that derives from UniqueBaseData<K>.
 template <class K, class V>
 class KVConfigBase : public ConfigBase {
-public:
+  public:
     using Row = V;
     using Map = OrderedMap<K, std::shared_ptr<V>>;
 
@@ -28,8 +27,8 @@ public:
 
     bool loadFromConfig() override { return readFromLocalFile(configPath(), instance); }
 
-    // False without a message when the file does not exist. Reading stops at the first empty line; a line that
-    // is not a valid row is reported, and the table stays as it was.
+    // False without a message when the file does not exist. Reading stops at the first empty line; a line
+    // that is not a valid row is reported, and the table stays as it was.
     virtual bool readFromLocalFile(const std::string& path, Map& container) {
         std::string full = getBasePath(path);
         if (full.empty()) return false;
@@ -60,7 +59,7 @@ public:
     }
     std::size_t recordCount() const override { return instance.size(); }
 
-protected:
+  protected:
     bool readFile(const std::string& full, Map& container) {
         std::ifstream in(full);
         if (!in) throw engine::Exception("Can't open file: " + full);
@@ -74,8 +73,8 @@ protected:
                 rows.push_back(std::make_shared<V>(nlohmann::json::parse(line).template get<V>()));
             }
         } catch (const std::exception& e) {
-            engine::Debug::LogError("Damaged config table: " + full + ": line " + std::to_string(lineNo) + ": " +
-                                    e.what());
+            engine::Debug::LogError("Damaged config table: " + full + ": line " + std::to_string(lineNo) +
+                                    ": " + e.what());
             return false;
         }
         for (auto& r : rows) {

@@ -16,7 +16,7 @@ namespace Zt::Data {
 // T1 is the record, T2 the family it is stored in.
 template <class T1, class T2>
 class KVProtoBase : public ConfigBase {
-public:
+  public:
     using Record = T1;
     using Map = OrderedMap<int, std::shared_ptr<T1>>;
 
@@ -39,7 +39,7 @@ public:
     }
     std::size_t recordCount() const override { return instance.size(); }
 
-protected:
+  protected:
     void readFile(const std::string& full, Map& container) {
         // Opening is outside the guard: an unreadable file ends the whole load.
         ConfigFiles::File file = ConfigFiles::openOrThrow(full);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
@@ -11,7 +10,7 @@
 namespace Zt::Data {
 
 class Missing_Anim_Config : public UniqueBaseData<std::string> {
-public:
+  public:
     std::string asset_fname;
     std::vector<std::string> gohierarchy_missing_anim, asset_makeup, anim_clip_path;
     std::string getKey() const override { return asset_fname; }
@@ -22,7 +21,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Missing_Anim_Config, asset_fname
 
 // The mesh and shader entries belong to the repair itself; they are kept as their JSON objects here.
 class Target_Missing_Config : public UniqueBaseData<std::string> {
-public:
+  public:
     std::string name;
     nlohmann::json mesh = nlohmann::json::array();
     nlohmann::json shader = nlohmann::json::array();

@@ -11,7 +11,7 @@ namespace Zt::Data {
 
 template <class K, class V>
 class OrderedMap {
-public:
+  public:
     using Entry = std::pair<K, V>;
 
     void set(const K& key, V value) {
@@ -41,13 +41,13 @@ public:
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
 
-private:
+  private:
     std::vector<Entry> entries_;
     std::unordered_map<K, std::size_t> index_;
 };
 
-// Gathers a table's records by a field, groups in the order their first record stands; `valueOf` picks what each
-// group keeps of a record.
+// Gathers a table's records by a field, groups in the order their first record stands; `valueOf` picks what
+// each group keeps of a record.
 template <class K, class V, class GroupOf, class ValueOf>
 auto GroupRecords(const OrderedMap<K, V>& records, GroupOf groupOf, ValueOf valueOf) {
     using G = std::decay_t<decltype(groupOf(std::declval<const V&>()))>;

@@ -9,7 +9,7 @@
 namespace Zt::Data {
 
 class RoundFactorProxy : public KVProtoBase<Protobuf::ProRoundFactorGCfg, Protobuf::ProRoundFactorGFamliy> {
-public:
+  public:
     using List = std::vector<std::shared_ptr<Protobuf::ProRoundFactorGCfg>>;
     OrderedMap<int, List> group;
 
@@ -17,7 +17,8 @@ public:
     const char* proxyName() const override { return "RoundFactorProxy"; }
     bool loadFromConfig() override {
         bool ok = KVProtoBase::loadFromConfig();
-        group = GroupRecords(instance, [](const auto& r) { return r->GroupID; }, [](const auto& r) { return r; });
+        group = GroupRecords(
+            instance, [](const auto& r) { return r->GroupID; }, [](const auto& r) { return r; });
         return ok;
     }
     // The group's records, or null.

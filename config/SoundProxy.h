@@ -7,7 +7,7 @@
 namespace Zt::Data {
 
 class SoundProxy : public KVProtoBase<Protobuf::ProSoundCfg, Protobuf::ProSoundFamily> {
-public:
+  public:
     std::string configFileName() const override { return "Sound.cfg"; }
     const char* proxyName() const override { return "SoundProxy"; }
 };

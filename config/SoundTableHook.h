@@ -10,7 +10,7 @@ namespace Zt::Data {
 class DataCore;
 
 class SoundTableHook {
-public:
+  public:
     // Sound numbers resolve through this proxy from now on.
     static void Install(std::shared_ptr<SoundProxy> proxy);
     // The data core's local sound proxy; nothing when it has none.

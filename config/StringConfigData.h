@@ -2,7 +2,6 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "config/UniqueBaseData.h"
@@ -12,7 +11,7 @@ namespace Zt::Data {
 enum class StringEnum : int { Login = 1 };
 
 class StringConfigData : public UniqueBaseData<int> {
-public:
+  public:
     int ID = 0;
     std::string text;
     int getKey() const override { return ID; }

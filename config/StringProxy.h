@@ -7,7 +7,7 @@
 namespace Zt::Data {
 
 class StringProxy : public KVConfigBase<int, StringConfigData> {
-public:
+  public:
     std::string configFileName() const override { return "String.cfg"; }
     const char* proxyName() const override { return "StringProxy"; }
     // The row's text, or the empty text for an id not in the table.

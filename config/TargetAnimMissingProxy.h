@@ -7,7 +7,7 @@
 namespace Zt::Data {
 
 class TargetAnimMissingProxy : public KVConfigBase<std::string, Missing_Anim_Config> {
-public:
+  public:
     std::string configFileName() const override { return "TargetAnimMissing.cfg"; }
     const char* proxyName() const override { return "TargetAnimMissingProxy"; }
 };

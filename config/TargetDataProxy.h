@@ -7,7 +7,7 @@
 namespace Zt::Data {
 
 class TargetDataProxy : public KVProtoBase<Protobuf::ProTargetDataCfg, Protobuf::ProTargetDataFamily> {
-public:
+  public:
     std::string configFileName() const override { return "TargetData.cfg"; }
     const char* proxyName() const override { return "TargetDataProxy"; }
 };

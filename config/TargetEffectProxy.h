@@ -7,7 +7,7 @@
 namespace Zt::Data {
 
 class TargetEffectProxy : public KVProtoBase<Protobuf::ProTargetEffectCfg, Protobuf::ProTargetEffectFamily> {
-public:
+  public:
     std::string configFileName() const override { return "TargetEffectData.cfg"; }
     const char* proxyName() const override { return "TargetEffectProxy"; }
 };

@@ -9,7 +9,7 @@
 namespace Zt::Data {
 
 class TargetGroupProxy : public KVProtoBase<Protobuf::ProTargetGroupCfg, Protobuf::ProTarGroupFamily> {
-public:
+  public:
     using List = std::vector<std::shared_ptr<Protobuf::ProTargetGroupCfg>>;
     OrderedMap<int, List> group;
 
@@ -17,7 +17,8 @@ public:
     const char* proxyName() const override { return "TargetGroupProxy"; }
     bool readFromLocalFile(const std::string& path, Map& container) override {
         bool ok = KVProtoBase::readFromLocalFile(path, container);
-        group = GroupRecords(container, [](const auto& r) { return r->GroupID; }, [](const auto& r) { return r; });
+        group = GroupRecords(
+            container, [](const auto& r) { return r->GroupID; }, [](const auto& r) { return r; });
         return ok;
     }
     const List* getByGroup(int groupId) const { return group.find(groupId); }

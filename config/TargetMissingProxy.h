@@ -7,7 +7,7 @@
 namespace Zt::Data {
 
 class TargetMissingProxy : public KVConfigBase<std::string, Target_Missing_Config> {
-public:
+  public:
     std::string configFileName() const override { return "TargetMissing.cfg"; }
     const char* proxyName() const override { return "TargetMissingProxy"; }
 };

@@ -9,14 +9,15 @@
 namespace Zt::Data {
 
 class TargetScoreProxy : public KVProtoBase<Protobuf::ProTargetScore, Protobuf::ProTargetScoreFamily> {
-public:
+  public:
     OrderedMap<int, std::vector<int>> group;
 
     std::string configFileName() const override { return "TargetScore.cfg"; }
     const char* proxyName() const override { return "TargetScoreProxy"; }
     bool loadFromConfig() override {
         bool ok = KVProtoBase::loadFromConfig();
-        group = GroupRecords(instance, [](const auto& r) { return r->GroupID; }, [](const auto& r) { return r->Score; });
+        group = GroupRecords(
+            instance, [](const auto& r) { return r->GroupID; }, [](const auto& r) { return r->Score; });
         return ok;
     }
     const std::vector<int>* getByGroup(int groupId) const { return group.find(groupId); }

@@ -7,7 +7,7 @@
 namespace Zt::Data {
 
 class TargetShapeProxy : public KVProtoBase<Protobuf::ProTargetShapeCfg, Protobuf::ProTargetShapeFamily> {
-public:
+  public:
     std::string configFileName() const override { return "TargetShapeData.cfg"; }
     const char* proxyName() const override { return "TargetShapeProxy"; }
 };

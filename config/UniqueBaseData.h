@@ -4,13 +4,13 @@
 namespace Zt::Data {
 
 class BaseData {
-public:
+  public:
     virtual ~BaseData() = default;
 };
 
 template <class K>
 class UniqueBaseData : public BaseData {
-public:
+  public:
     virtual K getKey() const = 0;
 };
 

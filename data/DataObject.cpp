@@ -2,7 +2,9 @@
 
 namespace Zt::Data {
 
-nlohmann::ordered_json DataObject::ToJson() const { return {{"Path", Path}}; }
+nlohmann::ordered_json DataObject::ToJson() const {
+    return {{"Path", Path}};
+}
 
 void DataObject::FromJson(const nlohmann::ordered_json& j) {
     if (!j.is_object()) throw engine::Exception("not a JSON object");

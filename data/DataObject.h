@@ -1,24 +1,27 @@
 // Base of the stored data objects: a record kept in its own file, written as JSON of its fields by name.
 #pragma once
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/Object.h"
 
 namespace Zt::Data {
 
 class DataObject {
-public:
+  public:
     enum class Relevant : int { AccountRelevant = 0, DeviceRelevant = 1 };
     static constexpr bool AES_ENCRYPT = true;
     static constexpr bool NO_ENCRYPT = false;
 
     virtual ~DataObject() = default;
 
-    virtual std::string localFileName() const { throw engine::Exception("NotImplementedException: localFileName"); }
-    virtual Relevant KindOfRelevant() const { throw engine::Exception("NotImplementedException: KindOfRelevant"); }
+    virtual std::string localFileName() const {
+        throw engine::Exception("NotImplementedException: localFileName");
+    }
+    virtual Relevant KindOfRelevant() const {
+        throw engine::Exception("NotImplementedException: KindOfRelevant");
+    }
 
     // The fields by name ("Path" included); FromJson raises on JSON that is not the object.
     virtual nlohmann::ordered_json ToJson() const;

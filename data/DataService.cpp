@@ -23,9 +23,13 @@ std::string PersistentRoot() {
 
 }  // namespace
 
-std::string DataService::predataFolderPath() { return PersistentRoot() + "ReadWritePath/Config/"; }
+std::string DataService::predataFolderPath() {
+    return PersistentRoot() + "ReadWritePath/Config/";
+}
 
-void DataService::SetPersistentRoot(std::function<std::string()> root) { RootHook() = std::move(root); }
+void DataService::SetPersistentRoot(std::function<std::string()> root) {
+    RootHook() = std::move(root);
+}
 
 std::string DataService::CfgPath(const std::string& name) {
     return PersistentRoot() + "ReadWritePath/Config/" + name + ".cfg";

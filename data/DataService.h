@@ -1,6 +1,8 @@
-// Owns the design data and the field tables: loads each on first use from the writable data folder, keeps it for
-// the run and writes tables back on request.
+// Owns the design data and the field tables: loads each on first use from the writable data folder, keeps it
+// for the run and writes tables back on request.
 #pragma once
+
+#include <fmt/format.h>
 
 #include <functional>
 #include <memory>
@@ -9,18 +11,16 @@
 #include <unordered_map>
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "GamePredata.pb.h"
 #include "data/DesignData.h"
 #include "data/FieldTables.h"
-#include "frame/PersistentSingleton.h"
 #include "engine/Debug.h"
+#include "frame/PersistentSingleton.h"
 
 namespace tarnix {
 
 class DataService : public PersistentSingleton<DataService> {
-public:
+  public:
     // The persistent data folder combined with "ReadWritePath/Config/".
     static std::string predataFolderPath();
     // Where the persistent data folder is. Defaults to engine::Application::persistentDataPath(); the device
@@ -29,8 +29,8 @@ public:
     // The persistent data folder combined with "ReadWritePath/Config/{name}.cfg".
     static std::string CfgPath(const std::string& name);
 
-    // The design data. Loaded and kept on first use; while "GamePredata.bin" is missing every call gives a fresh
-    // default root. File and parse errors reach the caller and nothing is kept.
+    // The design data. Loaded and kept on first use; while "GamePredata.bin" is missing every call gives a
+    // fresh default root. File and parse errors reach the caller and nothing is kept.
     std::shared_ptr<data::GamePredata> gamePredata();
     // The same object with the stored order of its maps.
     std::shared_ptr<DesignData> designData();
@@ -44,8 +44,8 @@ public:
     template <class Family>
     using RecordOf = typename FieldTableCodec<Family>::Record;
 
-    // A table cached by the key `keyOf(record)`. Kept only once the whole table has loaded; a second record with
-    // the same key is logged and replaces the earlier one in its place.
+    // A table cached by the key `keyOf(record)`. Kept only once the whole table has loaded; a second record
+    // with the same key is logged and replaces the earlier one in its place.
     template <class Family, class KeyOf>
     KeyedCfgs<RecordOf<Family>>& keyedCfgs(const std::string& table, KeyOf keyOf, bool keepFamily) {
         using Cache = KeyedCfgs<RecordOf<Family>>;
@@ -56,8 +56,8 @@ public:
             if (!record) continue;
             int32_t key = static_cast<int32_t>(keyOf(*record));
             if (!cache->Set(key, record))
-                engine::Debug::LogError(
-                    fmt::format("DataService {0}: duplicate ID {1}, the later record replaces the earlier", table, key));
+                engine::Debug::LogError(fmt::format(
+                    "DataService {0}: duplicate ID {1}, the later record replaces the earlier", table, key));
         }
         if (keepFamily) families_.insert_or_assign(table, Entry{typeid(Family), family});
         return Store(table, std::move(cache));
@@ -135,7 +135,7 @@ public:
     // Writes a whole file through a temporary file renamed over the old one.
     static void WriteAll(const std::string& path, const std::string& bytes);
 
-private:
+  private:
     // A cache or family of some record type, with that type to check later accesses against.
     using Entry = std::pair<std::type_index, std::shared_ptr<void>>;
 

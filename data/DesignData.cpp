@@ -6,7 +6,6 @@
 namespace tarnix {
 namespace {
 
-
 // Every key of a root table, whatever its row type.
 std::vector<int32_t> AllKeys(const data::GamePredata& r, Table t) {
     std::vector<int32_t> keys;
@@ -14,25 +13,63 @@ std::vector<int32_t> AllKeys(const data::GamePredata& r, Table t) {
         for (const auto& entry : map) keys.push_back(entry.first);
     };
     switch (t) {
-        case Table::weapons: take(r.weapons()); break;
-        case Table::oriWeapons: take(r.oriweapons()); break;
-        case Table::levels: take(r.levels()); break;
-        case Table::levelRoundTargets: take(r.levelroundtargets()); break;
-        case Table::monsterDatas: take(r.monsterdatas()); break;
-        case Table::playerPathDatas: take(r.playerpathdatas()); break;
-        case Table::StageDatas: take(r.stagedatas()); break;
-        case Table::RoomDatas: take(r.roomdatas()); break;
-        case Table::skillDatas: take(r.skilldatas()); break;
-        case Table::skillBulletDatas: take(r.skillbulletdatas()); break;
-        case Table::itemDatas: take(r.itemdatas()); break;
-        case Table::monsterLevelDatas: take(r.monsterleveldatas()); break;
-        case Table::weaponPropertiesDatas: take(r.weaponpropertiesdatas()); break;
-        case Table::dropGroupDatas: take(r.dropgroupdatas()); break;
-        case Table::skillBuffDatas: take(r.skillbuffdatas()); break;
-        case Table::roomBuildDatas: take(r.roombuilddatas()); break;
-        case Table::WeaponsParameters: take(r.weaponsparameters()); break;
-        case Table::languageDatas: take(r.languagedatas()); break;
-        case Table::UnlimitedFirepowerOutputs: take(r.unlimitedfirepoweroutputs()); break;
+        case Table::weapons:
+            take(r.weapons());
+            break;
+        case Table::oriWeapons:
+            take(r.oriweapons());
+            break;
+        case Table::levels:
+            take(r.levels());
+            break;
+        case Table::levelRoundTargets:
+            take(r.levelroundtargets());
+            break;
+        case Table::monsterDatas:
+            take(r.monsterdatas());
+            break;
+        case Table::playerPathDatas:
+            take(r.playerpathdatas());
+            break;
+        case Table::StageDatas:
+            take(r.stagedatas());
+            break;
+        case Table::RoomDatas:
+            take(r.roomdatas());
+            break;
+        case Table::skillDatas:
+            take(r.skilldatas());
+            break;
+        case Table::skillBulletDatas:
+            take(r.skillbulletdatas());
+            break;
+        case Table::itemDatas:
+            take(r.itemdatas());
+            break;
+        case Table::monsterLevelDatas:
+            take(r.monsterleveldatas());
+            break;
+        case Table::weaponPropertiesDatas:
+            take(r.weaponpropertiesdatas());
+            break;
+        case Table::dropGroupDatas:
+            take(r.dropgroupdatas());
+            break;
+        case Table::skillBuffDatas:
+            take(r.skillbuffdatas());
+            break;
+        case Table::roomBuildDatas:
+            take(r.roombuilddatas());
+            break;
+        case Table::WeaponsParameters:
+            take(r.weaponsparameters());
+            break;
+        case Table::languageDatas:
+            take(r.languagedatas());
+            break;
+        case Table::UnlimitedFirepowerOutputs:
+            take(r.unlimitedfirepoweroutputs());
+            break;
     }
     return keys;
 }
@@ -120,7 +157,8 @@ StageView DesignData::Stage(int32_t stageId) const {
 OrderedWeights DesignData::RoundTargetIds(int32_t levelId) const {
     auto it = root_.levels().find(levelId);
     if (it == root_.levels().end()) return {};
-    return InStoredOrder(it->second.roundtargetids(), order_.rowMapKeys(static_cast<int>(Table::levels), levelId, 8));
+    return InStoredOrder(it->second.roundtargetids(),
+                         order_.rowMapKeys(static_cast<int>(Table::levels), levelId, 8));
 }
 
 }  // namespace tarnix

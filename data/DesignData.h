@@ -15,27 +15,43 @@ namespace tarnix {
 
 // Bytes that are not a valid GamePredata.
 class InvalidDataError : public engine::Exception {
-public:
+  public:
     using engine::Exception::Exception;
 };
 
 // Field numbers of the root tables, for the stored-order look-ups.
 enum class Table : int {
-    weapons = 14, oriWeapons = 15, levels = 16, levelRoundTargets = 17, monsterDatas = 22, playerPathDatas = 23,
-    StageDatas = 24, RoomDatas = 25, skillDatas = 26, skillBulletDatas = 27, itemDatas = 28, monsterLevelDatas = 29,
-    weaponPropertiesDatas = 30, dropGroupDatas = 31, skillBuffDatas = 32, roomBuildDatas = 33, WeaponsParameters = 34,
-    languageDatas = 35, UnlimitedFirepowerOutputs = 36,
+    weapons = 14,
+    oriWeapons = 15,
+    levels = 16,
+    levelRoundTargets = 17,
+    monsterDatas = 22,
+    playerPathDatas = 23,
+    StageDatas = 24,
+    RoomDatas = 25,
+    skillDatas = 26,
+    skillBulletDatas = 27,
+    itemDatas = 28,
+    monsterLevelDatas = 29,
+    weaponPropertiesDatas = 30,
+    dropGroupDatas = 31,
+    skillBuffDatas = 32,
+    roomBuildDatas = 33,
+    WeaponsParameters = 34,
+    languageDatas = 35,
+    UnlimitedFirepowerOutputs = 36,
 };
 
 // A stage row with its weight maps in stored order.
 struct StageView {
     int32_t id = 0;
     const data::StageData* row = nullptr;
-    OrderedWeights commonEnemys, bossEnemys, awardEnemys, waveEnemyCount, commonEnemyWaves, dropGroups, awardBoxes;
+    OrderedWeights commonEnemys, bossEnemys, awardEnemys, waveEnemyCount, commonEnemyWaves, dropGroups,
+        awardBoxes;
 };
 
 class DesignData {
-public:
+  public:
     DesignData() = default;
     // Parses a whole file; throws InvalidDataError when the bytes are not a GamePredata.
     static std::shared_ptr<DesignData> Parse(const std::string& bytes);
@@ -55,7 +71,7 @@ public:
     // A level's roundTargetIds in stored order; empty when the level does not exist.
     OrderedWeights RoundTargetIds(int32_t levelId) const;
 
-private:
+  private:
     data::GamePredata root_;
     MapOrder order_;
 };

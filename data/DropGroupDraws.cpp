@@ -1,8 +1,8 @@
 #include "data/DropGroupDraws.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/Debug.h"
 #include "engine/Random.h"
@@ -42,23 +42,28 @@ int32_t DropGroupDraws::GetDropItemID(const data::GamePredata& root, std::vector
         ids[chosen] = 0;
         rates[chosen] = 0;
     }
-    if (!weaponAllowsParts && std::find(std::begin(kPartItems), std::end(kPartItems), id) != std::end(kPartItems))
+    if (!weaponAllowsParts &&
+        std::find(std::begin(kPartItems), std::end(kPartItems), id) != std::end(kPartItems))
         return 0;
     return id;
 }
 
-int32_t DropGroupDraws::HandleDropInMany(const data::GamePredata& root, int32_t groupId, bool weaponAllowsParts) {
+int32_t DropGroupDraws::HandleDropInMany(const data::GamePredata& root, int32_t groupId,
+                                         bool weaponAllowsParts) {
     if (groupId <= 0) return 0;
     auto group = root.dropgroupdatas().find(groupId);
     if (group == root.dropgroupdatas().end()) {
-        engine::Debug::LogError(fmt::format("DropGroupManager HandleDropInMany dropID is not exist:{0}", groupId));
+        engine::Debug::LogError(
+            fmt::format("DropGroupManager HandleDropInMany dropID is not exist:{0}", groupId));
         return 0;
     }
     TempDropGroupInfo& info = mCurStageDropInfos[groupId];
     if (info.mCurDropCount >= group->second.dropmaxnumber()) return 0;
     if (info.mCurDropCount == 0) {
-        info.mCurStageDropItemArray.assign(group->second.dropitemids().begin(), group->second.dropitemids().end());
-        info.mCurStageDropRateArray.assign(group->second.dropitemrates().begin(), group->second.dropitemrates().end());
+        info.mCurStageDropItemArray.assign(group->second.dropitemids().begin(),
+                                           group->second.dropitemids().end());
+        info.mCurStageDropRateArray.assign(group->second.dropitemrates().begin(),
+                                           group->second.dropitemrates().end());
     }
     ++info.mCurDropCount;
     return GetDropItemID(root, info.mCurStageDropItemArray, info.mCurStageDropRateArray, weaponAllowsParts);
@@ -70,13 +75,15 @@ std::vector<int32_t> DropGroupDraws::HandleMoreDropInOnce(const data::GamePredat
     if (groupId <= 0) return award;
     auto group = root.dropgroupdatas().find(groupId);
     if (group == root.dropgroupdatas().end()) {
-        engine::Debug::LogError(fmt::format("DropGroupManager HandleDropInMany dropID is not exist:{0}", groupId));
+        engine::Debug::LogError(
+            fmt::format("DropGroupManager HandleDropInMany dropID is not exist:{0}", groupId));
         return award;
     }
     const data::DropGroup& g = group->second;
     int count = g.dropminnumber();
     if (count <= 0) return award;
-    if (g.dropminnumber() < g.dropmaxnumber()) count = engine::Random::Range(g.dropminnumber(), g.dropmaxnumber());
+    if (g.dropminnumber() < g.dropmaxnumber())
+        count = engine::Random::Range(g.dropminnumber(), g.dropmaxnumber());
     std::vector<int32_t> ids(g.dropitemids().begin(), g.dropitemids().end());
     std::vector<int32_t> rates(g.dropitemrates().begin(), g.dropitemrates().end());
     for (int i = 0; i < count; ++i) award.push_back(GetDropItemID(root, ids, rates, weaponAllowsParts));

@@ -18,16 +18,16 @@ struct TempDropGroupInfo {
 };
 
 class DropGroupDraws {
-public:
+  public:
     // The part items, which never come out while the current weapon takes no parts.
     static constexpr int32_t kPartItems[] = {6, 7, 10};
 
-    // The entry a roll in [0, sum of weights) picks: the first whose running total exceeds it, entries of weight
-    // 0 skipped. -1 when none does.
+    // The entry a roll in [0, sum of weights) picks: the first whose running total exceeds it, entries of
+    // weight 0 skipped. -1 when none does.
     static int IndexByRoll(const std::vector<int32_t>& rates, int roll);
     // One weighted draw from the two arrays (which a unique item changes). 0 or less means nothing.
-    static int32_t GetDropItemID(const data::GamePredata& root, std::vector<int32_t>& ids, std::vector<int32_t>& rates,
-                                 bool weaponAllowsParts);
+    static int32_t GetDropItemID(const data::GamePredata& root, std::vector<int32_t>& ids,
+                                 std::vector<int32_t>& rates, bool weaponAllowsParts);
     // One drop for a death, with the run's state of the group.
     int32_t HandleDropInMany(const data::GamePredata& root, int32_t groupId, bool weaponAllowsParts);
     // An award: several draws from a fresh copy; entries that yield nothing stay as 0.
@@ -38,7 +38,7 @@ public:
 
     const std::map<int32_t, TempDropGroupInfo>& state() const { return mCurStageDropInfos; }
 
-private:
+  private:
     std::map<int32_t, TempDropGroupInfo> mCurStageDropInfos;
 };
 

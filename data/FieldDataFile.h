@@ -11,7 +11,7 @@
 namespace tarnix {
 
 class FieldDataFile {
-public:
+  public:
     // Parses the rows and drops unknown fields; throws engine::Exception for bytes that do not parse.
     static FieldDataArray Parse(const std::string& bytes);
     // The rows by ID; a later row with the same ID replaces the earlier.

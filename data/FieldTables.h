@@ -11,7 +11,8 @@
 //       // getElement(): the records in array order; empty when the family holds no array.
 //       static std::vector<std::shared_ptr<Record>> Elements(const ProTargetDataFamily& family);
 //       // newContainer(records.size()) then addElement for each record, in order.
-//       static std::shared_ptr<ProTargetDataFamily> Build(const std::vector<std::shared_ptr<Record>>& records);
+//       static std::shared_ptr<ProTargetDataFamily> Build(const std::vector<std::shared_ptr<Record>>&
+//       records);
 //   };
 #pragma once
 
@@ -31,7 +32,7 @@ struct FieldTableCodec;
 // A map that iterates in insertion order: a new key goes last, a replaced entry keeps its place.
 template <class K, class V>
 class InsertionOrderedMap {
-public:
+  public:
     using value_type = std::pair<K, V>;
 
     // True when the key was new; otherwise the value is replaced in place.
@@ -58,7 +59,7 @@ public:
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
 
-private:
+  private:
     std::vector<value_type> entries_;
     std::unordered_map<K, std::size_t> index_;
 };
@@ -73,14 +74,15 @@ using GroupedCfgs = InsertionOrderedMap<int32_t, ListCfgs<Record>>;
 // Look-ups over the target, target-group and challenge tables (for tools). The projections read a record's
 // GroupID, TargetID or FieldID.
 
-// For each group record in file order whose group is `groupId`, the target record of its target id. A target id
-// missing from `targets` throws std::out_of_range, as indexing the table does.
+// For each group record in file order whose group is `groupId`, the target record of its target id. A target
+// id missing from `targets` throws std::out_of_range, as indexing the table does.
 template <class Target, class Group, class GroupOf, class TargetOf>
 ListCfgs<Target> GetTargetCfgsByGroupId(const ListCfgs<Group>& groups, const KeyedCfgs<Target>& targets,
                                         int32_t groupId, GroupOf groupOf, TargetOf targetOf) {
     ListCfgs<Target> out;
     for (const auto& g : groups)
-        if (static_cast<int32_t>(groupOf(*g)) == groupId) out.push_back(targets.at(static_cast<int32_t>(targetOf(*g))));
+        if (static_cast<int32_t>(groupOf(*g)) == groupId)
+            out.push_back(targets.at(static_cast<int32_t>(targetOf(*g))));
     return out;
 }
 
@@ -89,7 +91,8 @@ template <class Group, class GroupOf, class TargetOf>
 bool ExistTragetGroupCfg(const ListCfgs<Group>& groups, int32_t groupId, int32_t targetId, GroupOf groupOf,
                          TargetOf targetOf) {
     for (const auto& g : groups)
-        if (static_cast<int32_t>(groupOf(*g)) == groupId && static_cast<int32_t>(targetOf(*g)) == targetId) return true;
+        if (static_cast<int32_t>(groupOf(*g)) == groupId && static_cast<int32_t>(targetOf(*g)) == targetId)
+            return true;
     return false;
 }
 

@@ -4,7 +4,7 @@
 namespace Zt::Data {
 
 class IModelNetwork {
-public:
+  public:
     virtual ~IModelNetwork() = default;
 };
 

@@ -29,11 +29,14 @@ std::string IOHelper::RijndaelDecrypt(std::string_view cipher) {
     return frame::crypto::AesEcbDecrypt(frame::crypto::CipherSettings::Current().comSaveKey, cipher);
 }
 
-std::string IOHelper::Seal(std::string_view json) { return Zt::Util::Base64Encode(RijndaelEncrypt(json)); }
+std::string IOHelper::Seal(std::string_view json) {
+    return Zt::Util::Base64Encode(RijndaelEncrypt(json));
+}
 
 std::string IOHelper::Unseal(std::string_view fileText) {
     // One line of text: a trailing line end is not part of the Base64.
-    while (!fileText.empty() && (fileText.back() == '\n' || fileText.back() == '\r')) fileText.remove_suffix(1);
+    while (!fileText.empty() && (fileText.back() == '\n' || fileText.back() == '\r'))
+        fileText.remove_suffix(1);
     if (fileText.empty()) throw frame::crypto::CipherError("the file is empty");
     return RijndaelDecrypt(Zt::Util::Base64Decode(fileText));
 }

@@ -11,7 +11,9 @@ void AddOrReplace(T& value, T amount, data::ItemParamUseType use) {
     value = use == data::ReplaceValue ? amount : value + amount;
 }
 
-int HpPercent(float percent, int maxHp) { return static_cast<int>(std::ceil(percent * 0.01f * maxHp)); }
+int HpPercent(float percent, int maxHp) {
+    return static_cast<int>(std::ceil(percent * 0.01f * maxHp));
+}
 
 }  // namespace
 
@@ -30,11 +32,21 @@ ItemApplication ItemRows::Apply(const data::ItemData& item, BattleBuffValues& v,
     const float value = item.paramvalue();
     const auto use = item.paramusetype();
     switch (param) {
-        case data::AttackValue: AddOrReplace(v.attackValue, static_cast<int>(value), use); break;
-        case data::AttackPercent: AddOrReplace(v.attackPercent, value, use); break;
-        case data::Crit: AddOrReplace(v.crit, value, use); break;
-        case data::Accuracy: AddOrReplace(v.accuracy, value, use); break;
-        case data::ReloadSpeed: AddOrReplace(v.reloadSpeed, value, use); break;
+        case data::AttackValue:
+            AddOrReplace(v.attackValue, static_cast<int>(value), use);
+            break;
+        case data::AttackPercent:
+            AddOrReplace(v.attackPercent, value, use);
+            break;
+        case data::Crit:
+            AddOrReplace(v.crit, value, use);
+            break;
+        case data::Accuracy:
+            AddOrReplace(v.accuracy, value, use);
+            break;
+        case data::ReloadSpeed:
+            AddOrReplace(v.reloadSpeed, value, use);
+            break;
         case data::AddHpValue: {
             int amount = static_cast<int>(value);
             if (amount >= 1) {
@@ -57,7 +69,8 @@ ItemApplication ItemRows::Apply(const data::ItemData& item, BattleBuffValues& v,
             v.clipCapacity += static_cast<int>(std::ceil(v.clipCapacity * value * 0.01f));
             v.clip = v.clipCapacity;
             break;
-        default: break;  // NoParam and ShootDelay change nothing
+        default:
+            break;  // NoParam and ShootDelay change nothing
     }
     return out;
 }
@@ -65,9 +78,12 @@ ItemApplication ItemRows::Apply(const data::ItemData& item, BattleBuffValues& v,
 int ItemRows::TipAmount(const data::ItemData& item, int maxHp) {
     switch (item.paramtype()) {
         case data::AddGold:
-        case data::AddHpValue: return static_cast<int>(item.paramvalue());
-        case data::AddHpPercent: return HpPercent(item.paramvalue(), maxHp);
-        default: return 0;
+        case data::AddHpValue:
+            return static_cast<int>(item.paramvalue());
+        case data::AddHpPercent:
+            return HpPercent(item.paramvalue(), maxHp);
+        default:
+            return 0;
     }
 }
 

@@ -24,14 +24,14 @@ struct BattleBuffValues {
 
 // What the screens show for one application.
 struct ItemApplication {
-    int hpGained = 0;        // amount of the heart tip
-    int goldGained = 0;      // amount of the gold tip
+    int hpGained = 0;             // amount of the heart tip
+    int goldGained = 0;           // amount of the gold tip
     bool offerToTopList = false;  // the top buff list takes it (when the row says displayInTop)
     bool showBuffTip = false;     // the buff tip and the gun and screen effects play
 };
 
 class ItemRows {
-public:
+  public:
     // Applies the item's type and then its parameter to `values`.
     static ItemApplication Apply(const data::ItemData& item, BattleBuffValues& values, bool inAwardRoom);
     // The heart or gold tip amount of an item dropped without a pick-up model; 0 for other parameters.

@@ -1,8 +1,8 @@
 #include "data/LevelRows.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/Debug.h"
 
@@ -10,10 +10,14 @@ namespace tarnix {
 
 int LevelRows::StarCoins(const data::Level& level, MedalPhase phase) {
     switch (phase) {
-        case MedalPhase::Copper: return level.coinsstar1();
-        case MedalPhase::Silver: return level.coinsstar1() + level.coinsstar2();
-        case MedalPhase::Gold: return AllStarCoins(level);
-        default: return 0;
+        case MedalPhase::Copper:
+            return level.coinsstar1();
+        case MedalPhase::Silver:
+            return level.coinsstar1() + level.coinsstar2();
+        case MedalPhase::Gold:
+            return AllStarCoins(level);
+        default:
+            return 0;
     }
 }
 

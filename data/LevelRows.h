@@ -12,7 +12,7 @@ namespace tarnix {
 enum class MedalPhase : int { None = 0, Copper = 2, Silver = 3, Gold = 4, Crown = 5 };
 
 class LevelRows {
-public:
+  public:
     // Copper pays coinsStar1, silver adds coinsStar2, gold adds coinsStar3; any other phase pays 0.
     static int StarCoins(const data::Level& level, MedalPhase phase);
     // The three-star sum.
@@ -22,11 +22,12 @@ public:
 };
 
 class WeaponRows {
-public:
-    // The battle magazine of a weapon: its clip, or 10 (logging "can not found this weapon data") when missing.
+  public:
+    // The battle magazine of a weapon: its clip, or 10 (logging "can not found this weapon data") when
+    // missing.
     static int BattleClip(const data::GamePredata& root, int32_t weaponId);
-    // The last entry of an upgrade chain, followed from `firstId` while nextProId is above 0. Null when an id on
-    // the way is missing or the chain runs in a circle (both logged).
+    // The last entry of an upgrade chain, followed from `firstId` while nextProId is above 0. Null when an id
+    // on the way is missing or the chain runs in a circle (both logged).
     static const data::WeaponProperties* LastLevel(const data::GamePredata& root, int32_t firstId);
     static bool CanUpgrade(const data::WeaponProperties& entry) { return entry.nextproid() > 0; }
     static bool IsComplete(const data::WeaponProperties& entry) { return entry.nextproid() < 0; }

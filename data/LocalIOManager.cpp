@@ -16,13 +16,16 @@ LocalIOManager* LocalIOManager::getInstance(const std::string& basePath) {
     return slot().get();
 }
 
-void LocalIOManager::ResetForTest() { slot().reset(); }
+void LocalIOManager::ResetForTest() {
+    slot().reset();
+}
 
 LocalIOManager::LocalIOManager(std::string deviceBasePath) : baseNonAccountPath(std::move(deviceBasePath)) {}
 
 std::string LocalIOManager::PathOf(const DataObject& object) const {
-    const std::string& folder =
-        object.KindOfRelevant() == DataObject::Relevant::DeviceRelevant ? baseNonAccountPath : baseAccountPath;
+    const std::string& folder = object.KindOfRelevant() == DataObject::Relevant::DeviceRelevant
+                                    ? baseNonAccountPath
+                                    : baseAccountPath;
     return (std::filesystem::path(folder) / object.localFileName()).string();
 }
 

@@ -11,7 +11,7 @@
 namespace Zt::Data {
 
 class LocalIOManager {
-public:
+  public:
     // The one manager, made at the first call with `basePath` as its device folder; later calls ignore it.
     static LocalIOManager* getInstance(const std::string& basePath);
     static void ResetForTest();
@@ -28,7 +28,7 @@ public:
     std::string baseNonAccountPath;
     std::string baseAccountPath;
 
-private:
+  private:
     std::string PathOf(const DataObject& object) const;
     SharedPrefs store_;
 };

@@ -1,6 +1,8 @@
 #include "data/LocalUser.h"
 
-void to_json(nlohmann::ordered_json& j, const MedalData& m) { j = {{"ID", m.ID}, {"Medal", m.Medal}}; }
+void to_json(nlohmann::ordered_json& j, const MedalData& m) {
+    j = {{"ID", m.ID}, {"Medal", m.Medal}};
+}
 void from_json(const nlohmann::ordered_json& j, MedalData& m) {
     m.ID = j.at("ID").get<int32_t>();
     m.Medal = j.at("Medal").get<int16_t>();
@@ -15,8 +17,10 @@ void from_json(const nlohmann::ordered_json& j, LocalUser& u) {
     u.level = j.at("level").get<int32_t>();
     u.levelPractice = j.at("levelPractice").get<int32_t>();
     auto it = j.find("levelMedal");
-    if (it == j.end() || it->is_null()) u.levelMedal.reset();
-    else u.levelMedal = it->get<std::vector<MedalData>>();
+    if (it == j.end() || it->is_null())
+        u.levelMedal.reset();
+    else
+        u.levelMedal = it->get<std::vector<MedalData>>();
 }
 
 nlohmann::ordered_json LocalUserData::ToJson() const {

@@ -2,10 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "data/DataObject.h"
 
@@ -29,7 +28,7 @@ void to_json(nlohmann::ordered_json& j, const LocalUser& u);
 void from_json(const nlohmann::ordered_json& j, LocalUser& u);
 
 class LocalUserData : public Zt::Data::DataObject {
-public:
+  public:
     std::string localFileName() const override { return "usr.bin"; }
     Relevant KindOfRelevant() const override { return Relevant::DeviceRelevant; }
     nlohmann::ordered_json ToJson() const override;
@@ -39,7 +38,7 @@ public:
 };
 
 class LocalUserCmp {
-public:
+  public:
     // mute, level and levelPractice; the medals are not compared.
     static bool Compare(const LocalUser& a, const LocalUser& b);
     static LocalUser CheapCopy(const LocalUser& a);

@@ -2,7 +2,8 @@
 
 #include "data/PersistRoot.h"
 
-LocalUserManager::LocalUserManager() : ioMgr(Zt::Data::LocalIOManager::getInstance(tarnix::PersistRoot::Path())) {}
+LocalUserManager::LocalUserManager()
+    : ioMgr(Zt::Data::LocalIOManager::getInstance(tarnix::PersistRoot::Path())) {}
 
 std::shared_ptr<LocalUserData> LocalUserManager::load() {
     LocalUserData probe;

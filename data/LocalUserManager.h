@@ -7,7 +7,7 @@
 #include "data/LocalUser.h"
 
 class LocalUserManager {
-public:
+  public:
     LocalUserManager();
 
     // Never null: a fresh user when "usr.bin" can't be read.

@@ -9,8 +9,8 @@
 namespace tarnix {
 namespace {
 
-using google::protobuf::io::CodedInputStream;
 using google::protobuf::internal::WireFormatLite;
+using google::protobuf::io::CodedInputStream;
 
 // Root fields that are maps, and which of them hold rows with maps of their own.
 constexpr int kLevels = 16, kRoundTargets = 17, kStages = 24;
@@ -20,17 +20,21 @@ bool IsRootMap(int field) {
 }
 bool IsRowMap(int table, int field) {
     switch (table) {
-        case kStages: return field == 12 || field == 14 || field == 15 || field == 18 || field == 19 ||
-                             field == 26 || field == 27;
-        case kLevels: return field == 8 || field == 9;
-        case kRoundTargets: return field == 2;
-        default: return false;
+        case kStages:
+            return field == 12 || field == 14 || field == 15 || field == 18 || field == 19 || field == 26 ||
+                   field == 27;
+        case kLevels:
+            return field == 8 || field == 9;
+        case kRoundTargets:
+            return field == 2;
+        default:
+            return false;
     }
 }
 
 // Keys in first-seen order.
 class KeyList {
-public:
+  public:
     explicit KeyList(std::vector<int32_t>& keys) : keys_(keys), seen_(keys.begin(), keys.end()) {}
     // False when the key was already listed.
     bool Add(int32_t key) {
@@ -39,7 +43,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::vector<int32_t>& keys_;
     std::unordered_set<int32_t> seen_;
 };
@@ -84,7 +88,8 @@ MapOrder MapOrder::Read(std::string_view bytes) {
     CodedInputStream in(reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
     while (uint32_t tag = in.ReadTag()) {
         int field = WireFormatLite::GetTagFieldNumber(tag);
-        if (!IsRootMap(field) || WireFormatLite::GetTagWireType(tag) != WireFormatLite::WIRETYPE_LENGTH_DELIMITED) {
+        if (!IsRootMap(field) ||
+            WireFormatLite::GetTagWireType(tag) != WireFormatLite::WIRETYPE_LENGTH_DELIMITED) {
             if (!WireFormatLite::SkipField(&in, tag)) break;
             continue;
         }
@@ -97,9 +102,11 @@ MapOrder MapOrder::Read(std::string_view bytes) {
 
         // A later entry with the same key replaces the whole row, so its maps start again.
         for (auto it = order.rowMaps_.lower_bound({field, entry.key, 0});
-             it != order.rowMaps_.end() && std::get<0>(it->first) == field && std::get<1>(it->first) == entry.key;)
+             it != order.rowMaps_.end() && std::get<0>(it->first) == field &&
+             std::get<1>(it->first) == entry.key;)
             it = order.rowMaps_.erase(it);
-        CodedInputStream row(reinterpret_cast<const uint8_t*>(entry.value.data()), static_cast<int>(entry.value.size()));
+        CodedInputStream row(reinterpret_cast<const uint8_t*>(entry.value.data()),
+                             static_cast<int>(entry.value.size()));
         std::map<int, KeyList> rowLists;
         while (uint32_t rowTag = row.ReadTag()) {
             int rowField = WireFormatLite::GetTagFieldNumber(rowTag);

@@ -13,9 +13,10 @@
 namespace tarnix {
 
 class MapOrder {
-public:
-    // Walks the wire form of a GamePredata that has already parsed. Records the key order of every table of the
-    // root and of the maps inside stage, level and round-target rows. A repeated key keeps its first place.
+  public:
+    // Walks the wire form of a GamePredata that has already parsed. Records the key order of every table of
+    // the root and of the maps inside stage, level and round-target rows. A repeated key keeps its first
+    // place.
     static MapOrder Read(std::string_view bytes);
 
     // Keys of a root table (by its field number) in file order; empty when the file had none.
@@ -25,7 +26,7 @@ public:
     // Root table entries whose key an earlier entry of the same table already had: (table field, key).
     const std::vector<std::pair<int, int32_t>>& duplicates() const { return duplicates_; }
 
-private:
+  private:
     std::unordered_map<int, std::vector<int32_t>> tables_;
     std::map<std::tuple<int, int32_t, int>, std::vector<int32_t>> rowMaps_;
     std::vector<std::pair<int, int32_t>> duplicates_;

@@ -5,7 +5,9 @@
 
 namespace tarnix {
 namespace {
-int Ceil(float v) { return static_cast<int>(std::ceil(v)); }
+int Ceil(float v) {
+    return static_cast<int>(std::ceil(v));
+}
 }  // namespace
 
 int MonsterRows::SkillDamage(const data::MonsterSkillData& skill, float baseDamage) {

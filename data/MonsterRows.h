@@ -8,7 +8,7 @@
 namespace tarnix {
 
 class MonsterRows {
-public:
+  public:
     // Damage of a skill's bullets: at least 1, ceil(damageRate x 0.01 x base damage).
     static int SkillDamage(const data::MonsterSkillData& skill, float baseDamage);
     // Life a self-healing skill sets: treatmentRate percent of the life at creation, truncated.

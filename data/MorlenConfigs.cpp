@@ -17,14 +17,21 @@ void TakeEnum(const nlohmann::json& j, const char* key, E& field) {
 }
 const char* Name(WeaponStateKP s) {
     switch (s) {
-        case WeaponStateKP::Inactive: return "Inactive";
-        case WeaponStateKP::InStock: return "InStock";
-        case WeaponStateKP::Own: return "Own";
+        case WeaponStateKP::Inactive:
+            return "Inactive";
+        case WeaponStateKP::InStock:
+            return "InStock";
+        case WeaponStateKP::Own:
+            return "Own";
     }
     return "?";
 }
-const char* Name(Guide g) { return g == Guide::Finger_Enter ? "Finger_Enter" : "None"; }
-const char* Bool(bool b) { return b ? "True" : "False"; }
+const char* Name(Guide g) {
+    return g == Guide::Finger_Enter ? "Finger_Enter" : "None";
+}
+const char* Bool(bool b) {
+    return b ? "True" : "False";
+}
 }  // namespace
 
 void PlayerConfig::DefaultValue() {
@@ -39,24 +46,32 @@ std::string PlayerConfig::ToString() const {
     return fmt::format(
         "PlayerConfig firstProperty={} secondProperty={} thirdProperty={} fourthProperty={} updateOrderId={} "
         "weaponState={} coins={} maxLevel={} weaponInUse={}\n",
-        firstProperty, secondProperty, thirdProperty, fourthProperty, updateOrderId, Name(weaponState), coins, maxLevel,
-        weaponInUse);
+        firstProperty, secondProperty, thirdProperty, fourthProperty, updateOrderId, Name(weaponState), coins,
+        maxLevel, weaponInUse);
 }
 
-void GlobalConfig::DefaultValue() { *this = GlobalConfig{}; }
+void GlobalConfig::DefaultValue() {
+    *this = GlobalConfig{};
+}
 
 std::string GlobalConfig::ToString() const {
     return fmt::format(
-        "GlobalConfig isSoundOn={} isLogined={} guide={} isEvaluate={} alertEvaluateLv={} iapItem1={} iapItem2={} "
+        "GlobalConfig isSoundOn={} isLogined={} guide={} isEvaluate={} alertEvaluateLv={} iapItem1={} "
+        "iapItem2={} "
         "iapItem3={} todayTime={} todayCount={} todayUpgardeAdCount={}\n",
-        Bool(isSoundOn), Bool(isLogined), Name(guide), Bool(isEvaluate), alertEvaluateLv, Bool(iapItem1), Bool(iapItem2),
-        Bool(iapItem3), todayTime, todayCount, todayUpgardeAdCount);
+        Bool(isSoundOn), Bool(isLogined), Name(guide), Bool(isEvaluate), alertEvaluateLv, Bool(iapItem1),
+        Bool(iapItem2), Bool(iapItem3), todayTime, todayCount, todayUpgardeAdCount);
 }
 
 void to_json(nlohmann::json& j, const PlayerConfig& c) {
-    j = {{"firstProperty", c.firstProperty}, {"secondProperty", c.secondProperty}, {"thirdProperty", c.thirdProperty},
-         {"fourthProperty", c.fourthProperty}, {"updateOrderId", c.updateOrderId},
-         {"weaponState", static_cast<int>(c.weaponState)}, {"coins", c.coins}, {"maxLevel", c.maxLevel},
+    j = {{"firstProperty", c.firstProperty},
+         {"secondProperty", c.secondProperty},
+         {"thirdProperty", c.thirdProperty},
+         {"fourthProperty", c.fourthProperty},
+         {"updateOrderId", c.updateOrderId},
+         {"weaponState", static_cast<int>(c.weaponState)},
+         {"coins", c.coins},
+         {"maxLevel", c.maxLevel},
          {"weaponInUse", c.weaponInUse}};
 }
 
@@ -74,10 +89,17 @@ void from_json(const nlohmann::json& j, PlayerConfig& c) {
 }
 
 void to_json(nlohmann::json& j, const GlobalConfig& c) {
-    j = {{"isSoundOn", c.isSoundOn}, {"isLogined", c.isLogined}, {"guide", static_cast<int>(c.guide)},
-         {"isEvaluate", c.isEvaluate}, {"alertEvaluateLv", c.alertEvaluateLv}, {"iapItem1", c.iapItem1},
-         {"iapItem2", c.iapItem2}, {"iapItem3", c.iapItem3}, {"todayTime", c.todayTime},
-         {"todayCount", c.todayCount}, {"todayUpgardeAdCount", c.todayUpgardeAdCount}};
+    j = {{"isSoundOn", c.isSoundOn},
+         {"isLogined", c.isLogined},
+         {"guide", static_cast<int>(c.guide)},
+         {"isEvaluate", c.isEvaluate},
+         {"alertEvaluateLv", c.alertEvaluateLv},
+         {"iapItem1", c.iapItem1},
+         {"iapItem2", c.iapItem2},
+         {"iapItem3", c.iapItem3},
+         {"todayTime", c.todayTime},
+         {"todayCount", c.todayCount},
+         {"todayUpgardeAdCount", c.todayUpgardeAdCount}};
 }
 
 void from_json(const nlohmann::json& j, GlobalConfig& c) {

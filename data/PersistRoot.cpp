@@ -4,6 +4,8 @@
 
 namespace tarnix {
 
-std::string PersistRoot::Path() { return provider ? provider() : engine::Application::persistentDataPath(); }
+std::string PersistRoot::Path() {
+    return provider ? provider() : engine::Application::persistentDataPath();
+}
 
 }  // namespace tarnix

@@ -1,13 +1,13 @@
 #include "data/Player.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 
-#include <fmt/format.h>
-
 #include "data/DataService.h"
-#include "data/PlayerAnalytics.h"
 #include "data/PersistRoot.h"
+#include "data/PlayerAnalytics.h"
 #include "data/PlayerInfoExtension.h"
 #include "data/SaveManager.h"
 #include "engine/Application.h"
@@ -20,7 +20,9 @@ std::unique_ptr<Player>& slot() {
     static std::unique_ptr<Player> p;
     return p;
 }
-morlen::PlayerConfig& cfg() { return morlen::SaveManager::Instance()->playerConfig; }
+morlen::PlayerConfig& cfg() {
+    return morlen::SaveManager::Instance()->playerConfig;
+}
 }  // namespace
 
 Player::Player()
@@ -34,7 +36,9 @@ Player& Player::instance() {
     return *slot();
 }
 
-void Player::ResetForTest() { slot().reset(); }
+void Player::ResetForTest() {
+    slot().reset();
+}
 
 std::shared_ptr<DesignData> Player::design() const {
     if (designDataSource) return designDataSource();
@@ -43,43 +47,71 @@ std::shared_ptr<DesignData> Player::design() const {
 
 // Player configuration.
 
-morlen::WeaponStateKP Player::GetWeaponState() const { return cfg().weaponState; }
+morlen::WeaponStateKP Player::GetWeaponState() const {
+    return cfg().weaponState;
+}
 void Player::SetWeaponState(morlen::WeaponStateKP state) {
     cfg().weaponState = state;
     SaveInfo();
 }
-int32_t Player::GetWeaponInUseKP() const { return cfg().weaponInUse; }
+int32_t Player::GetWeaponInUseKP() const {
+    return cfg().weaponInUse;
+}
 void Player::SetWeaponInUse(int32_t weaponId) {
     cfg().weaponInUse = weaponId;
     SaveInfo();
 }
-int32_t Player::GetMaxOrderId() const { return cfg().updateOrderId; }
-bool Player::IsWeaponInUse(int32_t weaponId) const { return weaponId == cfg().weaponInUse; }
-bool Player::IsWeaponOwn(int32_t) const { return cfg().weaponState == morlen::WeaponStateKP::Own; }
+int32_t Player::GetMaxOrderId() const {
+    return cfg().updateOrderId;
+}
+bool Player::IsWeaponInUse(int32_t weaponId) const {
+    return weaponId == cfg().weaponInUse;
+}
+bool Player::IsWeaponOwn(int32_t) const {
+    return cfg().weaponState == morlen::WeaponStateKP::Own;
+}
 
 int32_t Player::GetWeaponProperty(data::PropertyOrder order) const {
     switch (order) {
-        case data::First: return cfg().firstProperty;
-        case data::Second: return cfg().secondProperty;
-        case data::Third: return cfg().thirdProperty;
-        case data::Fourth: return cfg().fourthProperty;
-        default: return -1;
+        case data::First:
+            return cfg().firstProperty;
+        case data::Second:
+            return cfg().secondProperty;
+        case data::Third:
+            return cfg().thirdProperty;
+        case data::Fourth:
+            return cfg().fourthProperty;
+        default:
+            return -1;
     }
 }
 
 void Player::SetWeaponProperty(data::PropertyOrder order, int32_t value) {
     switch (order) {
-        case data::First: cfg().firstProperty = value; break;
-        case data::Second: cfg().secondProperty = value; break;
-        case data::Third: cfg().thirdProperty = value; break;
-        case data::Fourth: cfg().fourthProperty = value; break;
-        default: break;
+        case data::First:
+            cfg().firstProperty = value;
+            break;
+        case data::Second:
+            cfg().secondProperty = value;
+            break;
+        case data::Third:
+            cfg().thirdProperty = value;
+            break;
+        case data::Fourth:
+            cfg().fourthProperty = value;
+            break;
+        default:
+            break;
     }
     SaveInfo();
 }
 
-int32_t Player::UpgradeingWeapon() const { return GetWeaponByOrderId(cfg().updateOrderId); }
-bool Player::IsUpgradeWeapon(int32_t weaponId) const { return weaponId == UpgradeingWeapon(); }
+int32_t Player::UpgradeingWeapon() const {
+    return GetWeaponByOrderId(cfg().updateOrderId);
+}
+bool Player::IsUpgradeWeapon(int32_t weaponId) const {
+    return weaponId == UpgradeingWeapon();
+}
 
 void Player::SetCurUpgradeWeapon(int32_t orderId) {
     if (GetWeaponByOrderId(orderId) == UpgradeingWeapon()) return;
@@ -107,11 +139,14 @@ void Player::InitWeaponProperData(int32_t orderId) {
         cfg().thirdProperty = props[2];
         cfg().fourthProperty = props[3];
     } else {
-        engine::Debug::LogError("InitWeaponProperData:data exist error+count\xEF\xBC\x9A" + std::to_string(props.size()));
+        engine::Debug::LogError("InitWeaponProperData:data exist error+count\xEF\xBC\x9A" +
+                                std::to_string(props.size()));
     }
 }
 
-double Player::coins() const { return cfg().coins; }
+double Player::coins() const {
+    return cfg().coins;
+}
 void Player::SetCoins(double value) {
     cfg().coins = value;
     SaveInfo();
@@ -119,12 +154,14 @@ void Player::SetCoins(double value) {
 
 // The PlayerInfo record.
 
-void Player::SetCurrency(int32_t oldValue, int32_t newValue, const std::string& type, const std::string& reason) {
+void Player::SetCurrency(int32_t oldValue, int32_t newValue, const std::string& type,
+                         const std::string& reason) {
     SaveInfo();
     if (newValue > oldValue)
         Analytics::Get().LogCoinGet(type, reason, static_cast<long long>(newValue) - oldValue, newValue);
     else if (newValue < oldValue)
-        Analytics::Get().LogCoinCost(type, "Buy Weapon", static_cast<long long>(oldValue) - newValue, newValue);
+        Analytics::Get().LogCoinCost(type, "Buy Weapon", static_cast<long long>(oldValue) - newValue,
+                                     newValue);
 }
 
 void Player::SetHp(int32_t value) {
@@ -167,24 +204,36 @@ int32_t Lookup(const M& map, const K& key, int32_t absent) {
 }
 }  // namespace
 
-int32_t Player::GetLevelRewardGainCount(int32_t levelId) const { return Lookup(_info.levelrewards(), levelId, 0); }
+int32_t Player::GetLevelRewardGainCount(int32_t levelId) const {
+    return Lookup(_info.levelrewards(), levelId, 0);
+}
 void Player::SetLevelRewardGainCount(int32_t levelId, int32_t count) {
     (*_info.mutable_levelrewards())[levelId] = count;
     SaveInfo();
 }
-int32_t Player::GetFragmentCounts(int32_t weaponId) const { return Lookup(_info.weaponfragments(), weaponId, 0); }
+int32_t Player::GetFragmentCounts(int32_t weaponId) const {
+    return Lookup(_info.weaponfragments(), weaponId, 0);
+}
 void Player::SetFragmentCounts(int32_t weaponId, int32_t count) {
     (*_info.mutable_weaponfragments())[weaponId] = count;
     SaveInfo();
 }
-bool Player::IsGetKey(int32_t level) const { return _info.levelkeys().contains(level); }
-int32_t Player::GetLevelKey(int32_t level) const { return Lookup(_info.levelkeys(), level, 0); }
+bool Player::IsGetKey(int32_t level) const {
+    return _info.levelkeys().contains(level);
+}
+int32_t Player::GetLevelKey(int32_t level) const {
+    return Lookup(_info.levelkeys(), level, 0);
+}
 void Player::SetLevelKey(int32_t level, int32_t targetId) {
     (*_info.mutable_levelkeys())[level] = targetId;
     SaveInfo();
 }
-int32_t Player::GetDayAdsWeapon(const std::string& dateText) const { return Lookup(_info.dayads(), dateText, -1); }
-bool Player::IsRandomComplete(const std::string& dateText) const { return GetDayAdsWeapon(dateText) != -1; }
+int32_t Player::GetDayAdsWeapon(const std::string& dateText) const {
+    return Lookup(_info.dayads(), dateText, -1);
+}
+bool Player::IsRandomComplete(const std::string& dateText) const {
+    return GetDayAdsWeapon(dateText) != -1;
+}
 void Player::SetDayAdWeapon(const std::string& dateText, int32_t weaponId) {
     auto& days = *_info.mutable_dayads();
     if (!days.contains(dateText)) days.clear();
@@ -212,10 +261,12 @@ std::vector<int32_t> Player::GetWeaponList() const {
     for (int32_t id : dd->Keys(Table::weapons)) {
         auto it = weapons.find(id);
         if (it == weapons.end()) continue;
-        if (it->second.iscommon() && it->second.weapontype() == data::Machinegun) common.push_back(&it->second);
+        if (it->second.iscommon() && it->second.weapontype() == data::Machinegun)
+            common.push_back(&it->second);
     }
-    std::stable_sort(common.begin(), common.end(),
-                     [](const data::Weapon* a, const data::Weapon* b) { return a->ordernum() < b->ordernum(); });
+    std::stable_sort(common.begin(), common.end(), [](const data::Weapon* a, const data::Weapon* b) {
+        return a->ordernum() < b->ordernum();
+    });
     std::vector<int32_t> ids;
     for (auto* w : common) ids.push_back(w->id());
     return ids;
@@ -261,7 +312,8 @@ const data::Weapon* Player::GetCommonWeaponByOriginalId(int32_t originalId) cons
     const auto& weapons = dd->root().weapons();
     for (int32_t id : dd->Keys(Table::weapons)) {
         auto it = weapons.find(id);
-        if (it != weapons.end() && it->second.originalid() == originalId && it->second.iscommon()) return &it->second;
+        if (it != weapons.end() && it->second.originalid() == originalId && it->second.iscommon())
+            return &it->second;
     }
     return nullptr;
 }
@@ -280,8 +332,9 @@ int32_t Player::SetDefaultWeaponDirectly(data::WeaponType weaponType) {
         }
     }
     const std::string& typeName = data::WeaponType_Name(weaponType);
-    engine::Debug::LogError(fmt::format("Hey, there is no such type weapon in use: {0}, so give you a default weapon: {1}",
-                                        typeName.empty() ? std::to_string(weaponType) : typeName, found));
+    engine::Debug::LogError(
+        fmt::format("Hey, there is no such type weapon in use: {0}, so give you a default weapon: {1}",
+                    typeName.empty() ? std::to_string(weaponType) : typeName, found));
     return found;
 }
 
@@ -290,7 +343,8 @@ void Player::SetWeaponOwn(int32_t weaponId) {
     const auto& weapons = predata().weapons();
     auto it = weapons.find(weaponId);
     if (it == weapons.end()) {
-        engine::Debug::LogError("SetWeaponOwn: no weapon " + std::to_string(weaponId) + " in the design data");
+        engine::Debug::LogError("SetWeaponOwn: no weapon " + std::to_string(weaponId) +
+                                " in the design data");
         return;
     }
     const data::Weapon& w = it->second;
@@ -298,8 +352,8 @@ void Player::SetWeaponOwn(int32_t weaponId) {
         Analytics::Get().LogItemGet("weapon", w.name(), "Pass Level", 1);
     } else {
         Analytics::Get().LogItemGet("weapon", w.name(), "Buy", 1);
-        Analytics::Get().LogShopTrade("Weapon Store", "weapon", w.name(), 1, data::CurrencyType_Name(w.currentcytype()),
-                                      w.price());
+        Analytics::Get().LogShopTrade("Weapon Store", "weapon", w.name(), 1,
+                                      data::CurrencyType_Name(w.currentcytype()), w.price());
     }
 }
 
@@ -318,7 +372,9 @@ void Player::SaveInfo() {
     SavePersist();
 }
 
-void Player::SavePersist() { PlayerInfoExtension::Save(_info, file_); }
+void Player::SavePersist() {
+    PlayerInfoExtension::Save(_info, file_);
+}
 
 void Player::LoadInfo() {
     data::PlayerInfo loaded;
@@ -340,9 +396,10 @@ void Player::LoadInfo() {
         file_.Forget();
     }
     if (!result.error.empty())
-        engine::Debug::LogError(fmt::format("Player: {0} can't be loaded ({1}); {2}", _persistFile, result.error,
-                                            result.source == Source::Backup ? "using its last good copy"
-                                                                            : "starting from the default record"));
+        engine::Debug::LogError(
+            fmt::format("Player: {0} can't be loaded ({1}); {2}", _persistFile, result.error,
+                        result.source == Source::Backup ? "using its last good copy"
+                                                        : "starting from the default record"));
     bool changed = false;
     if (result.source != Source::None) {
         _info = std::move(loaded);

@@ -1,5 +1,6 @@
-// The player of the shooting modes: joins the PlayerInfo record (kept in "player.bin", with its last good copy
-// beside it) and the Morlen player configuration. Loaded at first use; every change is written back at once.
+// The player of the shooting modes: joins the PlayerInfo record (kept in "player.bin", with its last good
+// copy beside it) and the Morlen player configuration. Loaded at first use; every change is written back at
+// once.
 #pragma once
 
 #include <functional>
@@ -16,7 +17,7 @@
 namespace tarnix {
 
 class Player {
-public:
+  public:
     // In the device's persistent root folder (PersistRoot).
     static constexpr const char* FileName = "player.bin";
 
@@ -97,7 +98,7 @@ public:
 
     const std::vector<data::PropertyOrder> list{data::First, data::Second, data::Third, data::Fourth};
 
-private:
+  private:
     Player();
     std::shared_ptr<DesignData> design() const;
     void SetCurrency(int32_t oldValue, int32_t newValue, const std::string& type, const std::string& reason);

@@ -13,7 +13,9 @@ std::string Encode(const data::PlayerInfo& info) {
 }
 }  // namespace
 
-void PlayerInfoExtension::Save(const data::PlayerInfo& info, frame::util::BackedFile& file) { file.Write(Encode(info)); }
+void PlayerInfoExtension::Save(const data::PlayerInfo& info, frame::util::BackedFile& file) {
+    file.Write(Encode(info));
+}
 
 void PlayerInfoExtension::Save(const data::PlayerInfo& info, const std::string& path) {
     std::string bytes = Encode(info);

@@ -9,7 +9,7 @@
 namespace tarnix {
 
 class PlayerInfoExtension {
-public:
+  public:
     // The encoded message, written whole through a temporary file renamed over `path`. Throws
     // engine::Exception when it can't be written; the old file then stays.
     static void Save(const data::PlayerInfo& info, const std::string& path);

@@ -4,8 +4,8 @@
 
 namespace Zt::Data {
 
-void PlayerProxy::create(int32_t arm, int32_t bow, int32_t crosshair, int32_t arrow, int32_t field, Hand whichhand,
-                         GameMode gmode, GameType gType) {
+void PlayerProxy::create(int32_t arm, int32_t bow, int32_t crosshair, int32_t arrow, int32_t field,
+                         Hand whichhand, GameMode gmode, GameType gType) {
     _param.arm_id = arm;
     _param.bow_id = bow;
     _param.crosshair_id = crosshair;
@@ -24,9 +24,15 @@ void PlayerProxy::changeParam() {
     }
 }
 
-int32_t PlayerProxy::maxLevelPractice() const { return morlen::SaveManager::Instance()->playerConfig.maxLevel; }
-void PlayerProxy::setMaxLevelPractice(int32_t value) { morlen::SaveManager::Instance()->playerConfig.maxLevel = value; }
+int32_t PlayerProxy::maxLevelPractice() const {
+    return morlen::SaveManager::Instance()->playerConfig.maxLevel;
+}
+void PlayerProxy::setMaxLevelPractice(int32_t value) {
+    morlen::SaveManager::Instance()->playerConfig.maxLevel = value;
+}
 
-MuteType PlayerProxy::muteType() const { return soundOff && soundOff() ? MuteType::ALL : MuteType::None; }
+MuteType PlayerProxy::muteType() const {
+    return soundOff && soundOff() ? MuteType::ALL : MuteType::None;
+}
 
 }  // namespace Zt::Data

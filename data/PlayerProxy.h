@@ -1,5 +1,5 @@
-// The match proxy: the parameters of the match about to start and the result of the last one. The start-up code
-// registers one with Zt::Data::DataCore (registerNetworkProxy) and the screens find it there.
+// The match proxy: the parameters of the match about to start and the result of the last one. The start-up
+// code registers one with Zt::Data::DataCore (registerNetworkProxy) and the screens find it there.
 #pragma once
 
 #include <cstdint>
@@ -52,7 +52,7 @@ struct PlayerShootParam {
 enum class MuteType : int { None = 0, BG = 1, SoundEff = 2, ALL = 3 };
 
 class PlayerProxy : public IModelNetwork {
-public:
+  public:
     // Whether the sound controller has the sound switched off; the sound service sets it. Unset reads as on.
     static inline std::function<bool()> soundOff;
 
@@ -75,7 +75,7 @@ public:
 
     ShootPhase forBGPhase = ShootPhase::None;
 
-private:
+  private:
     PlayerParameter _param;
     PlayerShootParam _sParam;
 };

@@ -1,9 +1,9 @@
 #include "data/SaveDataCom.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <sstream>
-
-#include <fmt/format.h>
 
 #include "data/IOHelper.h"
 #include "data/SaveManager.h"
@@ -36,8 +36,8 @@ std::string DateText(ComDateTime t) {
     std::chrono::year_month_day ymd{days};
     std::chrono::hh_mm_ss hms{t - days};
     return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", static_cast<int>(ymd.year()),
-                       static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), hms.hours().count(),
-                       hms.minutes().count(), hms.seconds().count());
+                       static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                       hms.hours().count(), hms.minutes().count(), hms.seconds().count());
 }
 
 ComDateTime ParseDate(const std::string& text) {
@@ -50,24 +50,41 @@ ComDateTime ParseDate(const std::string& text) {
     std::chrono::year_month_day ymd{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(mo)},
                                     std::chrono::day{static_cast<unsigned>(d)}};
     if (!ymd.ok() || h > 23 || mi > 59 || s > 60) throw engine::Exception("not a date-time: " + text);
-    return std::chrono::local_days{ymd} + std::chrono::hours{h} + std::chrono::minutes{mi} + std::chrono::seconds{s};
+    return std::chrono::local_days{ymd} + std::chrono::hours{h} + std::chrono::minutes{mi} +
+           std::chrono::seconds{s};
 }
 
 template <class T>
-Json ToJ(const T& v) { return v; }
-Json ToJ(const ComDateTime& v) { return DateText(v); }
-Json ToJ(const Free12State& v) { return static_cast<int>(v); }
+Json ToJ(const T& v) {
+    return v;
+}
+Json ToJ(const ComDateTime& v) {
+    return DateText(v);
+}
+Json ToJ(const Free12State& v) {
+    return static_cast<int>(v);
+}
 template <class T>
-Json ToJ(const std::optional<std::vector<T>>& v) { return v ? Json(*v) : Json(nullptr); }
+Json ToJ(const std::optional<std::vector<T>>& v) {
+    return v ? Json(*v) : Json(nullptr);
+}
 
 template <class T>
-void FromJ(const Json& j, T& v) { v = j.get<T>(); }
-void FromJ(const Json& j, ComDateTime& v) { v = ParseDate(j.get<std::string>()); }
-void FromJ(const Json& j, Free12State& v) { v = static_cast<Free12State>(j.get<int>()); }
+void FromJ(const Json& j, T& v) {
+    v = j.get<T>();
+}
+void FromJ(const Json& j, ComDateTime& v) {
+    v = ParseDate(j.get<std::string>());
+}
+void FromJ(const Json& j, Free12State& v) {
+    v = static_cast<Free12State>(j.get<int>());
+}
 template <class T>
 void FromJ(const Json& j, std::optional<std::vector<T>>& v) {
-    if (j.is_null()) v.reset();
-    else v = j.get<std::vector<T>>();
+    if (j.is_null())
+        v.reset();
+    else
+        v = j.get<std::vector<T>>();
 }
 void FromJ(const Json& j, int32_t& v) {
     // Whole numbers only, in range.
@@ -77,17 +94,26 @@ void FromJ(const Json& j, int32_t& v) {
 
 }  // namespace
 
-ComDateTime SaveDataCom::Epoch() { return std::chrono::local_days{std::chrono::year{2019} / 1 / 1}; }
+ComDateTime SaveDataCom::Epoch() {
+    return std::chrono::local_days{std::chrono::year{2019} / 1 / 1};
+}
 
-std::string SaveDataCom::DirectoryPath() { return engine::Application::persistentDataPath() + "/Data"; }
-std::string SaveDataCom::FilePath() { return DirectoryPath() + "/ComSave"; }
+std::string SaveDataCom::DirectoryPath() {
+    return engine::Application::persistentDataPath() + "/Data";
+}
+std::string SaveDataCom::FilePath() {
+    return DirectoryPath() + "/ComSave";
+}
 
-bool SaveDataCom::isInitComplete() { return state().isInitComplete; }
+bool SaveDataCom::isInitComplete() {
+    return state().isInitComplete;
+}
 
 void SaveDataCom::SaveDataInit() {
     IOHelper::CreateDirectory(DirectoryPath());
     frame::util::BackedFile& f = file();
-    if (!f.exists() && !IOHelper::IsFileExists(f.backupPath())) f.Write(IOHelper::Seal(GetDefaultSaveData().ToJson()));
+    if (!f.exists() && !IOHelper::IsFileExists(f.backupPath()))
+        f.Write(IOHelper::Seal(GetDefaultSaveData().ToJson()));
 }
 
 SaveDataCom& SaveDataCom::Instance() {
@@ -98,13 +124,15 @@ SaveDataCom& SaveDataCom::Instance() {
     auto result = file().Load([&](const std::string& text) { loaded = FromJson(IOHelper::Unseal(text)); });
     using Source = frame::util::BackedFile::Source;
     if (result.source == Source::None) {
-        engine::Debug::LogError(fmt::format("SaveDataCom: {0} can't be loaded ({1}); starting from the default record",
-                                            FilePath(), result.error.empty() ? "missing" : result.error));
+        engine::Debug::LogError(
+            fmt::format("SaveDataCom: {0} can't be loaded ({1}); starting from the default record",
+                        FilePath(), result.error.empty() ? "missing" : result.error));
         s.instance = std::make_unique<SaveDataCom>(GetDefaultSaveData());
     } else {
         if (!result.error.empty())
             engine::Debug::LogError(
-                fmt::format("SaveDataCom: {0} can't be loaded ({1}); using its last good copy", FilePath(), result.error));
+                fmt::format("SaveDataCom: {0} can't be loaded ({1}); using its last good copy", FilePath(),
+                            result.error));
         s.instance = std::make_unique<SaveDataCom>(std::move(*loaded));
     }
     s.isInitComplete = true;
@@ -134,7 +162,9 @@ void SaveDataCom::ResetForTest() {
     s.file.reset();
 }
 
-double SaveDataCom::CoinsNum() const { return morlen::SaveManager::Instance()->playerConfig.coins; }
+double SaveDataCom::CoinsNum() const {
+    return morlen::SaveManager::Instance()->playerConfig.coins;
+}
 
 void SaveDataCom::SetCoinsNum(double value) {
     auto* manager = morlen::SaveManager::Instance();
@@ -144,13 +174,19 @@ void SaveDataCom::SetCoinsNum(double value) {
 
 IntList* SaveDataCom::ListOf(RewardMode mode) {
     switch (mode) {
-        case RewardMode::BattleReward: return &BattleResultRewards;
-        case RewardMode::ParachuterReward: return &ParachuteRewards_;
-        case RewardMode::TurntableReward: return &TurntableRewards;
-        default: return nullptr;
+        case RewardMode::BattleReward:
+            return &BattleResultRewards;
+        case RewardMode::ParachuterReward:
+            return &ParachuteRewards_;
+        case RewardMode::TurntableReward:
+            return &TurntableRewards;
+        default:
+            return nullptr;
     }
 }
-const IntList* SaveDataCom::ListOf(RewardMode mode) const { return const_cast<SaveDataCom*>(this)->ListOf(mode); }
+const IntList* SaveDataCom::ListOf(RewardMode mode) const {
+    return const_cast<SaveDataCom*>(this)->ListOf(mode);
+}
 
 void SaveDataCom::AddRewardByMode(RewardMode mode, int32_t rewardId) {
     if (IntList* list = ListOf(mode)) {

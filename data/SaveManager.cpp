@@ -26,7 +26,8 @@ void SaveManager::Init() {
             OpenBackup();
             // A damaged file was reported by the serializer; a lost one is reported here.
             if (backup_ && existed) engine::Debug::Log("SaveManager: reading the last good copy of " + path);
-            if (backup_ && !existed) engine::Debug::LogError("SaveManager: " + path + " is missing; using its last good copy");
+            if (backup_ && !existed)
+                engine::Debug::LogError("SaveManager: " + path + " is missing; using its last good copy");
         }
         playerConfig = PlayerConfig{};
         globalConfig.DefaultValue();

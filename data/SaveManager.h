@@ -12,7 +12,7 @@
 namespace morlen {
 
 class SaveManager : public MorlenSingleton<SaveManager> {
-public:
+  public:
     static constexpr const char* FileName = "MorlenData.bin";
     static constexpr const char* PlayerKey = "SaveVO";
     static constexpr const char* GlobalKey = "GlobalConfig";
@@ -40,7 +40,7 @@ public:
     PlayerConfig playerConfig;
     GlobalConfig globalConfig;
 
-private:
+  private:
     template <class T>
     bool LoadRecord(const char* key, T& into, const char* failLine);
     void OpenBackup();

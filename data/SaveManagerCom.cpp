@@ -4,7 +4,9 @@
 #include "data/SaveDataCom.h"
 #include "engine/Debug.h"
 
-bool SaveManagerCom::IsExitSaveFile() { return IOHelper::IsFileExists(SaveDataCom::FilePath()); }
+bool SaveManagerCom::IsExitSaveFile() {
+    return IOHelper::IsFileExists(SaveDataCom::FilePath());
+}
 
 void SaveManagerCom::SaveDataInit() {
     engine::Debug::Log("=====>:" + SaveDataCom::DirectoryPath());

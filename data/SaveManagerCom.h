@@ -2,7 +2,7 @@
 #pragma once
 
 class SaveManagerCom {
-public:
+  public:
     static bool IsExitSaveFile();
     // As SaveDataCom::SaveDataInit, logging the folder and the file first.
     static void SaveDataInit();

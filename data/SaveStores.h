@@ -6,8 +6,8 @@ namespace tarnix {
 struct SaveStores {
     // The Morlen save file, then the player (player.bin) on top of it.
     static void Load();
-    // Forgets every store's records, open files, the local file manager, the kept cipher key and the identity,
-    // so that the next run reads the files again (host restarts and tests). Nothing is written.
+    // Forgets every store's records, open files, the local file manager, the kept cipher key and the
+    // identity, so that the next run reads the files again (host restarts and tests). Nothing is written.
     static void ForgetAll();
 };
 

@@ -13,7 +13,9 @@ SharedPrefs::SharedPrefs() {
     Crypto::setSalt(_salt);
 }
 
-std::string SharedPrefs::SharedSecret() { return frame::crypto::CipherSettings::Current().sharedSecret; }
+std::string SharedPrefs::SharedSecret() {
+    return frame::crypto::CipherSettings::Current().sharedSecret;
+}
 
 frame::util::BackedFile& SharedPrefs::FileAt(const std::string& path) {
     return files_.try_emplace(path, path).first->second;
@@ -47,7 +49,8 @@ bool SharedPrefs::LoadInto(const std::string& path, bool decrypt,
     });
     using Source = frame::util::BackedFile::Source;
     if (result.source == Source::Primary) return true;
-    std::string why = result.missing ? "Could not find file \"" + path + "\"" : result.error + " (" + path + ")";
+    std::string why =
+        result.missing ? "Could not find file \"" + path + "\"" : result.error + " (" + path + ")";
     if (result.source == Source::Backup) {
         engine::Debug::LogError(why + "; using the last good copy of " + path);
         return true;

@@ -1,6 +1,6 @@
-// The store of the stored data objects: JSON text, enciphered on request with the text cipher under the install
-// salt, written whole with the file's last good copy kept beside it. Failures are logged once and given back as
-// false or null.
+// The store of the stored data objects: JSON text, enciphered on request with the text cipher under the
+// install salt, written whole with the file's last good copy kept beside it. Failures are logged once and
+// given back as false or null.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +20,7 @@ namespace Zt::Data {
 enum class FileMode { Create, Append };
 
 class SharedPrefs {
-public:
+  public:
     // Reads "salt.bin" (made on the first run) and hands it to the text cipher.
     SharedPrefs();
 
@@ -60,8 +60,9 @@ public:
 
     const std::string& salt() const { return _salt; }
 
-private:
-    bool LoadInto(const std::string& path, bool decrypt, const std::function<void(const nlohmann::ordered_json&)>& take);
+  private:
+    bool LoadInto(const std::string& path, bool decrypt,
+                  const std::function<void(const nlohmann::ordered_json&)>& take);
     frame::util::BackedFile& FileAt(const std::string& path);
 
     std::string _salt;

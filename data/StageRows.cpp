@@ -1,9 +1,9 @@
 #include "data/StageRows.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cstdlib>
-
-#include <fmt/format.h>
 
 #include "data/WeightedPick.h"
 #include "engine/Debug.h"
@@ -25,7 +25,8 @@ std::vector<std::string_view> Split(std::string_view text, char sep) {
     std::size_t start = 0;
     while (true) {
         std::size_t at = text.find(sep, start);
-        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        parts.push_back(
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos) return parts;
         start = at + 1;
     }
@@ -81,13 +82,15 @@ StagePlan StageRows::RandomRoomInfos(const DesignData& data, int32_t stageId) {
         if (room.room.roomtype() == data::CommonRoom && !s.assignenemys().empty())
             room.waves = GetAssignEnemy(s.assignenemys(), commonIndex++);
         else
-            room.waves = GetEnemyByType(stage, room.room.roomtype(), plan.waveEnemyCount, static_cast<int>(i));
+            room.waves =
+                GetEnemyByType(stage, room.room.roomtype(), plan.waveEnemyCount, static_cast<int>(i));
         plan.rooms.push_back(std::move(room));
     }
     return plan;
 }
 
-RoomWaves StageRows::GetEnemyByType(const StageView& stage, data::RoomType type, int waveEnemyCount, int position) {
+RoomWaves StageRows::GetEnemyByType(const StageView& stage, data::RoomType type, int waveEnemyCount,
+                                    int position) {
     RoomWaves waves;
     const OrderedWeights* weights = nullptr;
     int waveCount = 0, perWave = 0;
@@ -99,13 +102,16 @@ RoomWaves StageRows::GetEnemyByType(const StageView& stage, data::RoomType type,
             }
             weights = &stage.awardEnemys, waveCount = 1, perWave = 1;
             break;
-        case data::BossRoom: weights = &stage.bossEnemys, waveCount = 1, perWave = 1; break;
+        case data::BossRoom:
+            weights = &stage.bossEnemys, waveCount = 1, perWave = 1;
+            break;
         case data::CommonRoom:
             weights = &stage.commonEnemys;
             waveCount = WeightedPick::GetRandomValue(stage.commonEnemyWaves);
             perWave = waveEnemyCount;
             break;
-        default: return waves;
+        default:
+            return waves;
     }
     for (int w = 0; w < waveCount; ++w) {
         auto& wave = waves[w];
@@ -159,8 +165,8 @@ std::vector<int32_t> StageRows::GetBossSoldierList(const StageView& stage) {
     return soldiers;
 }
 
-const data::RoomBuildData* StageRows::GetRoomBuild(const DesignData& data, const StageView& stage, int& buildIndex,
-                                                   int32_t roomId) {
+const data::RoomBuildData* StageRows::GetRoomBuild(const DesignData& data, const StageView& stage,
+                                                   int& buildIndex, int32_t roomId) {
     if (!stage.row || buildIndex < 0 || buildIndex >= stage.row->buildidcomplex_size()) return nullptr;
     const std::string& entry = stage.row->buildidcomplex(buildIndex++);
     const auto& builds = data.root().roombuilddatas();
@@ -204,7 +210,8 @@ int StageRows::GetMonsterHp(const DesignData& data, const StageView* stage, data
     if (level <= 0 || level > 100) return 0;
     auto it = data.root().monsterleveldatas().find(monsterId);
     if (it == data.root().monsterleveldatas().end()) {
-        engine::Debug::LogError(fmt::format("StageRows GetMonsterHp monsterLevelData is not exist:{0}", monsterId));
+        engine::Debug::LogError(
+            fmt::format("StageRows GetMonsterHp monsterLevelData is not exist:{0}", monsterId));
         return 0;
     }
     return LevelField(it->second, level);

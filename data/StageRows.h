@@ -31,24 +31,26 @@ struct StagePlan {
 };
 
 class StageRows {
-public:
-    // The rooms of a new run of the stage, in play order, with their waves. A stage or room id missing from its
-    // table is logged and throws engine::Exception: a run never goes on with a missing row.
+  public:
+    // The rooms of a new run of the stage, in play order, with their waves. A stage or room id missing from
+    // its table is logged and throws engine::Exception: a run never goes on with a missing row.
     static StagePlan RandomRoomInfos(const DesignData& data, int32_t stageId);
 
     // Random waves of a room by its type, at `position` in the run.
-    static RoomWaves GetEnemyByType(const StageView& stage, data::RoomType type, int waveEnemyCount, int position);
+    static RoomWaves GetEnemyByType(const StageView& stage, data::RoomType type, int waveEnemyCount,
+                                    int position);
     // The fixed waves of the n-th common room (from 0) in an assignEnemys text.
     static RoomWaves GetAssignEnemy(const std::string& text, int n);
 
-    // The award boxes of one room load: a count from boxMinNumber (to boxMaxNumber - 1), each a weighted pick.
+    // The award boxes of one room load: a count from boxMinNumber (to boxMaxNumber - 1), each a weighted
+    // pick.
     static std::vector<int32_t> GetAllAwardBoxes(const StageView& stage);
     // A fresh wave for a boss's call for soldiers.
     static std::vector<int32_t> GetBossSoldierList(const StageView& stage);
-    // The build of the next room load: entry `buildIndex` of buildIDComplex (which then advances), a build id or
-    // a complex name picked among the builds of that room in stored order. Null for none.
-    static const data::RoomBuildData* GetRoomBuild(const DesignData& data, const StageView& stage, int& buildIndex,
-                                                   int32_t roomId);
+    // The build of the next room load: entry `buildIndex` of buildIDComplex (which then advances), a build id
+    // or a complex name picked among the builds of that room in stored order. Null for none.
+    static const data::RoomBuildData* GetRoomBuild(const DesignData& data, const StageView& stage,
+                                                   int& buildIndex, int32_t roomId);
     // "x&y&z" as a vector; anything else gives the zero vector.
     static engine::Vector3 GetVecterFromStr(std::string_view text);
 

@@ -7,7 +7,7 @@
 namespace tarnix {
 
 class VersionUpgradeAdapter {
-public:
+  public:
     static inline const std::vector<int32_t> ver101046RemWeapons{3, 5, 9, 19};
     static constexpr int32_t ReplacementWeapon = 31;
 

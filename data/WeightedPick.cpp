@@ -7,7 +7,8 @@
 
 namespace tarnix {
 
-OrderedWeights InStoredOrder(const google::protobuf::Map<int32_t, int32_t>& map, const std::vector<int32_t>* keys) {
+OrderedWeights InStoredOrder(const google::protobuf::Map<int32_t, int32_t>& map,
+                             const std::vector<int32_t>* keys) {
     OrderedWeights out;
     out.reserve(map.size());
     std::unordered_set<int32_t> listed;

@@ -10,15 +10,21 @@ namespace {
 int keptHp = 5;
 }
 
-int PhysicalContrl::Now() { return now ? now() : Zt::Util::Utils::GetCurrentTimeUnix(); }
-int PhysicalContrl::Hp() { return playerHp ? playerHp() : keptHp; }
+int PhysicalContrl::Now() {
+    return now ? now() : Zt::Util::Utils::GetCurrentTimeUnix();
+}
+int PhysicalContrl::Hp() {
+    return playerHp ? playerHp() : keptHp;
+}
 void PhysicalContrl::SetHp(int v) {
     if (setPlayerHp)
         setPlayerHp(v);
     else
         keptHp = v;
 }
-void PhysicalContrl::StoreTimeStamp() { engine::PlayerPrefs::SetInt(Global::timeStampChange, preTimeStamp); }
+void PhysicalContrl::StoreTimeStamp() {
+    engine::PlayerPrefs::SetInt(Global::timeStampChange, preTimeStamp);
+}
 
 void PhysicalContrl::Init() {
     physicalVaule = Hp();
@@ -42,7 +48,9 @@ void PhysicalContrl::Init() {
     }
 }
 
-void PhysicalContrl::Start() { Init(); }
+void PhysicalContrl::Start() {
+    Init();
+}
 
 void PhysicalContrl::Update() {
     isShow = physicalVaule < Global::physicalStandard;

@@ -8,7 +8,7 @@
 #include "engine/Component.h"
 
 class PhysicalContrl : public engine::Component {
-public:
+  public:
     static inline int physicalVaule = 0;
     static inline int preTimeStamp = 0;
 
@@ -42,7 +42,7 @@ public:
 
     static void ResetStatics();
 
-private:
+  private:
     static int Now();
     static int Hp();
     static void SetHp(int v);

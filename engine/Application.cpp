@@ -13,7 +13,8 @@ using detail::World;
 
 namespace {
 struct Settings {
-    std::string persistent, streaming, temporary, data, version = "1.0.0", identifier = "com.morlen.skarnwell";
+    std::string persistent, streaming, temporary, data, version = "1.0.0",
+                                                        identifier = "com.morlen.skarnwell";
     RuntimePlatform platform = RuntimePlatform::Android;
     bool playing = true;
     int targetFrameRate = -1;
@@ -37,7 +38,9 @@ Settings& S() {
 }
 }  // namespace
 
-void Application::Step(float dt) { World::Get().Step(dt); }
+void Application::Step(float dt) {
+    World::Get().Step(dt);
+}
 
 void Application::StepFrames(int count, float dt) {
     for (int i = 0; i < count; ++i) Step(dt);
@@ -86,8 +89,12 @@ void Application::Quit() {
     }
 }
 
-bool Application::isQuitting() { return World::Get().quitting; }
-void Application::AddQuitHook(std::function<void()> hook) { World::Get().quitHooks.push_back(std::move(hook)); }
+bool Application::isQuitting() {
+    return World::Get().quitting;
+}
+void Application::AddQuitHook(std::function<void()> hook) {
+    World::Get().quitHooks.push_back(std::move(hook));
+}
 
 int Application::AddSystem(FramePhase phase, std::function<void()> fn, int order) {
     World& w = World::Get();
@@ -102,74 +109,159 @@ void Application::RemoveSystem(int id) {
     for (auto& e : w.systems)
         if (e.id == id) e.fn = nullptr;
     auto& pending = w.systemsToAdd;
-    pending.erase(std::remove_if(pending.begin(), pending.end(), [&](const detail::SystemEntry& e) { return e.id == id; }),
+    pending.erase(std::remove_if(pending.begin(), pending.end(),
+                                 [&](const detail::SystemEntry& e) { return e.id == id; }),
                   pending.end());
     if (w.systemsRunning == 0) w.SettleSystems();
 }
 
-void Application::AddResetHook(std::function<void()> hook) { World::Get().resetHooks.push_back(std::move(hook)); }
-void Application::Reset() { World::Get().Reset(); }
+void Application::AddResetHook(std::function<void()> hook) {
+    World::Get().resetHooks.push_back(std::move(hook));
+}
+void Application::Reset() {
+    World::Get().Reset();
+}
 
-const std::string& Application::persistentDataPath() { return S().persistent; }
-void Application::setPersistentDataPath(std::string p) { S().persistent = std::move(p); }
-const std::string& Application::streamingAssetsPath() { return S().streaming; }
-void Application::setStreamingAssetsPath(std::string p) { S().streaming = std::move(p); }
-const std::string& Application::temporaryCachePath() { return S().temporary; }
-void Application::setTemporaryCachePath(std::string p) { S().temporary = std::move(p); }
-const std::string& Application::dataPath() { return S().data; }
-void Application::setDataPath(std::string p) { S().data = std::move(p); }
-RuntimePlatform Application::platform() { return S().platform; }
-void Application::setPlatform(RuntimePlatform p) { S().platform = p; }
+const std::string& Application::persistentDataPath() {
+    return S().persistent;
+}
+void Application::setPersistentDataPath(std::string p) {
+    S().persistent = std::move(p);
+}
+const std::string& Application::streamingAssetsPath() {
+    return S().streaming;
+}
+void Application::setStreamingAssetsPath(std::string p) {
+    S().streaming = std::move(p);
+}
+const std::string& Application::temporaryCachePath() {
+    return S().temporary;
+}
+void Application::setTemporaryCachePath(std::string p) {
+    S().temporary = std::move(p);
+}
+const std::string& Application::dataPath() {
+    return S().data;
+}
+void Application::setDataPath(std::string p) {
+    S().data = std::move(p);
+}
+RuntimePlatform Application::platform() {
+    return S().platform;
+}
+void Application::setPlatform(RuntimePlatform p) {
+    S().platform = p;
+}
 bool Application::isEditor() {
     auto p = S().platform;
-    return p == RuntimePlatform::LinuxEditor || p == RuntimePlatform::WindowsEditor || p == RuntimePlatform::OSXEditor;
+    return p == RuntimePlatform::LinuxEditor || p == RuntimePlatform::WindowsEditor ||
+           p == RuntimePlatform::OSXEditor;
 }
-bool Application::isPlaying() { return S().playing; }
-void Application::setIsPlaying(bool p) { S().playing = p; }
-const std::string& Application::version() { return S().version; }
-void Application::setVersion(std::string v) { S().version = std::move(v); }
-const std::string& Application::identifier() { return S().identifier; }
-void Application::setIdentifier(std::string id) { S().identifier = std::move(id); }
-int Application::targetFrameRate() { return S().targetFrameRate; }
-void Application::setTargetFrameRate(int fps) { S().targetFrameRate = fps; }
-bool Application::runInBackground() { return S().runInBackground; }
-void Application::setRunInBackground(bool on) { S().runInBackground = on; }
+bool Application::isPlaying() {
+    return S().playing;
+}
+void Application::setIsPlaying(bool p) {
+    S().playing = p;
+}
+const std::string& Application::version() {
+    return S().version;
+}
+void Application::setVersion(std::string v) {
+    S().version = std::move(v);
+}
+const std::string& Application::identifier() {
+    return S().identifier;
+}
+void Application::setIdentifier(std::string id) {
+    S().identifier = std::move(id);
+}
+int Application::targetFrameRate() {
+    return S().targetFrameRate;
+}
+void Application::setTargetFrameRate(int fps) {
+    S().targetFrameRate = fps;
+}
+bool Application::runInBackground() {
+    return S().runInBackground;
+}
+void Application::setRunInBackground(bool on) {
+    S().runInBackground = on;
+}
 
-float Time::time() { return static_cast<float>(World::Get().time); }
-double Time::timeAsDouble() { return World::Get().time; }
+float Time::time() {
+    return static_cast<float>(World::Get().time);
+}
+double Time::timeAsDouble() {
+    return World::Get().time;
+}
 float Time::deltaTime() {
     World& w = World::Get();
     return w.inFixedStep ? w.fixedDeltaTime : w.deltaTime;
 }
-float Time::unscaledTime() { return static_cast<float>(World::Get().unscaledTime); }
-float Time::unscaledDeltaTime() { return World::Get().unscaledDeltaTime; }
-float Time::realtimeSinceStartup() { return static_cast<float>(World::Get().realtime); }
-float Time::fixedDeltaTime() { return World::Get().fixedDeltaTime; }
-void Time::setFixedDeltaTime(float dt) { World::Get().fixedDeltaTime = dt; }
-float Time::fixedTime() { return static_cast<float>(World::Get().fixedTime); }
-int Time::frameCount() { return World::Get().frameCount; }
-float Time::timeScale() { return World::Get().timeScale; }
-void Time::setTimeScale(float s) { World::Get().timeScale = s < 0 ? 0 : s; }
-bool Time::inFixedTimeStep() { return World::Get().inFixedStep; }
+float Time::unscaledTime() {
+    return static_cast<float>(World::Get().unscaledTime);
+}
+float Time::unscaledDeltaTime() {
+    return World::Get().unscaledDeltaTime;
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(World::Get().realtime);
+}
+float Time::fixedDeltaTime() {
+    return World::Get().fixedDeltaTime;
+}
+void Time::setFixedDeltaTime(float dt) {
+    World::Get().fixedDeltaTime = dt;
+}
+float Time::fixedTime() {
+    return static_cast<float>(World::Get().fixedTime);
+}
+int Time::frameCount() {
+    return World::Get().frameCount;
+}
+float Time::timeScale() {
+    return World::Get().timeScale;
+}
+void Time::setTimeScale(float s) {
+    World::Get().timeScale = s < 0 ? 0 : s;
+}
+bool Time::inFixedTimeStep() {
+    return World::Get().inFixedStep;
+}
 
-int Screen::width() { return S().screenWidth; }
-int Screen::height() { return S().screenHeight; }
+int Screen::width() {
+    return S().screenWidth;
+}
+int Screen::height() {
+    return S().screenHeight;
+}
 void Screen::SetResolution(int w, int h) {
     S().screenWidth = w;
     S().screenHeight = h;
 }
-float Screen::dpi() { return S().dpi; }
-void Screen::setDpi(float d) { S().dpi = d; }
-int Screen::sleepTimeout() { return S().sleepTimeout; }
-void Screen::setSleepTimeout(int t) { S().sleepTimeout = t; }
+float Screen::dpi() {
+    return S().dpi;
+}
+void Screen::setDpi(float d) {
+    S().dpi = d;
+}
+int Screen::sleepTimeout() {
+    return S().sleepTimeout;
+}
+void Screen::setSleepTimeout(int t) {
+    S().sleepTimeout = t;
+}
 Rect Screen::safeArea() {
-    if (!S().hasSafeArea) return {0, 0, static_cast<float>(S().screenWidth), static_cast<float>(S().screenHeight)};
+    if (!S().hasSafeArea)
+        return {0, 0, static_cast<float>(S().screenWidth), static_cast<float>(S().screenHeight)};
     return S().safeArea;
 }
 void Screen::setSafeArea(Rect r) {
     S().hasSafeArea = true;
     S().safeArea = r;
 }
-void Screen::ClearSafeArea() { S().hasSafeArea = false; }
+void Screen::ClearSafeArea() {
+    S().hasSafeArea = false;
+}
 
 }  // namespace engine

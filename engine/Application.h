@@ -8,7 +8,15 @@
 
 namespace engine {
 
-enum class RuntimePlatform { Android, IPhonePlayer, LinuxEditor, LinuxPlayer, WindowsEditor, OSXEditor, Other };
+enum class RuntimePlatform {
+    Android,
+    IPhonePlayer,
+    LinuxEditor,
+    LinuxPlayer,
+    WindowsEditor,
+    OSXEditor,
+    Other
+};
 
 // The parts of a frame, in the order Step runs them:
 //   Input hooks; Start of new components; fixed steps (FixedUpdate, then Physics hooks) while due; Update;
@@ -18,7 +26,7 @@ enum class RuntimePlatform { Android, IPhonePlayer, LinuxEditor, LinuxPlayer, Wi
 enum class FramePhase { Input, Physics, AfterUpdate, AfterLateUpdate, EndOfFrame };
 
 class Application {
-public:
+  public:
     // Runs one frame that lasts `dt` seconds of real time.
     static void Step(float dt);
     // Runs `count` frames of `dt` each.
@@ -66,10 +74,10 @@ public:
 };
 
 class Time {
-public:
-    static float time();               // scaled game time since start
+  public:
+    static float time();  // scaled game time since start
     static double timeAsDouble();
-    static float deltaTime();          // scaled duration of this frame
+    static float deltaTime();  // scaled duration of this frame
     static float unscaledTime();
     static float unscaledDeltaTime();
     static float realtimeSinceStartup();
@@ -83,7 +91,7 @@ public:
 };
 
 class Screen {
-public:
+  public:
     static constexpr int NeverSleep = -1;
     static constexpr int SystemSetting = -2;
     static int width();

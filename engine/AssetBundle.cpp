@@ -25,9 +25,12 @@ AssetBundle* AssetBundle::LoadFromFile(const std::string& path) {
     return nullptr;
 }
 
-void AssetBundle::InstallFileReader(AssetBundle* (*reader)(const std::string&)) { FileReader() = reader; }
+void AssetBundle::InstallFileReader(AssetBundle* (*reader)(const std::string&)) {
+    FileReader() = reader;
+}
 
-AssetBundle* AssetBundle::FromAssets(std::string name, std::map<std::string, std::shared_ptr<Object>> assets) {
+AssetBundle* AssetBundle::FromAssets(std::string name,
+                                     std::map<std::string, std::shared_ptr<Object>> assets) {
     auto b = std::make_unique<AssetBundle>(std::move(name));
     b->assets_ = std::move(assets);
     AssetBundle* raw = b.get();
@@ -54,10 +57,12 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     MarkDestroyed();
 }
 
-std::shared_ptr<AssetBundleCreateRequest> AssetBundleCreateRequest::LoadFromFileAsync(const std::string& path) {
+std::shared_ptr<AssetBundleCreateRequest> AssetBundleCreateRequest::LoadFromFileAsync(
+    const std::string& path) {
     auto req = std::make_shared<AssetBundleCreateRequest>();
     AssetBundleCreateRequest* raw = req.get();
-    AsyncOperations::Add(req, 1, [raw, path] { raw->bundle_ = Ref<AssetBundle>(AssetBundle::LoadFromFile(path)); });
+    AsyncOperations::Add(req, 1,
+                         [raw, path] { raw->bundle_ = Ref<AssetBundle>(AssetBundle::LoadFromFile(path)); });
     return req;
 }
 

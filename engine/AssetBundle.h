@@ -12,7 +12,7 @@
 namespace engine {
 
 class AssetBundle : public Object {
-public:
+  public:
     explicit AssetBundle(std::string name) : Object(std::move(name)) {}
 
     // Null when the file cannot be read as a bundle (an error is logged then).
@@ -38,7 +38,7 @@ public:
 
     std::map<std::string, std::shared_ptr<Object>>& assets() { return assets_; }
 
-private:
+  private:
     std::map<std::string, std::shared_ptr<Object>> assets_;
     std::vector<std::string> scenePaths_;
     bool unloaded_ = false;
@@ -46,11 +46,11 @@ private:
 
 // The request of an asynchronous bundle load.
 class AssetBundleCreateRequest : public AsyncOperation {
-public:
+  public:
     AssetBundle* assetBundle() const { return bundle_.get(); }
     static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::string& path);
 
-private:
+  private:
     Ref<AssetBundle> bundle_;
 };
 

@@ -77,7 +77,11 @@ void AsyncOperations::AdvanceAll() {
     pending.swap(keep);
 }
 
-void AsyncOperations::Clear() { PendingOps().clear(); }
-std::size_t AsyncOperations::Pending() { return PendingOps().size(); }
+void AsyncOperations::Clear() {
+    PendingOps().clear();
+}
+std::size_t AsyncOperations::Pending() {
+    return PendingOps().size();
+}
 
 }  // namespace engine

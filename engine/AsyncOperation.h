@@ -9,7 +9,7 @@
 namespace engine {
 
 class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
-public:
+  public:
     virtual ~AsyncOperation() = default;
 
     bool isDone() const { return done_; }
@@ -23,7 +23,7 @@ public:
     // Starts an operation that takes `frames` frames; `finish` runs when it completes.
     static std::shared_ptr<AsyncOperation> Start(int frames, std::function<void()> finish);
 
-protected:
+  protected:
     friend class AsyncOperations;
     // Advances one frame. Returns true when the operation has completed.
     virtual bool Advance();
@@ -34,7 +34,7 @@ protected:
     bool holdsForActivation_ = false;  // scene loads wait at 0.9 for allowSceneActivation
     std::function<void()> finish_;
 
-private:
+  private:
     bool done_ = false;
     float progress_ = 0.0f;
     Event<AsyncOperation&> completed_;
@@ -42,7 +42,7 @@ private:
 
 // The pending operations, advanced once per frame by the frame loop.
 class AsyncOperations {
-public:
+  public:
     static void Add(std::shared_ptr<AsyncOperation> op, int frames, std::function<void()> finish,
                     bool holdsForActivation = false);
     static void AdvanceAll();

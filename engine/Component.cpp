@@ -25,9 +25,15 @@ void Component::FixedUpdate() {
     detail::World::Get().behavioursDirty = true;
 }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::tag() const { return gameObject_->tag(); }
-bool Component::CompareTag(const std::string& t) const { return gameObject_->CompareTag(t); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
+bool Component::CompareTag(const std::string& t) const {
+    return gameObject_->CompareTag(t);
+}
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
@@ -39,13 +45,17 @@ bool Component::isActiveAndEnabled() const {
     return IsAlive() && enabled_ && gameObject_ && gameObject_->activeInHierarchy();
 }
 
-RoutineHandle Component::StartCoroutine(Routine routine) { return detail::World::Get().Start(*this, std::move(routine)); }
+RoutineHandle Component::StartCoroutine(Routine routine) {
+    return detail::World::Get().Start(*this, std::move(routine));
+}
 
 void Component::StopCoroutine(const RoutineHandle& handle) {
     if (handle.entry() && handle.entry()->ownerRaw == this) detail::World::Get().Stop(*handle.entry());
 }
 
-void Component::StopAllCoroutines() { detail::World::Get().StopAll(*this); }
+void Component::StopAllCoroutines() {
+    detail::World::Get().StopAll(*this);
+}
 
 namespace {
 Routine InvokeRoutine(std::function<void()> fn, float delay, float rate, bool repeat) {
@@ -66,7 +76,9 @@ RoutineHandle Component::InvokeRepeating(std::function<void()> fn, float delay, 
     return StartCoroutine(InvokeRoutine(std::move(fn), delay, rate, true));
 }
 
-bool RoutineHandle::IsRunning() const { return entry_ && !entry_->finished && !entry_->stopped; }
+bool RoutineHandle::IsRunning() const {
+    return entry_ && !entry_->finished && !entry_->stopped;
+}
 
 Routine MakeRoutine(std::function<bool()> step) {
     while (step()) co_yield nullptr;
@@ -76,13 +88,18 @@ std::string YieldTypeName(const YieldValue& v) {
     return std::visit(
         [](const auto& w) -> std::string {
             using W = std::decay_t<decltype(w)>;
-            if constexpr (std::is_same_v<W, std::monostate>) return "null";
-            else if constexpr (std::is_same_v<W, int>) return "System.Int32";
-            else if constexpr (std::is_same_v<W, float>) return "System.Single";
-            else if constexpr (std::is_same_v<W, YieldOther>) return w.typeName;
+            if constexpr (std::is_same_v<W, std::monostate>)
+                return "null";
+            else if constexpr (std::is_same_v<W, int>)
+                return "System.Int32";
+            else if constexpr (std::is_same_v<W, float>)
+                return "System.Single";
+            else if constexpr (std::is_same_v<W, YieldOther>)
+                return w.typeName;
             else if constexpr (std::is_same_v<W, std::shared_ptr<AsyncOperation>>)
                 return w ? DemangledTypeName(typeid(*w)) : std::string("null");
-            else return TypeNameOf<W>();
+            else
+                return TypeNameOf<W>();
         },
         v);
 }

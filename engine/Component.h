@@ -23,7 +23,7 @@ class World;
 // The per-frame hooks of this base mark themselves unused when first called, so components that do not
 // override them cost nothing per frame. An override must therefore not call the base version.
 class Component : public Object {
-public:
+  public:
     Component();
     Component(const Component& other);
     ~Component() override;
@@ -72,7 +72,7 @@ public:
     // Lower values update first; equal values update in order of creation.
     virtual int ExecutionOrder() const { return 0; }
 
-private:
+  private:
     friend class GameObject;
     friend class detail::World;
     static constexpr unsigned kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4;

@@ -23,10 +23,18 @@ Debug::Sink& CurrentSink() {
 void Deliver(LogCapture* capture, const LogEntry& e);
 }  // namespace
 
-void Debug::Log(std::string_view m) { Write(LogType::Log, m); }
-void Debug::LogWarning(std::string_view m) { Write(LogType::Warning, m); }
-void Debug::LogError(std::string_view m) { Write(LogType::Error, m); }
-void Debug::LogException(const std::exception& e) { Write(LogType::Exception, e.what()); }
+void Debug::Log(std::string_view m) {
+    Write(LogType::Log, m);
+}
+void Debug::LogWarning(std::string_view m) {
+    Write(LogType::Warning, m);
+}
+void Debug::LogError(std::string_view m) {
+    Write(LogType::Error, m);
+}
+void Debug::LogException(const std::exception& e) {
+    Write(LogType::Exception, e.what());
+}
 
 void Debug::Write(LogType type, std::string_view message) {
     LogEntry e{type, std::string(message)};

@@ -19,7 +19,7 @@ struct LogEntry {
 
 // Thread-safe: the worker thread may log too.
 class Debug {
-public:
+  public:
     static void Log(std::string_view message);
     static void LogWarning(std::string_view message);
     static void LogError(std::string_view message);
@@ -38,7 +38,7 @@ public:
 // Collects every log line written while it lives (on any thread). Captures nest: the innermost one gets the
 // lines, and passes them on when `passThrough` is set.
 class LogCapture {
-public:
+  public:
     explicit LogCapture(bool passThrough = false);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -54,7 +54,7 @@ public:
     // Takes one line; called by the log.
     void Add(const LogEntry& e);
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<LogEntry> entries_;
     bool passThrough_;

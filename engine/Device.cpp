@@ -31,14 +31,30 @@ DeviceState& D() {
 }
 }  // namespace
 
-SystemLanguage Device::systemLanguage() { return D().language; }
-void Device::setSystemLanguage(SystemLanguage l) { D().language = l; }
-const std::string& Device::deviceUniqueIdentifier() { return D().uid; }
-void Device::setDeviceUniqueIdentifier(std::string id) { D().uid = std::move(id); }
-const std::string& Device::deviceModel() { return D().model; }
-void Device::setDeviceModel(std::string m) { D().model = std::move(m); }
-int Device::graphicsMemorySize() { return D().graphicsMemory; }
-int Device::processorFrequency() { return D().processorMhz; }
+SystemLanguage Device::systemLanguage() {
+    return D().language;
+}
+void Device::setSystemLanguage(SystemLanguage l) {
+    D().language = l;
+}
+const std::string& Device::deviceUniqueIdentifier() {
+    return D().uid;
+}
+void Device::setDeviceUniqueIdentifier(std::string id) {
+    D().uid = std::move(id);
+}
+const std::string& Device::deviceModel() {
+    return D().model;
+}
+void Device::setDeviceModel(std::string m) {
+    D().model = std::move(m);
+}
+int Device::graphicsMemorySize() {
+    return D().graphicsMemory;
+}
+int Device::processorFrequency() {
+    return D().processorMhz;
+}
 void Device::setHardware(int mb, int mhz) {
     D().graphicsMemory = mb;
     D().processorMhz = mhz;
@@ -48,15 +64,21 @@ void Device::OpenURL(const std::string& url) {
     D().urls.push_back(url);
     ServiceLog::Record("device", "OpenURL", {url});
 }
-const std::vector<std::string>& Device::openedUrls() { return D().urls; }
+const std::vector<std::string>& Device::openedUrls() {
+    return D().urls;
+}
 
 void Device::Vibrate() {
     ++D().vibrations;
     ServiceLog::Record("device", "Vibrate", {});
 }
-int Device::vibrationCount() { return D().vibrations; }
+int Device::vibrationCount() {
+    return D().vibrations;
+}
 
-ScreenOrientation Device::orientation() { return D().orientation; }
+ScreenOrientation Device::orientation() {
+    return D().orientation;
+}
 void Device::setOrientation(ScreenOrientation o) {
     D().orientation = o;
     ServiceLog::Record("device", "SetOrientation", {std::to_string(static_cast<int>(o))});

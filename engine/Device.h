@@ -13,7 +13,7 @@ namespace engine {
 enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
 
 class Device {
-public:
+  public:
     static SystemLanguage systemLanguage();
     static void setSystemLanguage(SystemLanguage l);
     static const std::string& deviceUniqueIdentifier();

@@ -11,7 +11,7 @@ namespace engine {
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     int Add(Handler h) {
@@ -46,7 +46,7 @@ public:
         }
     }
 
-private:
+  private:
     int nextId_ = 0;
     std::shared_ptr<std::vector<std::pair<int, std::shared_ptr<Handler>>>> handlers_ =
         std::make_shared<std::vector<std::pair<int, std::shared_ptr<Handler>>>>();

@@ -21,7 +21,9 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {
     cloners_.push_back({});
 }
 
-GameObject* GameObject::Create(std::string name) { return World::Get().NewObject(std::move(name)); }
+GameObject* GameObject::Create(std::string name) {
+    return World::Get().NewObject(std::move(name));
+}
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     GameObject* g = Create(std::move(name));
@@ -67,7 +69,9 @@ Scene GameObject::scene() const {
     return Scene(t->gameObject_->sceneHandle_);
 }
 
-bool GameObject::IsPersistent() const { return scene().handle() == World::Get().persistentScene; }
+bool GameObject::IsPersistent() const {
+    return scene().handle() == World::Get().persistentScene;
+}
 
 void GameObject::VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& fn) const {
     std::function<bool(const GameObject&)> walk = [&](const GameObject& g) {
@@ -124,7 +128,9 @@ void Destroy(Object* obj, float delay) {
     w.QueueDestroy(obj);
 }
 
-void DestroyImmediate(Object* obj) { World::Get().DestroyNow(obj); }
+void DestroyImmediate(Object* obj) {
+    World::Get().DestroyNow(obj);
+}
 
 void DontDestroyOnLoad(Object* obj) {
     GameObject* g = dynamic_cast<GameObject*>(obj);
@@ -167,11 +173,14 @@ GameObject* CloneTreeOf(const GameObject& src, Transform* parent, bool isRoot) {
 }
 
 namespace {
-GameObject* CloneTree(const GameObject& src, Transform* parent, bool isRoot) { return CloneTreeOf(src, parent, isRoot); }
+GameObject* CloneTree(const GameObject& src, Transform* parent, bool isRoot) {
+    return CloneTreeOf(src, parent, isRoot);
+}
 }  // namespace
 
 GameObject* Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
-    if (!original || !original->IsAlive()) throw Exception("ArgumentException: The Object you want to instantiate is null.");
+    if (!original || !original->IsAlive())
+        throw Exception("ArgumentException: The Object you want to instantiate is null.");
     World& w = World::Get();
     w.BeginBuild();
     GameObject* g = CloneTree(*original, nullptr, true);
@@ -186,8 +195,10 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool worl
     return g;
 }
 
-GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
-    if (!original || !original->IsAlive()) throw Exception("ArgumentException: The Object you want to instantiate is null.");
+GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
+    if (!original || !original->IsAlive())
+        throw Exception("ArgumentException: The Object you want to instantiate is null.");
     World& w = World::Get();
     w.BeginBuild();
     GameObject* g = CloneTree(*original, nullptr, true);
@@ -199,7 +210,9 @@ GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion
 }
 
 namespace detail {
-std::vector<GameObject*> LiveObjects() { return World::Get().Live(); }
+std::vector<GameObject*> LiveObjects() {
+    return World::Get().Live();
+}
 }  // namespace detail
 
 }  // namespace engine

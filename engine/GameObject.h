@@ -18,7 +18,7 @@ class Scene;
 class Blueprint;
 
 class GameObject : public Object {
-public:
+  public:
     // Makes an active root object in the active scene (or in the scene being built). The engine owns it.
     static GameObject* Create(std::string name = "New Game Object");
     // Same, under `parent` at the parent's origin.
@@ -35,7 +35,8 @@ public:
     // derived type; a blueprint's builder calls it first on its root to make a UI element. Throws otherwise.
     template <class T>
     T& UseTransform() {
-        static_assert(std::is_base_of_v<Transform, T>, "the transform of an object derives from engine::Transform");
+        static_assert(std::is_base_of_v<Transform, T>,
+                      "the transform of an object derives from engine::Transform");
         if (auto* same = dynamic_cast<T*>(transform_)) return *same;
         auto t = std::make_unique<T>();
         T& ref = *t;
@@ -133,7 +134,7 @@ public:
     static GameObject* FindGameObjectWithTag(const std::string& tag) { return FindWithTag(tag); }
     static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
 
-private:
+  private:
     friend class detail::World;
     friend class Transform;
     using Cloner = std::function<std::unique_ptr<Component>(const Component&)>;
@@ -185,8 +186,10 @@ void DontDestroyOnLoad(Object* obj);
 
 // A copy of a live object tree. Components are copied with their copy constructors; references between
 // the copied objects still point at the originals.
-GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
-GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr,
+                        bool worldPositionStays = false);
+GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion rotation,
+                        Transform* parent = nullptr);
 
 namespace detail {
 std::vector<GameObject*> LiveObjects();

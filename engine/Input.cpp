@@ -17,7 +17,21 @@ bool Cursor::visible = true;
 Cursor::LockMode Cursor::lockState = Cursor::LockMode::None;
 
 namespace {
-enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, MousePos, MouseDown, MouseUp, Scroll, Key, Button, Axis, Accel, Gyro };
+enum class Kind {
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    TouchCancel,
+    MousePos,
+    MouseDown,
+    MouseUp,
+    Scroll,
+    Key,
+    Button,
+    Axis,
+    Accel,
+    Gyro
+};
 
 struct Change {
     Kind kind = Kind::MousePos;
@@ -68,7 +82,8 @@ void Queue(Change c) {
 
 Touch* FindTouch(int finger) {
     for (auto& t : St().touches)
-        if (t.fingerId == finger && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) return &t;
+        if (t.fingerId == finger && t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+            return &t;
     return nullptr;
 }
 
@@ -78,12 +93,17 @@ std::string Slot(const Change& c) {
         case Kind::TouchDown:
         case Kind::TouchMove:
         case Kind::TouchUp:
-        case Kind::TouchCancel: return "t" + std::to_string(c.id);
+        case Kind::TouchCancel:
+            return "t" + std::to_string(c.id);
         case Kind::MouseDown:
-        case Kind::MouseUp: return "m" + std::to_string(c.id);
-        case Kind::Key: return "k" + std::to_string(c.id);
-        case Kind::Button: return "b" + c.name;
-        default: return {};
+        case Kind::MouseUp:
+            return "m" + std::to_string(c.id);
+        case Kind::Key:
+            return "k" + std::to_string(c.id);
+        case Kind::Button:
+            return "b" + c.name;
+        default:
+            return {};
     }
 }
 }  // namespace
@@ -91,7 +111,9 @@ std::string Slot(const Change& c) {
 void Input::ApplyQueued() {
     State& s = St();
     float now = Time::unscaledTime();
-    std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(s.touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (auto& t : s.touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -153,10 +175,18 @@ void Input::ApplyQueued() {
                 stamp(*t);
                 break;
             }
-            case Kind::MousePos: s.mousePos = c.pos; break;
-            case Kind::MouseDown: s.mouseNow.insert(c.id); break;
-            case Kind::MouseUp: s.mouseNow.erase(c.id); break;
-            case Kind::Scroll: s.scroll = c.pos; break;
+            case Kind::MousePos:
+                s.mousePos = c.pos;
+                break;
+            case Kind::MouseDown:
+                s.mouseNow.insert(c.id);
+                break;
+            case Kind::MouseUp:
+                s.mouseNow.erase(c.id);
+                break;
+            case Kind::Scroll:
+                s.scroll = c.pos;
+                break;
             case Kind::Key:
                 if (c.down)
                     s.keysNow.insert(c.id);
@@ -169,8 +199,12 @@ void Input::ApplyQueued() {
                 else
                     s.buttonsNow.erase(c.name);
                 break;
-            case Kind::Axis: s.axes[c.name] = c.value; break;
-            case Kind::Accel: s.accel = c.v3; break;
+            case Kind::Axis:
+                s.axes[c.name] = c.value;
+                break;
+            case Kind::Accel:
+                s.accel = c.v3;
+                break;
             case Kind::Gyro: {
                 bool enabled = s.gyro.enabled;
                 s.gyro = c.gyro;
@@ -199,8 +233,10 @@ void Input::Install() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    Application::AddSystem(FramePhase::Input, [] { Input::ApplyQueued(); }, -1000);
-    Application::AddSystem(FramePhase::Input, [] { EventSystem::current().Process(); }, 1000);
+    Application::AddSystem(
+        FramePhase::Input, [] { Input::ApplyQueued(); }, -1000);
+    Application::AddSystem(
+        FramePhase::Input, [] { EventSystem::current().Process(); }, 1000);
     Application::AddResetHook([] {
         St() = State{};
         multiTouchEnabled = true;
@@ -211,22 +247,39 @@ void Input::Install() {
     });
 }
 
-int Input::touchCount() { return static_cast<int>(St().touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(St().touches.size());
+}
 
 Touch Input::GetTouch(int index) {
     auto& t = St().touches;
-    if (index < 0 || index >= static_cast<int>(t.size())) throw Exception("ArgumentException: Index out of bounds.");
+    if (index < 0 || index >= static_cast<int>(t.size()))
+        throw Exception("ArgumentException: Index out of bounds.");
     return t[static_cast<std::size_t>(index)];
 }
 
-const std::vector<Touch>& Input::touches() { return St().touches; }
+const std::vector<Touch>& Input::touches() {
+    return St().touches;
+}
 
-Vector3 Input::mousePosition() { return {St().mousePos.x, St().mousePos.y, 0}; }
-Vector2 Input::mouseScrollDelta() { return St().scroll; }
-bool Input::mousePresent() { return St().mouseFed; }
-bool Input::GetMouseButton(int b) { return St().mouseNow.count(b) > 0; }
-bool Input::GetMouseButtonDown(int b) { return St().mouseNow.count(b) && !St().mouseBefore.count(b); }
-bool Input::GetMouseButtonUp(int b) { return !St().mouseNow.count(b) && St().mouseBefore.count(b); }
+Vector3 Input::mousePosition() {
+    return {St().mousePos.x, St().mousePos.y, 0};
+}
+Vector2 Input::mouseScrollDelta() {
+    return St().scroll;
+}
+bool Input::mousePresent() {
+    return St().mouseFed;
+}
+bool Input::GetMouseButton(int b) {
+    return St().mouseNow.count(b) > 0;
+}
+bool Input::GetMouseButtonDown(int b) {
+    return St().mouseNow.count(b) && !St().mouseBefore.count(b);
+}
+bool Input::GetMouseButtonUp(int b) {
+    return !St().mouseNow.count(b) && St().mouseBefore.count(b);
+}
 
 bool Input::GetKey(KeyCode k) {
     int id = static_cast<int>(k);
@@ -246,7 +299,9 @@ bool Input::GetKeyUp(KeyCode k) {
         return GetMouseButtonUp(id - static_cast<int>(KeyCode::Mouse0));
     return !St().keysNow.count(id) && St().keysBefore.count(id);
 }
-bool Input::anyKey() { return !St().keysNow.empty() || !St().mouseNow.empty() || !St().buttonsNow.empty(); }
+bool Input::anyKey() {
+    return !St().keysNow.empty() || !St().mouseNow.empty() || !St().buttonsNow.empty();
+}
 bool Input::anyKeyDown() {
     auto& s = St();
     for (int k : s.keysNow)
@@ -255,20 +310,38 @@ bool Input::anyKeyDown() {
         if (!s.mouseBefore.count(b)) return true;
     return false;
 }
-bool Input::GetButton(const std::string& n) { return St().buttonsNow.count(n) > 0; }
-bool Input::GetButtonDown(const std::string& n) { return St().buttonsNow.count(n) && !St().buttonsBefore.count(n); }
-bool Input::GetButtonUp(const std::string& n) { return !St().buttonsNow.count(n) && St().buttonsBefore.count(n); }
+bool Input::GetButton(const std::string& n) {
+    return St().buttonsNow.count(n) > 0;
+}
+bool Input::GetButtonDown(const std::string& n) {
+    return St().buttonsNow.count(n) && !St().buttonsBefore.count(n);
+}
+bool Input::GetButtonUp(const std::string& n) {
+    return !St().buttonsNow.count(n) && St().buttonsBefore.count(n);
+}
 float Input::GetAxis(const std::string& n) {
     auto it = St().axes.find(n);
     return it == St().axes.end() ? 0.0f : it->second;
 }
-Vector3 Input::acceleration() { return St().accel; }
-Gyroscope& Input::gyro() { return St().gyro; }
+Vector3 Input::acceleration() {
+    return St().accel;
+}
+Gyroscope& Input::gyro() {
+    return St().gyro;
+}
 
-void Input::TouchDown(int f, Vector2 p) { Queue(Make(Kind::TouchDown, f, {}, p)); }
-void Input::TouchMove(int f, Vector2 p) { Queue(Make(Kind::TouchMove, f, {}, p)); }
-void Input::TouchUp(int f, Vector2 p) { Queue(Make(Kind::TouchUp, f, {}, p)); }
-void Input::TouchCancel(int f) { Queue(Make(Kind::TouchCancel, f)); }
+void Input::TouchDown(int f, Vector2 p) {
+    Queue(Make(Kind::TouchDown, f, {}, p));
+}
+void Input::TouchMove(int f, Vector2 p) {
+    Queue(Make(Kind::TouchMove, f, {}, p));
+}
+void Input::TouchUp(int f, Vector2 p) {
+    Queue(Make(Kind::TouchUp, f, {}, p));
+}
+void Input::TouchCancel(int f) {
+    Queue(Make(Kind::TouchCancel, f));
+}
 void Input::Tap(Vector2 p, int f) {
     TouchDown(f, p);
     TouchUp(f, p);
@@ -291,20 +364,32 @@ void Input::MouseUp(int b) {
     St().mouseFed = true;
     Queue(Make(Kind::MouseUp, b));
 }
-void Input::SetScrollDelta(Vector2 d) { Queue(Make(Kind::Scroll, 0, {}, d)); }
-void Input::KeyDown(KeyCode k) { Queue(Make(Kind::Key, static_cast<int>(k), {}, {}, true)); }
-void Input::KeyUp(KeyCode k) { Queue(Make(Kind::Key, static_cast<int>(k), {}, {}, false)); }
+void Input::SetScrollDelta(Vector2 d) {
+    Queue(Make(Kind::Scroll, 0, {}, d));
+}
+void Input::KeyDown(KeyCode k) {
+    Queue(Make(Kind::Key, static_cast<int>(k), {}, {}, true));
+}
+void Input::KeyUp(KeyCode k) {
+    Queue(Make(Kind::Key, static_cast<int>(k), {}, {}, false));
+}
 void Input::PressKey(KeyCode k) {
     KeyDown(k);
     KeyUp(k);
 }
-void Input::ButtonDown(const std::string& n) { Queue(Make(Kind::Button, 0, n, {}, true)); }
-void Input::ButtonUp(const std::string& n) { Queue(Make(Kind::Button, 0, n, {}, false)); }
+void Input::ButtonDown(const std::string& n) {
+    Queue(Make(Kind::Button, 0, n, {}, true));
+}
+void Input::ButtonUp(const std::string& n) {
+    Queue(Make(Kind::Button, 0, n, {}, false));
+}
 void Input::PressButton(const std::string& n) {
     ButtonDown(n);
     ButtonUp(n);
 }
-void Input::SetAxis(const std::string& n, float v) { Queue(Make(Kind::Axis, 0, n, {}, false, v)); }
+void Input::SetAxis(const std::string& n, float v) {
+    Queue(Make(Kind::Axis, 0, n, {}, false, v));
+}
 void Input::SetAcceleration(Vector3 a) {
     Change c = Make(Kind::Accel);
     c.v3 = a;
@@ -326,6 +411,8 @@ int Input::FreeFingerId() {
     return id;
 }
 
-std::size_t Input::pendingCount() { return St().queue.size(); }
+std::size_t Input::pendingCount() {
+    return St().queue.size();
+}
 
 }  // namespace engine

@@ -26,11 +26,55 @@ struct Touch {
 
 // The platform's key codes; values as the platform numbers them.
 enum class KeyCode {
-    None = 0, Backspace = 8, Tab = 9, Return = 13, Escape = 27, Space = 32,
-    Alpha0 = 48, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    A = 97, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    UpArrow = 273, DownArrow = 274, RightArrow = 275, LeftArrow = 276,
-    Mouse0 = 323, Mouse1 = 324, Mouse2 = 325,
+    None = 0,
+    Backspace = 8,
+    Tab = 9,
+    Return = 13,
+    Escape = 27,
+    Space = 32,
+    Alpha0 = 48,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    A = 97,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    UpArrow = 273,
+    DownArrow = 274,
+    RightArrow = 275,
+    LeftArrow = 276,
+    Mouse0 = 323,
+    Mouse1 = 324,
+    Mouse2 = 325,
 };
 
 struct Gyroscope {
@@ -44,7 +88,7 @@ struct Gyroscope {
 };
 
 class Input {
-public:
+  public:
     // Read by the game.
     static int touchCount();
     static Touch GetTouch(int index);  // throws for an index out of range, as the platform does
@@ -113,7 +157,7 @@ public:
 
 // Cursor visibility and lock, recorded.
 class Cursor {
-public:
+  public:
     static bool visible;
     enum class LockMode { None, Locked, Confined };
     static LockMode lockState;

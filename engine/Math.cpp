@@ -45,7 +45,9 @@ Matrix4x4 Matrix4x4::inverse() const {
     return r;
 }
 
-std::ostream& operator<<(std::ostream& os, Vector2 v) { return os << "(" << v.x << ", " << v.y << ")"; }
+std::ostream& operator<<(std::ostream& os, Vector2 v) {
+    return os << "(" << v.x << ", " << v.y << ")";
+}
 std::ostream& operator<<(std::ostream& os, Vector3 v) {
     return os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
 }

@@ -28,7 +28,9 @@ struct Mathf {
         return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), Epsilon * 8.0f);
     }
     static float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
-    static float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.0f, length); }
+    static float Repeat(float t, float length) {
+        return Clamp(t - std::floor(t / length) * length, 0.0f, length);
+    }
     static float PingPong(float t, float length) {
         t = Repeat(t, length * 2.0f);
         return length - std::fabs(t - length);
@@ -115,7 +117,9 @@ struct Vector2 {
     bool operator==(Vector2 o) const { return (*this - o).sqrMagnitude() < 1e-10f; }
     bool operator!=(Vector2 o) const { return !(*this == o); }
 };
-inline Vector2 operator*(float s, Vector2 v) { return v * s; }
+inline Vector2 operator*(float s, Vector2 v) {
+    return v * s;
+}
 
 struct Vector3 {
     float x = 0, y = 0, z = 0;
@@ -145,14 +149,20 @@ struct Vector3 {
     static Vector3 Cross(Vector3 a, Vector3 b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
-    static float Distance(Vector3 a, Vector3 b) { return Vector3{a.x - b.x, a.y - b.y, a.z - b.z}.magnitude(); }
+    static float Distance(Vector3 a, Vector3 b) {
+        return Vector3{a.x - b.x, a.y - b.y, a.z - b.z}.magnitude();
+    }
     static Vector3 Lerp(Vector3 a, Vector3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
     static Vector3 LerpUnclamped(Vector3 a, Vector3 b, float t) {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
     }
     static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-    static Vector3 Min(Vector3 a, Vector3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
-    static Vector3 Max(Vector3 a, Vector3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
+    static Vector3 Min(Vector3 a, Vector3 b) {
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+    }
+    static Vector3 Max(Vector3 a, Vector3 b) {
+        return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+    }
     static Vector3 Project(Vector3 v, Vector3 onNormal) {
         float sq = Dot(onNormal, onNormal);
         if (sq < Mathf::Epsilon) return {};
@@ -196,7 +206,9 @@ struct Vector3 {
     bool operator==(Vector3 o) const { return (*this - o).sqrMagnitude() < 1e-10f; }
     bool operator!=(Vector3 o) const { return !(*this == o); }
 };
-inline Vector3 operator*(float s, Vector3 v) { return v * s; }
+inline Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}
 
 struct Vector4 {
     float x = 0, y = 0, z = 0, w = 0;
@@ -230,7 +242,8 @@ struct Quaternion {
     }
     // Z, then X, then Y: q = qy * qx * qz.
     static Quaternion Euler(float ex, float ey, float ez) {
-        float hx = ex * Mathf::Deg2Rad * 0.5f, hy = ey * Mathf::Deg2Rad * 0.5f, hz = ez * Mathf::Deg2Rad * 0.5f;
+        float hx = ex * Mathf::Deg2Rad * 0.5f, hy = ey * Mathf::Deg2Rad * 0.5f,
+              hz = ez * Mathf::Deg2Rad * 0.5f;
         float cx = std::cos(hx), sx = std::sin(hx);
         float cy = std::cos(hy), sy = std::sin(hy);
         float cz = std::cos(hz), sz = std::sin(hz);
@@ -246,12 +259,15 @@ struct Quaternion {
         float ex, ey, ez;
         if (std::fabs(sinX) >= 0.99999f) {
             ex = std::copysign(90.0f, sinX);
-            ey = std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z)) * Mathf::Rad2Deg;
+            ey = std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z)) *
+                 Mathf::Rad2Deg;
             ez = 0.0f;
         } else {
             ex = std::asin(Mathf::Clamp(sinX, -1.0f, 1.0f)) * Mathf::Rad2Deg;
-            ey = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)) * Mathf::Rad2Deg;
-            ez = std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) * Mathf::Rad2Deg;
+            ey = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)) *
+                 Mathf::Rad2Deg;
+            ez = std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) *
+                 Mathf::Rad2Deg;
         }
         auto wrap = [](float a) {
             a = std::fmod(a, 360.0f);
@@ -324,7 +340,9 @@ struct Quaternion {
         return q.normalized();
     }
 
-    static Quaternion Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+    static Quaternion Slerp(Quaternion a, Quaternion b, float t) {
+        return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+    }
     static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t) {
         float d = Dot(a, b);
         if (d < 0.0f) {
@@ -519,7 +537,8 @@ struct Color {
 struct Color32 {
     std::uint8_t r = 0, g = 0, b = 0, a = 255;
     constexpr Color32() = default;
-    constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_)
+        : r(r_), g(g_), b(b_), a(a_) {}
     explicit Color32(Color c)
         : r(static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(c.r) * 255))),
           g(static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(c.g) * 255))),

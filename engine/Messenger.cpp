@@ -91,9 +91,10 @@ std::vector<std::pair<int, std::shared_ptr<void>>> Messenger::Snapshot(const std
     auto it = s.channels.find(channel);
     if (it == s.channels.end() || it->second.listeners.empty()) return {};
     if (it->second.signature != sig) {
-        throw Exception("Broadcasting message \"" + channel +
-                        "\" but listeners have a different signature than the broadcaster. Listeners have type void" +
-                        it->second.signatureText + " and the broadcast has type void" + sigText);
+        throw Exception(
+            "Broadcasting message \"" + channel +
+            "\" but listeners have a different signature than the broadcaster. Listeners have type void" +
+            it->second.signatureText + " and the broadcast has type void" + sigText);
     }
     return it->second.listeners;
 }
@@ -122,7 +123,9 @@ void Messenger::Cleanup() {
     }
 }
 
-bool Messenger::HasListeners(const std::string& channel) { return ListenerCount(channel) > 0; }
+bool Messenger::HasListeners(const std::string& channel) {
+    return ListenerCount(channel) > 0;
+}
 
 int Messenger::ListenerCount(const std::string& channel) {
     auto& cs = S().channels;

@@ -77,7 +77,7 @@ std::string Signature<A...>::text() {
 }  // namespace detail
 
 class Messenger {
-public:
+  public:
     // Adds a listener; the arguments are those of the callable (at most three). Returns the id that
     // RemoveListener takes.
     template <class F>
@@ -104,7 +104,7 @@ public:
     static bool HasListeners(const std::string& channel);
     static int ListenerCount(const std::string& channel);
 
-private:
+  private:
     template <class... A>
     struct ArgList {
         static_assert(sizeof...(A) <= 3, "a message carries at most three arguments");

@@ -16,15 +16,20 @@ NumberCulture& Current() {
 }
 }  // namespace
 
-const NumberCulture& NumberCulture::current() { return Current(); }
-void NumberCulture::setCurrent(NumberCulture c) { Current() = std::move(c); }
+const NumberCulture& NumberCulture::current() {
+    return Current();
+}
+void NumberCulture::setCurrent(NumberCulture c) {
+    Current() = std::move(c);
+}
 
 std::string NumberCulture::FormatFixed(double value, int decimals) const {
     if (decimals < 0) decimals = 0;
     char buf[512];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
     std::string s = buf;
-    if (s == "-0" || (s.rfind("-0.", 0) == 0 && s.find_first_not_of("-0.") == std::string::npos)) s.erase(0, 1);
+    if (s == "-0" || (s.rfind("-0.", 0) == 0 && s.find_first_not_of("-0.") == std::string::npos))
+        s.erase(0, 1);
     for (char& c : s)
         if (c == '.') c = decimalSeparator;
     return s;
@@ -59,10 +64,12 @@ bool NumberCulture::TryParse(const std::string& text, double& out) const {
         if (c == decimalSeparator && !seenDecimal) {
             plain += '.';
             seenDecimal = true;
-        } else if (c == groupSeparator && !seenDecimal && i > 0 && std::isdigit(static_cast<unsigned char>(t[i - 1])) &&
-                   i + 1 < t.size() && std::isdigit(static_cast<unsigned char>(t[i + 1]))) {
+        } else if (c == groupSeparator && !seenDecimal && i > 0 &&
+                   std::isdigit(static_cast<unsigned char>(t[i - 1])) && i + 1 < t.size() &&
+                   std::isdigit(static_cast<unsigned char>(t[i + 1]))) {
             continue;
-        } else if (std::isdigit(static_cast<unsigned char>(c)) || ((c == '-' || c == '+') && (i == 0 || t[i - 1] == 'e' || t[i - 1] == 'E')) ||
+        } else if (std::isdigit(static_cast<unsigned char>(c)) ||
+                   ((c == '-' || c == '+') && (i == 0 || t[i - 1] == 'e' || t[i - 1] == 'E')) ||
                    ((c == 'e' || c == 'E') && i > 0)) {
             plain += c;
         } else {

@@ -6,7 +6,7 @@
 namespace engine {
 
 class NumberCulture {
-public:
+  public:
     std::string name = "en-US";
     char decimalSeparator = '.';
     char groupSeparator = ',';

@@ -18,13 +18,18 @@ Object::Object() : Object(std::string()) {}
 Object::Object(std::string name)
     : instanceId_(NextInstanceId()), name_(std::move(name)), life_(std::make_shared<detail::Liveness>()) {}
 Object::Object(const Object& other) : Object(other.name_) {}
-Object::~Object() { MarkDestroyed(); }
+Object::~Object() {
+    MarkDestroyed();
+}
 
-std::string Object::GetTypeName() const { return DemangledTypeName(typeid(*this)); }
+std::string Object::GetTypeName() const {
+    return DemangledTypeName(typeid(*this));
+}
 
 std::string DemangledTypeName(const std::type_info& info) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(info.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(info.name(), nullptr, nullptr, &status),
+                                             std::free);
     std::string s = status == 0 && d ? d.get() : info.name();
     // "A::B::C" reads as "A.B.C"; template arguments keep their own spelling.
     std::string out;

@@ -11,7 +11,7 @@ namespace engine {
 
 // The platform's general exception: framework failures raise it with a formatted text.
 class Exception : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -24,7 +24,7 @@ struct Liveness {
 }  // namespace detail
 
 class Object {
-public:
+  public:
     Object();
     explicit Object(std::string name);
     // A copy is a new object: it gets its own id and liveness, and keeps only the name.
@@ -42,7 +42,7 @@ public:
 
     const std::shared_ptr<detail::Liveness>& liveness() const { return life_; }
 
-protected:
+  protected:
     friend class detail::World;
     // Marks the object destroyed: every reference to it reads as empty from now on.
     void MarkDestroyed() {
@@ -50,7 +50,7 @@ protected:
         life_->alive = false;
     }
 
-private:
+  private:
     int instanceId_;
     std::string name_;
     bool alive_ = true;  // the same as life_->alive, without the indirection
@@ -61,7 +61,7 @@ private:
 // Dereferencing an empty reference throws instead of touching freed memory.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) : ptr_(p), life_(p ? p->liveness() : nullptr) {}
@@ -85,13 +85,14 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
-private:
+  private:
     T* checked() const {
         T* p = get();
         if (!p) {
-            throw Exception(ptr_ ? "MissingReferenceException: the object of type " + std::string(typeid(T).name()) +
-                                       " has been destroyed but you are still trying to access it."
-                                 : "NullReferenceException: Object reference not set to an instance of an object");
+            throw Exception(
+                ptr_ ? "MissingReferenceException: the object of type " + std::string(typeid(T).name()) +
+                           " has been destroyed but you are still trying to access it."
+                     : "NullReferenceException: Object reference not set to an instance of an object");
         }
         return p;
     }
@@ -100,7 +101,9 @@ private:
 };
 
 // True when the pointer is null or points to a destroyed object.
-inline bool IsEmpty(const Object* o) { return o == nullptr || !o->IsAlive(); }
+inline bool IsEmpty(const Object* o) {
+    return o == nullptr || !o->IsAlive();
+}
 
 // "Ns.Type" names of C++ types, as the platform prints them.
 std::string DemangledTypeName(const std::type_info& info);

@@ -14,7 +14,7 @@ namespace engine {
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 
 class ParticleSystem : public Component {
-public:
+  public:
     struct MainModule {
         float duration = 5.0f;
         bool loop = true;
@@ -75,7 +75,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     template <class F>
     void ForTree(bool withChildren, F&& f);
 

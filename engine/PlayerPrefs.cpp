@@ -62,7 +62,8 @@ bool Parse(const std::string& text, std::map<std::string, Value>& out, std::stri
         return false;
     }
     for (auto& [key, entry] : j.items()) {
-        if (!entry.is_object() || !entry.contains("type") || !entry.contains("value") || !entry["type"].is_string()) {
+        if (!entry.is_object() || !entry.contains("type") || !entry.contains("value") ||
+            !entry["type"].is_string()) {
             why = "entry \"" + key + "\" has no type and value";
             return false;
         }
@@ -95,13 +96,15 @@ State& Loaded() {
     std::string text;
     bool missing = false;
     if (!detail::ReadWholeFile(s.path, text, missing)) {
-        if (!missing) Debug::LogError("PlayerPrefs: can't read " + s.path + "; starting with no preferences.");
+        if (!missing)
+            Debug::LogError("PlayerPrefs: can't read " + s.path + "; starting with no preferences.");
         return s;
     }
     std::map<std::string, Value> values;
     std::string why;
     if (!Parse(text, values, why)) {
-        Debug::LogError("PlayerPrefs: " + s.path + " is damaged (" + why + "); starting with no preferences.");
+        Debug::LogError("PlayerPrefs: " + s.path + " is damaged (" + why +
+                        "); starting with no preferences.");
         return s;
     }
     s.values = std::move(values);
@@ -151,12 +154,24 @@ void Set(const std::string& key, T value) {
 }
 }  // namespace
 
-int PlayerPrefs::GetInt(const std::string& key, int def) { return Get<int>(key, def); }
-float PlayerPrefs::GetFloat(const std::string& key, float def) { return Get<float>(key, def); }
-std::string PlayerPrefs::GetString(const std::string& key, const std::string& def) { return Get<std::string>(key, def); }
-void PlayerPrefs::SetInt(const std::string& key, int value) { Set<int>(key, value); }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { Set<float>(key, value); }
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set<std::string>(key, value); }
+int PlayerPrefs::GetInt(const std::string& key, int def) {
+    return Get<int>(key, def);
+}
+float PlayerPrefs::GetFloat(const std::string& key, float def) {
+    return Get<float>(key, def);
+}
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& def) {
+    return Get<std::string>(key, def);
+}
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Set<int>(key, value);
+}
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    Set<float>(key, value);
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    Set<std::string>(key, value);
+}
 
 bool PlayerPrefs::HasKey(const std::string& key) {
     State& s = S();

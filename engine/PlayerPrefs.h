@@ -9,7 +9,7 @@
 namespace engine {
 
 class PlayerPrefs {
-public:
+  public:
     // A key holding another type reads as the default.
     static int GetInt(const std::string& key, int defaultValue = 0);
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);

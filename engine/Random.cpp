@@ -29,7 +29,9 @@ std::uint32_t Next() {
     s.s3 = s.s3 ^ (s.s3 >> 19) ^ t ^ (t >> 8);
     return s.s3;
 }
-float Unit() { return static_cast<float>(Next() & 0x7FFFFF) / static_cast<float>(0x7FFFFF); }
+float Unit() {
+    return static_cast<float>(Next() & 0x7FFFFF) / static_cast<float>(0x7FFFFF);
+}
 }  // namespace
 
 void Random::InitState(int seed) {
@@ -50,10 +52,16 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(Next() % span));
 }
 
-float Random::Range(float a, float b) { return a + (b - a) * Unit(); }
-float Random::value() { return Unit(); }
+float Random::Range(float a, float b) {
+    return a + (b - a) * Unit();
+}
+float Random::value() {
+    return Unit();
+}
 
-Vector3 Random::insideUnitSphere() { return onUnitSphere() * std::cbrt(Unit()); }
+Vector3 Random::insideUnitSphere() {
+    return onUnitSphere() * std::cbrt(Unit());
+}
 
 Vector3 Random::onUnitSphere() {
     float z = Range(-1.0f, 1.0f);
@@ -75,7 +83,11 @@ Quaternion Random::rotation() {
     return Quaternion{a * std::sin(u2), a * std::cos(u2), b * std::sin(u3), b * std::cos(u3)}.normalized();
 }
 
-Random::State Random::state() { return St(); }
-void Random::setState(State s) { St() = s; }
+Random::State Random::state() {
+    return St();
+}
+void Random::setState(State s) {
+    St() = s;
+}
 
 }  // namespace engine

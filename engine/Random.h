@@ -1,4 +1,5 @@
-// The engine's seedable random source. Whole-number ranges exclude their upper bound; float ranges include it.
+// The engine's seedable random source. Whole-number ranges exclude their upper bound; float ranges include
+// it.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void InitState(int seed);
     static int Range(int minInclusive, int maxExclusive);
     static float Range(float minInclusive, float maxInclusive);

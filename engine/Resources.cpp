@@ -23,7 +23,9 @@ std::string LastSegment(const std::string& path) {
 }
 }  // namespace
 
-void Resources::Register(const std::string& path, std::shared_ptr<Object> asset) { Registry()[path] = {std::move(asset), {}}; }
+void Resources::Register(const std::string& path, std::shared_ptr<Object> asset) {
+    Registry()[path] = {std::move(asset), {}};
+}
 
 Blueprint* Resources::RegisterBlueprint(const std::string& path, Blueprint::Builder builder) {
     auto bp = std::make_shared<Blueprint>(LastSegment(path), std::move(builder));
@@ -43,8 +45,12 @@ void Resources::RegisterFactory(const std::string& path, std::function<std::shar
     Registry()[path] = {nullptr, std::move(factory)};
 }
 
-void Resources::Unregister(const std::string& path) { Registry().erase(path); }
-bool Resources::Exists(const std::string& path) { return Registry().count(path) > 0; }
+void Resources::Unregister(const std::string& path) {
+    Registry().erase(path);
+}
+bool Resources::Exists(const std::string& path) {
+    return Registry().count(path) > 0;
+}
 
 Object* Resources::Load(const std::string& path) {
     auto it = Registry().find(path);
@@ -61,7 +67,9 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(const std::string& path) {
     return req;
 }
 
-void Resources::SetAsyncFrames(int frames) { AsyncFrames() = frames < 1 ? 1 : frames; }
+void Resources::SetAsyncFrames(int frames) {
+    AsyncFrames() = frames < 1 ? 1 : frames;
+}
 
 namespace {
 // Builds the blueprint's tree; `place` positions the root before Awake and OnEnable run.
@@ -89,7 +97,8 @@ GameObject* Instantiate(const Blueprint* blueprint, Transform* parent, bool worl
     });
 }
 
-GameObject* Instantiate(const Blueprint* blueprint, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Instantiate(const Blueprint* blueprint, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
     return Build(blueprint, [&](GameObject& root) {
         if (parent) root.transform().SetParent(parent, false);
         root.transform().setPosition(position);

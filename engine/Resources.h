@@ -14,34 +14,36 @@ namespace engine {
 // A registered builder that makes a scene-object tree. Instantiating it names the root after the
 // blueprint with "(Clone)" appended, and runs Awake / OnEnable once the whole tree is built.
 class Blueprint : public Object {
-public:
+  public:
     using Builder = std::function<void(GameObject& root)>;
     Blueprint(std::string name, Builder builder) : Object(std::move(name)), builder_(std::move(builder)) {}
     const Builder& builder() const { return builder_; }
 
-private:
+  private:
     Builder builder_;
 };
 
-GameObject* Instantiate(const Blueprint* blueprint, Transform* parent = nullptr, bool worldPositionStays = false);
-GameObject* Instantiate(const Blueprint* blueprint, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+GameObject* Instantiate(const Blueprint* blueprint, Transform* parent = nullptr,
+                        bool worldPositionStays = false);
+GameObject* Instantiate(const Blueprint* blueprint, Vector3 position, Quaternion rotation,
+                        Transform* parent = nullptr);
 
 // Text or bytes.
 class TextAsset : public Object {
-public:
+  public:
     TextAsset(std::string name, std::string data) : Object(std::move(name)), data_(std::move(data)) {}
     const std::string& text() const { return data_; }
     const std::string& bytes() const { return data_; }
 
-private:
+  private:
     std::string data_;
 };
 
 class ResourceRequest : public AsyncOperation {
-public:
+  public:
     Object* asset() const { return asset_.get(); }
 
-private:
+  private:
     friend class Resources;
     Ref<Object> asset_;
 };
@@ -49,7 +51,7 @@ private:
 // Paths are the game's resource paths without extension ("UnPack/Dungeon/KpLoginPanel"). Registrations
 // survive Application::Reset.
 class Resources {
-public:
+  public:
     static void Register(const std::string& path, std::shared_ptr<Object> asset);
     static Blueprint* RegisterBlueprint(const std::string& path, Blueprint::Builder builder);
     static TextAsset* RegisterText(const std::string& path, std::string data);

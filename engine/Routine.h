@@ -37,7 +37,7 @@ struct RoutineEntry;
 
 // Identifies a started routine, for stopping it. An empty handle stops nothing.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::shared_ptr<detail::RoutineEntry> e) : entry_(std::move(e)) {}
     bool IsRunning() const;
@@ -45,7 +45,7 @@ public:
     bool operator==(const RoutineHandle& o) const { return entry_ == o.entry_; }
     const std::shared_ptr<detail::RoutineEntry>& entry() const { return entry_; }
 
-private:
+  private:
     std::shared_ptr<detail::RoutineEntry> entry_;
 };
 
@@ -81,9 +81,10 @@ struct YieldOther {
     std::any value;
 };
 
-using YieldValue = std::variant<std::monostate, int, float, WaitFrames, WaitForSeconds, WaitForSecondsRealtime,
-                                WaitForEndOfFrame, WaitForFixedUpdate, WaitUntil, WaitWhile, NestedRoutine,
-                                RoutineHandle, std::shared_ptr<AsyncOperation>, YieldOther>;
+using YieldValue =
+    std::variant<std::monostate, int, float, WaitFrames, WaitForSeconds, WaitForSecondsRealtime,
+                 WaitForEndOfFrame, WaitForFixedUpdate, WaitUntil, WaitWhile, NestedRoutine, RoutineHandle,
+                 std::shared_ptr<AsyncOperation>, YieldOther>;
 
 // The platform's type name of what a routine yielded ("System.Int32", "System.Single", ...).
 std::string YieldTypeName(const YieldValue& v);
@@ -96,12 +97,14 @@ struct IsSharedAsyncOp<std::shared_ptr<T>> : std::is_base_of<AsyncOperation, T> 
 }  // namespace detail
 
 class Routine {
-public:
+  public:
     struct promise_type {
         YieldValue current;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -113,7 +116,7 @@ public:
             return {};
         }
 
-    private:
+      private:
         template <class U>
         static YieldValue ToYield(U&& v) {
             using D = std::remove_cvref_t<U>;
@@ -170,7 +173,7 @@ public:
     YieldValue& Current() { return h_.promise().current; }
     const YieldValue& Current() const { return h_.promise().current; }
 
-private:
+  private:
     Handle h_;
 };
 

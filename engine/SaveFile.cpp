@@ -76,11 +76,13 @@ const SaveFile::Record& SaveFile::Find(const std::string& key) const {
 }
 
 void SaveFile::Mismatch(const std::string& key, const std::string& stored, const std::string& wanted) const {
-    throw Exception("SaveFile: the record \"" + key + "\" in " + path_ + " holds a " + stored + ", not a " + wanted);
+    throw Exception("SaveFile: the record \"" + key + "\" in " + path_ + " holds a " + stored + ", not a " +
+                    wanted);
 }
 
 void SaveFile::Unreadable(const std::string& key, const std::string& type, const std::string& why) const {
-    throw Exception("SaveFile: the record \"" + key + "\" in " + path_ + " can't be read as " + type + ": " + why);
+    throw Exception("SaveFile: the record \"" + key + "\" in " + path_ + " can't be read as " + type + ": " +
+                    why);
 }
 
 }  // namespace engine

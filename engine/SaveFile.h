@@ -15,7 +15,7 @@
 namespace engine {
 
 class SaveFile {
-public:
+  public:
     // Reads the file at `path`; a missing file opens empty.
     explicit SaveFile(std::string path);
     // The game's default save file in the persistent folder.
@@ -62,14 +62,16 @@ public:
     // True when the file was there but could not be read.
     bool wasDamaged() const { return damaged_; }
 
-private:
+  private:
     struct Record {
         std::string type;
         nlohmann::json value;
     };
     const Record& Find(const std::string& key) const;
-    [[noreturn]] void Mismatch(const std::string& key, const std::string& stored, const std::string& wanted) const;
-    [[noreturn]] void Unreadable(const std::string& key, const std::string& type, const std::string& why) const;
+    [[noreturn]] void Mismatch(const std::string& key, const std::string& stored,
+                               const std::string& wanted) const;
+    [[noreturn]] void Unreadable(const std::string& key, const std::string& type,
+                                 const std::string& why) const;
 
     std::string path_;
     std::map<std::string, Record> records_;

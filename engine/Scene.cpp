@@ -9,7 +9,9 @@ namespace engine {
 
 using detail::World;
 
-bool Scene::IsValid() const { return World::Get().sceneNames.count(handle_) > 0; }
+bool Scene::IsValid() const {
+    return World::Get().sceneNames.count(handle_) > 0;
+}
 bool Scene::isLoaded() const {
     auto* s = World::Get().FindScene(handle_);
     return s && s->loaded;
@@ -38,9 +40,13 @@ void SceneManager::Register(const std::string& name, Builder builder) {
     w.sceneBuilders[name] = std::move(builder);
 }
 
-bool SceneManager::IsRegistered(const std::string& name) { return World::Get().sceneBuilders.count(name) > 0; }
+bool SceneManager::IsRegistered(const std::string& name) {
+    return World::Get().sceneBuilders.count(name) > 0;
+}
 
-void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { World::Get().LoadSceneNow(name, mode); }
+void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+    World::Get().LoadSceneNow(name, mode);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
     World& w = World::Get();
@@ -49,7 +55,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
-    AsyncOperations::Add(op, w.asyncLoadFrames, [name, mode] { World::Get().LoadSceneNow(name, mode); }, true);
+    AsyncOperations::Add(
+        op, w.asyncLoadFrames, [name, mode] { World::Get().LoadSceneNow(name, mode); }, true);
     return op;
 }
 
@@ -82,9 +89,13 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
     return op;
 }
 
-void SceneManager::SetAsyncLoadFrames(int frames) { World::Get().asyncLoadFrames = std::max(1, frames); }
+void SceneManager::SetAsyncLoadFrames(int frames) {
+    World::Get().asyncLoadFrames = std::max(1, frames);
+}
 
-Scene SceneManager::GetActiveScene() { return Scene(World::Get().activeScene); }
+Scene SceneManager::GetActiveScene() {
+    return Scene(World::Get().activeScene);
+}
 
 bool SceneManager::SetActiveScene(Scene s) {
     World& w = World::Get();
@@ -118,9 +129,17 @@ Scene SceneManager::GetSceneAt(int index) {
     return Scene();
 }
 
-Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() { return World::Get().sceneLoaded; }
-Event<Scene>& SceneManager::sceneUnloaded() { return World::Get().sceneUnloaded; }
-Event<Scene, Scene>& SceneManager::activeSceneChanged() { return World::Get().activeSceneChanged; }
-Event<std::string, LoadSceneMode>& SceneManager::sceneLoading() { return World::Get().sceneLoading; }
+Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() {
+    return World::Get().sceneLoaded;
+}
+Event<Scene>& SceneManager::sceneUnloaded() {
+    return World::Get().sceneUnloaded;
+}
+Event<Scene, Scene>& SceneManager::activeSceneChanged() {
+    return World::Get().activeSceneChanged;
+}
+Event<std::string, LoadSceneMode>& SceneManager::sceneLoading() {
+    return World::Get().sceneLoading;
+}
 
 }  // namespace engine

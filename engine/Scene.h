@@ -17,7 +17,7 @@ enum class LoadSceneMode { Single, Additive };
 
 // A value handle to a loaded (or unloaded) scene.
 class Scene {
-public:
+  public:
     Scene() = default;
     explicit Scene(int handle) : handle_(handle) {}
     int handle() const { return handle_; }
@@ -29,12 +29,12 @@ public:
     std::vector<GameObject*> GetRootGameObjects() const;
     bool operator==(const Scene& o) const { return handle_ == o.handle_; }
 
-private:
+  private:
     int handle_ = 0;
 };
 
 class SceneManager {
-public:
+  public:
     // A builder makes the scene's objects; objects it creates belong to the scene being loaded.
     using Builder = std::function<void(Scene)>;
     static void Register(const std::string& name, Builder builder);

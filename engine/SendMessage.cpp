@@ -5,12 +5,14 @@
 
 namespace engine {
 
-bool SendMessage(GameObject* target, const std::string& method, const std::string& argument, SendMessageOptions options) {
+bool SendMessage(GameObject* target, const std::string& method, const std::string& argument,
+                 SendMessageOptions options) {
     bool taken = false;
     if (target && target->IsAlive()) {
         std::vector<Ref<Component>> receivers;
         for (auto& c : target->components())
-            if (c->IsAlive() && c->isActiveAndEnabled() && dynamic_cast<IMessageReceiver*>(c.get())) receivers.emplace_back(c.get());
+            if (c->IsAlive() && c->isActiveAndEnabled() && dynamic_cast<IMessageReceiver*>(c.get()))
+                receivers.emplace_back(c.get());
         for (auto& r : receivers) {
             Component* c = r.get();
             if (!c) continue;

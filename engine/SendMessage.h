@@ -20,6 +20,7 @@ enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 bool SendMessage(GameObject* target, const std::string& method, const std::string& argument = {},
                  SendMessageOptions options = SendMessageOptions::RequireReceiver);
 // The same to the first active object of that name; false when there is none.
-bool SendMessageTo(const std::string& objectName, const std::string& method, const std::string& argument = {});
+bool SendMessageTo(const std::string& objectName, const std::string& method,
+                   const std::string& argument = {});
 
 }  // namespace engine

@@ -6,7 +6,9 @@ namespace engine {
 
 Sequence::Sequence(std::shared_ptr<detail::SequenceCore> core) : Tween(std::move(core)) {}
 
-detail::SequenceCore* Sequence::seq() const { return static_cast<detail::SequenceCore*>(core_.get()); }
+detail::SequenceCore* Sequence::seq() const {
+    return static_cast<detail::SequenceCore*>(core_.get());
+}
 
 // A sequence is laid out before it starts; a tween can belong to one sequence only.
 bool Sequence::Accepts(const Tween& t) const {

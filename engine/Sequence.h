@@ -9,7 +9,7 @@
 namespace engine {
 
 class Sequence : public Tween {
-public:
+  public:
     Sequence() = default;
     explicit Sequence(std::shared_ptr<detail::SequenceCore> core);
 
@@ -25,7 +25,7 @@ public:
     Sequence& AppendCallback(std::function<void()> fn);
     Sequence& InsertCallback(float atSeconds, std::function<void()> fn);
 
-private:
+  private:
     detail::SequenceCore* seq() const;
     bool Accepts(const Tween& t) const;
 };

@@ -9,12 +9,20 @@
 namespace engine {
 
 namespace {
-float SafeInverse(float f) { return f == 0.0f ? 0.0f : 1.0f / f; }
+float SafeInverse(float f) {
+    return f == 0.0f ? 0.0f : 1.0f / f;
+}
 }  // namespace
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
-void Transform::setPosition(Vector3 p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+void Transform::setPosition(Vector3 p) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+}
+Quaternion Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
 void Transform::setRotation(Quaternion q) {
     localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
 }
@@ -35,7 +43,8 @@ Vector3 Transform::TransformPoint(Vector3 p) const {
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
     Vector3 q = parent_ ? parent_->InverseTransformPoint(p) : p;
     Vector3 r = Quaternion::Inverse(localRotation_) * (q - localPosition_);
-    return {r.x * SafeInverse(localScale_.x), r.y * SafeInverse(localScale_.y), r.z * SafeInverse(localScale_.z)};
+    return {r.x * SafeInverse(localScale_.x), r.y * SafeInverse(localScale_.y),
+            r.z * SafeInverse(localScale_.z)};
 }
 
 Vector3 Transform::TransformVector(Vector3 v) const {
@@ -46,7 +55,8 @@ Vector3 Transform::TransformVector(Vector3 v) const {
 Vector3 Transform::InverseTransformVector(Vector3 v) const {
     Vector3 q = parent_ ? parent_->InverseTransformVector(v) : v;
     Vector3 r = Quaternion::Inverse(localRotation_) * q;
-    return {r.x * SafeInverse(localScale_.x), r.y * SafeInverse(localScale_.y), r.z * SafeInverse(localScale_.z)};
+    return {r.x * SafeInverse(localScale_.x), r.y * SafeInverse(localScale_.y),
+            r.z * SafeInverse(localScale_.z)};
 }
 
 void Transform::LookAt(Vector3 target, Vector3 worldUp) {
@@ -188,7 +198,9 @@ void Transform::SetSiblingIndex(int index) {
     }
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 void Transform::DetachChildren() {
     auto kids = children_;

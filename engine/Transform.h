@@ -12,10 +12,13 @@ namespace engine {
 enum class Space { World, Self };
 
 class Transform : public Component {
-public:
+  public:
     Transform() = default;
     Transform(const Transform& o)
-        : Component(o), localPosition_(o.localPosition_), localRotation_(o.localRotation_), localScale_(o.localScale_) {}
+        : Component(o),
+          localPosition_(o.localPosition_),
+          localRotation_(o.localRotation_),
+          localScale_(o.localScale_) {}
 
     Vector3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vector3 p) { localPosition_ = p; }
@@ -55,7 +58,9 @@ public:
 
     // Turns forward towards the point, keeping the world up as near to `worldUp` as it can.
     void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up());
-    void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
+    void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) {
+        LookAt(target.position(), worldUp);
+    }
     void Rotate(Vector3 eulers, Space relativeTo = Space::Self);
     void Rotate(Vector3 axis, float angle, Space relativeTo = Space::Self);
     void RotateAround(Vector3 point, Vector3 axis, float angle);
@@ -79,7 +84,7 @@ public:
     void SetAsLastSibling();
     void DetachChildren();
 
-private:
+  private:
     friend class GameObject;
     friend class detail::World;
 

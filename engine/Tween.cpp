@@ -77,15 +77,25 @@ void Tween::Complete() {
     if (Controllable()) core_->Complete();
 }
 
-bool Tween::IsActive() const { return core_ && core_->active && !core_->TargetLost(); }
-bool Tween::IsPlaying() const { return IsActive() && core_->playing && !core_->completed; }
-bool Tween::IsComplete() const { return core_ && core_->completed; }
+bool Tween::IsActive() const {
+    return core_ && core_->active && !core_->TargetLost();
+}
+bool Tween::IsPlaying() const {
+    return IsActive() && core_->playing && !core_->completed;
+}
+bool Tween::IsComplete() const {
+    return core_ && core_->completed;
+}
 float Tween::Duration(bool includeLoops) const {
     if (!core_) return 0;
     if (!includeLoops) return core_->duration;
     return core_->loops < 0 ? INFINITY : core_->duration * static_cast<float>(std::max(core_->loops, 1));
 }
-float Tween::Elapsed() const { return core_ ? static_cast<float>(core_->elapsed) : 0; }
-Object* Tween::target() const { return core_ ? core_->target.get() : nullptr; }
+float Tween::Elapsed() const {
+    return core_ ? static_cast<float>(core_->elapsed) : 0;
+}
+Object* Tween::target() const {
+    return core_ ? core_->target.get() : nullptr;
+}
 
 }  // namespace engine

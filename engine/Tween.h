@@ -11,7 +11,7 @@
 namespace engine {
 
 class Tween {
-public:
+  public:
     Tween() = default;
     explicit Tween(std::shared_ptr<detail::TweenCore> core) : core_(std::move(core)) {}
 
@@ -58,7 +58,7 @@ public:
     const std::shared_ptr<detail::TweenCore>& core() const { return core_; }
     explicit operator bool() const { return IsActive(); }
 
-protected:
+  protected:
     bool Controllable() const { return core_ && core_->active && !core_->parent; }
     std::shared_ptr<detail::TweenCore> core_;
 };

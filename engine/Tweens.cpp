@@ -67,7 +67,9 @@ void RegisterTween(const std::shared_ptr<TweenCore>& core) {
     R().tweens.push_back(core);
 }
 
-Ease DefaultEase() { return R().defaultEase; }
+Ease DefaultEase() {
+    return R().defaultEase;
+}
 
 }  // namespace detail
 
@@ -101,7 +103,9 @@ std::function<void(Vector3&, Vector3&)> EulerAdjust(RotateMode mode) {
     };
 }
 
-float& AxisOf(Vector3& v, Axis a) { return a == Axis::X ? v.x : (a == Axis::Y ? v.y : v.z); }
+float& AxisOf(Vector3& v, Axis a) {
+    return a == Axis::X ? v.x : (a == Axis::Y ? v.y : v.z);
+}
 }  // namespace
 
 Tween Tweens::Fade(Object* target, std::function<Color()> getter, std::function<void(Color)> setter,
@@ -123,7 +127,8 @@ Tween Tweens::ColorTo(Object* target, std::function<Color()> getter, std::functi
 // Transform tweens hold the transform by reference: the target check stops them once it is destroyed.
 Tween Tweens::Move(Transform& t, Vector3 end, float duration) {
     Transform* p = &t;
-    return Make<Vector3>([p] { return p->position(); }, [p](Vector3 v) { p->setPosition(v); }, end, duration, p);
+    return Make<Vector3>([p] { return p->position(); }, [p](Vector3 v) { p->setPosition(v); }, end, duration,
+                         p);
 }
 namespace {
 Tween MoveAxis(Transform& t, Axis a, float end, float duration, bool local) {
@@ -155,26 +160,46 @@ Tween ScaleAxis(Transform& t, Axis a, float end, float duration) {
         end, duration, p);
 }
 }  // namespace
-Tween Tweens::MoveX(Transform& t, float end, float duration) { return MoveAxis(t, Axis::X, end, duration, false); }
-Tween Tweens::MoveY(Transform& t, float end, float duration) { return MoveAxis(t, Axis::Y, end, duration, false); }
-Tween Tweens::MoveZ(Transform& t, float end, float duration) { return MoveAxis(t, Axis::Z, end, duration, false); }
+Tween Tweens::MoveX(Transform& t, float end, float duration) {
+    return MoveAxis(t, Axis::X, end, duration, false);
+}
+Tween Tweens::MoveY(Transform& t, float end, float duration) {
+    return MoveAxis(t, Axis::Y, end, duration, false);
+}
+Tween Tweens::MoveZ(Transform& t, float end, float duration) {
+    return MoveAxis(t, Axis::Z, end, duration, false);
+}
 Tween Tweens::LocalMove(Transform& t, Vector3 end, float duration) {
     Transform* p = &t;
     return Make<Vector3>([p] { return p->localPosition(); }, [p](Vector3 v) { p->setLocalPosition(v); }, end,
                          duration, p);
 }
-Tween Tweens::LocalMoveX(Transform& t, float end, float duration) { return MoveAxis(t, Axis::X, end, duration, true); }
-Tween Tweens::LocalMoveY(Transform& t, float end, float duration) { return MoveAxis(t, Axis::Y, end, duration, true); }
-Tween Tweens::LocalMoveZ(Transform& t, float end, float duration) { return MoveAxis(t, Axis::Z, end, duration, true); }
+Tween Tweens::LocalMoveX(Transform& t, float end, float duration) {
+    return MoveAxis(t, Axis::X, end, duration, true);
+}
+Tween Tweens::LocalMoveY(Transform& t, float end, float duration) {
+    return MoveAxis(t, Axis::Y, end, duration, true);
+}
+Tween Tweens::LocalMoveZ(Transform& t, float end, float duration) {
+    return MoveAxis(t, Axis::Z, end, duration, true);
+}
 Tween Tweens::Scale(Transform& t, Vector3 end, float duration) {
     Transform* p = &t;
-    return Make<Vector3>([p] { return p->localScale(); }, [p](Vector3 v) { p->setLocalScale(v); }, end, duration,
-                         p);
+    return Make<Vector3>([p] { return p->localScale(); }, [p](Vector3 v) { p->setLocalScale(v); }, end,
+                         duration, p);
 }
-Tween Tweens::Scale(Transform& t, float end, float duration) { return Scale(t, Vector3{end, end, end}, duration); }
-Tween Tweens::ScaleX(Transform& t, float end, float duration) { return ScaleAxis(t, Axis::X, end, duration); }
-Tween Tweens::ScaleY(Transform& t, float end, float duration) { return ScaleAxis(t, Axis::Y, end, duration); }
-Tween Tweens::ScaleZ(Transform& t, float end, float duration) { return ScaleAxis(t, Axis::Z, end, duration); }
+Tween Tweens::Scale(Transform& t, float end, float duration) {
+    return Scale(t, Vector3{end, end, end}, duration);
+}
+Tween Tweens::ScaleX(Transform& t, float end, float duration) {
+    return ScaleAxis(t, Axis::X, end, duration);
+}
+Tween Tweens::ScaleY(Transform& t, float end, float duration) {
+    return ScaleAxis(t, Axis::Y, end, duration);
+}
+Tween Tweens::ScaleZ(Transform& t, float end, float duration) {
+    return ScaleAxis(t, Axis::Z, end, duration);
+}
 
 Tween Tweens::Rotate(Transform& t, Vector3 endEuler, float duration, RotateMode mode) {
     Transform* p = &t;
@@ -220,7 +245,9 @@ Tween Tweens::Float(float from, float to, float duration, std::function<void(flo
     return Tween(core);
 }
 
-Tween Tweens::Timer(float seconds) { return Float(0, seconds, seconds, nullptr).SetEase(Ease::Linear); }
+Tween Tweens::Timer(float seconds) {
+    return Float(0, seconds, seconds, nullptr).SetEase(Ease::Linear);
+}
 
 Tween Tweens::DelayedCall(float delay, std::function<void()> fn, bool ignoreTimeScale) {
     auto core = std::make_shared<detail::EmptyTween>();
@@ -272,11 +299,12 @@ int Tweens::PlayAll() {
 }
 bool Tweens::IsTweening(Object* target) {
     return target && !detail::Select([&](const detail::TweenCore& t) {
-                           return t.Matches(target) && !t.TargetLost() && !t.completed;
-                       }).empty();
+                          return t.Matches(target) && !t.TargetLost() && !t.completed;
+                      }).empty();
 }
 int Tweens::ActiveCount() {
-    return static_cast<int>(detail::Select([](const detail::TweenCore& t) { return !t.TargetLost(); }).size());
+    return static_cast<int>(
+        detail::Select([](const detail::TweenCore& t) { return !t.TargetLost(); }).size());
 }
 void Tweens::SetDefaultEase(Ease ease) {
     detail::Install();

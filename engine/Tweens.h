@@ -19,7 +19,7 @@ enum class Axis { X, Y, Z };
 enum class RotateMode { Fast, FastBeyond360 };
 
 class Tweens {
-public:
+  public:
     // Any float, Vector2, Vector3 or Color reached through a getter and setter. With a target, the tween dies
     // with it.
     template <class T>
@@ -56,7 +56,8 @@ public:
     static Tween ScaleZ(Transform& t, float end, float duration);
     // World and local Euler angles, and one local Euler axis.
     static Tween Rotate(Transform& t, Vector3 endEuler, float duration, RotateMode mode = RotateMode::Fast);
-    static Tween LocalRotate(Transform& t, Vector3 endEuler, float duration, RotateMode mode = RotateMode::Fast);
+    static Tween LocalRotate(Transform& t, Vector3 endEuler, float duration,
+                             RotateMode mode = RotateMode::Fast);
     static Tween LocalRotateAxis(Transform& t, Axis axis, float endAngle, float duration,
                                  RotateMode mode = RotateMode::Fast);
 

@@ -1,8 +1,9 @@
 #include "services/AdjuestHelper.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cmath>
-#include <fmt/format.h>
 #include <random>
 
 #include "engine/Application.h"
@@ -21,7 +22,8 @@ void putBE(unsigned char* out, std::uint32_t v) {
 }
 // A generator seeded from the clock, as a fresh platform generator is.
 std::uint32_t clockSeededNext() {
-    auto seed = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() / 1000000);
+    auto seed =
+        static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() / 1000000);
     std::minstd_rand gen(seed ? seed : 1);
     return static_cast<std::uint32_t>(gen() & 0x7fffffff);
 }
@@ -54,10 +56,11 @@ void AdjuestHelper::LogLevelStart(int levelId) {
 void AdjuestHelper::LogLevelEnd(int levelId, int result) {
     if (engine::Application::isEditor()) return;
     int duration = static_cast<int>(std::floor(engine::Time::realtimeSinceStartup() - _levelStartTime));
-    engine::PlatformServices::attribution().TrackEvent(EVT_LEVEL_END, {{"lv_id", std::to_string(levelId)},
-                                                                       {"lv_result", std::to_string(result)},
-                                                                       {"lv_guid", _levelGUID},
-                                                                       {"lv_duration", std::to_string(duration)}});
+    engine::PlatformServices::attribution().TrackEvent(EVT_LEVEL_END,
+                                                       {{"lv_id", std::to_string(levelId)},
+                                                        {"lv_result", std::to_string(result)},
+                                                        {"lv_guid", _levelGUID},
+                                                        {"lv_duration", std::to_string(duration)}});
     _levelGUID.clear();
 }
 

@@ -9,7 +9,7 @@
 namespace tarnix {
 
 class AdjuestHelper : public morlen::MorlenSingleton<AdjuestHelper> {
-public:
+  public:
     static inline const std::string EVT_LEVEL_START = "x4r7hn";
     static inline const std::string EVT_LEVEL_END = "pubvca";
     static inline const std::string EVT_GAME_DURATION = "qowmzt";

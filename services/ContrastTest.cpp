@@ -11,11 +11,14 @@
 namespace tarnix {
 
 const std::vector<ContrastTestItem>& ContrastTest::items() {
-    static const std::vector<ContrastTestItem> table = {{6, "VERSION_IRONSOURCE", {5, 10, 13, 15, 21, 22}, 100}};
+    static const std::vector<ContrastTestItem> table = {
+        {6, "VERSION_IRONSOURCE", {5, 10, 13, 15, 21, 22}, 100}};
     return table;
 }
 
-std::string ContrastTest::CONTRAST_TEST_KEY() { return engine::Application::version() + "_contrast_test"; }
+std::string ContrastTest::CONTRAST_TEST_KEY() {
+    return engine::Application::version() + "_contrast_test";
+}
 
 bool ContrastTest::ValidateGroupId(int groupId) {
     const auto& t = items();
@@ -50,7 +53,9 @@ std::vector<std::string> ContrastTest::testGroupNames() {
     return out;
 }
 
-int ContrastTest::testGroupCount() { return static_cast<int>(items().size()); }
+int ContrastTest::testGroupCount() {
+    return static_cast<int>(items().size());
+}
 
 bool ContrastTest::Has(int meta) {
     return _applied && std::find(_metas.begin(), _metas.end(), meta) != _metas.end();

@@ -25,13 +25,14 @@ struct ContrastSwitches {
 };
 
 class ContrastTest {
-public:
+  public:
     static constexpr int HAS_SCOPE = 1, SHOOT_EXPERIENCE = 2, GUIDE = 3, NEW_UI = 4, AD = 5, STORE = 6,
                          WEAPON_GAIN_NEW = 7, FAST_SHOOTING = 8, LANGUAGE_PORTUGUESE = 9, NO_RESISTANCE = 10,
-                         FIXED_RESISTANCE = 11, OVERWRITE_CFG = 12, NEW_REVIEW = 13, KP = 14, KP_AutoShoot = 15,
-                         KP_CrossHairShoot = 16, KP_TouchScreenShoot = 17, KP_TouchBtnShoot = 18,
-                         KP_HengTouchBtnShoot = 19, KP_PlayAD_Lv1 = 20, ADD_ZOMBIE = 21, USE_GUIDE_1 = 22,
-                         USE_GUIDE_2 = 23, USE_GUIDE_3 = 24, CONFIG_V1 = 10001, CONFIG_V2 = 10002, CONFIG_V3 = 10003;
+                         FIXED_RESISTANCE = 11, OVERWRITE_CFG = 12, NEW_REVIEW = 13, KP = 14,
+                         KP_AutoShoot = 15, KP_CrossHairShoot = 16, KP_TouchScreenShoot = 17,
+                         KP_TouchBtnShoot = 18, KP_HengTouchBtnShoot = 19, KP_PlayAD_Lv1 = 20,
+                         ADD_ZOMBIE = 21, USE_GUIDE_1 = 22, USE_GUIDE_2 = 23, USE_GUIDE_3 = 24,
+                         CONFIG_V1 = 10001, CONFIG_V2 = 10002, CONFIG_V3 = 10003;
     static inline const std::string CONTRAST_NEW = "CONTRAST_NEW";
 
     // The preference key of the stored group: the app version followed by "_contrast_test".
@@ -75,7 +76,7 @@ public:
     // No group applied (tests).
     static void Reset();
 
-private:
+  private:
     static const std::vector<ContrastTestItem>& items();
     static inline int _testGroupId = -1;
     static inline bool _applied = false;

@@ -3,8 +3,8 @@
 #include "engine/Device.h"
 
 DetectHardware::DetectHardware()
-    : DetectHardware(graphicsDeviceType, engine::Device::graphicsMemorySize(), engine::Device::processorFrequency(),
-                     qualityLevelCount) {}
+    : DetectHardware(graphicsDeviceType, engine::Device::graphicsMemorySize(),
+                     engine::Device::processorFrequency(), qualityLevelCount) {}
 
 DetectHardware::DetectHardware(GraphicsDeviceType type, int memoryMb, int frequencyMhz, int qualityLevels)
     : gpu_(Hardware::Build(type, memoryMb, frequencyMhz)), qualityLevels_(qualityLevels) {
@@ -23,25 +23,34 @@ DetectHardware::DetectHardware(GraphicsDeviceType type, int memoryMb, int freque
 
 int DetectHardware::quality() const {
     switch (performance_) {
-        case End_Device::HighEnd: return qualityLevels_ > 0 ? qualityLevels_ - 1 : 0;
-        case End_Device::MiddleEnd: return qualityLevels_ / 2;
-        default: return 0;
+        case End_Device::HighEnd:
+            return qualityLevels_ > 0 ? qualityLevels_ - 1 : 0;
+        case End_Device::MiddleEnd:
+            return qualityLevels_ / 2;
+        default:
+            return 0;
     }
 }
 
 Material_Feature DetectHardware::m_feature() const {
     switch (performance_) {
-        case End_Device::HighEnd: return Material_Feature::PBR;
-        case End_Device::MiddleEnd: return Material_Feature::MOBILESPEC;
-        default: return Material_Feature::MOBILEDIFF;
+        case End_Device::HighEnd:
+            return Material_Feature::PBR;
+        case End_Device::MiddleEnd:
+            return Material_Feature::MOBILESPEC;
+        default:
+            return Material_Feature::MOBILEDIFF;
     }
 }
 
 Shadow_Feature DetectHardware::s_feature() const {
     switch (performance_) {
-        case End_Device::HighEnd: return Shadow_Feature::Soft_Shadow;
-        case End_Device::MiddleEnd: return Shadow_Feature::Hard_Shadow;
-        default: return Shadow_Feature::Disable_Shadow;
+        case End_Device::HighEnd:
+            return Shadow_Feature::Soft_Shadow;
+        case End_Device::MiddleEnd:
+            return Shadow_Feature::Hard_Shadow;
+        default:
+            return Shadow_Feature::Disable_Shadow;
     }
 }
 

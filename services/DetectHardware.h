@@ -11,7 +11,7 @@ enum class Runtime_light { Disable = 0, Enable = 1 };
 enum class Fog_Feature { Disable = 0, Enable = 1 };
 
 class DetectHardware {
-public:
+  public:
     // The device as the engine reports it: memory and frequency from the device, the graphics interface
     // and the number of quality levels from the settings below.
     DetectHardware();
@@ -33,7 +33,7 @@ public:
     Runtime_light l_feature() const;
     Fog_Feature f_feature() const;
 
-private:
+  private:
     End_Device performance_ = End_Device::LowEnd;
     Hardware gpu_;
     int qualityLevels_ = 0;

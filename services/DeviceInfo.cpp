@@ -24,7 +24,9 @@ bool desktop(engine::RuntimePlatform p) {
 }
 }  // namespace
 
-std::string DeviceInfo::GetDeviceUniqueID() { return engine::Device::deviceUniqueIdentifier(); }
+std::string DeviceInfo::GetDeviceUniqueID() {
+    return engine::Device::deviceUniqueIdentifier();
+}
 
 std::string DeviceInfo::StreamingPath() {
     if (_streaming.empty()) _streaming = engine::Application::streamingAssetsPath();

@@ -4,7 +4,7 @@
 #include <string>
 
 class DeviceInfo {
-public:
+  public:
     static std::string GetDeviceUniqueID();
     // The read-only built-in data path, looked up once.
     static std::string StreamingPath();

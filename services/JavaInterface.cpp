@@ -4,9 +4,15 @@
 
 JavaDataBase::JavaDataBase(JavaClassName kind) {
     switch (kind) {
-        case JavaClassName::RedRecordLevelInfo: className = "RedRecordLevelInfo"; break;
-        case JavaClassName::GetUUID: className = "GetUUID"; break;
-        case JavaClassName::JavaSafeQuit: className = "JavaSafeQuit"; break;
+        case JavaClassName::RedRecordLevelInfo:
+            className = "RedRecordLevelInfo";
+            break;
+        case JavaClassName::GetUUID:
+            className = "GetUUID";
+            break;
+        case JavaClassName::JavaSafeQuit:
+            className = "JavaSafeQuit";
+            break;
     }
 }
 
@@ -15,4 +21,6 @@ std::string JavaInterface::CallJavaMethed(const JavaDataBase& data) {
     return reply.value_or(std::string());
 }
 
-std::string JavaInterface::GetUUID() { return CallJavaMethed(JavaDataBase(JavaClassName::GetUUID)); }
+std::string JavaInterface::GetUUID() {
+    return CallJavaMethed(JavaDataBase(JavaClassName::GetUUID));
+}

@@ -2,14 +2,13 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 enum class JavaClassName { RedRecordLevelInfo = 0, GetUUID = 1, JavaSafeQuit = 2 };
 
 // A request: its kind's name, and whatever fields a derived request adds.
 class JavaDataBase {
-public:
+  public:
     explicit JavaDataBase(JavaClassName kind);
     virtual ~JavaDataBase() = default;
     std::string className;
@@ -17,7 +16,7 @@ public:
 };
 
 class JavaInterface {
-public:
+  public:
     static constexpr const char* ClassName = "com.morlen.shotmere.JavaInterface";
     static constexpr const char* Method = "CallJavaMethed";
     // The native method's text, empty when it answers nothing.

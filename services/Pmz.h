@@ -7,12 +7,12 @@
 namespace tarnix {
 
 class Pmz : public PersistentSingleton<Pmz> {
-public:
+  public:
     // Starts the service once; later calls do nothing.
     void Init();
     bool initialized() const { return initialized_; }
 
-private:
+  private:
     bool initialized_ = false;
 };
 

@@ -14,12 +14,18 @@ const std::string LevelEndEvent = "level_end";
 const std::string LevelParam = "level";
 const std::string SuccessParam = "success";
 
-bool silent() { return engine::Application::isEditor(); }
-void plain(const std::string& name, const AnalyticsParams& p = {}) { engine::PlatformServices::analytics().LogEvent(name, p); }
+bool silent() {
+    return engine::Application::isEditor();
+}
+void plain(const std::string& name, const AnalyticsParams& p = {}) {
+    engine::PlatformServices::analytics().LogEvent(name, p);
+}
 void social(const std::string& name, std::optional<float> value, const AnalyticsParams& p = {}) {
     engine::PlatformServices::social().LogAppEvent(name, value, p);
 }
-long long ll(int v) { return v; }
+long long ll(int v) {
+    return v;
+}
 // Both outlets with the same name and no parameters.
 void both(const std::string& name) {
     if (silent()) return;
@@ -74,18 +80,29 @@ void PmzExt::LogReview(Pmz*, int level, bool goahead) {
     social("EVT_REVIEW_GAME", std::nullopt, {{"LEVEL", ll(level)}, {"GO_AHEADID", text}});
 }
 
-void PmzExt::LogSlotMachineOpen(Pmz*) { both("EVT_SLOTMACHINE_OPEN"); }
-void PmzExt::LogSlotMachineAdRequest(Pmz*) { both("LogSlotMachineAdRequest"); }
-void PmzExt::LogRewardBoxOpen(Pmz*) { both("EVT_REWARDBOX_OPEN"); }
-void PmzExt::LogRewardBoxAdRequest(Pmz*) { both("EVT_REWARDBOX_REQUEST"); }
+void PmzExt::LogSlotMachineOpen(Pmz*) {
+    both("EVT_SLOTMACHINE_OPEN");
+}
+void PmzExt::LogSlotMachineAdRequest(Pmz*) {
+    both("LogSlotMachineAdRequest");
+}
+void PmzExt::LogRewardBoxOpen(Pmz*) {
+    both("EVT_REWARDBOX_OPEN");
+}
+void PmzExt::LogRewardBoxAdRequest(Pmz*) {
+    both("EVT_REWARDBOX_REQUEST");
+}
 
 void PmzExt::LogAd2Weapon(Pmz*, int weaponId, int currAdIdx, int adTotal) {
     if (silent()) return;
     plain(fmt::format("EVT_AD_2_WEAPON_{0}_{1}_{2}", weaponId, currAdIdx, adTotal));
-    social("EVT_AD_2_WEAPON", std::nullopt, {{"WEAPONID", ll(weaponId)}, {"CURR", ll(currAdIdx)}, {"TOTAL", ll(adTotal)}});
+    social("EVT_AD_2_WEAPON", std::nullopt,
+           {{"WEAPONID", ll(weaponId)}, {"CURR", ll(currAdIdx)}, {"TOTAL", ll(adTotal)}});
 }
 
-void PmzExt::LogUnlockKP(Pmz*) { both("EVT_UNLOCK_KP"); }
+void PmzExt::LogUnlockKP(Pmz*) {
+    both("EVT_UNLOCK_KP");
+}
 
 void PmzExt::LogKPLevelEnter(Pmz*, int level) {
     if (silent()) return;
@@ -105,7 +122,9 @@ void PmzExt::LogKPLevelFail(Pmz*, int level) {
     social("EVT_KP_LEVEL_FAIL_", std::nullopt, {{"level", ll(level)}});
 }
 
-void PmzExt::LogBannerShow(Pmz*) { both("EVT_SHOW_BANNER"); }
+void PmzExt::LogBannerShow(Pmz*) {
+    both("EVT_SHOW_BANNER");
+}
 
 void PmzExt::LogWeaponOnEnter(Pmz*, int level, int weaponIndex) {
     if (silent()) return;

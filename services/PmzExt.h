@@ -10,7 +10,7 @@ namespace tarnix {
 class Pmz;
 
 class PmzExt {
-public:
+  public:
     static inline const std::string REWARDEDAD_TAG_DOUBLE = "DOUBLE";
     static inline const std::string REWARDEDAD_TAG_ENTER_BULLETS = "ENTER";
     static inline const std::string REWARDEDAD_TAG_FAILURE_BULLETS = "FAILURE";

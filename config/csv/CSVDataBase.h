@@ -11,7 +11,7 @@
 namespace morlen {
 
 class CSVDataBase {
-public:
+  public:
     virtual ~CSVDataBase() = default;
 };
 

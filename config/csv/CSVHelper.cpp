@@ -19,7 +19,8 @@ namespace {
 // Converts between encodings; throws on an unknown encoding or a sequence that does not convert.
 std::string convert(const std::string& in, const char* to, const char* from) {
     iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::string("unknown encoding ") + from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        throw std::runtime_error(std::string("unknown encoding ") + from);
     std::string out;
     out.resize(in.size() * 4 + 16);
     char* src = const_cast<char*>(in.data());
@@ -60,7 +61,9 @@ N parseNumber(const std::string& cell) {
     return v;
 }
 
-std::string twoDecimals(float v) { return fmt::format("{:.2f}", v); }
+std::string twoDecimals(float v) {
+    return fmt::format("{:.2f}", v);
+}
 }  // namespace
 
 std::string CSVHelper::Trim(const std::string& s) {
@@ -111,7 +114,9 @@ std::vector<std::string> CSVHelper::SplitLines(const std::string& text) {
     return split(clean, '\n');
 }
 
-std::vector<std::string> CSVHelper::SplitCells(const std::string& line, char sep) { return split(line, sep); }
+std::vector<std::string> CSVHelper::SplitCells(const std::string& line, char sep) {
+    return split(line, sep);
+}
 
 int CSVHelper::GetDataCount(const std::string& csvName) {
     if (csvName.empty()) return 0;
@@ -127,11 +132,12 @@ int CSVHelper::GetDataCount(const std::string& csvName) {
     return best;
 }
 
-std::map<std::string, std::vector<std::string>> CSVHelper::ReadDataToDict(const std::vector<std::string>& lines,
-                                                                           int dataIndex) {
+std::map<std::string, std::vector<std::string>> CSVHelper::ReadDataToDict(
+    const std::vector<std::string>& lines, int dataIndex) {
     std::map<std::string, std::vector<std::string>> dict;
     if (static_cast<int>(lines.size()) < dataIndex) {
-        engine::Debug::LogError("CSVHelper ReadToDict csv lines count is error:" + std::to_string(lines.size()));
+        engine::Debug::LogError("CSVHelper ReadToDict csv lines count is error:" +
+                                std::to_string(lines.size()));
         return dict;
     }
     auto names = SplitCells(lines[0]);
@@ -143,8 +149,12 @@ std::map<std::string, std::vector<std::string>> CSVHelper::ReadDataToDict(const 
     return dict;
 }
 
-int CSVHelper::GetInt(const std::string& cell) { return parseNumber<int>(cell); }
-float CSVHelper::GetFloat(const std::string& cell) { return parseNumber<float>(cell); }
+int CSVHelper::GetInt(const std::string& cell) {
+    return parseNumber<int>(cell);
+}
+float CSVHelper::GetFloat(const std::string& cell) {
+    return parseNumber<float>(cell);
+}
 
 bool CSVHelper::GetBool(const std::string& cell) {
     std::string t = Trim(cell);
@@ -214,13 +224,15 @@ std::string CSVHelper::SetArrayToString(const std::vector<std::string>& a) {
 
 std::string CSVHelper::SetArrayToInt(const std::vector<int>& a) {
     std::string out;
-    for (std::size_t i = 0; i < a.size(); ++i) out += (i ? std::string(1, mSeparate) : std::string()) + std::to_string(a[i]);
+    for (std::size_t i = 0; i < a.size(); ++i)
+        out += (i ? std::string(1, mSeparate) : std::string()) + std::to_string(a[i]);
     return out;
 }
 
 std::string CSVHelper::SetArrayToFloat(const std::vector<float>& a) {
     std::string out;
-    for (std::size_t i = 0; i < a.size(); ++i) out += (i ? std::string(1, mSeparate) : std::string()) + twoDecimals(a[i]);
+    for (std::size_t i = 0; i < a.size(); ++i)
+        out += (i ? std::string(1, mSeparate) : std::string()) + twoDecimals(a[i]);
     return out;
 }
 
@@ -235,12 +247,14 @@ std::string CSVHelper::SetArrayToVecter3(const Vector3Array& a) {
     return out;
 }
 
-std::string CSVHelper::FloatText(float v) { return fmt::format("{}", v); }
+std::string CSVHelper::FloatText(float v) {
+    return fmt::format("{}", v);
+}
 
 std::string CSVHelper::GetTypeName(const std::string& type) {
     static const std::map<std::string, std::string> names = {
-        {"Int32", "int"},        {"Single", "float"},       {"Boolean", "bool"},       {"String", "string"},
-        {"Int32[]", "int[]"},    {"Single[]", "float[]"},   {"String[]", "string[]"},
+        {"Int32", "int"},     {"Single", "float"},     {"Boolean", "bool"},      {"String", "string"},
+        {"Int32[]", "int[]"}, {"Single[]", "float[]"}, {"String[]", "string[]"},
     };
     auto it = names.find(type);
     return it == names.end() ? type : it->second;

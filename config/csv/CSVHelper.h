@@ -1,5 +1,5 @@
-// Reads and writes simple comma-separated tables whose rows become objects of a row class. There is no quoting:
-// a cell holds neither "," nor a line break.
+// Reads and writes simple comma-separated tables whose rows become objects of a row class. There is no
+// quoting: a cell holds neither "," nor a line break.
 #pragma once
 
 #include <map>
@@ -15,7 +15,7 @@
 namespace morlen {
 
 class CSVHelper {
-public:
+  public:
     static constexpr char mSeparate = '|';
     static constexpr char mSubSeparate = '&';
     static constexpr int mTableNameIndex = 0;
@@ -35,8 +35,8 @@ public:
     // Text to lines: every "\r" removed, split on "\n".
     static std::vector<std::string> SplitLines(const std::string& text);
     static std::vector<std::string> SplitCells(const std::string& line, char sep = ',');
-    static std::map<std::string, std::vector<std::string>> ReadDataToDict(const std::vector<std::string>& lines,
-                                                                          int dataIndex);
+    static std::map<std::string, std::vector<std::string>> ReadDataToDict(
+        const std::vector<std::string>& lines, int dataIndex);
 
     template <class T>
     static Zt::Data::OrderedMap<int, std::shared_ptr<T>> GetTableData(const std::string& csvTableStr);
@@ -68,7 +68,8 @@ public:
 
 // Describes a row property by its member; the cell form follows the member's type.
 template <class T, class M>
-CSVProperty<T> csvProperty(std::string name, M T::*member, std::optional<CSVInfoAttribute> info = std::nullopt) {
+CSVProperty<T> csvProperty(std::string name, M T::*member,
+                           std::optional<CSVInfoAttribute> info = std::nullopt) {
     CSVProperty<T> p;
     p.name = std::move(name);
     p.info = std::move(info);

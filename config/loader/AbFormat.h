@@ -5,8 +5,8 @@
 // kinds and their fields:
 //   "text", "bytes"  the entry named after the asset holds the data
 //   "audio"          "length" (seconds), optional "frequency", "channels"
-//   "animation"      "length", optional "frameRate", "events": [{ "time", "function", "string", "int", "float" }]
-//   "material"       "shader" (a registered shader name), optional "properties": { name: number }
+//   "animation"      "length", optional "frameRate", "events": [{ "time", "function", "string", "int",
+//   "float" }] "material"       "shader" (a registered shader name), optional "properties": { name: number }
 //   "texture"        "width", "height"
 //   "blueprint"      "resource": the path of a blueprint registered with engine::Resources
 #pragma once

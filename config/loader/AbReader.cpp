@@ -4,9 +4,8 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "config/loader/AbFormat.h"
 #include "engine/Debug.h"
@@ -29,7 +28,8 @@ std::optional<std::string> ReadEntry(unzFile zip, const std::string& name) {
     std::string out;
     char chunk[4096];
     int n = 0;
-    while ((n = unzReadCurrentFile(zip, chunk, sizeof chunk)) > 0) out.append(chunk, static_cast<std::size_t>(n));
+    while ((n = unzReadCurrentFile(zip, chunk, sizeof chunk)) > 0)
+        out.append(chunk, static_cast<std::size_t>(n));
     // A bad checksum shows when the entry is closed.
     bool ok = n == 0 && unzCloseCurrentFile(zip) == UNZ_OK;
     if (!ok) return std::nullopt;
@@ -48,15 +48,16 @@ std::shared_ptr<engine::Object> MakeAsset(unzFile zip, const std::string& name, 
         return std::make_shared<engine::TextAsset>(name, std::move(*data));
     }
     if (kind == "audio")
-        return std::make_shared<engine::AudioClip>(name, desc.value("length", 0.0f), desc.value("frequency", 44100),
-                                                   desc.value("channels", 2));
+        return std::make_shared<engine::AudioClip>(name, desc.value("length", 0.0f),
+                                                   desc.value("frequency", 44100), desc.value("channels", 2));
     if (kind == "animation") {
         auto clip = std::make_shared<engine::AnimationClip>(name, desc.value("length", 0.0f),
                                                             desc.value("frameRate", 60.0f));
         if (auto ev = desc.find("events"); ev != desc.end() && ev->is_array())
             for (const json& e : *ev)
                 clip->AddEvent(engine::AnimationEvent(e.value("time", 0.0f), e.value("function", ""),
-                                                      e.value("string", ""), e.value("int", 0), e.value("float", 0.0f)));
+                                                      e.value("string", ""), e.value("int", 0),
+                                                      e.value("float", 0.0f)));
         return clip;
     }
     if (kind == "material") {
@@ -74,8 +75,8 @@ std::shared_ptr<engine::Object> MakeAsset(unzFile zip, const std::string& name, 
         // The tree itself is code: the bundle names the registered builder.
         auto* bp = engine::Resources::Load<engine::Blueprint>(desc.value("resource", ""));
         if (!bp) {
-            engine::Debug::LogError("Asset bundle " + path + ": no blueprint \"" + desc.value("resource", "") +
-                                    "\" for \"" + name + "\"");
+            engine::Debug::LogError("Asset bundle " + path + ": no blueprint \"" +
+                                    desc.value("resource", "") + "\" for \"" + name + "\"");
             return nullptr;
         }
         return std::make_shared<engine::Blueprint>(name, bp->builder());
@@ -124,6 +125,8 @@ engine::AssetBundle* AbReader::Read(const std::string& path) {
     return bundle;
 }
 
-void AbReader::Install() { engine::AssetBundle::InstallFileReader(&AbReader::Read); }
+void AbReader::Install() {
+    engine::AssetBundle::InstallFileReader(&AbReader::Read);
+}
 
 }  // namespace Zt::Loader

@@ -8,7 +8,7 @@
 namespace Zt::Loader {
 
 class AbReader {
-public:
+  public:
     // Null, with an error logged, when the file is missing or is not a bundle.
     static engine::AssetBundle* Read(const std::string& path);
     // Makes the engine open ".ab" files with Read. Safe to call more than once.

@@ -25,11 +25,15 @@ AbWriter& AbWriter::Audio(const std::string& name, float length) {
     return *this;
 }
 
-AbWriter& AbWriter::Animation(const std::string& name, float length, const std::vector<engine::AnimationEvent>& events) {
+AbWriter& AbWriter::Animation(const std::string& name, float length,
+                              const std::vector<engine::AnimationEvent>& events) {
     nlohmann::json ev = nlohmann::json::array();
     for (const auto& e : events)
-        ev.push_back({{"time", e.time}, {"function", e.functionName}, {"string", e.stringParameter},
-                      {"int", e.intParameter}, {"float", e.floatParameter}});
+        ev.push_back({{"time", e.time},
+                      {"function", e.functionName},
+                      {"string", e.stringParameter},
+                      {"int", e.intParameter},
+                      {"float", e.floatParameter}});
     assets_[name] = {{"kind", "animation"}, {"length", length}, {"events", ev}};
     return *this;
 }

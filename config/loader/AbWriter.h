@@ -2,21 +2,21 @@
 #pragma once
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/animation/AnimationEvent.h"
 
 namespace Zt::Loader {
 
 class AbWriter {
-public:
+  public:
     AbWriter& Text(const std::string& name, std::string data);
     AbWriter& Bytes(const std::string& name, std::string data);
     AbWriter& Audio(const std::string& name, float length);
-    AbWriter& Animation(const std::string& name, float length, const std::vector<engine::AnimationEvent>& events = {});
+    AbWriter& Animation(const std::string& name, float length,
+                        const std::vector<engine::AnimationEvent>& events = {});
     AbWriter& Material(const std::string& name, const std::string& shader,
                        const std::map<std::string, float>& properties = {});
     AbWriter& Texture(const std::string& name, int width, int height);
@@ -28,7 +28,7 @@ public:
     // Creates the folders on the way; false when the file cannot be written.
     bool Write(const std::string& path) const;
 
-private:
+  private:
     nlohmann::json assets_ = nlohmann::json::object();
     std::vector<std::string> scenes_;
     std::map<std::string, std::string> entries_;

@@ -15,47 +15,57 @@ EquipBlueprintLoader::MaterialApplier& Applier() {
 
 const EquipPathMap EquipBlueprintLoader::pathGenerator = MakeEquipPaths();
 
-void EquipBlueprintLoader::SetMaterialApplier(MaterialApplier apply) { Applier() = std::move(apply); }
+void EquipBlueprintLoader::SetMaterialApplier(MaterialApplier apply) {
+    Applier() = std::move(apply);
+}
 
 Material_Feature EquipBlueprintLoader::FeatureOf(int performanceClass) {
     switch (performanceClass) {
-        case 1: return Material_Feature::MOBILESPEC;
-        case 2: return Material_Feature::PBR;
-        default: return Material_Feature::MOBILEDIFF;
+        case 1:
+            return Material_Feature::MOBILESPEC;
+        case 2:
+            return Material_Feature::PBR;
+        default:
+            return Material_Feature::MOBILEDIFF;
     }
 }
 
 EquipBlueprintLoader::EquipBlueprintLoader() : _loader(ResLoaderMgr::Instance()) {}
 
-void EquipBlueprintLoader::init(const std::string& asset_name, Material_Feature hardwareConfig, EquipType equip) {
+void EquipBlueprintLoader::init(const std::string& asset_name, Material_Feature hardwareConfig,
+                                EquipType equip) {
     mBlueprintName = asset_name;
     mEquipType = equip;
     mHardwareConf = hardwareConfig;
     mBlueprintPath = pathGenerator.at(equip)->assetPath(asset_name);
 }
 
-void EquipBlueprintLoader::skip(const std::string&) { throw engine::Exception("Do NOT SUPPORT CHANGE SKIN RIGHT NOW!"); }
+void EquipBlueprintLoader::skip(const std::string&) {
+    throw engine::Exception("Do NOT SUPPORT CHANGE SKIN RIGHT NOW!");
+}
 
-void EquipBlueprintLoader::LoadAsync(engine::Transform* root, std::function<void(engine::GameObject*)> OnLoaded) {
+void EquipBlueprintLoader::LoadAsync(engine::Transform* root,
+                                     std::function<void(engine::GameObject*)> OnLoaded) {
     if (mBlueprintPath.empty()) return;
     std::weak_ptr<int> alive = life_;
     engine::Ref<engine::Transform> parent(root);
     const Material_Feature tier = mHardwareConf;
-    _loader->LoadAsync(mBlueprintPath, "", 5, nullptr,
-                       [alive, parent, tier, OnLoaded](engine::Object* obj, const std::string&, const std::string&) {
-                           if (alive.expired()) return;
-                           auto* bp = dynamic_cast<engine::Blueprint*>(obj);
-                           // The loader has logged a missing blueprint; the caller still hears back.
-                           if (!bp) {
-                               if (OnLoaded) OnLoaded(nullptr);
-                               return;
-                           }
-                           engine::GameObject* copy = engine::Instantiate(bp);
-                           copy->transform().setLocalPosition({0, 0, 0});
-                           if (parent) copy->transform().SetParent(parent.get(), false);
-                           if (Applier()) Applier()(*copy, tier);
-                           if (OnLoaded) OnLoaded(copy);
-                       });
+    _loader->LoadAsync(
+        mBlueprintPath, "", 5, nullptr,
+        [alive, parent, tier, OnLoaded](engine::Object* obj, const std::string&, const std::string&) {
+            if (alive.expired()) return;
+            auto* bp = dynamic_cast<engine::Blueprint*>(obj);
+            // The loader has logged a missing blueprint; the caller still hears back.
+            if (!bp) {
+                if (OnLoaded) OnLoaded(nullptr);
+                return;
+            }
+            engine::GameObject* copy = engine::Instantiate(bp);
+            copy->transform().setLocalPosition({0, 0, 0});
+            if (parent) copy->transform().SetParent(parent.get(), false);
+            if (Applier()) Applier()(*copy, tier);
+            if (OnLoaded) OnLoaded(copy);
+        });
 }
 
 }  // namespace Zt::Loader

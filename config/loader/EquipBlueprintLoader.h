@@ -1,14 +1,13 @@
 // Puts an equipment blueprint from the built-in store under a parent and gives it the device's material tier.
 #pragma once
 
-#include "frame/render/MaterialFeature.h"
-
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "config/loader/EquipPath.h"
 #include "engine/GameObject.h"
+#include "frame/render/MaterialFeature.h"
 
 namespace Zt::Loader {
 
@@ -18,7 +17,7 @@ class ResLoaderMgr;
 
 // The material tiers of the devices.
 class IEquipBlueprintLoader {
-public:
+  public:
     virtual ~IEquipBlueprintLoader() = default;
     virtual void init(const std::string& asset_name, Material_Feature hardwareConfig, EquipType equip) = 0;
     virtual void skip(const std::string& skin_path) = 0;
@@ -26,7 +25,7 @@ public:
 };
 
 class EquipBlueprintLoader : public IEquipBlueprintLoader {
-public:
+  public:
     static const EquipPathMap pathGenerator;
     // The material switch of the weapon models: (placed copy, tier). It looks for the model's own material
     // component; set by the rendering helpers. Without it the model keeps its materials.
@@ -44,7 +43,7 @@ public:
 
     const std::string& blueprintPath() const { return mBlueprintPath; }
 
-protected:
+  protected:
     ResLoaderMgr* _loader;
     std::string mBlueprintPath;
     std::string mBlueprintName;

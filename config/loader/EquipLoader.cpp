@@ -25,7 +25,8 @@ void EquipLoader::init(const std::string& asset_name, const std::string& skin_na
     }
 }
 
-engine::GameObject* EquipLoader::place(engine::Object* asset, const std::string& name, engine::Transform* root) {
+engine::GameObject* EquipLoader::place(engine::Object* asset, const std::string& name,
+                                       engine::Transform* root) {
     // One model per bundle is expected; anything that is not a model is passed over.
     auto* bp = dynamic_cast<engine::Blueprint*>(asset);
     if (!bp || !bp->IsAlive()) return nullptr;
@@ -40,14 +41,15 @@ void EquipLoader::loadAsync(engine::Transform* root, std::function<void(engine::
     if (asset_file_path.empty()) return;
     std::weak_ptr<int> alive = life_;
     engine::Ref<engine::Transform> parent(root);
-    _loader->LoadAssetsAsync(asset_file_path, asset_names,
-                             [this, alive, parent, OnLoaded](const std::vector<engine::Object*>& assets, const std::string& name) {
-                                 if (alive.expired()) return;
-                                 engine::GameObject* last = nullptr;
-                                 for (engine::Object* a : assets)
-                                     if (auto* copy = place(a, name, parent.get())) last = copy;
-                                 if (OnLoaded) OnLoaded(last);
-                             });
+    _loader->LoadAssetsAsync(
+        asset_file_path, asset_names,
+        [this, alive, parent, OnLoaded](const std::vector<engine::Object*>& assets, const std::string& name) {
+            if (alive.expired()) return;
+            engine::GameObject* last = nullptr;
+            for (engine::Object* a : assets)
+                if (auto* copy = place(a, name, parent.get())) last = copy;
+            if (OnLoaded) OnLoaded(last);
+        });
 }
 
 engine::GameObject* EquipLoader::loadSync(engine::Transform* root) {
@@ -71,7 +73,8 @@ void EquipLoader::loadSkin(engine::GameObject* obj) {
                                  if (alive.expired() || assets.empty()) return;
                                  auto* tex = dynamic_cast<engine::Texture2D*>(assets.front());
                                  for (auto& r : foundRender)
-                                     if (engine::Material* m = r ? r->material() : nullptr) m->setMainTexture(tex);
+                                     if (engine::Material* m = r ? r->material() : nullptr)
+                                         m->setMainTexture(tex);
                              });
 }
 

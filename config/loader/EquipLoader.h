@@ -15,7 +15,7 @@ namespace Zt::Loader {
 class ResLoaderMgr;
 
 class IEquipLoader {
-public:
+  public:
     virtual ~IEquipLoader() = default;
     virtual void init(const std::string& asset_name, const std::string& skin_name, EquipType equip) = 0;
     virtual void loadAsync(engine::Transform* root, std::function<void(engine::GameObject*)> OnLoaded) = 0;
@@ -23,7 +23,7 @@ public:
 };
 
 class EquipLoader : public IEquipLoader {
-public:
+  public:
     static const EquipPathMap pathGenerator;
 
     EquipLoader();
@@ -39,7 +39,7 @@ public:
     bool requiresSkin() const { return requiredLoadSkin; }
     const std::vector<engine::Ref<engine::Renderer>>& skinnedRenderers() const { return foundRender; }
 
-protected:
+  protected:
     engine::GameObject* place(engine::Object* asset, const std::string& name, engine::Transform* root);
 
     ResLoaderMgr* _loader;

@@ -1,36 +1,42 @@
 // The folder of each kind of equipment model, joined to the model's name.
 #pragma once
 
-#include "frame/render/MaterialFeature.h"
-
 #include <map>
 #include <memory>
 #include <string>
+
+#include "frame/render/MaterialFeature.h"
 
 namespace Zt::Loader {
 
 using ::EquipType;  // shared with the render utilities
 
 class IEquipPath {
-public:
+  public:
     virtual ~IEquipPath() = default;
     virtual std::string assetPath(const std::string& asset_name) const = 0;
 };
 
 class ArmPath : public IEquipPath {
-public:
-    std::string assetPath(const std::string& n) const override { return std::string("Blueprints/Arm") + "/" + n; }
+  public:
+    std::string assetPath(const std::string& n) const override {
+        return std::string("Blueprints/Arm") + "/" + n;
+    }
 };
 class BowPath : public IEquipPath {
-public:
-    std::string assetPath(const std::string& n) const override { return std::string("Blueprints/Bow") + "/" + n; }
+  public:
+    std::string assetPath(const std::string& n) const override {
+        return std::string("Blueprints/Bow") + "/" + n;
+    }
 };
 class ArrowPath : public IEquipPath {
-public:
-    std::string assetPath(const std::string& n) const override { return std::string("Blueprints/Arrow") + "/" + n; }
+  public:
+    std::string assetPath(const std::string& n) const override {
+        return std::string("Blueprints/Arrow") + "/" + n;
+    }
 };
 class CrosshairPath : public IEquipPath {
-public:
+  public:
     std::string assetPath(const std::string& n) const override {
         return std::string("Blueprints/Crosshairs") + "/" + n;
     }

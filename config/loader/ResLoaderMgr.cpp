@@ -25,7 +25,8 @@ ResLoaderMgr::SceneJump& Jump() {
 
 // Bundle names come from tables and manifests: keep them inside the persistent root.
 bool IsSafeBundleName(const std::string& name) {
-    if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find('\\') != std::string::npos) return false;
+    if (name.empty() || name[0] == '/' || name[0] == '\\' || name.find('\\') != std::string::npos)
+        return false;
     if (name.size() > 1 && name[1] == ':') return false;
     for (const auto& part : std::filesystem::path(name))
         if (part == "..") return false;
@@ -82,7 +83,9 @@ std::string ResLoaderMgr::getBasePath(const std::string& file_name) const {
     return Zt::Data::ConfigRoot::PersistRootPath() + "/" + file_name + AB_Ext;
 }
 
-void ResLoaderMgr::SetSceneJump(SceneJump jump) { Jump() = std::move(jump); }
+void ResLoaderMgr::SetSceneJump(SceneJump jump) {
+    Jump() = std::move(jump);
+}
 
 void ResLoaderMgr::jumpToScene(const std::string& from, const std::string& to) {
     if (Jump()) {
@@ -98,7 +101,9 @@ engine::AssetBundle* ResLoaderMgr::openBundleOf(const std::string& file_name) co
     return it == assetCache.end() ? nullptr : it->second.get();
 }
 
-bool ResLoaderMgr::IsBundleOpen(const std::string& file_name) const { return openBundleOf(file_name) != nullptr; }
+bool ResLoaderMgr::IsBundleOpen(const std::string& file_name) const {
+    return openBundleOf(file_name) != nullptr;
+}
 
 engine::AssetBundle* ResLoaderMgr::openBundleFile(const std::string& file_name) {
     if (!IsSafeBundleName(file_name)) {
@@ -108,7 +113,8 @@ engine::AssetBundle* ResLoaderMgr::openBundleFile(const std::string& file_name) 
     return engine::AssetBundle::LoadFromFile(getBasePath(file_name));
 }
 
-engine::Object* ResLoaderMgr::loadFromSource(const std::string& file_name, const std::string& asset_name, int mode) {
+engine::Object* ResLoaderMgr::loadFromSource(const std::string& file_name, const std::string& asset_name,
+                                             int mode) {
     if (!loadFlag(mode)) return engine::Resources::Load(file_name);
     // An open bundle is reused: opening it again would leak the first.
     engine::AssetBundle* bundle = openBundleOf(file_name);
@@ -128,15 +134,17 @@ engine::Object* ResLoaderMgr::Load(const std::string& file_name, const std::stri
     return obj;
 }
 
-engine::RoutineHandle ResLoaderMgr::LoadAsync(const std::string& name, const std::string& asset_name, int mode,
-                                              Progress progress, JobDone jobdone) {
+engine::RoutineHandle ResLoaderMgr::LoadAsync(const std::string& name, const std::string& asset_name,
+                                              int mode, Progress progress, JobDone jobdone) {
     auto* runner = RoutineProvider::Instance();
-    if (loadFlag(mode)) return runner->StartCoroutine(AsyncAb(name, asset_name, mode, std::move(progress), std::move(jobdone)));
+    if (loadFlag(mode))
+        return runner->StartCoroutine(
+            AsyncAb(name, asset_name, mode, std::move(progress), std::move(jobdone)));
     return runner->StartCoroutine(AsyncRes(name, asset_name, mode, std::move(progress), std::move(jobdone)));
 }
 
-engine::Routine ResLoaderMgr::AsyncRes(std::string file_name, std::string asset_name, int mode, Progress progress,
-                                       JobDone jobdone) {
+engine::Routine ResLoaderMgr::AsyncRes(std::string file_name, std::string asset_name, int mode,
+                                       Progress progress, JobDone jobdone) {
     engine::Ref<engine::Object> obj;
     auto hit = cache.find(file_name);
     if (!ResCacheModeExt::IsSet(mode, No_Cache) && hit != cache.end()) {
@@ -203,8 +211,8 @@ engine::Routine ResLoaderMgr::AsyncAb(std::string name, std::string asset_name, 
     if (!reused && bundle) bundle->Unload(false);
 }
 
-std::vector<engine::Object*> ResLoaderMgr::LoadAssets(const std::string& file_name,
-                                                      const std::optional<std::vector<std::string>>& asset_names) {
+std::vector<engine::Object*> ResLoaderMgr::LoadAssets(
+    const std::string& file_name, const std::optional<std::vector<std::string>>& asset_names) {
     engine::AssetBundle* bundle = openBundleOf(file_name);
     const bool reused = bundle != nullptr;
     if (!reused) bundle = openBundleFile(file_name);
@@ -219,16 +227,17 @@ std::vector<engine::Object*> ResLoaderMgr::LoadAssets(const std::string& file_na
     return out;
 }
 
-engine::RoutineHandle ResLoaderMgr::LoadAssetsAsync(const std::string& file_name,
-                                                    const std::optional<std::vector<std::string>>& asset_names,
-                                                    AssetsDone jobdone) {
+engine::RoutineHandle ResLoaderMgr::LoadAssetsAsync(
+    const std::string& file_name, const std::optional<std::vector<std::string>>& asset_names,
+    AssetsDone jobdone) {
     auto* runner = RoutineProvider::Instance();
     if (asset_names) return runner->StartCoroutine(loadMoreAb(file_name, *asset_names, std::move(jobdone)));
     return runner->StartCoroutine(loadAll(file_name, std::move(jobdone)));
 }
 
 engine::Routine ResLoaderMgr::loadSingleAseet(engine::Ref<engine::AssetBundle> bundle, std::string asset_name,
-                                              std::shared_ptr<std::vector<engine::Object*>> more, std::size_t i) {
+                                              std::shared_ptr<std::vector<engine::Object*>> more,
+                                              std::size_t i) {
     PendingAsset pending = LoadAssetAsync(bundle, asset_name);
     co_yield pending.op;
     (*more)[i] = pending.asset->get();
@@ -248,7 +257,8 @@ engine::Routine ResLoaderMgr::loadMoreAb(std::string file_name, std::vector<std:
     // Each load has its own result array: loads running at once must not fill each other's.
     auto more = std::make_shared<std::vector<engine::Object*>>(asset_names.size(), nullptr);
     if (bundle) {
-        for (std::size_t i = 0; i < asset_names.size(); ++i) co_yield loadSingleAseet(bundle, asset_names[i], more, i);
+        for (std::size_t i = 0; i < asset_names.size(); ++i)
+            co_yield loadSingleAseet(bundle, asset_names[i], more, i);
     }
     if (jobdone) jobdone(*more, getAssetName(file_name));
     if (!reused && bundle) bundle->Unload(false);
@@ -288,9 +298,15 @@ void ResLoaderMgr::UnLoad(const std::string& file_name) {
     assetCache.erase(it);
 }
 
-void ResLoaderMgr::AddCache(engine::Object* t, const std::string& name) { cache.emplace(name, t); }
-void ResLoaderMgr::FreeCache(const std::string& name) { cache.erase(name); }
-void ResLoaderMgr::FreeAll() { cache.clear(); }
+void ResLoaderMgr::AddCache(engine::Object* t, const std::string& name) {
+    cache.emplace(name, t);
+}
+void ResLoaderMgr::FreeCache(const std::string& name) {
+    cache.erase(name);
+}
+void ResLoaderMgr::FreeAll() {
+    cache.clear();
+}
 
 void ResLoaderMgr::LoadScene(const std::string& name, int mode) {
     if (!loadFlag(mode)) {
@@ -307,7 +323,8 @@ void ResLoaderMgr::LoadScene(const std::string& name, int mode) {
                                     engine::LoadSceneMode::Single);
 }
 
-void ResLoaderMgr::LoadSceneAsync(const std::string& name, int mode, SceneProgress progress, SceneDone jobdone) {
+void ResLoaderMgr::LoadSceneAsync(const std::string& name, int mode, SceneProgress progress,
+                                  SceneDone jobdone) {
     auto* runner = RoutineProvider::Instance();
     if (loadFlag(mode))
         runner->StartCoroutine(SceneAbAsync(name, mode, std::move(progress), std::move(jobdone)));
@@ -315,10 +332,12 @@ void ResLoaderMgr::LoadSceneAsync(const std::string& name, int mode, SceneProgre
         runner->StartCoroutine(SceneAsync(name, mode, std::move(progress), std::move(jobdone)));
 }
 
-engine::Routine ResLoaderMgr::SceneAsync(std::string name, int mode, SceneProgress progress, SceneDone jobdone) {
+engine::Routine ResLoaderMgr::SceneAsync(std::string name, int mode, SceneProgress progress,
+                                         SceneDone jobdone) {
     const std::string from = engine::SceneManager::GetActiveScene().name();
-    auto op = engine::SceneManager::LoadSceneAsync(
-        name, ResCacheModeExt::IsSet(mode, SceneAdditive) ? engine::LoadSceneMode::Additive : engine::LoadSceneMode::Single);
+    auto op = engine::SceneManager::LoadSceneAsync(name, ResCacheModeExt::IsSet(mode, SceneAdditive)
+                                                             ? engine::LoadSceneMode::Additive
+                                                             : engine::LoadSceneMode::Single);
     if (!op) co_return;  // an unknown scene: the engine has logged it
     if (!progress) {
         co_yield op;
@@ -332,7 +351,8 @@ engine::Routine ResLoaderMgr::SceneAsync(std::string name, int mode, SceneProgre
     SafeInvoke(jobdone, name);
 }
 
-engine::Routine ResLoaderMgr::SceneAbAsync(std::string name, int mode, SceneProgress progress, SceneDone jobdone) {
+engine::Routine ResLoaderMgr::SceneAbAsync(std::string name, int mode, SceneProgress progress,
+                                           SceneDone jobdone) {
     engine::Ref<engine::AssetBundle> bundle = openBundleOf(name);
     const bool reused = static_cast<bool>(bundle);
     if (!reused && IsSafeBundleName(name)) {
@@ -356,8 +376,9 @@ engine::Routine ResLoaderMgr::SceneAbAsync(std::string name, int mode, SceneProg
         co_return;
     }
     const std::string scene = std::filesystem::path(bundle->GetAllScenePaths().front()).stem().string();
-    auto op = engine::SceneManager::LoadSceneAsync(
-        scene, ResCacheModeExt::IsSet(mode, SceneAdditive) ? engine::LoadSceneMode::Additive : engine::LoadSceneMode::Single);
+    auto op = engine::SceneManager::LoadSceneAsync(scene, ResCacheModeExt::IsSet(mode, SceneAdditive)
+                                                              ? engine::LoadSceneMode::Additive
+                                                              : engine::LoadSceneMode::Single);
     if (op) {
         if (!progress) {
             co_yield op;

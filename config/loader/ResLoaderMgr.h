@@ -16,7 +16,7 @@
 namespace Zt::Loader {
 
 class ResLoaderMgr : public Singleton<ResLoaderMgr> {
-public:
+  public:
     static constexpr const char* AB_Ext = ".ab";
 
     using Progress = std::function<void(float)>;
@@ -67,16 +67,19 @@ public:
         if (act) act(std::forward<T>(t));
     }
 
-private:
+  private:
     // An open bundle of that file that this loader keeps, or null.
     engine::AssetBundle* openBundleOf(const std::string& file_name) const;
     // The bundle file, unless its name would leave the persistent root.
     engine::AssetBundle* openBundleFile(const std::string& file_name);
     engine::Object* loadFromSource(const std::string& file_name, const std::string& asset_name, int mode);
 
-    engine::Routine AsyncRes(std::string file_name, std::string asset_name, int mode, Progress progress, JobDone jobdone);
-    engine::Routine AsyncAb(std::string name, std::string asset_name, int mode, Progress progress, JobDone jobdone);
-    engine::Routine loadMoreAb(std::string file_name, std::vector<std::string> asset_names, AssetsDone jobdone);
+    engine::Routine AsyncRes(std::string file_name, std::string asset_name, int mode, Progress progress,
+                             JobDone jobdone);
+    engine::Routine AsyncAb(std::string name, std::string asset_name, int mode, Progress progress,
+                            JobDone jobdone);
+    engine::Routine loadMoreAb(std::string file_name, std::vector<std::string> asset_names,
+                               AssetsDone jobdone);
     engine::Routine loadSingleAseet(engine::Ref<engine::AssetBundle> bundle, std::string asset_name,
                                     std::shared_ptr<std::vector<engine::Object*>> more, std::size_t i);
     engine::Routine loadAll(std::string file_name, AssetsDone jobdone);

@@ -8,7 +8,7 @@
 namespace Zt::Protobuf {
 
 class ProFieldDataCfg : public ProConfig {
-public:
+  public:
     ProFieldDataCfg() { op = OP::FieldData; }
     int Key() const override { return ID; }
     std::int32_t ID = 0, RoundFactorGroupID = 0, FieldShapeID = 0;
@@ -16,7 +16,7 @@ public:
 };
 
 class ProFieldShapeDataCfg : public ProConfig {
-public:
+  public:
     ProFieldShapeDataCfg() { op = OP::FieldShapeData; }
     int Key() const override { return ID; }
     std::int32_t ID = 0;
@@ -25,7 +25,7 @@ public:
 };
 
 class ProRoundFactorGCfg : public ProConfig {
-public:
+  public:
     ProRoundFactorGCfg() { op = OP::RoundFactorG; }
     int Key() const override { return ID; }
     std::int32_t ID = 0, GroupID = 0, Round = 0, WindRate = 0, MinWindPower = 0, MaxWindPower = 0;

@@ -17,7 +17,8 @@ const HostSerialize& HostProtobuf::mSerialize() {
 namespace {
 int keyOf(std::type_index type) {
     int key = HostProtobuf::mSerialize().GetKeyImpl(type);
-    if (key < 0) throw engine::Exception(std::string("Type is not expected by the record model: ") + type.name());
+    if (key < 0)
+        throw engine::Exception(std::string("Type is not expected by the record model: ") + type.name());
     return key;
 }
 }  // namespace
@@ -55,7 +56,9 @@ std::any HostProtobuf::deserializeBoxed(std::type_index type, const Bytes& bytes
     return readAny(type, bytes.data(), bytes.size());
 }
 
-Bytes HostProtobuf::serialize(const std::shared_ptr<ProMatch>& match) { return serializeProtoObject(match); }
+Bytes HostProtobuf::serialize(const std::shared_ptr<ProMatch>& match) {
+    return serializeProtoObject(match);
+}
 
 std::shared_ptr<ProMatch> HostProtobuf::deserialize(const Bytes* m) {
     if (!m) return nullptr;

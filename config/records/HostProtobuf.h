@@ -17,7 +17,7 @@ namespace Zt::Protobuf {
 using Bytes = std::vector<std::uint8_t>;
 
 class HostProtobuf {
-public:
+  public:
     static const HostSerialize& mSerialize();
 
     // Writes a record; every error reaches the caller.
@@ -46,12 +46,15 @@ public:
     static std::shared_ptr<ProMatch> deserialize(const Bytes* m);
 
     // Boxed forms for value structures and enums at the root.
-    static Bytes serializeBoxed(std::type_index type, const std::any& value) { return writeBoxed(type, value); }
+    static Bytes serializeBoxed(std::type_index type, const std::any& value) {
+        return writeBoxed(type, value);
+    }
     static std::any deserializeBoxed(std::type_index type, const Bytes& bytes);
 
-private:
+  private:
     static Bytes writeBoxed(std::type_index type, const std::any& value);
-    static std::shared_ptr<ProtoObject> readBoxed(std::type_index type, const std::uint8_t* data, std::size_t size);
+    static std::shared_ptr<ProtoObject> readBoxed(std::type_index type, const std::uint8_t* data,
+                                                  std::size_t size);
 };
 
 }  // namespace Zt::Protobuf

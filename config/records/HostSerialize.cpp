@@ -21,7 +21,9 @@ std::string typeName(const std::type_info& t) {
 }
 }  // namespace
 
-void readError(const std::string& what) { throw engine::Exception("Invalid record data: " + what); }
+void readError(const std::string& what) {
+    throw engine::Exception("Invalid record data: " + what);
+}
 
 void wrongWireType(std::uint32_t no, int got) {
     readError("field " + std::to_string(no) + " arrived with wire type " + std::to_string(got));
@@ -46,9 +48,11 @@ void writeEnvelope(CodedOutputStream& o, const ProtoObject& obj) {
     if (!rec) castError(typeid(obj), "Zt::Protobuf::ProRecord");
     const std::type_info& t = typeid(obj);
     if (t == typeid(ProMatchBegin)) {
-        writeSub(o, 10, [&](CodedOutputStream& so) { writeBody(so, static_cast<const ProMatchBegin&>(*rec)); });
+        writeSub(o, 10,
+                 [&](CodedOutputStream& so) { writeBody(so, static_cast<const ProMatchBegin&>(*rec)); });
     } else if (t == typeid(ProRoundBegin)) {
-        writeSub(o, 11, [&](CodedOutputStream& so) { writeBody(so, static_cast<const ProRoundBegin&>(*rec)); });
+        writeSub(o, 11,
+                 [&](CodedOutputStream& so) { writeBody(so, static_cast<const ProRoundBegin&>(*rec)); });
     } else if (t == typeid(ProTouch)) {
         writeSub(o, 12, [&](CodedOutputStream& so) { writeBody(so, static_cast<const ProTouch&>(*rec)); });
     } else if (t == typeid(ProTMove)) {
@@ -92,11 +96,20 @@ std::shared_ptr<ProtoObject> readEnvelope(CodedInputStream& in, std::shared_ptr<
                 if (!cur) cur = std::make_shared<ProRecord>();
                 cur->Op = readEnumValue<Operator>(in);
                 break;
-            case 10: readSubType<ProMatchBegin>(in, wt, no, cur); break;
-            case 11: readSubType<ProRoundBegin>(in, wt, no, cur); break;
-            case 12: readSubType<ProTouch>(in, wt, no, cur); break;
-            case 13: readSubType<ProTMove>(in, wt, no, cur); break;
-            default: skipUnknown(in, tag);
+            case 10:
+                readSubType<ProMatchBegin>(in, wt, no, cur);
+                break;
+            case 11:
+                readSubType<ProRoundBegin>(in, wt, no, cur);
+                break;
+            case 12:
+                readSubType<ProTouch>(in, wt, no, cur);
+                break;
+            case 13:
+                readSubType<ProTMove>(in, wt, no, cur);
+                break;
+            default:
+                skipUnknown(in, tag);
         }
     }
     if (!cur) cur = std::make_shared<ProRecord>();
@@ -187,59 +200,59 @@ Routine enumRoutine() {
 
 const std::array<Routine, HostSerialize::KeyCount>& routines() {
     static const std::array<Routine, HostSerialize::KeyCount> table = {
-        recordRoutine<ProTouch>(),                  // 0
-        recordRoutine<ProTMove>(),                  // 1
-        recordRoutine<ProRoundBegin>(),             // 2
-        recordRoutine<ProMatchBegin>(),             // 3
-        recordRoutine<ProFieldDataCfg>(),           // 4
-        recordRoutine<ProConfig>(),                 // 5
-        recordRoutine<ProFieldDataFamliy>(),        // 6
-        recordRoutine<ProRoundFactorGCfg>(),        // 7
-        recordRoutine<ProRoundFactorGFamliy>(),     // 8
-        recordRoutine<ProFieldShapeDataCfg>(),      // 9
-        recordRoutine<ProFieldShapeFamliy>(),       // 10
-        recordRoutine<ProTargetDataCfg>(),          // 11
-        recordRoutine<ProTargetDataFamily>(),       // 12
-        recordRoutine<ProTargetShapeCfg>(),         // 13
-        recordRoutine<ProTargetShapeFamily>(),      // 14
-        recordRoutine<ProTargetEffectCfg>(),        // 15
-        recordRoutine<ProTargetEffectFamily>(),     // 16
-        recordRoutine<ProSoundCfg>(),               // 17
-        recordRoutine<ProSoundFamily>(),            // 18
-        recordRoutine<ProTargetGroupCfg>(),         // 19
-        recordRoutine<ProTarGroupFamily>(),         // 20
-        recordRoutine<ProTargetScore>(),            // 21
-        recordRoutine<ProTargetScoreFamily>(),      // 22
-        recordRoutine<ProChallengeData>(),          // 23
-        recordRoutine<ProChallengeDataFamilly>(),   // 24
-        recordRoutine<ProBowCfg>(),                 // 25
-        recordRoutine<ProBowFamilly>(),             // 26
-        recordRoutine<ProCrosshairCfg>(),           // 27
-        recordRoutine<ProCrossFireFamilly>(),       // 28
-        recordRoutine<ProArrowCfg>(),               // 29
-        recordRoutine<ProArrowCfgFamilly>(),        // 30
-        recordRoutine<ProItemEffect>(),             // 31
-        recordRoutine<ProItemEffFamilly>(),         // 32
-        recordRoutine<ProRecord>(),                 // 33
-        recordRoutine<ProBtnRec>(),                 // 34
-        recordRoutine<ProMatch>(),                  // 35
-        recordRoutine<ProTMove_Half>(),             // 36
-        recordRoutine<ProMatch_HalfPrecision>(),    // 37
-        recordRoutine<ProAB_Item>(),                // 38
-        recordRoutine<ProABManifest>(),             // 39
-        recordRoutine<ProManifestFamily>(),         // 40
-        enumRoutine<OP>(),                          // 41
-        enumRoutine<Enum_ConstraintType>(),         // 42
-        enumRoutine<Enum_EffectType>(),             // 43
-        enumRoutine<Enum_EffectDuration>(),         // 44
-        valueRoutine<ProTouchBegin>(),              // 45
-        valueRoutine<ProTouchEnd>(),                // 46
-        valueRoutine<ProTouchMove>(),               // 47
-        enumRoutine<Operator>(),                    // 48
-        valueRoutine<ProVec2>(),                    // 49
-        enumRoutine<ProBtnEnum>(),                  // 50
-        valueRoutine<ProVec2_Half>(),               // 51
-        enumRoutine<ABOperator>(),                  // 52
+        recordRoutine<ProTouch>(),                 // 0
+        recordRoutine<ProTMove>(),                 // 1
+        recordRoutine<ProRoundBegin>(),            // 2
+        recordRoutine<ProMatchBegin>(),            // 3
+        recordRoutine<ProFieldDataCfg>(),          // 4
+        recordRoutine<ProConfig>(),                // 5
+        recordRoutine<ProFieldDataFamliy>(),       // 6
+        recordRoutine<ProRoundFactorGCfg>(),       // 7
+        recordRoutine<ProRoundFactorGFamliy>(),    // 8
+        recordRoutine<ProFieldShapeDataCfg>(),     // 9
+        recordRoutine<ProFieldShapeFamliy>(),      // 10
+        recordRoutine<ProTargetDataCfg>(),         // 11
+        recordRoutine<ProTargetDataFamily>(),      // 12
+        recordRoutine<ProTargetShapeCfg>(),        // 13
+        recordRoutine<ProTargetShapeFamily>(),     // 14
+        recordRoutine<ProTargetEffectCfg>(),       // 15
+        recordRoutine<ProTargetEffectFamily>(),    // 16
+        recordRoutine<ProSoundCfg>(),              // 17
+        recordRoutine<ProSoundFamily>(),           // 18
+        recordRoutine<ProTargetGroupCfg>(),        // 19
+        recordRoutine<ProTarGroupFamily>(),        // 20
+        recordRoutine<ProTargetScore>(),           // 21
+        recordRoutine<ProTargetScoreFamily>(),     // 22
+        recordRoutine<ProChallengeData>(),         // 23
+        recordRoutine<ProChallengeDataFamilly>(),  // 24
+        recordRoutine<ProBowCfg>(),                // 25
+        recordRoutine<ProBowFamilly>(),            // 26
+        recordRoutine<ProCrosshairCfg>(),          // 27
+        recordRoutine<ProCrossFireFamilly>(),      // 28
+        recordRoutine<ProArrowCfg>(),              // 29
+        recordRoutine<ProArrowCfgFamilly>(),       // 30
+        recordRoutine<ProItemEffect>(),            // 31
+        recordRoutine<ProItemEffFamilly>(),        // 32
+        recordRoutine<ProRecord>(),                // 33
+        recordRoutine<ProBtnRec>(),                // 34
+        recordRoutine<ProMatch>(),                 // 35
+        recordRoutine<ProTMove_Half>(),            // 36
+        recordRoutine<ProMatch_HalfPrecision>(),   // 37
+        recordRoutine<ProAB_Item>(),               // 38
+        recordRoutine<ProABManifest>(),            // 39
+        recordRoutine<ProManifestFamily>(),        // 40
+        enumRoutine<OP>(),                         // 41
+        enumRoutine<Enum_ConstraintType>(),        // 42
+        enumRoutine<Enum_EffectType>(),            // 43
+        enumRoutine<Enum_EffectDuration>(),        // 44
+        valueRoutine<ProTouchBegin>(),             // 45
+        valueRoutine<ProTouchEnd>(),               // 46
+        valueRoutine<ProTouchMove>(),              // 47
+        enumRoutine<Operator>(),                   // 48
+        valueRoutine<ProVec2>(),                   // 49
+        enumRoutine<ProBtnEnum>(),                 // 50
+        valueRoutine<ProVec2_Half>(),              // 51
+        enumRoutine<ABOperator>(),                 // 52
     };
     return table;
 }
@@ -279,13 +292,20 @@ std::any HostSerialize::Deserialize(int key, std::any value, CodedInputStream& r
 
 const std::vector<std::pair<OP, std::type_index>>& ProConfig::Table() {
     static const std::vector<std::pair<OP, std::type_index>> table = {
-        {OP::FieldData, typeid(ProFieldDataCfg)},     {OP::RoundFactorG, typeid(ProRoundFactorGCfg)},
-        {OP::FieldShapeData, typeid(ProFieldShapeDataCfg)}, {OP::TargetData, typeid(ProTargetDataCfg)},
-        {OP::TargetShape, typeid(ProTargetShapeCfg)}, {OP::TargetEffect, typeid(ProTargetEffectCfg)},
-        {OP::SoundData, typeid(ProSoundCfg)},         {OP::TargetGroup, typeid(ProTargetGroupCfg)},
-        {OP::TargetScore, typeid(ProTargetScore)},    {OP::ChallengeData, typeid(ProChallengeData)},
-        {OP::BowCfg, typeid(ProBowCfg)},              {OP::CrossFireCfg, typeid(ProCrosshairCfg)},
-        {OP::ArrowCfg, typeid(ProArrowCfg)},          {OP::ItemEffect, typeid(ProItemEffect)},
+        {OP::FieldData, typeid(ProFieldDataCfg)},
+        {OP::RoundFactorG, typeid(ProRoundFactorGCfg)},
+        {OP::FieldShapeData, typeid(ProFieldShapeDataCfg)},
+        {OP::TargetData, typeid(ProTargetDataCfg)},
+        {OP::TargetShape, typeid(ProTargetShapeCfg)},
+        {OP::TargetEffect, typeid(ProTargetEffectCfg)},
+        {OP::SoundData, typeid(ProSoundCfg)},
+        {OP::TargetGroup, typeid(ProTargetGroupCfg)},
+        {OP::TargetScore, typeid(ProTargetScore)},
+        {OP::ChallengeData, typeid(ProChallengeData)},
+        {OP::BowCfg, typeid(ProBowCfg)},
+        {OP::CrossFireCfg, typeid(ProCrosshairCfg)},
+        {OP::ArrowCfg, typeid(ProArrowCfg)},
+        {OP::ItemEffect, typeid(ProItemEffect)},
     };
     return table;
 }

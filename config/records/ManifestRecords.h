@@ -9,25 +9,25 @@
 namespace Zt::Protobuf {
 
 class ProABManifest : public ProtoObject {
-public:
+  public:
     ABOperator Op = ABOperator::OP_MD5;
 };
 
 class ProAB_Item : public ProABManifest {
-public:
+  public:
     ProAB_Item() { Op = ABOperator::OP_MD5; }
     NullableString name, md5;
 };
 
 class ProManifestFamily : public ProABManifest {
-public:
+  public:
     Array<std::shared_ptr<ProAB_Item>> F;
 
     void newContainer(int capacity);
     // Ignores null and anything that is not an item.
     void addElement(std::shared_ptr<ProABManifest> one);
 
-private:
+  private:
     int idx = 0;
 };
 

@@ -36,12 +36,12 @@ struct ProVec2_Half {
 };
 
 class ProRecord : public ProtoObject {
-public:
+  public:
     Operator Op = Operator::OP_TOUCH;
 };
 
 class ProTouch : public ProRecord {
-public:
+  public:
     ProTouch() { Op = Operator::OP_TOUCH; }
     ProTouchBegin begin;
     ProTouchEnd end;
@@ -49,13 +49,13 @@ public:
 };
 
 class ProMatchBegin : public ProRecord {
-public:
+  public:
     ProMatchBegin() { Op = Operator::OP_Match; }
     std::int32_t aid = 0, bid = 0, cid = 0, arid = 0, fid = 0;
 };
 
 class ProRoundBegin : public ProRecord {
-public:
+  public:
     ProRoundBegin() { Op = Operator::OP_Round; }
     std::int16_t r = 0;
     ProVec2 w;
@@ -63,21 +63,21 @@ public:
 };
 
 class ProTMove : public ProRecord {
-public:
+  public:
     ProTMove() { Op = Operator::OP_TOUCH; }
     float t = 0;
     Array<ProVec2> m;
 };
 
 class ProBtnRec : public ProRecord {
-public:
+  public:
     ProBtnRec() { Op = Operator::OP_BTN; }
     float t = 0;
     ProBtnEnum b = ProBtnEnum::BTN_CANCEL;
 };
 
 class ProMatch : public ProRecord {
-public:
+  public:
     ProMatch() { Op = Operator::OP_Match; }
     Array<std::shared_ptr<ProRecord>> rec;
     Array<std::shared_ptr<ProTMove>> trec;
@@ -86,14 +86,14 @@ public:
 };
 
 class ProTMove_Half : public ProRecord {
-public:
+  public:
     ProTMove_Half() { Op = Operator::OP_TOUCH; }
     std::uint16_t t = 0;
     Array<ProVec2_Half> m;
 };
 
 class ProMatch_HalfPrecision : public ProRecord {
-public:
+  public:
     ProMatch_HalfPrecision() { Op = Operator::OP_Match; }
     Array<std::shared_ptr<ProRecord>> rec;
     Array<std::shared_ptr<ProTMove_Half>> trec;

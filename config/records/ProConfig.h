@@ -13,7 +13,7 @@
 namespace Zt::Protobuf {
 
 class ProConfig : public ProtoObject {
-public:
+  public:
     OP op = OP::FieldData;
     // The dictionary key of the record; records with an integer ID return it.
     virtual int Key() const { return 0; }
@@ -23,7 +23,7 @@ public:
 };
 
 class IElement {
-public:
+  public:
     virtual ~IElement() = default;
     // The element array as base records (a new list of the same pointers; empty optional when F is null).
     virtual Array<std::shared_ptr<ProConfig>> getElement() const = 0;
@@ -34,7 +34,7 @@ public:
 // A family container: one repeated field of records of type E.
 template <class E>
 class ProFamily : public ProConfig, public IElement {
-public:
+  public:
     using Element = E;
     Array<std::shared_ptr<E>> F;
 
@@ -56,7 +56,7 @@ public:
         (*F)[static_cast<std::size_t>(slot)] = std::move(e);
     }
 
-private:
+  private:
     int idx = 0;
 };
 

@@ -8,7 +8,7 @@
 namespace Zt::Protobuf {
 
 class ProtoObject {
-public:
+  public:
     virtual ~ProtoObject() = default;
 };
 

@@ -11,21 +11,22 @@
 
 namespace Zt::Protobuf::wire {
 
-#define ZT_LAYOUT(T, ...)                                              \
-    template <>                                                        \
-    struct Layout<T> {                                                 \
-        static constexpr auto fields = std::make_tuple(__VA_ARGS__);   \
+#define ZT_LAYOUT(T, ...)                                            \
+    template <>                                                      \
+    struct Layout<T> {                                               \
+        static constexpr auto fields = std::make_tuple(__VA_ARGS__); \
     }
 #define ZT_FAMILY_LAYOUT(T) ZT_LAYOUT(T, member(1, &T::F))
 
 ZT_LAYOUT(ProConfig, member(1, &ProConfig::op));
 
 // Weapons.
-ZT_LAYOUT(ProBowCfg, member(1, &ProBowCfg::ID), member(2, &ProBowCfg::ResourceName), member(3, &ProBowCfg::SkinName),
-          member(4, &ProBowCfg::CrosshairDummyName), member(5, &ProBowCfg::ArrowNodeName),
-          member(6, &ProBowCfg::MoveMinX), member(7, &ProBowCfg::MoveMaxX), member(8, &ProBowCfg::MoveMinY),
-          member(9, &ProBowCfg::MoveMaxY), member(10, &ProBowCfg::FpsMinX), member(11, &ProBowCfg::FpsMaxX),
-          member(12, &ProBowCfg::FpsMinY), member(13, &ProBowCfg::FpsMaxY));
+ZT_LAYOUT(ProBowCfg, member(1, &ProBowCfg::ID), member(2, &ProBowCfg::ResourceName),
+          member(3, &ProBowCfg::SkinName), member(4, &ProBowCfg::CrosshairDummyName),
+          member(5, &ProBowCfg::ArrowNodeName), member(6, &ProBowCfg::MoveMinX),
+          member(7, &ProBowCfg::MoveMaxX), member(8, &ProBowCfg::MoveMinY), member(9, &ProBowCfg::MoveMaxY),
+          member(10, &ProBowCfg::FpsMinX), member(11, &ProBowCfg::FpsMaxX), member(12, &ProBowCfg::FpsMinY),
+          member(13, &ProBowCfg::FpsMaxY));
 ZT_LAYOUT(ProArrowCfg, member(1, &ProArrowCfg::ID), member(2, &ProArrowCfg::ResourceName),
           member(3, &ProArrowCfg::SkinName), member(4, &ProArrowCfg::HeadNodeName),
           member(5, &ProArrowCfg::HeadTailName), member(6, &ProArrowCfg::CenterNodeName));
@@ -39,9 +40,10 @@ ZT_FAMILY_LAYOUT(ProCrossFireFamilly);
 ZT_LAYOUT(ProFieldDataCfg, member(1, &ProFieldDataCfg::ID), member(2, &ProFieldDataCfg::RoundFactorGroupID),
           member(3, &ProFieldDataCfg::FieldShapeID), member(4, &ProFieldDataCfg::DefaultPlayerPos),
           member(5, &ProFieldDataCfg::Mark));
-ZT_LAYOUT(ProFieldShapeDataCfg, member(1, &ProFieldShapeDataCfg::ID), member(2, &ProFieldShapeDataCfg::ResourceName),
-          member(3, &ProFieldShapeDataCfg::EnvSoundName), member(4, &ProFieldShapeDataCfg::EnvParticleName),
-          member(5, &ProFieldShapeDataCfg::AttendAnim), member(6, &ProFieldShapeDataCfg::LoadMethod));
+ZT_LAYOUT(ProFieldShapeDataCfg, member(1, &ProFieldShapeDataCfg::ID),
+          member(2, &ProFieldShapeDataCfg::ResourceName), member(3, &ProFieldShapeDataCfg::EnvSoundName),
+          member(4, &ProFieldShapeDataCfg::EnvParticleName), member(5, &ProFieldShapeDataCfg::AttendAnim),
+          member(6, &ProFieldShapeDataCfg::LoadMethod));
 ZT_LAYOUT(ProRoundFactorGCfg, member(1, &ProRoundFactorGCfg::ID), member(2, &ProRoundFactorGCfg::GroupID),
           member(3, &ProRoundFactorGCfg::Round), member(4, &ProRoundFactorGCfg::WindRate),
           member(5, &ProRoundFactorGCfg::MinWindPower), member(6, &ProRoundFactorGCfg::MaxWindPower),
@@ -52,24 +54,24 @@ ZT_FAMILY_LAYOUT(ProRoundFactorGFamliy);
 
 // Targets. Field 7 of the target record is not used.
 ZT_LAYOUT(ProTargetDataCfg, member(1, &ProTargetDataCfg::ID), member(2, &ProTargetDataCfg::ResourceName),
-          member(3, &ProTargetDataCfg::Life), member(4, &ProTargetDataCfg::PosX), member(5, &ProTargetDataCfg::PosY),
-          member(6, &ProTargetDataCfg::PosZ), member(8, &ProTargetDataCfg::CtrlAniFileName),
-          member(9, &ProTargetDataCfg::Attrib), member(10, &ProTargetDataCfg::CtrlAniStartDelay),
-          member(11, &ProTargetDataCfg::Child), member(12, &ProTargetDataCfg::cNode),
-          member(13, &ProTargetDataCfg::Material), member(14, &ProTargetDataCfg::Hit),
-          member(15, &ProTargetDataCfg::Death), member(16, &ProTargetDataCfg::CtrlAniSpeed),
-          member(17, &ProTargetDataCfg::Scale), member(18, &ProTargetDataCfg::DieRule),
-          member(19, &ProTargetDataCfg::ReID));
+          member(3, &ProTargetDataCfg::Life), member(4, &ProTargetDataCfg::PosX),
+          member(5, &ProTargetDataCfg::PosY), member(6, &ProTargetDataCfg::PosZ),
+          member(8, &ProTargetDataCfg::CtrlAniFileName), member(9, &ProTargetDataCfg::Attrib),
+          member(10, &ProTargetDataCfg::CtrlAniStartDelay), member(11, &ProTargetDataCfg::Child),
+          member(12, &ProTargetDataCfg::cNode), member(13, &ProTargetDataCfg::Material),
+          member(14, &ProTargetDataCfg::Hit), member(15, &ProTargetDataCfg::Death),
+          member(16, &ProTargetDataCfg::CtrlAniSpeed), member(17, &ProTargetDataCfg::Scale),
+          member(18, &ProTargetDataCfg::DieRule), member(19, &ProTargetDataCfg::ReID));
 ZT_LAYOUT(ProTargetShapeCfg, member(1, &ProTargetShapeCfg::ID), member(2, &ProTargetShapeCfg::ResourceName),
           member(3, &ProTargetShapeCfg::ScoreCenterNodeName), member(4, &ProTargetShapeCfg::EventNodeName),
           member(5, &ProTargetShapeCfg::ArrowRootNodeName), member(6, &ProTargetShapeCfg::Width),
           member(7, &ProTargetShapeCfg::Height), member(8, &ProTargetShapeCfg::AssetName),
           member(9, &ProTargetShapeCfg::HitDeathNode), member(10, &ProTargetShapeCfg::LoadMethod));
-ZT_LAYOUT(ProTargetEffectCfg, member(1, &ProTargetEffectCfg::ID), member(2, &ProTargetEffectCfg::ActivateEffName),
-          member(3, &ProTargetEffectCfg::ActivateSoundName), member(4, &ProTargetEffectCfg::DeathEffName),
-          member(5, &ProTargetEffectCfg::DeathSoundName), member(6, &ProTargetEffectCfg::HitEffRing),
-          member(7, &ProTargetEffectCfg::HitEffName), member(8, &ProTargetEffectCfg::HitBaseSoundName),
-          member(9, &ProTargetEffectCfg::HitSoundName));
+ZT_LAYOUT(ProTargetEffectCfg, member(1, &ProTargetEffectCfg::ID),
+          member(2, &ProTargetEffectCfg::ActivateEffName), member(3, &ProTargetEffectCfg::ActivateSoundName),
+          member(4, &ProTargetEffectCfg::DeathEffName), member(5, &ProTargetEffectCfg::DeathSoundName),
+          member(6, &ProTargetEffectCfg::HitEffRing), member(7, &ProTargetEffectCfg::HitEffName),
+          member(8, &ProTargetEffectCfg::HitBaseSoundName), member(9, &ProTargetEffectCfg::HitSoundName));
 ZT_LAYOUT(ProTargetGroupCfg, member(1, &ProTargetGroupCfg::ID), member(2, &ProTargetGroupCfg::GroupID),
           member(3, &ProTargetGroupCfg::TargetID));
 ZT_LAYOUT(ProTargetScore, member(1, &ProTargetScore::ID), member(2, &ProTargetScore::GroupID),
@@ -81,7 +83,8 @@ ZT_FAMILY_LAYOUT(ProTarGroupFamily);
 ZT_FAMILY_LAYOUT(ProTargetScoreFamily);
 
 // Sounds, item effects, challenges.
-ZT_LAYOUT(ProSoundCfg, member(1, &ProSoundCfg::ID), member(2, &ProSoundCfg::name), member(3, &ProSoundCfg::vol));
+ZT_LAYOUT(ProSoundCfg, member(1, &ProSoundCfg::ID), member(2, &ProSoundCfg::name),
+          member(3, &ProSoundCfg::vol));
 ZT_LAYOUT(ProItemEffect, member(1, &ProItemEffect::ID), member(2, &ProItemEffect::EffectType),
           member(3, &ProItemEffect::EffectDisplayDesc), member(4, &ProItemEffect::Value),
           member(5, &ProItemEffect::Gauge), member(6, &ProItemEffect::EffectDuration));
@@ -104,20 +107,23 @@ ZT_LAYOUT(ProManifestFamily, member(1, &ProManifestFamily::F));
 // Match records and value structures.
 ZT_LAYOUT(ProVec2, member(1, &ProVec2::x), member(2, &ProVec2::y));
 ZT_LAYOUT(ProVec2_Half, member(1, &ProVec2_Half::x), member(2, &ProVec2_Half::y));
-ZT_LAYOUT(ProTouchBegin, member(1, &ProTouchBegin::t), member(2, &ProTouchBegin::pos), member(3, &ProTouchBegin::ti));
+ZT_LAYOUT(ProTouchBegin, member(1, &ProTouchBegin::t), member(2, &ProTouchBegin::pos),
+          member(3, &ProTouchBegin::ti));
 ZT_LAYOUT(ProTouchEnd, member(1, &ProTouchEnd::t), member(2, &ProTouchEnd::pos));
-ZT_LAYOUT(ProTouchMove, member(1, &ProTouchMove::frameInv), member(2, &ProTouchMove::v1), member(3, &ProTouchMove::v2));
+ZT_LAYOUT(ProTouchMove, member(1, &ProTouchMove::frameInv), member(2, &ProTouchMove::v1),
+          member(3, &ProTouchMove::v2));
 ZT_LAYOUT(ProTouch, member(1, &ProTouch::begin), member(2, &ProTouch::end), member(3, &ProTouch::move));
-ZT_LAYOUT(ProMatchBegin, member(2, &ProMatchBegin::aid), member(3, &ProMatchBegin::bid), member(4, &ProMatchBegin::cid),
-          member(5, &ProMatchBegin::arid), member(6, &ProMatchBegin::fid));
-ZT_LAYOUT(ProRoundBegin, member(2, &ProRoundBegin::r), member(3, &ProRoundBegin::w), member(4, &ProRoundBegin::s));
+ZT_LAYOUT(ProMatchBegin, member(2, &ProMatchBegin::aid), member(3, &ProMatchBegin::bid),
+          member(4, &ProMatchBegin::cid), member(5, &ProMatchBegin::arid), member(6, &ProMatchBegin::fid));
+ZT_LAYOUT(ProRoundBegin, member(2, &ProRoundBegin::r), member(3, &ProRoundBegin::w),
+          member(4, &ProRoundBegin::s));
 ZT_LAYOUT(ProTMove, member(2, &ProTMove::t), member(3, &ProTMove::m));
 ZT_LAYOUT(ProBtnRec, member(2, &ProBtnRec::t), member(3, &ProBtnRec::b));
 ZT_LAYOUT(ProMatch, member(2, &ProMatch::rec), member(3, &ProMatch::trec), member(4, &ProMatch::brec),
           member(5, &ProMatch::fr));
 ZT_LAYOUT(ProTMove_Half, member(2, &ProTMove_Half::t), member(3, &ProTMove_Half::m));
-ZT_LAYOUT(ProMatch_HalfPrecision, member(2, &ProMatch_HalfPrecision::rec), member(3, &ProMatch_HalfPrecision::trec),
-          member(4, &ProMatch_HalfPrecision::brec));
+ZT_LAYOUT(ProMatch_HalfPrecision, member(2, &ProMatch_HalfPrecision::rec),
+          member(3, &ProMatch_HalfPrecision::trec), member(4, &ProMatch_HalfPrecision::brec));
 
 #undef ZT_FAMILY_LAYOUT
 #undef ZT_LAYOUT

@@ -8,7 +8,7 @@
 namespace Zt::Protobuf {
 
 class ProSoundCfg : public ProConfig {
-public:
+  public:
     ProSoundCfg() { op = OP::SoundData; }
     int Key() const override { return ID; }
     std::int32_t ID = 0;
@@ -18,7 +18,7 @@ public:
 
 // Keyed by nothing: its ID is a string, so the proxy keeps the table as a list.
 class ProItemEffect : public ProConfig {
-public:
+  public:
     ProItemEffect() { op = OP::ItemEffect; }
     NullableString ID;
     Enum_EffectType EffectType = Enum_EffectType::none;
@@ -28,12 +28,12 @@ public:
 };
 
 class ProChallengeData : public ProConfig {
-public:
+  public:
     ProChallengeData() { op = OP::ChallengeData; }
     int Key() const override { return ID; }
     std::int32_t ID = 0, FieldID = 0;
-    NullableString ObjectID, Title_Base_Desc, Title_Sub_Desc, Title_Pre_Image, Mission_Desc, StageImageAssetID,
-        ClearDesc;
+    NullableString ObjectID, Title_Base_Desc, Title_Sub_Desc, Title_Pre_Image, Mission_Desc,
+        StageImageAssetID, ClearDesc;
     std::int32_t DecStaminaCnt = 0;
     Enum_ConstraintType ConstraintType = static_cast<Enum_ConstraintType>(0);
     std::int32_t ConstraintValue = 0;

@@ -8,7 +8,7 @@
 namespace Zt::Protobuf {
 
 class ProTargetDataCfg : public ProConfig {
-public:
+  public:
     ProTargetDataCfg() { op = OP::TargetData; }
     int Key() const override { return ID; }
     std::int32_t ID = 0;
@@ -26,7 +26,7 @@ public:
 };
 
 class ProTargetShapeCfg : public ProConfig {
-public:
+  public:
     ProTargetShapeCfg() { op = OP::TargetShape; }
     int Key() const override { return ID; }
     std::int32_t ID = 0;
@@ -37,7 +37,7 @@ public:
 };
 
 class ProTargetEffectCfg : public ProConfig {
-public:
+  public:
     ProTargetEffectCfg() { op = OP::TargetEffect; }
     int Key() const override { return ID; }
     std::int32_t ID = 0;
@@ -46,14 +46,14 @@ public:
 };
 
 class ProTargetGroupCfg : public ProConfig {
-public:
+  public:
     ProTargetGroupCfg() { op = OP::TargetGroup; }
     int Key() const override { return ID; }
     std::int32_t ID = 0, GroupID = 0, TargetID = 0;
 };
 
 class ProTargetScore : public ProConfig {
-public:
+  public:
     ProTargetScore() { op = OP::TargetScore; }
     int Key() const override { return ID; }
     std::int32_t ID = 0, GroupID = 0, Score = 0;

@@ -8,7 +8,7 @@
 namespace Zt::Protobuf {
 
 class ProBowCfg : public ProConfig {
-public:
+  public:
     ProBowCfg() { op = OP::BowCfg; }
     int Key() const override { return ID; }
     std::int32_t ID = 0;
@@ -18,7 +18,7 @@ public:
 };
 
 class ProArrowCfg : public ProConfig {
-public:
+  public:
     ProArrowCfg() { op = OP::ArrowCfg; }
     int Key() const override { return ID; }
     std::int32_t ID = 0;
@@ -26,7 +26,7 @@ public:
 };
 
 class ProCrosshairCfg : public ProConfig {
-public:
+  public:
     ProCrosshairCfg() { op = OP::CrossFireCfg; }
     int Key() const override { return ID; }
     std::int32_t ID = 0;
@@ -35,7 +35,7 @@ public:
 
 // Not known to the serializer: the arm proxy builds its one record in code.
 class ProArmCfg : public ProConfig {
-public:
+  public:
     int Key() const override { return ID; }
     std::int32_t ID = 0;
     NullableString ResourceName, SkinName, BowNodeName;

@@ -39,7 +39,8 @@ constexpr Member<C, M> member(std::uint32_t no, M C::*ptr) {
     return {no, ptr};
 }
 
-// Specialised for every record and value type: `static constexpr auto fields = std::make_tuple(member(...)...)`.
+// Specialised for every record and value type: `static constexpr auto fields =
+// std::make_tuple(member(...)...)`.
 template <class T>
 struct Layout;
 
@@ -50,11 +51,15 @@ struct InEnvelope : std::false_type {};
 template <class T>
 concept EnumType = std::is_enum_v<T>;
 template <class T>
-concept ValueStruct = std::is_class_v<T> && !std::is_polymorphic_v<T> && requires { Layout<T>::fields; };
+concept ValueStruct = std::is_class_v<T> && !std::is_polymorphic_v<T> && requires {
+    Layout<T>::fields;
+};
 
 // ---- writing ----
 
-inline void writeTag(CodedOutputStream& o, std::uint32_t no, WFL::WireType wt) { o.WriteTag(WFL::MakeTag(no, wt)); }
+inline void writeTag(CodedOutputStream& o, std::uint32_t no, WFL::WireType wt) {
+    o.WriteTag(WFL::MakeTag(no, wt));
+}
 
 // A sub-message: its body goes to a scratch buffer first so the length can lead.
 template <class Body>
@@ -151,8 +156,9 @@ void writeRecord(CodedOutputStream& o, const ProtoObject& obj) {
         writeEnvelope(o, obj);
     } else {
         auto* p = dynamic_cast<const T*>(&obj);
-        if (!p) throw engine::Exception(std::string("Unable to cast object of type ") + typeid(obj).name() +
-                                        " to " + typeid(T).name());
+        if (!p)
+            throw engine::Exception(std::string("Unable to cast object of type ") + typeid(obj).name() +
+                                    " to " + typeid(T).name());
         if (typeid(obj) != typeid(T)) unexpectedSubType(typeid(T), typeid(obj));
         writeBody(o, *p);
     }
@@ -177,7 +183,8 @@ inline void expectWire(WFL::WireType got, WFL::WireType want, std::uint32_t no) 
 template <class Body>
 void readSub(CodedInputStream& in, Body&& body) {
     std::uint32_t len;
-    if (!in.ReadVarint32(&len) || len > static_cast<std::uint32_t>(INT_MAX)) readError("bad sub-message length");
+    if (!in.ReadVarint32(&len) || len > static_cast<std::uint32_t>(INT_MAX))
+        readError("bad sub-message length");
     auto limit = in.PushLimit(static_cast<int>(len));
     if (!in.IncrementRecursionDepth()) readError("records nested too deep");
     body();
@@ -279,7 +286,8 @@ inline std::uint32_t nextTag(CodedInputStream& in) {
     return tag;
 }
 inline void skipUnknown(CodedInputStream& in, std::uint32_t tag) {
-    if (!WFL::SkipField(&in, tag)) readError("cannot skip field " + std::to_string(WFL::GetTagFieldNumber(tag)));
+    if (!WFL::SkipField(&in, tag))
+        readError("cannot skip field " + std::to_string(WFL::GetTagFieldNumber(tag)));
 }
 
 template <class T>
@@ -288,7 +296,9 @@ void readBody(CodedInputStream& in, T& obj) {
         std::uint32_t no = WFL::GetTagFieldNumber(tag);
         WFL::WireType wt = WFL::GetTagWireType(tag);
         bool known = std::apply(
-            [&](const auto&... m) { return ((m.no == no && (readField(in, wt, no, obj.*(m.ptr)), true)) || ...); },
+            [&](const auto&... m) {
+                return ((m.no == no && (readField(in, wt, no, obj.*(m.ptr)), true)) || ...);
+            },
             Layout<T>::fields);
         if (!known) skipUnknown(in, tag);
     }

@@ -1,12 +1,11 @@
 // Builds the shipped table files from their readable sources:
 //   skarnwell_cfgpack tables <source dir> <output dir>   JSON tables to "{0}.cfg" families or JSON lines
 //   skarnwell_cfgpack csv <source.csv> <output.csv>      a UTF-8 CSV table to GB2312
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -37,7 +36,7 @@ void take(const json& j, const char* key, NullableString& v) {
     if (j.contains(key) && !j.at(key).is_null()) v = j.at(key).get<std::string>();
 }
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void take(const json& j, const char* key, E& v) {
     if (j.contains(key)) v = static_cast<E>(j.at(key).get<int>());
 }
@@ -45,46 +44,139 @@ void take(const json& j, const char* key, E& v) {
 #define TAKE(field) take(j, #field, r.field)
 
 void fill(const json& j, ProBowCfg& r) {
-    TAKE(ID); TAKE(ResourceName); TAKE(SkinName); TAKE(CrosshairDummyName); TAKE(ArrowNodeName);
-    TAKE(MoveMinX); TAKE(MoveMaxX); TAKE(MoveMinY); TAKE(MoveMaxY);
-    TAKE(FpsMinX); TAKE(FpsMaxX); TAKE(FpsMinY); TAKE(FpsMaxY);
+    TAKE(ID);
+    TAKE(ResourceName);
+    TAKE(SkinName);
+    TAKE(CrosshairDummyName);
+    TAKE(ArrowNodeName);
+    TAKE(MoveMinX);
+    TAKE(MoveMaxX);
+    TAKE(MoveMinY);
+    TAKE(MoveMaxY);
+    TAKE(FpsMinX);
+    TAKE(FpsMaxX);
+    TAKE(FpsMinY);
+    TAKE(FpsMaxY);
 }
 void fill(const json& j, ProArrowCfg& r) {
-    TAKE(ID); TAKE(ResourceName); TAKE(SkinName); TAKE(HeadNodeName); TAKE(HeadTailName); TAKE(CenterNodeName);
+    TAKE(ID);
+    TAKE(ResourceName);
+    TAKE(SkinName);
+    TAKE(HeadNodeName);
+    TAKE(HeadTailName);
+    TAKE(CenterNodeName);
 }
-void fill(const json& j, ProCrosshairCfg& r) { TAKE(ID); TAKE(ResourceName); TAKE(SkinName); TAKE(AimNodeName); }
+void fill(const json& j, ProCrosshairCfg& r) {
+    TAKE(ID);
+    TAKE(ResourceName);
+    TAKE(SkinName);
+    TAKE(AimNodeName);
+}
 void fill(const json& j, ProFieldDataCfg& r) {
-    TAKE(ID); TAKE(RoundFactorGroupID); TAKE(FieldShapeID); TAKE(DefaultPlayerPos); TAKE(Mark);
+    TAKE(ID);
+    TAKE(RoundFactorGroupID);
+    TAKE(FieldShapeID);
+    TAKE(DefaultPlayerPos);
+    TAKE(Mark);
 }
 void fill(const json& j, ProFieldShapeDataCfg& r) {
-    TAKE(ID); TAKE(ResourceName); TAKE(EnvSoundName); TAKE(EnvParticleName); TAKE(AttendAnim); TAKE(LoadMethod);
+    TAKE(ID);
+    TAKE(ResourceName);
+    TAKE(EnvSoundName);
+    TAKE(EnvParticleName);
+    TAKE(AttendAnim);
+    TAKE(LoadMethod);
 }
 void fill(const json& j, ProRoundFactorGCfg& r) {
-    TAKE(ID); TAKE(GroupID); TAKE(Round); TAKE(WindRate); TAKE(MinWindPower); TAKE(MaxWindPower); TAKE(TargetGroupID);
+    TAKE(ID);
+    TAKE(GroupID);
+    TAKE(Round);
+    TAKE(WindRate);
+    TAKE(MinWindPower);
+    TAKE(MaxWindPower);
+    TAKE(TargetGroupID);
 }
 void fill(const json& j, ProTargetDataCfg& r) {
-    TAKE(ID); TAKE(ResourceName); TAKE(Life); TAKE(PosX); TAKE(PosY); TAKE(PosZ); TAKE(CtrlAniFileName);
-    TAKE(Attrib); TAKE(CtrlAniStartDelay); TAKE(Child); TAKE(cNode); TAKE(Material); TAKE(Hit); TAKE(Death);
-    TAKE(CtrlAniSpeed); TAKE(Scale); TAKE(DieRule); TAKE(ReID);
+    TAKE(ID);
+    TAKE(ResourceName);
+    TAKE(Life);
+    TAKE(PosX);
+    TAKE(PosY);
+    TAKE(PosZ);
+    TAKE(CtrlAniFileName);
+    TAKE(Attrib);
+    TAKE(CtrlAniStartDelay);
+    TAKE(Child);
+    TAKE(cNode);
+    TAKE(Material);
+    TAKE(Hit);
+    TAKE(Death);
+    TAKE(CtrlAniSpeed);
+    TAKE(Scale);
+    TAKE(DieRule);
+    TAKE(ReID);
 }
 void fill(const json& j, ProTargetShapeCfg& r) {
-    TAKE(ID); TAKE(ResourceName); TAKE(ScoreCenterNodeName); TAKE(EventNodeName); TAKE(ArrowRootNodeName);
-    TAKE(Width); TAKE(Height); TAKE(AssetName); TAKE(HitDeathNode); TAKE(LoadMethod);
+    TAKE(ID);
+    TAKE(ResourceName);
+    TAKE(ScoreCenterNodeName);
+    TAKE(EventNodeName);
+    TAKE(ArrowRootNodeName);
+    TAKE(Width);
+    TAKE(Height);
+    TAKE(AssetName);
+    TAKE(HitDeathNode);
+    TAKE(LoadMethod);
 }
 void fill(const json& j, ProTargetEffectCfg& r) {
-    TAKE(ID); TAKE(ActivateEffName); TAKE(ActivateSoundName); TAKE(DeathEffName); TAKE(DeathSoundName);
-    TAKE(HitEffRing); TAKE(HitEffName); TAKE(HitBaseSoundName); TAKE(HitSoundName);
+    TAKE(ID);
+    TAKE(ActivateEffName);
+    TAKE(ActivateSoundName);
+    TAKE(DeathEffName);
+    TAKE(DeathSoundName);
+    TAKE(HitEffRing);
+    TAKE(HitEffName);
+    TAKE(HitBaseSoundName);
+    TAKE(HitSoundName);
 }
-void fill(const json& j, ProTargetGroupCfg& r) { TAKE(ID); TAKE(GroupID); TAKE(TargetID); }
-void fill(const json& j, ProTargetScore& r) { TAKE(ID); TAKE(GroupID); TAKE(Score); }
-void fill(const json& j, ProSoundCfg& r) { TAKE(ID); TAKE(name); TAKE(vol); }
+void fill(const json& j, ProTargetGroupCfg& r) {
+    TAKE(ID);
+    TAKE(GroupID);
+    TAKE(TargetID);
+}
+void fill(const json& j, ProTargetScore& r) {
+    TAKE(ID);
+    TAKE(GroupID);
+    TAKE(Score);
+}
+void fill(const json& j, ProSoundCfg& r) {
+    TAKE(ID);
+    TAKE(name);
+    TAKE(vol);
+}
 void fill(const json& j, ProItemEffect& r) {
-    TAKE(ID); TAKE(EffectType); TAKE(EffectDisplayDesc); TAKE(Value); TAKE(Gauge); TAKE(EffectDuration);
+    TAKE(ID);
+    TAKE(EffectType);
+    TAKE(EffectDisplayDesc);
+    TAKE(Value);
+    TAKE(Gauge);
+    TAKE(EffectDuration);
 }
 void fill(const json& j, ProChallengeData& r) {
-    TAKE(ID); TAKE(FieldID); TAKE(ObjectID); TAKE(Title_Base_Desc); TAKE(Title_Sub_Desc); TAKE(Title_Pre_Image);
-    TAKE(Mission_Desc); TAKE(StageImageAssetID); TAKE(ClearDesc); TAKE(DecStaminaCnt); TAKE(ConstraintType);
-    TAKE(ConstraintValue); TAKE(Condition); TAKE(Reward_ID_1);
+    TAKE(ID);
+    TAKE(FieldID);
+    TAKE(ObjectID);
+    TAKE(Title_Base_Desc);
+    TAKE(Title_Sub_Desc);
+    TAKE(Title_Pre_Image);
+    TAKE(Mission_Desc);
+    TAKE(StageImageAssetID);
+    TAKE(ClearDesc);
+    TAKE(DecStaminaCnt);
+    TAKE(ConstraintType);
+    TAKE(ConstraintValue);
+    TAKE(Condition);
+    TAKE(Reward_ID_1);
 }
 #undef TAKE
 
@@ -120,26 +212,27 @@ void packJsonLines(const fs::path& src, const fs::path& out) {
 }
 
 int packTables(const fs::path& srcDir, const fs::path& outDir) {
-    const std::vector<std::pair<std::string, std::function<void(const fs::path&, const fs::path&)>>> tables = {
-        {"AimParam", packJsonLines<Zt::Data::AimConfigData>},
-        {"Bow", packFamily<ProBowFamilly>},
-        {"Crosshair", packFamily<ProCrossFireFamilly>},
-        {"Arrow", packFamily<ProArrowCfgFamilly>},
-        {"FieldData", packFamily<ProFieldDataFamliy>},
-        {"FieldShapeData", packFamily<ProFieldShapeFamliy>},
-        {"ItemEffect", packFamily<ProItemEffFamilly>},
-        {"RoundFactorGroup", packFamily<ProRoundFactorGFamliy>},
-        {"Sound", packFamily<ProSoundFamily>},
-        {"String", packJsonLines<Zt::Data::StringConfigData>},
-        {"TargetAnimMissing", packJsonLines<Zt::Data::Missing_Anim_Config>},
-        {"TargetGroup", packFamily<ProTarGroupFamily>},
-        {"TargetMissing", packJsonLines<Zt::Data::Target_Missing_Config>},
-        {"TargetData", packFamily<ProTargetDataFamily>},
-        {"TargetEffectData", packFamily<ProTargetEffectFamily>},
-        {"TargetShapeData", packFamily<ProTargetShapeFamily>},
-        {"TargetScore", packFamily<ProTargetScoreFamily>},
-        {"ChallengeData", packFamily<ProChallengeDataFamilly>},
-    };
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&, const fs::path&)>>> tables =
+        {
+            {"AimParam", packJsonLines<Zt::Data::AimConfigData>},
+            {"Bow", packFamily<ProBowFamilly>},
+            {"Crosshair", packFamily<ProCrossFireFamilly>},
+            {"Arrow", packFamily<ProArrowCfgFamilly>},
+            {"FieldData", packFamily<ProFieldDataFamliy>},
+            {"FieldShapeData", packFamily<ProFieldShapeFamliy>},
+            {"ItemEffect", packFamily<ProItemEffFamilly>},
+            {"RoundFactorGroup", packFamily<ProRoundFactorGFamliy>},
+            {"Sound", packFamily<ProSoundFamily>},
+            {"String", packJsonLines<Zt::Data::StringConfigData>},
+            {"TargetAnimMissing", packJsonLines<Zt::Data::Missing_Anim_Config>},
+            {"TargetGroup", packFamily<ProTarGroupFamily>},
+            {"TargetMissing", packJsonLines<Zt::Data::Target_Missing_Config>},
+            {"TargetData", packFamily<ProTargetDataFamily>},
+            {"TargetEffectData", packFamily<ProTargetEffectFamily>},
+            {"TargetShapeData", packFamily<ProTargetShapeFamily>},
+            {"TargetScore", packFamily<ProTargetScoreFamily>},
+            {"ChallengeData", packFamily<ProChallengeDataFamilly>},
+        };
     fs::create_directories(outDir);
     for (const auto& [name, pack] : tables) {
         fs::path src = srcDir / (name + ".json");
@@ -168,7 +261,8 @@ int main(int argc, char** argv) {
         std::string mode = argc > 1 ? argv[1] : "";
         if (mode == "tables" && argc == 4) return packTables(argv[2], argv[3]);
         if (mode == "csv" && argc == 4) return packCsv(argv[2], argv[3]);
-        std::cerr << "usage: skarnwell_cfgpack tables <source dir> <output dir> | csv <source.csv> <output.csv>\n";
+        std::cerr
+            << "usage: skarnwell_cfgpack tables <source dir> <output dir> | csv <source.csv> <output.csv>\n";
         return 2;
     } catch (const std::exception& e) {
         std::cerr << "skarnwell_cfgpack: " << e.what() << "\n";

@@ -1,6 +1,6 @@
-// Writes a sample "player.bin" (and "MorlenData.bin") into a folder: a fresh player with a few changes, for the
-// check that the file decodes as a PlayerInfo with protoc.
-// Usage: skarnwell_player_sample <folder> [GamePredata.bin]
+// Writes a sample "player.bin" (and "MorlenData.bin") into a folder: a fresh player with a few changes, for
+// the check that the file decodes as a PlayerInfo with protoc. Usage: skarnwell_player_sample <folder>
+// [GamePredata.bin]
 #include <filesystem>
 #include <iostream>
 
@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
         std::filesystem::remove(std::filesystem::path(argv[1]) / "player.bin.bak");
         engine::Application::setPersistentDataPath(argv[1]);
         std::shared_ptr<tarnix::DesignData> design =
-            argc > 2 ? tarnix::DesignData::Parse(tarnix::DataService::ReadAll(argv[2])) : tarnix::DesignData::Default();
+            argc > 2 ? tarnix::DesignData::Parse(tarnix::DataService::ReadAll(argv[2]))
+                     : tarnix::DesignData::Default();
         tarnix::Player::designDataSource = [design] { return design; };
         morlen::SaveManager::Instance()->Init();
         tarnix::Player& player = tarnix::Player::instance();

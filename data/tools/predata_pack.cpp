@@ -2,20 +2,21 @@
 //
 //   skarnwell_predata_pack <out.bin> <in.txtpb>...
 //
-// The inputs are merged in the order given. Maps keep the order the text lists their entries in: the text is read
-// against a copy of the schema in which every map is its repeated entry message, which has the same wire form.
+// The inputs are merged in the order given. Maps keep the order the text lists their entries in: the text is
+// read against a copy of the schema in which every map is its repeated entry message, which has the same wire
+// form.
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/descriptor.pb.h>
+#include <google/protobuf/dynamic_message.h>
+#include <google/protobuf/io/tokenizer.h>
+#include <google/protobuf/text_format.h>
+
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
-
-#include <google/protobuf/descriptor.h>
-#include <google/protobuf/descriptor.pb.h>
-#include <google/protobuf/dynamic_message.h>
-#include <google/protobuf/io/tokenizer.h>
-#include <google/protobuf/text_format.h>
 
 #include "GamePredata.pb.h"
 
@@ -31,7 +32,7 @@ void ClearMapEntries(pb::DescriptorProto& message) {
 }
 
 class Errors : public pb::io::ErrorCollector {
-public:
+  public:
     explicit Errors(std::string file) : file_(std::move(file)) {}
     void AddError(int line, pb::io::ColumnNumber column, const std::string& message) override {
         std::cerr << file_ << ":" << line + 1 << ":" << column + 1 << ": error: " << message << "\n";
@@ -40,7 +41,7 @@ public:
         std::cerr << file_ << ":" << line + 1 << ":" << column + 1 << ": warning: " << message << "\n";
     }
 
-private:
+  private:
     std::string file_;
 };
 
@@ -62,7 +63,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     pb::DynamicMessageFactory factory(&pool);
-    std::unique_ptr<pb::Message> root(factory.GetPrototype(file->FindMessageTypeByName("GamePredata"))->New());
+    std::unique_ptr<pb::Message> root(
+        factory.GetPrototype(file->FindMessageTypeByName("GamePredata"))->New());
 
     for (int i = 2; i < argc; ++i) {
         std::ifstream in(argv[i], std::ios::binary);

@@ -18,7 +18,9 @@ Animation::Animation(const Animation& o)
         states_.push_back(std::move(copy));
     }
 }
-Animation::~Animation() { animation_detail::Unregister(this); }
+Animation::~Animation() {
+    animation_detail::Unregister(this);
+}
 
 void Animation::Awake() {
     animation_detail::Register(this);
@@ -54,7 +56,8 @@ void Animation::AddClip(AnimationClip* clip, const std::string& name) {
     states_.push_back(std::make_unique<AnimationState>(name, clip));
 }
 
-void Animation::AddClip(AnimationClip* clip, const std::string& name, int firstFrame, int lastFrame, bool addLoopFrame) {
+void Animation::AddClip(AnimationClip* clip, const std::string& name, int firstFrame, int lastFrame,
+                        bool addLoopFrame) {
     if (!clip) {
         Debug::LogError("Animation.AddClip: the clip for state '" + name + "' is null.");
         return;
@@ -144,7 +147,8 @@ bool Animation::Play(const std::string& name, PlayMode mode) {
 void Animation::CrossFade(const std::string& name, float fadeLength, PlayMode mode) {
     auto* found = Find(name);
     if (!found) {
-        Debug::LogError("Animation.CrossFade: no state named '" + name + "' on '" + gameObject().name() + "'.");
+        Debug::LogError("Animation.CrossFade: no state named '" + name + "' on '" + gameObject().name() +
+                        "'.");
         return;
     }
     AnimationState& target = **found;

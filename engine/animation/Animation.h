@@ -17,7 +17,7 @@ namespace engine {
 enum class PlayMode { StopSameLayer = 0, StopAll = 4 };
 
 class Animation : public Component {
-public:
+  public:
     Animation();
     Animation(const Animation& other);
     ~Animation() override;
@@ -33,7 +33,8 @@ public:
     // Adds (or replaces) the state `name` over the clip. A null clip is refused with a log line.
     void AddClip(AnimationClip* clip, const std::string& name);
     // Adds a state over the part of the clip from `firstFrame` to `lastFrame`.
-    void AddClip(AnimationClip* clip, const std::string& name, int firstFrame, int lastFrame, bool addLoopFrame = false);
+    void AddClip(AnimationClip* clip, const std::string& name, int firstFrame, int lastFrame,
+                 bool addLoopFrame = false);
     void RemoveClip(const std::string& name);
     void RemoveClip(const AnimationClip* clip);
     // The clip of the state `name`, or null.
@@ -69,7 +70,7 @@ public:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     std::unique_ptr<AnimationState>* Find(const std::string& name);
     const std::unique_ptr<AnimationState>* Find(const std::string& name) const;
     WrapMode EffectiveWrap(const AnimationState& s) const;

@@ -15,11 +15,13 @@ void AnimationClip::AddEvent(AnimationEvent e) {
 }
 
 void AnimationClip::setEvents(std::vector<AnimationEvent> e) {
-    std::stable_sort(e.begin(), e.end(), [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    std::stable_sort(e.begin(), e.end(),
+                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
     events_ = std::move(e);
 }
 
-std::shared_ptr<AnimationClip> AnimationClip::Cut(const std::string& name, int firstFrame, int lastFrame) const {
+std::shared_ptr<AnimationClip> AnimationClip::Cut(const std::string& name, int firstFrame,
+                                                  int lastFrame) const {
     int frames = static_cast<int>(std::lround(length_ * frameRate_));
     firstFrame = std::clamp(firstFrame, 0, frames);
     lastFrame = std::clamp(lastFrame, firstFrame, frames);
@@ -65,8 +67,8 @@ void Deliver(GameObject& target, const AnimationClip& clip, const AnimationEvent
         }
     }
     if (!handled && alive)
-        Debug::LogError("AnimationEvent '" + e.functionName + "' on clip '" + clip.name() + "' of '" + target.name() +
-                        "' has no receiver.");
+        Debug::LogError("AnimationEvent '" + e.functionName + "' on clip '" + clip.name() + "' of '" +
+                        target.name() + "' has no receiver.");
 }
 
 bool FireBetween(GameObject& target, const AnimationClip& clip, float from, float to, bool includeFrom) {

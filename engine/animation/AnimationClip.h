@@ -14,7 +14,7 @@ namespace engine {
 enum class WrapMode { Default = 0, Once = 1, Clamp = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
 
 class AnimationClip : public Object {
-public:
+  public:
     AnimationClip() : Object("") {}
     AnimationClip(std::string name, float length, float frameRate = 60.0f, WrapMode wrap = WrapMode::Default)
         : Object(std::move(name)), length_(length), frameRate_(frameRate), wrapMode_(wrap) {}
@@ -38,7 +38,7 @@ public:
     // moved to the new start. Frames are clamped to the clip.
     std::shared_ptr<AnimationClip> Cut(const std::string& name, int firstFrame, int lastFrame) const;
 
-private:
+  private:
     float length_ = 0;
     float frameRate_ = 60.0f;
     WrapMode wrapMode_ = WrapMode::Default;

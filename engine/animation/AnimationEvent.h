@@ -18,7 +18,11 @@ class GameObject;
 struct AnimationEvent {
     AnimationEvent() = default;
     AnimationEvent(float t, std::string function, std::string s = {}, int i = 0, float f = 0)
-        : time(t), functionName(std::move(function)), stringParameter(std::move(s)), intParameter(i), floatParameter(f) {}
+        : time(t),
+          functionName(std::move(function)),
+          stringParameter(std::move(s)),
+          intParameter(i),
+          floatParameter(f) {}
 
     float time = 0;
     std::string functionName;
@@ -30,20 +34,22 @@ struct AnimationEvent {
 };
 
 class AnimationEventReceiver {
-public:
+  public:
     using Handler = std::function<void(const AnimationEvent&)>;
     virtual ~AnimationEventReceiver() = default;
     // True when the event was handled here.
     virtual bool OnAnimationEvent(const AnimationEvent& e);
 
-protected:
-    void AddEventHandler(const std::string& functionName, Handler h) { handlers_[functionName] = std::move(h); }
+  protected:
+    void AddEventHandler(const std::string& functionName, Handler h) {
+        handlers_[functionName] = std::move(h);
+    }
     // Shorthands for handlers that take one argument of the event, or none.
     void AddEventHandler(const std::string& functionName, std::function<void()> h) {
         handlers_[functionName] = [h = std::move(h)](const AnimationEvent&) { h(); };
     }
 
-private:
+  private:
     std::map<std::string, Handler> handlers_;
 };
 

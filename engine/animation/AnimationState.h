@@ -11,7 +11,7 @@ namespace engine {
 class Animation;
 
 class AnimationState {
-public:
+  public:
     AnimationState(std::string name, AnimationClip* clip) : name_(std::move(name)), clip_(clip) {}
 
     const std::string& name() const { return name_; }
@@ -23,7 +23,10 @@ public:
     float speed() const { return speed_; }
     void setSpeed(float s) { speed_ = s; }
     float time() const { return time_; }
-    void setTime(float t) { time_ = t; fromBound_ = true; }
+    void setTime(float t) {
+        time_ = t;
+        fromBound_ = true;
+    }
     float normalizedTime() const { return length() > 0 ? time_ / length() : 0.0f; }
     void setNormalizedTime(float n) { setTime(n * length()); }
     // Default takes the Animation's wrap mode, then the clip's.
@@ -31,13 +34,16 @@ public:
     void setWrapMode(WrapMode w) { wrapMode_ = w; }
     // True while the state plays.
     bool enabled() const { return playing_; }
-    void setEnabled(bool on) { playing_ = on; if (on) fromBound_ = true; }
+    void setEnabled(bool on) {
+        playing_ = on;
+        if (on) fromBound_ = true;
+    }
     float weight() const { return weight_; }
     void setWeight(float w) { weight_ = w; }
     int layer() const { return layer_; }
     void setLayer(int l) { layer_ = l; }
 
-private:
+  private:
     friend class Animation;
     std::string name_;
     Ref<AnimationClip> clip_;

@@ -11,7 +11,9 @@ namespace engine {
 Animator::Animator() = default;
 Animator::Animator(const Animator& o)
     : Component(o), controller_(o.controller_), speed_(o.speed_), applyRootMotion_(o.applyRootMotion_) {}
-Animator::~Animator() { animation_detail::Unregister(this); }
+Animator::~Animator() {
+    animation_detail::Unregister(this);
+}
 
 void Animator::Awake() {
     animation_detail::Register(this);
@@ -32,13 +34,15 @@ void Animator::StartOver() {
     RuntimeAnimatorController* c = controller_.get();
     if (!c) return;
     const RuntimeAnimatorController* src = c->source();
-    for (const auto& p : src->parameters()) params_[p.name] = Param{p.type, p.defaultFloat, p.defaultInt, p.defaultBool};
+    for (const auto& p : src->parameters())
+        params_[p.name] = Param{p.type, p.defaultFloat, p.defaultInt, p.defaultBool};
     current_.state = src->FindState(src->defaultState());
 }
 
 // ---------------------------------------------------------------- parameters
 
-Animator::Param* Animator::FindParam(const std::string& name, AnimatorControllerParameterType type, const char* what) {
+Animator::Param* Animator::FindParam(const std::string& name, AnimatorControllerParameterType type,
+                                     const char* what) {
     auto it = params_.find(name);
     if (it == params_.end() || it->second.type != type) {
         Debug::LogWarning(std::string("Animator.") + what + ": parameter '" + name + "' does not exist on '" +
@@ -72,7 +76,9 @@ void Animator::SetBool(const std::string& n, bool v) {
 }
 bool Animator::GetBool(const std::string& n) const {
     const Param* p = FindParamConst(n);
-    return p && (p->type == AnimatorControllerParameterType::Bool || p->type == AnimatorControllerParameterType::Trigger) &&
+    return p &&
+           (p->type == AnimatorControllerParameterType::Bool ||
+            p->type == AnimatorControllerParameterType::Trigger) &&
            p->b;
 }
 void Animator::SetTrigger(const std::string& n) {
@@ -81,14 +87,17 @@ void Animator::SetTrigger(const std::string& n) {
 void Animator::ResetTrigger(const std::string& n) {
     if (Param* p = FindParam(n, AnimatorControllerParameterType::Trigger, "ResetTrigger")) p->b = false;
 }
-bool Animator::HasParameter(const std::string& n) const { return params_.count(n) != 0; }
+bool Animator::HasParameter(const std::string& n) const {
+    return params_.count(n) != 0;
+}
 
 // ---------------------------------------------------------------- states
 
 const AnimatorStateDesc* Animator::FindStateOrWarn(const std::string& name, const char* what) {
     const AnimatorStateDesc* s = controller_ ? controller_->source()->FindState(name) : nullptr;
     if (!s) {
-        std::string where = controller_ ? "'" + controller_->name() + "'" : "an animator without a controller";
+        std::string where =
+            controller_ ? "'" + controller_->name() + "'" : "an animator without a controller";
         Debug::LogWarning(std::string("Animator.") + what + ": no state '" + name + "' in " + where + ".");
     }
     return s;
@@ -181,11 +190,15 @@ void Animator::CrossFadeInFixedTime(const std::string& name, float seconds, int,
     BeginTransition(*s, seconds, offset);
 }
 
-AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const { return InfoOf(current_); }
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int) const {
+    return InfoOf(current_);
+}
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int) const {
     return inTransition_ ? InfoOf(next_) : AnimatorStateInfo{};
 }
-bool Animator::IsInTransition(int) const { return inTransition_; }
+bool Animator::IsInTransition(int) const {
+    return inTransition_;
+}
 
 std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int) const {
     std::vector<AnimatorClipInfo> out;
@@ -203,15 +216,27 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
         if (!p) return false;
         float v = p->type == AnimatorControllerParameterType::Float ? p->f
                   : p->type == AnimatorControllerParameterType::Int ? static_cast<float>(p->i)
-                                                                     : (p->b ? 1.0f : 0.0f);
+                                                                    : (p->b ? 1.0f : 0.0f);
         bool ok = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: ok = p->b; break;
-            case AnimatorConditionMode::IfNot: ok = !p->b; break;
-            case AnimatorConditionMode::Greater: ok = v > c.threshold; break;
-            case AnimatorConditionMode::Less: ok = v < c.threshold; break;
-            case AnimatorConditionMode::Equals: ok = v == c.threshold; break;
-            case AnimatorConditionMode::NotEqual: ok = v != c.threshold; break;
+            case AnimatorConditionMode::If:
+                ok = p->b;
+                break;
+            case AnimatorConditionMode::IfNot:
+                ok = !p->b;
+                break;
+            case AnimatorConditionMode::Greater:
+                ok = v > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                ok = v < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                ok = v == c.threshold;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                ok = v != c.threshold;
+                break;
         }
         if (!ok) return false;
     }
@@ -221,7 +246,8 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
 void Animator::ConsumeTriggers(const AnimatorTransition& t) {
     for (const auto& c : t.conditions) {
         auto it = params_.find(c.parameter);
-        if (it != params_.end() && it->second.type == AnimatorControllerParameterType::Trigger) it->second.b = false;
+        if (it != params_.end() && it->second.type == AnimatorControllerParameterType::Trigger)
+            it->second.b = false;
     }
 }
 
@@ -274,7 +300,8 @@ bool Animator::AdvancePlaying(Playing& p, float dt) {
             if (delta < 0 && a == edge) edge -= L, pass -= 1;
             bool last = delta >= 0 ? t1 <= edge : t1 >= edge;
             float b = last ? t1 : edge;
-            if (!animation_detail::FireBetween(go, *clip, a - pass * L, b - pass * L, include) || !self) return false;
+            if (!animation_detail::FireBetween(go, *clip, a - pass * L, b - pass * L, include) || !self)
+                return false;
             if (last) break;
             a = edge;
             include = false;

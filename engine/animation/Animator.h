@@ -33,7 +33,7 @@ struct AnimatorClipInfo {
 };
 
 class Animator : public Component {
-public:
+  public:
     static constexpr float kNoTime = -std::numeric_limits<float>::infinity();
 
     Animator();
@@ -66,7 +66,8 @@ public:
     // Blends into the state over a part of the current state's length, or over seconds.
     void CrossFade(const std::string& stateName, float normalizedDuration, int layer = -1,
                    float normalizedTimeOffset = kNoTime);
-    void CrossFadeInFixedTime(const std::string& stateName, float seconds, int layer = -1, float fixedTimeOffset = 0);
+    void CrossFadeInFixedTime(const std::string& stateName, float seconds, int layer = -1,
+                              float fixedTimeOffset = 0);
 
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
@@ -81,7 +82,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     struct Param {
         AnimatorControllerParameterType type;
         float f = 0;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class AnimatorOverrideController : public RuntimeAnimatorController {
-public:
+  public:
     AnimatorOverrideController() = default;
     explicit AnimatorOverrideController(RuntimeAnimatorController* base) : base_(base) {}
 
@@ -33,7 +33,7 @@ public:
         return base_ ? base_->source() : static_cast<const RuntimeAnimatorController*>(this);
     }
 
-private:
+  private:
     Ref<RuntimeAnimatorController> base_;
     std::map<std::string, Ref<AnimationClip>> overrides_;
 };

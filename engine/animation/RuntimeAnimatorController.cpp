@@ -6,7 +6,8 @@
 
 namespace engine {
 
-AnimatorStateDesc& RuntimeAnimatorController::AddState(const std::string& name, AnimationClip* clip, float speed) {
+AnimatorStateDesc& RuntimeAnimatorController::AddState(const std::string& name, AnimationClip* clip,
+                                                       float speed) {
     AnimatorStateDesc d;
     d.name = name;
     d.clip = clip;

@@ -35,8 +35,8 @@ struct AnimatorTransition {
     std::string to;
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1.0f;         // normalized time of the source state
-    float duration = 0.0f;         // normalized to the source state's length, or seconds with hasFixedDuration
+    float exitTime = 1.0f;  // normalized time of the source state
+    float duration = 0.0f;  // normalized to the source state's length, or seconds with hasFixedDuration
     bool hasFixedDuration = false;
     bool canTransitionToSelf = false;  // for transitions from any state
 };
@@ -51,7 +51,7 @@ struct AnimatorStateDesc {
 };
 
 class RuntimeAnimatorController : public Object {
-public:
+  public:
     RuntimeAnimatorController() : Object("") {}
     explicit RuntimeAnimatorController(std::string name) : Object(std::move(name)) {}
 
@@ -77,7 +77,7 @@ public:
     // The description the animator runs (an override controller answers with its base's).
     virtual const RuntimeAnimatorController* source() const { return this; }
 
-private:
+  private:
     std::vector<AnimatorStateDesc> states_;
     std::vector<AnimatorControllerParameter> parameters_;
     std::vector<AnimatorTransition> transitions_;

@@ -7,7 +7,7 @@ class Animator;
 struct AnimatorStateInfo;
 
 class StateMachineBehaviour {
-public:
+  public:
     virtual ~StateMachineBehaviour() = default;
     // When a transition into the state begins (or the state is played directly).
     virtual void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*info*/, int /*layer*/) {}

@@ -6,7 +6,7 @@ namespace engine {
 
 // The ears of the scene; the volume is global.
 class AudioListener : public Component {
-public:
+  public:
     static float volume();
     static void setVolume(float v);
     static bool pause();

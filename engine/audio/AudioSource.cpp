@@ -1,13 +1,12 @@
 #include "engine/audio/AudioSource.h"
 
-#include "engine/audio/AudioListener.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/audio/AudioListener.h"
 
 namespace engine {
 
@@ -124,7 +123,9 @@ void AudioSource::UnPause() {
     playing_ = true;
 }
 
-bool AudioSource::isPlaying() const { return playing_ || !oneShots_.empty(); }
+bool AudioSource::isPlaying() const {
+    return playing_ || !oneShots_.empty();
+}
 
 void AudioSource::setTime(float t) {
     float L = clip_ ? clip_->length() : 0.0f;
@@ -160,12 +161,16 @@ void AudioSource::Advance(float dt) {
     }
 }
 
-float AudioListener::volume() { return Listener().volume; }
+float AudioListener::volume() {
+    return Listener().volume;
+}
 void AudioListener::setVolume(float v) {
     Install();
     Listener().volume = v < 0 ? 0 : (v > 1 ? 1 : v);
 }
-bool AudioListener::pause() { return Listener().pause; }
+bool AudioListener::pause() {
+    return Listener().pause;
+}
 void AudioListener::setPause(bool on) {
     Install();
     Listener().pause = on;

@@ -11,7 +11,7 @@
 namespace engine {
 
 class AudioSource : public Component {
-public:
+  public:
     AudioSource() = default;
     AudioSource(const AudioSource& o);
     ~AudioSource() override;
@@ -58,7 +58,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     Ref<AudioClip> clip_;
     bool loop_ = false, mute_ = false, playOnAwake_ = true;
     float volume_ = 1, pitch_ = 1, spatialBlend_ = 0;

@@ -131,7 +131,9 @@ void TweenCore::Restart() {
     Goto(0);
 }
 
-void TweenCore::Rewind() { Apply(EaseValue(ease, 0), 0, 0); }
+void TweenCore::Rewind() {
+    Apply(EaseValue(ease, 0), 0, 0);
+}
 
 void TweenCore::Die(bool quiet) {
     if (!active) return;
@@ -155,8 +157,8 @@ void SequenceCore::Add(double at, std::shared_ptr<TweenCore> tween, std::functio
         item.tween->parent = this;
         span = item.tween->FullSpan();
     }
-    auto pos = std::upper_bound(items.begin(), items.end(), at,
-                                [](double a, const Item& i) { return a < i.at; });
+    auto pos =
+        std::upper_bound(items.begin(), items.end(), at, [](double a, const Item& i) { return a < i.at; });
     items.insert(pos, std::move(item));
     duration = static_cast<float>(std::max<double>(duration, at + span));
 }

@@ -17,7 +17,7 @@ enum class LoopType { Restart, Yoyo, Incremental };
 namespace detail {
 
 class TweenCore {
-public:
+  public:
     virtual ~TweenCore() = default;
 
     // Settings.
@@ -60,10 +60,11 @@ public:
     // Ends the tween; the kill callback runs unless `quiet`.
     void Die(bool quiet);
 
-protected:
+  protected:
     // Reads the start value when the delay has passed.
     virtual void Startup() {}
-    // Shows progress `eased` of loop `loopIndex`; `increments` counts the loops an incremental tween has added.
+    // Shows progress `eased` of loop `loopIndex`; `increments` counts the loops an incremental tween has
+    // added.
     virtual void Apply(float eased, int increments, int loopIndex) = 0;
     // Back to the start values (for a restart).
     virtual void Rewind();
@@ -72,14 +73,22 @@ protected:
 };
 
 // Arithmetic of the values a tween can drive.
-inline float TweenDiff(float a, float b) { return a - b; }
-inline Vector2 TweenDiff(Vector2 a, Vector2 b) { return a - b; }
-inline Vector3 TweenDiff(Vector3 a, Vector3 b) { return a - b; }
-inline Color TweenDiff(Color a, Color b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
+inline float TweenDiff(float a, float b) {
+    return a - b;
+}
+inline Vector2 TweenDiff(Vector2 a, Vector2 b) {
+    return a - b;
+}
+inline Vector3 TweenDiff(Vector3 a, Vector3 b) {
+    return a - b;
+}
+inline Color TweenDiff(Color a, Color b) {
+    return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a};
+}
 
 template <class T>
 class ValueTween : public TweenCore {
-public:
+  public:
     std::function<T()> get;
     std::function<void(T)> set;
     T end{};
@@ -88,7 +97,7 @@ public:
     T from{};
     T to{};
 
-protected:
+  protected:
     void Startup() override {
         if (!hasFrom) from = get();
         to = relative ? from + end : end;
@@ -101,12 +110,12 @@ protected:
 
 // A tween that drives nothing: timers and delayed calls.
 class EmptyTween : public TweenCore {
-protected:
+  protected:
     void Apply(float, int, int) override {}
 };
 
 class SequenceCore : public TweenCore {
-public:
+  public:
     struct Item {
         double at = 0;
         std::shared_ptr<TweenCore> tween;  // or
@@ -119,11 +128,11 @@ public:
     void Add(double at, std::shared_ptr<TweenCore> tween, std::function<void()> callback);
     void Shift(double by);
 
-protected:
+  protected:
     void Apply(float eased, int increments, int loopIndex) override;
     void Rewind() override;
 
-private:
+  private:
     void Drive(double from, double to);
     double lastS_ = -1;  // sequence time shown last; below zero before the first step
     int shownLoop_ = -1;

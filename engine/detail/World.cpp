@@ -140,7 +140,9 @@ void World::RefreshActive(GameObject& root) {
     }
 }
 
-void World::BeginBuild() { buildStack.emplace_back(); }
+void World::BeginBuild() {
+    buildStack.emplace_back();
+}
 
 void World::EndBuild() {
     std::vector<GameObject*> built = std::move(buildStack.back());
@@ -166,7 +168,8 @@ void World::QueueDestroy(Object* o) {
         g->destroyQueued_ = true;
     } else if (auto* c = dynamic_cast<Component*>(o)) {
         if (dynamic_cast<Transform*>(c)) {
-            Debug::LogError("Destroying the transform component is not permitted. Destroy the GameObject instead.");
+            Debug::LogError(
+                "Destroying the transform component is not permitted. Destroy the GameObject instead.");
             return;
         }
         if (c->destroyQueued_) return;
@@ -185,7 +188,8 @@ void World::DestroyNow(Object* o) {
         DestroyObjectTree(*g);
     } else if (auto* c = dynamic_cast<Component*>(o)) {
         if (dynamic_cast<Transform*>(c)) {
-            Debug::LogError("Destroying the transform component is not permitted. Destroy the GameObject instead.");
+            Debug::LogError(
+                "Destroying the transform component is not permitted. Destroy the GameObject instead.");
             return;
         }
         DestroyComponent(*c);
@@ -276,8 +280,8 @@ void World::Collect() {
 
 RoutineHandle World::Start(Component& owner, Routine r) {
     if (!owner.IsAlive() || !owner.gameObject_->activeInHierarchy_) {
-        Debug::LogError("Coroutine couldn't be started because the the game object '" + owner.gameObject_->name() +
-                        "' is inactive!");
+        Debug::LogError("Coroutine couldn't be started because the the game object '" +
+                        owner.gameObject_->name() + "' is inactive!");
         return {};
     }
     if (!r.Valid()) return {};
@@ -390,9 +394,10 @@ void World::ResumeRoutines(bool endOfFrame) {
         }
         if (ready) Advance(*e);
     }
-    routines.erase(std::remove_if(routines.begin(), routines.end(),
-                                  [](const std::shared_ptr<RoutineEntry>& e) { return e->finished || e->stopped; }),
-                   routines.end());
+    routines.erase(
+        std::remove_if(routines.begin(), routines.end(),
+                       [](const std::shared_ptr<RoutineEntry>& e) { return e->finished || e->stopped; }),
+        routines.end());
     inEndOfFrame = false;
 }
 
@@ -521,7 +526,8 @@ void World::RebuildBehaviours() {
 void World::RunUpdates(int which) {
     if (behavioursDirty) RebuildBehaviours();
     // Each list holds the components that override that hook. Components made during the loop join at the
-    // next rebuild; destroyed ones stay allocated until the end of the frame, so the pointers stay valid here.
+    // next rebuild; destroyed ones stay allocated until the end of the frame, so the pointers stay valid
+    // here.
     const std::vector<Component*>& list = behaviours[which];
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {

@@ -20,7 +20,7 @@ struct RoutineEntry {
     Component* ownerRaw = nullptr;
     Routine routine;
     YieldValue wait;
-    int yieldFrame = 0;   // frame in which the current wait began
+    int yieldFrame = 0;    // frame in which the current wait began
     double yieldTime = 0;  // game time then
     double yieldRealtime = 0;
     bool yieldedAtEndOfFrame = false;
@@ -51,7 +51,7 @@ struct DelayedDestroy {
 };
 
 class World {
-public:
+  public:
     static World& Get();
 
     // Objects.
@@ -61,7 +61,9 @@ public:
     void MakePersistent(GameObject* root);
     std::vector<GameObject*> Live() const;
     void Attach(GameObject& g, std::unique_ptr<Component> c, GameObject::Cloner cloner);
-    const GameObject::Cloner& ClonerOf(const GameObject& g, std::size_t index) const { return g.cloners_[index]; }
+    const GameObject::Cloner& ClonerOf(const GameObject& g, std::size_t index) const {
+        return g.cloners_[index];
+    }
 
     // Activation and lifecycle.
     void RefreshActive(GameObject& g);  // after SetActive or reparenting
@@ -114,7 +116,8 @@ public:
     std::vector<DelayedDestroy> delayedDestroys;
     bool objectsDirty = false;
     bool behavioursDirty = true;
-    std::vector<Component*> behaviours[3];  // update, late update, fixed update; by execution order, then creation
+    std::vector<Component*>
+        behaviours[3];  // update, late update, fixed update; by execution order, then creation
     std::vector<Component*> pendingStart;
     long long nextSequence = 0;
     std::vector<std::vector<GameObject*>> buildStack;
@@ -122,7 +125,7 @@ public:
     std::vector<std::shared_ptr<RoutineEntry>> routines;
 
     std::map<std::string, SceneManager::Builder> sceneBuilders;
-    std::vector<std::string> sceneOrder;  // build indices by registration order
+    std::vector<std::string> sceneOrder;             // build indices by registration order
     std::vector<std::unique_ptr<SceneData>> scenes;  // loaded scenes, in load order
     int activeScene = 0;
     int persistentScene = 0;
@@ -152,7 +155,7 @@ public:
     bool inFrame = false;
     bool inEndOfFrame = false;
 
-private:
+  private:
     World();
 };
 

@@ -20,8 +20,9 @@ namespace engine {
 namespace {
 
 bool IEquals(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return std::tolower(x) == std::tolower(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(x) == std::tolower(y);
+           });
 }
 
 void CurlOnce() {
@@ -89,7 +90,8 @@ void Configure(Transfer& t) {
 #endif
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
     if (r.timeout > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeout * 1000));
-    if (r.connectTimeout > 0) curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(r.connectTimeout * 1000));
+    if (r.connectTimeout > 0)
+        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(r.connectTimeout * 1000));
     if (r.method == "POST" || r.method == "PUT" || !r.body.empty()) {
         curl_easy_setopt(e, CURLOPT_POSTFIELDS, r.body.data());
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
@@ -139,7 +141,7 @@ struct Completed {
 
 // The network thread: a curl multi loop over the transfers handed to it.
 class Network {
-public:
+  public:
     static Network& Get() {
         static Network n;
         return n;
@@ -183,7 +185,7 @@ public:
         curl_multi_cleanup(multi_);
     }
 
-private:
+  private:
     Network() {
         CurlOnce();
         multi_ = curl_multi_init();
@@ -213,7 +215,8 @@ private:
             }
             std::vector<Transfer*> aborted;
             for (auto& t : active_)
-                if (t->op->abortRequested() || t->generation != generation_.load()) aborted.push_back(t.get());
+                if (t->op->abortRequested() || t->generation != generation_.load())
+                    aborted.push_back(t.get());
             for (Transfer* t : aborted) Done(t, Failure("Request aborted"));
 
             int running = 0;
@@ -249,7 +252,8 @@ void Install() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    Application::AddSystem(FramePhase::AfterUpdate, [] { HttpClient::DeliverCompleted(); }, -100);
+    Application::AddSystem(
+        FramePhase::AfterUpdate, [] { HttpClient::DeliverCompleted(); }, -100);
     Application::AddResetHook([] {
         // Requests of the old run are dropped unreported: their callers are gone.
         for (auto& op : InFlight()) op->Abort();
@@ -259,7 +263,9 @@ void Install() {
     });
 }
 
-bool IsFileUrl(const std::string& url) { return url.rfind("file://", 0) == 0; }
+bool IsFileUrl(const std::string& url) {
+    return url.rfind("file://", 0) == 0;
+}
 
 std::string FileUrlPath(const std::string& url) {
     std::string rest = url.substr(7);
@@ -310,7 +316,9 @@ struct HttpClientDetail {
     }
 };
 
-void HttpOperation::Abort() { abort_ = true; }
+void HttpOperation::Abort() {
+    abort_ = true;
+}
 
 std::string HttpResponse::GetHeader(const std::string& name) const {
     for (auto& [k, v] : headers)
@@ -383,8 +391,8 @@ HttpResponse HttpClient::ReadLocalFile(const std::string& folder, const std::str
     return ReadFile(full);
 }
 
-std::shared_ptr<HttpOperation> HttpClient::GetLocalFile(const std::string& folder, const std::string& relativePath,
-                                                        Callback done) {
+std::shared_ptr<HttpOperation> HttpClient::GetLocalFile(const std::string& folder,
+                                                        const std::string& relativePath, Callback done) {
     Install();
     HttpRequest req;
     req.url = "file://" + (std::filesystem::path(folder) / relativePath).string();
@@ -394,7 +402,9 @@ std::shared_ptr<HttpOperation> HttpClient::GetLocalFile(const std::string& folde
     return op;
 }
 
-int HttpClient::pendingCount() { return static_cast<int>(InFlight().size()); }
+int HttpClient::pendingCount() {
+    return static_cast<int>(InFlight().size());
+}
 
 void HttpClient::DeliverCompleted() {
     Network& net = Network::Get();

@@ -13,7 +13,7 @@ namespace engine {
 
 // One asynchronous request. Its callback runs once, on the main thread.
 class HttpOperation {
-public:
+  public:
     bool isDone() const { return done_; }
     const HttpResponse& response() const { return response_; }
     const HttpRequest& request() const { return request_; }
@@ -21,7 +21,7 @@ public:
     void Abort();
     bool abortRequested() const { return abort_.load(); }
 
-private:
+  private:
     friend class HttpClient;
     friend struct HttpClientDetail;
     HttpRequest request_;
@@ -33,7 +33,7 @@ private:
 };
 
 class HttpClient {
-public:
+  public:
     using Callback = std::function<void(const HttpResponse&)>;
 
     // Starts the request; `done` runs on the main thread in a later frame, exactly once.
@@ -46,8 +46,8 @@ public:
 
     // Reads `relativePath` inside `folder` (the app's shipped data), as a request would; paths that leave
     // the folder are refused. Reported in a later frame like any request.
-    static std::shared_ptr<HttpOperation> GetLocalFile(const std::string& folder, const std::string& relativePath,
-                                                       Callback done = {});
+    static std::shared_ptr<HttpOperation> GetLocalFile(const std::string& folder,
+                                                       const std::string& relativePath, Callback done = {});
     // Same, at once.
     static HttpResponse ReadLocalFile(const std::string& folder, const std::string& relativePath);
 

@@ -21,7 +21,8 @@ struct HttpRequest {
         r.url = std::move(url);
         return r;
     }
-    static HttpRequest Post(std::string url, std::string body, std::string contentType = "application/x-www-form-urlencoded") {
+    static HttpRequest Post(std::string url, std::string body,
+                            std::string contentType = "application/x-www-form-urlencoded") {
         HttpRequest r;
         r.method = "POST";
         r.url = std::move(url);

@@ -65,7 +65,8 @@ void Install() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    Application::AddSystem(FramePhase::AfterUpdate, [] { TcpClient::DispatchAll(); }, -90);
+    Application::AddSystem(
+        FramePhase::AfterUpdate, [] { TcpClient::DispatchAll(); }, -90);
 }
 
 void Drain(int fd) {
@@ -74,10 +75,13 @@ void Drain(int fd) {
     }
 }
 
-std::string ErrorText(const char* what, int err) { return std::string(what) + ": " + std::strerror(err); }
+std::string ErrorText(const char* what, int err) {
+    return std::string(what) + ": " + std::strerror(err);
+}
 
 // Connects with a deadline; -1 and the reason on failure.
-int ConnectSocket(TcpClient::Shared& s, const std::string& host, int port, float timeout, std::string& error) {
+int ConnectSocket(TcpClient::Shared& s, const std::string& host, int port, float timeout,
+                  std::string& error) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
@@ -87,7 +91,8 @@ int ConnectSocket(TcpClient::Shared& s, const std::string& host, int port, float
         error = std::string("Cannot resolve ") + host + ": " + gai_strerror(rc);
         return -1;
     }
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(timeout * 1000));
+    auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(timeout * 1000));
     int fd = -1;
     error = "Connection failed";
     for (addrinfo* a = list; a && fd < 0; a = a->ai_next) {
@@ -103,7 +108,9 @@ int ConnectSocket(TcpClient::Shared& s, const std::string& host, int port, float
             continue;
         }
         while (true) {
-            int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count());
+            int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                            deadline - std::chrono::steady_clock::now())
+                                            .count());
             if (left <= 0) {
                 error = "Connection timed out";
                 break;
@@ -115,8 +122,10 @@ int ConnectSocket(TcpClient::Shared& s, const std::string& host, int port, float
                 int err = 0;
                 socklen_t len = sizeof err;
                 ::getsockopt(c, SOL_SOCKET, SO_ERROR, &err, &len);
-                if (err == 0) fd = c;
-                else error = ErrorText("Connection failed", err);
+                if (err == 0)
+                    fd = c;
+                else
+                    error = ErrorText("Connection failed", err);
                 break;
             }
             if (p[1].revents) Drain(s.wake[0]);
@@ -161,7 +170,8 @@ void Run(std::shared_ptr<TcpClient::Shared> s, std::string host, int port, float
             pending += s->outbox;
             s->outbox.clear();
         }
-        pollfd p[2] = {{fd, static_cast<short>(POLLIN | (pending.empty() ? 0 : POLLOUT)), 0}, {s->wake[0], POLLIN, 0}};
+        pollfd p[2] = {{fd, static_cast<short>(POLLIN | (pending.empty() ? 0 : POLLOUT)), 0},
+                       {s->wake[0], POLLIN, 0}};
         ::poll(p, 2, 1000);
         if (p[1].revents) Drain(s->wake[0]);
         if (p[0].revents & (POLLIN | POLLHUP | POLLERR)) {
@@ -265,7 +275,9 @@ void TcpClient::Dispatch() {
                     state_ = State::Connected;
                     onConnected.Invoke();
                     break;
-                case Kind::Received: onReceived.Invoke(n.text); break;
+                case Kind::Received:
+                    onReceived.Invoke(n.text);
+                    break;
                 case Kind::Closed:
                     state_ = State::Closed;
                     onClosed.Invoke();

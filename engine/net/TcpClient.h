@@ -10,7 +10,7 @@
 namespace engine {
 
 class TcpClient {
-public:
+  public:
     enum class State { Idle, Connecting, Connected, Closed, Failed };
     // Chunks hands on the text as it arrives (up to 2048 bytes at a time); Lines hands on whole lines,
     // without their line end.
@@ -36,15 +36,15 @@ public:
 
     Event<> onConnected;
     Event<const std::string&> onReceived;
-    Event<> onClosed;                      // the other side closed
-    Event<const std::string&> onError;     // connecting failed or the connection broke
+    Event<> onClosed;                   // the other side closed
+    Event<const std::string&> onError;  // connecting failed or the connection broke
 
     // Hands queued events to every client's handlers; the frame loop does this in AfterUpdate.
     static void DispatchAll();
 
     struct Shared;
 
-private:
+  private:
     void Dispatch();
     std::shared_ptr<Shared> shared_;
     State state_ = State::Idle;

@@ -5,11 +5,17 @@
 namespace engine {
 
 class BoxCollider : public Collider {
-public:
+  public:
     Vector3 center() const { return center_; }
-    void setCenter(Vector3 c) { center_ = c; ShapeChanged(); }
+    void setCenter(Vector3 c) {
+        center_ = c;
+        ShapeChanged();
+    }
     Vector3 size() const { return size_; }
-    void setSize(Vector3 s) { size_ = s; ShapeChanged(); }
+    void setSize(Vector3 s) {
+        size_ = s;
+        ShapeChanged();
+    }
 
     ColliderShape shape() const override {
         ColliderShape s;
@@ -19,7 +25,7 @@ public:
         return s;
     }
 
-private:
+  private:
     Vector3 center_;
     Vector3 size_{1, 1, 1};
 };

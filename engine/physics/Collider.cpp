@@ -3,9 +3,9 @@
 #include "engine/GameObject.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/rendering/MeshFilter.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/rendering/MeshFilter.h"
 
 namespace engine {
 
@@ -13,7 +13,9 @@ using physics_detail::PhysicsWorld;
 
 Collider::Collider() : native_(std::make_unique<physics_detail::ColliderNative>()) {}
 Collider::Collider(const Collider& other)
-    : Component(other), isTrigger_(other.isTrigger_), native_(std::make_unique<physics_detail::ColliderNative>()) {}
+    : Component(other),
+      isTrigger_(other.isTrigger_),
+      native_(std::make_unique<physics_detail::ColliderNative>()) {}
 Collider::~Collider() {
     if (auto* w = PhysicsWorld::Existing()) w->Remove(*this);
 }
@@ -30,14 +32,18 @@ void Collider::setIsTrigger(bool on) {
     PhysicsWorld::Get().MarkStructureDirty();
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return gameObject().GetComponent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+    return gameObject().GetComponent<Rigidbody>();
+}
 
 void Collider::ShapeChanged() {
     native_->shapeDirty = true;
     PhysicsWorld::Get().MarkStructureDirty();
 }
 
-Bounds Collider::bounds() const { return PhysicsWorld::Get().BoundsOf(*this); }
+Bounds Collider::bounds() const {
+    return PhysicsWorld::Get().BoundsOf(*this);
+}
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
     PhysicsWorld::RawHit raw{};
@@ -50,23 +56,39 @@ bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const
     return true;
 }
 
-void Collider::Awake() { PhysicsWorld::Get().Add(*this); }
+void Collider::Awake() {
+    PhysicsWorld::Get().Add(*this);
+}
 
 void MeshCollider::Awake() {
     if (!mesh_)
         if (auto* f = gameObject().GetComponent<MeshFilter>()) setSharedMesh(f->sharedMesh());
     Collider::Awake();
 }
-void Collider::OnEnable() { PhysicsWorld::Get().MarkStructureDirty(); }
-void Collider::OnDisable() { PhysicsWorld::Get().MarkStructureDirty(); }
-void Collider::OnDestroy() { PhysicsWorld::Get().Remove(*this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Get().MarkStructureDirty();
+}
+void Collider::OnDisable() {
+    PhysicsWorld::Get().MarkStructureDirty();
+}
+void Collider::OnDestroy() {
+    PhysicsWorld::Get().Remove(*this);
+}
 
 // ---------------------------------------------------------------- collision records
 
-GameObject* Collision::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
-Transform* Collision::transform() const { return collider ? &collider->transform() : nullptr; }
+GameObject* Collision::gameObject() const {
+    return collider ? &collider->gameObject() : nullptr;
+}
+Transform* Collision::transform() const {
+    return collider ? &collider->transform() : nullptr;
+}
 
-Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
-Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+Transform* RaycastHit::transform() const {
+    return collider ? &collider->transform() : nullptr;
+}
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
 
 }  // namespace engine

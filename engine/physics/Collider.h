@@ -17,7 +17,7 @@ struct RaycastHit;
 namespace physics_detail {
 struct ColliderNative;
 class PhysicsWorld;
-}
+}  // namespace physics_detail
 
 // What a collider is, in its own space, for the physics back end.
 struct ColliderShape {
@@ -33,7 +33,7 @@ struct ColliderShape {
 };
 
 class Collider : public Component {
-public:
+  public:
     Collider();
     Collider(const Collider& other);
     ~Collider() override;
@@ -54,11 +54,11 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-protected:
+  protected:
     // Setters of the shapes call this: the physics shape is rebuilt at the next synchronisation.
     void ShapeChanged();
 
-private:
+  private:
     friend class physics_detail::PhysicsWorld;
     bool isTrigger_ = false;
     std::unique_ptr<physics_detail::ColliderNative> native_;

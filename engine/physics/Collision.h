@@ -34,7 +34,7 @@ struct Collision {
 // Components on a collider's object that derive from this receive the collision and trigger callbacks of
 // that collider, enabled or not, in the order of the object's components.
 class CollisionReceiver {
-public:
+  public:
     virtual ~CollisionReceiver() = default;
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}

@@ -10,11 +10,17 @@ namespace engine {
 // carry a concave mesh). Rays hit the front faces only. Without a mesh it takes part in nothing. Added to an
 // object without a mesh set, it takes the mesh of the object's MeshFilter.
 class MeshCollider : public Collider {
-public:
+  public:
     Mesh* sharedMesh() const { return mesh_.get(); }
-    void setSharedMesh(Mesh* m) { mesh_ = m; ShapeChanged(); }
+    void setSharedMesh(Mesh* m) {
+        mesh_ = m;
+        ShapeChanged();
+    }
     bool convex() const { return convex_; }
-    void setConvex(bool c) { convex_ = c; ShapeChanged(); }
+    void setConvex(bool c) {
+        convex_ = c;
+        ShapeChanged();
+    }
     // Kept for reading back; the hull is not grown.
     bool inflateMesh() const { return inflateMesh_; }
     void setInflateMesh(bool on) { inflateMesh_ = on; }
@@ -31,7 +37,7 @@ public:
         return s;
     }
 
-private:
+  private:
     Ref<Mesh> mesh_;
     bool convex_ = false;
     bool inflateMesh_ = false;

@@ -50,8 +50,8 @@ void NavMeshAgent::Update() {
     if (updateRotation_) {
         Vector3 flat{dir.x, 0, dir.z};
         if (flat.sqrMagnitude() > 1e-8f)
-            transform().setRotation(
-                Quaternion::RotateTowards(transform().rotation(), Quaternion::LookRotation(flat), angularSpeed_ * dt));
+            transform().setRotation(Quaternion::RotateTowards(
+                transform().rotation(), Quaternion::LookRotation(flat), angularSpeed_ * dt));
     }
 }
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 class NavMeshAgent : public Component {
-public:
+  public:
     Vector3 destination() const { return destination_; }
     void setDestination(Vector3 d) { SetDestination(d); }
     // Always finds the straight path; the path is pending until the agent's next update.
@@ -35,7 +35,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     Vector3 destination_;
     bool isStopped_ = false;
     float speed_ = 3.5f;

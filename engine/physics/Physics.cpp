@@ -39,8 +39,9 @@ std::vector<PhysicsWorld::RawHit>& Scratch() {
 }
 
 // Sweep results with the start overlaps first (distance 0), then the rest by distance.
-std::vector<PhysicsWorld::RawHit>& CapsuleHits(Vector3 p1, Vector3 p2, float radius, Vector3 dir, float maxDistance,
-                                               int mask, QueryTriggerInteraction q, bool withOverlaps) {
+std::vector<PhysicsWorld::RawHit>& CapsuleHits(Vector3 p1, Vector3 p2, float radius, Vector3 dir,
+                                               float maxDistance, int mask, QueryTriggerInteraction q,
+                                               bool withOverlaps) {
     auto& hits = Scratch();
     std::vector<Collider*> overlapping;
     PhysicsWorld::Get().CapsuleAll(p1, p2, radius, dir, maxDistance, mask, HitTriggers(q), hits, overlapping);
@@ -68,17 +69,19 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
     return true;
 }
 
-bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggerInteraction q) {
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                      QueryTriggerInteraction q) {
     RaycastHit h;
     return Raycast(origin, direction, h, maxDistance, layerMask, q);
 }
 
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction q) {
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+                      QueryTriggerInteraction q) {
     return Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, q);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                                            QueryTriggerInteraction q) {
+std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                            int layerMask, QueryTriggerInteraction q) {
     auto& hits = Scratch();
     PhysicsWorld::Get().RayAll(origin, direction, maxDistance, layerMask, HitTriggers(q), hits);
     Order(hits);
@@ -88,8 +91,8 @@ std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
     return out;
 }
 
-int Physics::RaycastNonAlloc(Vector3 origin, Vector3 direction, std::span<RaycastHit> results, float maxDistance,
-                             int layerMask, QueryTriggerInteraction q) {
+int Physics::RaycastNonAlloc(Vector3 origin, Vector3 direction, std::span<RaycastHit> results,
+                             float maxDistance, int layerMask, QueryTriggerInteraction q) {
     auto& hits = Scratch();
     PhysicsWorld::Get().RayAll(origin, direction, maxDistance, layerMask, HitTriggers(q), hits);
     Order(hits);
@@ -98,8 +101,8 @@ int Physics::RaycastNonAlloc(Vector3 origin, Vector3 direction, std::span<Raycas
     return static_cast<int>(n);
 }
 
-bool Physics::CapsuleCast(Vector3 p1, Vector3 p2, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
-                          int layerMask, QueryTriggerInteraction q) {
+bool Physics::CapsuleCast(Vector3 p1, Vector3 p2, float radius, Vector3 direction, RaycastHit& hit,
+                          float maxDistance, int layerMask, QueryTriggerInteraction q) {
     auto& hits = CapsuleHits(p1, p2, radius, direction, maxDistance, layerMask, q, false);
     if (hits.empty()) return false;
     hit = ToHit(hits.front());
@@ -123,22 +126,39 @@ int Physics::CapsuleCastNonAlloc(Vector3 p1, Vector3 p2, float radius, Vector3 d
     return static_cast<int>(n);
 }
 
-std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, int layerMask, QueryTriggerInteraction q) {
+std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, int layerMask,
+                                              QueryTriggerInteraction q) {
     std::vector<Collider*> out;
     if (!(radius > 0)) return out;
     btSphereShape sphere(radius);
-    PhysicsWorld::Get().Overlap(sphere, btTransform(btQuaternion::getIdentity(), {position.x, position.y, position.z}),
-                                layerMask, HitTriggers(q), out);
-    std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+    PhysicsWorld::Get().Overlap(
+        sphere, btTransform(btQuaternion::getIdentity(), {position.x, position.y, position.z}), layerMask,
+        HitTriggers(q), out);
+    std::sort(out.begin(), out.end(),
+              [](Collider* a, Collider* b) { return a->GetInstanceID() < b->GetInstanceID(); });
     return out;
 }
 
-bool Physics::queriesHitTriggers() { return PhysicsWorld::Get().queriesHitTriggers; }
-void Physics::setQueriesHitTriggers(bool on) { PhysicsWorld::Get().queriesHitTriggers = on; }
-Vector3 Physics::gravity() { return PhysicsWorld::Get().gravity; }
-void Physics::setGravity(Vector3 g) { PhysicsWorld::Get().gravity = g; }
-bool Physics::autoSyncTransforms() { return PhysicsWorld::Get().autoSync; }
-void Physics::setAutoSyncTransforms(bool on) { PhysicsWorld::Get().autoSync = on; }
-void Physics::SyncTransforms() { PhysicsWorld::Get().Sync(); }
+bool Physics::queriesHitTriggers() {
+    return PhysicsWorld::Get().queriesHitTriggers;
+}
+void Physics::setQueriesHitTriggers(bool on) {
+    PhysicsWorld::Get().queriesHitTriggers = on;
+}
+Vector3 Physics::gravity() {
+    return PhysicsWorld::Get().gravity;
+}
+void Physics::setGravity(Vector3 g) {
+    PhysicsWorld::Get().gravity = g;
+}
+bool Physics::autoSyncTransforms() {
+    return PhysicsWorld::Get().autoSync;
+}
+void Physics::setAutoSyncTransforms(bool on) {
+    PhysicsWorld::Get().autoSync = on;
+}
+void Physics::SyncTransforms() {
+    PhysicsWorld::Get().Sync();
+}
 
 }  // namespace engine

@@ -33,15 +33,15 @@ struct RaycastHit {
 };
 
 class Physics {
-public:
+  public:
     static constexpr int IgnoreRaycastLayer = 1 << 2;
     static constexpr int DefaultRaycastLayers = ~IgnoreRaycastLayer;
     static constexpr int AllLayers = ~0;
 
     // The nearest hit of a ray. Rays that start inside a collider do not hit that collider; a zero direction
     // hits nothing.
-    static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = Mathf::Infinity,
-                        int layerMask = DefaultRaycastLayers,
+    static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit,
+                        float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
                         int layerMask = DefaultRaycastLayers,
@@ -50,15 +50,16 @@ public:
                         int layerMask = DefaultRaycastLayers,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Every hit, one per collider, in the order described above.
-    static std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
-                                              int layerMask = DefaultRaycastLayers,
-                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<RaycastHit> RaycastAll(
+        Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
+        int layerMask = DefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // Fills the caller's buffer; returns how many entries were written.
     static int RaycastNonAlloc(Vector3 origin, Vector3 direction, std::span<RaycastHit> results,
                                float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance = Mathf::Infinity,
-                               int layerMask = DefaultRaycastLayers,
+    static int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results,
+                               float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal) {
         return RaycastNonAlloc(ray.origin, ray.direction, results, maxDistance, layerMask, triggers);
     }
@@ -69,10 +70,10 @@ public:
     static bool CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction, RaycastHit& hit,
                             float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    static std::vector<RaycastHit> CapsuleCastAll(Vector3 point1, Vector3 point2, float radius, Vector3 direction,
-                                                  float maxDistance = Mathf::Infinity,
-                                                  int layerMask = DefaultRaycastLayers,
-                                                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<RaycastHit> CapsuleCastAll(
+        Vector3 point1, Vector3 point2, float radius, Vector3 direction, float maxDistance = Mathf::Infinity,
+        int layerMask = DefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     static int CapsuleCastNonAlloc(Vector3 point1, Vector3 point2, float radius, Vector3 direction,
                                    std::span<RaycastHit> results, float maxDistance = Mathf::Infinity,
                                    int layerMask = DefaultRaycastLayers,
@@ -83,8 +84,9 @@ public:
         return CapsuleCast(origin, origin, radius, direction, hit, maxDistance, layerMask, triggers);
     }
     // Colliders touching or inside the sphere, ordered by instance id.
-    static std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int layerMask = AllLayers,
-                                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<Collider*> OverlapSphere(
+        Vector3 position, float radius, int layerMask = AllLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // Whether queries report trigger colliders when they do not say (default true).
     static bool queriesHitTriggers();
@@ -92,7 +94,8 @@ public:
     static Vector3 gravity();
     static void setGravity(Vector3 g);
     // Off (default): poses are read from the transforms before each step and before the first query of each
-    // frame; a transform moved after that in the same frame is seen after SyncTransforms. On: before every query.
+    // frame; a transform moved after that in the same frame is seen after SyncTransforms. On: before every
+    // query.
     static bool autoSyncTransforms();
     static void setAutoSyncTransforms(bool on);
     static void SyncTransforms();

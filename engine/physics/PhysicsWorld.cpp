@@ -12,19 +12,33 @@
 namespace engine::physics_detail {
 
 namespace {
-btVector3 Bt(Vector3 v) { return {v.x, v.y, v.z}; }
-Vector3 Ev(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion Bt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
-Quaternion Eq(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
-Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
-bool Near(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 1e-12f; }
+btVector3 Bt(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+Vector3 Ev(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btQuaternion Bt(Quaternion q) {
+    return {q.x, q.y, q.z, q.w};
+}
+Quaternion Eq(const btQuaternion& q) {
+    return {q.x(), q.y(), q.z(), q.w()};
+}
+Vector3 Abs(Vector3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+bool Near(Vector3 a, Vector3 b) {
+    return (a - b).sqrMagnitude() < 1e-12f;
+}
 bool SamePose(const btTransform& a, const btTransform& b) {
     return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
 }
 // Box and hull shapes keep a thin margin so that ray results sit on the surface the game described.
 constexpr float kThinMargin = 0.001f;
 
-btTransform PoseOf(const Transform& t) { return btTransform(Bt(t.rotation()), Bt(t.position())); }
+btTransform PoseOf(const Transform& t) {
+    return btTransform(Bt(t.rotation()), Bt(t.position()));
+}
 
 btTransform ColliderLocal(const ColliderShape& s, Vector3 scale) {
     return btTransform(btQuaternion::getIdentity(), Bt(Vector3::Scale(s.center, scale)));
@@ -66,12 +80,14 @@ PhysicsWorld& PhysicsWorld::Get() {
     return *instance;
 }
 
-PhysicsWorld* PhysicsWorld::Existing() { return instance; }
+PhysicsWorld* PhysicsWorld::Existing() {
+    return instance;
+}
 
-PhysicsWorld::PhysicsWorld()
-    : dispatcher_(&config_), world_(&dispatcher_, &broadphase_, &solver_, &config_) {
+PhysicsWorld::PhysicsWorld() : dispatcher_(&config_), world_(&dispatcher_, &broadphase_, &solver_, &config_) {
     world_.setGravity(btVector3(0, 0, 0));  // each body gets its own, from useGravity
-    Application::AddSystem(FramePhase::Physics, [] { PhysicsWorld::Get().Step(Time::fixedDeltaTime()); }, 0);
+    Application::AddSystem(
+        FramePhase::Physics, [] { PhysicsWorld::Get().Step(Time::fixedDeltaTime()); }, 0);
     Application::AddResetHook([] { PhysicsWorld::Get().ResetState(); });
 }
 
@@ -184,7 +200,8 @@ void PhysicsWorld::RebuildShape(Collider& c, Vector3 scale) {
                 tris = std::make_unique<btTriangleMesh>();
                 const auto& t = m->triangles();
                 for (std::size_t i = 0; i + 2 < t.size(); i += 3)
-                    tris->addTriangle(Bt(Vector3::Scale(v[t[i]], scale)), Bt(Vector3::Scale(v[t[i + 1]], scale)),
+                    tris->addTriangle(Bt(Vector3::Scale(v[t[i]], scale)),
+                                      Bt(Vector3::Scale(v[t[i + 1]], scale)),
                                       Bt(Vector3::Scale(v[t[i + 2]], scale)), true);
                 shape = std::make_unique<btBvhTriangleMeshShape>(tris.get(), true);
             }
@@ -258,7 +275,8 @@ void PhysicsWorld::RebuildBody(Rigidbody& r) {
     if (b.inWorld) world_.removeRigidBody(b.body.get());
     b.inWorld = false;
     if (!b.compound) b.compound = std::make_unique<btCompoundShape>(false);
-    while (b.compound->getNumChildShapes() > 0) b.compound->removeChildShapeByIndex(b.compound->getNumChildShapes() - 1);
+    while (b.compound->getNumChildShapes() > 0)
+        b.compound->removeChildShapeByIndex(b.compound->getNumChildShapes() - 1);
     for (Collider* c : b.children) {
         ColliderShape s = c->shape();
         b.compound->addChildShape(ColliderLocal(s, c->native_->builtScale), c->native_->shape.get());
@@ -287,8 +305,8 @@ void PhysicsWorld::RebuildBody(Rigidbody& r) {
         b.body->setMassProps(mass, inertia);
         b.body->updateInertiaTensor();
     }
-    int flags = b.body->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT |
-                                                 btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    int flags = b.body->getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (r.isKinematic_) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     if (!r.detectCollisions_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     b.body->setCollisionFlags(flags);
@@ -583,8 +601,8 @@ void Merge(std::vector<PhysicsWorld::RawHit>& out, const PhysicsWorld::RawHit& h
 enum class Exact { NotPrimitive, Miss, Hit };
 
 // An exact ray test against a box, sphere or capsule in its pose. Starting inside is a miss.
-Exact ExactRay(const btCollisionShape* shape, const btTransform& pose, Vector3 origin, Vector3 dir, float maxLen,
-               float& t, Vector3& normal) {
+Exact ExactRay(const btCollisionShape* shape, const btTransform& pose, Vector3 origin, Vector3 dir,
+               float maxLen, float& t, Vector3& normal) {
     int type = shape->getShapeType();
     if (type != BOX_SHAPE_PROXYTYPE && type != SPHERE_SHAPE_PROXYTYPE && type != CAPSULE_SHAPE_PROXYTYPE)
         return Exact::NotPrimitive;
@@ -700,12 +718,12 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         }
         auto* comp = static_cast<const btCompoundShape*>(shape);
         for (int i = 0; i < comp->getNumChildShapes(); ++i)
-            if (ExactRay(comp->getChildShape(i), pose * comp->getChildTransform(i), origin, dir, length, t, n) ==
-                Exact::NotPrimitive)
+            if (ExactRay(comp->getChildShape(i), pose * comp->getChildTransform(i), origin, dir, length, t,
+                         n) == Exact::NotPrimitive)
                 return true;  // Bullet tests the whole body
         for (int i = 0; i < comp->getNumChildShapes(); ++i)
-            if (ExactRay(comp->getChildShape(i), pose * comp->getChildTransform(i), origin, dir, length, t, n) ==
-                Exact::Hit)
+            if (ExactRay(comp->getChildShape(i), pose * comp->getChildTransform(i), origin, dir, length, t,
+                         n) == Exact::Hit)
                 if (Collider* c = world->Resolve(obj, i)) Merge(*out, {c, t, origin + dir * t, n, -1});
         return false;
     }
@@ -727,7 +745,8 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         if (!c) return m_closestHitFraction;
         // A ray that starts inside a solid shape does not hit it.
         if (InsidePrimitive(shape, pose.invXform(Bt(origin)))) return m_closestHitFraction;
-        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : obj->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                         : obj->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         float d = r.m_hitFraction * length;
         int tri = shape->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE ? index : -1;
         Merge(*out, {c, d, origin + dir * d, Ev(n).normalized(), tri});
@@ -749,8 +768,9 @@ struct SweepCollector : btCollisionWorld::ConvexResultCallback {
         int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         Collider* c = world->Resolve(r.m_hitCollisionObject, index);
         if (!c) return m_closestHitFraction;
-        btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                         : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n = normalInWorldSpace
+                          ? r.m_hitNormalLocal
+                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         Merge(*out, {c, r.m_hitFraction * length, Ev(r.m_hitPointLocal), Ev(n).normalized(), -1});
         return m_closestHitFraction;
     }
@@ -783,7 +803,8 @@ void PhysicsWorld::RayAll(Vector3 origin, Vector3 dir, float maxDistance, int ma
                           std::vector<RawHit>& out) {
     out.clear();
     Vector3 d = dir.normalized();
-    if (d.sqrMagnitude() == 0.0f || !(maxDistance > 0.0f) || !std::isfinite(origin.x + origin.y + origin.z)) return;
+    if (d.sqrMagnitude() == 0.0f || !(maxDistance > 0.0f) || !std::isfinite(origin.x + origin.y + origin.z))
+        return;
     SyncForQuery();
     float length = QueryLength(origin, maxDistance);
     RayCollector cb;
@@ -794,7 +815,8 @@ void PhysicsWorld::RayAll(Vector3 origin, Vector3 dir, float maxDistance, int ma
     cb.dir = d;
     cb.length = length;
     cb.out = &out;
-    cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    cb.m_flags =
+        btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     world_.rayTest(Bt(origin), Bt(origin + d * length), cb);
 }
 
@@ -872,13 +894,15 @@ bool PhysicsWorld::RayOne(const Collider& c, Vector3 origin, Vector3 dir, float 
     if (InsidePrimitive(n.shape.get(), pose.invXform(Bt(origin)))) return false;
     float length = std::min(maxDistance, (origin - Ev(pose.getOrigin())).magnitude() + 1e4f);
     btCollisionWorld::ClosestRayResultCallback cb(Bt(origin), Bt(origin + d * length));
-    cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    cb.m_flags =
+        btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     btCollisionObject probe;
     probe.setCollisionShape(n.shape.get());
     probe.setWorldTransform(pose);
     (void)obj;
     btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), Bt(origin)),
-                                   btTransform(btQuaternion::getIdentity(), Bt(origin + d * length)), &probe, n.shape.get(), pose, cb);
+                                    btTransform(btQuaternion::getIdentity(), Bt(origin + d * length)), &probe,
+                                    n.shape.get(), pose, cb);
     if (!cb.hasHit()) return false;
     float dist = cb.m_closestHitFraction * length;
     out = {const_cast<Collider*>(&c), dist, origin + d * dist, Ev(cb.m_hitNormalWorld).normalized(), -1};

@@ -1,9 +1,9 @@
 // The Bullet world behind the physics API. Internal to the engine layer: only engine sources include it.
 #pragma once
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <cstdint>
 #include <map>
@@ -52,7 +52,7 @@ struct BodyNative {
 };
 
 class PhysicsWorld {
-public:
+  public:
     static PhysicsWorld& Get();
     // Null until something used physics: destructors use it so as not to build the world while tearing down.
     static PhysicsWorld* Existing();
@@ -78,10 +78,12 @@ public:
         Vector3 normal;
         int triangle;
     };
-    void RayAll(Vector3 origin, Vector3 dir, float maxDistance, int mask, bool triggers, std::vector<RawHit>& out);
-    void CapsuleAll(Vector3 p1, Vector3 p2, float radius, Vector3 dir, float maxDistance, int mask, bool triggers,
-                    std::vector<RawHit>& out, std::vector<Collider*>& overlapping);
-    void Overlap(btCollisionShape& shape, const btTransform& pose, int mask, bool triggers, std::vector<Collider*>& out);
+    void RayAll(Vector3 origin, Vector3 dir, float maxDistance, int mask, bool triggers,
+                std::vector<RawHit>& out);
+    void CapsuleAll(Vector3 p1, Vector3 p2, float radius, Vector3 dir, float maxDistance, int mask,
+                    bool triggers, std::vector<RawHit>& out, std::vector<Collider*>& overlapping);
+    void Overlap(btCollisionShape& shape, const btTransform& pose, int mask, bool triggers,
+                 std::vector<Collider*>& out);
     Bounds BoundsOf(const Collider& c);
     bool RayOne(const Collider& c, Vector3 origin, Vector3 dir, float maxDistance, RawHit& out);
 
@@ -94,7 +96,7 @@ public:
     bool autoSync = false;
     Vector3 gravity{0, -9.81f, 0};
 
-private:
+  private:
     PhysicsWorld();
     void RebuildShape(Collider& c, Vector3 scale);
     void SyncCollider(Collider& c);

@@ -16,7 +16,8 @@ bool PolygonCollider2D::PointInPolygon(const std::vector<Vector2>& poly, Vector2
         if (std::fabs(cross) <= 1e-6f * std::max(1.0f, ab.magnitude()) && Vector2::Dot(ap, ab) >= 0 &&
             Vector2::Dot(ap, ab) <= ab.sqrMagnitude())
             return true;
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
     }
     return inside;
 }

@@ -9,7 +9,7 @@
 namespace engine {
 
 class PolygonCollider2D : public Component {
-public:
+  public:
     const std::vector<Vector2>& points() const { return points_; }
     void setPoints(std::vector<Vector2> p) { points_ = std::move(p); }
     Vector2 offset() const { return offset_; }
@@ -21,7 +21,7 @@ public:
     // The even-odd test on a plain polygon.
     static bool PointInPolygon(const std::vector<Vector2>& polygon, Vector2 p);
 
-private:
+  private:
     std::vector<Vector2> points_{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
     Vector2 offset_;
 };

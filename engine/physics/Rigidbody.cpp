@@ -26,8 +26,12 @@ Rigidbody::~Rigidbody() {
     if (auto* w = PhysicsWorld::Existing()) w->Remove(*this);
 }
 
-void Rigidbody::Awake() { PhysicsWorld::Get().Add(*this); }
-void Rigidbody::OnDestroy() { PhysicsWorld::Get().Remove(*this); }
+void Rigidbody::Awake() {
+    PhysicsWorld::Get().Add(*this);
+}
+void Rigidbody::OnDestroy() {
+    PhysicsWorld::Get().Remove(*this);
+}
 
 void Rigidbody::setMass(float m) {
     if (!(m > 0)) {
@@ -76,13 +80,25 @@ void Rigidbody::setAngularVelocity(Vector3 w) {
     sleeping_ = false;
 }
 
-void Rigidbody::setMaxAngularVelocity(float w) { maxAngularVelocity_ = w < 0 ? 0 : w; }
-void Rigidbody::setConstraints(RigidbodyConstraints c) { constraints_ = c; }
+void Rigidbody::setMaxAngularVelocity(float w) {
+    maxAngularVelocity_ = w < 0 ? 0 : w;
+}
+void Rigidbody::setConstraints(RigidbodyConstraints c) {
+    constraints_ = c;
+}
 
-Vector3 Rigidbody::position() const { return transform().position(); }
-Quaternion Rigidbody::rotation() const { return transform().rotation(); }
-void Rigidbody::MovePosition(Vector3 p) { transform().setPosition(p); }
-void Rigidbody::MoveRotation(Quaternion q) { transform().setRotation(q); }
+Vector3 Rigidbody::position() const {
+    return transform().position();
+}
+Quaternion Rigidbody::rotation() const {
+    return transform().rotation();
+}
+void Rigidbody::MovePosition(Vector3 p) {
+    transform().setPosition(p);
+}
+void Rigidbody::MoveRotation(Quaternion q) {
+    transform().setRotation(q);
+}
 
 void Rigidbody::Sleep() {
     sleeping_ = true;
@@ -93,34 +109,55 @@ void Rigidbody::AddForce(Vector3 f, ForceMode mode) {
     if (isKinematic_) return;
     sleeping_ = false;
     switch (mode) {
-        case ForceMode::Force: pendingAcceleration_ += f / mass_; break;
-        case ForceMode::Acceleration: pendingAcceleration_ += f; break;
-        case ForceMode::Impulse: pendingVelocityChange_ += f / mass_; break;
-        case ForceMode::VelocityChange: pendingVelocityChange_ += f; break;
+        case ForceMode::Force:
+            pendingAcceleration_ += f / mass_;
+            break;
+        case ForceMode::Acceleration:
+            pendingAcceleration_ += f;
+            break;
+        case ForceMode::Impulse:
+            pendingVelocityChange_ += f / mass_;
+            break;
+        case ForceMode::VelocityChange:
+            pendingVelocityChange_ += f;
+            break;
     }
 }
 
-void Rigidbody::AddRelativeForce(Vector3 f, ForceMode mode) { AddForce(transform().TransformDirection(f), mode); }
+void Rigidbody::AddRelativeForce(Vector3 f, ForceMode mode) {
+    AddForce(transform().TransformDirection(f), mode);
+}
 
 void Rigidbody::AddTorque(Vector3 t, ForceMode mode) {
     if (isKinematic_) return;
     sleeping_ = false;
     switch (mode) {
-        case ForceMode::Force: pendingTorque_ += t; break;
-        case ForceMode::Impulse: pendingTorqueImpulse_ += t; break;
-        case ForceMode::Acceleration: pendingAngularAccel_ += t; break;
-        case ForceMode::VelocityChange: pendingAngularChange_ += t; break;
+        case ForceMode::Force:
+            pendingTorque_ += t;
+            break;
+        case ForceMode::Impulse:
+            pendingTorqueImpulse_ += t;
+            break;
+        case ForceMode::Acceleration:
+            pendingAngularAccel_ += t;
+            break;
+        case ForceMode::VelocityChange:
+            pendingAngularChange_ += t;
+            break;
     }
 }
 
-void Rigidbody::AddRelativeTorque(Vector3 t, ForceMode mode) { AddTorque(transform().TransformDirection(t), mode); }
+void Rigidbody::AddRelativeTorque(Vector3 t, ForceMode mode) {
+    AddTorque(transform().TransformDirection(t), mode);
+}
 
 void Rigidbody::AddForceAtPosition(Vector3 f, Vector3 p, ForceMode mode) {
     AddForce(f, mode);
     AddTorque(Vector3::Cross(p - worldCenterOfMass(), f), mode);
 }
 
-void Rigidbody::AddExplosionForce(float force, Vector3 at, float radius, float upwardsModifier, ForceMode mode) {
+void Rigidbody::AddExplosionForce(float force, Vector3 at, float radius, float upwardsModifier,
+                                  ForceMode mode) {
     Vector3 centre = worldCenterOfMass();
     float dist = Vector3::Distance(centre, at);
     if (radius > 0 && dist > radius) return;

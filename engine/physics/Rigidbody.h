@@ -12,7 +12,7 @@ namespace engine {
 namespace physics_detail {
 struct BodyNative;
 class PhysicsWorld;
-}
+}  // namespace physics_detail
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
@@ -36,7 +36,7 @@ constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
 }
 
 class Rigidbody : public Component {
-public:
+  public:
     Rigidbody();
     Rigidbody(const Rigidbody& other);
     ~Rigidbody() override;
@@ -76,8 +76,8 @@ public:
     void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
     void AddRelativeTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
     void AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode = ForceMode::Force);
-    // A push away from `explosionPosition` that falls off linearly to nothing at `explosionRadius` (a radius of
-    // 0 pushes at full force at any distance). The push comes from a point `upwardsModifier` below the
+    // A push away from `explosionPosition` that falls off linearly to nothing at `explosionRadius` (a radius
+    // of 0 pushes at full force at any distance). The push comes from a point `upwardsModifier` below the
     // explosion, which lifts bodies. Bodies beyond the radius are left alone.
     void AddExplosionForce(float explosionForce, Vector3 explosionPosition, float explosionRadius,
                            float upwardsModifier = 0.0f, ForceMode mode = ForceMode::Force);
@@ -89,7 +89,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class physics_detail::PhysicsWorld;
     Vector3 ApplyLinearConstraints(Vector3 v) const;
     Vector3 ApplyAngularConstraints(Vector3 w) const;

@@ -5,11 +5,17 @@
 namespace engine {
 
 class SphereCollider : public Collider {
-public:
+  public:
     Vector3 center() const { return center_; }
-    void setCenter(Vector3 c) { center_ = c; ShapeChanged(); }
+    void setCenter(Vector3 c) {
+        center_ = c;
+        ShapeChanged();
+    }
     float radius() const { return radius_; }
-    void setRadius(float r) { radius_ = r; ShapeChanged(); }
+    void setRadius(float r) {
+        radius_ = r;
+        ShapeChanged();
+    }
 
     ColliderShape shape() const override {
         ColliderShape s;
@@ -19,7 +25,7 @@ public:
         return s;
     }
 
-private:
+  private:
     Vector3 center_;
     float radius_ = 0.5f;
 };

@@ -26,8 +26,12 @@ std::vector<Camera*> Camera::allCameras() {
     return out;
 }
 
-RenderTexture* Camera::targetTexture() const { return target_.get(); }
-void Camera::setTargetTexture(RenderTexture* t) { target_ = t; }
+RenderTexture* Camera::targetTexture() const {
+    return target_.get();
+}
+void Camera::setTargetTexture(RenderTexture* t) {
+    target_ = t;
+}
 
 Rect Camera::pixelRect() const {
     float w, h;
@@ -40,8 +44,12 @@ Rect Camera::pixelRect() const {
     }
     return {rect_.x * w, rect_.y * h, rect_.width * w, rect_.height * h};
 }
-int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }
-int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect().height)); }
+int Camera::pixelWidth() const {
+    return static_cast<int>(std::lround(pixelRect().width));
+}
+int Camera::pixelHeight() const {
+    return static_cast<int>(std::lround(pixelRect().height));
+}
 
 float Camera::aspect() const {
     if (aspect_ > 0) return aspect_;
@@ -76,7 +84,8 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 Vector3 Camera::WorldToViewportPoint(Vector3 p) const {
     const Transform& t = transform();
     Vector3 local = Quaternion::Inverse(t.rotation()) * (p - t.position());
-    float halfH = orthographic_ ? orthographicSize_ : std::tan(fieldOfView_ * Mathf::Deg2Rad * 0.5f) * local.z;
+    float halfH =
+        orthographic_ ? orthographicSize_ : std::tan(fieldOfView_ * Mathf::Deg2Rad * 0.5f) * local.z;
     float halfW = halfH * aspect();
     if (halfH == 0.0f) return {0.5f, 0.5f, local.z};
     return {0.5f + 0.5f * local.x / halfW, 0.5f + 0.5f * local.y / halfH, local.z};
@@ -100,8 +109,12 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
     return {r.width != 0 ? (s.x - r.x) / r.width : 0.0f, r.height != 0 ? (s.y - r.y) / r.height : 0.0f, s.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 p) const { return ViewportToScreenPoint(WorldToViewportPoint(p)); }
-Vector3 Camera::ScreenToWorldPoint(Vector3 s) const { return ViewportToWorldPoint(ScreenToViewportPoint(s)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 p) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(p));
+}
+Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(s));
+}
 
 Ray Camera::ViewportPointToRay(Vector3 v) const {
     Vector3 start = ViewportToWorldPoint({v.x, v.y, near_});
@@ -109,7 +122,9 @@ Ray Camera::ViewportPointToRay(Vector3 v) const {
     return Ray(start, start - transform().position());
 }
 
-Ray Camera::ScreenPointToRay(Vector3 s) const { return ViewportPointToRay(ScreenToViewportPoint(s)); }
+Ray Camera::ScreenPointToRay(Vector3 s) const {
+    return ViewportPointToRay(ScreenToViewportPoint(s));
+}
 
 // ---------------------------------------------------------------- render settings
 
@@ -135,18 +150,37 @@ Light* RenderSettings::sun() {
     // Without a set sun, the brightest directional light of the scene.
     Light* best = nullptr;
     for (Light* l : FindObjectsOfType<Light>())
-        if (l->type() == LightType::Directional && l->isActiveAndEnabled() && (!best || l->intensity() > best->intensity()))
+        if (l->type() == LightType::Directional && l->isActiveAndEnabled() &&
+            (!best || l->intensity() > best->intensity()))
             best = l;
     return best;
 }
-void RenderSettings::setSun(Light* l) { RS().sun = l; }
-Material* RenderSettings::skybox() { return RS().skybox.get(); }
-void RenderSettings::setSkybox(Material* m) { RS().skybox = m; }
-Color RenderSettings::ambientLight() { return RS().ambient; }
-void RenderSettings::setAmbientLight(Color c) { RS().ambient = c; }
-bool RenderSettings::fog() { return RS().fog; }
-void RenderSettings::setFog(bool on) { RS().fog = on; }
-Color RenderSettings::fogColor() { return RS().fogColor; }
-void RenderSettings::setFogColor(Color c) { RS().fogColor = c; }
+void RenderSettings::setSun(Light* l) {
+    RS().sun = l;
+}
+Material* RenderSettings::skybox() {
+    return RS().skybox.get();
+}
+void RenderSettings::setSkybox(Material* m) {
+    RS().skybox = m;
+}
+Color RenderSettings::ambientLight() {
+    return RS().ambient;
+}
+void RenderSettings::setAmbientLight(Color c) {
+    RS().ambient = c;
+}
+bool RenderSettings::fog() {
+    return RS().fog;
+}
+void RenderSettings::setFog(bool on) {
+    RS().fog = on;
+}
+Color RenderSettings::fogColor() {
+    return RS().fogColor;
+}
+void RenderSettings::setFogColor(Color c) {
+    RS().fogColor = c;
+}
 
 }  // namespace engine

@@ -21,7 +21,7 @@ enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4
 enum class DepthTextureMode { None = 0, Depth = 1, DepthNormals = 2, MotionVectors = 4 };
 
 class Camera : public Component {
-public:
+  public:
     // The first enabled camera on an active object tagged "MainCamera"; null when there is none.
     static Camera* main();
     static std::vector<Camera*> allCameras();
@@ -88,7 +88,7 @@ public:
     Ray ViewportPointToRay(Vector3 v) const;
     Ray ScreenPointToRay(Vector3 s) const;
 
-private:
+  private:
     float fieldOfView_ = 60.0f, near_ = 0.3f, far_ = 1000.0f;
     bool orthographic_ = false;
     float orthographicSize_ = 5.0f;

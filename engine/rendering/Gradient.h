@@ -17,13 +17,13 @@ struct GradientAlphaKey {
 };
 
 class Gradient {
-public:
+  public:
     void SetKeys(std::vector<GradientColorKey> colors, std::vector<GradientAlphaKey> alphas);
     const std::vector<GradientColorKey>& colorKeys() const { return colors_; }
     const std::vector<GradientAlphaKey>& alphaKeys() const { return alphas_; }
     Color Evaluate(float time) const;
 
-private:
+  private:
     std::vector<GradientColorKey> colors_{{Color::white(), 0}, {Color::white(), 1}};
     std::vector<GradientAlphaKey> alphas_{{1, 0}, {1, 1}};
 };

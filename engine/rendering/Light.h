@@ -10,7 +10,7 @@ enum class LightType { Spot, Directional, Point, Area };
 enum class LightShadows { None, Hard, Soft };
 
 class Light : public Component {
-public:
+  public:
     LightType type() const { return type_; }
     void setType(LightType t) { type_ = t; }
     Color color() const { return color_; }
@@ -28,7 +28,7 @@ public:
     // Where the light shines: its transform's forward.
     Vector3 direction() const { return transform().forward(); }
 
-private:
+  private:
     LightType type_ = LightType::Point;
     Color color_ = Color::white();
     float intensity_ = 1.0f, range_ = 10.0f, spotAngle_ = 30.0f;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class LineRenderer : public Renderer {
-public:
+  public:
     int positionCount() const { return static_cast<int>(positions_.size()); }
     void setPositionCount(int n) { positions_.resize(n < 0 ? 0 : static_cast<std::size_t>(n)); }
     // Out-of-range indices: a log line, nothing changes (zero is read).
@@ -34,7 +34,7 @@ public:
     bool loop() const { return loop_; }
     void setLoop(bool on) { loop_ = on; }
 
-private:
+  private:
     std::vector<Vector3> positions_{{0, 0, 0}, {0, 0, 1}};
     float startWidth_ = 1, endWidth_ = 1, widthMultiplier_ = 1;
     Gradient gradient_;

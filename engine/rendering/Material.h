@@ -13,11 +13,20 @@ namespace engine {
 
 class Shader;
 
-enum class HideFlags { None = 0, HideInHierarchy = 1, HideInInspector = 2, DontSaveInEditor = 4, NotEditable = 8,
-                       DontSaveInBuild = 16, DontUnloadUnusedAsset = 32, DontSave = 52, HideAndDontSave = 61 };
+enum class HideFlags {
+    None = 0,
+    HideInHierarchy = 1,
+    HideInInspector = 2,
+    DontSaveInEditor = 4,
+    NotEditable = 8,
+    DontSaveInBuild = 16,
+    DontUnloadUnusedAsset = 32,
+    DontSave = 52,
+    HideAndDontSave = 61
+};
 
 class Material : public Object {
-public:
+  public:
     explicit Material(Shader* shader);
     Material(std::string name, Shader* shader);
     // A copy has the source's shader, properties and keywords, and its name.
@@ -63,7 +72,7 @@ public:
     // Copies the properties and keywords of another material, keeping this one's shader and name.
     void CopyPropertiesFromMaterial(const Material& other);
 
-private:
+  private:
     Ref<Shader> shader_;
     HideFlags hideFlags_ = HideFlags::None;
     int renderQueue_ = 2000;

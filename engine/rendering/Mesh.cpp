@@ -28,7 +28,8 @@ void Mesh::setTriangles(std::vector<int> t) {
 void Mesh::RecalculateNormals() {
     std::vector<Vector3> n(vertices_.size());
     for (std::size_t i = 0; i + 2 < triangles_.size(); i += 3) {
-        const Vector3 a = vertices_[triangles_[i]], b = vertices_[triangles_[i + 1]], c = vertices_[triangles_[i + 2]];
+        const Vector3 a = vertices_[triangles_[i]], b = vertices_[triangles_[i + 1]],
+                      c = vertices_[triangles_[i + 2]];
         // Clockwise winding seen from the front gives this cross product pointing at the viewer.
         Vector3 face = Vector3::Cross(b - a, c - a);
         for (int k = 0; k < 3; ++k) n[triangles_[i + k]] += face;

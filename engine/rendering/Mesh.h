@@ -10,7 +10,7 @@
 namespace engine {
 
 class Mesh : public Object {
-public:
+  public:
     Mesh() : Object("") {}
     explicit Mesh(std::string name) : Object(std::move(name)) {}
 
@@ -20,11 +20,20 @@ public:
     // Indices outside the vertex list are refused with a log line; the old triangles stay.
     void setTriangles(std::vector<int> t);
     const std::vector<Vector2>& uv() const { return uv_; }
-    void setUv(std::vector<Vector2> uv) { uv_ = std::move(uv); ++version_; }
+    void setUv(std::vector<Vector2> uv) {
+        uv_ = std::move(uv);
+        ++version_;
+    }
     const std::vector<Vector3>& normals() const { return normals_; }
-    void setNormals(std::vector<Vector3> n) { normals_ = std::move(n); ++version_; }
+    void setNormals(std::vector<Vector3> n) {
+        normals_ = std::move(n);
+        ++version_;
+    }
     const std::vector<Color>& colors() const { return colors_; }
-    void setColors(std::vector<Color> c) { colors_ = std::move(c); ++version_; }
+    void setColors(std::vector<Color> c) {
+        colors_ = std::move(c);
+        ++version_;
+    }
     int vertexCount() const { return static_cast<int>(vertices_.size()); }
 
     // Area-weighted vertex normals from the triangles (clockwise front faces).
@@ -36,7 +45,7 @@ public:
     void MarkModified() { ++version_; }
     std::uint64_t version() const { return version_; }
 
-private:
+  private:
     std::vector<Vector3> vertices_;
     std::vector<int> triangles_;
     std::vector<Vector2> uv_;

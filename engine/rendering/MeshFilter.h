@@ -6,13 +6,13 @@
 namespace engine {
 
 class MeshFilter : public Component {
-public:
+  public:
     Mesh* sharedMesh() const { return mesh_.get(); }
     void setSharedMesh(Mesh* m) { mesh_ = m; }
     Mesh* mesh() const { return mesh_.get(); }
     void setMesh(Mesh* m) { mesh_ = m; }
 
-private:
+  private:
     Ref<Mesh> mesh_;
 };
 

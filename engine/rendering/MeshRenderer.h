@@ -8,7 +8,7 @@ namespace engine {
 
 // Draws the mesh of the object's MeshFilter.
 class MeshRenderer : public Renderer {
-protected:
+  protected:
     Bounds LocalMeshBounds() const override {
         auto* f = gameObject().GetComponent<MeshFilter>();
         return f && f->sharedMesh() ? f->sharedMesh()->bounds() : Bounds();

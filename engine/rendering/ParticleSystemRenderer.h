@@ -8,11 +8,11 @@ enum class ParticleSystemRenderMode { Billboard, Stretch, HorizontalBillboard, V
 
 // The renderer of a particle system's object: its material slots and render mode.
 class ParticleSystemRenderer : public Renderer {
-public:
+  public:
     ParticleSystemRenderMode renderMode() const { return renderMode_; }
     void setRenderMode(ParticleSystemRenderMode m) { renderMode_ = m; }
 
-private:
+  private:
     ParticleSystemRenderMode renderMode_ = ParticleSystemRenderMode::Billboard;
 };
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Projector : public Component {
-public:
+  public:
     Material* material() const { return material_.get(); }
     void setMaterial(Material* m) { material_ = m; }
     int ignoreLayers() const { return ignoreLayers_; }
@@ -25,7 +25,7 @@ public:
     float fieldOfView() const { return fieldOfView_; }
     void setFieldOfView(float f) { fieldOfView_ = f; }
 
-private:
+  private:
     Ref<Material> material_;
     int ignoreLayers_ = 0;
     bool orthographic_ = false;

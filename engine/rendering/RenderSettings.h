@@ -9,7 +9,7 @@ class Light;
 class Material;
 
 class RenderSettings {
-public:
+  public:
     static Light* sun();
     static void setSun(Light* l);
     static Material* skybox();

@@ -14,7 +14,8 @@ Renderer::Renderer(const Renderer& o)
       shadowCasting_(o.shadowCasting_),
       receiveShadows_(o.receiveShadows_) {
     // A copied renderer shares the source's materials, instances included.
-    for (const auto& s : o.slots_) slots_.push_back({s.instance ? Ref<Material>(s.instance.get()) : s.shared, s.instance});
+    for (const auto& s : o.slots_)
+        slots_.push_back({s.instance ? Ref<Material>(s.instance.get()) : s.shared, s.instance});
 }
 
 Material* Renderer::sharedMaterial() const {
@@ -60,7 +61,9 @@ std::vector<Material*> Renderer::materials() {
     return out;
 }
 
-void Renderer::AddMaterial(Material* m) { slots_.push_back(Slot{m, nullptr}); }
+void Renderer::AddMaterial(Material* m) {
+    slots_.push_back(Slot{m, nullptr});
+}
 
 bool Renderer::RemoveMaterialAt(int index) {
     if (index < 0 || index >= materialCount()) {
@@ -78,7 +81,8 @@ Bounds Renderer::bounds() const {
     Vector3 c = local.center, e = local.extents;
     Bounds out(t.TransformPoint(c), Vector3::zero());
     for (int i = 0; i < 8; ++i) {
-        Vector3 corner{c.x + ((i & 1) ? e.x : -e.x), c.y + ((i & 2) ? e.y : -e.y), c.z + ((i & 4) ? e.z : -e.z)};
+        Vector3 corner{c.x + ((i & 1) ? e.x : -e.x), c.y + ((i & 2) ? e.y : -e.y),
+                       c.z + ((i & 4) ? e.z : -e.z)};
         out.Encapsulate(t.TransformPoint(corner));
     }
     return out;

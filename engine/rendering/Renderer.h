@@ -14,7 +14,7 @@ namespace engine {
 enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
 
 class Renderer : public Component {
-public:
+  public:
     Renderer() = default;
     Renderer(const Renderer& o);
 
@@ -37,7 +37,10 @@ public:
 
     // World bounds: those set by the game, or else the mesh's bounds moved by the transform.
     virtual Bounds bounds() const;
-    void setBounds(Bounds b) { bounds_ = b; hasBounds_ = true; }
+    void setBounds(Bounds b) {
+        bounds_ = b;
+        hasBounds_ = true;
+    }
     bool isVisible() const { return isVisible_; }
     void setIsVisible(bool v) { isVisible_ = v; }
     int sortingOrder() const { return sortingOrder_; }
@@ -47,10 +50,10 @@ public:
     bool receiveShadows() const { return receiveShadows_; }
     void setReceiveShadows(bool on) { receiveShadows_ = on; }
 
-protected:
+  protected:
     virtual Bounds LocalMeshBounds() const { return Bounds(); }
 
-private:
+  private:
     struct Slot {
         Ref<Material> shared;
         std::shared_ptr<Material> instance;

@@ -26,6 +26,8 @@ Shader* Shader::Register(const std::string& name) {
     return slot.get();
 }
 
-void Shader::Unregister(const std::string& name) { Registry().erase(name); }
+void Shader::Unregister(const std::string& name) {
+    Registry().erase(name);
+}
 
 }  // namespace engine

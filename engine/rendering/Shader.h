@@ -10,7 +10,7 @@
 namespace engine {
 
 class Shader : public Object {
-public:
+  public:
     explicit Shader(std::string name) : Object(std::move(name)) {}
 
     // The registered shader of that name, or null (with a log line) when there is none.
@@ -27,7 +27,7 @@ public:
     }
     bool isSupported() const { return true; }
 
-private:
+  private:
     std::map<std::string, std::string> tags_;
 };
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 class SkinnedMeshRenderer : public Renderer {
-public:
+  public:
     Mesh* sharedMesh() const { return mesh_.get(); }
     void setSharedMesh(Mesh* m) { mesh_ = m; }
     const std::vector<Transform*>& bones() const { return bones_; }
@@ -16,15 +16,18 @@ public:
     Transform* rootBone() const { return rootBone_; }
     void setRootBone(Transform* t) { rootBone_ = t; }
     Bounds localBounds() const { return localBounds_; }
-    void setLocalBounds(Bounds b) { localBounds_ = b; hasLocal_ = true; }
+    void setLocalBounds(Bounds b) {
+        localBounds_ = b;
+        hasLocal_ = true;
+    }
 
-protected:
+  protected:
     Bounds LocalMeshBounds() const override {
         if (hasLocal_) return localBounds_;
         return mesh_ ? mesh_->bounds() : Bounds();
     }
 
-private:
+  private:
     Ref<Mesh> mesh_;
     std::vector<Transform*> bones_;
     Transform* rootBone_ = nullptr;

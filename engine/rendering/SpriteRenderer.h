@@ -8,7 +8,7 @@ class Sprite;
 
 // The sprite is kept as given; its owner keeps it alive.
 class SpriteRenderer : public Renderer {
-public:
+  public:
     Sprite* sprite() const { return sprite_; }
     void setSprite(Sprite* s) { sprite_ = s; }
     Color color() const { return color_; }
@@ -18,7 +18,7 @@ public:
     bool flipY() const { return flipY_; }
     void setFlipY(bool f) { flipY_ = f; }
 
-private:
+  private:
     Sprite* sprite_ = nullptr;
     Color color_ = Color::white();
     bool flipX_ = false, flipY_ = false;

@@ -6,7 +6,7 @@
 namespace engine {
 
 class TrailRenderer : public Renderer {
-public:
+  public:
     float time() const { return time_; }
     void setTime(float t) { time_ = t; }
     float startWidth() const { return startWidth_; }
@@ -20,7 +20,7 @@ public:
     void Clear() { ++clearCount_; }
     int clearCount() const { return clearCount_; }
 
-private:
+  private:
     float time_ = 5, startWidth_ = 1, endWidth_ = 1;
     bool emitting_ = true;
     Gradient gradient_;

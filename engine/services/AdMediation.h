@@ -21,7 +21,7 @@ struct ImpressionData {
 enum class BannerPosition { Top, Bottom };
 
 class AdMediation {
-public:
+  public:
     virtual ~AdMediation() = default;
 
     virtual void SetUserId(const std::string& id) = 0;

@@ -11,15 +11,21 @@
 namespace engine {
 
 enum class DependencyStatus {
-    Available, UnavailableDisabled, UnavailableInvalid, UnavailableMissing, UnavailablePermission,
-    UnavailableUpdating, UnavailableUpdaterequired, UnavailableOther
+    Available,
+    UnavailableDisabled,
+    UnavailableInvalid,
+    UnavailableMissing,
+    UnavailablePermission,
+    UnavailableUpdating,
+    UnavailableUpdaterequired,
+    UnavailableOther
 };
 
 using AnalyticsValue = std::variant<long long, double, std::string>;
 using AnalyticsParams = std::vector<std::pair<std::string, AnalyticsValue>>;
 
 class Analytics {
-public:
+  public:
     virtual ~Analytics() = default;
     virtual void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) = 0;
     virtual void Start(const std::string& appKey, const std::string& channel) = 0;

@@ -10,10 +10,11 @@
 namespace engine {
 
 class Attribution {
-public:
+  public:
     virtual ~Attribution() = default;
     virtual void Init(const std::string& appToken, const std::string& environment) = 0;
-    virtual void TrackEvent(const std::string& token, const std::vector<std::pair<std::string, std::string>>& callbackParams = {}) = 0;
+    virtual void TrackEvent(const std::string& token,
+                            const std::vector<std::pair<std::string, std::string>>& callbackParams = {}) = 0;
     virtual void AddGlobalCallbackParameter(const std::string& key, const std::string& value) = 0;
     virtual std::string adid() = 0;
 

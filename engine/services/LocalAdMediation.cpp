@@ -8,7 +8,9 @@ std::string Join(const std::vector<std::string>& v) {
     for (auto& x : v) s += (s.empty() ? "" : "|") + x;
     return s;
 }
-const char* Name(BannerPosition p) { return p == BannerPosition::Top ? "Top" : "Bottom"; }
+const char* Name(BannerPosition p) {
+    return p == BannerPosition::Top ? "Top" : "Bottom";
+}
 }  // namespace
 
 AdOutcome LocalAdMediation::NextShow(std::deque<AdOutcome>& script) const {
@@ -25,7 +27,9 @@ AdLoadOutcome LocalAdMediation::NextLoad(std::deque<AdLoadOutcome>& script) cons
     return o;
 }
 
-void LocalAdMediation::SetUserId(const std::string& id) { Record("SetUserId", {id}); }
+void LocalAdMediation::SetUserId(const std::string& id) {
+    Record("SetUserId", {id});
+}
 
 void LocalAdMediation::Init(const std::string& appKey, const std::vector<std::string>& adUnits) {
     Record("Init", {appKey, Join(adUnits)});
@@ -36,9 +40,15 @@ void LocalAdMediation::Init(const std::string& appKey, const std::vector<std::st
     });
 }
 
-void LocalAdMediation::ValidateIntegration() { Record("ValidateIntegration"); }
-void LocalAdMediation::ShouldTrackNetworkState(bool on) { Record("ShouldTrackNetworkState", {on ? "true" : "false"}); }
-void LocalAdMediation::OnApplicationPause(bool paused) { Record("OnApplicationPause", {paused ? "true" : "false"}); }
+void LocalAdMediation::ValidateIntegration() {
+    Record("ValidateIntegration");
+}
+void LocalAdMediation::ShouldTrackNetworkState(bool on) {
+    Record("ShouldTrackNetworkState", {on ? "true" : "false"});
+}
+void LocalAdMediation::OnApplicationPause(bool paused) {
+    Record("OnApplicationPause", {paused ? "true" : "false"});
+}
 
 void LocalAdMediation::FetchRewarded() {
     if (rewardedReady_ || rewardedLoading_) return;
@@ -57,7 +67,9 @@ void LocalAdMediation::LoadRewardedVideo() {
     FetchRewarded();
 }
 
-bool LocalAdMediation::IsRewardedVideoAvailable() { return rewardedReady_; }
+bool LocalAdMediation::IsRewardedVideoAvailable() {
+    return rewardedReady_;
+}
 
 void LocalAdMediation::ShowRewardedVideo(const std::string& placement) {
     Record("ShowRewardedVideo", {placement});
@@ -97,7 +109,9 @@ void LocalAdMediation::LoadInterstitial() {
     });
 }
 
-bool LocalAdMediation::IsInterstitialReady() { return interstitialReady_; }
+bool LocalAdMediation::IsInterstitialReady() {
+    return interstitialReady_;
+}
 
 void LocalAdMediation::ShowInterstitial(const std::string& placement) {
     Record("ShowInterstitial", {placement});

@@ -14,7 +14,7 @@ enum class AdOutcome { Completed, Skipped, Failed, TimeOut };
 enum class AdLoadOutcome { Loaded, Failed, NoReply };
 
 class LocalAdMediation : public AdMediation, public LocalService {
-public:
+  public:
     LocalAdMediation() : LocalService("ads") {}
 
     // Scripts: each show or load takes the next outcome; an empty script gives the default.
@@ -45,7 +45,7 @@ public:
     void HideBanner() override;
     void DestroyBanner() override;
 
-private:
+  private:
     AdOutcome NextShow(std::deque<AdOutcome>& script) const;
     AdLoadOutcome NextLoad(std::deque<AdLoadOutcome>& script) const;
     void FetchRewarded();

@@ -7,7 +7,7 @@
 namespace engine {
 
 class LocalAnalytics : public Analytics, public LocalService {
-public:
+  public:
     LocalAnalytics() : LocalService("analytics") {}
 
     DependencyStatus dependencyStatus = DependencyStatus::Available;
@@ -27,7 +27,7 @@ public:
     // "name=value" texts of parameters, as the transcript shows them.
     static std::vector<std::string> ParamTexts(const AnalyticsParams& params);
 
-private:
+  private:
     int accountLevel_ = 0;
     bool logEnabled_ = false;
 };

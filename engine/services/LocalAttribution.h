@@ -7,7 +7,7 @@
 namespace engine {
 
 class LocalAttribution : public Attribution, public LocalService {
-public:
+  public:
     LocalAttribution() : LocalService("attribution") {}
 
     std::string deviceAdid = "local-adid";
@@ -16,11 +16,12 @@ public:
     void SimulateDeepLink(const std::string& url);
 
     void Init(const std::string& appToken, const std::string& environment) override;
-    void TrackEvent(const std::string& token, const std::vector<std::pair<std::string, std::string>>& callbackParams = {}) override;
+    void TrackEvent(const std::string& token,
+                    const std::vector<std::pair<std::string, std::string>>& callbackParams = {}) override;
     void AddGlobalCallbackParameter(const std::string& key, const std::string& value) override;
     std::string adid() override { return deviceAdid; }
 
-private:
+  private:
     std::vector<std::pair<std::string, std::string>> global_;
 };
 

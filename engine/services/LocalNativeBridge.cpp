@@ -11,14 +11,17 @@ void LocalNativeBridge::SetReply(const std::string& className, const std::string
 }
 
 void LocalNativeBridge::SetReply(const std::string& className, const std::string& method, std::string text) {
-    SetReply(className, method, [text](const std::vector<std::string>&) { return std::optional<std::string>(text); });
+    SetReply(className, method,
+             [text](const std::vector<std::string>&) { return std::optional<std::string>(text); });
 }
 
-void LocalNativeBridge::SendToGame(const std::string& objectName, const std::string& method, const std::string& argument) {
+void LocalNativeBridge::SendToGame(const std::string& objectName, const std::string& method,
+                                   const std::string& argument) {
     Later([objectName, method, argument] { SendMessageTo(objectName, method, argument); });
 }
 
-std::optional<std::string> LocalNativeBridge::CallStatic(const std::string& className, const std::string& method,
+std::optional<std::string> LocalNativeBridge::CallStatic(const std::string& className,
+                                                         const std::string& method,
                                                          const std::vector<std::string>& args) {
     std::vector<std::string> rec{className, method};
     rec.insert(rec.end(), args.begin(), args.end());
@@ -28,7 +31,8 @@ std::optional<std::string> LocalNativeBridge::CallStatic(const std::string& clas
     return it->second(args);
 }
 
-std::optional<std::string> LocalNativeBridge::CallService(const std::string& service, const std::string& method,
+std::optional<std::string> LocalNativeBridge::CallService(const std::string& service,
+                                                          const std::string& method,
                                                           const std::vector<std::string>& args) {
     std::vector<std::string> rec{service, method};
     rec.insert(rec.end(), args.begin(), args.end());

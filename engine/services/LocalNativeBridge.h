@@ -11,7 +11,7 @@
 namespace engine {
 
 class LocalNativeBridge : public NativeBridge, public LocalService {
-public:
+  public:
     using Reply = std::function<std::optional<std::string>(const std::vector<std::string>& args)>;
 
     LocalNativeBridge() : LocalService("native") {}
@@ -29,7 +29,7 @@ public:
     std::optional<std::string> CallService(const std::string& service, const std::string& method,
                                            const std::vector<std::string>& args) override;
 
-private:
+  private:
     std::map<std::string, Reply> replies_;
     std::vector<long> vibrations_;
 };

@@ -19,14 +19,22 @@ std::string ValueText(const AnalyticsValue& v) {
 }
 const char* StatusName(DependencyStatus s) {
     switch (s) {
-        case DependencyStatus::Available: return "Available";
-        case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
-        case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
-        case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
-        case DependencyStatus::UnavailablePermission: return "UnavailablePermission";
-        case DependencyStatus::UnavailableUpdating: return "UnavailableUpdating";
-        case DependencyStatus::UnavailableUpdaterequired: return "UnavailableUpdaterequired";
-        case DependencyStatus::UnavailableOther: return "UnavailableOther";
+        case DependencyStatus::Available:
+            return "Available";
+        case DependencyStatus::UnavailableDisabled:
+            return "UnavailableDisabled";
+        case DependencyStatus::UnavailableInvalid:
+            return "UnavailableInvalid";
+        case DependencyStatus::UnavailableMissing:
+            return "UnavailableMissing";
+        case DependencyStatus::UnavailablePermission:
+            return "UnavailablePermission";
+        case DependencyStatus::UnavailableUpdating:
+            return "UnavailableUpdating";
+        case DependencyStatus::UnavailableUpdaterequired:
+            return "UnavailableUpdaterequired";
+        case DependencyStatus::UnavailableOther:
+            return "UnavailableOther";
     }
     return "UnavailableOther";
 }
@@ -47,7 +55,9 @@ void LocalAnalytics::CheckAndFixDependencies(std::function<void(DependencyStatus
     });
 }
 
-void LocalAnalytics::Start(const std::string& appKey, const std::string& channel) { Record("Start", {appKey, channel}); }
+void LocalAnalytics::Start(const std::string& appKey, const std::string& channel) {
+    Record("Start", {appKey, channel});
+}
 
 void LocalAnalytics::SetLogEnabled(bool on) {
     logEnabled_ = on;
@@ -64,15 +74,21 @@ void LocalAnalytics::SetUserProperty(const std::string& name, const std::string&
     Record("SetUserProperty", {name, value});
 }
 
-void LocalAnalytics::SetAccount(const std::string& accountId) { Record("SetAccount", {accountId}); }
+void LocalAnalytics::SetAccount(const std::string& accountId) {
+    Record("SetAccount", {accountId});
+}
 
 void LocalAnalytics::SetAccountLevel(int level) {
     accountLevel_ = level;
     Record("SetAccountLevel", {std::to_string(level)});
 }
 
-void LocalAnalytics::LevelStart(const std::string& level) { Record("LevelStart", {level}); }
-void LocalAnalytics::LevelFinish(const std::string& level) { Record("LevelFinish", {level}); }
+void LocalAnalytics::LevelStart(const std::string& level) {
+    Record("LevelStart", {level});
+}
+void LocalAnalytics::LevelFinish(const std::string& level) {
+    Record("LevelFinish", {level});
+}
 
 void LocalAttribution::SimulateDeepLink(const std::string& url) {
     Later([this, url] { onDeepLink.Invoke(url); });
@@ -82,7 +98,8 @@ void LocalAttribution::Init(const std::string& appToken, const std::string& envi
     Record("Init", {appToken, environment});
 }
 
-void LocalAttribution::TrackEvent(const std::string& token, const std::vector<std::pair<std::string, std::string>>& params) {
+void LocalAttribution::TrackEvent(const std::string& token,
+                                  const std::vector<std::pair<std::string, std::string>>& params) {
     std::vector<std::string> rec{token};
     for (auto& [k, v] : params) rec.push_back(k + "=" + v);
     Record("TrackEvent", rec);
@@ -109,9 +126,12 @@ void LocalSocialSdk::Init(std::function<void()> onInitComplete, std::function<vo
     });
 }
 
-void LocalSocialSdk::ActivateApp() { Record("ActivateApp"); }
+void LocalSocialSdk::ActivateApp() {
+    Record("ActivateApp");
+}
 
-void LocalSocialSdk::LogAppEvent(const std::string& name, std::optional<float> valueToSum, const AnalyticsParams& params) {
+void LocalSocialSdk::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                                 const AnalyticsParams& params) {
     std::vector<std::string> rec{name};
     if (valueToSum) rec.push_back(ValueText(static_cast<double>(*valueToSum)));
     for (auto& p : LocalAnalytics::ParamTexts(params)) rec.push_back(p);

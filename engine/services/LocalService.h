@@ -12,7 +12,7 @@
 namespace engine {
 
 class LocalService {
-public:
+  public:
     explicit LocalService(std::string service) : service_(std::move(service)) {}
     virtual ~LocalService() = default;
     LocalService(const LocalService&) = delete;
@@ -21,7 +21,7 @@ public:
     // Frames between a call and its reply.
     int replyFrames = 1;
 
-protected:
+  protected:
     void Record(const std::string& method, std::vector<std::string> args = {}) const {
         ServiceLog::Record(service_, method, std::move(args));
     }
@@ -32,7 +32,7 @@ protected:
         });
     }
 
-private:
+  private:
     std::string service_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -7,7 +7,7 @@
 namespace engine {
 
 class LocalSocialSdk : public SocialSdk, public LocalService {
-public:
+  public:
     LocalSocialSdk() : LocalService("social") {}
 
     // False: Init never completes.
@@ -19,10 +19,11 @@ public:
     void Init(std::function<void()> onInitComplete, std::function<void(bool)> onHide) override;
     bool IsInitialized() override { return initialized_; }
     void ActivateApp() override;
-    void LogAppEvent(const std::string& name, std::optional<float> valueToSum, const AnalyticsParams& params) override;
+    void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                     const AnalyticsParams& params) override;
     void GetAppLink(std::function<void(const std::string&)> done) override;
 
-private:
+  private:
     bool initialized_ = false;
     std::function<void(bool)> onHide_;
 };

@@ -9,7 +9,7 @@
 namespace engine {
 
 class LocalStoreBridge : public StoreBridge, public LocalService {
-public:
+  public:
     LocalStoreBridge() : LocalService("store") {}
 
     bool initSucceeds = true;
@@ -23,7 +23,7 @@ public:
     void StartPurchase(const std::string& sku, const std::string& payload) override;
     void Consume(const std::string& sku) override;
 
-private:
+  private:
     bool ready_ = false;
     int orders_ = 0;
 };

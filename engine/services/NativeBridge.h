@@ -8,7 +8,7 @@
 namespace engine {
 
 class NativeBridge {
-public:
+  public:
     virtual ~NativeBridge() = default;
     // A static method of a native class; the text it returns, if it returns one.
     virtual std::optional<std::string> CallStatic(const std::string& className, const std::string& method,

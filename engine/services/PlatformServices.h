@@ -14,7 +14,7 @@
 namespace engine {
 
 class PlatformServices {
-public:
+  public:
     static AdMediation& ads();
     static StoreBridge& store();
     static NativeBridge& native();

@@ -35,7 +35,8 @@ void Install() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    Application::AddSystem(FramePhase::AfterUpdate, [] { ServiceScheduler::RunDue(); }, -80);
+    Application::AddSystem(
+        FramePhase::AfterUpdate, [] { ServiceScheduler::RunDue(); }, -80);
     Application::AddResetHook([] {
         ServiceScheduler::Clear();
         ServiceLog::Clear();
@@ -49,14 +50,17 @@ std::string ServiceCall::ToString() const {
     return s + ")";
 }
 
-void ServiceLog::Record(const std::string& service, const std::string& method, std::vector<std::string> args) {
+void ServiceLog::Record(const std::string& service, const std::string& method,
+                        std::vector<std::string> args) {
     Install();
     ServiceCall c{service, method, std::move(args), Time::frameCount()};
     L().calls.push_back(c);
     if (L().sink) L().sink(c);
 }
 
-const std::vector<ServiceCall>& ServiceLog::calls() { return L().calls; }
+const std::vector<ServiceCall>& ServiceLog::calls() {
+    return L().calls;
+}
 
 std::vector<std::string> ServiceLog::Lines(const std::string& service) {
     std::vector<std::string> out;
@@ -74,15 +78,21 @@ void ServiceLog::Print(std::ostream& out) {
     for (auto& c : L().calls) out << "[" << c.frame << "] " << c.ToString() << "\n";
 }
 
-void ServiceLog::Clear() { L().calls.clear(); }
-void ServiceLog::SetSink(std::function<void(const ServiceCall&)> sink) { L().sink = std::move(sink); }
+void ServiceLog::Clear() {
+    L().calls.clear();
+}
+void ServiceLog::SetSink(std::function<void(const ServiceCall&)> sink) {
+    L().sink = std::move(sink);
+}
 
 void ServiceScheduler::After(int frames, std::function<void()> fn) {
     Install();
     Sch().tasks.push_back({Time::frameCount() + std::max(1, frames), ++Sch().seq, std::move(fn)});
 }
 
-std::size_t ServiceScheduler::pending() { return Sch().tasks.size(); }
+std::size_t ServiceScheduler::pending() {
+    return Sch().tasks.size();
+}
 
 void ServiceScheduler::RunDue() {
     int now = Time::frameCount();
@@ -106,6 +116,8 @@ void ServiceScheduler::RunDue() {
     }
 }
 
-void ServiceScheduler::Clear() { Sch().tasks.clear(); }
+void ServiceScheduler::Clear() {
+    Sch().tasks.clear();
+}
 
 }  // namespace engine

@@ -18,7 +18,7 @@ struct ServiceCall {
 };
 
 class ServiceLog {
-public:
+  public:
     static void Record(const std::string& service, const std::string& method, std::vector<std::string> args);
     static const std::vector<ServiceCall>& calls();
     // The calls of one service, as text.
@@ -33,7 +33,7 @@ public:
 // Runs the stand-ins' replies a number of frames later, in the frame's AfterUpdate part, as a vendor SDK
 // answers on a later frame.
 class ServiceScheduler {
-public:
+  public:
     static void After(int frames, std::function<void()> fn);
     static std::size_t pending();
     static void RunDue();

@@ -17,7 +17,7 @@ struct OwnedProduct {
 };
 
 class StoreBridge {
-public:
+  public:
     virtual ~StoreBridge() = default;
     virtual void Init(const std::string& publicKey) = 0;
     virtual bool IsReady() = 0;
@@ -27,7 +27,8 @@ public:
 
     Event<bool, const std::string&> onInitialized;  // ok, and the store's message
     Event<const std::vector<OwnedProduct>&> onOwnedProducts;
-    Event<const std::string&, PurchaseResult, const std::string&> onPurchase;  // sku, result, order id or reason
+    Event<const std::string&, PurchaseResult, const std::string&>
+        onPurchase;  // sku, result, order id or reason
 };
 
 }  // namespace engine

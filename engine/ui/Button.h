@@ -8,7 +8,7 @@
 namespace engine {
 
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     UIEvent<> onClick;
     // The button's own image (its target graphic when that is an image).
     Image* image() const;

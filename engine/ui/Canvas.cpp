@@ -1,13 +1,12 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/rendering/Camera.h"
-
 #include <cmath>
 #include <functional>
 #include <vector>
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/rendering/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 
@@ -55,7 +54,8 @@ void Canvas::Refresh() {
         return;
     }
     Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) scaleFactor_ = scaler->ScaleFor(screen);
+    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+        scaleFactor_ = scaler->ScaleFor(screen);
     float f = scaleFactor_ > 0 ? scaleFactor_ : 1;
     if (rt) {
         rt->setPivot({0.5f, 0.5f});
@@ -65,7 +65,8 @@ void Canvas::Refresh() {
             std::vector<std::pair<RectTransform*, Vector2>> keep;
             std::function<void(Transform&)> collect = [&](Transform& t) {
                 for (Transform* c : t.children()) {
-                    if (auto* r = dynamic_cast<RectTransform*>(c)) keep.emplace_back(r, r->anchoredPosition());
+                    if (auto* r = dynamic_cast<RectTransform*>(c))
+                        keep.emplace_back(r, r->anchoredPosition());
                     collect(*c);
                 }
             };
@@ -81,9 +82,13 @@ void Canvas::Refresh() {
     transform().setLocalPosition({screen.x * 0.5f, screen.y * 0.5f, 0});
 }
 
-void Canvas::Awake() { Refresh(); }
+void Canvas::Awake() {
+    Refresh();
+}
 
-void Canvas::SetScreenPointToRay(ScreenRayFn fn) { RayFn() = std::move(fn); }
+void Canvas::SetScreenPointToRay(ScreenRayFn fn) {
+    RayFn() = std::move(fn);
+}
 
 std::optional<Ray> Canvas::ScreenPointToRay(Component* camera, Vector2 screenPoint) {
     if (RayFn()) return RayFn()(camera, screenPoint);
@@ -97,7 +102,8 @@ void Canvas::ForceUpdateCanvases() {
 }
 
 float CanvasScaler::ScaleFor(Vector2 screen) const {
-    if (uiScaleMode == ScaleMode::ConstantPixelSize || referenceResolution.x <= 0 || referenceResolution.y <= 0)
+    if (uiScaleMode == ScaleMode::ConstantPixelSize || referenceResolution.x <= 0 ||
+        referenceResolution.y <= 0)
         return scaleFactor;
     float logW = std::log2(screen.x / referenceResolution.x);
     float logH = std::log2(screen.y / referenceResolution.y);

@@ -12,7 +12,7 @@ namespace engine {
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Component {
-public:
+  public:
     RenderMode renderMode() const { return renderMode_; }
     void setRenderMode(RenderMode m) { renderMode_ = m; }
     // A camera component of the rendering layer; the UI only hands it on as the event camera.
@@ -48,7 +48,7 @@ public:
 
     void Awake() override;
 
-private:
+  private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Component> worldCamera_;
     float planeDistance_ = 100;

@@ -7,7 +7,7 @@
 namespace engine {
 
 class CanvasGroup : public Component, public ICanvasRaycastFilter {
-public:
+  public:
     float alpha = 1;
     bool interactable = true;
     // When false, nothing in the group is hit: points fall through to what lies under it.

@@ -7,7 +7,7 @@
 namespace engine {
 
 class CanvasScaler : public Component {
-public:
+  public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
     ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;

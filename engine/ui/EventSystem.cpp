@@ -63,7 +63,9 @@ void EventSystem::SetSelectedGameObject(GameObject* g) {
     if (g) Execute<ISelectHandler>(g, [&](ISelectHandler& h) { h.OnSelect(e); });
 }
 
-GameObject* BaseEventData::selectedObject() const { return EventSystem::current().currentSelectedGameObject(); }
+GameObject* BaseEventData::selectedObject() const {
+    return EventSystem::current().currentSelectedGameObject();
+}
 
 bool EventSystem::IsPointerOverGameObject() const {
     for (auto& [id, p] : pointers_)
@@ -102,7 +104,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 sp) const {
             Vector3 world = ray->GetPoint(t);
             Vector2 local = rt->WorldToLocal(world);
             Rect r = rt->rect();
-            if (!(local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax())) continue;
+            if (!(local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax()))
+                continue;
             Component* cam = own->eventCamera();
             if (!gr->Raycast(sp, cam)) continue;
             Candidate c;
@@ -119,7 +122,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 sp) const {
     }
     std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
         if (a.overlay != b.overlay) return a.overlay;
-        if (a.result.sortingOrder != b.result.sortingOrder) return a.result.sortingOrder > b.result.sortingOrder;
+        if (a.result.sortingOrder != b.result.sortingOrder)
+            return a.result.sortingOrder > b.result.sortingOrder;
         if (a.result.module != b.result.module && a.result.distance != b.result.distance)
             return a.result.distance < b.result.distance;
         return a.result.depth > b.result.depth;
@@ -209,7 +213,9 @@ void EventSystem::EnterExit(PointerEventData& e, GameObject* newEnter) {
     }
 }
 
-void EventSystem::ProcessMove(PointerEventData& e) { EnterExit(e, e.pointerCurrentRaycast.gameObject.get()); }
+void EventSystem::ProcessMove(PointerEventData& e) {
+    EnterExit(e, e.pointerCurrentRaycast.gameObject.get());
+}
 
 void EventSystem::ProcessPress(PointerEventData& e, bool pressed, bool released) {
     GameObject* over = e.pointerCurrentRaycast.gameObject.get();
@@ -229,7 +235,8 @@ void EventSystem::ProcessPress(PointerEventData& e, bool pressed, bool released)
         // used selects itself in its down handler.
         if (GetEventHandler<ISelectHandler>(over) != selected_.get()) SetSelectedGameObject(nullptr);
 
-        GameObject* press = ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+        GameObject* press =
+            ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
         if (!press) press = GetEventHandler<IPointerClickHandler>(over);
         float now = Time::unscaledTime();
         if (press && press == e.lastPress.get() && now - e.clickTime < 0.3f)
@@ -241,7 +248,8 @@ void EventSystem::ProcessPress(PointerEventData& e, bool pressed, bool released)
         e.rawPointerPress = Ref<GameObject>(over);
         e.pointerDrag = Ref<GameObject>(GetEventHandler<IDragHandler>(over));
         if (GameObject* d = e.pointerDrag.get())
-            Execute<IInitializePotentialDragHandler>(d, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
+            Execute<IInitializePotentialDragHandler>(
+                d, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
     }
     if (released) {
         if (GameObject* p = e.pointerPress.get())

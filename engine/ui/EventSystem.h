@@ -19,7 +19,7 @@
 namespace engine {
 
 class EventSystem {
-public:
+  public:
     static EventSystem& current();
 
     // Pixels a pointer must move from its press before a drag begins.
@@ -34,7 +34,9 @@ public:
 
     // Every element hit at the point, front first.
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
-    void RaycastAll(const PointerEventData& e, std::vector<RaycastResult>& out) const { out = RaycastAll(e.position); }
+    void RaycastAll(const PointerEventData& e, std::vector<RaycastResult>& out) const {
+        out = RaycastAll(e.position);
+    }
 
     // The middle of an element on the screen; false when it has no rectangle on a screen-space canvas.
     static bool ScreenPointOf(const GameObject& g, Vector2& out);
@@ -52,7 +54,8 @@ public:
     // Helpers on handler interfaces.
     template <class H>
     static GameObject* GetEventHandler(GameObject* from) {
-        for (GameObject* g = from; g; g = g->transform().parent() ? &g->transform().parent()->gameObject() : nullptr)
+        for (GameObject* g = from; g;
+             g = g->transform().parent() ? &g->transform().parent()->gameObject() : nullptr)
             if (HasHandler<H>(*g)) return g;
         return nullptr;
     }
@@ -72,7 +75,7 @@ public:
         return h;
     }
 
-private:
+  private:
     EventSystem() = default;
     PointerEventData& PointerData(int id, bool& created);
     void ProcessPress(PointerEventData& e, bool pressed, bool released);
@@ -90,7 +93,8 @@ bool EventSystem::Execute(GameObject* g, const std::function<void(H&)>& fn) {
     if (!g || !g->IsAlive()) return false;
     std::vector<Ref<Component>> targets;
     for (auto& c : g->components())
-        if (c->IsAlive() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) targets.emplace_back(c.get());
+        if (c->IsAlive() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get()))
+            targets.emplace_back(c.get());
     for (auto& t : targets)
         if (Component* c = t.get(); c && c->isActiveAndEnabled()) {
             // A failing handler is logged; the event goes on to the others.

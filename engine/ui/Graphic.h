@@ -10,7 +10,7 @@ namespace engine {
 class Canvas;
 
 class Graphic : public Component {
-public:
+  public:
     Color color() const { return color_; }
     void setColor(Color c) {
         color_ = c;
@@ -42,7 +42,7 @@ public:
     // this object and its parents must agree, up to and including the first canvas that overrides sorting.
     virtual bool Raycast(Vector2 screenPoint, Component* eventCamera);
 
-private:
+  private:
     Color color_ = Color::white();
     Ref<Object> material_;
     int materialDirtyCount_ = 0;

@@ -6,7 +6,7 @@
 namespace engine {
 
 class GraphicRaycaster : public Component {
-public:
+  public:
     bool ignoreReversedGraphics = true;
 };
 

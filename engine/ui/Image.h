@@ -8,7 +8,7 @@
 namespace engine {
 
 class Image : public Graphic, public ICanvasRaycastFilter {
-public:
+  public:
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
@@ -37,14 +37,14 @@ public:
 
     bool IsRaycastLocationValid(Vector2 screenPoint, Component* eventCamera) override;
 
-private:
+  private:
     Ref<Sprite> sprite_;
     float fillAmount_ = 1;
 };
 
 // A texture drawn in a rectangle.
 class RawImage : public Graphic {
-public:
+  public:
     Object* texture() const { return texture_.get(); }
     void setTexture(Object* t) {
         texture_ = Ref<Object>(t);
@@ -52,7 +52,7 @@ public:
     }
     Rect uvRect{0, 0, 1, 1};
 
-private:
+  private:
     Ref<Object> texture_;
 };
 

@@ -16,8 +16,8 @@ struct RaycastResult {
     Ref<GameObject> gameObject;
     Component* module = nullptr;  // the canvas that found it
     float distance = 0;
-    int index = 0;          // place in the sorted list
-    int depth = 0;          // draw order within its canvas
+    int index = 0;  // place in the sorted list
+    int depth = 0;  // draw order within its canvas
     int sortingOrder = 0;
     Vector2 screenPosition;
     Vector3 worldPosition;
@@ -27,19 +27,19 @@ struct RaycastResult {
 };
 
 class BaseEventData {
-public:
+  public:
     virtual ~BaseEventData() = default;
     bool used() const { return used_; }
     void Use() { used_ = true; }
     void Reset() { used_ = false; }
     GameObject* selectedObject() const;
 
-private:
+  private:
     bool used_ = false;
 };
 
 class PointerEventData : public BaseEventData {
-public:
+  public:
     enum class InputButton { Left = 0, Right = 1, Middle = 2 };
 
     int pointerId = -1;  // a touch's finger id; -1, -2, -3 for the mouse buttons
@@ -53,7 +53,8 @@ public:
     bool eligibleForClick = false;
     bool dragging = false;
     bool useDragThreshold = true;
-    // The camera of the canvas under the pointer at the press, and when it entered; null for overlay canvases.
+    // The camera of the canvas under the pointer at the press, and when it entered; null for overlay
+    // canvases.
     Component* pressEventCamera = nullptr;
     Component* enterEventCamera = nullptr;
 

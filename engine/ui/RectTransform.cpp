@@ -3,7 +3,9 @@
 namespace engine {
 
 namespace {
-Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+Vector2 Mul(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
 }  // namespace
 
 void RectTransform::setAnchorMin(Vector2 a) {
@@ -66,7 +68,9 @@ void RectTransform::setAnchoredPosition3D(Vector3 p) {
     setLocalPosition({lp.x, lp.y, p.z});
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Mul(sizeDelta_, pivot_); }
+Vector2 RectTransform::offsetMin() const {
+    return anchoredPosition() - Mul(sizeDelta_, pivot_);
+}
 
 void RectTransform::setOffsetMin(Vector2 v) {
     Vector2 offset = v - offsetMin();
@@ -74,7 +78,9 @@ void RectTransform::setOffsetMin(Vector2 v) {
     setAnchoredPosition(anchoredPosition() + Mul(offset, Vector2::one() - pivot_));
 }
 
-Vector2 RectTransform::offsetMax() const { return anchoredPosition() + Mul(sizeDelta_, Vector2::one() - pivot_); }
+Vector2 RectTransform::offsetMax() const {
+    return anchoredPosition() + Mul(sizeDelta_, Vector2::one() - pivot_);
+}
 
 void RectTransform::setOffsetMax(Vector2 v) {
     Vector2 offset = v - offsetMax();

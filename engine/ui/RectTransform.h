@@ -11,7 +11,7 @@ namespace engine {
 // The local position stays the one truth of where the element is; anchored position is read and written
 // through it against the parent's rectangle, so moves of either kind agree.
 class RectTransform : public Transform {
-public:
+  public:
     RectTransform() = default;
     RectTransform(const RectTransform& o) = default;
 
@@ -50,7 +50,7 @@ public:
     // Set by the canvas on a root rectangle it drives (screen-space canvases): the size in canvas units.
     void SetDrivenSize(bool driven, Vector2 size = {});
 
-private:
+  private:
     Vector2 ParentSize() const;
     Vector2 ParentPivot() const;
     Vector2 AnchorReference() const;  // in the parent's local space

@@ -13,7 +13,7 @@ class ScrollRect : public Component,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler {
-public:
+  public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     RectTransform* content() const { return content_.get(); }
@@ -28,7 +28,9 @@ public:
     float scrollSensitivity = 1;
 
     // 0 at the left / bottom edge of the content, 1 at the right / top.
-    Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+    Vector2 normalizedPosition() const {
+        return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+    }
     void setNormalizedPosition(Vector2 p);
     float horizontalNormalizedPosition() const;
     void setHorizontalNormalizedPosition(float v) { SetNormalized(0, v); }
@@ -44,7 +46,7 @@ public:
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
 
-private:
+  private:
     struct Bounds2 {
         Vector2 min, max;
     };

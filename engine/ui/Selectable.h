@@ -14,7 +14,7 @@ class Selectable : public Component,
                    public IPointerExitHandler,
                    public ISelectHandler,
                    public IDeselectHandler {
-public:
+  public:
     enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
     bool interactable() const { return interactable_; }
@@ -40,7 +40,7 @@ public:
     void Awake() override;
     void OnDisable() override;
 
-private:
+  private:
     bool interactable_ = true;
     Ref<Graphic> targetGraphic_;
     bool pointerInside_ = false;

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
-public:
+  public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     float minValue() const { return minValue_; }
@@ -34,7 +34,7 @@ public:
     void OnDrag(PointerEventData& e) override;
     void OnInitializePotentialDrag(PointerEventData& e) override;
 
-private:
+  private:
     void Set(float v, bool notify);
     void UpdateFromPointer(const PointerEventData& e);
     float minValue_ = 0, maxValue_ = 1, value_ = 0;
@@ -43,14 +43,14 @@ private:
 
 // A bar with a handle; value 0..1.
 class Scrollbar : public Selectable {
-public:
+  public:
     float value() const { return value_; }
     void setValue(float v);
     float size = 0.2f;
     int numberOfSteps = 0;
     UIEvent<float> onValueChanged;
 
-private:
+  private:
     float value_ = 0;
 };
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Sprite : public Object {
-public:
+  public:
     Sprite(std::string name, Vector2 size) : Object(std::move(name)), size_(size) {}
 
     Vector2 size() const { return size_; }
@@ -21,7 +21,7 @@ public:
     bool hasAlpha() const { return static_cast<bool>(alpha_); }
     float AlphaAt(Vector2 uv) const { return alpha_ ? alpha_(uv) : 1.0f; }
 
-private:
+  private:
     Vector2 size_;
     AlphaFn alpha_;
 };

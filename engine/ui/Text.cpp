@@ -15,7 +15,8 @@ std::vector<int> CodePointStarts(const std::string& s) {
 }
 }  // namespace
 
-std::vector<UILineInfo> Text::Layout(const std::string& text, float width, float charWidth, float lineHeight) {
+std::vector<UILineInfo> Text::Layout(const std::string& text, float width, float charWidth,
+                                     float lineHeight) {
     std::vector<int> starts = CodePointStarts(text);
     const int n = static_cast<int>(starts.size()) - 1;
     int perLine = (width > 0 && charWidth > 0) ? std::max(1, static_cast<int>(width / charWidth + 1e-4f)) : 0;
@@ -85,6 +86,8 @@ float Text::preferredWidth() const {
     return widest * characterWidth();
 }
 
-float Text::preferredHeight() const { return static_cast<float>(GetLines().size()) * lineHeight(); }
+float Text::preferredHeight() const {
+    return static_cast<float>(GetLines().size()) * lineHeight();
+}
 
 }  // namespace engine

@@ -10,7 +10,15 @@
 namespace engine {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
@@ -25,7 +33,7 @@ struct UILineInfo {
 };
 
 class Text : public Graphic {
-public:
+  public:
     const std::string& text() const { return text_; }
     void setText(std::string t) {
         text_ = std::move(t);
@@ -51,15 +59,16 @@ public:
     float preferredHeight() const;
 
     // The same layout for any text and width; a width of 0 or less never wraps.
-    static std::vector<UILineInfo> Layout(const std::string& text, float width, float charWidth, float lineHeight);
+    static std::vector<UILineInfo> Layout(const std::string& text, float width, float charWidth,
+                                          float lineHeight);
 
-private:
+  private:
     std::string text_;
 };
 
 // A text in the 3D scene, not part of any canvas.
 class TextMesh : public Component {
-public:
+  public:
     std::string text;
     Color color = Color::white();
     int fontSize = 0;

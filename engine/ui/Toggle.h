@@ -11,17 +11,17 @@ namespace engine {
 class Toggle;
 
 class ToggleGroup : public Component {
-public:
+  public:
     bool allowSwitchOff = false;
     bool AnyTogglesOn() const;
 
-private:
+  private:
     friend class Toggle;
     std::vector<Ref<Toggle>> toggles_;
 };
 
 class Toggle : public Selectable, public IPointerClickHandler {
-public:
+  public:
     bool isOn() const { return isOn_; }
     void setIsOn(bool on) { Set(on, true); }
     void SetIsOnWithoutNotify(bool on) { Set(on, false); }
@@ -34,7 +34,7 @@ public:
 
     void OnPointerClick(PointerEventData& e) override;
 
-private:
+  private:
     void Set(bool on, bool notify);
     bool isOn_ = true;
     Ref<Graphic> graphic_;

@@ -7,7 +7,7 @@ namespace engine {
 
 template <class... Args>
 class UIEvent {
-public:
+  public:
     using Listener = typename Event<Args...>::Handler;
     int AddListener(Listener fn) { return event_.Add(std::move(fn)); }
     void RemoveListener(int id) { event_.Remove(id); }
@@ -15,7 +15,7 @@ public:
     int GetListenerCount() const { return static_cast<int>(event_.size()); }
     void Invoke(Args... args) const { event_.Invoke(args...); }
 
-private:
+  private:
     Event<Args...> event_;
 };
 

@@ -60,10 +60,18 @@ void Selectable::OnPointerUp(PointerEventData& e) {
     pointerDown_ = false;
 }
 
-void Selectable::OnPointerEnter(PointerEventData&) { pointerInside_ = true; }
-void Selectable::OnPointerExit(PointerEventData&) { pointerInside_ = false; }
-void Selectable::OnSelect(BaseEventData&) { hasSelection_ = true; }
-void Selectable::OnDeselect(BaseEventData&) { hasSelection_ = false; }
+void Selectable::OnPointerEnter(PointerEventData&) {
+    pointerInside_ = true;
+}
+void Selectable::OnPointerExit(PointerEventData&) {
+    pointerInside_ = false;
+}
+void Selectable::OnSelect(BaseEventData&) {
+    hasSelection_ = true;
+}
+void Selectable::OnDeselect(BaseEventData&) {
+    hasSelection_ = false;
+}
 
 // Button
 
@@ -148,7 +156,9 @@ float Slider::normalizedValue() const {
     return Mathf::InverseLerp(minValue_, maxValue_, value_);
 }
 
-void Slider::setNormalizedValue(float n) { setValue(Mathf::Lerp(minValue_, maxValue_, n)); }
+void Slider::setNormalizedValue(float n) {
+    setValue(Mathf::Lerp(minValue_, maxValue_, n));
+}
 
 void Slider::Set(float v, bool notify) {
     float lo = std::min(minValue_, maxValue_), hi = std::max(minValue_, maxValue_);
@@ -182,21 +192,26 @@ void Slider::UpdateFromPointer(const PointerEventData& e) {
     Vector2 local = rt->WorldToLocal({e.position.x, e.position.y, 0});
     Rect r = rt->rect();
     bool vertical = direction == Direction::BottomToTop || direction == Direction::TopToBottom;
-    float n = vertical ? (r.height > 0 ? (local.y - r.y) / r.height : 0) : (r.width > 0 ? (local.x - r.x) / r.width : 0);
+    float n = vertical ? (r.height > 0 ? (local.y - r.y) / r.height : 0)
+                       : (r.width > 0 ? (local.x - r.x) / r.width : 0);
     if (direction == Direction::RightToLeft || direction == Direction::TopToBottom) n = 1 - n;
     setNormalizedValue(Mathf::Clamp01(n));
 }
 
 void Slider::OnPointerDown(PointerEventData& e) {
     Selectable::OnPointerDown(e);
-    if (e.button == PointerEventData::InputButton::Left && IsInteractable() && isActiveAndEnabled()) UpdateFromPointer(e);
+    if (e.button == PointerEventData::InputButton::Left && IsInteractable() && isActiveAndEnabled())
+        UpdateFromPointer(e);
 }
 
 void Slider::OnDrag(PointerEventData& e) {
-    if (e.button == PointerEventData::InputButton::Left && IsInteractable() && isActiveAndEnabled()) UpdateFromPointer(e);
+    if (e.button == PointerEventData::InputButton::Left && IsInteractable() && isActiveAndEnabled())
+        UpdateFromPointer(e);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& e) { e.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& e) {
+    e.useDragThreshold = false;
+}
 
 void Scrollbar::setValue(float v) {
     v = Mathf::Clamp01(v);
@@ -282,11 +297,15 @@ void ScrollRect::Clamp() {
     if (movementType == MovementType::Unrestricted) return;
     Vector2 n = normalizedPosition();
     Bounds2 view = ViewBounds(), content = ContentBounds();
-    if (horizontal && content.max.x - content.min.x > view.max.x - view.min.x) SetNormalized(0, Mathf::Clamp01(n.x));
-    if (vertical && content.max.y - content.min.y > view.max.y - view.min.y) SetNormalized(1, Mathf::Clamp01(n.y));
+    if (horizontal && content.max.x - content.min.x > view.max.x - view.min.x)
+        SetNormalized(0, Mathf::Clamp01(n.x));
+    if (vertical && content.max.y - content.min.y > view.max.y - view.min.y)
+        SetNormalized(1, Mathf::Clamp01(n.y));
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity = {}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    velocity = {};
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (e.button != PointerEventData::InputButton::Left || !isActiveAndEnabled()) return;

@@ -9,9 +9,14 @@ BootHooks& slot() {
 }
 }  // namespace
 
-BootHooks& BootHooks::Get() { return slot(); }
-void BootHooks::Reset() { slot() = BootHooks{}; }
+BootHooks& BootHooks::Get() {
+    return slot();
+}
+void BootHooks::Reset() {
+    slot() = BootHooks{};
+}
 
 void BootHooks::ShowResource(const std::string& path) const {
-    if (!instantiateResource || !instantiateResource(path)) engine::Debug::LogError("Can't show the resource " + path);
+    if (!instantiateResource || !instantiateResource(path))
+        engine::Debug::LogError("Can't show the resource " + path);
 }

@@ -55,7 +55,9 @@ struct BootHooks {
     // Loads and shows a screen by resource path, logging when it is missing.
     void ShowResource(const std::string& path) const;
     // The same without the log; false when there is nothing to show.
-    bool ShowResourceOrFalse(const std::string& path) const { return instantiateResource && instantiateResource(path); }
+    bool ShowResourceOrFalse(const std::string& path) const {
+        return instantiateResource && instantiateResource(path);
+    }
 
     std::function<void()> initSaveManager;
     std::function<void()> initGameService;

@@ -6,7 +6,7 @@
 #include "engine/Application.h"
 
 class GetConst {
-public:
+  public:
     static std::string SAVEDATA_DIRECTORY() { return engine::Application::persistentDataPath() + "/Data"; }
     static std::string SAVEDATA_FILENAME() { return SAVEDATA_DIRECTORY() + "/ComSave"; }
 };

@@ -1,7 +1,8 @@
 #include "frame/boot/Global.h"
 
-#include <charconv>
 #include <fmt/format.h>
+
+#include <charconv>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -45,7 +46,9 @@ int Global::assessmentLevel() {
     return PlayerPrefs::GetInt(Evaluation);
 }
 
-void Global::setAssessmentLevel(int level) { PlayerPrefs::SetInt(Evaluation, level); }
+void Global::setAssessmentLevel(int level) {
+    PlayerPrefs::SetInt(Evaluation, level);
+}
 
 std::string Global::CurrencyScaleConversion(double count) {
     if (count < 100000) return defaultNumberText(count);
@@ -160,7 +163,8 @@ void Global::StartCrashAnalytics() {
 void Global::Start() {
     auto& h = BootHooks::Get();
     if (engine::SceneManager::GetActiveScene().name() == SplashScene) {
-        const std::string& path = h.isHorizontalVersion && h.isHorizontalVersion() ? LoginPanelPortrait : LoginPanel;
+        const std::string& path =
+            h.isHorizontalVersion && h.isHorizontalVersion() ? LoginPanelPortrait : LoginPanel;
         engine::Debug::Log("Global: loading the login panel " + path);
         if (h.loadResourceAsync)
             h.loadResourceAsync(path, LoadFlag, [path](engine::Object* loaded) {
@@ -232,7 +236,8 @@ void Global::OnSceneChanged(const std::string& newScene) {
 
 void Global::OnApplicationPause(bool paused) {
     if (!ZtCore::Core::DevFSM) return;
-    ZtCore::Core::DevFSM->handleStateChg(paused ? Zt::FSM::DeviceState::GamePaused : Zt::FSM::DeviceState::GameResume);
+    ZtCore::Core::DevFSM->handleStateChg(paused ? Zt::FSM::DeviceState::GamePaused
+                                                : Zt::FSM::DeviceState::GameResume);
 }
 
 void Global::OnApplicationQuit() {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-
 #include <map>
 #include <string>
 
@@ -14,7 +13,7 @@
 #include "frame/core/HostFacade.h"
 
 class Global : public engine::Component {
-public:
+  public:
     static inline std::string account;  // the analytics account id, set by the game service
     static inline int returnOfBullet = 3;
     static inline const std::string timeStampChange = "CURR_TIMESTAMP";
@@ -75,7 +74,7 @@ public:
     // Back to the values of the first use (tests).
     static void ResetStatics();
 
-private:
+  private:
     void InitContrastTest(int group);
     ZtCore::HostFacade& Initializing(const ZtCore::Core::EngineCfgPtr& cfg);
     void StartSocial();

@@ -13,7 +13,9 @@ namespace {
 constexpr const char* Ready = "ready";
 }
 
-void Game::Awake() { ZtCore::HostFacade::Instance().SendNotification(Ready); }
+void Game::Awake() {
+    ZtCore::HostFacade::Instance().SendNotification(Ready);
+}
 
 void Game::loadFinished(engine::GameObject* root) {
     if (root) engine::Instantiate(root);
@@ -21,7 +23,8 @@ void Game::loadFinished(engine::GameObject* root) {
 }
 
 void GameLoaded::Awake() {
-    if (!BootHooks::Get().ShowResourceOrFalse(RootPath)) engine::Debug::LogError("GameLoaded: no " + RootPath);
+    if (!BootHooks::Get().ShowResourceOrFalse(RootPath))
+        engine::Debug::LogError("GameLoaded: no " + RootPath);
     ZtCore::HostFacade::Instance().SendNotification(Ready);
 }
 

@@ -15,7 +15,7 @@ class Transform;
 
 // Sends "ready" when the main scene's root is there.
 class Game : public engine::Component {
-public:
+  public:
     void Awake() override;
     // Instantiates the loaded root and sends "ready".
     void loadFinished(engine::GameObject* root);
@@ -23,14 +23,14 @@ public:
 
 // Loads the main scene's root at once, instantiates it and sends "ready".
 class GameLoaded : public engine::Component {
-public:
+  public:
     static inline const std::string RootPath = "UnPack/GameRootNew";
     void Awake() override;
 };
 
 // The old main panel: its login button opens the next panel and closes this one.
 class GameMainPanel : public engine::Component {
-public:
+  public:
     engine::Button* btnLogin = nullptr;
     engine::GameObject* praMainPanel = nullptr;
     engine::GameObject* FX = nullptr;

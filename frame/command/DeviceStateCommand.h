@@ -7,7 +7,7 @@
 namespace Zt::Command {
 
 class DeviceStateCommand : public ZtCore::SimpleCommand, public FSM::IDeviceState {
-public:
+  public:
     // Registers a receiver of the core's device machine that lives for the run.
     void Execute(const ZtCore::Notification& notification) override;
 

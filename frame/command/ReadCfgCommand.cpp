@@ -48,6 +48,8 @@ void offer(std::thread::id mainThread) {
 
 }  // namespace
 
-void ReadCfgCommand::Execute(const ZtCore::Notification&) { offer(std::this_thread::get_id()); }
+void ReadCfgCommand::Execute(const ZtCore::Notification&) {
+    offer(std::this_thread::get_id());
+}
 
 }  // namespace Zt::Command

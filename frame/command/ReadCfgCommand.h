@@ -11,7 +11,7 @@
 namespace Zt::Command {
 
 class ReadCfgCommand : public ZtCore::SimpleCommand {
-public:
+  public:
     static constexpr const char* CRED = "cred";
     static constexpr const char* FailureResource = "UnPack/RoomIsFullRoot";
 

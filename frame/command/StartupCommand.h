@@ -6,7 +6,7 @@
 namespace Zt::Command {
 
 class StartupCommand : public ZtCore::MacroCommand {
-protected:
+  protected:
     void InitializeMacroCommand() override;
 };
 

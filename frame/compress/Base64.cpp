@@ -10,8 +10,9 @@ namespace Zt::Util {
 
 std::string Base64Encode(std::string_view bytes) {
     std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                            reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    int n =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
     out.resize(static_cast<std::size_t>(n));
     return out;
 }
@@ -21,7 +22,8 @@ std::string Base64Decode(std::string_view text) {
     clean.reserve(text.size());
     for (char c : text)
         if (c != '\r' && c != '\n' && c != ' ' && c != '\t') clean += c;
-    if (clean.size() % 4 != 0) throw engine::Exception("FormatException: The input is not a valid Base-64 string");
+    if (clean.size() % 4 != 0)
+        throw engine::Exception("FormatException: The input is not a valid Base-64 string");
     std::vector<unsigned char> out(clean.size() / 4 * 3 + 1);
     int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(clean.data()),
                             static_cast<int>(clean.size()));

@@ -65,10 +65,14 @@ std::string InflateBytes(std::string_view in, int windowBits) {
 }
 }  // namespace
 
-std::string GZip::Compress(std::string_view text) { return Base64Encode(DeflateBytes(text, 15 + 16)); }
+std::string GZip::Compress(std::string_view text) {
+    return Base64Encode(DeflateBytes(text, 15 + 16));
+}
 
 // Decoded as UTF-8, like Compress encodes, so that non-ASCII texts survive the round trip.
-std::string GZip::Decompress(std::string_view base64) { return InflateBytes(Base64Decode(base64), 15 + 16); }
+std::string GZip::Decompress(std::string_view base64) {
+    return InflateBytes(Base64Decode(base64), 15 + 16);
+}
 
 std::string Deflate::Decompress(std::string_view base64) {
     std::istringstream inflated(InflateBytes(Base64Decode(base64), -15));

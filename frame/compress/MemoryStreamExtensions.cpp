@@ -10,12 +10,13 @@ void MemoryStream::Write(const std::uint8_t* bytes, std::size_t offset, std::siz
     position += count;
 }
 
-void MemoryStreamExtensions::Append(MemoryStream& buffer, const std::vector<std::uint8_t>& bytes, std::size_t count) {
+void MemoryStreamExtensions::Append(MemoryStream& buffer, const std::vector<std::uint8_t>& bytes,
+                                    std::size_t count) {
     Append(buffer, bytes, 0, count);
 }
 
-void MemoryStreamExtensions::Append(MemoryStream& buffer, const std::vector<std::uint8_t>& bytes, std::size_t offset,
-                                    std::size_t count) {
+void MemoryStreamExtensions::Append(MemoryStream& buffer, const std::vector<std::uint8_t>& bytes,
+                                    std::size_t offset, std::size_t count) {
     if (offset > bytes.size() || count > bytes.size() - offset)
         throw engine::Exception("ArgumentException: Offset and length were out of bounds for the array");
     buffer.Write(bytes.data(), offset, count);

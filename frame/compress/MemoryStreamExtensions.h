@@ -14,8 +14,9 @@ struct MemoryStream {
 };
 
 class MemoryStreamExtensions {
-public:
+  public:
     static void Append(MemoryStream& buffer, const std::vector<std::uint8_t>& bytes, std::size_t count);
-    static void Append(MemoryStream& buffer, const std::vector<std::uint8_t>& bytes, std::size_t offset, std::size_t count);
+    static void Append(MemoryStream& buffer, const std::vector<std::uint8_t>& bytes, std::size_t offset,
+                       std::size_t count);
     static void Clear(MemoryStream& buffer);
 };

@@ -8,7 +8,7 @@
 namespace Zt::Util {
 
 class StreamUtils {
-public:
+  public:
     // Reads up to the buffer's length and writes what was read until the source is exhausted, then flushes.
     // Null arguments raise "Value cannot be null." naming the argument; a buffer under 128 bytes raises
     // "Buffer is too small".

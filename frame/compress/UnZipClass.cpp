@@ -61,8 +61,10 @@ bool WriteEntry(unzFile zip, const fs::path& out) {
 }
 }  // namespace
 
-bool UnZipClass::UnZip(const std::string& zippedFile, const std::string& targetFolder, const std::string& exclude) {
-    if (!fs::is_regular_file(zippedFile)) throw engine::Exception("FileNotFoundException: Could not find file '" + zippedFile + "'");
+bool UnZipClass::UnZip(const std::string& zippedFile, const std::string& targetFolder,
+                       const std::string& exclude) {
+    if (!fs::is_regular_file(zippedFile))
+        throw engine::Exception("FileNotFoundException: Could not find file '" + zippedFile + "'");
     unzFile zip = unzOpen64(zippedFile.c_str());
     if (!zip) throw engine::Exception("ZipException: Cannot read the archive '" + zippedFile + "'");
     const fs::path target = fs::path(targetFolder).lexically_normal();
@@ -77,7 +79,8 @@ bool UnZipClass::UnZip(const std::string& zippedFile, const std::string& targetF
         std::string name(nameBuf);
         if (!name.empty() && (name.back() == '/' || name.back() == '\\')) continue;  // a folder entry
         if (!IsSafeEntryName(name) || IsLink(info)) {
-            engine::Debug::LogError("UnZip refused the entry \"" + name + "\": it would land outside " + targetFolder);
+            engine::Debug::LogError("UnZip refused the entry \"" + name + "\": it would land outside " +
+                                    targetFolder);
             all = false;
             continue;
         }
@@ -86,7 +89,8 @@ bool UnZipClass::UnZip(const std::string& zippedFile, const std::string& targetF
         fs::path out = (target / relative).lexically_normal();
         auto [t, o] = std::mismatch(target.begin(), target.end(), out.begin(), out.end());
         if (t != target.end() || relative.empty()) {
-            engine::Debug::LogError("UnZip refused the entry \"" + name + "\": it would land outside " + targetFolder);
+            engine::Debug::LogError("UnZip refused the entry \"" + name + "\": it would land outside " +
+                                    targetFolder);
             all = false;
             continue;
         }

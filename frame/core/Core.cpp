@@ -40,9 +40,15 @@ void Core::Initialize(const EngineCfgPtr& cfg) {
     hardware = f.hardware ? f.hardware() : nullptr;
 }
 
-void Core::SetDataCoreFactory(std::function<IDataCore*(const EngineCfgPtr&)> f) { factories().dataCore = std::move(f); }
-void Core::SetResLoaderFactory(std::function<Zt::Loader::ResLoaderMgr*()> f) { factories().resLoader = std::move(f); }
-void Core::SetSoundFactory(std::function<Zt::Sound::SoundManager*()> f) { factories().sound = std::move(f); }
+void Core::SetDataCoreFactory(std::function<IDataCore*(const EngineCfgPtr&)> f) {
+    factories().dataCore = std::move(f);
+}
+void Core::SetResLoaderFactory(std::function<Zt::Loader::ResLoaderMgr*()> f) {
+    factories().resLoader = std::move(f);
+}
+void Core::SetSoundFactory(std::function<Zt::Sound::SoundManager*()> f) {
+    factories().sound = std::move(f);
+}
 void Core::SetHardwareFactory(std::function<std::shared_ptr<DetectHardware>()> f) {
     factories().hardware = std::move(f);
 }

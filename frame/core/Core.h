@@ -38,7 +38,7 @@ struct EventsEnum {
 };
 
 class Core {
-public:
+  public:
     using EngineCfgPtr = std::shared_ptr<const Zt::Data::EngineCfg>;
 
     static inline Zt::FSM::DeviceFSM* DevFSM = nullptr;

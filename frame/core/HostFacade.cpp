@@ -5,7 +5,9 @@
 
 namespace ZtCore {
 
-HostFacade& HostFacade::Instance() { return *::Singleton<HostFacade>::Instance(); }
+HostFacade& HostFacade::Instance() {
+    return *::Singleton<HostFacade>::Instance();
+}
 
 void HostFacade::Initialize(const Core::EngineCfgPtr& cfg) {
     Core::Initialize(cfg);

@@ -7,7 +7,7 @@
 namespace ZtCore {
 
 class HostFacade : public Facade {
-public:
+  public:
     // The one facade, made on first use.
     static HostFacade& Instance();
     // Runs the core's initialisation, then registers "startup".

@@ -7,7 +7,7 @@
 namespace ZtCore {
 
 class IDataCore {
-public:
+  public:
     virtual ~IDataCore() = default;
     // Loads every configuration table on the calling thread.
     virtual void ReadLocalFile() = 0;

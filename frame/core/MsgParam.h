@@ -23,7 +23,7 @@ struct MsgParam {
 namespace ZtCore {
 
 class ITask {
-public:
+  public:
     virtual ~ITask() = default;
     virtual void Run() = 0;
 };

@@ -13,16 +13,22 @@ struct CtxFree {
     void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
 };
 
-const unsigned char* U(std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); }
+const unsigned char* U(std::string_view s) {
+    return reinterpret_cast<const unsigned char*>(s.data());
+}
 
 std::string Run(const EVP_CIPHER* cipher, bool encrypt, std::string_view key, std::string_view iv,
                 std::string_view in) {
-    if (key.size() != 32) throw CipherError("CryptographicException: Specified key is not a valid size for this algorithm.");
+    if (key.size() != 32)
+        throw CipherError("CryptographicException: Specified key is not a valid size for this algorithm.");
     if (!iv.empty() && iv.size() != 16)
-        throw CipherError("CryptographicException: Specified initialization vector (IV) does not match the block size for this algorithm.");
+        throw CipherError(
+            "CryptographicException: Specified initialization vector (IV) does not match the block size for "
+            "this algorithm.");
     std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx(EVP_CIPHER_CTX_new());
     if (!ctx) throw CipherError("CryptographicException: can't create a cipher context");
-    if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, U(key), iv.empty() ? nullptr : U(iv), encrypt ? 1 : 0) != 1)
+    if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, U(key), iv.empty() ? nullptr : U(iv),
+                          encrypt ? 1 : 0) != 1)
         throw CipherError("CryptographicException: can't set up the cipher");
     std::string out(in.size() + 16, '\0');
     int n = 0, tail = 0;
@@ -39,11 +45,17 @@ std::string Run(const EVP_CIPHER* cipher, bool encrypt, std::string_view key, st
 }  // namespace
 
 std::string AesCbcEncrypt(std::string_view key, std::string_view iv, std::string_view plain) {
-    if (iv.size() != 16) throw CipherError("CryptographicException: Specified initialization vector (IV) does not match the block size for this algorithm.");
+    if (iv.size() != 16)
+        throw CipherError(
+            "CryptographicException: Specified initialization vector (IV) does not match the block size for "
+            "this algorithm.");
     return Run(EVP_aes_256_cbc(), true, key, iv, plain);
 }
 std::string AesCbcDecrypt(std::string_view key, std::string_view iv, std::string_view cipher) {
-    if (iv.size() != 16) throw CipherError("CryptographicException: Specified initialization vector (IV) does not match the block size for this algorithm.");
+    if (iv.size() != 16)
+        throw CipherError(
+            "CryptographicException: Specified initialization vector (IV) does not match the block size for "
+            "this algorithm.");
     return Run(EVP_aes_256_cbc(), false, key, iv, cipher);
 }
 std::string AesEcbEncrypt(std::string_view key, std::string_view plain) {
@@ -53,10 +65,11 @@ std::string AesEcbDecrypt(std::string_view key, std::string_view cipher) {
     return Run(EVP_aes_256_ecb(), false, key, {}, cipher);
 }
 
-std::string Pbkdf2HmacSha1(std::string_view passphrase, std::string_view salt, int iterations, std::size_t length) {
+std::string Pbkdf2HmacSha1(std::string_view passphrase, std::string_view salt, int iterations,
+                           std::size_t length) {
     std::string out(length, '\0');
-    if (PKCS5_PBKDF2_HMAC(passphrase.data(), static_cast<int>(passphrase.size()), U(salt), static_cast<int>(salt.size()),
-                          iterations, EVP_sha1(), static_cast<int>(length),
+    if (PKCS5_PBKDF2_HMAC(passphrase.data(), static_cast<int>(passphrase.size()), U(salt),
+                          static_cast<int>(salt.size()), iterations, EVP_sha1(), static_cast<int>(length),
                           reinterpret_cast<unsigned char*>(out.data())) != 1)
         throw CipherError("CryptographicException: key derivation failed");
     return out;

@@ -1,5 +1,5 @@
-// The raw cipher primitives of the local save files, on OpenSSL 3 EVP. Every failure (a wrong key, damaged data,
-// bad padding) raises CipherError; nothing here logs.
+// The raw cipher primitives of the local save files, on OpenSSL 3 EVP. Every failure (a wrong key, damaged
+// data, bad padding) raises CipherError; nothing here logs.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +11,7 @@
 namespace frame::crypto {
 
 class CipherError : public engine::Exception {
-public:
+  public:
     using engine::Exception::Exception;
 };
 
@@ -22,7 +22,8 @@ std::string AesEcbEncrypt(std::string_view key, std::string_view plain);
 std::string AesEcbDecrypt(std::string_view key, std::string_view cipher);
 
 // PBKDF2 with HMAC-SHA1.
-std::string Pbkdf2HmacSha1(std::string_view passphrase, std::string_view salt, int iterations, std::size_t length);
+std::string Pbkdf2HmacSha1(std::string_view passphrase, std::string_view salt, int iterations,
+                           std::size_t length);
 
 // The raw 16-byte MD5 digest, and the same as lower-case hexadecimal.
 std::string Md5(std::string_view bytes);

@@ -1,6 +1,6 @@
-// The fixed secrets of the local save files, kept as a setting rather than spread through the code. The defaults
-// are the values the save files have always been written with; changing one makes files written under the old
-// value unreadable. Never log these values.
+// The fixed secrets of the local save files, kept as a setting rather than spread through the code. The
+// defaults are the values the save files have always been written with; changing one makes files written
+// under the old value unreadable. Never log these values.
 #pragma once
 
 #include <string>

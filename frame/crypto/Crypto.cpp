@@ -67,7 +67,8 @@ std::string Crypto::DecryptStringAES(std::string_view cipherText, std::string_vi
     std::string iv = ReadByteArray(bytes, pos);
     if (iv.size() != 16)
         throw frame::crypto::CipherError(
-            "CryptographicException: Specified initialization vector (IV) does not match the block size for this algorithm.");
+            "CryptographicException: Specified initialization vector (IV) does not match the block size for "
+            "this algorithm.");
     const std::string& key = Key(sharedSecret);
     std::string plain = frame::crypto::AesCbcDecrypt(key, iv, std::string_view(bytes).substr(pos));
     if (plain.size() >= 3 && plain.compare(0, 3, "\xEF\xBB\xBF") == 0) plain.erase(0, 3);
@@ -75,9 +76,11 @@ std::string Crypto::DecryptStringAES(std::string_view cipherText, std::string_vi
 }
 
 std::string Crypto::ReadByteArray(std::string_view data, std::size_t& pos) {
-    if (data.size() < pos + 4) throw frame::crypto::CipherError("Stream did not contain properly formatted byte array");
+    if (data.size() < pos + 4)
+        throw frame::crypto::CipherError("Stream did not contain properly formatted byte array");
     std::uint32_t n = 0;
-    for (int i = 0; i < 4; ++i) n |= static_cast<std::uint32_t>(static_cast<unsigned char>(data[pos + i])) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        n |= static_cast<std::uint32_t>(static_cast<unsigned char>(data[pos + i])) << (8 * i);
     pos += 4;
     if (data.size() - pos < n) throw frame::crypto::CipherError("Did not read byte array properly");
     std::string out(data.substr(pos, n));
@@ -85,14 +88,18 @@ std::string Crypto::ReadByteArray(std::string_view data, std::size_t& pos) {
     return out;
 }
 
-const std::string& Crypto::salt() { return state().salt; }
+const std::string& Crypto::salt() {
+    return state().salt;
+}
 
 void Crypto::setSalt(std::string bytes) {
     state().salt = std::move(bytes);
     state().saltSet = true;
 }
 
-std::uint64_t Crypto::keyDerivations() { return state().derivations; }
+std::uint64_t Crypto::keyDerivations() {
+    return state().derivations;
+}
 
 void Crypto::ResetForTest() {
     State& s = state();
@@ -109,7 +116,9 @@ CipherSettings& current() {
 }
 }  // namespace
 
-const CipherSettings& CipherSettings::Current() { return current(); }
+const CipherSettings& CipherSettings::Current() {
+    return current();
+}
 
 void CipherSettings::Set(CipherSettings settings) {
     current() = std::move(settings);

@@ -1,5 +1,5 @@
-// The local text cipher: AES-256 CBC with PKCS#7 under a key derived with PBKDF2-HMAC-SHA1 (1000 rounds) from a
-// pass phrase and the install salt. Output: Base64 of [IV length, 4 bytes little-endian][IV][cipher text].
+// The local text cipher: AES-256 CBC with PKCS#7 under a key derived with PBKDF2-HMAC-SHA1 (1000 rounds) from
+// a pass phrase and the install salt. Output: Base64 of [IV length, 4 bytes little-endian][IV][cipher text].
 #pragma once
 
 #include <cstddef>
@@ -10,7 +10,7 @@
 #include "frame/crypto/Cipher.h"
 
 class Crypto {
-public:
+  public:
     static constexpr int Iterations = 1000;
     static constexpr std::size_t KeySize = 32;
 
@@ -30,6 +30,6 @@ public:
     // Back to the settings' initial salt and no kept key (tests, engine resets).
     static void ResetForTest();
 
-private:
+  private:
     static const std::string& Key(std::string_view sharedSecret);
 };

@@ -1,5 +1,5 @@
-// Where the frame's per-install files lie. The device information service of the platform layer sets the hook;
-// until then a file name is joined to the engine's persistent data folder.
+// Where the frame's per-install files lie. The device information service of the platform layer sets the
+// hook; until then a file name is joined to the engine's persistent data folder.
 #pragma once
 
 #include <functional>

@@ -32,7 +32,8 @@ std::string MessageDigest_Algorithm::getFileMd5Hash(const std::string& pathName)
     while (in) {
         in.read(buf, sizeof buf);
         if (in.bad()) return {};
-        if (in.gcount() > 0 && EVP_DigestUpdate(ctx.get(), buf, static_cast<std::size_t>(in.gcount())) != 1) return {};
+        if (in.gcount() > 0 && EVP_DigestUpdate(ctx.get(), buf, static_cast<std::size_t>(in.gcount())) != 1)
+            return {};
     }
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int n = 0;

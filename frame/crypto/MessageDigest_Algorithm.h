@@ -5,7 +5,7 @@
 #include <string_view>
 
 class MessageDigest_Algorithm {
-public:
+  public:
     // MD5 of the text's UTF-8 bytes, 32 lower-case hexadecimal digits.
     static std::string getMd5Hash(std::string_view input);
     // getMd5Hash(input) equals `hash`, ignoring case.

@@ -15,24 +15,29 @@ std::unique_ptr<UniqueGUID>& slot() {
 }
 }  // namespace
 
-UniqueGUID::UniqueGUID() : UNIQUE_PATH(frame::crypto::DevicePaths::PersisitFullPath(UNIQUE_NAME)), file_(UNIQUE_PATH) {}
+UniqueGUID::UniqueGUID()
+    : UNIQUE_PATH(frame::crypto::DevicePaths::PersisitFullPath(UNIQUE_NAME)), file_(UNIQUE_PATH) {}
 
 UniqueGUID& UniqueGUID::getInstance() {
     if (!slot()) slot().reset(new UniqueGUID());
     return *slot();
 }
 
-void UniqueGUID::ResetForTest() { slot().reset(); }
+void UniqueGUID::ResetForTest() {
+    slot().reset();
+}
 
-bool UniqueGUID::isExist() const { return file_.exists(); }
+bool UniqueGUID::isExist() const {
+    return file_.exists();
+}
 
 std::string UniqueGUID::NewIdentifier() {
     std::string b = frame::crypto::RandomBytes(16);
     b[6] = static_cast<char>((b[6] & 0x0f) | 0x40);  // version 4
     b[8] = static_cast<char>((b[8] & 0x3f) | 0x80);  // variant 1
     std::string hex = frame::crypto::ToHex(b);
-    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
-           hex.substr(20);
+    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) +
+           "-" + hex.substr(20);
 }
 
 bool UniqueGUID::IsIdentifier(const std::string& t) {
@@ -61,7 +66,8 @@ const std::string& UniqueGUID::getUniqueIdetify() {
         bool missing = false;
         if (!engine::detail::ReadWholeFile(UNIQUE_PATH, text, missing)) text.clear();
     } else if (loaded.source == frame::util::BackedFile::Source::Backup) {
-        engine::Debug::LogError("UniqueGUID: " + UNIQUE_PATH + " is damaged (" + loaded.error + "); using its copy");
+        engine::Debug::LogError("UniqueGUID: " + UNIQUE_PATH + " is damaged (" + loaded.error +
+                                "); using its copy");
     }
     _unique = MessageDigest_Algorithm::getMd5Hash(text);
     return _unique;

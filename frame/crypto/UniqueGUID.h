@@ -7,7 +7,7 @@
 #include "frame/util/BackedFile.h"
 
 class UniqueGUID {
-public:
+  public:
     static constexpr const char* UNIQUE_NAME = "id.bin";
     static constexpr int UNIQUELENGTH = 32;
 
@@ -25,7 +25,7 @@ public:
 
     const std::string& path() const { return UNIQUE_PATH; }
 
-private:
+  private:
     UniqueGUID();
     std::string UNIQUE_PATH;
     std::string _unique;

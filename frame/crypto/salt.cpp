@@ -10,7 +10,9 @@
 
 salt::salt() : saltPath_(frame::crypto::DevicePaths::PersisitFullPath(SALT_NAME)), file_(saltPath_) {}
 
-bool salt::isSaltExist() const { return file_.exists(); }
+bool salt::isSaltExist() const {
+    return file_.exists();
+}
 
 std::string salt::getSalt() {
     if (isSaltExist()) return readSalt();

@@ -7,7 +7,7 @@
 #include "frame/util/BackedFile.h"
 
 class salt {
-public:
+  public:
     static constexpr const char* SALT_NAME = "salt.bin";
     static constexpr int SALT_LENGTH = 14;
 
@@ -17,13 +17,13 @@ public:
     std::string getSalt();
     bool isSaltExist() const;
     std::string generateSalt();
-    // Up to 14 bytes of the file, zero-filled when it is shorter. A short file is taken as damaged: the copy is
-    // read instead when it is whole. The failure is logged once.
+    // Up to 14 bytes of the file, zero-filled when it is shorter. A short file is taken as damaged: the copy
+    // is read instead when it is whole. The failure is logged once.
     std::string readSalt();
 
     const std::string& saltPath() const { return saltPath_; }
 
-private:
+  private:
     std::string saltPath_;
     frame::util::BackedFile file_;
 };

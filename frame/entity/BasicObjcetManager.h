@@ -7,7 +7,7 @@ namespace Zt::Entity {
 
 template <class K, class V>
 class BasicObjcetManager {
-public:
+  public:
     // Stores the value under the key, replacing an earlier one; true when the key was new.
     bool signIn(const K& key, V value) {
         auto [it, inserted] = collection.insert_or_assign(key, std::move(value));

@@ -8,19 +8,26 @@
 namespace Zt::Entity {
 
 std::map<MediatorEnum, MediatorPlug::Factory>& MediatorPlug::preDefined() {
-    static std::map<MediatorEnum, Factory> table = {
-        {MediatorEnum::Anonymous,
-         [](const std::string& name, engine::GameObject* view) { return std::make_shared<AnonymousMediator>(name, view); }},
-        {MediatorEnum::Splash, nullptr}, {MediatorEnum::Game, nullptr},    {MediatorEnum::Shoot, nullptr},
-        {MediatorEnum::Rec, nullptr},    {MediatorEnum::Quit, nullptr},    {MediatorEnum::Loading, nullptr}};
+    static std::map<MediatorEnum, Factory> table = {{MediatorEnum::Anonymous,
+                                                     [](const std::string& name, engine::GameObject* view) {
+                                                         return std::make_shared<AnonymousMediator>(name,
+                                                                                                    view);
+                                                     }},
+                                                    {MediatorEnum::Splash, nullptr},
+                                                    {MediatorEnum::Game, nullptr},
+                                                    {MediatorEnum::Shoot, nullptr},
+                                                    {MediatorEnum::Rec, nullptr},
+                                                    {MediatorEnum::Quit, nullptr},
+                                                    {MediatorEnum::Loading, nullptr}};
     return table;
 }
 
 void MediatorPlug::Awake() {
     auto& table = preDefined();
     auto it = table.find(mediatorEnum);
-    if (it == table.end()) throw engine::Exception("MediatorPlug: no entry for mediator kind " +
-                                                   std::to_string(static_cast<int>(mediatorEnum)));
+    if (it == table.end())
+        throw engine::Exception("MediatorPlug: no entry for mediator kind " +
+                                std::to_string(static_cast<int>(mediatorEnum)));
     if (it->second) {
         std::shared_ptr<ZtCore::Mediator> m = it->second(gameObject().name(), &gameObject());
         ZtCore::HostFacade::Instance().RegisterMediator(m);

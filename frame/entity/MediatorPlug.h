@@ -16,13 +16,14 @@ enum class MediatorEnum { Anonymous = 0, Splash = 1, Game = 2, Shoot = 3, Rec = 
 
 // A mediator with a name and a view and nothing else.
 class AnonymousMediator : public ZtCore::Mediator {
-public:
+  public:
     using Mediator::Mediator;
 };
 
 class MediatorPlug : public Entity {
-public:
-    using Factory = std::function<std::shared_ptr<ZtCore::Mediator>(const std::string& name, engine::GameObject* view)>;
+  public:
+    using Factory =
+        std::function<std::shared_ptr<ZtCore::Mediator>(const std::string& name, engine::GameObject* view)>;
     // The mediator class of each value; a value whose entry is empty registers nothing.
     static std::map<MediatorEnum, Factory>& preDefined();
 
@@ -32,7 +33,7 @@ public:
     void OnDestroy() override;
     engine::GameObject* GetView() const { return &gameObject(); }
 
-private:
+  private:
     std::string registered_;
 };
 

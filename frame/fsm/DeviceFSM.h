@@ -9,7 +9,7 @@
 namespace Zt::FSM {
 
 class DeviceFSM {
-public:
+  public:
     DeviceFSM();
     static DeviceFSM& Instance();
 
@@ -24,7 +24,7 @@ public:
     // Back to the first state with no receivers (tests and restarts).
     void Reset();
 
-private:
+  private:
     DeviceState mPreState = DeviceState::None;
     DeviceState mNowState = DeviceState::None;
     std::vector<IDeviceState*> owner_;

@@ -7,7 +7,7 @@
 #include "frame/fsm/GameStates.h"
 
 class FramerateController : public engine::Component, public Zt::FSM::IGameState {
-public:
+  public:
     int UIRate = 0;
     int ShootRate = 0;
     // The scene left at the last scene change; the main screen's background reads it.

@@ -9,7 +9,7 @@
 namespace Zt::FSM {
 
 class GamePlayFSM {
-public:
+  public:
     static GamePlayFSM& Instance();
 
     void registerStateReceiver(IGameState* receiver);
@@ -27,7 +27,7 @@ public:
     const std::vector<IGameState*>& Owner() const { return owner_; }
     void Reset();
 
-private:
+  private:
     bool initOK = false;
     GameState mPreState = GameState::None;
     GameState mNowState = GameState::None;

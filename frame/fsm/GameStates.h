@@ -7,7 +7,15 @@
 namespace Zt::FSM {
 
 enum class DeviceState { None = 1, GameLaunched = 2, GamePaused = 3, GameResume = 4, GameQuit = 5 };
-enum class GameState { None = 1, Logined = 2, Logout = 3, MuteChanged = 4, LevelChanged = 5, Init = 6, ReLogIn = 7 };
+enum class GameState {
+    None = 1,
+    Logined = 2,
+    Logout = 3,
+    MuteChanged = 4,
+    LevelChanged = 5,
+    Init = 6,
+    ReLogIn = 7
+};
 
 template <class T>
 struct StateParam {
@@ -23,7 +31,7 @@ struct LevelChanged {
 };
 
 class IDeviceState {
-public:
+  public:
     virtual ~IDeviceState() = default;
     virtual void OnGameLaunched(StateParam<DeviceState>& param) = 0;
     virtual void OnPaused(StateParam<DeviceState>& param) = 0;
@@ -32,7 +40,7 @@ public:
 };
 
 class IGameState {
-public:
+  public:
     virtual ~IGameState() = default;
     virtual void OnLogin(StateParam<GameState>& param) = 0;
     virtual void OnLevelChanged(StateParam<GameState>& param) = 0;
@@ -40,7 +48,7 @@ public:
 };
 
 class IInit {
-public:
+  public:
     virtual ~IInit() = default;
     virtual void OnInitOk() = 0;
 };

@@ -1,14 +1,16 @@
 #include <algorithm>
 
+#include "frame/Singleton.h"
 #include "frame/fsm/DeviceFSM.h"
 #include "frame/fsm/GamePlayFSM.h"
-#include "frame/Singleton.h"
 
 namespace Zt::FSM {
 
 DeviceFSM::DeviceFSM() : rtPlatform(engine::Application::platform()) {}
 
-DeviceFSM& DeviceFSM::Instance() { return *Singleton<DeviceFSM>::Instance(); }
+DeviceFSM& DeviceFSM::Instance() {
+    return *Singleton<DeviceFSM>::Instance();
+}
 
 void DeviceFSM::registerStateReceiver(IDeviceState* receiver) {
     if (receiver) owner_.push_back(receiver);
@@ -27,11 +29,20 @@ void DeviceFSM::handleStateChg(DeviceState state) {
     auto receivers = owner_;
     for (IDeviceState* r : receivers) {
         switch (state) {
-            case DeviceState::GameLaunched: r->OnGameLaunched(param); break;
-            case DeviceState::GamePaused: r->OnPaused(param); break;
-            case DeviceState::GameResume: r->OnResume(param); break;
-            case DeviceState::GameQuit: r->OnQuit(param); break;
-            default: break;
+            case DeviceState::GameLaunched:
+                r->OnGameLaunched(param);
+                break;
+            case DeviceState::GamePaused:
+                r->OnPaused(param);
+                break;
+            case DeviceState::GameResume:
+                r->OnResume(param);
+                break;
+            case DeviceState::GameQuit:
+                r->OnQuit(param);
+                break;
+            default:
+                break;
         }
     }
 }
@@ -41,7 +52,9 @@ void DeviceFSM::Reset() {
     owner_.clear();
 }
 
-GamePlayFSM& GamePlayFSM::Instance() { return *Singleton<GamePlayFSM>::Instance(); }
+GamePlayFSM& GamePlayFSM::Instance() {
+    return *Singleton<GamePlayFSM>::Instance();
+}
 
 void GamePlayFSM::registerStateReceiver(IGameState* receiver) {
     if (receiver) owner_.push_back(receiver);
@@ -59,8 +72,12 @@ void GamePlayFSM::handleStateChg(StateParam<GameState>& param, GameState state) 
     auto receivers = owner_;
     for (IGameState* r : receivers) {
         switch (state) {
-            case GameState::Logined: r->OnLogin(param); break;
-            case GameState::MuteChanged: r->OnMuteChanged(param); break;
+            case GameState::Logined:
+                r->OnLogin(param);
+                break;
+            case GameState::MuteChanged:
+                r->OnMuteChanged(param);
+                break;
             case GameState::LevelChanged:
                 r->OnLevelChanged(param);
                 // The first receiver sees the names before the change, later ones after it.
@@ -69,7 +86,8 @@ void GamePlayFSM::handleStateChg(StateParam<GameState>& param, GameState state) 
                     curScene = lc->targetLevel;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }

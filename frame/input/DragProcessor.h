@@ -22,8 +22,8 @@ class DragProcessor : public engine::Component {
     static bool IsActivated;
     // Watching a replay: the finger is ignored.
     static bool IsWatchMode;
-    // Set by the shooter for weapons that aim while shooting: a drag may start while dragging is off, and then
-    // stays open until dragging is on again.
+    // Set by the shooter for weapons that aim while shooting: a drag may start while dragging is off, and
+    // then stays open until dragging is on again.
     static bool allowMoveInShoot;
     static std::shared_ptr<SimuInputSource> SimuInput;
 

@@ -19,17 +19,26 @@ bool AnyTouchIn(TouchPhase phase) {
 }
 
 Vector3 OfScreen(Vector3 p) {
-    return {p.x / static_cast<float>(engine::Screen::width()), p.y / static_cast<float>(engine::Screen::height()), 0};
+    return {p.x / static_cast<float>(engine::Screen::width()),
+            p.y / static_cast<float>(engine::Screen::height()), 0};
 }
 }  // namespace
 
-int InputHelper::touchCount() { return Input::touchCount(); }
+int InputHelper::touchCount() {
+    return Input::touchCount();
+}
 
-bool InputHelper::IsPress() { return Input::touchCount() > 0; }
+bool InputHelper::IsPress() {
+    return Input::touchCount() > 0;
+}
 
-bool InputHelper::IsPressed() { return AnyTouchIn(TouchPhase::Began); }
+bool InputHelper::IsPressed() {
+    return AnyTouchIn(TouchPhase::Began);
+}
 
-bool InputHelper::IsUped() { return AnyTouchIn(TouchPhase::Ended); }
+bool InputHelper::IsUped() {
+    return AnyTouchIn(TouchPhase::Ended);
+}
 
 Vector3 InputHelper::TouchPos() {
     if (Input::touchCount() == 0) return Vector3::zero();
@@ -47,11 +56,17 @@ float InputHelper::TouchDeltaTime() {
     return Input::touches().front().deltaTime;
 }
 
-Vector3 InputHelper::TouchPos01() { return OfScreen(TouchPos()); }
+Vector3 InputHelper::TouchPos01() {
+    return OfScreen(TouchPos());
+}
 
-Vector3 InputHelper::MousePos01() { return OfScreen(MousePos()); }
+Vector3 InputHelper::MousePos01() {
+    return OfScreen(MousePos());
+}
 
-Vector3 InputHelper::MousePos() { return Input::mousePosition(); }
+Vector3 InputHelper::MousePos() {
+    return Input::mousePosition();
+}
 
 std::vector<Vector3> InputHelper::TouchPosArray() {
     std::vector<Vector3> out;
@@ -60,8 +75,12 @@ std::vector<Vector3> InputHelper::TouchPosArray() {
     return out;
 }
 
-Vector3 InputHelper::tilt() { return Input::acceleration(); }
+Vector3 InputHelper::tilt() {
+    return Input::acceleration();
+}
 
-bool InputHelper::IsPressedBackButton() { return Input::GetKeyDown(static_cast<engine::KeyCode>(32)); }
+bool InputHelper::IsPressedBackButton() {
+    return Input::GetKeyDown(static_cast<engine::KeyCode>(32));
+}
 
 }  // namespace Zt::Util

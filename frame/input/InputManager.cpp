@@ -20,10 +20,14 @@ void InputManager::Clear() {
     Unbind();
 }
 
-void InputManager::ForceDragging() { StartDragging(); }
+void InputManager::ForceDragging() {
+    StartDragging();
+}
 
 // Dragging stays as it is: another processor may own the switch by now.
-void InputManager::OnDestroy() { Unbind(); }
+void InputManager::OnDestroy() {
+    Unbind();
+}
 
 void InputManager::Unbind() {
     if (m_actionInputStart.id) OnDragStart.Remove(m_actionInputStart.id);

@@ -2,4 +2,6 @@
 
 #include "engine/Input.h"
 
-void MouseLock::Update() { engine::Cursor::visible = false; }
+void MouseLock::Update() {
+    engine::Cursor::visible = false;
+}

@@ -1,6 +1,6 @@
 // A multicast event whose handlers return a value. Like engine::Event: handlers are added and removed by the
-// id Add returns, and Invoke calls the handlers present when it starts, in order of adding, skipping any that an
-// earlier handler removed. Invoke gives the last called handler's result, or R{} when none ran.
+// id Add returns, and Invoke calls the handlers present when it starts, in order of adding, skipping any that
+// an earlier handler removed. Invoke gives the last called handler's result, or R{} when none ran.
 #pragma once
 
 #include <functional>

@@ -1,9 +1,8 @@
 // The boot object's text lookup by id in the device's language.
-#include "frame/boot/Global.h"
-
 #include <fmt/format.h>
 
 #include "engine/Debug.h"
+#include "frame/boot/Global.h"
 #include "frame/language/LanguageRows.h"
 
 std::string Global::GetLanguage(int32_t id) {

@@ -5,13 +5,14 @@
 #include <utility>
 
 class LanguageInfo {
-public:
+  public:
     std::string inviteLanguage;
     std::string toEvaluate;
     std::string laterHints;
     std::string giveHints;
 
-    LanguageInfo(std::string giveHints, std::string inviteLanguage, std::string laterHints, std::string toEvaluate)
+    LanguageInfo(std::string giveHints, std::string inviteLanguage, std::string laterHints,
+                 std::string toEvaluate)
         : inviteLanguage(std::move(inviteLanguage)),
           toEvaluate(std::move(toEvaluate)),
           laterHints(std::move(laterHints)),

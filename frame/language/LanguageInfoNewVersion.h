@@ -5,7 +5,7 @@
 #include <utility>
 
 class LanguageInfoNewVersion {
-public:
+  public:
     std::string inviteLanguage;
     std::string toEvaluate;
     std::string laterHints;

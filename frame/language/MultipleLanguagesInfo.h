@@ -10,7 +10,7 @@
 #include "frame/language/SystemLanguage.h"
 
 class MultipleLanguagesInfo {
-public:
+  public:
     // Rows in the order they were added; built once, on first use, and never changed.
     template <class Row>
     using Rows = std::vector<std::pair<SystemLanguage, Row>>;

@@ -13,8 +13,12 @@ Reader& Installed() {
 }
 }  // namespace
 
-void Install(Reader reader) { Installed() = std::move(reader); }
+void Install(Reader reader) {
+    Installed() = std::move(reader);
+}
 
-SystemLanguage Current() { return Installed() ? Installed()() : engine::Device::systemLanguage(); }
+SystemLanguage Current() {
+    return Installed() ? Installed()() : engine::Device::systemLanguage();
+}
 
 }  // namespace SystemLanguages

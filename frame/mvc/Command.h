@@ -10,7 +10,7 @@
 namespace ZtCore {
 
 class ICommand {
-public:
+  public:
     virtual ~ICommand() = default;
     virtual void Execute(const Notification& notification) = 0;
 };
@@ -23,21 +23,21 @@ CommandFactory MakeCommandFactory() {
 }
 
 class SimpleCommand : public ICommand {
-public:
+  public:
     void Execute(const Notification&) override {}
 };
 
 // Runs its sub-commands, each made from its factory, in the order they were added.
 class MacroCommand : public ICommand {
-public:
+  public:
     void Execute(const Notification& notification) override;
 
-protected:
+  protected:
     // Adds the sub-commands; called once before they run.
     virtual void InitializeMacroCommand() {}
     void AddSubCommand(CommandFactory factory) { subCommands_.push_back(std::move(factory)); }
 
-private:
+  private:
     std::vector<CommandFactory> subCommands_;
     bool initialized_ = false;
 };

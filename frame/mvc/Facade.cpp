@@ -15,9 +15,15 @@ void MacroCommand::Execute(const Notification& notification) {
     }
 }
 
-void Facade::RegisterCommand(const std::string& name, CommandFactory factory) { commands_[name] = std::move(factory); }
-void Facade::RemoveCommand(const std::string& name) { commands_.erase(name); }
-bool Facade::HasCommand(const std::string& name) const { return commands_.count(name) > 0; }
+void Facade::RegisterCommand(const std::string& name, CommandFactory factory) {
+    commands_[name] = std::move(factory);
+}
+void Facade::RemoveCommand(const std::string& name) {
+    commands_.erase(name);
+}
+bool Facade::HasCommand(const std::string& name) const {
+    return commands_.count(name) > 0;
+}
 
 void Facade::RegisterMediator(std::shared_ptr<Mediator> mediator) {
     if (!mediator || HasMediator(mediator->MediatorName())) return;
@@ -41,7 +47,9 @@ std::shared_ptr<Mediator> Facade::RetrieveMediator(const std::string& name) cons
     return nullptr;
 }
 
-bool Facade::HasMediator(const std::string& name) const { return RetrieveMediator(name) != nullptr; }
+bool Facade::HasMediator(const std::string& name) const {
+    return RetrieveMediator(name) != nullptr;
+}
 
 void Facade::RegisterProxy(std::shared_ptr<Proxy> proxy) {
     if (!proxy) return;
@@ -63,7 +71,9 @@ std::shared_ptr<Proxy> Facade::RetrieveProxy(const std::string& name) const {
     return it == proxies_.end() ? nullptr : it->second;
 }
 
-bool Facade::HasProxy(const std::string& name) const { return proxies_.count(name) > 0; }
+bool Facade::HasProxy(const std::string& name) const {
+    return proxies_.count(name) > 0;
+}
 
 void Facade::SendNotification(const std::string& name, std::any body, const std::string& type) {
     NotifyObservers(Notification(name, std::move(body), type));
@@ -80,7 +90,8 @@ void Facade::NotifyObservers(const Notification& n) {
     auto mediators = mediators_;
     for (auto& m : mediators) {
         auto interests = m->ListNotificationInterests();
-        if (std::find(interests.begin(), interests.end(), n.Name()) != interests.end()) m->HandleNotification(n);
+        if (std::find(interests.begin(), interests.end(), n.Name()) != interests.end())
+            m->HandleNotification(n);
     }
 }
 
@@ -90,8 +101,9 @@ int Facade::AddWatcher(Watcher w) {
 }
 
 void Facade::RemoveWatcher(int id) {
-    watchers_.erase(std::remove_if(watchers_.begin(), watchers_.end(), [&](const auto& p) { return p.first == id; }),
-                    watchers_.end());
+    watchers_.erase(
+        std::remove_if(watchers_.begin(), watchers_.end(), [&](const auto& p) { return p.first == id; }),
+        watchers_.end());
 }
 
 void Facade::Clear() {

@@ -15,7 +15,7 @@
 namespace ZtCore {
 
 class Facade {
-public:
+  public:
     virtual ~Facade() = default;
 
     // One command per name; registering again replaces the factory.
@@ -48,7 +48,7 @@ public:
     // Forgets every command, mediator and proxy (tests and restarts).
     void Clear();
 
-private:
+  private:
     std::map<std::string, CommandFactory> commands_;
     std::vector<std::shared_ptr<Mediator>> mediators_;  // in order of registration
     std::map<std::string, std::shared_ptr<Proxy>> proxies_;

@@ -11,7 +11,7 @@
 namespace ZtCore {
 
 class Mediator {
-public:
+  public:
     Mediator(std::string name, engine::GameObject* view) : name_(std::move(name)), view_(view) {}
     virtual ~Mediator() = default;
 
@@ -24,7 +24,7 @@ public:
     virtual void OnRegister() {}
     virtual void OnRemove() {}
 
-private:
+  private:
     std::string name_;
     engine::Ref<engine::GameObject> view_;
 };

@@ -7,7 +7,7 @@
 namespace ZtCore {
 
 class Notification {
-public:
+  public:
     explicit Notification(std::string name, std::any body = {}, std::string type = {})
         : name_(std::move(name)), body_(std::move(body)), type_(std::move(type)) {}
 
@@ -20,7 +20,7 @@ public:
         return std::any_cast<T>(&body_);
     }
 
-private:
+  private:
     std::string name_;
     std::any body_;
     std::string type_;

@@ -7,7 +7,7 @@
 namespace ZtCore {
 
 class Proxy {
-public:
+  public:
     explicit Proxy(std::string name, std::any data = {}) : name_(std::move(name)), data_(std::move(data)) {}
     virtual ~Proxy() = default;
     const std::string& ProxyName() const { return name_; }
@@ -15,7 +15,7 @@ public:
     virtual void OnRegister() {}
     virtual void OnRemove() {}
 
-private:
+  private:
     std::string name_;
     std::any data_;
 };

@@ -32,8 +32,9 @@ engine::Camera* EngineUiBridge::CanvasCamera(engine::Component& canvas) {
     return dynamic_cast<engine::Camera*>(c->worldCamera());
 }
 
-bool EngineUiBridge::ScreenPointToLocalPointInRectangle(engine::Component& canvas, engine::Vector2 screenPoint,
-                                                         engine::Vector2& localPoint) {
+bool EngineUiBridge::ScreenPointToLocalPointInRectangle(engine::Component& canvas,
+                                                        engine::Vector2 screenPoint,
+                                                        engine::Vector2& localPoint) {
     auto* rect = dynamic_cast<engine::RectTransform*>(&canvas.transform());
     if (!rect) return false;
     if (auto* c = dynamic_cast<engine::Canvas*>(&canvas)) c->Refresh();
@@ -43,7 +44,8 @@ bool EngineUiBridge::ScreenPointToLocalPointInRectangle(engine::Component& canva
     return rect->rect().Contains(localPoint);
 }
 
-bool EngineUiBridge::SetRectSize(engine::GameObject& object, std::optional<float> width, std::optional<float> height) {
+bool EngineUiBridge::SetRectSize(engine::GameObject& object, std::optional<float> width,
+                                 std::optional<float> height) {
     auto* rect = dynamic_cast<engine::RectTransform*>(&object.transform());
     if (!rect) return false;
     if (width) rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, *width);
@@ -51,8 +53,12 @@ bool EngineUiBridge::SetRectSize(engine::GameObject& object, std::optional<float
     return true;
 }
 
-engine::Component* EngineUiBridge::GetCanvas(engine::GameObject& object) { return object.GetComponent<engine::Canvas>(); }
-engine::Component* EngineUiBridge::AddCanvas(engine::GameObject& object) { return object.AddComponent<engine::Canvas>(); }
+engine::Component* EngineUiBridge::GetCanvas(engine::GameObject& object) {
+    return object.GetComponent<engine::Canvas>();
+}
+engine::Component* EngineUiBridge::AddCanvas(engine::GameObject& object) {
+    return object.AddComponent<engine::Canvas>();
+}
 
 void EngineUiBridge::SetCanvasSorting(engine::Component& canvas, bool overrideSorting, int sortingOrder) {
     if (auto* c = dynamic_cast<engine::Canvas*>(&canvas)) {

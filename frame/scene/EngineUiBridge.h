@@ -10,7 +10,8 @@ class EngineUiBridge : public IUiBridge {
     engine::Camera* CanvasCamera(engine::Component& canvas) override;
     bool ScreenPointToLocalPointInRectangle(engine::Component& canvas, engine::Vector2 screenPoint,
                                             engine::Vector2& localPoint) override;
-    bool SetRectSize(engine::GameObject& object, std::optional<float> width, std::optional<float> height) override;
+    bool SetRectSize(engine::GameObject& object, std::optional<float> width,
+                     std::optional<float> height) override;
     engine::Component* GetCanvas(engine::GameObject& object) override;
     engine::Component* AddCanvas(engine::GameObject& object) override;
     void SetCanvasSorting(engine::Component& canvas, bool overrideSorting, int sortingOrder) override;

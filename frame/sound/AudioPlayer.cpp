@@ -7,8 +7,10 @@ constexpr int kSoundEff = static_cast<int>(Zt::Sound::MuteType::SoundEff);
 }
 
 AudioPlayer::AudioPlayer() {
-    AddEventHandler("PlaySoundfxOnce", [this](const engine::AnimationEvent& e) { PlaySoundfxOnce(e.stringParameter); });
-    AddEventHandler("PlaySoundfxLoop", [this](const engine::AnimationEvent& e) { PlaySoundfxLoop(e.stringParameter); });
+    AddEventHandler("PlaySoundfxOnce",
+                    [this](const engine::AnimationEvent& e) { PlaySoundfxOnce(e.stringParameter); });
+    AddEventHandler("PlaySoundfxLoop",
+                    [this](const engine::AnimationEvent& e) { PlaySoundfxLoop(e.stringParameter); });
     AddEventHandler("PlayBGM", [this](const engine::AnimationEvent&) { PlayBGM(); });
 }
 
@@ -18,4 +20,6 @@ void AudioPlayer::PlaySoundfxOnce(const std::string& name) {
 void AudioPlayer::PlaySoundfxLoop(const std::string& name) {
     Zt::Sound::SoundManager::Instance()->Play(name, kSoundEff, true, 1);
 }
-void AudioPlayer::PlayBGM() { Zt::Sound::SoundManager::Instance()->PlayBGM(3, true); }
+void AudioPlayer::PlayBGM() {
+    Zt::Sound::SoundManager::Instance()->PlayBGM(3, true);
+}

@@ -7,7 +7,7 @@
 #include "engine/animation/AnimationEvent.h"
 
 class AudioPlayer : public engine::Component, public engine::AnimationEventReceiver {
-public:
+  public:
     // Animation events name these operations; their text parameter is the clip name.
     AudioPlayer();
 

@@ -26,9 +26,13 @@ int MuteOf(const std::any& obj) {
 
 // The shooting scenes and their field music; 0 for none.
 const std::map<std::string, int>& FieldMusic() {
-    static const std::map<std::string, int> m = {
-        {"Bake_Military", 4}, {"Bake_Harbour", 1}, {"Bake_Garage", 2}, {"Bake_OutFactory_Daylight", 163},
-        {"Bake_OutFactory_night", 163}, {"Bake_Factory_Drop", 0}, {"Bake_Military2", 0}};
+    static const std::map<std::string, int> m = {{"Bake_Military", 4},
+                                                 {"Bake_Harbour", 1},
+                                                 {"Bake_Garage", 2},
+                                                 {"Bake_OutFactory_Daylight", 163},
+                                                 {"Bake_OutFactory_night", 163},
+                                                 {"Bake_Factory_Drop", 0},
+                                                 {"Bake_Military2", 0}};
     return m;
 }
 }  // namespace
@@ -55,7 +59,8 @@ void BGMusic::OnLevelChanged(Zt::FSM::StateParam<GameState>& param) {
     const std::string& target = change->targetLevel;
     if (target == "Game" || target == "Rec") {
         Zt::Sound::SoundHooks::ReleaseField();
-        if (Zt::Sound::SoundHooks::BGPhaseIsNone() || target == "Rec") SoundManager::Instance()->PlayBGM(3, true);
+        if (Zt::Sound::SoundHooks::BGPhaseIsNone() || target == "Rec")
+            SoundManager::Instance()->PlayBGM(3, true);
         Zt::Sound::SoundHooks::ResetBGPhase();
     }
     auto it = FieldMusic().find(target);

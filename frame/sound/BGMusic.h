@@ -5,7 +5,7 @@
 #include "frame/fsm/GameStates.h"
 
 class BGMusic : public engine::Component, public Zt::FSM::IGameState {
-public:
+  public:
     void OnLogin(Zt::FSM::StateParam<Zt::FSM::GameState>& param) override;
     void OnMuteChanged(Zt::FSM::StateParam<Zt::FSM::GameState>& param) override;
     void OnLevelChanged(Zt::FSM::StateParam<Zt::FSM::GameState>& param) override;

@@ -9,8 +9,8 @@
 namespace {
 
 // First inactive object of the key, else a new one under the parent; taken back after `time` seconds.
-engine::GameObject* LocalPool(const std::string& key, const engine::Blueprint* blueprint, engine::Transform* parent,
-                              float time) {
+engine::GameObject* LocalPool(const std::string& key, const engine::Blueprint* blueprint,
+                              engine::Transform* parent, float time) {
     static std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> pools;
     auto& list = pools[key];
     std::erase_if(list, [](const engine::Ref<engine::GameObject>& g) { return !g; });
@@ -27,9 +27,11 @@ engine::GameObject* LocalPool(const std::string& key, const engine::Blueprint* b
     }
     if (time != 0) {
         engine::Ref<engine::GameObject> ref(obj);
-        tarnix::Game::DelayedCall([ref] {
-            if (ref) ref->SetActive(false);
-        }, time);
+        tarnix::Game::DelayedCall(
+            [ref] {
+                if (ref) ref->SetActive(false);
+            },
+            time);
     }
     return obj;
 }
@@ -41,7 +43,9 @@ ComAudio::Pool& PoolHook() {
 
 }  // namespace
 
-void ComAudio::SetPool(Pool pool) { PoolHook() = pool ? std::move(pool) : Pool(LocalPool); }
+void ComAudio::SetPool(Pool pool) {
+    PoolHook() = pool ? std::move(pool) : Pool(LocalPool);
+}
 
 void ComAudio::Awake() {
     instance = this;
@@ -53,7 +57,8 @@ void ComAudio::Awake() {
 engine::AudioClip* ComAudio::SetDic(AudioType type) {
     auto it = clipDic.find(type);
     if (it == clipDic.end())
-        it = clipDic.emplace(type, engine::Resources::Load<engine::AudioClip>("Audio/" + AudioTypeName(type))).first;
+        it = clipDic.emplace(type, engine::Resources::Load<engine::AudioClip>("Audio/" + AudioTypeName(type)))
+                 .first;
     return it->second.get();
 }
 
@@ -98,8 +103,12 @@ void ComAudio::startBgm(AudioType type, const bool* loop) {
     if (bgm->clip()) bgm->Play();
 }
 
-void ComAudio::ChangeBgm(AudioType type) { startBgm(type, nullptr); }
-void ComAudio::ChangeBgm(AudioType type, bool loop) { startBgm(type, &loop); }
+void ComAudio::ChangeBgm(AudioType type) {
+    startBgm(type, nullptr);
+}
+void ComAudio::ChangeBgm(AudioType type, bool loop) {
+    startBgm(type, &loop);
+}
 
 void ComAudio::ChangeEffectVolume(float volume) {
     auto s = ComAudioSettings::Get();
@@ -144,7 +153,10 @@ void ComAudio::AudioPlay(AudioType type, bool loop, float time) {
     PlaySound(type);
     if (!loop) return;
     AudioPlayTime = time;
-    AudioTween = engine::Tweens::Timer(time).SetTarget(this).OnComplete([this, type, loop, time] { AudioPlay(type, loop, time); });
+    AudioTween = engine::Tweens::Timer(time).SetTarget(this).OnComplete(
+        [this, type, loop, time] { AudioPlay(type, loop, time); });
 }
 
-void ComAudio::StopMusicPlay() { AudioTween.Kill(); }
+void ComAudio::StopMusicPlay() {
+    AudioTween.Kill();
+}

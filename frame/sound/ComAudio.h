@@ -13,10 +13,11 @@
 #include "frame/sound/AudioType.h"
 
 class ComAudio : public engine::Component {
-public:
+  public:
     // The merge mode's pool: (key, blueprint, parent, seconds until taken back; 0 keeps it) -> an object,
     // not activated. The default pools here until the merge mode's own is connected.
-    using Pool = std::function<engine::GameObject*(const std::string&, const engine::Blueprint*, engine::Transform*, float)>;
+    using Pool = std::function<engine::GameObject*(const std::string&, const engine::Blueprint*,
+                                                   engine::Transform*, float)>;
     static void SetPool(Pool pool);
 
     static ComAudio* Instance() { return instance.get(); }
@@ -42,7 +43,7 @@ public:
     const std::vector<engine::Ref<engine::AudioSource>>& effectSources() const { return effects; }
     engine::AudioSource* lastSource() const { return m_source.get(); }
 
-private:
+  private:
     engine::AudioSource* playEffect(AudioType type);
     void startBgm(AudioType type, const bool* loop);
 

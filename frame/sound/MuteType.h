@@ -12,6 +12,8 @@ struct MuteTypeCls {
 };
 
 // A defined mute type, or None for any other value.
-inline MuteType ToMuteType(int v) { return v >= 0 && v <= 3 ? static_cast<MuteType>(v) : MuteType::None; }
+inline MuteType ToMuteType(int v) {
+    return v >= 0 && v <= 3 ? static_cast<MuteType>(v) : MuteType::None;
+}
 
 }  // namespace Zt::Sound

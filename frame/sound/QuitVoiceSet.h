@@ -9,7 +9,7 @@
 #include "frame/sound/MuteType.h"
 
 class QuitVoiceSet : public engine::Component {
-public:
+  public:
     void Start() override;
 
     void Init(int muteType);
@@ -20,7 +20,7 @@ public:
     std::function<Zt::Sound::MuteType()> SwitchSound;
     std::function<void()> OnSwitchSound;
 
-    std::string soundeff;                 // the picture the icon shows
-    std::function<void()> btnSoundOff;    // what a press of the button runs
+    std::string soundeff;               // the picture the icon shows
+    std::function<void()> btnSoundOff;  // what a press of the button runs
     std::string soundOn = "soundOn", soundOff = "soundOff";
 };

@@ -4,10 +4,16 @@
 #include "engine/GameObject.h"
 #include "frame/sound/SoundHooks.h"
 
-bool SoundController::IsSoundOn() { return Zt::Sound::SoundHooks::IsSoundOn(); }
-void SoundController::setIsSoundOn(bool on) { Zt::Sound::SoundHooks::SetSoundOn(on); }
+bool SoundController::IsSoundOn() {
+    return Zt::Sound::SoundHooks::IsSoundOn();
+}
+void SoundController::setIsSoundOn(bool on) {
+    Zt::Sound::SoundHooks::SetSoundOn(on);
+}
 
-void SoundController::Awake() { _instance = this; }
+void SoundController::Awake() {
+    _instance = this;
+}
 
 void SoundController::Start() {
     for (auto* s : gameObject().GetComponentsInChildren<engine::AudioSource>(false))

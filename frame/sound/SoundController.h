@@ -8,7 +8,7 @@
 #include "engine/audio/AudioSource.h"
 
 class SoundController : public engine::Component {
-public:
+  public:
     // The controller that woke last.
     static SoundController* instance() { return _instance.get(); }
     static bool IsSoundOn();
@@ -24,7 +24,7 @@ public:
 
     engine::Ref<engine::AudioSource> bgm;  // kept for the scene; nothing reads it
 
-private:
+  private:
     std::map<std::string, engine::Ref<engine::AudioSource>> sounds;
     inline static engine::Ref<SoundController> _instance;
 };

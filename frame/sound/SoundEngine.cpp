@@ -10,7 +10,9 @@ namespace Zt::Sound {
 
 namespace {
 constexpr float kNoFade = 0.00001f;
-bool InMask(int mask, int channel) { return (mask >> channel) & 1; }
+bool InMask(int mask, int channel) {
+    return (mask >> channel) & 1;
+}
 }  // namespace
 
 void SoundEngine::OnAwake() {
@@ -23,7 +25,8 @@ void SoundEngine::OnAwake() {
         transitionTime[i] = kNoFade;
     }
     // Under the boot object the channels survive scene loads.
-    if (auto* global = engine::GameObject::FindWithTag("Global")) transform().SetParent(&global->transform(), false);
+    if (auto* global = engine::GameObject::FindWithTag("Global"))
+        transform().SetParent(&global->transform(), false);
     if (auto* camObj = engine::GameObject::FindWithTag("MainCamera")) {
         cam = &camObj->transform();
         transform().setPosition(camObj->transform().position());

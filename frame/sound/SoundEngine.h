@@ -12,7 +12,7 @@
 namespace Zt::Sound {
 
 class SoundEngine : public LiveSingleton<SoundEngine> {
-public:
+  public:
     static constexpr int AUDIO_SOURCE_MAX_COUNT = 8;
 
     void OnAwake() override;
@@ -39,7 +39,7 @@ public:
     engine::AudioSource* source(int channel) const;
     engine::Transform* camera() const { return cam.get(); }
 
-private:
+  private:
     int firstFree(int mask) const;
     void start(int channel, engine::AudioClip* clip, bool loop);
 

@@ -19,7 +19,9 @@ Hooks& H() {
 }
 }  // namespace
 
-void SoundHooks::SetSoundTable(SoundTable table) { H().table = std::move(table); }
+void SoundHooks::SetSoundTable(SoundTable table) {
+    H().table = std::move(table);
+}
 std::optional<SoundRecord> SoundHooks::FindSound(int number) {
     return H().table ? H().table(number) : std::nullopt;
 }
@@ -28,7 +30,9 @@ void SoundHooks::SetSoundSwitch(std::function<bool()> get, std::function<void(bo
     H().getOn = std::move(get);
     H().setOn = std::move(set);
 }
-bool SoundHooks::IsSoundOn() { return H().getOn ? H().getOn() : H().soundOn; }
+bool SoundHooks::IsSoundOn() {
+    return H().getOn ? H().getOn() : H().soundOn;
+}
 void SoundHooks::SetSoundOn(bool on) {
     if (H().setOn)
         H().setOn(on);
@@ -36,7 +40,9 @@ void SoundHooks::SetSoundOn(bool on) {
         H().soundOn = on;
 }
 
-void SoundHooks::SetMuteSource(std::function<int()> mute) { H().mute = std::move(mute); }
+void SoundHooks::SetMuteSource(std::function<int()> mute) {
+    H().mute = std::move(mute);
+}
 int SoundHooks::MuteState() {
     if (H().mute) return H().mute();
     return IsSoundOn() ? 0 : 3;
@@ -46,16 +52,22 @@ void SoundHooks::SetBGPhase(std::function<bool()> isNone, std::function<void()> 
     H().phaseIsNone = std::move(isNone);
     H().phaseReset = std::move(resetToNone);
 }
-bool SoundHooks::BGPhaseIsNone() { return H().phaseIsNone ? H().phaseIsNone() : true; }
+bool SoundHooks::BGPhaseIsNone() {
+    return H().phaseIsNone ? H().phaseIsNone() : true;
+}
 void SoundHooks::ResetBGPhase() {
     if (H().phaseReset) H().phaseReset();
 }
 
-void SoundHooks::SetFieldRelease(std::function<void()> release) { H().releaseField = std::move(release); }
+void SoundHooks::SetFieldRelease(std::function<void()> release) {
+    H().releaseField = std::move(release);
+}
 void SoundHooks::ReleaseField() {
     if (H().releaseField) H().releaseField();
 }
 
-void SoundHooks::Reset() { H() = Hooks{}; }
+void SoundHooks::Reset() {
+    H() = Hooks{};
+}
 
 }  // namespace Zt::Sound

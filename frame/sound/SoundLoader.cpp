@@ -7,8 +7,12 @@
 namespace Zt::Sound {
 
 namespace {
-std::string PathOf(const std::string& name) { return std::string(SoundLoader::SoundFolder) + "/" + name; }
-bool Cached(int mode) { return (mode & SoundLoader::CacheBit) != 0; }
+std::string PathOf(const std::string& name) {
+    return std::string(SoundLoader::SoundFolder) + "/" + name;
+}
+bool Cached(int mode) {
+    return (mode & SoundLoader::CacheBit) != 0;
+}
 }  // namespace
 
 SoundLoader::SoundLoader() {

@@ -12,7 +12,7 @@
 namespace Zt::Sound {
 
 class SoundLoader : public Singleton<SoundLoader> {
-public:
+  public:
     static constexpr const char* SoundFolder = "Sound";
     // The cache-mode bit this loader tests (the resource loader's Cache flag).
     static constexpr int CacheBit = 2;
@@ -25,7 +25,7 @@ public:
     engine::AudioClip* Load(const std::string& name, int mode);
     engine::RoutineHandle LoadAsync(const std::string& name, int mode, Done done);
 
-private:
+  private:
     engine::Routine loadRoutine(std::string name, int mode, Done done);
 
     std::map<std::string, engine::Ref<engine::AudioClip>> container;

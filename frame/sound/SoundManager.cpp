@@ -21,9 +21,13 @@ std::optional<SoundRecord> Record(int number) {
 
 SoundManager::SoundManager() : loader(SoundLoader::Instance()) {}
 
-SoundEngine* SoundManager::engine() const { return SoundEngine::Instance(); }
+SoundEngine* SoundManager::engine() const {
+    return SoundEngine::Instance();
+}
 
-int SoundManager::muteType() { return static_cast<int>(ToMuteType(SoundHooks::MuteState())); }
+int SoundManager::muteType() {
+    return static_cast<int>(ToMuteType(SoundHooks::MuteState()));
+}
 
 void SoundManager::PlayBGM(int number, bool loop) {
     if (MuteTypeCls::check(muteType(), kAll)) return;
@@ -67,12 +71,13 @@ void SoundManager::FadeOutSound(int channel, float fade) {
 
 void SoundManager::Play(const std::string& name, int mask, bool loop, float volume) {
     if (MuteTypeCls::check(muteType(), mask)) return;
-    loader->LoadAsync(name, kNoCache, [this, mask, loop, volume](engine::AudioClip* clip, const std::string&) {
-        if (MuteTypeCls::check(mask, kEff))
-            engine()->PlayClip(clip, AUDIO_FX_MUSK, loop, volume);
-        else if (MuteTypeCls::check(mask, kBG))
-            engine()->PlayClipForce(clip, AUDIO_BGM_MUSK, loop, volume);
-    });
+    loader->LoadAsync(name, kNoCache,
+                      [this, mask, loop, volume](engine::AudioClip* clip, const std::string&) {
+                          if (MuteTypeCls::check(mask, kEff))
+                              engine()->PlayClip(clip, AUDIO_FX_MUSK, loop, volume);
+                          else if (MuteTypeCls::check(mask, kBG))
+                              engine()->PlayClipForce(clip, AUDIO_BGM_MUSK, loop, volume);
+                      });
 }
 
 int SoundManager::PlayClip(engine::AudioClip* clip, bool loop, int flag) {
@@ -91,7 +96,8 @@ void SoundManager::Stop(const std::string& name, int mask) {
 
 void SoundManager::StopClip(const std::string& name, int mask) {
     if (MuteTypeCls::check(muteType(), mask)) return;
-    loader->LoadAsync(name, kNoCache, [this](engine::AudioClip* clip, const std::string&) { engine()->StopClip(clip); });
+    loader->LoadAsync(name, kNoCache,
+                      [this](engine::AudioClip* clip, const std::string&) { engine()->StopClip(clip); });
 }
 
 void SoundManager::Stop(int channel) {

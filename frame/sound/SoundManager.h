@@ -17,7 +17,7 @@ class SoundEngine;
 class SoundLoader;
 
 class SoundManager : public Singleton<SoundManager> {
-public:
+  public:
     static constexpr int AUDIO_BGM_MUSK = 1;
     static constexpr int AUDIO_FX_MUSK = 254;
 
@@ -40,7 +40,7 @@ public:
 
     SoundEngine* engine() const;
 
-private:
+  private:
     // The match proxy's mute type when defined, else 0; read afresh on every call.
     static int muteType();
 

@@ -16,17 +16,20 @@
 namespace {
 constexpr int kTitleMusic = 3;
 constexpr int kLoginSound = 67;
-constexpr int kLoginText = 1;       // the text table's `Login` entry
-constexpr int kLoadFlagPanel = 5;   // no cache, blueprint
+constexpr int kLoginText = 1;      // the text table's `Login` entry
+constexpr int kLoadFlagPanel = 5;  // no cache, blueprint
 constexpr int kCacheBlueprint = 4;
 
-SplashHooks::Services& H() { return SplashHooks::Get(); }
+SplashHooks::Services& H() {
+    return SplashHooks::Get();
+}
 }  // namespace
 
 // ---------------------------------------------------------------- view
 
 void SplashView::Awake() {
-    if (auto* canvas = GetComponentInChildren<engine::Canvas>(true)) canvas->setWorldCamera(engine::Camera::main());
+    if (auto* canvas = GetComponentInChildren<engine::Canvas>(true))
+        canvas->setWorldCamera(engine::Camera::main());
     if (btn && !clickBound_) {
         clickBound_ = true;
         engine::Ref<SplashView> self(this);
@@ -43,7 +46,9 @@ void SplashView::Start() {
     if (goLoading) goLoading->SetActive(true);
 }
 
-void SplashView::OnDestroy() { engine::Input::gyro().enabled = false; }
+void SplashView::OnDestroy() {
+    engine::Input::gyro().enabled = false;
+}
 
 void SplashView::showLogin(const std::string& text) {
     if (!text.empty()) {
@@ -100,7 +105,8 @@ void SplashView::delayTakePlace() {
     engine::Tweens::Scale(rect, engine::Vector3{1.3f, 1.3f, 1.3f}, 0.25f)
         .SetEase(engine::Ease::Linear)
         .OnComplete([target] {
-            if (target) engine::Tweens::Scale(*target, engine::Vector3{1, 1, 1}, 0.1f).SetEase(engine::Ease::Linear);
+            if (target)
+                engine::Tweens::Scale(*target, engine::Vector3{1, 1, 1}, 0.1f).SetEase(engine::Ease::Linear);
         });
 }
 

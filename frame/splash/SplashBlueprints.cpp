@@ -12,9 +12,12 @@
 namespace SplashBlueprints {
 
 namespace {
-engine::RectTransform& Rect(engine::GameObject& g) { return dynamic_cast<engine::RectTransform&>(g.transform()); }
+engine::RectTransform& Rect(engine::GameObject& g) {
+    return dynamic_cast<engine::RectTransform&>(g.transform());
+}
 
-engine::GameObject* Child(const char* name, engine::GameObject& parent, engine::Vector2 position, engine::Vector2 size) {
+engine::GameObject* Child(const char* name, engine::GameObject& parent, engine::Vector2 position,
+                          engine::Vector2 size) {
     engine::GameObject* g = engine::GameObject::Create<engine::RectTransform>(name, &parent.transform());
     Rect(*g).setAnchoredPosition(position);
     Rect(*g).setSizeDelta(size);
@@ -51,7 +54,8 @@ void Panel(engine::GameObject& root) {
 
 void Register(const std::function<void(engine::GameObject& panel)>& attachMediator) {
     for (const char* path : {"UnPack/Dungeon/KpLoginPanel", "UnPack/DungeonPorTrait/KpLoginPanel"})
-        engine::Resources::RegisterBlueprint(path, [attachMediator](engine::GameObject& root) { LoginPanel(root, attachMediator); });
+        engine::Resources::RegisterBlueprint(
+            path, [attachMediator](engine::GameObject& root) { LoginPanel(root, attachMediator); });
     for (bool horizontal : {false, true})
         for (const std::string& path : SplashView::PanelPaths(horizontal))
             engine::Resources::RegisterBlueprint(path, [](engine::GameObject& root) { Panel(root); });

@@ -7,6 +7,8 @@ Services& Get() {
     return s;
 }
 
-void Reset() { Get() = Services{}; }
+void Reset() {
+    Get() = Services{};
+}
 
 }  // namespace SplashHooks

@@ -20,7 +20,8 @@ struct Services {
     // Loads a resource at once with a load flag of the resource loader.
     std::function<engine::Object*(const std::string& path, int loadFlag)> loadResource;
     // Loads a scene asynchronously with a cache mode; `done` tells whether the scene was loaded.
-    std::function<void(const std::string& scene, int cacheMode, std::function<void(bool loaded)> done)> loadSceneAsync;
+    std::function<void(const std::string& scene, int cacheMode, std::function<void(bool loaded)> done)>
+        loadSceneAsync;
     // Upgrades the old weapons of the player.
     std::function<void()> checkWeapons;
     // The first-login mark of the player state.

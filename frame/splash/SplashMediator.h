@@ -6,7 +6,7 @@
 class SplashView;
 
 class SplashMediator : public ZtCore::Mediator {
-public:
+  public:
     static constexpr const char* NAME = "SplashMediator";
     SplashMediator(std::string name, engine::GameObject* view);
 
@@ -16,7 +16,7 @@ public:
 
     SplashView* splash() const { return splash_.get(); }
 
-private:
+  private:
     // The steps "cred" shares with a registration after the tables are loaded.
     void ShowLogin();
     engine::Ref<SplashView> splash_;

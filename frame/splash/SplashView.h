@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 
 class SplashView : public engine::Component {
-public:
+  public:
     // Where the button leads when no tutorial battle is due; one action shared by every splash view.
     std::function<void(SplashView& view)> login;
     engine::Ref<engine::Button> btn;
@@ -40,6 +40,6 @@ public:
     // A login is under way: further presses wait for it (it ends when its scene load fails).
     bool loginBusy = false;
 
-private:
+  private:
     bool clickBound_ = false;
 };

@@ -1,8 +1,8 @@
 #include "frame/text/ArabicFixer.h"
 
-#include <algorithm>
-
 #include <unicode/uchar.h>
+
+#include <algorithm>
 
 #include "engine/Debug.h"
 #include "frame/language/SystemLanguage.h"

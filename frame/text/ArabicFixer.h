@@ -12,7 +12,7 @@
 namespace morlen {
 
 class ArabicFixer {
-public:
+  public:
     // Sets the widget's text: the content as it is unless the system language is Arabic, else each paragraph
     // shaped, laid out by the widget and its lines emitted last to first, each followed by "\n".
     static void FixText(TextLayoutTarget& widget, const std::string& content);
@@ -23,11 +23,12 @@ public:
     // With `rtl` true, Fix(text). With `rtl` false the text is mixed: Latin words keep their place and order,
     // the runs of other words between them are shaped.
     static std::string Fix(std::string_view text, bool rtl);
-    static std::string Fix(std::string_view text, bool showTashkeel, bool combineTashkeel, bool useHinduNumbers);
+    static std::string Fix(std::string_view text, bool showTashkeel, bool combineTashkeel,
+                           bool useHinduNumbers);
 
     // The laid-out lines of `text` (lines start at `lineStarts`, code point indices) last to first, each
-    // followed by "\n"; empty lines and lines of a lone "\n" are left out. Every line is kept however many the
-    // layout made.
+    // followed by "\n"; empty lines and lines of a lone "\n" are left out. Every line is kept however many
+    // the layout made.
     static std::string ReverseLines(std::string_view text, const std::vector<size_t>& lineStarts);
 
     static constexpr std::string_view LineSeparator = "\n";

@@ -1,6 +1,6 @@
 // The presentation forms of the Arabic letters, taken from the compatibility decompositions of the Unicode
-// Arabic Presentation Forms-A and -B blocks: the isolated, final, initial and medial glyph of each letter, the
-// lam-alef ligatures, and the spacing forms of the diacritics.
+// Arabic Presentation Forms-A and -B blocks: the isolated, final, initial and medial glyph of each letter,
+// the lam-alef ligatures, and the spacing forms of the diacritics.
 #pragma once
 
 namespace morlen::ArabicLetterForms {

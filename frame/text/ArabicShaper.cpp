@@ -1,9 +1,9 @@
 #include "frame/text/ArabicShaper.h"
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <vector>
-
-#include <unicode/uchar.h>
 
 #include "frame/text/ArabicLetterForms.h"
 #include "frame/text/Utf8.h"
@@ -31,7 +31,9 @@ struct Unit {
     char32_t glyph = 0;
 };
 
-bool IsMark(char32_t c) { return (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_M_MASK) != 0; }
+bool IsMark(char32_t c) {
+    return (U_GET_GC_MASK(static_cast<UChar32>(c)) & U_GC_M_MASK) != 0;
+}
 
 // The Arabic diacritics and Quranic marks that the tashkeel switch drops.
 bool IsTashkeel(char32_t c) {
@@ -40,22 +42,34 @@ bool IsTashkeel(char32_t c) {
            (c >= 0x06EA && c <= 0x06ED);
 }
 
-bool IsLigatingAlef(char32_t c) { return Forms::LamAlef(c, false) != 0; }
+bool IsLigatingAlef(char32_t c) {
+    return Forms::LamAlef(c, false) != 0;
+}
 
-bool JoinsForward(int t) { return t == U_JT_DUAL_JOINING || t == U_JT_LEFT_JOINING || t == U_JT_JOIN_CAUSING; }
-bool JoinsBackward(int t) { return t == U_JT_DUAL_JOINING || t == U_JT_RIGHT_JOINING || t == U_JT_JOIN_CAUSING; }
+bool JoinsForward(int t) {
+    return t == U_JT_DUAL_JOINING || t == U_JT_LEFT_JOINING || t == U_JT_JOIN_CAUSING;
+}
+bool JoinsBackward(int t) {
+    return t == U_JT_DUAL_JOINING || t == U_JT_RIGHT_JOINING || t == U_JT_JOIN_CAUSING;
+}
 
 Dir DirOf(char32_t c) {
     switch (u_charDirection(static_cast<UChar32>(c))) {
-        case U_LEFT_TO_RIGHT: return Dir::L;
+        case U_LEFT_TO_RIGHT:
+            return Dir::L;
         case U_RIGHT_TO_LEFT:
-        case U_RIGHT_TO_LEFT_ARABIC: return Dir::R;
+        case U_RIGHT_TO_LEFT_ARABIC:
+            return Dir::R;
         case U_EUROPEAN_NUMBER:
-        case U_ARABIC_NUMBER: return Dir::Number;
+        case U_ARABIC_NUMBER:
+            return Dir::Number;
         case U_EUROPEAN_NUMBER_SEPARATOR:
-        case U_COMMON_NUMBER_SEPARATOR: return Dir::Separator;
-        case U_EUROPEAN_NUMBER_TERMINATOR: return Dir::Terminator;
-        default: return Dir::Neutral;
+        case U_COMMON_NUMBER_SEPARATOR:
+            return Dir::Separator;
+        case U_EUROPEAN_NUMBER_TERMINATOR:
+            return Dir::Terminator;
+        default:
+            return Dir::Neutral;
     }
 }
 
@@ -94,7 +108,8 @@ void Shape(std::vector<Unit>& units) {
     for (size_t k = 0; k < joining.size(); ++k) {
         Unit& u = units[joining[k]];
         bool joinsPrev = k > 0 && JoinsBackward(u.join) && JoinsForward(units[joining[k - 1]].join);
-        bool joinsNext = k + 1 < joining.size() && JoinsForward(u.join) && JoinsBackward(units[joining[k + 1]].join);
+        bool joinsNext =
+            k + 1 < joining.size() && JoinsForward(u.join) && JoinsBackward(units[joining[k + 1]].join);
         u.joinsNext = joinsNext;
         if (u.alef) {
             u.glyph = Forms::LamAlef(u.alef, joinsPrev);
@@ -120,7 +135,8 @@ void ResolveDirections(std::vector<Unit>& units) {
     for (size_t i = 0; i < n; ++i) dir[i] = units[i].dir;
     // A single separator between two digits belongs to the number ("3.5", "1,000").
     for (size_t i = 1; i + 1 < n; ++i)
-        if (dir[i] == Dir::Separator && dir[i - 1] == Dir::Number && dir[i + 1] == Dir::Number) dir[i] = Dir::Number;
+        if (dir[i] == Dir::Separator && dir[i - 1] == Dir::Number && dir[i + 1] == Dir::Number)
+            dir[i] = Dir::Number;
     // Terminators next to a number belong to it ("50%", "$5").
     for (size_t i = 0; i < n; ++i) {
         if (dir[i] != Dir::Terminator) continue;
@@ -164,7 +180,8 @@ void Localize(std::vector<Unit>& units) {
             // Brackets and other paired signs face the other way in a right-to-left flow.
             UChar32 mirrored = u_charMirror(static_cast<UChar32>(u.glyph));
             u.glyph = static_cast<char32_t>(mirrored);
-        } else if (ArabicShaper::useHinduNumbers && u.dir == Dir::Number && u.base >= U'0' && u.base <= U'9') {
+        } else if (ArabicShaper::useHinduNumbers && u.dir == Dir::Number && u.base >= U'0' &&
+                   u.base <= U'9') {
             u.glyph = 0x0660 + (u.base - U'0');
         }
     }
@@ -206,7 +223,8 @@ std::string ArabicShaper::FixLine(std::string_view line) {
         }
         size_t end = i;
         while (end < units.size() && !units[end].rtl) ++end;
-        std::reverse(units.begin() + static_cast<std::ptrdiff_t>(i), units.begin() + static_cast<std::ptrdiff_t>(end));
+        std::reverse(units.begin() + static_cast<std::ptrdiff_t>(i),
+                     units.begin() + static_cast<std::ptrdiff_t>(end));
         i = end;
     }
     std::u32string out;

@@ -10,7 +10,7 @@
 namespace morlen {
 
 class ArabicShaper {
-public:
+  public:
     // Switches of the next FixLine, shared by every caller: callers set them before each call.
     // Keep the diacritics; without it they are dropped.
     inline static bool showTashkeel = true;
@@ -20,8 +20,8 @@ public:
     // Digits of numbers read in the Arabic flow become Arabic-Indic digits; digits inside Latin text stay.
     inline static bool useHinduNumbers = false;
 
-    // One line in logical order (UTF-8) to its shaped, visually ordered form. A line break inside counts as an
-    // ordinary character; split lines first.
+    // One line in logical order (UTF-8) to its shaped, visually ordered form. A line break inside counts as
+    // an ordinary character; split lines first.
     static std::string FixLine(std::string_view line);
 };
 

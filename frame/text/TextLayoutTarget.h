@@ -9,7 +9,7 @@
 namespace morlen {
 
 class TextLayoutTarget {
-public:
+  public:
     virtual ~TextLayoutTarget() = default;
 
     virtual void SetText(const std::string& text) = 0;

@@ -7,18 +7,19 @@
 namespace morlen {
 
 class UiTextLayoutTarget : public TextLayoutTarget {
-public:
+  public:
     explicit UiTextLayoutTarget(engine::Text& text) : text_(text) {}
 
     void SetText(const std::string& text) override { text_.setText(text); }
     void AlignUpperRight() override { text_.alignment = engine::TextAnchor::UpperRight; }
     std::vector<size_t> LayOutLineStarts() override {
         std::vector<size_t> starts;
-        for (const engine::UILineInfo& line : text_.GetLines()) starts.push_back(static_cast<size_t>(line.startCharIdx));
+        for (const engine::UILineInfo& line : text_.GetLines())
+            starts.push_back(static_cast<size_t>(line.startCharIdx));
         return starts;
     }
 
-private:
+  private:
     engine::Text& text_;
 };
 

@@ -1,8 +1,8 @@
 #include "frame/text/Utf8.h"
 
-#include <cstdint>
-
 #include <unicode/utf8.h>
+
+#include <cstdint>
 
 namespace morlen::Utf8 {
 

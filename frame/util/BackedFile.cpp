@@ -11,7 +11,8 @@ namespace frame::util {
 
 namespace {
 // Empty when `accept` took the bytes, else why not.
-std::string TryAccept(const std::string& path, const std::function<void(const std::string&)>& accept, bool& missing) {
+std::string TryAccept(const std::string& path, const std::function<void(const std::string&)>& accept,
+                      bool& missing) {
     std::string bytes;
     if (!engine::detail::ReadWholeFile(path, bytes, missing)) return missing ? "missing" : "can't be read";
     try {
@@ -35,8 +36,10 @@ BackedFile::Loaded BackedFile::Load(const std::function<void(const std::string&)
     }
     bool copyMissing = false;
     std::string copyWhy = TryAccept(backupPath(), accept, copyMissing);
-    if (!missing) out.error = why;
-    else if (!copyMissing) out.error = "missing";  // lost between a rotation and the write after it
+    if (!missing)
+        out.error = why;
+    else if (!copyMissing)
+        out.error = "missing";  // lost between a rotation and the write after it
     if (copyWhy.empty()) {
         out.source = Source::Backup;
         return out;

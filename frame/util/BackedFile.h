@@ -10,7 +10,7 @@
 namespace frame::util {
 
 class BackedFile {
-public:
+  public:
     explicit BackedFile(std::string path) : path_(std::move(path)) {}
 
     const std::string& path() const { return path_; }
@@ -19,15 +19,16 @@ public:
     enum class Source { Primary, Backup, None };
     struct Loaded {
         Source source = Source::None;
-        bool missing = false;       // neither the file nor its copy is there
-        std::string error;          // why the file itself failed, empty when it loaded or is missing
+        bool missing = false;  // neither the file nor its copy is there
+        std::string error;     // why the file itself failed, empty when it loaded or is missing
     };
 
     // Reads the file and hands its bytes to `accept`, which throws when they are not a good record. When the
     // file is missing or rejected, the last good copy is tried the same way. Logs nothing.
     Loaded Load(const std::function<void(const std::string& bytes)>& accept);
 
-    // Writes `bytes` whole; throws engine::Exception when the file can't be written (the last good copy stays).
+    // Writes `bytes` whole; throws engine::Exception when the file can't be written (the last good copy
+    // stays).
     void Write(const std::string& bytes);
     // Writes the file and its copy, for files written once and never again.
     void WriteWithCopy(const std::string& bytes);
@@ -38,7 +39,7 @@ public:
     // Forget what the last load found (the next write then keeps the current copy).
     void Forget() { primaryGood_ = false; }
 
-private:
+  private:
     std::string path_;
     bool primaryGood_ = false;
 };

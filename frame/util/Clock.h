@@ -9,7 +9,7 @@
 namespace frame::util {
 
 class Clock {
-public:
+  public:
     using TimePoint = std::chrono::system_clock::time_point;
 
     static TimePoint utcNow();

@@ -11,7 +11,7 @@
 namespace Zt::Util {
 
 class DebugEx {
-public:
+  public:
     static constexpr const char* RED = "red";
     static constexpr const char* GREEN = "green";
     static constexpr const char* YELLOW = "yellow";
@@ -28,8 +28,9 @@ public:
     static void LogError(std::string_view message, const engine::Object* context, std::string_view color);
     static void LogException(const std::exception& e) { engine::Debug::LogException(e); }
     static void Break() { engine::Debug::Break(); }
-    static void DrawLine(engine::Vector3 start, engine::Vector3 end, engine::Color color = engine::Color::white(),
-                         float duration = 0.0f, bool depthTest = true) {
+    static void DrawLine(engine::Vector3 start, engine::Vector3 end,
+                         engine::Color color = engine::Color::white(), float duration = 0.0f,
+                         bool depthTest = true) {
         engine::Debug::DrawLine(start, end, color, duration, depthTest);
     }
 };

@@ -1,6 +1,7 @@
 // Property-by-property comparison of two objects. A type takes part by listing its public properties:
 //   static auto DeepCompareProperties() {
-//       return std::make_tuple(DeepCompare::Property("Name", &T::name), DeepCompare::Property("Size", &T::size));
+//       return std::make_tuple(DeepCompare::Property("Name", &T::name), DeepCompare::Property("Size",
+//       &T::size));
 //   }
 // (a data member or a const member function each).
 #pragma once
@@ -13,7 +14,7 @@
 #include <typeinfo>
 
 class DeepCompare {
-public:
+  public:
     template <class Getter>
     struct PropertyOf {
         std::string_view name;
@@ -25,7 +26,9 @@ public:
     }
 
     template <class T>
-    static constexpr bool HasProperties = requires { T::DeepCompareProperties(); };
+    static constexpr bool HasProperties = requires {
+        T::DeepCompareProperties();
+    };
 
     // Same object: true; either missing or of another run-time type: false; else every property but
     // `ignoreProperty` equal. Every property is read, even after a difference.
@@ -37,7 +40,8 @@ public:
         bool equal = true;
         std::apply(
             [&](const auto&... p) {
-                ((equal = (p.name == ignoreProperty || std::invoke(p.get, *a) == std::invoke(p.get, *b)) && equal),
+                ((equal = (p.name == ignoreProperty || std::invoke(p.get, *a) == std::invoke(p.get, *b)) &&
+                          equal),
                  ...);
             },
             T::DeepCompareProperties());
@@ -65,7 +69,7 @@ public:
         }
     }
 
-private:
+  private:
     template <class T>
     static bool SameRuntimeType(const T& a, const T& b) {
         if constexpr (std::is_polymorphic_v<T>)
@@ -98,7 +102,8 @@ private:
         if constexpr (HasProperties<Plain>)
             return Compare(&a, &b);
         else if constexpr (!std::is_void_v<Target> && HasProperties<Target>)
-            return Compare(static_cast<const Target*>(std::to_address(a)), static_cast<const Target*>(std::to_address(b)));
+            return Compare(static_cast<const Target*>(std::to_address(a)),
+                           static_cast<const Target*>(std::to_address(b)));
         else
             return a == b;
     }

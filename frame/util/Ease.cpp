@@ -9,12 +9,22 @@ constexpr float PI = 3.1415927f;
 constexpr float HALF_PI = 1.5707964f;
 
 // Single-precision results of the double-precision maths functions.
-float Cos(float a) { return static_cast<float>(std::cos(static_cast<double>(a))); }
-float Sin(float a) { return static_cast<float>(std::sin(static_cast<double>(a))); }
-float Sqrt(float a) { return static_cast<float>(std::sqrt(static_cast<double>(a))); }
-float Pow2(float e) { return static_cast<float>(std::pow(2.0, static_cast<double>(e))); }
+float Cos(float a) {
+    return static_cast<float>(std::cos(static_cast<double>(a)));
+}
+float Sin(float a) {
+    return static_cast<float>(std::sin(static_cast<double>(a)));
+}
+float Sqrt(float a) {
+    return static_cast<float>(std::sqrt(static_cast<double>(a)));
+}
+float Pow2(float e) {
+    return static_cast<float>(std::pow(2.0, static_cast<double>(e)));
+}
 
-float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 }  // namespace
 
 float Ease::CalcProgress(float elapsed, float delay) {
@@ -29,9 +39,13 @@ float Ease::CalcProgressInHalf(float elapsed, float delay) {
     return Clamp(q, 0.0f, 2.0f);
 }
 
-float Ease::Linear(float v, float e, float d, float o) { return v * CalcProgress(e, d) + o; }
+float Ease::Linear(float v, float e, float d, float o) {
+    return v * CalcProgress(e, d) + o;
+}
 
-float Ease::Swing(float v, float e, float d, float o) { return QuadOut(v, e, d, o); }
+float Ease::Swing(float v, float e, float d, float o) {
+    return QuadOut(v, e, d, o);
+}
 
 float Ease::QuadIn(float v, float e, float d, float o) {
     float p = CalcProgress(e, d);

@@ -1,11 +1,12 @@
-// Easing curves for scripted motion. Each takes (variation, elapsed, delay, offset) and runs from offset at the
-// start to offset + variation once elapsed reaches delay; progress is clamped, so later times stay at the end.
+// Easing curves for scripted motion. Each takes (variation, elapsed, delay, offset) and runs from offset at
+// the start to offset + variation once elapsed reaches delay; progress is clamped, so later times stay at the
+// end.
 #pragma once
 
 namespace morlen {
 
 class Ease {
-public:
+  public:
     // elapsed / delay within [0, 1]; a zero-length motion is already at its end.
     static float CalcProgress(float elapsed, float delay);
     // elapsed / (delay / 2) within [0, 2], for the curves made of two halves.

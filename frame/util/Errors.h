@@ -7,18 +7,18 @@
 namespace frame::util {
 
 class ArgumentOutOfRangeError : public std::out_of_range {
-public:
+  public:
     ArgumentOutOfRangeError(std::string paramName, const std::string& message)
         : std::out_of_range(message), paramName_(std::move(paramName)) {}
     const std::string& paramName() const { return paramName_; }
 
-private:
+  private:
     std::string paramName_;
 };
 
 // A text that is not a number in the current number culture.
 class FormatError : public std::invalid_argument {
-public:
+  public:
     using std::invalid_argument::invalid_argument;
 };
 
@@ -28,13 +28,13 @@ namespace frame::util {
 
 // A required argument that was null or empty.
 class ArgumentNullError : public std::invalid_argument {
-public:
+  public:
     explicit ArgumentNullError(std::string paramName)
         : std::invalid_argument("ArgumentNullException: Value cannot be null. Parameter name: " + paramName),
           paramName_(std::move(paramName)) {}
     const std::string& paramName() const { return paramName_; }
 
-private:
+  private:
     std::string paramName_;
 };
 

@@ -56,14 +56,16 @@ bool FileUtils::WildcardMatch(std::string_view name, std::string_view pattern) {
     return p == pattern.size();
 }
 
-void FileUtils::searchAllFiles(const fs::path& folder, std::string_view pattern, std::vector<fs::path>& files) {
+void FileUtils::searchAllFiles(const fs::path& folder, std::string_view pattern,
+                               std::vector<fs::path>& files) {
     try {
         SearchAll(folder, pattern, files, 0);
     } catch (...) {
     }
 }
 
-void FileUtils::searchMatchedFiles(const fs::path& folder, const std::regex& regex, std::vector<fs::path>& files) {
+void FileUtils::searchMatchedFiles(const fs::path& folder, const std::regex& regex,
+                                   std::vector<fs::path>& files) {
     try {
         std::vector<fs::path> found, folders;
         List(folder, found, folders);

@@ -7,7 +7,7 @@
 #include <vector>
 
 class FileUtils {
-public:
+  public:
     // Files of the folder and all its sub-folders whose name matches the wildcard ("*" any run, "?" one
     // character), each folder's files in name order before its sub-folders.
     static void searchAllFiles(const std::filesystem::path& folder, std::string_view pattern,

@@ -1,5 +1,6 @@
 // Reads the date-times the game server sends: "YYYY-MM-DD", optionally followed by "T" or a blank and
-// "hh:mm[:ss[.fraction]]", optionally followed by "Z" or an offset "+hh:mm", "+hhmm" or "+hh". No zone means UTC.
+// "hh:mm[:ss[.fraction]]", optionally followed by "Z" or an offset "+hh:mm", "+hhmm" or "+hh". No zone means
+// UTC.
 #pragma once
 
 #include <chrono>

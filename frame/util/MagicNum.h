@@ -4,7 +4,7 @@
 #include "engine/Math.h"
 
 class MagicNum {
-public:
+  public:
     static constexpr float TRACTOR_FACTOR = 0.1f;
     static constexpr float WIND_FACTOR_IN_REALITY = 0.526f;
     static constexpr float ARROW_FLY_MAXIMUM_SOUND = 50.0f;

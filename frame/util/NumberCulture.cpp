@@ -1,10 +1,11 @@
 #include "frame/util/NumberCulture.h"
 
+#include <locale.h>
+
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 #include <mutex>
 
 #include "engine/NumberCulture.h"
@@ -22,8 +23,12 @@ NumberFormat& Cur() {
     return f;
 }
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool Take(std::string_view& s, std::string_view token) {
     if (token.empty() || s.substr(0, token.size()) != token) return false;
@@ -59,9 +64,13 @@ void NumberCulture::SetCurrent(NumberFormat format) {
     engine::NumberCulture::setCurrent(device);
     Cur() = std::move(format);
 }
-void NumberCulture::ResetToDefault() { SetCurrent(NumberFormat{}); }
+void NumberCulture::ResetToDefault() {
+    SetCurrent(NumberFormat{});
+}
 
-std::string NumberCulture::FormatFixed(double value, int decimals) { return FormatFixed(value, decimals, Current()); }
+std::string NumberCulture::FormatFixed(double value, int decimals) {
+    return FormatFixed(value, decimals, Current());
+}
 
 std::string NumberCulture::FormatFixed(double value, int decimals, const NumberFormat& format) {
     if (std::isnan(value)) return format.nanSymbol;
@@ -82,16 +91,19 @@ std::string NumberCulture::FormatFixed(double value, int decimals, const NumberF
     long keep = static_cast<long>(exp) + 1 + decimals;
     std::string kept;
     if (keep >= 0) {
-        kept = digits.substr(0, static_cast<std::size_t>(std::min<long>(keep, static_cast<long>(digits.size()))));
+        kept = digits.substr(
+            0, static_cast<std::size_t>(std::min<long>(keep, static_cast<long>(digits.size()))));
         if (keep < static_cast<long>(digits.size()) && digits[static_cast<std::size_t>(keep)] >= '5') {
             int i = static_cast<int>(kept.size()) - 1;
-            for (; i >= 0 && kept[static_cast<std::size_t>(i)] == '9'; --i) kept[static_cast<std::size_t>(i)] = '0';
+            for (; i >= 0 && kept[static_cast<std::size_t>(i)] == '9'; --i)
+                kept[static_cast<std::size_t>(i)] = '0';
             if (i >= 0)
                 ++kept[static_cast<std::size_t>(i)];
             else
                 kept.insert(kept.begin(), '1');
         }
-        if (static_cast<long>(kept.size()) < keep) kept.append(static_cast<std::size_t>(keep) - kept.size(), '0');
+        if (static_cast<long>(kept.size()) < keep)
+            kept.append(static_cast<std::size_t>(keep) - kept.size(), '0');
     }
     // kept is the value times 10^decimals as a whole number.
     if (kept.size() < static_cast<std::size_t>(decimals) + 1)
@@ -112,7 +124,9 @@ std::string NumberCulture::FormatFixed(double value, int decimals, const NumberF
     return out;
 }
 
-double NumberCulture::ParseDouble(std::string_view text) { return ParseDouble(text, Current()); }
+double NumberCulture::ParseDouble(std::string_view text) {
+    return ParseDouble(text, Current());
+}
 
 double NumberCulture::ParseDouble(std::string_view text, const NumberFormat& format) {
     std::string_view s = text;
@@ -135,7 +149,8 @@ double NumberCulture::ParseDouble(std::string_view text, const NumberFormat& for
             ascii += s.front();
             s.remove_prefix(1);
             anyDigit = true;
-        } else if (anyDigit && format.decimalSeparator != format.groupSeparator && Take(s, format.groupSeparator)) {
+        } else if (anyDigit && format.decimalSeparator != format.groupSeparator &&
+                   Take(s, format.groupSeparator)) {
             // group separators are dropped
         } else {
             break;

@@ -18,13 +18,13 @@ struct NumberFormat {
 };
 
 class NumberCulture {
-public:
+  public:
     static NumberFormat Current();
     static void SetCurrent(NumberFormat format);
     static void ResetToDefault();
 
-    // Fixed-point text with `decimals` decimals ("f2" for 2). Like the platform, the value is first taken to 15
-    // significant digits and that decimal is rounded half away from zero, so 1.005 gives "1.01".
+    // Fixed-point text with `decimals` decimals ("f2" for 2). Like the platform, the value is first taken to
+    // 15 significant digits and that decimal is rounded half away from zero, so 1.005 gives "1.01".
     static std::string FormatFixed(double value, int decimals);
     static std::string FormatFixed(double value, int decimals, const NumberFormat& format);
 

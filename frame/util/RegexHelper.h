@@ -6,8 +6,9 @@
 namespace Zt::Util {
 
 class RegexHelper {
-public:
-    // Only ASCII digits; one final line feed is allowed, as the end anchor of the pattern "^[0-9]*$" allows it.
+  public:
+    // Only ASCII digits; one final line feed is allowed, as the end anchor of the pattern "^[0-9]*$" allows
+    // it.
     static bool isWholeNumber(std::string_view text) {
         if (text.empty()) return false;
         if (text.back() == '\n') text.remove_suffix(1);

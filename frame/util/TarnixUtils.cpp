@@ -76,9 +76,10 @@ std::int32_t IdRandom() {
     static std::mutex mutex;
     static std::mt19937 gen = [] {
         std::random_device device;
-        auto t = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
-        std::seed_seq seq{device(), device(), device(), device(), static_cast<unsigned>(t),
-                          static_cast<unsigned>(t >> 32)};
+        auto t =
+            static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+        std::seed_seq seq{
+            device(), device(), device(), device(), static_cast<unsigned>(t), static_cast<unsigned>(t >> 32)};
         return std::mt19937(seq);
     }();
     static std::uniform_int_distribution<std::int32_t> dist(0, 2147483646);
@@ -103,8 +104,12 @@ void Utils::SyncTime(std::string_view serverTimeISO8601) {
     _serverlocalTimeSpan.store(span.count());
 }
 
-std::chrono::microseconds Utils::serverLocalTimeSpan() { return Micros{_serverlocalTimeSpan.load()}; }
-void Utils::ClearServerCorrection() { _serverlocalTimeSpan.store(0); }
+std::chrono::microseconds Utils::serverLocalTimeSpan() {
+    return Micros{_serverlocalTimeSpan.load()};
+}
+void Utils::ClearServerCorrection() {
+    _serverlocalTimeSpan.store(0);
+}
 
 std::string Utils::NewObjectId() {
     std::uint8_t bytes[12];
@@ -121,7 +126,9 @@ std::string Utils::NewObjectId() {
     return id;
 }
 
-const std::string& Utils::streamingAssetsPath() { return engine::Application::persistentDataPath(); }
+const std::string& Utils::streamingAssetsPath() {
+    return engine::Application::persistentDataPath();
+}
 
 std::string Utils::GetString(double money) {
     if (money < 1000.0) {

@@ -16,7 +16,7 @@
 namespace tarnix {
 
 class Utils {
-public:
+  public:
     // Whole seconds since 1970-01-01 UTC by the phone clock plus the server correction, cut toward zero.
     // 64 bits, so it runs past 2038.
     static std::int64_t timestamp();
@@ -61,14 +61,14 @@ public:
     // Reads a text of GetString back; throws frame::util::FormatError when the number does not parse.
     static double GetDouble(std::string_view money);
 
-private:
+  private:
     template <class T>
     struct IsOptional : std::false_type {};
     template <class T>
     struct IsOptional<std::optional<T>> : std::true_type {};
 
     static constexpr std::chrono::sys_seconds _dt19700101{};  // 1970-01-01 00:00:00 UTC
-    static std::atomic<std::int64_t> _serverlocalTimeSpan;     // microseconds
+    static std::atomic<std::int64_t> _serverlocalTimeSpan;    // microseconds
 };
 
 }  // namespace tarnix

@@ -11,7 +11,8 @@ std::chrono::seconds EpochOffset() {
 }  // namespace
 
 int Utils::GetCurrentTimeUnix() {
-    auto now = std::chrono::duration_cast<std::chrono::seconds>(frame::util::Clock::utcNow().time_since_epoch());
+    auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(frame::util::Clock::utcNow().time_since_epoch());
     return static_cast<int>((now - EpochOffset()).count());
 }
 

@@ -17,7 +17,7 @@
 namespace Zt::Util {
 
 class Utils {
-public:
+  public:
     // Calls the callback when it is set; otherwise returns the result type's default (nothing for void).
     template <class R, class... P, class... A>
     static R SafeInvoke(const std::function<R(P...)>& callback, A&&... args) {
@@ -55,8 +55,10 @@ public:
 
     // Same keys and hashing, each value cloned.
     template <class K, class V, class H, class E, class A>
-    static std::unordered_map<K, V, H, E, A> DictionaryDeepCopy(const std::unordered_map<K, V, H, E, A>& dictionary) {
-        std::unordered_map<K, V, H, E, A> copy(dictionary.size(), dictionary.hash_function(), dictionary.key_eq());
+    static std::unordered_map<K, V, H, E, A> DictionaryDeepCopy(
+        const std::unordered_map<K, V, H, E, A>& dictionary) {
+        std::unordered_map<K, V, H, E, A> copy(dictionary.size(), dictionary.hash_function(),
+                                               dictionary.key_eq());
         for (const auto& [key, value] : dictionary) copy.emplace(key, CloneValue(value));
         return copy;
     }
@@ -88,12 +90,16 @@ public:
         if (dictionary) dictionary->clear();
     }
 
-private:
+  private:
     template <class V>
     static V CloneValue(const V& v) {
-        if constexpr (requires { { v.Clone() } -> std::convertible_to<V>; })
+        if constexpr (requires {
+                          { v.Clone() } -> std::convertible_to<V>;
+                      })
             return v.Clone();
-        else if constexpr (requires { { v->Clone() } -> std::convertible_to<V>; })
+        else if constexpr (requires {
+                               { v->Clone() } -> std::convertible_to<V>;
+                           })
             return v ? V(v->Clone()) : V{};
         else
             return v;

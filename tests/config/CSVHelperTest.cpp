@@ -82,17 +82,18 @@ TEST(CSVCells, EveryTypeArraysAndVectors) {
 TEST(CSVCells, BadRowsAreDroppedWithTheirLineIndex) {
     engine::LogCapture log;
     auto table = CSVHelper::GetTableData<Room>(header +
-                                               "1,a,abc,,,,,,,\n"    // float with letters
-                                               "2,b,1,maybe,,,,,,\n" // not a bool
-                                               "3,c\n"              // short line
-                                               "4,d,1,,1|x,,,,,\n"   // bad array element
-                                               "5,e,1,,,,,|1&2,,\n"  // two components
+                                               "1,a,abc,,,,,,,\n"     // float with letters
+                                               "2,b,1,maybe,,,,,,\n"  // not a bool
+                                               "3,c\n"                // short line
+                                               "4,d,1,,1|x,,,,,\n"    // bad array element
+                                               "5,e,1,,,,,|1&2,,\n"   // two components
                                                "6,f,,,,,,,,\n"
-                                               "6,g,,,,,,,,\n");    // repeated key
+                                               "6,g,,,,,,,,\n");  // repeated key
     ASSERT_EQ(table.size(), 1u);
     EXPECT_EQ((*table.find(6))->name, "f");
     for (int line : {2, 3, 4, 5, 6, 8})
-        EXPECT_TRUE(log.Has(engine::LogType::Error, "CSVHelper GetTableData exception in line:" + std::to_string(line)))
+        EXPECT_TRUE(log.Has(engine::LogType::Error,
+                            "CSVHelper GetTableData exception in line:" + std::to_string(line)))
             << line;
 }
 
@@ -130,8 +131,9 @@ TEST(CSVCells, WritersAndTheTableText) {
     r->path = std::vector<engine::Vector3>{{1, 2, 3}};
     rows.set(7, r);
     std::string text = CSVHelper::GetCSVContent(rows);
-    EXPECT_EQ(text, "id,name,scale,locked,monsters,weights,blueprints,pos,path,\n编号,名字,\n"
-                    "7,甲,1.5,False,1|2,,,|0.00&0.00&0.00,|1.00&2.00&3.00");
+    EXPECT_EQ(text,
+              "id,name,scale,locked,monsters,weights,blueprints,pos,path,\n编号,名字,\n"
+              "7,甲,1.5,False,1|2,,,|0.00&0.00&0.00,|1.00&2.00&3.00");
     auto back = CSVHelper::GetTableData<Room>(text);
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ((*back.find(7))->monsters, r->monsters);

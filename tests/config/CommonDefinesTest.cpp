@@ -14,9 +14,18 @@ TEST(CommonDefines, EmptyTextsMaterialsAndHitKinds) {
     struct Case {
         const char* name;
         int material, hit;
-    } cases[] = {{"", 0, 0},         {"None", 0, 0},   {"Max", 0, 0},       {"grass", 1, 0},
-                 {"miss", 13, 0},    {"Zombie_Fire", 12, 0}, {"wood_big_crossBow", 11, 0}, {"Grass", 0, 0},
-                 {"Ground", 0, 1},   {"Door", 0, 4},   {"Target", 0, 3},    {"door", 0, 0}};
+    } cases[] = {{"", 0, 0},
+                 {"None", 0, 0},
+                 {"Max", 0, 0},
+                 {"grass", 1, 0},
+                 {"miss", 13, 0},
+                 {"Zombie_Fire", 12, 0},
+                 {"wood_big_crossBow", 11, 0},
+                 {"Grass", 0, 0},
+                 {"Ground", 0, 1},
+                 {"Door", 0, 4},
+                 {"Target", 0, 3},
+                 {"door", 0, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(CommonDefines::getMaterial(c.name), c.material) << c.name;
         EXPECT_EQ(CommonDefines::getHitType(c.name), c.hit) << c.name;

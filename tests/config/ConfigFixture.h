@@ -10,7 +10,9 @@
 
 namespace configtest {
 
-inline std::string configDir() { return engine::Application::persistentDataPath() + "/ReadWritePath/Config"; }
+inline std::string configDir() {
+    return engine::Application::persistentDataPath() + "/ReadWritePath/Config";
+}
 
 inline std::string writeTable(const std::string& file, const std::string& bytes) {
     std::filesystem::create_directories(configDir());

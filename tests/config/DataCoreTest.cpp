@@ -33,12 +33,12 @@ std::vector<std::string> names(const DataCore& core) {
 
 TEST(DataCore, RegistersTheEighteenProxiesInLoadOrder) {
     DataCore core;
-    EXPECT_EQ(names(core), (std::vector<std::string>{
-                               "AimParamProxy", "BowCfgProxy", "CrosshairCfgProxy", "ArmCfgProxy", "ArrowCfgProxy",
-                               "FieldDataProxy", "FieldShapeProxy", "ItemEffectProxy", "RoundFactorProxy",
-                               "SoundProxy", "StringProxy", "TargetAnimMissingProxy", "TargetGroupProxy",
-                               "TargetMissingProxy", "TargetDataProxy", "TargetEffectProxy", "TargetShapeProxy",
-                               "TargetScoreProxy"}));
+    EXPECT_EQ(names(core),
+              (std::vector<std::string>{
+                  "AimParamProxy", "BowCfgProxy", "CrosshairCfgProxy", "ArmCfgProxy", "ArrowCfgProxy",
+                  "FieldDataProxy", "FieldShapeProxy", "ItemEffectProxy", "RoundFactorProxy", "SoundProxy",
+                  "StringProxy", "TargetAnimMissingProxy", "TargetGroupProxy", "TargetMissingProxy",
+                  "TargetDataProxy", "TargetEffectProxy", "TargetShapeProxy", "TargetScoreProxy"}));
     EXPECT_TRUE(core.getConfigProxy<BowCfgProxy>(DataSource::FromLocal));
     EXPECT_FALSE(core.getConfigProxy<BowCfgProxy>(DataSource::FromNetwork));
     EXPECT_FALSE(core.getConfigProxy<BowCfgProxy>(DataSource::FromBoth));
@@ -57,13 +57,14 @@ TEST(DataCore, MissingTablesLeaveProxiesEmptyAndNoLongerStopTheLoad) {
     engine::LogCapture log;
     core.ReadLocalFile();
     EXPECT_TRUE(core.DataReady());
-    EXPECT_TRUE(log.Has(engine::LogType::Error, "File is missing. Path = " +
-                                                    engine::Application::persistentDataPath() +
-                                                    "/ReadWritePath/Config/ItemEffect.cfg"));
+    EXPECT_TRUE(log.Has(engine::LogType::Error,
+                        "File is missing. Path = " + engine::Application::persistentDataPath() +
+                            "/ReadWritePath/Config/ItemEffect.cfg"));
     EXPECT_TRUE(log.Has(engine::LogType::Log, "loadFromConfig: False & "));
     EXPECT_FALSE(log.Contains("Fail to load config: "));
     EXPECT_EQ(log.Count(engine::LogType::Error), 1);
-    for (const auto& p : core.proxyReport()) EXPECT_EQ(p.records, p.name == "ArmCfgProxy" ? 1u : 0u) << p.name;
+    for (const auto& p : core.proxyReport())
+        EXPECT_EQ(p.records, p.name == "ArmCfgProxy" ? 1u : 0u) << p.name;
     EXPECT_FALSE(core.getConfigProxy<ItemEffectProxy>()->first(Enum_EffectType::Zoom));
 }
 
@@ -76,8 +77,9 @@ TEST(DataCore, AnUnreadableTableEndsTheLoadWithItsPathText) {
     engine::LogCapture log;
     core.ReadLocalFile();
     EXPECT_FALSE(core.DataReady());
-    EXPECT_TRUE(log.Has(engine::LogType::Error, "Fail to load config: " + engine::Application::persistentDataPath() +
-                                                    "/ReadWritePath/Config/Bow.cfg"));
+    EXPECT_TRUE(
+        log.Has(engine::LogType::Error, "Fail to load config: " + engine::Application::persistentDataPath() +
+                                            "/ReadWritePath/Config/Bow.cfg"));
 }
 
 TEST(KeyedTables, LaterDuplicateWinsAndAReloadRefreshesKeyByKey) {
@@ -169,7 +171,8 @@ TEST(JsonTables, ABadLineIsReportedAndLeavesTheTableAsItWas) {
     EXPECT_EQ(strings.instance.size(), 1u);
     EXPECT_TRUE(strings.get(5));
     ASSERT_EQ(log.Count(engine::LogType::Error), 1);
-    EXPECT_EQ(log.messages(engine::LogType::Error)[0].rfind("Damaged config table: " + path + ": line 2: ", 0), 0u);
+    EXPECT_EQ(
+        log.messages(engine::LogType::Error)[0].rfind("Damaged config table: " + path + ": line 2: ", 0), 0u);
 
     writeTable("String.cfg", std::string("not json\n"));
     EXPECT_FALSE(strings.loadFromConfig());

@@ -63,8 +63,8 @@ TEST(Groupings, ScoresTargetsAndRoundsGroupInTableOrderWithoutDoublingOnReload) 
 
 TEST(Groupings, ItemEffectsByTypeInFileOrder) {
     writeFamily<ProItemEffFamilly>("ItemEffect.cfg", effect("a", Enum_EffectType::Zoom),
-                                   effect("b", Enum_EffectType::ReduceWind), effect("c", Enum_EffectType::Zoom),
-                                   effect("d", Enum_EffectType::none));
+                                   effect("b", Enum_EffectType::ReduceWind),
+                                   effect("c", Enum_EffectType::Zoom), effect("d", Enum_EffectType::none));
     ItemEffectProxy items;
     engine::LogCapture log;
     EXPECT_TRUE(items.loadFromConfig());

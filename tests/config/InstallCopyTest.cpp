@@ -24,8 +24,12 @@ namespace {
 
 struct Runner : engine::Component {};
 
-fs::path root() { return engine::Application::persistentDataPath(); }
-fs::path builtin() { return engine::Application::streamingAssetsPath(); }
+fs::path root() {
+    return engine::Application::persistentDataPath();
+}
+fs::path builtin() {
+    return engine::Application::streamingAssetsPath();
+}
 
 std::string readText(const fs::path& p) {
     std::ifstream in(p);
@@ -39,7 +43,7 @@ struct Outcome {
 };
 
 class InstallCopy : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto cfg = std::make_shared<EngineCfg>();
         cfg->CfgVersionCode = 2;
@@ -49,14 +53,15 @@ protected:
         engine::Application::setVersion("1.0.0");
     }
     void packDefault() {
-        testsupport::WriteZip((builtin() / "ReadWritePath.zip").string(), {{"ReadWritePath/Config/Bow.cfg", "bow"}});
+        testsupport::WriteZip((builtin() / "ReadWritePath.zip").string(),
+                              {{"ReadWritePath/Config/Bow.cfg", "bow"}});
         testsupport::WriteZip((builtin() / "StreamingAssets.zip").string(), {{"bundles/a.ab", "bundle"}});
     }
     Outcome run() {
         Outcome o;
         CopyOnInstall::instance().ApplicationOn(
-            runner, core, [&] { ++o.started; }, [&] { ++o.finished; }, [&] { ++o.noCopy; }, [&] { ++o.failed; },
-            [](float) { ADD_FAILURE() << "progress is never reported"; });
+            runner, core, [&] { ++o.started; }, [&] { ++o.finished; }, [&] { ++o.noCopy; },
+            [&] { ++o.failed; }, [](float) { ADD_FAILURE() << "progress is never reported"; });
         engine::Application::StepFrames(4);
         return o;
     }
@@ -78,7 +83,8 @@ TEST_F(InstallCopy, TheMarkerDecidesWhatIsStale) {
     struct Case {
         const char* marker;
         int status;
-    } cases[] = {{"", 0}, {"2;3", 0}, {"1;3", 1}, {"2;4", 2}, {"1;4", 3}, {"2;3;4", 3}, {"two;3", 3}, {"2", 3}};
+    } cases[] = {{"", 0},    {"2;3", 0},   {"1;3", 1},   {"2;4", 2},
+                 {"1;4", 3}, {"2;3;4", 3}, {"two;3", 3}, {"2", 3}};
     for (const Case& c : cases) {
         std::ofstream(root() / "tag.bin", std::ios::trunc) << c.marker;
         EXPECT_EQ(CopyOnInstall::check(root().string(), 2, 3), c.status) << '"' << c.marker << '"';
@@ -121,7 +127,8 @@ TEST_F(InstallCopy, AChangedAppVersionAloneCopiesTheConfigurationOnly) {
 }
 
 TEST_F(InstallCopy, AMissingArchiveFailsAndKeepsTheOldMarker) {
-    testsupport::WriteZip((builtin() / "ReadWritePath.zip").string(), {{"ReadWritePath/Config/Bow.cfg", "bow"}});
+    testsupport::WriteZip((builtin() / "ReadWritePath.zip").string(),
+                          {{"ReadWritePath/Config/Bow.cfg", "bow"}});
     installed("1;1");
     Outcome o = run();
     EXPECT_EQ(o.started, 1);
@@ -193,8 +200,12 @@ TEST(EngineConfiguration, ReadFromTheBuiltInDataOrNullWithTheReason) {
     struct Case {
         const char* text;  // null: no file
         bool parsed;
-    } cases[] = {{nullptr, false}, {"not json", false}, {"[1,2]", false}, {R"({"FrameRate":"fast"})", false},
-                 {R"({"CfgVersionCode":4,"ResVersionCode":5,"FrameRate":60,"SavePowerFR":30,"ABTest":1})", true}};
+    } cases[] = {
+        {nullptr, false},
+        {"not json", false},
+        {"[1,2]", false},
+        {R"({"FrameRate":"fast"})", false},
+        {R"({"CfgVersionCode":4,"ResVersionCode":5,"FrameRate":60,"SavePowerFR":30,"ABTest":1})", true}};
     auto* runner = engine::GameObject::Create("runner")->AddComponent<Runner>();
     for (const Case& c : cases) {
         fs::path p = builtin() / "ReadWritePath/Config/Engine.cfg";

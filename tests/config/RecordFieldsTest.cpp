@@ -41,9 +41,19 @@ TEST(RecordFields, WeaponRecords) {
     bow->FpsMinY = -4;
     bow->FpsMaxY = 4;
     auto b = roundTrip(bow, Enc()
-                                .varint(1, 1001).str(2, "Bow_01").str(3, "skin").str(4, "cross").str(5, "arrow")
-                                .f32(6, -1.5f).f32(7, 1.5f).f32(8, -2).f32(9, 2)
-                                .f32(10, -3).f32(11, 3).f32(12, -4).f32(13, 4));
+                                .varint(1, 1001)
+                                .str(2, "Bow_01")
+                                .str(3, "skin")
+                                .str(4, "cross")
+                                .str(5, "arrow")
+                                .f32(6, -1.5f)
+                                .f32(7, 1.5f)
+                                .f32(8, -2)
+                                .f32(9, 2)
+                                .f32(10, -3)
+                                .f32(11, 3)
+                                .f32(12, -4)
+                                .f32(13, 4));
     EXPECT_EQ(b->FpsMaxY, 4);
     EXPECT_EQ(b->op, OP::BowCfg);
     EXPECT_EQ(b->Key(), 1001);
@@ -61,7 +71,8 @@ TEST(RecordFields, WeaponRecords) {
     arrow->HeadNodeName = "H";
     arrow->HeadTailName = "T";
     arrow->CenterNodeName = "C";
-    auto a = roundTrip(arrow, Enc().varint(1, 11).str(2, "A").str(3, "S").str(4, "H").str(5, "T").str(6, "C"));
+    auto a =
+        roundTrip(arrow, Enc().varint(1, 11).str(2, "A").str(3, "S").str(4, "H").str(5, "T").str(6, "C"));
     EXPECT_EQ(a->op, OP::ArrowCfg);
 
     auto cross = std::make_shared<ProCrosshairCfg>();
@@ -99,7 +110,8 @@ TEST(RecordFields, FieldAndRoundRecords) {
     r->MaxWindPower = 9;
     r->TargetGroupID = "1|2";
     auto back = roundTrip(
-        r, Enc().varint(1, 5).varint(2, 6).varint(3, 7).varint(4, 50).varint(5, -1).varint(6, 9).str(7, "1|2"));
+        r,
+        Enc().varint(1, 5).varint(2, 6).varint(3, 7).varint(4, 50).varint(5, -1).varint(6, 9).str(7, "1|2"));
     EXPECT_EQ(back->MinWindPower, -1);
 }
 
@@ -124,9 +136,24 @@ TEST(RecordFields, TargetRecords) {
     t->DieRule = 6;
     t->ReID = 7;
     roundTrip(t, Enc()
-                     .varint(1, 1).str(2, "Plate").varint(3, 2).f32(4, 1).f32(5, 2).f32(6, 3).str(8, "move")
-                     .varint(9, 4).f32(10, 0.5f).str(11, "c").str(12, "n").varint(13, 5).str(14, "hit")
-                     .str(15, "die").f32(16, 1.25f).f32(17, 2).varint(18, 6).varint(19, 7));
+                     .varint(1, 1)
+                     .str(2, "Plate")
+                     .varint(3, 2)
+                     .f32(4, 1)
+                     .f32(5, 2)
+                     .f32(6, 3)
+                     .str(8, "move")
+                     .varint(9, 4)
+                     .f32(10, 0.5f)
+                     .str(11, "c")
+                     .str(12, "n")
+                     .varint(13, 5)
+                     .str(14, "hit")
+                     .str(15, "die")
+                     .f32(16, 1.25f)
+                     .f32(17, 2)
+                     .varint(18, 6)
+                     .varint(19, 7));
 
     auto sh = std::make_shared<ProTargetShapeCfg>();
     sh->ID = 1;
@@ -139,8 +166,17 @@ TEST(RecordFields, TargetRecords) {
     sh->AssetName = "e";
     sh->HitDeathNode = "f";
     sh->LoadMethod = 3;
-    roundTrip(sh, Enc().varint(1, 1).str(2, "a").str(3, "b").str(4, "c").str(5, "d").f32(6, 1).f32(7, 2)
-                      .str(8, "e").str(9, "f").varint(10, 3));
+    roundTrip(sh, Enc()
+                      .varint(1, 1)
+                      .str(2, "a")
+                      .str(3, "b")
+                      .str(4, "c")
+                      .str(5, "d")
+                      .f32(6, 1)
+                      .f32(7, 2)
+                      .str(8, "e")
+                      .str(9, "f")
+                      .varint(10, 3));
 
     auto ef = std::make_shared<ProTargetEffectCfg>();
     ef->ID = 9;
@@ -152,8 +188,16 @@ TEST(RecordFields, TargetRecords) {
     ef->HitEffName = "6";
     ef->HitBaseSoundName = "7";
     ef->HitSoundName = "8";
-    roundTrip(ef, Enc().varint(1, 9).str(2, "1").str(3, "2").str(4, "3").str(5, "4").str(6, "5").str(7, "6")
-                      .str(8, "7").str(9, "8"));
+    roundTrip(ef, Enc()
+                      .varint(1, 9)
+                      .str(2, "1")
+                      .str(3, "2")
+                      .str(4, "3")
+                      .str(5, "4")
+                      .str(6, "5")
+                      .str(7, "6")
+                      .str(8, "7")
+                      .str(9, "8"));
 
     auto g = std::make_shared<ProTargetGroupCfg>();
     g->ID = 1;
@@ -198,8 +242,20 @@ TEST(RecordFields, SoundItemAndChallengeRecords) {
     c->ConstraintValue = 12;
     c->Condition = "13";
     c->Reward_ID_1 = 14;
-    roundTrip(c, Enc().varint(1, 1).varint(2, 2).str(3, "3").str(4, "4").str(5, "5").str(6, "6").str(7, "7")
-                     .str(8, "8").str(9, "9").varint(10, 10).varint(11, 1).varint(12, 12).str(13, "13")
+    roundTrip(c, Enc()
+                     .varint(1, 1)
+                     .varint(2, 2)
+                     .str(3, "3")
+                     .str(4, "4")
+                     .str(5, "5")
+                     .str(6, "6")
+                     .str(7, "7")
+                     .str(8, "8")
+                     .str(9, "9")
+                     .varint(10, 10)
+                     .varint(11, 1)
+                     .varint(12, 12)
+                     .str(13, "13")
                      .varint(14, 14));
 
     auto fam = std::make_shared<ProChallengeDataFamilly>();
@@ -248,7 +304,10 @@ TEST(MatchRecords, EnvelopeFormsOfEachRecord) {
     Enc vec2;
     vec2.f32(1, 1).f32(2, 2);
     Enc expected;
-    expected.sub(2, Enc().sub(10, Enc().varint(2, 1).varint(3, 2).varint(4, 3).varint(5, 4).varint(6, 5)).varint(1, 2))
+    expected
+        .sub(2, Enc()
+                    .sub(10, Enc().varint(2, 1).varint(3, 2).varint(4, 3).varint(5, 4).varint(6, 5))
+                    .varint(1, 2))
         .sub(2, Enc().sub(11, Enc().varint(2, 2).sub(3, Enc())).varint(1, 3))
         .sub(2, Enc().sub(12, Enc().sub(1, Enc().sub(2, Enc())).sub(2, Enc().sub(2, Enc())).sub(3, Enc())))
         .sub(3, Enc().sub(13, Enc().f32(2, 1.5f).sub(3, vec2)))
@@ -300,7 +359,8 @@ TEST(MatchRecords, EnvelopeEdgeCases) {
     auto plain = HostProtobuf::deserializeProtoObj<ProRecord>(Enc().varint(1, 1).out);
     EXPECT_EQ(typeid(*plain), typeid(ProRecord));
     EXPECT_EQ(plain->Op, Operator::OP_BTN);
-    auto carried = HostProtobuf::deserializeProtoObj<ProRecord>(Enc().varint(1, 1).sub(10, Enc().varint(6, 8)).out);
+    auto carried =
+        HostProtobuf::deserializeProtoObj<ProRecord>(Enc().varint(1, 1).sub(10, Enc().varint(6, 8)).out);
     ASSERT_TRUE(std::dynamic_pointer_cast<ProMatchBegin>(carried));
     EXPECT_EQ(carried->Op, Operator::OP_BTN);
     EXPECT_THROW(HostProtobuf::deserializeProtoObj<ProRecord>(Enc().varint(1, 4).out), engine::Exception);

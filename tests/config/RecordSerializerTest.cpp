@@ -1,8 +1,7 @@
 // The wire rules of the record serializer, checked against hand-written bytes.
-#include <gtest/gtest.h>
-
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
+#include <gtest/gtest.h>
 
 #include "config/records/FieldRecords.h"
 #include "config/records/HostProtobuf.h"
@@ -85,20 +84,17 @@ TEST(RecordSerializer, NullElementsAreSkippedAndReadBackShorter) {
 
 TEST(RecordSerializer, SeparateRunsOfARepeatedFieldAccumulateInStreamOrder) {
     // Family runs split by an unknown field, and the move vectors of a touch split by the other vector.
-    auto fam = read<ProTarGroupFamily>(testwire::bytes(Enc()
-                                                           .sub(1, Enc().varint(1, 1))
-                                                           .sub(1, Enc().varint(1, 2))
-                                                           .varint(9, 5)
-                                                           .sub(1, Enc().varint(1, 3))));
+    auto fam = read<ProTarGroupFamily>(testwire::bytes(
+        Enc().sub(1, Enc().varint(1, 1)).sub(1, Enc().varint(1, 2)).varint(9, 5).sub(1, Enc().varint(1, 3))));
     ASSERT_EQ(fam->F->size(), 3u);
     EXPECT_EQ((*fam->F)[2]->ID, 3);
 
-    auto move = std::any_cast<ProTouchMove>(HostProtobuf::deserializeBoxed(
-        typeid(ProTouchMove), testwire::bytes(Enc()
-                                                  .sub(2, Enc().f32(1, 1))
-                                                  .sub(3, Enc().f32(1, 9))
-                                                  .sub(2, Enc().f32(1, 2))
-                                                  .sub(2, Enc().f32(1, 3)))));
+    auto move = std::any_cast<ProTouchMove>(
+        HostProtobuf::deserializeBoxed(typeid(ProTouchMove), testwire::bytes(Enc()
+                                                                                 .sub(2, Enc().f32(1, 1))
+                                                                                 .sub(3, Enc().f32(1, 9))
+                                                                                 .sub(2, Enc().f32(1, 2))
+                                                                                 .sub(2, Enc().f32(1, 3)))));
     ASSERT_TRUE(move.v1 && move.v2);
     ASSERT_EQ(move.v1->size(), 3u);
     EXPECT_EQ((*move.v1)[1].x, 2);
@@ -177,8 +173,9 @@ TEST(RecordSerializer, EnumValuesOutsideTheirSetFailBothWays) {
     // A bare enum at the root is field 1, also when 0.
     EXPECT_EQ(HostProtobuf::serializeBoxed(typeid(Enum_EffectType), Enum_EffectType::none),
               testwire::bytes(Enc().varint(1, 0)));
-    EXPECT_THROW(HostProtobuf::serializeBoxed(typeid(Enum_EffectDuration), static_cast<Enum_EffectDuration>(0)),
-                 engine::Exception);
+    EXPECT_THROW(
+        HostProtobuf::serializeBoxed(typeid(Enum_EffectDuration), static_cast<Enum_EffectDuration>(0)),
+        engine::Exception);
     // A bare configuration base writes its op, 0 omitted; out of range fails.
     auto base = std::make_shared<ProConfig>();
     base->op = OP::SoundData;
@@ -206,9 +203,9 @@ TEST(RecordSerializer, SubclassesAndTypesOutsideTheModelAreRefused) {
 TEST(FamilyContainers, ContainerOperations) {
     ProBowFamilly fam;
     EXPECT_THROW(fam.addElement(std::make_shared<ProBowCfg>()), engine::Exception);
-    fam.addElement(nullptr);                           // ignored, no F needed
+    fam.addElement(nullptr);  // ignored, no F needed
     fam.newContainer(2);
-    fam.addElement(std::make_shared<ProArrowCfg>());   // wrong type: ignored
+    fam.addElement(std::make_shared<ProArrowCfg>());  // wrong type: ignored
     fam.addElement(std::make_shared<ProBowCfg>());
     ASSERT_EQ(fam.F->size(), 2u);
     EXPECT_TRUE((*fam.F)[0]);

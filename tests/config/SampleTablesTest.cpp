@@ -1,6 +1,5 @@
 // The sample tables the build packs load into every proxy.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -24,7 +23,9 @@ using namespace Zt::Data;
 
 namespace {
 // The build folder holding this test executable's tree.
-fs::path buildRoot() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path(); }
+fs::path buildRoot() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
 }  // namespace
 
 TEST(SampleTables, EveryProxyLoadsFromTheBuiltTables) {

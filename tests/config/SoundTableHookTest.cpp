@@ -19,7 +19,8 @@ TEST(SoundTableHook, SoundNumbersResolveThroughTheSoundTable) {
         r->vol = vol;
         return r;
     };
-    configtest::writeFamily<ProSoundFamily>("Sound.cfg", rec(3, "BGM_Lobby", 0.6f), rec(67, "SE_Title", 1.0f));
+    configtest::writeFamily<ProSoundFamily>("Sound.cfg", rec(3, "BGM_Lobby", 0.6f),
+                                            rec(67, "SE_Title", 1.0f));
     auto proxy = std::make_shared<Zt::Data::SoundProxy>();
     ASSERT_TRUE(proxy->loadFromConfig());
     Zt::Data::SoundTableHook::Install(proxy);

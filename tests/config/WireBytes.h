@@ -9,12 +9,14 @@
 namespace testwire {
 
 class Enc {
-public:
+  public:
     Enc& raw(std::initializer_list<int> bytes) {
         for (int b : bytes) out.push_back(static_cast<std::uint8_t>(b));
         return *this;
     }
-    Enc& tag(int no, int wt) { return uvar(static_cast<std::uint64_t>(no) << 3 | static_cast<std::uint64_t>(wt)); }
+    Enc& tag(int no, int wt) {
+        return uvar(static_cast<std::uint64_t>(no) << 3 | static_cast<std::uint64_t>(wt));
+    }
     Enc& uvar(std::uint64_t v) {
         while (v >= 0x80) {
             out.push_back(static_cast<std::uint8_t>(v | 0x80));
@@ -45,6 +47,8 @@ public:
     std::vector<std::uint8_t> out;
 };
 
-inline std::vector<std::uint8_t> bytes(const Enc& e) { return e.out; }
+inline std::vector<std::uint8_t> bytes(const Enc& e) {
+    return e.out;
+}
 
 }  // namespace testwire

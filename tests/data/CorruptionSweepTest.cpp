@@ -20,13 +20,20 @@ namespace {
 enum class Damage { Truncate, FlipBit, AppendGarbage, Empty, Missing, WrongKey, BadPadding };
 const char* Name(Damage d) {
     switch (d) {
-        case Damage::Truncate: return "truncate";
-        case Damage::FlipBit: return "flip a bit";
-        case Damage::AppendGarbage: return "append garbage";
-        case Damage::Empty: return "empty";
-        case Damage::Missing: return "missing";
-        case Damage::WrongKey: return "wrong key";
-        case Damage::BadPadding: return "bad padding";
+        case Damage::Truncate:
+            return "truncate";
+        case Damage::FlipBit:
+            return "flip a bit";
+        case Damage::AppendGarbage:
+            return "append garbage";
+        case Damage::Empty:
+            return "empty";
+        case Damage::Missing:
+            return "missing";
+        case Damage::WrongKey:
+            return "wrong key";
+        case Damage::BadPadding:
+            return "bad padding";
     }
     return "?";
 }
@@ -53,8 +60,8 @@ std::string CutLastBlock(const std::string& text) {
 std::vector<Store> Stores() {
     return {
         {"player.bin", [] { return Persistent("player.bin"); },
-         [](int v) { tarnix::Player::instance().SetDollars(v); }, [] { return tarnix::Player::instance().dollars(); },
-         0x04, nullptr, nullptr},
+         [](int v) { tarnix::Player::instance().SetDollars(v); },
+         [] { return tarnix::Player::instance().dollars(); }, 0x04, nullptr, nullptr},
         {"MorlenData.bin", [] { return SaveManager::FilePath(); },
          [](int v) {
              SaveManager* m = SaveManager::Instance();
@@ -62,8 +69,10 @@ std::vector<Store> Stores() {
              m->file->Store(SaveManager::GlobalKey, m->globalConfig);  // both records, in one write
              m->SavePlayerCfg();
          },
-         [] { return static_cast<int>(SaveManager::Instance()->playerConfig.coins); }, 0x40, nullptr, nullptr},
-        {"ComSave", [] { return SaveDataCom::FilePath(); }, [](int v) { SaveDataCom::Instance().SetDiamondNum(v); },
+         [] { return static_cast<int>(SaveManager::Instance()->playerConfig.coins); }, 0x40, nullptr,
+         nullptr},
+        {"ComSave", [] { return SaveDataCom::FilePath(); },
+         [](int v) { SaveDataCom::Instance().SetDiamondNum(v); },
          [] { return SaveDataCom::Instance().DiamondNum(); }, 0x40,
          [](const std::string& text) {
              std::string json = IOHelper::Unseal(text);
@@ -88,17 +97,23 @@ std::vector<Store> Stores() {
 
 std::string Damaged(const Store& s, Damage d, const std::string& good) {
     switch (d) {
-        case Damage::Truncate: return good.substr(0, good.size() / 2);
+        case Damage::Truncate:
+            return good.substr(0, good.size() / 2);
         case Damage::FlipBit: {
             std::string out = good;
             out[0] = static_cast<char>(out[0] ^ s.flipMask);
             return out;
         }
-        case Damage::AppendGarbage: return good + "garbage\x01\xff";
-        case Damage::Empty: return "";
-        case Damage::WrongKey: return s.wrongKey(good);
-        case Damage::BadPadding: return s.badPadding(good);
-        case Damage::Missing: break;
+        case Damage::AppendGarbage:
+            return good + "garbage\x01\xff";
+        case Damage::Empty:
+            return "";
+        case Damage::WrongKey:
+            return s.wrongKey(good);
+        case Damage::BadPadding:
+            return s.badPadding(good);
+        case Damage::Missing:
+            break;
     }
     return {};
 }
@@ -126,8 +141,10 @@ TEST_F(CorruptionSweep, EachStoreFallsBackToItsLastGoodCopy) {
             s.save(2);  // the file holds 2, its last good copy 1
             Restart();
             std::string good = Read(s.path());
-            if (d == Damage::Missing) std::filesystem::remove(s.path());
-            else Write(s.path(), Damaged(s, d, good));
+            if (d == Damage::Missing)
+                std::filesystem::remove(s.path());
+            else
+                Write(s.path(), Damaged(s, d, good));
 
             for (int run = 0; run < 2; ++run) {  // loading alone never spends the copy
                 engine::LogCapture log;
@@ -162,17 +179,21 @@ TEST_F(CorruptionSweep, SaltAndIdentitySurviveFromTheirCopies) {
     };
     // Raw salt bytes carry no check: a flipped bit in them can't be told from a salt.
     const Case cases[] = {
-        {"salt.bin", Damage::Truncate, 1},      {"salt.bin", Damage::AppendGarbage, 0}, {"salt.bin", Damage::Empty, 1},
-        {"salt.bin", Damage::Missing, 1},       {"id.bin", Damage::Truncate, 1},        {"id.bin", Damage::FlipBit, 1},
-        {"id.bin", Damage::AppendGarbage, 1},   {"id.bin", Damage::Empty, 1},           {"id.bin", Damage::Missing, 1},
+        {"salt.bin", Damage::Truncate, 1},    {"salt.bin", Damage::AppendGarbage, 0},
+        {"salt.bin", Damage::Empty, 1},       {"salt.bin", Damage::Missing, 1},
+        {"id.bin", Damage::Truncate, 1},      {"id.bin", Damage::FlipBit, 1},
+        {"id.bin", Damage::AppendGarbage, 1}, {"id.bin", Damage::Empty, 1},
+        {"id.bin", Damage::Missing, 1},
     };
     Store raw{"", nullptr, nullptr, nullptr, 0x40, nullptr, nullptr};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + Name(c.damage));
         const std::string& good = std::string(c.file) == "salt.bin" ? saltGood : idGood;
         Write(Persistent(c.file), good);
-        if (c.damage == Damage::Missing) std::filesystem::remove(Persistent(c.file));
-        else Write(Persistent(c.file), Damaged(raw, c.damage, good));
+        if (c.damage == Damage::Missing)
+            std::filesystem::remove(Persistent(c.file));
+        else
+            Write(Persistent(c.file), Damaged(raw, c.damage, good));
         Restart();
         engine::LogCapture log;
         EXPECT_EQ(level(), 6);

@@ -61,9 +61,13 @@ void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-std::string ReadFile(const std::string& path) { return DataService::ReadAll(path); }
+std::string ReadFile(const std::string& path) {
+    return DataService::ReadAll(path);
+}
 
-std::string PredataPath() { return DataService::predataFolderPath() + "GamePredata.bin"; }
+std::string PredataPath() {
+    return DataService::predataFolderPath() + "GamePredata.bin";
+}
 
 std::string SmallDesignData(int weaponId) {
     tarnix::data::GamePredata root;
@@ -159,7 +163,8 @@ TEST(DataService, AKeyedTableIsCachedInFileOrder) {
 }
 
 TEST(DataService, ADuplicateIdIsLoggedAndTheWholeTableKeptWithTheLaterRecord) {
-    WriteFile(DataService::CfgPath("ChallengeData"), "1 0 0 0 first\n2 0 0 0 two\n1 0 0 0 later\n3 0 0 0 three\n");
+    WriteFile(DataService::CfgPath("ChallengeData"),
+              "1 0 0 0 first\n2 0 0 0 two\n1 0 0 0 later\n3 0 0 0 three\n");
     engine::LogCapture log;
     auto& table = DataService::instance()->keyedCfgs<fake::Family>("ChallengeData", ById, true);
     EXPECT_TRUE(log.Has(engine::LogType::Error,
@@ -182,8 +187,8 @@ TEST(DataService, ATableThatCannotBeReadReachesTheCallerAndIsTriedAgain) {
 
 TEST(DataService, ItemEffectsAreGroupedByTypeInFileOrder) {
     WriteFile(DataService::CfgPath("ItemEffect"), "1 0 0 4 a1\n2 0 0 2 b1\n3 0 0 4 a2\n");
-    auto& groups =
-        DataService::instance()->groupedCfgs<fake::Family>("ItemEffect", [](const fake::Record& r) { return r.EffectType; });
+    auto& groups = DataService::instance()->groupedCfgs<fake::Family>(
+        "ItemEffect", [](const fake::Record& r) { return r.EffectType; });
     ASSERT_EQ(groups.size(), 2u);
     EXPECT_EQ(groups.begin()->first, 4);
     ASSERT_EQ(groups.at(4).size(), 2u);
@@ -237,7 +242,8 @@ TEST(DataService, SavingTheKeptFamilyKeepsChangedRecordsButNotAddedOnes) {
 TEST(DataService, SavingAListCreatesTheFile) {
     WriteFile(DataService::CfgPath("TargetGroup"), "1 7 1 0 g1\n");
     auto* service = DataService::instance();
-    service->listCfgs<fake::Family>("TargetGroup").push_back(std::make_shared<fake::Record>(fake::Record{2, 7, 3, 0, "g2"}));
+    service->listCfgs<fake::Family>("TargetGroup")
+        .push_back(std::make_shared<fake::Record>(fake::Record{2, 7, 3, 0, "g2"}));
     std::filesystem::remove(DataService::CfgPath("TargetGroup"));
     service->SaveListCfgs<fake::Family>("TargetGroup");
     EXPECT_EQ(ReadFile(DataService::CfgPath("TargetGroup")), "1 7 1 0 g1\n2 7 3 0 g2\n");

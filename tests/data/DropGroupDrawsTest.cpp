@@ -15,7 +15,7 @@ using tarnix::DropGroupDraws;
 using tarnix::data::GamePredata;
 
 class Drops : public ::testing::Test {
-protected:
+  protected:
     void Item(int id, bool unique = false) {
         auto& item = (*root.mutable_itemdatas())[id];
         item.set_id(id);

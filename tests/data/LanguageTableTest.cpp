@@ -13,7 +13,7 @@
 namespace {
 
 class LanguageTable : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         tarnix::data::GamePredata root;
         auto& row = (*root.mutable_languagedatas())[20000];
@@ -37,9 +37,9 @@ protected:
 
 TEST_F(LanguageTable, TheColumnOfTheSystemLanguageComesFromTheDesignData) {
     const std::pair<SystemLanguage, const char*> cases[] = {
-        {SystemLanguage::English, "Login"},  {SystemLanguage::Arabic, "دخول"},
-        {SystemLanguage::Chinese, "登录"},    {SystemLanguage::Indonesian, "Masuk"},
-        {SystemLanguage::Greek, "Login"},    {SystemLanguage::Russian, ""},
+        {SystemLanguage::English, "Login"}, {SystemLanguage::Arabic, "دخول"},
+        {SystemLanguage::Chinese, "登录"},  {SystemLanguage::Indonesian, "Masuk"},
+        {SystemLanguage::Greek, "Login"},   {SystemLanguage::Russian, ""},
     };
     for (const auto& [lang, text] : cases) {
         language = lang;

@@ -1,12 +1,11 @@
-// The stored order of the design data's maps: kept from the file and used by the rules that walk or draw from a
-// map in its order.
+// The stored order of the design data's maps: kept from the file and used by the rules that walk or draw from
+// a map in its order.
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
-
-#include <google/protobuf/io/coded_stream.h>
-#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 
 #include "data/DesignData.h"
 #include "data/StageRows.h"
@@ -41,7 +40,9 @@ std::string Varint(int field, uint64_t v) {
     return out;
 }
 // One entry of an int32 to int32 map.
-std::string IntEntry(int field, int key, int value) { return LengthDelimited(field, Varint(1, key) + Varint(2, value)); }
+std::string IntEntry(int field, int key, int value) {
+    return LengthDelimited(field, Varint(1, key) + Varint(2, value));
+}
 // One entry of a root table.
 std::string RowEntry(int field, int key, const std::string& row) {
     return LengthDelimited(field, Varint(1, key) + LengthDelimited(2, row));
@@ -106,7 +107,8 @@ TEST(MapOrder, ARepeatedKeyKeepsItsFirstPlaceAndALaterRowStartsItsMapsAgain) {
     EXPECT_EQ(one.commonEnemys, (OrderedWeights{{6, 90}, {4, 10}}));
 
     // Inside one map a repeated key keeps its place and takes the later value.
-    auto same = DesignData::Parse(RowEntry(24, 1, IntEntry(18, 3, 10) + IntEntry(18, 1, 20) + IntEntry(18, 3, 80)));
+    auto same =
+        DesignData::Parse(RowEntry(24, 1, IntEntry(18, 3, 10) + IntEntry(18, 1, 20) + IntEntry(18, 3, 80)));
     EXPECT_EQ(same->Stage(1).waveEnemyCount, (OrderedWeights{{3, 80}, {1, 20}}));
 }
 

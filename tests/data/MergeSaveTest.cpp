@@ -11,7 +11,9 @@ using MergeSave = savetest::SaveStores;
 using morlen::SaveManager;
 
 namespace {
-double ConfigCoins() { return SaveManager::Instance()->playerConfig.coins; }
+double ConfigCoins() {
+    return SaveManager::Instance()->playerConfig.coins;
+}
 }  // namespace
 
 TEST_F(MergeSave, FreshInstallWritesTheDefaultRecordAndStartsWithItsCoins) {
@@ -33,19 +35,20 @@ TEST_F(MergeSave, JsonHasTheRecordsMemberNamesInOrder) {
     SaveManager::Instance()->playerConfig.coins = 20000;
     SaveDataCom r;
     r.AddRewardByMode(RewardMode::BattleReward, 7);
-    EXPECT_EQ(r.ToJson(),
-              R"({"MuteBgm":false,"MuteEffect":false,"BgmVolume":1.0,"EffectVolume":1.0,"AchievementNumList":null,)"
-              R"("AchievementGetList":null,"SpaceUseList":null,"BeiList":null,"LastSignInDay":"2019-01-01T00:00:00",)"
-              R"("LastGetVideoRewardDay":"2019-01-01T00:00:00","LastGetMergeRewardDay":"2019-01-01T00:00:00",)"
-              R"("LastOpenGameTime":"2019-01-01T00:00:00","HaveGetMergeReward":false,"HaveGetWatchAdReward":false,)"
-              R"("HaveComputeEnterGame":false,"SignInTimes":0,"DiamondNum":100,"CoinsNum":20000.0,"PlayerCon":10,)"
-              R"("PassedLevelID":0,"MaxGunLevel":1,"WatchAdTimes":0,"MergeTimes":0,"speed":1.0,"income":1.0,)"
-              R"("Card1Level":1,"Card2Level":1,"LastSpeedTime":0.0,"LastIncomeTime":0.0,"NeedSendGunNum":0,)"
-              R"("NowRandomGun":1,"SelectGun":1,"TurntableFreeAdCount":0,"LastFreeCountUpdateTime":0,)"
-              R"("ParachuteShowTime":0,"DayGetCount":0,"lastGet12WeaponsTime":0,"frew12State":0,"FreeAddCount":12,)"
-              R"("lastGetFreeGunTime":"2019-01-01T00:00:00","LastCommentTime":0.0,"IsCoomentSuccess":false,)"
-              R"("CommentLevelIndex":8,"GuideStep":1,"BattleResultRewards":[7],"TurntableRewards":null,)"
-              R"("ParachuteRewards":null})");
+    EXPECT_EQ(
+        r.ToJson(),
+        R"({"MuteBgm":false,"MuteEffect":false,"BgmVolume":1.0,"EffectVolume":1.0,"AchievementNumList":null,)"
+        R"("AchievementGetList":null,"SpaceUseList":null,"BeiList":null,"LastSignInDay":"2019-01-01T00:00:00",)"
+        R"("LastGetVideoRewardDay":"2019-01-01T00:00:00","LastGetMergeRewardDay":"2019-01-01T00:00:00",)"
+        R"("LastOpenGameTime":"2019-01-01T00:00:00","HaveGetMergeReward":false,"HaveGetWatchAdReward":false,)"
+        R"("HaveComputeEnterGame":false,"SignInTimes":0,"DiamondNum":100,"CoinsNum":20000.0,"PlayerCon":10,)"
+        R"("PassedLevelID":0,"MaxGunLevel":1,"WatchAdTimes":0,"MergeTimes":0,"speed":1.0,"income":1.0,)"
+        R"("Card1Level":1,"Card2Level":1,"LastSpeedTime":0.0,"LastIncomeTime":0.0,"NeedSendGunNum":0,)"
+        R"("NowRandomGun":1,"SelectGun":1,"TurntableFreeAdCount":0,"LastFreeCountUpdateTime":0,)"
+        R"("ParachuteShowTime":0,"DayGetCount":0,"lastGet12WeaponsTime":0,"frew12State":0,"FreeAddCount":12,)"
+        R"("lastGetFreeGunTime":"2019-01-01T00:00:00","LastCommentTime":0.0,"IsCoomentSuccess":false,)"
+        R"("CommentLevelIndex":8,"GuideStep":1,"BattleResultRewards":[7],"TurntableRewards":null,)"
+        R"("ParachuteRewards":null})");
 }
 
 TEST_F(MergeSave, FileIsAesEcbThenBase64UnderTheKeySetting) {

@@ -58,8 +58,9 @@ TEST_F(PlayerState, WeaponOwnReportsAPurchaseOnlyForPricedWeapons) {
     ClearCalls();
     p.SetWeaponOwn(1);
     p.SetWeaponOwn(23);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"LogItemGet|weapon|W1|Pass Level|1", "LogItemGet|weapon|W23|Buy|1",
-                                                 "LogShopTrade|Weapon Store|weapon|W23|1|Dollar|100"}));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"LogItemGet|weapon|W1|Pass Level|1", "LogItemGet|weapon|W23|Buy|1",
+                                        "LogShopTrade|Weapon Store|weapon|W23|1|Dollar|100"}));
 }
 
 TEST_F(PlayerState, RecordMapsKeepOneDayAndDefaultToZero) {
@@ -87,7 +88,8 @@ TEST_F(PlayerState, UpgradeWeaponTakesTheWeaponsPropertiesAndIgnoresTheCurrentOr
     p.SetCurUpgradeWeapon(2);
     EXPECT_EQ(p.UpgradeingWeapon(), 40);
     EXPECT_EQ(p.GetMaxPropertyIDs(40), (std::vector<int32_t>{100, 200, 300, 400}));
-    EXPECT_EQ(p.GetMaxPropertyIDs(41), (std::vector<int32_t>{102, 201, 301, 401}));  // the highest grade of each chain
+    EXPECT_EQ(p.GetMaxPropertyIDs(41),
+              (std::vector<int32_t>{102, 201, 301, 401}));  // the highest grade of each chain
     EXPECT_EQ(p.GetWeaponState(), morlen::WeaponStateKP::Inactive);
 
     std::filesystem::remove(morlen::SaveManager::FilePath());
@@ -103,8 +105,9 @@ TEST_F(PlayerState, DefaultWeaponOfAMissingTypeIsMinusOneAndStillLogged) {
     Player& p = Player::instance();
     engine::LogCapture log;
     EXPECT_EQ(p.SetDefaultWeaponDirectly(pd::Sniper), -1);
-    EXPECT_TRUE(log.Has(engine::LogType::Error,
-                        "Hey, there is no such type weapon in use: Sniper, so give you a default weapon: -1"));
+    EXPECT_TRUE(
+        log.Has(engine::LogType::Error,
+                "Hey, there is no such type weapon in use: Sniper, so give you a default weapon: -1"));
     EXPECT_EQ(p.SetDefaultWeaponDirectly(pd::Shotgun), 23);
     EXPECT_EQ(p.GetWeaponInUseKP(), 23);
 }
@@ -116,10 +119,10 @@ TEST_F(PlayerState, FreshPlayerGetsTheDefaultRecordAndKeepsItAcrossARun) {
     EXPECT_EQ(p.info().weaponsinuse().at(3), 40);
     EXPECT_EQ(p.weapons().size(), design_->root().weapons().size());
     EXPECT_EQ(p.weapons().at(41), pd::Inactive);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"LogItemGet|weapon|W1|Pass Level|1", "LogItemGet|weapon|W23|Buy|1",
-                                                 "LogShopTrade|Weapon Store|weapon|W23|1|Dollar|100",
-                                                 "LogItemGet|weapon|W40|Buy|1",
-                                                 "LogShopTrade|Weapon Store|weapon|W40|1|Diamond|900"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{
+                           "LogItemGet|weapon|W1|Pass Level|1", "LogItemGet|weapon|W23|Buy|1",
+                           "LogShopTrade|Weapon Store|weapon|W23|1|Dollar|100", "LogItemGet|weapon|W40|Buy|1",
+                           "LogShopTrade|Weapon Store|weapon|W40|1|Diamond|900"}));
     p.SetDollars(55);
     p.weapons()[41] = pd::Own;
     p.SaveInfo();

@@ -47,24 +47,30 @@ TEST(ItemRows, ParametersChangeTheirValue) {
         {data::AttackPercent, 15, data::AddValue, [](auto& v, auto&) { EXPECT_EQ(v.attackPercent, 20); }},
         {data::Crit, 7, data::ReplaceValue, [](auto& v, auto&) { EXPECT_EQ(v.crit, 7); }},
         {data::Accuracy, 10, data::AddValue, [](auto& v, auto&) { EXPECT_EQ(v.accuracy, 30); }},
-        {data::ReloadSpeed, 1.2f, data::ReplaceValue, [](auto& v, auto&) { EXPECT_FLOAT_EQ(v.reloadSpeed, 1.2f); }},
-        {data::AddHpValue, 20, data::AddValue, [](auto& v, auto& a) {
+        {data::ReloadSpeed, 1.2f, data::ReplaceValue,
+         [](auto& v, auto&) { EXPECT_FLOAT_EQ(v.reloadSpeed, 1.2f); }},
+        {data::AddHpValue, 20, data::AddValue,
+         [](auto& v, auto& a) {
              EXPECT_EQ(v.hp, 60);
              EXPECT_EQ(a.hpGained, 20);
          }},
-        {data::AddHpValue, 0.9f, data::AddValue, [](auto& v, auto& a) {
+        {data::AddHpValue, 0.9f, data::AddValue,
+         [](auto& v, auto& a) {
              EXPECT_EQ(v.hp, 50);
              EXPECT_EQ(a.hpGained, 0);
          }},
-        {data::AddHpPercent, 20, data::AddValue, [](auto& v, auto& a) {
+        {data::AddHpPercent, 20, data::AddValue,
+         [](auto& v, auto& a) {
              EXPECT_EQ(a.hpGained, 12);
              EXPECT_EQ(v.hp, 60);
          }},
-        {data::AddGold, 50.7f, data::AddValue, [](auto& v, auto& a) {
+        {data::AddGold, 50.7f, data::AddValue,
+         [](auto& v, auto& a) {
              EXPECT_EQ(v.coins, 150);
              EXPECT_EQ(a.goldGained, 50);
          }},
-        {data::AddBullet, 50, data::AddValue, [](auto& v, auto&) {
+        {data::AddBullet, 50, data::AddValue,
+         [](auto& v, auto&) {
              EXPECT_EQ(v.clipCapacity, 45);
              EXPECT_EQ(v.clip, 45);
          }},

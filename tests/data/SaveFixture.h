@@ -1,5 +1,5 @@
-// A small design data and a fresh run of the save stores for each test; Restart() starts a new run on the same
-// files.
+// A small design data and a fresh run of the save stores for each test; Restart() starts a new run on the
+// same files.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -57,7 +57,7 @@ inline std::shared_ptr<tarnix::DesignData> SmallDesign() {
 }
 
 class SaveStores : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         design_ = SmallDesign();
         tarnix::Player::designDataSource = [this] { return design_; };

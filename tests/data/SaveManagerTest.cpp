@@ -41,11 +41,11 @@ TEST_F(MorlenSave, FileHoldsBothRecordsUnderTheirKeysWithTheirFieldNames) {
     std::sort(playerFields.begin(), playerFields.end());
     std::sort(globalFields.begin(), globalFields.end());
     EXPECT_EQ(playerFields, (std::vector<std::string>{"coins", "firstProperty", "fourthProperty", "maxLevel",
-                                                      "secondProperty", "thirdProperty", "updateOrderId", "weaponInUse",
-                                                      "weaponState"}));
-    EXPECT_EQ(globalFields, (std::vector<std::string>{"alertEvaluateLv", "guide", "iapItem1", "iapItem2", "iapItem3",
-                                                      "isEvaluate", "isLogined", "isSoundOn", "todayCount",
-                                                      "todayTime", "todayUpgardeAdCount"}));
+                                                      "secondProperty", "thirdProperty", "updateOrderId",
+                                                      "weaponInUse", "weaponState"}));
+    EXPECT_EQ(globalFields, (std::vector<std::string>{"alertEvaluateLv", "guide", "iapItem1", "iapItem2",
+                                                      "iapItem3", "isEvaluate", "isLogined", "isSoundOn",
+                                                      "todayCount", "todayTime", "todayUpgardeAdCount"}));
     EXPECT_EQ(records["SaveVO"]["value"]["coins"], 321.5);  // saving the global record wrote the player's too
 }
 
@@ -70,9 +70,10 @@ TEST_F(MorlenSave, FileWithOnlyTheGlobalRecordKeepsTheInitialPlayer) {
 TEST_F(MorlenSave, RecordsPrintTheirFields) {
     morlen::PlayerConfig p;
     p.coins = 12;
-    EXPECT_EQ(p.ToString(),
-              "PlayerConfig firstProperty=0 secondProperty=0 thirdProperty=0 fourthProperty=0 updateOrderId=1 "
-              "weaponState=Own coins=12 maxLevel=0 weaponInUse=0\n");
+    EXPECT_EQ(
+        p.ToString(),
+        "PlayerConfig firstProperty=0 secondProperty=0 thirdProperty=0 fourthProperty=0 updateOrderId=1 "
+        "weaponState=Own coins=12 maxLevel=0 weaponInUse=0\n");
     EXPECT_EQ(morlen::GlobalConfig().ToString(),
               "GlobalConfig isSoundOn=True isLogined=False guide=None isEvaluate=False alertEvaluateLv=0 "
               "iapItem1=False iapItem2=False iapItem3=False todayTime= todayCount=0 todayUpgardeAdCount=0\n");

@@ -43,7 +43,7 @@ TEST(WeightedPick, RandomRollsRunFrom1To100) {
 
 // A small design data built in memory: rooms 1 and 2 common, 10 and 11 award, 20 and 21 boss.
 class StageRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto room = [&](int id, data::RoomType type) {
             auto& r = (*root.mutable_roomdatas())[id];
@@ -136,7 +136,9 @@ TEST_F(StageRun, RoomsGetWavesByTheirType) {
                 case data::CommonRoom:
                     EXPECT_EQ(room.waves, (RoomWaves{{0, {101, 101, 101}}, {1, {101, 101, 101}}}));
                     break;
-                case data::BossRoom: EXPECT_EQ(room.waves, (RoomWaves{{0, {201}}})); break;
+                case data::BossRoom:
+                    EXPECT_EQ(room.waves, (RoomWaves{{0, {201}}}));
+                    break;
                 default:
                     ASSERT_EQ(room.waves.size(), 1u);
                     ASSERT_EQ(room.waves.at(0).size(), 1u);
@@ -197,8 +199,11 @@ TEST(StageRows, AssignedWavesSkipEmptyAndBadPiecesWithTheirMessages) {
         {"101&&102", 0, {{0, {101}}, {2, {102}}}, {"battleRoomManager GetAssignEnemy wave string is null"}},
         {"101;x", 0, {{0, {101}}}, {"battleRoomManager GetAssignEnemy enemy is not int"}},
         {"101;;102", 0, {{0, {101, 102}}}, {"battleRoomManager GetAssignEnemy enemy string is null"}},
-        {"0;-3", 0, {{0, {}}},
-         {"battleRoomManager GetAssignEnemy enemy is not int", "battleRoomManager GetAssignEnemy enemy is not int"}},
+        {"0;-3",
+         0,
+         {{0, {}}},
+         {"battleRoomManager GetAssignEnemy enemy is not int",
+          "battleRoomManager GetAssignEnemy enemy is not int"}},
         {"|104", 0, {}, {"battleRoomManager GetAssignEnemy room string is null"}},
     };
     for (const auto& c : cases) {
@@ -243,7 +248,7 @@ TEST(StageRows, VectorTexts) {
         const char* text;
         engine::Vector3 v;
     };
-    const Case cases[] = {{"1.5&0&-2", {1.5f, 0, -2}}, {"1&2", {}}, {"", {}}, {"1&2&3&4", {}}, {"a&b&c", {}},
+    const Case cases[] = {{"1.5&0&-2", {1.5f, 0, -2}},  {"1&2", {}}, {"", {}}, {"1&2&3&4", {}}, {"a&b&c", {}},
                           {"0.25&10&3", {0.25f, 10, 3}}};
     for (const auto& c : cases) {
         engine::Vector3 got = StageRows::GetVecterFromStr(c.text);

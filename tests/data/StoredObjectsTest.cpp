@@ -22,7 +22,8 @@ bool SameMedals(const LocalUser& a, const LocalUser& b) {
     if (!a.levelMedal) return true;
     if (a.levelMedal->size() != b.levelMedal->size()) return false;
     for (std::size_t i = 0; i < a.levelMedal->size(); ++i)
-        if ((*a.levelMedal)[i].ID != (*b.levelMedal)[i].ID || (*a.levelMedal)[i].Medal != (*b.levelMedal)[i].Medal)
+        if ((*a.levelMedal)[i].ID != (*b.levelMedal)[i].ID ||
+            (*a.levelMedal)[i].Medal != (*b.levelMedal)[i].Medal)
             return false;
     return true;
 }
@@ -90,9 +91,10 @@ TEST_F(StoredObjects, PlainObjectsAreJsonByFieldName) {
     data.user = SampleUser();
     auto* io = Zt::Data::LocalIOManager::getInstance(engine::Application::persistentDataPath());
     ASSERT_TRUE(io->WriteToLocalFileSystem(&data, Zt::Data::DataObject::NO_ENCRYPT));
-    EXPECT_EQ(Read(InPersistent("usr.bin")),
-              R"({"Path":")" + InPersistent("usr.bin") +
-                  R"(","user":{"mute":1,"level":7,"levelPractice":3,"levelMedal":[{"ID":4,"Medal":2},{"ID":5,"Medal":3}]}})");
+    EXPECT_EQ(
+        Read(InPersistent("usr.bin")),
+        R"({"Path":")" + InPersistent("usr.bin") +
+            R"(","user":{"mute":1,"level":7,"levelPractice":3,"levelMedal":[{"ID":4,"Medal":2},{"ID":5,"Medal":3}]}})");
     auto back = io->ReadFromLocalFileSystem(LocalUserData{}, Zt::Data::DataObject::NO_ENCRYPT);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->user.level, 7);

@@ -1,9 +1,8 @@
 // The wire form of the three schemas: unknown fields survive the design data and the player message, and are
 // dropped from the field rows.
-#include <gtest/gtest.h>
-
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
+#include <gtest/gtest.h>
 
 #include "FieldData.pb.h"
 #include "GamePredata.pb.h"
@@ -109,10 +108,11 @@ TEST(WireForm, AnEmptyFileIsAnEmptyRoot) {
 
 TEST(WireForm, MapEntriesWithoutKeyReadAsZeroAndLaterEntriesReplace) {
     // weapons entries: {value{id:1}}, {key:4 value{id:2}}, {key:4 value{id:3}}
-    const std::string bytes("\x72\x04\x12\x02\x08\x01"
-                            "\x72\x06\x08\x04\x12\x02\x08\x02"
-                            "\x72\x06\x08\x04\x12\x02\x08\x03",
-                            22);
+    const std::string bytes(
+        "\x72\x04\x12\x02\x08\x01"
+        "\x72\x06\x08\x04\x12\x02\x08\x02"
+        "\x72\x06\x08\x04\x12\x02\x08\x03",
+        22);
     auto d = tarnix::DesignData::Parse(bytes);
     ASSERT_EQ(d->root().weapons().size(), 2u);
     EXPECT_EQ(d->root().weapons().at(0).id(), 1);
@@ -124,7 +124,8 @@ TEST(WireForm, MapEntriesWithoutKeyReadAsZeroAndLaterEntriesReplace) {
 
 TEST(WireForm, DamagedBytesThrow) {
     EXPECT_THROW(tarnix::DesignData::Parse(std::string("\x72\x10\x08", 3)), tarnix::InvalidDataError);
-    EXPECT_THROW(tarnix::DesignData::Parse(std::string("\xff\xff\xff\xff\xff\xff", 6)), tarnix::InvalidDataError);
+    EXPECT_THROW(tarnix::DesignData::Parse(std::string("\xff\xff\xff\xff\xff\xff", 6)),
+                 tarnix::InvalidDataError);
 }
 
 }  // namespace

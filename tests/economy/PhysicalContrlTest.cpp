@@ -9,7 +9,7 @@
 namespace {
 
 class Stamina : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         PhysicalContrl::ResetStatics();
         PhysicalContrl::now = [this] { return clock; };
@@ -30,7 +30,10 @@ TEST_F(Stamina, CatchUpAddsWholePeriodsOrFillsUp) {
         int value;
         bool show;
         int storedHp;
-    } cases[] = {{2, 1799, 2, true, 2}, {2, 3600, 4, true, 2}, {2, 5400, 5, false, 5}, {5, 0, 5, false, 5},
+    } cases[] = {{2, 1799, 2, true, 2},
+                 {2, 3600, 4, true, 2},
+                 {2, 5400, 5, false, 5},
+                 {5, 0, 5, false, 5},
                  {0, 9000, 5, false, 5}};
     for (const Case& c : cases) {
         engine::PlayerPrefs::SetInt("CURR_TIMESTAMP", clock - c.elapsed);
@@ -48,7 +51,8 @@ TEST_F(Stamina, CatchUpAddsWholePeriodsOrFillsUp) {
     hp = 3;
     PhysicalContrl p;
     p.Init();
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("CURR_TIMESTAMP"), clock) << "a missing time stamp starts the clock now";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("CURR_TIMESTAMP"), clock)
+        << "a missing time stamp starts the clock now";
     EXPECT_EQ(PhysicalContrl::physicalVaule, 3);
 }
 

@@ -32,7 +32,8 @@ struct EventLog : Component, AnimationEventReceiver {
     }
 };
 
-std::shared_ptr<AnimationClip> ClipWithEvents(const std::string& name, float length, WrapMode wrap = WrapMode::Default) {
+std::shared_ptr<AnimationClip> ClipWithEvents(const std::string& name, float length,
+                                              WrapMode wrap = WrapMode::Default) {
     auto clip = std::make_shared<AnimationClip>(name, length, 30.0f, wrap);
     // Added out of order: the clip keeps them by time.
     clip->AddEvent({0.5f * length, "C", "half", 7, 0.5f});
@@ -230,14 +231,19 @@ namespace {
 struct EnterLog : StateMachineBehaviour {
     std::vector<std::string>* entered;
     explicit EnterLog(std::vector<std::string>* e) : entered(e) {}
-    void OnStateEnter(Animator&, const AnimatorStateInfo& info, int) override { entered->push_back(info.name); }
+    void OnStateEnter(Animator&, const AnimatorStateInfo& info, int) override {
+        entered->push_back(info.name);
+    }
 };
 
 struct ControllerFixture {
-    std::shared_ptr<AnimationClip> idle = std::make_shared<AnimationClip>("Idle", 1.0f, 30.0f, WrapMode::Loop);
+    std::shared_ptr<AnimationClip> idle =
+        std::make_shared<AnimationClip>("Idle", 1.0f, 30.0f, WrapMode::Loop);
     std::shared_ptr<AnimationClip> attack = ClipWithEvents("Attack", 1.0f);
-    std::shared_ptr<AnimationClip> walk = std::make_shared<AnimationClip>("Walk", 0.8f, 30.0f, WrapMode::Loop);
-    std::shared_ptr<RuntimeAnimatorController> controller = std::make_shared<RuntimeAnimatorController>("Monster");
+    std::shared_ptr<AnimationClip> walk =
+        std::make_shared<AnimationClip>("Walk", 0.8f, 30.0f, WrapMode::Loop);
+    std::shared_ptr<RuntimeAnimatorController> controller =
+        std::make_shared<RuntimeAnimatorController>("Monster");
     std::vector<std::string> entered;
 
     ControllerFixture() {
@@ -256,7 +262,8 @@ struct ControllerFixture {
         back.hasExitTime = true;
         back.exitTime = 1.0f;
         back.duration = 0.25f;
-        c.AddTransition("Idle", "Walk").conditions.push_back({AnimatorConditionMode::Equals, "StateIndex", 1});
+        c.AddTransition("Idle", "Walk")
+            .conditions.push_back({AnimatorConditionMode::Equals, "StateIndex", 1});
     }
 };
 }  // namespace
@@ -366,7 +373,8 @@ TEST(AnimatorStates, OverrideControllerReplacesClipsByName) {
     EXPECT_EQ(over->GetClip("Idle"), f.idle.get());
     std::vector<std::pair<std::string, float>> clips;
     for (AnimationClip* c : over->animationClips()) clips.emplace_back(c->name(), c->length());
-    EXPECT_EQ(clips, (std::vector<std::pair<std::string, float>>{{"Idle", 1.0f}, {"Attack", 1.0f}, {"Run", 2.0f}}));
+    EXPECT_EQ(clips,
+              (std::vector<std::pair<std::string, float>>{{"Idle", 1.0f}, {"Attack", 1.0f}, {"Run", 2.0f}}));
 
     auto* g = GameObject::Create("monster");
     auto* an = g->AddComponent<Animator>();

@@ -33,8 +33,11 @@ TEST(AudioSources, PlayForTheClipLengthInGameTime) {
     struct Check {
         int frames;  // of 0.1 s, cumulative
         bool once, looped, fast, delayed;
-    } checks[] = {{2, true, true, true, true}, {3, true, true, false, true}, {5, false, true, false, true},
-                  {14, false, true, false, true}, {16, false, true, false, false}};
+    } checks[] = {{2, true, true, true, true},
+                  {3, true, true, false, true},
+                  {5, false, true, false, true},
+                  {14, false, true, false, true},
+                  {16, false, true, false, false}};
     int done = 0;
     for (const auto& c : checks) {
         Application::StepFrames(c.frames - done, 0.1f);

@@ -18,7 +18,9 @@ struct CultureCase {
     const char* n0;
 };
 
-void PrintTo(const CultureCase& c, std::ostream* os) { *os << c.f2; }
+void PrintTo(const CultureCase& c, std::ostream* os) {
+    *os << c.f2;
+}
 
 class NumberCultures : public ::testing::TestWithParam<CultureCase> {};
 
@@ -44,7 +46,8 @@ TEST(NumberCulture, ParsingRefusesTheOtherSeparatorAndJunk) {
     double v = 0;
     EXPECT_TRUE(de.TryParse("1.234,5", v));
     EXPECT_DOUBLE_EQ(v, 1234.5);
-    for (const char* bad : {"", "abc", "1,2,3", "1e", "nan", "inf", "12 34"}) EXPECT_FALSE(de.TryParse(bad, v)) << bad;
+    for (const char* bad : {"", "abc", "1,2,3", "1e", "nan", "inf", "12 34"})
+        EXPECT_FALSE(de.TryParse(bad, v)) << bad;
     EXPECT_THROW(NumberCulture::Invariant().Parse("x"), Exception);
     NumberCulture::setCurrent(de);
     EXPECT_EQ(NumberCulture::current().FormatFixed(2, 2), "2,00");
@@ -66,14 +69,15 @@ TEST(Device, RecordsWhatTheGameAsksAndKeepsSettings) {
     EXPECT_EQ(Device::systemLanguage(), SystemLanguage::ChineseSimplified);
     Device::setSystemLanguage(SystemLanguage::English);
 
-    EXPECT_EQ(Screen::safeArea(), (Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}));
+    EXPECT_EQ(Screen::safeArea(),
+              (Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}));
     Screen::setSafeArea({0, 80, 1080, 1760});
     EXPECT_EQ(Screen::safeArea().y, 80);
     Screen::ClearSafeArea();
 }
 
 class Receiver : public Component, public IMessageReceiver {
-public:
+  public:
     std::string got;
     bool OnMessage(const std::string& method, const std::string& arg) override {
         if (method != "OnGameVideoFinished") return false;

@@ -7,7 +7,9 @@
 namespace {
 using namespace engine;
 
-void Frame() { Application::Step(0.1f); }
+void Frame() {
+    Application::Step(0.1f);
+}
 
 TEST(Input, TouchPhasesAcrossFrames) {
     Input::TouchDown(3, {10, 10});

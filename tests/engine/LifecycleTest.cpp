@@ -30,7 +30,7 @@ struct Counter : Component {
 };
 
 class Lifecycle : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_calls.clear(); }
 };
 }  // namespace
@@ -44,9 +44,9 @@ TEST_F(Lifecycle, HooksRunInOrderAcrossFrames) {
     Destroy(g);
     EXPECT_EQ(g_calls.back(), "r.LateUpdate");  // deferred to the end of the frame
     Application::Step(0.016f);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate",
-                                                 "r.Update", "r.LateUpdate", "r.Update", "r.LateUpdate",
-                                                 "r.OnDisable", "r.OnDestroy"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update",
+                                                 "r.LateUpdate", "r.Update", "r.LateUpdate", "r.Update",
+                                                 "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
 }
 
 TEST_F(Lifecycle, InactiveObjectDefersAwakeUntilActivated) {

@@ -54,7 +54,8 @@ TEST(Messenger, SignatureMismatchesThrowWithClearText) {
     };
     const Case cases[] = {
         {"listener", [] { Messenger::AddListener("UI_OPEN", [](const std::string&) {}); },
-         "Attempting to add listener with inconsistent signature for message \"UI_OPEN\". Current listeners have "
+         "Attempting to add listener with inconsistent signature for message \"UI_OPEN\". Current listeners "
+         "have "
          "type void(int) and listener being added has type void(string)"},
         {"broadcast without argument", [] { Messenger::Broadcast("UI_OPEN"); },
          "Broadcasting message \"UI_OPEN\" but listeners have a different signature than the broadcaster. "

@@ -27,7 +27,8 @@ namespace {
 std::shared_ptr<Mesh> CubeMesh() {
     auto m = std::make_shared<Mesh>("cube");
     std::vector<Vector3> v;
-    for (int i = 0; i < 8; ++i) v.push_back({(i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f});
+    for (int i = 0; i < 8; ++i)
+        v.push_back({(i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f});
     m->setVertices(v);
     // Each face as two triangles, wound clockwise seen from outside.
     m->setTriangles({0, 2, 3, 0, 3, 1,    // -z
@@ -49,8 +50,18 @@ std::vector<ShapeMaker> Shapes(std::shared_ptr<Mesh>& mesh) {
     mesh = CubeMesh();
     Mesh* m = mesh.get();
     return {
-        {"box", [](GameObject& g) { auto* b = g.AddComponent<BoxCollider>(); b->setSize({2, 2, 2}); return b; }},
-        {"sphere", [](GameObject& g) { auto* s = g.AddComponent<SphereCollider>(); s->setRadius(1); return s; }},
+        {"box",
+         [](GameObject& g) {
+             auto* b = g.AddComponent<BoxCollider>();
+             b->setSize({2, 2, 2});
+             return b;
+         }},
+        {"sphere",
+         [](GameObject& g) {
+             auto* s = g.AddComponent<SphereCollider>();
+             s->setRadius(1);
+             return s;
+         }},
         {"capsule",
          [](GameObject& g) {
              auto* c = g.AddComponent<CapsuleCollider>();
@@ -59,7 +70,12 @@ std::vector<ShapeMaker> Shapes(std::shared_ptr<Mesh>& mesh) {
              c->setDirection(0);  // along x: the ray meets the round side
              return c;
          }},
-        {"mesh", [m](GameObject& g) { auto* c = g.AddComponent<MeshCollider>(); c->setSharedMesh(m); return c; }},
+        {"mesh",
+         [m](GameObject& g) {
+             auto* c = g.AddComponent<MeshCollider>();
+             c->setSharedMesh(m);
+             return c;
+         }},
         {"convex mesh",
          [m](GameObject& g) {
              auto* c = g.AddComponent<MeshCollider>();
@@ -75,8 +91,8 @@ struct QueryCase {
     Vector3 origin;
     float maxDistance;
     int layerMask;
-    bool trigger;          // the collider is a trigger
-    bool hitTriggers;      // Physics::queriesHitTriggers
+    bool trigger;      // the collider is a trigger
+    bool hitTriggers;  // Physics::queriesHitTriggers
     bool expectHit;
     float expectDistance;  // checked when positive
 };
@@ -112,7 +128,14 @@ TEST(PhysicsRaycast, EachShapeAgainstTheCaseTable) {
         {"hit", {0, 0, 0}, kInf, Physics::DefaultRaycastLayers, false, true, true, 9.0f},
         {"miss to the side", {3, 0, 0}, kInf, Physics::DefaultRaycastLayers, false, true, false, 0},
         {"grazing inside the rim", {0, 0.95f, 0}, kInf, Physics::DefaultRaycastLayers, false, true, true, 0},
-        {"grazing outside the rim", {0, 1.05f, 0}, kInf, Physics::DefaultRaycastLayers, false, true, false, 0},
+        {"grazing outside the rim",
+         {0, 1.05f, 0},
+         kInf,
+         Physics::DefaultRaycastLayers,
+         false,
+         true,
+         false,
+         0},
         {"starting inside", {0, 0, 10}, kInf, Physics::DefaultRaycastLayers, false, true, false, 0},
         {"shape behind the origin", {0, 0, 20}, kInf, Physics::DefaultRaycastLayers, false, true, false, 0},
         {"beyond the distance", {0, 0, 0}, 8.5f, Physics::DefaultRaycastLayers, false, true, false, 0},
@@ -146,7 +169,9 @@ TEST(PhysicsRaycast, EachShapeAgainstTheCaseTable) {
             }
             // The all-hits form agrees with the closest form on a lone collider.
             RaycastHit buffer[30];
-            EXPECT_EQ(Physics::RaycastNonAlloc(c.origin, Vector3::forward(), buffer, c.maxDistance, c.layerMask), 1);
+            EXPECT_EQ(
+                Physics::RaycastNonAlloc(c.origin, Vector3::forward(), buffer, c.maxDistance, c.layerMask),
+                1);
         }
     }
 }
@@ -238,7 +263,8 @@ TEST(PhysicsRaycast, BadInputHitsNothing) {
     g->AddComponent<MeshCollider>();
     LogCapture log;
     EXPECT_EQ(Physics::RaycastAll({0, 0, -5}, Vector3::forward()).size(), 1u);
-    EXPECT_TRUE(log.Contains("MeshCollider on 'empty mesh' has no mesh with triangles; it takes part in nothing."));
+    EXPECT_TRUE(
+        log.Contains("MeshCollider on 'empty mesh' has no mesh with triangles; it takes part in nothing."));
     // Asked directly, it reports no hit.
     RaycastHit hit;
     EXPECT_FALSE(g->GetComponent<MeshCollider>()->Raycast(Ray({0, 0, 0}, Vector3::forward()), hit, 100));
@@ -274,7 +300,8 @@ TEST(PhysicsCapsuleCast, EachShapeAgainstTheCaseTable) {
             Physics::setQueriesHitTriggers(c.hitTriggers);
             Vector3 p1 = c.origin + Vector3{0, -0.5f, 0}, p2 = c.origin + Vector3{0, 0.5f, 0};
             RaycastHit hit;
-            bool got = Physics::CapsuleCast(p1, p2, 0.5f, Vector3::forward(), hit, c.maxDistance, c.layerMask);
+            bool got =
+                Physics::CapsuleCast(p1, p2, 0.5f, Vector3::forward(), hit, c.maxDistance, c.layerMask);
             ASSERT_EQ(got, c.expectHit);
             if (got) {
                 EXPECT_EQ(hit.collider.get(), col);
@@ -397,8 +424,10 @@ TEST(PhysicsBodies, KinematicAndGravityAndConstraints) {
     struct ModeCase {
         ForceMode mode;
         float expectedVelocityX;
-    } modes[] = {{ForceMode::Force, 10 * 0.02f / 2}, {ForceMode::Acceleration, 10 * 0.02f},
-                 {ForceMode::Impulse, 10.0f / 2}, {ForceMode::VelocityChange, 10.0f}};
+    } modes[] = {{ForceMode::Force, 10 * 0.02f / 2},
+                 {ForceMode::Acceleration, 10 * 0.02f},
+                 {ForceMode::Impulse, 10.0f / 2},
+                 {ForceMode::VelocityChange, 10.0f}};
     for (auto& m : modes) {
         floating->setVelocity(Vector3::zero());
         floating->AddForce({10, 0, 0}, m.mode);
@@ -435,7 +464,11 @@ TEST(PhysicsBodies, ExplosionPushesNearbyBodiesAwayAndLeavesDistantOnes) {
     struct Placed {
         Vector3 at;
         bool pushed;
-    } placed[] = {{{2, 0, 0}, true}, {{0, 0, -3}, true}, {{0, 4.9f, 0}, true}, {{20, 0, 0}, false}, {{0, 0, 5.5f}, false}};
+    } placed[] = {{{2, 0, 0}, true},
+                  {{0, 0, -3}, true},
+                  {{0, 4.9f, 0}, true},
+                  {{20, 0, 0}, false},
+                  {{0, 0, 5.5f}, false}};
     std::vector<Rigidbody*> bodies;
     for (auto& p : placed) {
         auto* g = GameObject::Create("piece");
@@ -522,8 +555,8 @@ TEST(PhysicsPolygon2D, OverlapPointTable) {
     struct Case {
         Vector2 p;
         bool inside;
-    } cases[] = {{{105, 55}, true},   {{115, 55}, true},  {{115, 65}, false}, {{105, 65}, true},
-                 {{99, 55}, false},   {{100, 50}, true},  {{110, 60}, true},  {{121, 51}, false}};
+    } cases[] = {{{105, 55}, true}, {{115, 55}, true}, {{115, 65}, false}, {{105, 65}, true},
+                 {{99, 55}, false}, {{100, 50}, true}, {{110, 60}, true},  {{121, 51}, false}};
     for (auto& c : cases) EXPECT_EQ(poly->OverlapPoint(c.p), c.inside) << c.p.x << "," << c.p.y;
     poly->setPoints({{0, 0}, {1, 1}});
     EXPECT_FALSE(poly->OverlapPoint({100, 50}));

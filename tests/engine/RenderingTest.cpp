@@ -53,7 +53,8 @@ TEST(RenderingCamera, ProjectionsRoundTripTable) {
         cam->setOrthographic(c.ortho);
         cam->setFieldOfView(c.fov);
         cam->setTargetTexture(c.target);
-        float w = c.target ? 512.0f : static_cast<float>(c.width), h = c.target ? 512.0f : static_cast<float>(c.height);
+        float w = c.target ? 512.0f : static_cast<float>(c.width),
+              h = c.target ? 512.0f : static_cast<float>(c.height);
         EXPECT_FLOAT_EQ(cam->aspect(), w / h);
         for (Vector3 local : worldPoints) {
             Vector3 p = g->transform().TransformPoint(local);  // in front of the camera

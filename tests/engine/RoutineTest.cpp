@@ -17,7 +17,9 @@ struct Marker {};
 namespace {
 struct Host : Component {};
 
-Host* MakeHost() { return GameObject::Create("host")->AddComponent<Host>(); }
+Host* MakeHost() {
+    return GameObject::Create("host")->AddComponent<Host>();
+}
 
 // Records the frame at which each step of the routine runs.
 Routine Steps(std::vector<int>& frames, YieldValue wait, int count) {
@@ -45,7 +47,9 @@ TEST(Routines, WaitKindsResumeWhenDue) {
     };
     std::vector<Case> cases = {
         {"nothing", std::monostate{}, {0, 1, 2}},
-        {"whole number", 3, {0, 1, 2}},  // the engine waits one frame; the game's scheduler reads numbers itself
+        {"whole number",
+         3,
+         {0, 1, 2}},  // the engine waits one frame; the game's scheduler reads numbers itself
         {"three frames", WaitFrames{3}, {0, 3, 6}},
         {"half a second", WaitForSeconds{0.5f}, {0, 5, 10}},
         {"zero seconds", WaitForSeconds{0}, {0, 1, 2}},
@@ -99,7 +103,8 @@ TEST(Routines, PredicateNestedRoutineAndAsyncOperation) {
     Application::StepFrames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"flag", "child"}));
     Application::StepFrames(10);
-    EXPECT_EQ(log, (std::vector<std::string>{"flag", "child", "child done", "after child", "op finished", "after op"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"flag", "child", "child done", "after child", "op finished",
+                                             "after op"}));
 }
 
 TEST(Routines, StoppedByHandleByOwnerAndByDeactivation) {

@@ -39,14 +39,17 @@ void from_json(const nlohmann::json& j, PlayerConfig& p) {
     j.at("speed").get_to(p.speed);
     j.at("weapons").get_to(p.weapons);
     j.at("flags").get_to(p.flags);
-    p.nickname = j.at("nickname").is_null() ? std::nullopt : std::optional(j.at("nickname").get<std::string>());
+    p.nickname =
+        j.at("nickname").is_null() ? std::nullopt : std::optional(j.at("nickname").get<std::string>());
 }
 }  // namespace savetest
 
 using savetest::PlayerConfig;
 
 namespace {
-std::string Path() { return (fs::path(Application::persistentDataPath()) / "save" / "player.sav").string(); }
+std::string Path() {
+    return (fs::path(Application::persistentDataPath()) / "save" / "player.sav").string();
+}
 void WriteFile(const std::string& path, const std::string& text) {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << text;
@@ -92,7 +95,8 @@ TEST(SaveFile, RoundTripOfNestedRecordsThroughSync) {
     EXPECT_FALSE(again.Delete("PLAYING_DURATION"));
     again.Sync();
     EXPECT_FALSE(SaveFile(Path()).Exists("PLAYING_DURATION"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(Path()).parent_path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(Path()).parent_path()), fs::directory_iterator()),
+              1);
 }
 
 TEST(SaveFile, MissingKeyAndWrongTypeThrow) {
@@ -125,8 +129,10 @@ TEST(SaveFile, MissingKeyAndWrongTypeThrow) {
 }
 
 TEST(SaveFile, DamagedFileOpensEmptyAndStaysUntilSync) {
-    const char* damaged[] = {"\x01\x02garbage", R"({"records": {}})", R"({"format":"skarnwell-save","version":1,
-        "records":{"k": 5}})", R"({"format":"skarnwell-save","version":99,"records":{}})"};
+    const char* damaged[] = {"\x01\x02garbage", R"({"records": {}})",
+                             R"({"format":"skarnwell-save","version":1,
+        "records":{"k": 5}})",
+                             R"({"format":"skarnwell-save","version":99,"records":{}})"};
     for (const char* text : damaged) {
         SCOPED_TRACE(text);
         WriteFile(Path(), text);

@@ -21,7 +21,8 @@ TEST(MathTypes, EulerRoundTripsAndAppliesZThenXThenY) {
         EXPECT_TRUE(q == back) << e;
     }
     Quaternion q = Quaternion::Euler(30, 40, 50);
-    Quaternion composed = Quaternion::AngleAxis(40, Vector3::up()) * Quaternion::AngleAxis(30, Vector3::right()) *
+    Quaternion composed = Quaternion::AngleAxis(40, Vector3::up()) *
+                          Quaternion::AngleAxis(30, Vector3::right()) *
                           Quaternion::AngleAxis(50, Vector3::forward());
     EXPECT_TRUE(q == composed);
     ExpectNear(Quaternion::Euler(0, 90, 0) * Vector3::forward(), Vector3::right());

@@ -77,16 +77,16 @@ TEST(Ease, ValuesBetween) {
         float t, expected;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.3f, 0.3f},          {Ease::InQuad, 0.5f, 0.25f},
-        {Ease::OutQuad, 0.5f, 0.75f},        {Ease::InOutQuad, 0.25f, 0.125f},
-        {Ease::InCubic, 0.5f, 0.125f},       {Ease::OutCubic, 0.5f, 0.875f},
-        {Ease::InOutCubic, 0.75f, 0.9375f},  {Ease::InQuart, 0.5f, 0.0625f},
-        {Ease::InQuint, 0.5f, 0.03125f},     {Ease::OutQuint, 0.5f, 0.96875f},
-        {Ease::InSine, 0.5f, 0.29289322f},   {Ease::InOutSine, 0.5f, 0.5f},
-        {Ease::InExpo, 0.5f, 0.03125f},      {Ease::OutExpo, 0.5f, 0.96875f},
-        {Ease::InCirc, 0.6f, 0.2f},          {Ease::OutCirc, 0.4f, 0.8f},
-        {Ease::InBack, 0.5f, -0.0876975f},   {Ease::OutBack, 0.5f, 1.0876975f},
-        {Ease::OutBounce, 0.5f, 0.765625f},  {Ease::InBounce, 0.5f, 0.234375f},
+        {Ease::Linear, 0.3f, 0.3f},           {Ease::InQuad, 0.5f, 0.25f},
+        {Ease::OutQuad, 0.5f, 0.75f},         {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InCubic, 0.5f, 0.125f},        {Ease::OutCubic, 0.5f, 0.875f},
+        {Ease::InOutCubic, 0.75f, 0.9375f},   {Ease::InQuart, 0.5f, 0.0625f},
+        {Ease::InQuint, 0.5f, 0.03125f},      {Ease::OutQuint, 0.5f, 0.96875f},
+        {Ease::InSine, 0.5f, 0.29289322f},    {Ease::InOutSine, 0.5f, 0.5f},
+        {Ease::InExpo, 0.5f, 0.03125f},       {Ease::OutExpo, 0.5f, 0.96875f},
+        {Ease::InCirc, 0.6f, 0.2f},           {Ease::OutCirc, 0.4f, 0.8f},
+        {Ease::InBack, 0.5f, -0.0876975f},    {Ease::OutBack, 0.5f, 1.0876975f},
+        {Ease::OutBounce, 0.5f, 0.765625f},   {Ease::InBounce, 0.5f, 0.234375f},
         {Ease::OutElastic, 0.5f, 1.0156250f}, {Ease::InOutBounce, 0.5f, 0.5f},
     };
     for (const auto& c : cases) {
@@ -149,7 +149,8 @@ TEST(Tween, RotationsTakeTheShortWayUnlessTold) {
         RotateMode mode;
         float end, half;
     };
-    const Case cases[] = {{RotateMode::Fast, 270, 315}, {RotateMode::FastBeyond360, 270, 135},
+    const Case cases[] = {{RotateMode::Fast, 270, 315},
+                          {RotateMode::FastBeyond360, 270, 135},
                           {RotateMode::FastBeyond360, -36090, 315}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.end);
@@ -165,8 +166,10 @@ TEST(Tween, RotationsTakeTheShortWayUnlessTold) {
 
 TEST(Tween, RelativeRotationWithIncrementalLoopsKeepsTurning) {
     GameObject* g = GameObject::Create("spinner");
-    Tweens::LocalRotate(g->transform(), {0, 0, 360}, 5).SetRelative().SetEase(Ease::Linear).SetLoops(-1,
-                                                                                              LoopType::Incremental);
+    Tweens::LocalRotate(g->transform(), {0, 0, 360}, 5)
+        .SetRelative()
+        .SetEase(Ease::Linear)
+        .SetLoops(-1, LoopType::Incremental);
     Application::StepFrames(125, kDt);  // 2.5 turns
     EXPECT_NEAR(g->transform().localEulerAngles().z, 180, 1e-2);
 }
@@ -177,14 +180,18 @@ TEST(Tween, MoveScaleAndColourHelpers) {
     Color colour = Color::white();
     Tweens::Move(g->transform(), {3, 1, 1}, 1).SetEase(Ease::Linear);
     Tweens::Scale(g->transform(), 3, 1).SetEase(Ease::Linear);
-    Tweens::Fade(g, [&] { return colour; }, [&](Color c) { colour = c; }, 0, 1).SetEase(Ease::Linear);
+    Tweens::Fade(
+        g, [&] { return colour; }, [&](Color c) { colour = c; }, 0, 1)
+        .SetEase(Ease::Linear);
     Application::StepFrames(5, kDt);
     EXPECT_EQ(g->transform().position(), Vector3(2, 1, 1));
     EXPECT_EQ(g->transform().localScale(), Vector3(2, 2, 2));
     EXPECT_NEAR(colour.a, 0.5f, 1e-4);
     EXPECT_FLOAT_EQ(colour.r, 1);
     Tweens::KillAll();
-    Tweens::ColorTo(g, [&] { return colour; }, [&](Color c) { colour = c; }, Color::red(), 1).SetEase(Ease::Linear);
+    Tweens::ColorTo(
+        g, [&] { return colour; }, [&](Color c) { colour = c; }, Color::red(), 1)
+        .SetEase(Ease::Linear);
     Application::StepFrames(10, kDt);
     EXPECT_EQ(colour, Color::red());
 }
@@ -220,7 +227,9 @@ TEST(Sequence, RestartLoopsRewindTheirParts) {
     GameObject* g = GameObject::Create("s");
     int callbacks = 0;
     Sequence s = Tweens::NewSequence();
-    s.Append(Tweens::LocalMoveX(g->transform(), 2, 1).SetEase(Ease::Linear)).AppendCallback([&] { ++callbacks; });
+    s.Append(Tweens::LocalMoveX(g->transform(), 2, 1).SetEase(Ease::Linear)).AppendCallback([&] {
+        ++callbacks;
+    });
     s.SetLoops(3);
     Application::StepFrames(15, kDt);
     EXPECT_NEAR(g->transform().localPosition().x, 1, 1e-4);
@@ -319,7 +328,8 @@ TEST(Tween, ScaledTimeFreezesAtTimeScaleZeroUnscaledDoesNot) {
 TEST(Tween, DelayedCallRunsOnGameTimeByDefault) {
     int scaled = 0, real = 0;
     Tweens::DelayedCall(0.8f, [&] { ++scaled; });
-    Tweens::DelayedCall(0.8f, [&] { ++real; }, true);
+    Tweens::DelayedCall(
+        0.8f, [&] { ++real; }, true);
     Application::StepFrames(4, kDt);
     Time::setTimeScale(0);
     Application::StepFrames(10, kDt);
@@ -334,7 +344,8 @@ TEST(Tween, DestroyedTargetEndsQuietly) {
     GameObject* g = GameObject::Create("doomed");
     Probe p;
     int moves = 0;
-    Tween move = Tweens::MoveX(g->transform(), 5, 1).OnUpdate([&] { ++moves; }).OnComplete([&] { ++p.completes; });
+    Tween move =
+        Tweens::MoveX(g->transform(), 5, 1).OnUpdate([&] { ++moves; }).OnComplete([&] { ++p.completes; });
     Tween bound = p.Make().SetTarget(g);
     Application::StepFrames(2, kDt);
     Destroy(g);  // at the end of the next frame: that frame still moves it
@@ -439,7 +450,9 @@ TEST(Tween, ACallbackThatDestroysTheTargetEndsItsTweensAtOnce) {
     int completes = 0, otherUpdates = 0;
     Tweens::Scale(g->transform(), 2, 0.1f).OnComplete([&] { DestroyImmediate(g); });
     Tweens::MoveX(g->transform(), 1, 0.1f).OnUpdate([&] { ++otherUpdates; }).OnComplete([&] { ++completes; });
-    Tweens::LocalMoveY(g->transform(), 1, 0.1f).OnUpdate([&] { DestroyImmediate(g); }).OnComplete([&] { ++completes; });
+    Tweens::LocalMoveY(g->transform(), 1, 0.1f).OnUpdate([&] { DestroyImmediate(g); }).OnComplete([&] {
+        ++completes;
+    });
     Application::StepFrames(3, kDt);
     EXPECT_EQ(otherUpdates, 0);
     EXPECT_EQ(completes, 0);

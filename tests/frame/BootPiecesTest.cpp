@@ -60,7 +60,8 @@ TEST(SceneNames, ShootingFieldsByExactName) {
 TEST(SceneComponents, GameAndGameLoadedSendReady) {
     Cleared cleared;
     int ready = 0;
-    int w = ZtCore::HostFacade::Instance().AddWatcher([&](const ZtCore::Notification& n) { ready += n.Name() == "ready"; });
+    int w = ZtCore::HostFacade::Instance().AddWatcher(
+        [&](const ZtCore::Notification& n) { ready += n.Name() == "ready"; });
     std::vector<std::string> shown;
     BootHooks::Get().instantiateResource = [&](const std::string& p) {
         shown.push_back(p);

@@ -18,7 +18,8 @@ using namespace Zt::Util;
 namespace fs = std::filesystem;
 
 TEST(CompressedTexts, RoundTrips) {
-    const std::string texts[] = {"", "abc", "caf\xc3\xa9 \xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7", std::string(10000, 'x')};
+    const std::string texts[] = {"", "abc", "caf\xc3\xa9 \xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7",
+                                 std::string(10000, 'x')};
     for (const auto& t : texts) {
         EXPECT_EQ(GZip::Decompress(GZip::Compress(t)), t);  // non-ASCII survives: both ends use UTF-8
         auto raw = DeflateEx::Compress(t);
@@ -51,13 +52,16 @@ TEST(StreamUtilsCopy, ChecksArgumentsAndCopiesEverything) {
     } catch (const engine::Exception& e) {
         EXPECT_NE(std::string(e.what()).find("Buffer is too small"), std::string::npos);
     }
-    for (auto [s, d, b, name] : {std::tuple<std::istream*, std::ostream*, std::vector<char>*, const char*>{nullptr, &out, &ok, "source"},
-                                 {&in, nullptr, &ok, "destination"}, {&in, &out, nullptr, "buffer"}}) {
+    for (auto [s, d, b, name] : {std::tuple<std::istream*, std::ostream*, std::vector<char>*, const char*>{
+                                     nullptr, &out, &ok, "source"},
+                                 {&in, nullptr, &ok, "destination"},
+                                 {&in, &out, nullptr, "buffer"}}) {
         try {
             StreamUtils::Copy(s, d, b);
             FAIL() << name;
         } catch (const engine::Exception& e) {
-            EXPECT_NE(std::string(e.what()).find(std::string("'") + name + "'"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(std::string("'") + name + "'"), std::string::npos)
+                << e.what();
         }
     }
     StreamUtils::Copy(&in, &out, &ok);
@@ -76,7 +80,9 @@ TEST(MemoryStreams, AppendAndClear) {
 }
 
 namespace {
-fs::path Root() { return engine::Application::persistentDataPath(); }
+fs::path Root() {
+    return engine::Application::persistentDataPath();
+}
 std::string Read(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
@@ -85,7 +91,8 @@ std::string Read(const fs::path& p) {
 
 TEST(UnZip, WritesFilesSkipsFoldersAndAppliesTheExclusion) {
     fs::path zip = Root() / "a.zip";
-    testsupport::WriteZip(zip.string(), {{"data/", ""}, {"data/a.txt", "alpha"}, {"data/sub/b.bin", "beta", false, true}});
+    testsupport::WriteZip(zip.string(),
+                          {{"data/", ""}, {"data/a.txt", "alpha"}, {"data/sub/b.bin", "beta", false, true}});
     fs::path target = Root() / "T";
     EXPECT_TRUE(UnZipClass::UnZip(zip.string(), target.string(), "data"));
     EXPECT_EQ(Read(target / "a.txt"), "alpha");
@@ -122,7 +129,9 @@ TEST(UnZip, RefusesEntriesThatWouldLandOutsideTheTarget) {
 }
 
 TEST(UnZip, MissingOrDamagedArchiveRaises) {
-    EXPECT_THROW(UnZipClass::UnZip((Root() / "none.zip").string(), (Root() / "T").string(), ""), engine::Exception);
+    EXPECT_THROW(UnZipClass::UnZip((Root() / "none.zip").string(), (Root() / "T").string(), ""),
+                 engine::Exception);
     std::ofstream(Root() / "junk.zip") << "this is not a zip archive at all";
-    EXPECT_THROW(UnZipClass::UnZip((Root() / "junk.zip").string(), (Root() / "T").string(), ""), engine::Exception);
+    EXPECT_THROW(UnZipClass::UnZip((Root() / "junk.zip").string(), (Root() / "T").string(), ""),
+                 engine::Exception);
 }

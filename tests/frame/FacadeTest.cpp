@@ -34,7 +34,8 @@ struct Listener : Mediator {
     std::vector<std::string> interests;
     Facade* facade = nullptr;
     std::string removeOnNotify;
-    Listener(std::string name, std::vector<std::string> i) : Mediator(std::move(name), nullptr), interests(std::move(i)) {}
+    Listener(std::string name, std::vector<std::string> i)
+        : Mediator(std::move(name), nullptr), interests(std::move(i)) {}
     std::vector<std::string> ListNotificationInterests() const override { return interests; }
     void HandleNotification(const Notification& n) override {
         g_log.push_back(MediatorName() + " got " + n.Name());

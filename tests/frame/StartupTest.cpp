@@ -2,12 +2,11 @@
 // through the boot hooks.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -57,14 +56,17 @@ struct Notes {
     std::vector<std::string> names;
     int watcher = 0;
     Notes() {
-        watcher = ZtCore::HostFacade::Instance().AddWatcher([this](const ZtCore::Notification& n) { names.push_back(n.Name()); });
+        watcher = ZtCore::HostFacade::Instance().AddWatcher(
+            [this](const ZtCore::Notification& n) { names.push_back(n.Name()); });
     }
     ~Notes() { ZtCore::HostFacade::Instance().RemoveWatcher(watcher); }
-    int count(const std::string& n) const { return static_cast<int>(std::count(names.begin(), names.end(), n)); }
+    int count(const std::string& n) const {
+        return static_cast<int>(std::count(names.begin(), names.end(), n));
+    }
 };
 
 class Startup : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { clean(); }
     void TearDown() override { clean(); }
     // A table load handed to the worker must be over before the objects it reaches go.
@@ -98,8 +100,8 @@ protected:
         h.groupName = [](int g) { return "G" + std::to_string(g); };
         h.logABTestingGroupId = [this](int g) { reported.push_back(g); };
         h.readEngineCfg = [](engine::Component&, std::function<void(Core::EngineCfgPtr)> done) {
-            done(std::shared_ptr<const Zt::Data::EngineCfg>(reinterpret_cast<const Zt::Data::EngineCfg*>(&cfgToken),
-                                                            [](const Zt::Data::EngineCfg*) {}));
+            done(std::shared_ptr<const Zt::Data::EngineCfg>(
+                reinterpret_cast<const Zt::Data::EngineCfg*>(&cfgToken), [](const Zt::Data::EngineCfg*) {}));
         };
         h.frameRatesOf = [](const Zt::Data::EngineCfg&) { return std::pair<int, int>{30, 60}; };
         h.copyOnInstall = [this](engine::Component&, CopyCallbacks cb) {
@@ -108,7 +110,8 @@ protected:
             else
                 cb.noCopy();
         };
-        h.loadResourceAsync = [this](const std::string& path, int flag, std::function<void(engine::Object*)> done) {
+        h.loadResourceAsync = [this](const std::string& path, int flag,
+                                     std::function<void(engine::Object*)> done) {
             loads.push_back(path + "#" + std::to_string(flag));
             done(nullptr);
         };
@@ -236,7 +239,8 @@ TEST_F(Startup, OutsideSplashNoLoginPanelButTheServicesStart) {
     EXPECT_TRUE(loads.empty());
     EXPECT_EQ(saveManagerInits, 1);
     EXPECT_EQ(gameServiceInits, 1);
-    EXPECT_TRUE(engine::ServiceLog::Contains("analytics.Start(" + Global::usageAnalyticsAppKey + ", GooglePlay)"));
+    EXPECT_TRUE(
+        engine::ServiceLog::Contains("analytics.Start(" + Global::usageAnalyticsAppKey + ", GooglePlay)"));
 }
 
 TEST_F(Startup, EnteringGameTwiceAddsTheStaminaControllerOnce) {
@@ -262,10 +266,13 @@ TEST_F(Startup, FailuresShowTheErrorScreenAndSendNoStartup) {
 
     clean();
     fakeHooks();
-    BootHooks::Get().readEngineCfg = [](engine::Component&, std::function<void(Core::EngineCfgPtr)> done) { done(nullptr); };
+    BootHooks::Get().readEngineCfg = [](engine::Component&, std::function<void(Core::EngineCfgPtr)> done) {
+        done(nullptr);
+    };
     boot("Splash3");
     EXPECT_EQ(shown.back(), "UnPack/RoomIsFullRoot");
-    EXPECT_EQ(Core::phase, ZtCore::Init_Phase::phase_default) << "the core is not initialised without a configuration";
+    EXPECT_EQ(Core::phase, ZtCore::Init_Phase::phase_default)
+        << "the core is not initialised without a configuration";
 }
 
 TEST_F(Startup, PauseResumeAndQuitReachTheMachineOnlyAfterInitialize) {
@@ -309,7 +316,8 @@ TEST_F(ThreadsStartup, AJobTheBusyWorkerRefusesIsOfferedAgainUntilTaken) {
         cv.wait(lock, [&] { return release; });
     }));
     Notes notes;
-    ZtCore::HostFacade::Instance().RegisterCommand("startup", ZtCore::MakeCommandFactory<Zt::Command::ReadCfgCommand>());
+    ZtCore::HostFacade::Instance().RegisterCommand("startup",
+                                                   ZtCore::MakeCommandFactory<Zt::Command::ReadCfgCommand>());
     ZtCore::HostFacade::Instance().SendNotification("startup");
     engine::Application::StepFrames(5);
     EXPECT_EQ(data.loads, 0);
@@ -329,7 +337,8 @@ TEST_F(ThreadsStartup, AFailedLoadShowsTheFailureInsteadOfCred) {
     Core::defaultRun();
     Core::Initialize(nullptr);
     Notes notes;
-    ZtCore::HostFacade::Instance().RegisterCommand("startup", ZtCore::MakeCommandFactory<Zt::Command::ReadCfgCommand>());
+    ZtCore::HostFacade::Instance().RegisterCommand("startup",
+                                                   ZtCore::MakeCommandFactory<Zt::Command::ReadCfgCommand>());
     ZtCore::HostFacade::Instance().SendNotification("startup");
     stepUntil([&] { return !shown.empty(); }, 3000);
     EXPECT_EQ(shown, std::vector<std::string>{"UnPack/RoomIsFullRoot"});

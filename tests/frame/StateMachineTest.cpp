@@ -44,7 +44,8 @@ TEST(DeviceStateMachine, PauseThenResumeCarriesThePreviousStates) {
     fsm.handleStateChg(DeviceState::GamePaused);
     fsm.handleStateChg(DeviceState::GameResume);
     fsm.handleStateChg(DeviceState::None);  // calls nobody
-    EXPECT_EQ(a.calls, (std::vector<std::string>{"paused 1->3", "paused 1->3", "resume 3->4", "resume 3->4"}));
+    EXPECT_EQ(a.calls,
+              (std::vector<std::string>{"paused 1->3", "paused 1->3", "resume 3->4", "resume 3->4"}));
     EXPECT_EQ(b.calls, (std::vector<std::string>{"paused 1->3", "resume 3->4"}));
     EXPECT_EQ(fsm.NowState(), DeviceState::None);
 }

@@ -13,7 +13,8 @@ using host::ParseOptions;
 
 TEST(HostOptions, ParsesGoodArgumentsAndRejectsBadOnes) {
     std::string error;
-    auto o = ParseOptions({"--frames", "30", "--data", "/d", "--persistent", "/p", "--realtime", "--dt", "0.05"}, error);
+    auto o = ParseOptions(
+        {"--frames", "30", "--data", "/d", "--persistent", "/p", "--realtime", "--dt", "0.05"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->frames, 30);
     EXPECT_EQ(o->builtinDataDir, "/d");

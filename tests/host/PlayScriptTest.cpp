@@ -67,7 +67,8 @@ TEST(PlayScripts, WaitsThenPressesThroughTheUi) {
 TEST(PlayScripts, UntilInteractableWaitsForTheWidget) {
     auto* canvasObject = engine::GameObject::Create<engine::RectTransform>("Canvas");
     canvasObject->AddComponent<engine::Canvas>();
-    auto* buttonObject = engine::GameObject::Create<engine::RectTransform>("Later", &canvasObject->transform());
+    auto* buttonObject =
+        engine::GameObject::Create<engine::RectTransform>("Later", &canvasObject->transform());
     dynamic_cast<engine::RectTransform&>(buttonObject->transform()).setSizeDelta({400, 200});
     buttonObject->AddComponent<engine::Image>();
     auto* button = buttonObject->AddComponent<engine::Button>();
@@ -76,7 +77,8 @@ TEST(PlayScripts, UntilInteractableWaitsForTheWidget) {
     button->onClick.AddListener([&] { ++clicks; });
 
     std::string error;
-    auto script = PlayScript::Parse("until-interactable Canvas/Later 100\npress Canvas/Later\nwait 5\nquit", error);
+    auto script =
+        PlayScript::Parse("until-interactable Canvas/Later 100\npress Canvas/Later\nwait 5\nquit", error);
     ASSERT_TRUE(script) << error;
     for (int frame = 0; frame < 60 && !script->finished(); ++frame) {
         if (frame == 20) button->setInteractable(true);

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "Boot.h"
 #include "Scenes.h"
@@ -42,7 +41,8 @@ std::string runRoad(int frames = 3000) {
         engine::SceneManager::LoadScene("Splash");
         // The worker writes to the transcript too: wait on the main thread's notification, not on the text.
         bool cred = false;
-        int w = ZtCore::HostFacade::Instance().AddWatcher([&](const ZtCore::Notification& n) { cred |= n.Name() == "cred"; });
+        int w = ZtCore::HostFacade::Instance().AddWatcher(
+            [&](const ZtCore::Notification& n) { cred |= n.Name() == "cred"; });
         stepUntil([&] { return cred; }, frames);
         ZtCore::HostFacade::Instance().RemoveWatcher(w);
         engine::Application::StepFrames(2);
@@ -78,10 +78,11 @@ TEST(ThreadsStartupRoad, FirstStartCopiesAndASecondFindsNothingToCopy) {
     const fs::path root = engine::Application::persistentDataPath();
 
     std::string first = runRoad();
-    expectInOrder(first, {"test group 6 settled (new)", "Global: loading the login panel UnPack/Dungeon/KpLoginPanel",
-                          "engine configuration read", "core initialised", "copy started", "copy finished",
-                          "notification: startup (main thread)", "tables: loaded on the worker thread",
-                          "DataReady true", "notification: cred (main thread)"});
+    expectInOrder(
+        first, {"test group 6 settled (new)", "Global: loading the login panel UnPack/Dungeon/KpLoginPanel",
+                "engine configuration read", "core initialised", "copy started", "copy finished",
+                "notification: startup (main thread)", "tables: loaded on the worker thread",
+                "DataReady true", "notification: cred (main thread)"});
     EXPECT_NE(first.find("SoundProxy "), std::string::npos);
     EXPECT_EQ(first.find("error:"), std::string::npos) << first;
     EXPECT_EQ(readText(root / "tag.bin"), "1;1");

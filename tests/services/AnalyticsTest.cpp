@@ -1,4 +1,5 @@
-// The analytics wrappers: the attribution helper's play time and group, the level events, the app-log records.
+// The analytics wrappers: the attribution helper's play time and group, the level events, the app-log
+// records.
 #include <gtest/gtest.h>
 
 #include "engine/SaveFile.h"
@@ -17,7 +18,8 @@ TEST(AttributionHelper, PlayTimeIsReportedInChunksOfAMinute) {
         store.Sync();
     }
     a->LogGameDuration(0.4f);
-    EXPECT_NEAR(engine::SaveFile(engine::SaveFile::DefaultPath()).Load<float>("PLAYING_DURATION"), 59.9f, 1e-4);
+    EXPECT_NEAR(engine::SaveFile(engine::SaveFile::DefaultPath()).Load<float>("PLAYING_DURATION"), 59.9f,
+                1e-4);
     EXPECT_TRUE(ServiceLog::Lines("attribution").empty());
     a->LogGameDuration(0.5f);
     EXPECT_TRUE(ServiceLog::Contains("attribution.TrackEvent(qowmzt, duration=60)"));

@@ -51,12 +51,18 @@ TEST(HardwareClass, ScoresAndFeatures) {
         Material_Feature material;
         Shadow_Feature shadow;
     } cases[] = {
-        {GraphicsDeviceType::OpenGLES3, 2048, 2000, 4, End_Device::HighEnd, 2, 3, Material_Feature::PBR, Shadow_Feature::Soft_Shadow},
-        {GraphicsDeviceType::Metal, 0, 0, 4, End_Device::MiddleEnd, 1, 2, Material_Feature::MOBILESPEC, Shadow_Feature::Hard_Shadow},
-        {GraphicsDeviceType::OpenGLES3, 512, 0, 4, End_Device::LowEnd, 0, 0, Material_Feature::MOBILEDIFF, Shadow_Feature::Disable_Shadow},
-        {GraphicsDeviceType::OpenGLES2, 512, 1024, 0, End_Device::LowEnd, 0, 0, Material_Feature::MOBILEDIFF, Shadow_Feature::Disable_Shadow},
-        {GraphicsDeviceType::Direct3D11, -5, -5, 0, End_Device::HighEnd, 2, 0, Material_Feature::PBR, Shadow_Feature::Soft_Shadow},
-        {GraphicsDeviceType::Null, 4096, 0, 3, End_Device::HighEnd, 2, 2, Material_Feature::PBR, Shadow_Feature::Soft_Shadow},
+        {GraphicsDeviceType::OpenGLES3, 2048, 2000, 4, End_Device::HighEnd, 2, 3, Material_Feature::PBR,
+         Shadow_Feature::Soft_Shadow},
+        {GraphicsDeviceType::Metal, 0, 0, 4, End_Device::MiddleEnd, 1, 2, Material_Feature::MOBILESPEC,
+         Shadow_Feature::Hard_Shadow},
+        {GraphicsDeviceType::OpenGLES3, 512, 0, 4, End_Device::LowEnd, 0, 0, Material_Feature::MOBILEDIFF,
+         Shadow_Feature::Disable_Shadow},
+        {GraphicsDeviceType::OpenGLES2, 512, 1024, 0, End_Device::LowEnd, 0, 0, Material_Feature::MOBILEDIFF,
+         Shadow_Feature::Disable_Shadow},
+        {GraphicsDeviceType::Direct3D11, -5, -5, 0, End_Device::HighEnd, 2, 0, Material_Feature::PBR,
+         Shadow_Feature::Soft_Shadow},
+        {GraphicsDeviceType::Null, 4096, 0, 3, End_Device::HighEnd, 2, 2, Material_Feature::PBR,
+         Shadow_Feature::Soft_Shadow},
     };
     for (const Case& c : cases) {
         DetectHardware d(c.type, c.memory, c.mhz, c.levels);
@@ -80,7 +86,8 @@ TEST(DevicePaths, PerPlatform) {
     engine::Application::setPlatform(engine::RuntimePlatform::Other);
     EXPECT_EQ(DeviceInfo::PersisitFullPath("salt.bin"), "");
     engine::Application::setPlatform(engine::RuntimePlatform::Android);
-    EXPECT_EQ(DeviceInfo::PersisitFullPath("salt.bin"), engine::Application::persistentDataPath() + "/salt.bin");
+    EXPECT_EQ(DeviceInfo::PersisitFullPath("salt.bin"),
+              engine::Application::persistentDataPath() + "/salt.bin");
     DeviceInfo::ResetCache();
     engine::Application::setPlatform(engine::RuntimePlatform::IPhonePlayer);
     EXPECT_EQ(DeviceInfo::PersistRootPath(), engine::Application::temporaryCachePath());

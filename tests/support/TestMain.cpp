@@ -1,10 +1,10 @@
 // Test entry: every test starts from a fresh engine in its own folders, with the log kept quiet unless
 // SKARNWELL_TEST_LOG is set.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshEngine);
     int rc = RUN_ALL_TESTS();
     std::error_code ec;
-    std::filesystem::remove_all(std::filesystem::temp_directory_path() / ("skarnwell-test-" + std::to_string(::getpid())), ec);
+    std::filesystem::remove_all(
+        std::filesystem::temp_directory_path() / ("skarnwell-test-" + std::to_string(::getpid())), ec);
     return rc;
 }

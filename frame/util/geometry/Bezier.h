@@ -6,7 +6,7 @@
 namespace Zt::Util {
 
 class Bezier {
-public:
+  public:
     engine::Vector3 p0, p1, p2;
 
     Bezier(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c) : p0(a), p1(b), p2(c) {}

@@ -6,7 +6,7 @@
 namespace PackedVector {
 
 class HalfTypeHelper {
-public:
+  public:
     // Rounds to nearest, ties to even; overflow gives infinity, NaN stays NaN, tiny values flush to zero or
     // become subnormals.
     static std::uint16_t Convert(float value);

@@ -6,7 +6,7 @@
 namespace Zt::Util {
 
 class Inverse_Polygon2D : public Polygon2D {
-public:
+  public:
     using Polygon2D::Polygon2D;
 
     // The same vertices, in the same order, with x negated.

@@ -4,7 +4,7 @@
 #include "engine/Math.h"
 
 class Math3d {
-public:
+  public:
     static engine::Vector3 SetVectorLength(engine::Vector3 v, float size) { return v.normalized() * size; }
 
     // Where the line meets the plane; false (and the origin) when the line runs parallel to it.

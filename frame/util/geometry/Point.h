@@ -4,7 +4,7 @@
 #include "engine/Math.h"
 
 class Point {
-public:
+  public:
     int index = 0;
     engine::Vector3 position;
 

@@ -8,7 +8,7 @@
 namespace Zt::Util {
 
 class Polygon2D {
-public:
+  public:
     Polygon2D() = default;
     explicit Polygon2D(std::vector<engine::Vector2> vertices) : _verticles(std::move(vertices)) {}
     virtual ~Polygon2D() = default;
@@ -31,7 +31,7 @@ public:
         return inside;
     }
 
-protected:
+  protected:
     std::vector<engine::Vector2> _verticles;
 };
 

@@ -24,14 +24,18 @@ std::int32_t NetRandom::FreshSeed(const void* self) {
     return static_cast<std::int32_t>(mixed + extra);
 }
 
-NetRandom::NetRandom(InstanceTag) { Reinitialise(FreshSeed(this)); }
+NetRandom::NetRandom(InstanceTag) {
+    Reinitialise(FreshSeed(this));
+}
 
 NetRandom::NetRandom() {
     Instance();
     Reinitialise(FreshSeed(this));
 }
 
-NetRandom::NetRandom(std::int32_t seed) { Reinitialise(seed); }
+NetRandom::NetRandom(std::int32_t seed) {
+    Reinitialise(seed);
+}
 
 void NetRandom::Reinitialise(std::int32_t seed) {
     x = static_cast<std::uint32_t>(seed);
@@ -70,17 +74,25 @@ std::int32_t NetRandom::Next(std::int32_t lowerBound, std::int32_t upperBound) {
     std::int64_t range = static_cast<std::int64_t>(upperBound) - lowerBound;
     if (range > 0x7FFFFFFF) {
         // The span does not fit an int: scale the whole 32-bit output instead.
-        return static_cast<std::int32_t>(lowerBound +
-                                         static_cast<std::int64_t>(REAL_UNIT_UINT * r * static_cast<double>(range)));
+        return static_cast<std::int32_t>(
+            lowerBound + static_cast<std::int64_t>(REAL_UNIT_UINT * r * static_cast<double>(range)));
     }
-    return lowerBound +
-           static_cast<std::int32_t>(REAL_UNIT_INT * static_cast<double>(r & 0x7FFFFFFFu) * static_cast<double>(range));
+    return lowerBound + static_cast<std::int32_t>(REAL_UNIT_INT * static_cast<double>(r & 0x7FFFFFFFu) *
+                                                  static_cast<double>(range));
 }
 
-double NetRandom::NextDouble() { return REAL_UNIT_INT * static_cast<double>(Step() & 0x7FFFFFFFu); }
-float NetRandom::NextSingle() { return static_cast<float>(NextDouble()); }
-std::uint32_t NetRandom::NextUInt() { return Step(); }
-std::int32_t NetRandom::NextInt() { return static_cast<std::int32_t>(Step() & 0x7FFFFFFFu); }
+double NetRandom::NextDouble() {
+    return REAL_UNIT_INT * static_cast<double>(Step() & 0x7FFFFFFFu);
+}
+float NetRandom::NextSingle() {
+    return static_cast<float>(NextDouble());
+}
+std::uint32_t NetRandom::NextUInt() {
+    return Step();
+}
+std::int32_t NetRandom::NextInt() {
+    return static_cast<std::int32_t>(Step() & 0x7FFFFFFFu);
+}
 
 bool NetRandom::NextBool() {
     if (bitMask == 1) {

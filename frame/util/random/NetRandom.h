@@ -6,7 +6,7 @@
 #include <span>
 
 class NetRandom {
-public:
+  public:
     static constexpr std::uint32_t Y = 842502087u;
     static constexpr std::uint32_t Z = 3579807591u;
     static constexpr std::uint32_t W = 273326509u;
@@ -24,17 +24,17 @@ public:
     // Restarts the sequence from `seed`; the bit buffer of NextBool is kept.
     void Reinitialise(std::int32_t seed);
 
-    std::int32_t Next();                                   // [0, int max)
-    std::int32_t Next(std::int32_t upperBound);            // [0, upperBound)
+    std::int32_t Next();                                                  // [0, int max)
+    std::int32_t Next(std::int32_t upperBound);                           // [0, upperBound)
     std::int32_t Next(std::int32_t lowerBound, std::int32_t upperBound);  // [lowerBound, upperBound)
-    double NextDouble();                                   // [0, 1)
+    double NextDouble();                                                  // [0, 1)
     float NextSingle();
     std::uint32_t NextUInt();
-    std::int32_t NextInt();                                // [0, int max]
+    std::int32_t NextInt();  // [0, int max]
     bool NextBool();
     void NextBytes(std::span<std::uint8_t> buffer);
 
-private:
+  private:
     struct InstanceTag {};
     explicit NetRandom(InstanceTag);
     std::uint32_t Step();

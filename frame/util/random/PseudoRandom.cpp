@@ -8,7 +8,9 @@ PseudoRandom& PseudoRandom::getInstance() {
     return instance;
 }
 
-bool PseudoRandom::happen(int limitation) { return limitation >= _random.Next(THOUSAND); }
+bool PseudoRandom::happen(int limitation) {
+    return limitation >= _random.Next(THOUSAND);
+}
 
 bool PseudoRandom::happen(float p) {
     if (p <= 0.0f) return false;
@@ -16,8 +18,12 @@ bool PseudoRandom::happen(float p) {
     return static_cast<int>(p * THOUSAND) >= _random.Next(THOUSAND);
 }
 
-int PseudoRandom::next(int n) { return _random.Next(n); }
-int PseudoRandom::next(int min, int max) { return _random.Next(min, max); }
+int PseudoRandom::next(int n) {
+    return _random.Next(n);
+}
+int PseudoRandom::next(int min, int max) {
+    return _random.Next(min, max);
+}
 
 std::vector<std::uint8_t> PseudoRandom::generateRandom(int count) {
     if (count < 0) throw frame::util::ArgumentOutOfRangeError("count", "count must be >=0");

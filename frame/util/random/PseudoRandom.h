@@ -7,7 +7,7 @@
 #include "frame/util/random/SubtractiveRandom.h"
 
 class PseudoRandom {
-public:
+  public:
     static constexpr int THOUSAND = 1000;
 
     // The shared generator, created and seeded on first use.
@@ -23,6 +23,6 @@ public:
     int next(int min, int max);
     std::vector<std::uint8_t> generateRandom(int count);
 
-private:
+  private:
     frame::util::SubtractiveRandom _random;
 };

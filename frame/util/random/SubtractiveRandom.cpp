@@ -40,9 +40,13 @@ std::int32_t SubtractiveRandom::Sample() {
     return ma_[inext_];
 }
 
-std::int32_t SubtractiveRandom::Next() { return Sample(); }
+std::int32_t SubtractiveRandom::Next() {
+    return Sample();
+}
 
-double SubtractiveRandom::NextDouble() { return Sample() * (1.0 / MBIG); }
+double SubtractiveRandom::NextDouble() {
+    return Sample() * (1.0 / MBIG);
+}
 
 std::int32_t SubtractiveRandom::Next(std::int32_t maxValue) {
     if (maxValue < 0) throw ArgumentOutOfRangeError("maxValue", "'maxValue' must be greater than zero.");
@@ -53,7 +57,8 @@ std::int32_t SubtractiveRandom::Next(std::int32_t minValue, std::int32_t maxValu
     if (minValue > maxValue)
         throw ArgumentOutOfRangeError("minValue", "'minValue' cannot be greater than maxValue.");
     std::int64_t range = static_cast<std::int64_t>(maxValue) - minValue;
-    return static_cast<std::int32_t>(minValue + static_cast<std::int64_t>(NextDouble() * static_cast<double>(range)));
+    return static_cast<std::int32_t>(minValue +
+                                     static_cast<std::int64_t>(NextDouble() * static_cast<double>(range)));
 }
 
 void SubtractiveRandom::NextBytes(std::span<std::uint8_t> buffer) {

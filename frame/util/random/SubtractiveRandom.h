@@ -9,19 +9,19 @@
 namespace frame::util {
 
 class SubtractiveRandom {
-public:
+  public:
     static constexpr std::int32_t MBIG = 2147483647;
     static constexpr std::int32_t MSEED = 161803398;
 
     explicit SubtractiveRandom(std::int32_t seed);
 
-    std::int32_t Next();                          // [0, 2^31 - 1)
-    std::int32_t Next(std::int32_t maxValue);     // [0, maxValue)
+    std::int32_t Next();                                              // [0, 2^31 - 1)
+    std::int32_t Next(std::int32_t maxValue);                         // [0, maxValue)
     std::int32_t Next(std::int32_t minValue, std::int32_t maxValue);  // [minValue, maxValue)
-    double NextDouble();                          // [0, 1)
+    double NextDouble();                                              // [0, 1)
     void NextBytes(std::span<std::uint8_t> buffer);
 
-private:
+  private:
     std::int32_t Sample();
     std::int32_t ma_[56];
     int inext_ = 0;

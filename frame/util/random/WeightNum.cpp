@@ -12,7 +12,9 @@ void WeightNum::InitData(std::vector<float> datas, std::vector<float> weights) {
     for (float w : Weights) Total += std::trunc(w);
 }
 
-float WeightNum::GetData() const { return GetDataFor(engine::Random::Range(1.0f, Total)); }
+float WeightNum::GetData() const {
+    return GetDataFor(engine::Random::Range(1.0f, Total));
+}
 
 float WeightNum::GetDataFor(float r) const {
     float sum = 0;

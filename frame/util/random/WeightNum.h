@@ -4,7 +4,7 @@
 #include <vector>
 
 class WeightNum {
-public:
+  public:
     std::vector<float> Data;
     std::vector<float> Weights;
     int Lenght = 0;

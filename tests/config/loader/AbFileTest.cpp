@@ -16,12 +16,15 @@
 #include "support/ZipFixture.h"
 
 namespace {
-std::string Path(const std::string& name) { return engine::Application::persistentDataPath() + "/" + name; }
+std::string Path(const std::string& name) {
+    return engine::Application::persistentDataPath() + "/" + name;
+}
 }  // namespace
 
 TEST(AbFile, EveryKindReadsBackAsWritten) {
-    engine::Resources::RegisterBlueprint("Blueprints/Bow/longbow",
-                                         [](engine::GameObject& root) { engine::GameObject::Create("String", &root.transform()); });
+    engine::Resources::RegisterBlueprint("Blueprints/Bow/longbow", [](engine::GameObject& root) {
+        engine::GameObject::Create("String", &root.transform());
+    });
     ASSERT_TRUE(Zt::Loader::AbWriter()
                     .Text("note", "hello")
                     .Bytes("blob", std::string("\0\1\2", 3))
@@ -68,8 +71,10 @@ TEST(AbFile, UnreadableFilesGiveNullWithALogLine) {
         EXPECT_EQ(log.Count(engine::LogType::Error), 1);
     }
     // An asset whose data entry is missing, or whose kind is unknown, is left out; the rest loads.
-    testsupport::WriteZip(Path("partial.ab"),
-                          {{"index.json", R"({"assets":{"t":{"kind":"text"},"c":{"kind":"audio","length":1},"w":{"kind":"weird"}}})"}});
+    testsupport::WriteZip(
+        Path("partial.ab"),
+        {{"index.json",
+          R"({"assets":{"t":{"kind":"text"},"c":{"kind":"audio","length":1},"w":{"kind":"weird"}}})"}});
     engine::LogCapture log;
     engine::AssetBundle* b = engine::AssetBundle::LoadFromFile(Path("partial.ab"));
     ASSERT_NE(b, nullptr);

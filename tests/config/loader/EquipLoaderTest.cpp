@@ -19,7 +19,7 @@ using Zt::Loader::Material_Feature;
 namespace {
 
 class EquipTest : public LoaderTest {
-protected:
+  protected:
     void SetUp() override {
         LoaderTest::SetUp();
         static engine::Material shared("BowMat", engine::Shader::Register("Mobile/Diffuse"));
@@ -33,7 +33,9 @@ protected:
                 engine::GameObject::Create("Glow", &root.transform())->AddComponent<engine::SpriteRenderer>();
             });
         });
-        Zt::Loader::AbWriter().Blueprint("longbow", "Models/longbow").Write(bundlePath("Blueprints/Bow/longbow"));
+        Zt::Loader::AbWriter()
+            .Blueprint("longbow", "Models/longbow")
+            .Write(bundlePath("Blueprints/Bow/longbow"));
         Zt::Loader::AbWriter().Texture("gold", 8, 8).Write(bundlePath("Blueprints/Bow/gold"));
         Zt::Loader::AbWriter().Text("plain", "not a texture").Write(bundlePath("Blueprints/Bow/plain"));
         root = engine::GameObject::Create("Hand");
@@ -49,7 +51,8 @@ TEST(EquipPaths, EachKindHasItsFolder) {
         const char* path;
     };
     for (Case c : {Case{EquipType::Arm, "Blueprints/Arm/M"}, Case{EquipType::Bow, "Blueprints/Bow/M"},
-                   Case{EquipType::Arrow, "Blueprints/Arrow/M"}, Case{EquipType::Crosshair, "Blueprints/Crosshairs/M"}}) {
+                   Case{EquipType::Arrow, "Blueprints/Arrow/M"},
+                   Case{EquipType::Crosshair, "Blueprints/Crosshairs/M"}}) {
         SCOPED_TRACE(c.path);
         EquipLoader l;
         l.init("M", "", c.type);
@@ -127,9 +130,14 @@ TEST_F(EquipTest, BlockingModelLoadAndMissingBundles) {
 }
 
 TEST_F(EquipTest, BlueprintLoaderPlacesTheCopyWithTheDeviceTier) {
-    add("Blueprints/Arrow/a1", [] { engine::Resources::RegisterBlueprint("Blueprints/Arrow/a1", [](engine::GameObject& r) { r.transform().setLocalPosition({1, 2, 3}); }); });
+    add("Blueprints/Arrow/a1", [] {
+        engine::Resources::RegisterBlueprint("Blueprints/Arrow/a1", [](engine::GameObject& r) {
+            r.transform().setLocalPosition({1, 2, 3});
+        });
+    });
     std::vector<Material_Feature> asked;
-    EquipBlueprintLoader::SetMaterialApplier([&](engine::GameObject&, Material_Feature f) { asked.push_back(f); });
+    EquipBlueprintLoader::SetMaterialApplier(
+        [&](engine::GameObject&, Material_Feature f) { asked.push_back(f); });
     for (int performanceClass : {2, 0, 1}) {
         EquipBlueprintLoader l;
         l.init("a1", EquipBlueprintLoader::FeatureOf(performanceClass), EquipType::Arrow);

@@ -22,18 +22,23 @@ inline std::string bundlePath(const std::string& name) {
 }
 
 class LoaderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::SceneManager::Register("Shoot", [](engine::Scene) {});
         engine::SceneManager::Register("Splash", [](engine::Scene) {});
         engine::SceneManager::Register("Game", [](engine::Scene) {});
-        engine::SceneManager::Register("Bake_Garage", [](engine::Scene) { engine::GameObject::Create("garage-root"); });
+        engine::SceneManager::Register("Bake_Garage",
+                                       [](engine::Scene) { engine::GameObject::Create("garage-root"); });
         engine::SceneManager::LoadScene("Shoot");
         // The runner of the stepwise loads hangs under it and so survives scene loads.
         auto* global = engine::GameObject::Create("Global");
         global->setTag("Global");
         engine::DontDestroyOnLoad(global);
-        add("UnPack/ShootRootPanel", [] { engine::Resources::RegisterBlueprint("UnPack/ShootRootPanel", [](engine::GameObject& root) { engine::GameObject::Create("Body", &root.transform()); }); });
+        add("UnPack/ShootRootPanel", [] {
+            engine::Resources::RegisterBlueprint("UnPack/ShootRootPanel", [](engine::GameObject& root) {
+                engine::GameObject::Create("Body", &root.transform());
+            });
+        });
         add("Text/Note", [] { engine::Resources::RegisterText("Text/Note", "hello"); });
         mgr = Zt::Loader::ResLoaderMgr::Instance();
         mgr->FreeAll();

@@ -88,7 +88,8 @@ TEST_F(LoaderTest, AsyncBuiltInLoadCompletesOnceWithObjectAndProgress) {
     engine::Resources::SetAsyncFrames(3);
     Done done;
     std::vector<float> progress;
-    mgr->LoadAsync("UnPack/ShootRootPanel", "owner", 6, [&](float p) { progress.push_back(p); }, done.fn());
+    mgr->LoadAsync(
+        "UnPack/ShootRootPanel", "owner", 6, [&](float p) { progress.push_back(p); }, done.fn());
     EXPECT_EQ(done.calls, 0);
     engine::Application::StepFrames(6);
     engine::Resources::SetAsyncFrames(1);
@@ -127,7 +128,8 @@ TEST_F(LoaderTest, AsyncBundleLoadReportsBothHalvesAndTheEffectiveAssetName) {
     writeTargetBundle();
     Done done;
     std::vector<float> progress;
-    mgr->LoadAsync("Target/cmsdefault", "", 8, [&](float p) { progress.push_back(p); }, done.fn());
+    mgr->LoadAsync(
+        "Target/cmsdefault", "", 8, [&](float p) { progress.push_back(p); }, done.fn());
     engine::Application::StepFrames(6);
     ASSERT_EQ(done.calls, 1);
     ASSERT_NE(dynamic_cast<engine::Blueprint*>(done.obj), nullptr);
@@ -191,7 +193,8 @@ TEST_F(LoaderTest, BlockingBundleLoadReusesTheOpenBundleUntilUnLoad) {
     auto* b = mgr->Load<engine::AudioClip>("Target/cmsdefault", "b", 9);
     ASSERT_NE(b, nullptr);
     EXPECT_FLOAT_EQ(b->length(), 2.5f);
-    EXPECT_EQ(mgr->LoadAssets("Target/cmsdefault", std::vector<std::string>{"a"}), std::vector<engine::Object*>{a});
+    EXPECT_EQ(mgr->LoadAssets("Target/cmsdefault", std::vector<std::string>{"a"}),
+              std::vector<engine::Object*>{a});
 
     mgr->UnLoad("Target/cmsdefault");
     EXPECT_FALSE(mgr->IsBundleOpen("Target/cmsdefault"));
@@ -282,7 +285,8 @@ TEST_F(LoaderTest, OnlyAbOpensWithoutKeeping) {
 
 TEST_F(LoaderTest, SceneLoadToGamePlaysTitleMusicUnlessFromSplash) {
     std::vector<std::string> order;
-    ResLoaderMgr::SetSceneJump([&](const std::string& from, const std::string& to) { order.push_back(from + ">" + to); });
+    ResLoaderMgr::SetSceneJump(
+        [&](const std::string& from, const std::string& to) { order.push_back(from + ">" + to); });
     for (const char* from : {"Shoot", "Splash"}) {
         engine::SceneManager::LoadScene(from);
         mgr->LoadSceneAsync("Game", 4, nullptr, [&](const std::string& n) { order.push_back("done " + n); });
@@ -295,10 +299,13 @@ TEST_F(LoaderTest, SceneLoadToGamePlaysTitleMusicUnlessFromSplash) {
 TEST_F(LoaderTest, SceneLoadReportsProgressPerFrame) {
     std::vector<float> progress;
     int done = 0;
-    mgr->LoadSceneAsync("Bake_Garage", 4 | 16, [&](const std::string& n, float p) {
-        EXPECT_EQ(n, "Bake_Garage");
-        progress.push_back(p);
-    }, [&](const std::string&) { ++done; });
+    mgr->LoadSceneAsync(
+        "Bake_Garage", 4 | 16,
+        [&](const std::string& n, float p) {
+            EXPECT_EQ(n, "Bake_Garage");
+            progress.push_back(p);
+        },
+        [&](const std::string&) { ++done; });
     engine::Application::StepFrames(8);
     EXPECT_EQ(done, 1);
     EXPECT_GE(progress.size(), 2u);
@@ -317,7 +324,8 @@ TEST_F(LoaderTest, BundleSceneLoads) {
     EXPECT_EQ(engine::GameObject::Find("garage-root"), nullptr);
 
     std::vector<float> progress;
-    mgr->LoadSceneAsync("Field/garage", 24, [&](const std::string&, float p) { progress.push_back(p); }, cb);
+    mgr->LoadSceneAsync(
+        "Field/garage", 24, [&](const std::string&, float p) { progress.push_back(p); }, cb);
     engine::Application::StepFrames(10);
     EXPECT_EQ(done, (std::vector<std::string>{"Field/empty", "Field/garage"}));
     EXPECT_NE(engine::GameObject::Find("garage-root"), nullptr);
@@ -342,8 +350,8 @@ TEST(LoaderNames, FlagsAndNames) {
         int mode;
         bool bundle;
     };
-    for (Case c : {Case{0, false}, Case{4, false}, Case{5, false}, Case{8, true}, Case{9, true}, Case{12, false},
-                   Case{24, true}}) {
+    for (Case c : {Case{0, false}, Case{4, false}, Case{5, false}, Case{8, true}, Case{9, true},
+                   Case{12, false}, Case{24, true}}) {
         SCOPED_TRACE(c.mode);
         EXPECT_EQ(ResLoaderMgr::loadFlag(c.mode), c.bundle);
     }

@@ -12,7 +12,9 @@
 // Debian ships cpp-httplib as a prebuilt library the thread sanitizer cannot see into; its own thread
 // pool's locking then reads as races. Only reports whose stack is inside that library are silenced.
 #if defined(__SANITIZE_THREAD__)
-extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so\n"; }
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libcpp-httplib.so\n";
+}
 #endif
 
 namespace {
@@ -21,7 +23,7 @@ using nettest::RawListener;
 
 // A cpp-httplib server on 127.0.0.1 with the routes the cases need; /slow holds its reply until released.
 class LocalHttp {
-public:
+  public:
     LocalHttp() {
         svr_.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
             res.set_content("hello", "text/plain");
@@ -56,9 +58,11 @@ public:
         svr_.stop();
         thread_.join();
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
 
-private:
+  private:
     httplib::Server svr_;
     int port_ = 0;
     std::thread thread_;
@@ -93,7 +97,9 @@ struct HttpCase {
     const char* errorHas;
 };
 
-void PrintTo(const HttpCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HttpCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ThreadsHttpCases : public ::testing::TestWithParam<HttpCase> {};
 
@@ -112,20 +118,32 @@ TEST_P(ThreadsHttpCases, ReportOnceOnTheMainThread) {
 
     HttpRequest req;
     switch (c.target) {
-        case Target::Hello: req = HttpRequest::Get(http.Url("/hello")); break;
+        case Target::Hello:
+            req = HttpRequest::Get(http.Url("/hello"));
+            break;
         case Target::Echo:
             req = HttpRequest::Post(http.Url("/echo"), "data=1");
             req.headers.emplace_back("X-Token", "t0");
             break;
-        case Target::Put: req = HttpRequest::Put(http.Url("/echo"), "{\"a\":1}"); break;
-        case Target::Fail: req = HttpRequest::Get(http.Url("/fail")); break;
+        case Target::Put:
+            req = HttpRequest::Put(http.Url("/echo"), "{\"a\":1}");
+            break;
+        case Target::Fail:
+            req = HttpRequest::Get(http.Url("/fail"));
+            break;
         case Target::Slow:
             req = HttpRequest::Get(http.Url("/slow"));
             req.timeout = 0.3f;
             break;
-        case Target::Refused: req = HttpRequest::Get("http://127.0.0.1:" + std::to_string(nettest::ClosedPort()) + "/"); break;
-        case Target::Truncated: req = HttpRequest::Get("http://127.0.0.1:" + std::to_string(truncated.port()) + "/"); break;
-        case Target::Malformed: req = HttpRequest::Get("http://127.0.0.1:" + std::to_string(malformed.port()) + "/"); break;
+        case Target::Refused:
+            req = HttpRequest::Get("http://127.0.0.1:" + std::to_string(nettest::ClosedPort()) + "/");
+            break;
+        case Target::Truncated:
+            req = HttpRequest::Get("http://127.0.0.1:" + std::to_string(truncated.port()) + "/");
+            break;
+        case Target::Malformed:
+            req = HttpRequest::Get("http://127.0.0.1:" + std::to_string(malformed.port()) + "/");
+            break;
     }
     Outcome out;
     auto op = HttpClient::Send(req, out.Callback());
@@ -151,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HttpCase{"ServerError", Target::Fail, R::ProtocolError, 500, "oops", "500"},
                       HttpCase{"TimeOut", Target::Slow, R::ConnectionError, 0, "", "imed out"},
                       HttpCase{"Refused", Target::Refused, R::ConnectionError, 0, "", "onnect"},
-                      HttpCase{"TruncatedBody", Target::Truncated, R::ConnectionError, 200, "", "transfer closed"},
+                      HttpCase{"TruncatedBody", Target::Truncated, R::ConnectionError, 200, "",
+                               "transfer closed"},
                       HttpCase{"MalformedReply", Target::Malformed, R::ConnectionError, 0, "", ""}),
     [](const ::testing::TestParamInfo<HttpCase>& i) { return std::string(i.param.name); });
 
@@ -174,7 +193,8 @@ TEST(ThreadsHttp, BlockingRequestFromAWorker) {
     worker.join();
     EXPECT_TRUE(got.ok());
     EXPECT_EQ(got.body, ":x=1");
-    HttpResponse refused = HttpClient::SendBlocking(HttpRequest::Get("http://127.0.0.1:" + std::to_string(nettest::ClosedPort())));
+    HttpResponse refused = HttpClient::SendBlocking(
+        HttpRequest::Get("http://127.0.0.1:" + std::to_string(nettest::ClosedPort())));
     EXPECT_TRUE(refused.isNetworkError());
 }
 

@@ -19,7 +19,7 @@ namespace nettest {
 
 // Accepts connections on a free port and runs `handler(fd)` for each, one after the other.
 class RawListener {
-public:
+  public:
     explicit RawListener(std::function<void(int fd)> handler) : handler_(std::move(handler)) {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         int one = 1;
@@ -69,7 +69,7 @@ public:
         }
     }
 
-private:
+  private:
     std::function<void(int)> handler_;
     int fd_ = -1;
     int port_ = 0;

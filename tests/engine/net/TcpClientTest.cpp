@@ -54,7 +54,8 @@ TEST(ThreadsTcp, ReceivesSendsAndSeesTheServerClose) {
     ASSERT_TRUE(nettest::StepUntil([&] { return client.state() == TcpClient::State::Closed; }));
     nettest::StepUntil([] { return false; }, 0.1);
     EXPECT_TRUE(gotPing);
-    EXPECT_EQ(t.events, (std::vector<std::string>{"connected", "text:hello", "text:world", "text:pong", "closed"}));
+    EXPECT_EQ(t.events,
+              (std::vector<std::string>{"connected", "text:hello", "text:world", "text:pong", "closed"}));
     EXPECT_TRUE(t.onMainThread);
     EXPECT_FALSE(client.Send("late"));
 }

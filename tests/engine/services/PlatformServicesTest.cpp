@@ -10,13 +10,16 @@
 namespace {
 using namespace engine;
 
-void Frames(int n) { Application::StepFrames(n); }
+void Frames(int n) {
+    Application::StepFrames(n);
+}
 
 // What the game would hear from the ad SDK, in order.
 struct AdEars {
     std::vector<std::string> heard;
     explicit AdEars(AdMediation& a) {
-        a.onRewardedVideoAvailabilityChanged.Add([this](bool on) { heard.push_back(on ? "available" : "unavailable"); });
+        a.onRewardedVideoAvailabilityChanged.Add(
+            [this](bool on) { heard.push_back(on ? "available" : "unavailable"); });
         a.onRewardedVideoOpened.Add([this] { heard.push_back("opened"); });
         a.onRewardedVideoRewarded.Add([this](const std::string& p) { heard.push_back("rewarded:" + p); });
         a.onRewardedVideoShowFailed.Add([this](const AdError&) { heard.push_back("showFailed"); });
@@ -36,7 +39,9 @@ struct RewardedCase {
     std::vector<std::string> heard;
 };
 
-void PrintTo(const RewardedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RewardedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RewardedShows : public ::testing::TestWithParam<RewardedCase> {};
 
@@ -56,15 +61,20 @@ TEST_P(RewardedShows, AnswerAsScripted) {
     EXPECT_EQ(ears.heard, c.heard);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Local, RewardedShows,
-    ::testing::Values(
-        RewardedCase{"Completed", AdOutcome::Completed,
-                     {"opened", "unavailable", "impression:DoubleCoins", "rewarded:DoubleCoins", "closed", "available"}},
-        RewardedCase{"Skipped", AdOutcome::Skipped, {"opened", "unavailable", "impression:DoubleCoins", "closed", "available"}},
-        RewardedCase{"Failed", AdOutcome::Failed, {"showFailed"}},
-        RewardedCase{"TimeOut", AdOutcome::TimeOut, {}}),
-    [](const ::testing::TestParamInfo<RewardedCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Local, RewardedShows,
+                         ::testing::Values(RewardedCase{"Completed",
+                                                        AdOutcome::Completed,
+                                                        {"opened", "unavailable", "impression:DoubleCoins",
+                                                         "rewarded:DoubleCoins", "closed", "available"}},
+                                           RewardedCase{"Skipped",
+                                                        AdOutcome::Skipped,
+                                                        {"opened", "unavailable", "impression:DoubleCoins",
+                                                         "closed", "available"}},
+                                           RewardedCase{"Failed", AdOutcome::Failed, {"showFailed"}},
+                                           RewardedCase{"TimeOut", AdOutcome::TimeOut, {}}),
+                         [](const ::testing::TestParamInfo<RewardedCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 TEST(LocalAds, LoadsThatFailOrNeverAnswerAndBanners) {
     LocalAdMediation& ads = *PlatformServices::localAds();
@@ -84,8 +94,8 @@ TEST(LocalAds, LoadsThatFailOrNeverAnswerAndBanners) {
     Frames(2);
     ads.ShowInterstitial("start");
     Frames(2);
-    EXPECT_EQ(ears.heard, (std::vector<std::string>{"showFailed", "iLoadFailed", "iShowFailed", "iReady", "iShown",
-                                                    "impression:start", "iClosed"}));
+    EXPECT_EQ(ears.heard, (std::vector<std::string>{"showFailed", "iLoadFailed", "iShowFailed", "iReady",
+                                                    "iShown", "impression:start", "iClosed"}));
 
     ads.LoadBanner(BannerPosition::Bottom, "BANNER");
     Frames(2);
@@ -98,10 +108,11 @@ TEST(LocalAds, LoadsThatFailOrNeverAnswerAndBanners) {
     ads.DisplayBanner();  // gone: nothing to display
     EXPECT_FALSE(ads.bannerVisible());
     EXPECT_EQ(ServiceLog::Lines("ads"),
-              (std::vector<std::string>{"ads.Init(appkey, )", "ads.ShowRewardedVideo(x)", "ads.LoadInterstitial()",
-                                        "ads.ShowInterstitial(start)", "ads.LoadInterstitial()", "ads.ShowInterstitial(start)",
-                                        "ads.LoadBanner(Bottom, BANNER)", "ads.HideBanner()", "ads.DisplayBanner()",
-                                        "ads.DestroyBanner()", "ads.DisplayBanner()"}));
+              (std::vector<std::string>{
+                  "ads.Init(appkey, )", "ads.ShowRewardedVideo(x)", "ads.LoadInterstitial()",
+                  "ads.ShowInterstitial(start)", "ads.LoadInterstitial()", "ads.ShowInterstitial(start)",
+                  "ads.LoadBanner(Bottom, BANNER)", "ads.HideBanner()", "ads.DisplayBanner()",
+                  "ads.DestroyBanner()", "ads.DisplayBanner()"}));
 }
 
 TEST(LocalStore, PurchasesBoughtCancelledFailedAndOwned) {
@@ -109,7 +120,9 @@ TEST(LocalStore, PurchasesBoughtCancelledFailedAndOwned) {
     std::vector<std::string> heard;
     store.onInitialized.Add([&](bool ok, const std::string&) { heard.push_back(ok ? "ready" : "noStore"); });
     store.onPurchase.Add([&](const std::string& sku, PurchaseResult r, const std::string&) {
-        heard.push_back(sku + (r == PurchaseResult::Bought ? ":bought" : r == PurchaseResult::Cancelled ? ":cancelled" : ":failed"));
+        heard.push_back(sku + (r == PurchaseResult::Bought      ? ":bought"
+                               : r == PurchaseResult::Cancelled ? ":cancelled"
+                                                                : ":failed"));
     });
     store.onOwnedProducts.Add([&](const std::vector<OwnedProduct>& owned) {
         std::string s = "owned:";
@@ -125,7 +138,8 @@ TEST(LocalStore, PurchasesBoughtCancelledFailedAndOwned) {
     Frames(2);
     store.QueryOwnedProducts({"coins_1", "noads"});
     Frames(2);
-    EXPECT_EQ(heard, (std::vector<std::string>{"ready", "coins_1:bought", "coins_2:cancelled", "coins_3:failed", "owned:coins_1;"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"ready", "coins_1:bought", "coins_2:cancelled",
+                                               "coins_3:failed", "owned:coins_1;"}));
     EXPECT_TRUE(ServiceLog::Contains("store.Init((key))"));  // the key stays out of the transcript
 
     // A store that never came up fails every purchase.
@@ -142,7 +156,7 @@ TEST(LocalStore, PurchasesBoughtCancelledFailedAndOwned) {
 }
 
 class NativeListener : public Component, public IMessageReceiver {
-public:
+  public:
     std::vector<std::string> got;
     bool OnMessage(const std::string& method, const std::string& arg) override {
         if (method != "OnNativeCall") return false;
@@ -153,9 +167,10 @@ public:
 
 TEST(LocalNative, CallsRepliesVibratorAndMessagesBack) {
     LocalNativeBridge& native = *PlatformServices::localNative();
-    native.SetReply("com.morlen.shotmere.JavaInterface", "CallJavaMethed", [](const std::vector<std::string>& a) {
-        return std::optional<std::string>(a.empty() ? "" : "echo:" + a[0]);
-    });
+    native.SetReply("com.morlen.shotmere.JavaInterface", "CallJavaMethed",
+                    [](const std::vector<std::string>& a) {
+                        return std::optional<std::string>(a.empty() ? "" : "echo:" + a[0]);
+                    });
     NativeBridge& bridge = PlatformServices::native();
     EXPECT_EQ(bridge.CallStatic("com.morlen.shotmere.JavaInterface", "CallJavaMethed", {"hi"}), "echo:hi");
     EXPECT_EQ(bridge.CallStatic("com.other.Thing", "run", {}), std::nullopt);
@@ -178,7 +193,8 @@ TEST(LocalAnalytics, DependencyStatusEventsAndLevels) {
     a.dependencyStatus = DependencyStatus::UnavailableOther;
     a.CheckAndFixDependencies([&](DependencyStatus s) { statuses.push_back(s); });
     Frames(2);
-    EXPECT_EQ(statuses, (std::vector<DependencyStatus>{DependencyStatus::Available, DependencyStatus::UnavailableOther}));
+    EXPECT_EQ(statuses, (std::vector<DependencyStatus>{DependencyStatus::Available,
+                                                       DependencyStatus::UnavailableOther}));
     a.LogEvent("level_start", {{"level", 3LL}, {"score", 1.5}, {"mode", std::string("classic")}});
     a.SetAccountLevel(7);
     EXPECT_EQ(a.accountLevel(), 7);

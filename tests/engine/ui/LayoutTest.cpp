@@ -1,10 +1,10 @@
+#include "UiFixture.h"
 #include "engine/Resources.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "UiFixture.h"
 
 namespace uitest {
 namespace {
@@ -15,7 +15,9 @@ struct LineCase {
     std::vector<int> starts;
 };
 
-void PrintTo(const LineCase& c, std::ostream* os) { *os << c.text; }
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.text;
+}
 
 class TextLines : public ::testing::TestWithParam<LineCase> {};
 
@@ -30,13 +32,15 @@ TEST_P(TextLines, ReportEachLinesFirstCharacter) {
 INSTANTIATE_TEST_SUITE_P(
     FixedWidth, TextLines,
     ::testing::Values(LineCase{"", 10, {0}}, LineCase{"short", 10, {0}},
-                      LineCase{"hello world foo", 6, {0, 6, 12}},          // breaks after the space that fits
-                      LineCase{"abcdefgh", 3, {0, 3, 6}},                  // a word longer than a line is cut
-                      LineCase{"ab      cd", 3, {0, 8}},                   // spaces hang at the line end
-                      LineCase{"one\ntwo three", 20, {0, 4}},              // a newline always breaks
-                      LineCase{"end\n", 20, {0, 4}},                       // and a closing one opens an empty line
-                      LineCase{"no wrap at all here", 0, {0}},             // width 0: one line
-                      LineCase{"\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 \xd8\xa8\xd9\x83", 5, {0, 6}}),  // counts characters, not bytes
+                      LineCase{"hello world foo", 6, {0, 6, 12}},  // breaks after the space that fits
+                      LineCase{"abcdefgh", 3, {0, 3, 6}},          // a word longer than a line is cut
+                      LineCase{"ab      cd", 3, {0, 8}},           // spaces hang at the line end
+                      LineCase{"one\ntwo three", 20, {0, 4}},      // a newline always breaks
+                      LineCase{"end\n", 20, {0, 4}},               // and a closing one opens an empty line
+                      LineCase{"no wrap at all here", 0, {0}},     // width 0: one line
+                      LineCase{"\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 \xd8\xa8\xd9\x83",
+                               5,
+                               {0, 6}}),  // counts characters, not bytes
     [](const ::testing::TestParamInfo<LineCase>& i) { return "Case" + std::to_string(i.index); });
 
 using Layout = UiTest;

@@ -1,9 +1,9 @@
 #include <algorithm>
 
+#include "UiFixture.h"
 #include "engine/Debug.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
-#include "UiFixture.h"
 
 namespace uitest {
 namespace {
@@ -20,7 +20,9 @@ struct PressCase {
     int clicks;
 };
 
-void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PressCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PressRules : public UiTest, public ::testing::WithParamInterface<PressCase> {};
 
@@ -42,11 +44,13 @@ TEST_P(PressRules, ClickOnlyWhenTheRulesAllow) {
     int clicks = 0;
     Button* b = MakeButton("Ok", *parent, {0, 0}, {100, 50}, &clicks);
     b->setInteractable(c.interactable);
-    if (c.cover == Cover::BlockingGroup || c.cover == Cover::PassThroughGroup || c.cover == Cover::NonTargetImage) {
+    if (c.cover == Cover::BlockingGroup || c.cover == Cover::PassThroughGroup ||
+        c.cover == Cover::NonTargetImage) {
         RectTransform* panel = MakeRect("Panel", canvas->transform(), {0, 0}, {800, 600});
         auto* img = panel->gameObject().AddComponent<Image>();
         if (c.cover == Cover::NonTargetImage) img->raycastTarget = false;
-        if (c.cover != Cover::NonTargetImage) panel->gameObject().AddComponent<CanvasGroup>()->blocksRaycasts = c.cover == Cover::BlockingGroup;
+        if (c.cover != Cover::NonTargetImage)
+            panel->gameObject().AddComponent<CanvasGroup>()->blocksRaycasts = c.cover == Cover::BlockingGroup;
     }
     if (c.cover == Cover::HigherCanvas) {
         Canvas* top = MakeCanvas("Popup", 5);
@@ -55,14 +59,20 @@ TEST_P(PressRules, ClickOnlyWhenTheRulesAllow) {
 
     Vector2 at = S({0, 0});
     switch (c.gesture) {
-        case Gesture::Tap: Input::Tap(at); break;
+        case Gesture::Tap:
+            Input::Tap(at);
+            break;
         case Gesture::ReleaseOutside:
             Input::TouchDown(0, at);
             Input::TouchMove(0, at + Vector2{0, 200});
             Input::TouchUp(0, at + Vector2{0, 200});
             break;
-        case Gesture::DragPastThreshold: Input::Drag(at, at + Vector2{60, 0}, 3); break;
-        case Gesture::SmallMove: Input::Drag(at, at + Vector2{4, 0}, 2); break;
+        case Gesture::DragPastThreshold:
+            Input::Drag(at, at + Vector2{60, 0}, 3);
+            break;
+        case Gesture::SmallMove:
+            Input::Drag(at, at + Vector2{4, 0}, 2);
+            break;
     }
     Frames(8);
     EXPECT_EQ(clicks, c.clicks);
@@ -74,15 +84,16 @@ TEST_P(PressRules, ClickOnlyWhenTheRulesAllow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PressRules,
-    ::testing::Values(PressCase{"TapInside", Gesture::Tap, true, false, Cover::None, 1},
-                      PressCase{"ReleaseOutside", Gesture::ReleaseOutside, true, false, Cover::None, 0},
-                      PressCase{"DragPastThresholdInScrollView", Gesture::DragPastThreshold, true, true, Cover::None, 0},
-                      PressCase{"MoveUnderThresholdInScrollView", Gesture::SmallMove, true, true, Cover::None, 1},
-                      PressCase{"DisabledButton", Gesture::Tap, false, false, Cover::None, 0},
-                      PressCase{"UnderBlockingGroup", Gesture::Tap, true, false, Cover::BlockingGroup, 0},
-                      PressCase{"UnderGroupThatLetsThrough", Gesture::Tap, true, false, Cover::PassThroughGroup, 1},
-                      PressCase{"UnderImageThatIsNoTarget", Gesture::Tap, true, false, Cover::NonTargetImage, 1},
-                      PressCase{"UnderHigherSortingCanvas", Gesture::Tap, true, false, Cover::HigherCanvas, 0}),
+    ::testing::Values(
+        PressCase{"TapInside", Gesture::Tap, true, false, Cover::None, 1},
+        PressCase{"ReleaseOutside", Gesture::ReleaseOutside, true, false, Cover::None, 0},
+        PressCase{"DragPastThresholdInScrollView", Gesture::DragPastThreshold, true, true, Cover::None, 0},
+        PressCase{"MoveUnderThresholdInScrollView", Gesture::SmallMove, true, true, Cover::None, 1},
+        PressCase{"DisabledButton", Gesture::Tap, false, false, Cover::None, 0},
+        PressCase{"UnderBlockingGroup", Gesture::Tap, true, false, Cover::BlockingGroup, 0},
+        PressCase{"UnderGroupThatLetsThrough", Gesture::Tap, true, false, Cover::PassThroughGroup, 1},
+        PressCase{"UnderImageThatIsNoTarget", Gesture::Tap, true, false, Cover::NonTargetImage, 1},
+        PressCase{"UnderHigherSortingCanvas", Gesture::Tap, true, false, Cover::HigherCanvas, 0}),
     [](const ::testing::TestParamInfo<PressCase>& i) { return std::string(i.param.name); });
 
 using PointerEvents = UiTest;
@@ -129,7 +140,8 @@ TEST_F(PointerEvents, WorldSpaceCanvasIsHitThroughTheCameraRay) {
     auto* crt = static_cast<RectTransform*>(&canvas->transform());
     crt->setSizeDelta({8, 6});
     crt->setLocalPosition({4, 3, 5});
-    crt->setLocalRotation(Quaternion::Euler({0, 30, 0}));  // turned about the vertical axis: x shrinks by cos 30
+    crt->setLocalRotation(
+        Quaternion::Euler({0, 30, 0}));  // turned about the vertical axis: x shrinks by cos 30
     Button* b = MakeButton("Sign", canvas->transform(), {0, 0}, {2, 2});
     std::vector<std::string> log;
     auto* rec = b->gameObject().AddComponent<EventLog>();
@@ -138,7 +150,8 @@ TEST_F(PointerEvents, WorldSpaceCanvasIsHitThroughTheCameraRay) {
     auto hits = EventSystem::current().RaycastAll({400, 300});
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_NEAR(hits[0].worldPosition.z, 5, 1e-3);
-    EXPECT_EQ(EventSystem::current().RaycastAll({400 + 95, 300}).size(), 0u);  // 0.95 units right is past cos 30
+    EXPECT_EQ(EventSystem::current().RaycastAll({400 + 95, 300}).size(),
+              0u);  // 0.95 units right is past cos 30
     EXPECT_EQ(EventSystem::current().RaycastAll({400 + 80, 300}).size(), 1u);
 
     Input::Tap({400, 300});
@@ -164,9 +177,7 @@ TEST_F(PointerEvents, DropArrivesBeforeEndDragWithEventData) {
     Input::Drag(S({-200, 0}), S({200, 0}), 4);
     Frames(8);
 
-    auto pos = [&](const std::string& what) {
-        return std::find(log.begin(), log.end(), what) - log.begin();
-    };
+    auto pos = [&](const std::string& what) { return std::find(log.begin(), log.end(), what) - log.begin(); };
     ASSERT_LT(pos("Item.beginDrag"), static_cast<long>(log.size()));
     ASSERT_LT(pos("Slot.drop"), static_cast<long>(log.size()));
     EXPECT_LT(pos("Item.beginDrag"), pos("Item.drag"));
@@ -220,7 +231,7 @@ TEST_F(PointerEvents, RaycastAllListsHitsFrontFirstWithNamesAndTags) {
 
 // Lets points through on the left half of its element.
 class RightHalfOnly : public Component, public ICanvasRaycastFilter {
-public:
+  public:
     bool IsRaycastLocationValid(Vector2 sp, Component*) override { return sp.x >= 400; }
 };
 

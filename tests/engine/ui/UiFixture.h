@@ -20,7 +20,7 @@ namespace uitest {
 using namespace engine;
 
 class UiTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Screen::SetResolution(800, 600); }
     void TearDown() override { Screen::SetResolution(1080, 1920); }
 
@@ -63,7 +63,7 @@ class EventLog : public Component,
                  public IDragHandler,
                  public IEndDragHandler,
                  public IDropHandler {
-public:
+  public:
     std::vector<std::string>* out = nullptr;
     std::vector<PointerEventData> data;
     void Put(const char* what, PointerEventData& e) {

@@ -13,14 +13,15 @@ using namespace frame::crypto;
 namespace {
 std::string Hex(const std::string& hex) {
     std::string out;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        out += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
     return out;
 }
 
 const std::string kKey = Hex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
-const std::string kPlain = Hex(
-    "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
-    "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
+const std::string kPlain =
+    Hex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
+        "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
 }  // namespace
 
 TEST(CipherVectors, Aes256CbcAndEcbMatchSp800_38aAndAddOnePaddingBlock) {
@@ -74,9 +75,11 @@ TEST(CipherVectors, Pbkdf2HmacSha1MatchesRfc6070) {
         {"password", "salt", 4096, 20, "4b007901b765489abead49d926f721d065a429c1"},
         {"passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096, 25,
          "3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038"},
-        {std::string("pass\0word", 9), std::string("sa\0lt", 5), 4096, 16, "56fa6aa75548099dcc37d7f03425e0c3"},
+        {std::string("pass\0word", 9), std::string("sa\0lt", 5), 4096, 16,
+         "56fa6aa75548099dcc37d7f03425e0c3"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ToHex(Pbkdf2HmacSha1(c.pass, c.salt, c.iterations, c.length)), c.expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(ToHex(Pbkdf2HmacSha1(c.pass, c.salt, c.iterations, c.length)), c.expected);
 }
 
 TEST(CipherVectors, Md5MatchesRfc1321InLowerCase) {
@@ -96,7 +99,12 @@ TEST(CipherVectors, Md5MatchesRfc1321InLowerCase) {
 
 TEST(CipherVectors, Base64MatchesRfc4648) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
         {"foobar", "Zm9vYmFy"},
     };
     for (auto [plain, text] : cases) {

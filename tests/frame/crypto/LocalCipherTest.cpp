@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 class LocalCipher : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Crypto::ResetForTest();
         UniqueGUID::ResetForTest();
@@ -54,8 +54,8 @@ TEST_F(LocalCipher, EncryptsWithAFreshVectorInItsFramedForm) {
 }
 
 TEST_F(LocalCipher, ReadsTextWrittenByTheOriginalFormWithTheDefaultSettings) {
-    // Built with the openssl command line: PBKDF2-HMAC-SHA1 (1000 rounds) of the default pass phrase and initial
-    // salt, AES-256-CBC under IV 00..0f, framed and Base64-encoded.
+    // Built with the openssl command line: PBKDF2-HMAC-SHA1 (1000 rounds) of the default pass phrase and
+    // initial salt, AES-256-CBC under IV 00..0f, framed and Base64-encoded.
     EXPECT_EQ(Crypto::DecryptStringAES("EAAAAAABAgMEBQYHCAkKCwwNDg8eyMksH8mtMf0sfMMnGObr",
                                        frame::crypto::CipherSettings::Current().sharedSecret),
               "stored text");
@@ -83,9 +83,11 @@ TEST_F(LocalCipher, RejectsBadArgumentsAndDamagedText) {
         return "no error";
     };
     EXPECT_EQ(message(Zt::Util::Base64Encode("abc")), "Stream did not contain properly formatted byte array");
-    EXPECT_EQ(message(Zt::Util::Base64Encode(std::string("\x10\0\0\0abc", 7))), "Did not read byte array properly");
-    EXPECT_NE(message(Zt::Util::Base64Encode(std::string("\x08\0\0\0abcdefgh", 12))).find("initialization vector"),
-              std::string::npos);
+    EXPECT_EQ(message(Zt::Util::Base64Encode(std::string("\x10\0\0\0abc", 7))),
+              "Did not read byte array properly");
+    EXPECT_NE(
+        message(Zt::Util::Base64Encode(std::string("\x08\0\0\0abcdefgh", 12))).find("initialization vector"),
+        std::string::npos);
     // Another pass phrase: a padding error, or (rarely) garbage, never the text.
     std::string sealed = Crypto::EncryptStringAES("some stored text", "SECRET");
     try {
@@ -147,6 +149,7 @@ TEST_F(LocalCipher, IdentityIsTheDigestOfTheStoredIdentifierAndSurvivesARun) {
 
 TEST_F(LocalCipher, FileDigestIsUpperCaseAndEmptyWhenUnreadable) {
     Write(InPersistent("f.bin"), "abc");
-    EXPECT_EQ(MessageDigest_Algorithm::getFileMd5Hash(InPersistent("f.bin")), "900150983CD24FB0D6963F7D28E17F72");
+    EXPECT_EQ(MessageDigest_Algorithm::getFileMd5Hash(InPersistent("f.bin")),
+              "900150983CD24FB0D6963F7D28E17F72");
     EXPECT_EQ(MessageDigest_Algorithm::getFileMd5Hash(InPersistent("none.bin")), "");
 }

@@ -22,11 +22,19 @@ struct DragEvent {
     Vector3 pos;
     bool operator==(const DragEvent& o) const { return kind == o.kind && pos == o.pos; }
 };
-inline std::ostream& operator<<(std::ostream& os, const DragEvent& e) { return os << e.kind << e.pos; }
+inline std::ostream& operator<<(std::ostream& os, const DragEvent& e) {
+    return os << e.kind << e.pos;
+}
 
-inline DragEvent S(float x, float y) { return {'s', {x, y, 0}}; }
-inline DragEvent D(float x, float y) { return {'d', {x, y, 0}}; }
-inline DragEvent E(float x, float y) { return {'e', {x, y, 0}}; }
+inline DragEvent S(float x, float y) {
+    return {'s', {x, y, 0}};
+}
+inline DragEvent D(float x, float y) {
+    return {'d', {x, y, 0}};
+}
+inline DragEvent E(float x, float y) {
+    return {'e', {x, y, 0}};
+}
 
 class DragTest : public ::testing::Test {
   protected:

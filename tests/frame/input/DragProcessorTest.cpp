@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "DragFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "frame/input/DragProcessor.h"
 #include "frame/input/ResultEvent.h"
-#include "DragFixture.h"
 
 namespace dragtest {
 namespace {
@@ -16,15 +16,18 @@ namespace {
 using engine::Input;
 using Events = std::vector<DragEvent>;
 
-// A finger lifted and a finger taken away by the system end the drag alike: the finger is still counted in the
-// frame it leaves, so the drag reports that frame's position before it ends.
+// A finger lifted and a finger taken away by the system end the drag alike: the finger is still counted in
+// the frame it leaves, so the drag reports that frame's position before it ends.
 TEST_F(DragTest, DragStartsMovesAndEndsWithTheLastPosition) {
     struct Case {
         const char* name;
         std::function<void()> finish;
     };
     const Case cases[] = {
-        {"lifted", [] { Input::TouchUp(0, {50, 60}); }},
+        {"lifted",
+         [] {
+             Input::TouchUp(0, {50, 60});
+         }},
         {"canceled", [] { Input::TouchCancel(0); }},
     };
     for (const auto& c : cases) {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "DragFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "frame/input/InputManager.h"
-#include "DragFixture.h"
 
 namespace dragtest {
 namespace {
@@ -36,7 +36,8 @@ TEST_F(InputManagerTest, SetEventSwitchesDraggingOnAndBindsTheHandlersThatAreSet
 
     Input::Drag({1, 1}, {3, 3}, 1);
     EXPECT_EQ(Frames(4), (Events{S(1, 1), E(3, 3)}));
-    EXPECT_EQ(DragProcessor::OnDragEnd.Invoke({}), MoveEndStatus::Loosing) << "the end handler's status comes back";
+    EXPECT_EQ(DragProcessor::OnDragEnd.Invoke({}), MoveEndStatus::Loosing)
+        << "the end handler's status comes back";
 }
 
 TEST_F(InputManagerTest, SetEventAgainReplacesTheBindings) {
@@ -118,7 +119,8 @@ TEST_F(InputManagerTest, BindingsGoWithTheManagerThatMadeThem) {
     engine::Destroy(&m->gameObject());
     Step();
     ExpectBound(0, 0, 0);
-    EXPECT_TRUE(DragProcessor::IsActivated) << "destroying a manager leaves the switch to whoever owns it now";
+    EXPECT_TRUE(DragProcessor::IsActivated)
+        << "destroying a manager leaves the switch to whoever owns it now";
 
     AddProcessor();
     Input::Tap({2, 2});

@@ -2,12 +2,11 @@
 // for an empty column, and the two built-in tables of the rating and reward panels.
 #include <gtest/gtest.h>
 
-#include "engine/Device.h"
-
 #include <map>
 #include <set>
 
 #include "engine/Debug.h"
+#include "engine/Device.h"
 #include "frame/boot/Global.h"
 #include "frame/language/LanguageRows.h"
 #include "frame/language/MultipleLanguagesInfo.h"
@@ -16,7 +15,7 @@ namespace {
 
 // A language table installed through the frame's hook, and a settable system language.
 class LanguageLookup : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SystemLanguages::Install([this] { return language; });
         LanguageRows::Install([this](int32_t id, std::string_view column) -> std::optional<std::string> {
@@ -33,8 +32,9 @@ protected:
 
     // Row 7 holds "<column>-7" in every column of the table.
     void FillRow7() {
-        for (const char* column : {"cnzh", "en", "ar", "pl", "de", "cntw", "ru", "kr", "jp", "fr", "fil", "fi", "nl",
-                                   "ro", "my", "no", "br", "pt", "se", "sk", "th", "tr", "es", "hu", "it", "idn", "vi"})
+        for (const char* column :
+             {"cnzh", "en", "ar", "pl", "de", "cntw", "ru", "kr", "jp", "fr", "fil", "fi",  "nl", "ro",
+              "my",   "no", "br", "pt", "se", "sk",   "th", "tr", "es", "hu", "it",  "idn", "vi"})
             rows[7][column] = std::string(column) + "-7";
     }
 
@@ -45,20 +45,34 @@ protected:
 TEST_F(LanguageLookup, EachSystemLanguageReadsItsColumnAndTheRestReadEnglish) {
     FillRow7();
     const std::pair<SystemLanguage, const char*> cases[] = {
-        {SystemLanguage::Arabic, "ar-7"},          {SystemLanguage::Chinese, "cnzh-7"},
-        {SystemLanguage::ChineseSimplified, "cnzh-7"}, {SystemLanguage::ChineseTraditional, "cntw-7"},
-        {SystemLanguage::Dutch, "nl-7"},           {SystemLanguage::Finnish, "fi-7"},
-        {SystemLanguage::French, "fr-7"},          {SystemLanguage::German, "de-7"},
-        {SystemLanguage::Hungarian, "hu-7"},       {SystemLanguage::Indonesian, "idn-7"},
-        {SystemLanguage::Italian, "it-7"},         {SystemLanguage::Japanese, "jp-7"},
-        {SystemLanguage::Korean, "kr-7"},          {SystemLanguage::Norwegian, "no-7"},
-        {SystemLanguage::Polish, "pl-7"},          {SystemLanguage::Portuguese, "pt-7"},
-        {SystemLanguage::Romanian, "ro-7"},        {SystemLanguage::Russian, "ru-7"},
-        {SystemLanguage::Slovak, "sk-7"},          {SystemLanguage::Spanish, "es-7"},
-        {SystemLanguage::Swedish, "se-7"},         {SystemLanguage::Thai, "th-7"},
-        {SystemLanguage::Turkish, "tr-7"},         {SystemLanguage::Vietnamese, "vi-7"},
-        {SystemLanguage::English, "en-7"},         {SystemLanguage::Greek, "en-7"},
-        {SystemLanguage::Hebrew, "en-7"},          {SystemLanguage::Ukrainian, "en-7"},
+        {SystemLanguage::Arabic, "ar-7"},
+        {SystemLanguage::Chinese, "cnzh-7"},
+        {SystemLanguage::ChineseSimplified, "cnzh-7"},
+        {SystemLanguage::ChineseTraditional, "cntw-7"},
+        {SystemLanguage::Dutch, "nl-7"},
+        {SystemLanguage::Finnish, "fi-7"},
+        {SystemLanguage::French, "fr-7"},
+        {SystemLanguage::German, "de-7"},
+        {SystemLanguage::Hungarian, "hu-7"},
+        {SystemLanguage::Indonesian, "idn-7"},
+        {SystemLanguage::Italian, "it-7"},
+        {SystemLanguage::Japanese, "jp-7"},
+        {SystemLanguage::Korean, "kr-7"},
+        {SystemLanguage::Norwegian, "no-7"},
+        {SystemLanguage::Polish, "pl-7"},
+        {SystemLanguage::Portuguese, "pt-7"},
+        {SystemLanguage::Romanian, "ro-7"},
+        {SystemLanguage::Russian, "ru-7"},
+        {SystemLanguage::Slovak, "sk-7"},
+        {SystemLanguage::Spanish, "es-7"},
+        {SystemLanguage::Swedish, "se-7"},
+        {SystemLanguage::Thai, "th-7"},
+        {SystemLanguage::Turkish, "tr-7"},
+        {SystemLanguage::Vietnamese, "vi-7"},
+        {SystemLanguage::English, "en-7"},
+        {SystemLanguage::Greek, "en-7"},
+        {SystemLanguage::Hebrew, "en-7"},
+        {SystemLanguage::Ukrainian, "en-7"},
         {SystemLanguage::Unknown, "en-7"},
     };
     for (const auto& [lang, text] : cases) {
@@ -92,7 +106,8 @@ TEST_F(LanguageLookup, AnIdOfZeroOrLessOrWithoutARowLogsAndGivesTheEmptyText) {
     for (int32_t id : {0, -4, 8}) {
         engine::LogCapture log;
         EXPECT_EQ(Global::GetLanguage(id), "") << id;
-        EXPECT_TRUE(log.Has(engine::LogType::Error, "GetLanguage id is not in language:" + std::to_string(id)));
+        EXPECT_TRUE(
+            log.Has(engine::LogType::Error, "GetLanguage id is not in language:" + std::to_string(id)));
         EXPECT_EQ(log.entries().size(), 1u);
     }
 }
@@ -117,12 +132,24 @@ TEST(SystemLanguages, FollowTheDeviceSettingUnlessAReaderIsInstalled) {
 // The built-in tables.
 
 const SystemLanguage kRowOrder[] = {
-    SystemLanguage::English,    SystemLanguage::German,     SystemLanguage::Russian,
-    SystemLanguage::French,     SystemLanguage::Chinese,    SystemLanguage::ChineseSimplified,
-    SystemLanguage::ChineseTraditional, SystemLanguage::Korean, SystemLanguage::Dutch,
-    SystemLanguage::Portuguese, SystemLanguage::Japanese,   SystemLanguage::Spanish,
-    SystemLanguage::Italian,    SystemLanguage::Arabic,     SystemLanguage::Vietnamese,
-    SystemLanguage::Indonesian, SystemLanguage::Turkish,    SystemLanguage::Thai,
+    SystemLanguage::English,
+    SystemLanguage::German,
+    SystemLanguage::Russian,
+    SystemLanguage::French,
+    SystemLanguage::Chinese,
+    SystemLanguage::ChineseSimplified,
+    SystemLanguage::ChineseTraditional,
+    SystemLanguage::Korean,
+    SystemLanguage::Dutch,
+    SystemLanguage::Portuguese,
+    SystemLanguage::Japanese,
+    SystemLanguage::Spanish,
+    SystemLanguage::Italian,
+    SystemLanguage::Arabic,
+    SystemLanguage::Vietnamese,
+    SystemLanguage::Indonesian,
+    SystemLanguage::Turkish,
+    SystemLanguage::Thai,
     SystemLanguage::Finnish,
 };
 
@@ -149,7 +176,8 @@ TEST(MultipleLanguagesInfo, TheEnglishRows) {
     EXPECT_EQ(row->toEvaluate, "Rate It");
     EXPECT_EQ(row->goStore, "Thank you for rating, please rate us.");
     EXPECT_EQ(row->rateOnStore, "Rate");
-    EXPECT_EQ(row->acknowledgments, "Thank you for your rating and we will keep improving the quality of the game.");
+    EXPECT_EQ(row->acknowledgments,
+              "Thank you for your rating and we will keep improving the quality of the game.");
     EXPECT_EQ(row->congratulation, "Congratulation");
     EXPECT_EQ(row->equip, "Equip");
     EXPECT_EQ(row->watchingVideo, "Watching Video");
@@ -187,13 +215,14 @@ TEST(MultipleLanguagesInfo, TheGermanRowKeepsTheEnglishRateItAndChineseMatchesSi
 }
 
 TEST(MultipleLanguagesInfo, EveryRowIsFilledAndTranslated) {
-    const auto* english = MultipleLanguagesInfo::Find(MultipleLanguagesInfo::languageDic(), SystemLanguage::English);
+    const auto* english =
+        MultipleLanguagesInfo::Find(MultipleLanguagesInfo::languageDic(), SystemLanguage::English);
     std::set<std::string> invites;
     for (const auto& [key, row] : MultipleLanguagesInfo::languageDic()) {
         for (const std::string* text :
-             {&row.inviteLanguage, &row.toEvaluate, &row.laterHints, &row.giveHints, &row.rateOnStore, &row.goStore,
-              &row.acknowledgments, &row.congratulation, &row.equip, &row.watchingVideo, &row.adsPreparing,
-              &row.watchVideoGetAdvancedWeapons, &row.watchingVideoRewards})
+             {&row.inviteLanguage, &row.toEvaluate, &row.laterHints, &row.giveHints, &row.rateOnStore,
+              &row.goStore, &row.acknowledgments, &row.congratulation, &row.equip, &row.watchingVideo,
+              &row.adsPreparing, &row.watchVideoGetAdvancedWeapons, &row.watchingVideoRewards})
             EXPECT_FALSE(text->empty()) << static_cast<int>(key);
         if (key != SystemLanguage::English) {
             EXPECT_NE(row.acknowledgments, english->acknowledgments);
@@ -202,7 +231,8 @@ TEST(MultipleLanguagesInfo, EveryRowIsFilledAndTranslated) {
     }
     EXPECT_EQ(invites.size(), 18u);  // Chinese and Simplified Chinese share theirs
     for (const auto& [key, row] : MultipleLanguagesInfo::languageDicNewVersion())
-        for (const std::string* text : {&row.inviteLanguage, &row.toEvaluate, &row.laterHints, &row.giveHints})
+        for (const std::string* text :
+             {&row.inviteLanguage, &row.toEvaluate, &row.laterHints, &row.giveHints})
             EXPECT_FALSE(text->empty()) << static_cast<int>(key);
 }
 

@@ -17,7 +17,7 @@ using Zt::FSM::GameState;
 namespace {
 
 class SwitchTest : public SoundTest {
-protected:
+  protected:
     void SetUp() override {
         SoundTest::SetUp();
         GamePlayFSM::Instance().Reset();
@@ -52,7 +52,8 @@ TEST_F(SwitchTest, MusicStopsOnMuteAndRestartsOnUnmuteOnlyWhereTheSceneHasTitleM
         const char* scene;
         const char* restarted;  // the clip on channel 0 after the unmute, "" for none
     };
-    for (Case c : {Case{"Game", "Title"}, Case{"Splash", "Title"}, Case{"Bake_Military", "Wind"}, Case{"Bake_Harbour", ""}}) {
+    for (Case c : {Case{"Game", "Title"}, Case{"Splash", "Title"}, Case{"Bake_Military", "Wind"},
+                   Case{"Bake_Harbour", ""}}) {
         SCOPED_TRACE(c.scene);
         enter(c.scene);
         mgr->PlayBGM(3, true);
@@ -82,8 +83,8 @@ TEST_F(SwitchTest, SceneChangesPickTheFieldMusicAndTitleMusicAfterAMatch) {
         const char* scene;
         const char* clip;
     };
-    for (Case c : {Case{"Bake_Harbour", "Wind"}, Case{"Bake_Garage", "Shot"}, Case{"Bake_OutFactory_night", "Login"},
-                   Case{"Bake_OutFactory_Daylight", "Login"}}) {
+    for (Case c : {Case{"Bake_Harbour", "Wind"}, Case{"Bake_Garage", "Shot"},
+                   Case{"Bake_OutFactory_night", "Login"}, Case{"Bake_OutFactory_Daylight", "Login"}}) {
         SCOPED_TRACE(c.scene);
         mgr->StopAll();
         enter(c.scene);
@@ -109,7 +110,8 @@ TEST_F(SwitchTest, SceneChangesPickTheFieldMusicAndTitleMusicAfterAMatch) {
 
 TEST_F(SwitchTest, SoundControllerPlaysItsNamedSources) {
     auto* root = engine::GameObject::Create("Sounds");
-    auto* reload = engine::GameObject::Create("Reload", &root->transform())->AddComponent<engine::AudioSource>();
+    auto* reload =
+        engine::GameObject::Create("Reload", &root->transform())->AddComponent<engine::AudioSource>();
     reload->setPlayOnAwake(false);
     reload->setClip(engine::Resources::Load<engine::AudioClip>("Sound/Shot"));
     auto* ctl = root->AddComponent<SoundController>();
@@ -158,8 +160,9 @@ TEST_F(SwitchTest, QuitDialogFlipsOnlyTheSwitchAndItsIcon) {
         const char* before;
         const char* after;
     };
-    for (Case c : {Case{3, "soundOn", "soundOff"}, Case{0, "soundOff", "soundOn"}, Case{1, "soundOff", "soundOff"},
-                   Case{2, "soundOn", "soundOn"}, Case{7, "soundOff", "soundOn"}}) {
+    for (Case c :
+         {Case{3, "soundOn", "soundOff"}, Case{0, "soundOff", "soundOn"}, Case{1, "soundOff", "soundOff"},
+          Case{2, "soundOn", "soundOn"}, Case{7, "soundOff", "soundOn"}}) {
         SCOPED_TRACE(c.mute);
         q->soundeff = c.before;
         q->Init(c.mute);
@@ -180,7 +183,7 @@ TEST_F(SwitchTest, AudioPlayerAnswersAnimationEvents) {
 namespace {
 
 class ComAudioTest : public SwitchTest {
-protected:
+  protected:
     void SetUp() override {
         SwitchTest::SetUp();
         for (const char* bp : {"Sound/EffectClip", "Sound/BgmClip"}) {

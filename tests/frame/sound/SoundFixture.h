@@ -19,7 +19,7 @@
 namespace soundtest {
 
 class SoundTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto* global = engine::GameObject::Create("Global");
         global->setTag("Global");

@@ -140,7 +140,9 @@ TEST_F(SoundTest, LoaderCachesNullAndRefusesOtherTypes) {
     paths.push_back("Sound/NotAClip");
     EXPECT_EQ(loader->Load("NotAClip", 1), nullptr);
     std::vector<std::string> done;
-    auto record = [&](engine::AudioClip* c, const std::string& path) { done.push_back(c->name() + "@" + path); };
+    auto record = [&](engine::AudioClip* c, const std::string& path) {
+        done.push_back(c->name() + "@" + path);
+    };
     loader->LoadAsync("NotAClip", 1, record);
     loader->LoadAsync("Absent", 1, record);
     loader->LoadAsync("Wind", 2, record);

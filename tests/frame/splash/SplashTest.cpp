@@ -8,10 +8,10 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/mvc/Facade.h"
-#include "engine/ui/EventSystem.h"
 #include "frame/splash/SplashBlueprints.h"
 #include "frame/splash/SplashHooks.h"
 #include "frame/splash/SplashMediator.h"
@@ -21,7 +21,7 @@
 namespace {
 
 class Splash : public soundtest::SoundTest {
-protected:
+  protected:
     void SetUp() override {
         SoundTest::SetUp();
         auto& h = SplashHooks::Get();
@@ -41,14 +41,18 @@ protected:
         h.useGuide1 = [this] { return tutorialGroup; };
         h.startPurchases = [this] { log.push_back("purchases"); };
         h.reportLogin = [this] { log.push_back("reportLogin"); };
-        h.moduleConversion = [this](int id, const std::string& n) { log.push_back("module " + std::to_string(id) + " " + n); };
+        h.moduleConversion = [this](int id, const std::string& n) {
+            log.push_back("module " + std::to_string(id) + " " + n);
+        };
         h.initInfo = [this](const std::string& c, int a) { log.push_back(c + "=" + std::to_string(a)); };
         h.dollars = [] { return 10; };
         h.diamonds = [] { return 2; };
         h.rewardAdViews = [] { return 0; };
-        for (const char* p : {"UnPack/QuitRootPaneNew", "UnPack/Dungeon/KpLoadingRoot", "UnPack/Dungeon/PausePanelKP"})
+        for (const char* p :
+             {"UnPack/QuitRootPaneNew", "UnPack/Dungeon/KpLoadingRoot", "UnPack/Dungeon/PausePanelKP"})
             engine::Resources::RegisterBlueprint(p, [](engine::GameObject&) {});
-        engine::Messenger::AddListener("UI_OPEN", [this](tarnix::UIEnum kind) { opened.push_back(static_cast<int>(kind)); });
+        engine::Messenger::AddListener(
+            "UI_OPEN", [this](tarnix::UIEnum kind) { opened.push_back(static_cast<int>(kind)); });
         engine::Messenger::AddListener("ENTER_BATTLE_SCENE", [this] { log.push_back("ENTER_BATTLE_SCENE"); });
 
         view = engine::GameObject::Create<engine::RectTransform>("KpLoginPanel");
@@ -66,7 +70,8 @@ protected:
     }
     void TearDown() override {
         SplashHooks::Reset();
-        for (const char* p : {"UnPack/QuitRootPaneNew", "UnPack/Dungeon/KpLoadingRoot", "UnPack/Dungeon/PausePanelKP"})
+        for (const char* p :
+             {"UnPack/QuitRootPaneNew", "UnPack/Dungeon/KpLoadingRoot", "UnPack/Dungeon/PausePanelKP"})
             engine::Resources::Unregister(p);
         SoundTest::TearDown();
     }
@@ -167,7 +172,8 @@ TEST_F(Splash, TheLoginLeadsToGameOrToTheTutorialBattle) {
         splash->LoginBtn();
         std::vector<std::string> expected = {"initPlayerData"};
         expected.insert(expected.end(), c.decision.begin(), c.decision.end());
-        for (const char* s : {"purchases", "reportLogin", "module 3 login", "Dollar=10", "Diamond=2", "RewardAdView=0"})
+        for (const char* s :
+             {"purchases", "reportLogin", "module 3 login", "Dollar=10", "Diamond=2", "RewardAdView=0"})
             expected.push_back(s);
         EXPECT_EQ(log, expected) << c.maxLevel << " " << c.tutorial;
         facade.RemoveMediator(SplashMediator::NAME);
@@ -206,7 +212,9 @@ TEST_F(Splash, DirectBattleEntryHonoursTheGuard) {
         return was;
     };
     h.createBattleParameters = [this](int stage) { log.push_back("params " + std::to_string(stage)); };
-    h.loadBattleField = [this](int stage, int type) { log.push_back("field " + std::to_string(stage) + " " + std::to_string(type)); };
+    h.loadBattleField = [this](int stage, int type) {
+        log.push_back("field " + std::to_string(stage) + " " + std::to_string(type));
+    };
     splash->DoJobPractice(2);
     splash->DoJobPractice(2);
     EXPECT_EQ(log, (std::vector<std::string>{"params 2", "field 2 1"}));

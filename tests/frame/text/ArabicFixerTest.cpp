@@ -10,20 +10,21 @@
 //   qaf    U+0642: initial FED7
 //   lam    U+0644: initial FEDF; lam-alef FEFB/FEFC, with madda FEF5, hamza above FEF7/FEF8, hamza below FEF9
 //   hamza  U+0621: isolated FE80 (joins neither side)
-//   fatha  U+064E: on a space FE76, on a tatweel FE77; shadda U+0651: FE7D on a tatweel; dammatan U+064C: FE72
+//   fatha  U+064E: on a space FE76, on a tatweel FE77; shadda U+0651: FE7D on a tatweel; dammatan U+064C:
+//   FE72
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "frame/language/SystemLanguage.h"
 #include "frame/text/ArabicFixer.h"
 #include "frame/text/UiTextLayoutTarget.h"
 #include "frame/text/Utf8.h"
-#include "engine/GameObject.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ TEST(ArabicFixer, LettersTakeTheirJoiningForms) {
             {"\u0628", "\uFE8F", "beh alone is isolated"},
             {"\u0628\u0628", "\uFE90\uFE91", "beh beh: initial, final"},
             {"\u0628\u0628\u0628", "\uFE90\uFE92\uFE91", "beh beh beh: initial, medial, final"},
-            {"\u0628\u0627\u0628\u0627", "\uFE8E\uFE91\uFE8E\uFE91", "beh alef beh alef: alef does not join on"},
+            {"\u0628\u0627\u0628\u0627", "\uFE8E\uFE91\uFE8E\uFE91",
+             "beh alef beh alef: alef does not join on"},
             {"\u0645\u0631\u062D\u0628\u0627", "\uFE8E\uFE92\uFEA3\uFEAE\uFEE3", "meem reh hah beh alef"},
             {"\u0628\u0621\u0628", "\uFE8F\uFE80\uFE8F", "beh hamza beh: hamza joins neither side"},
             {"\u0628\u0628 \u0628\u0628", "\uFE90\uFE91 \uFE90\uFE91", "a blank ends the word"},
@@ -62,7 +64,8 @@ TEST(ArabicFixer, LamAndAlefBecomeOneLigature) {
         {
             {"\u0644\u0627", "\uFEFB", "lam alef alone"},
             {"\u0628\u0644\u0627", "\uFEFC\uFE91", "beh lam alef: the ligature joins the beh"},
-            {"\u0633\u0644\u0627\u0645", "\uFEE1\uFEFC\uFEB3", "seen lam alef meem: the meem after it stands alone"},
+            {"\u0633\u0644\u0627\u0645", "\uFEE1\uFEFC\uFEB3",
+             "seen lam alef meem: the meem after it stands alone"},
             {"\u0644\u0622", "\uFEF5", "lam, alef with madda"},
             {"\u0628\u0644\u0623", "\uFEF8\uFE91", "beh lam, alef with hamza above"},
             {"\u0644\u0625", "\uFEF9", "lam, alef with hamza below"},
@@ -86,7 +89,8 @@ TEST(ArabicFixer, TashkeelIsStrippedCombinedOrWrittenAsItsOwnGlyph) {
         {
             {behFathaBeh, "\uFE90\uFE77\uFE91", "beh fatha beh"},
             {"\u0628\u064E", "\uFE76\uFE8F", "beh fatha: nothing to join, the fatha on a space"},
-            {"\u0628\u0651\u064E\u0628", "\uFE90\uFE77\uFE7D\uFE91", "beh shadda fatha beh: shadda read first"},
+            {"\u0628\u0651\u064E\u0628", "\uFE90\uFE77\uFE7D\uFE91",
+             "beh shadda fatha beh: shadda read first"},
             {"\u0628\u064C\u0628", "\uFE90\uFE72\uFE91", "dammatan has no tatweel form"},
         },
         true, false, false);
@@ -98,14 +102,17 @@ TEST(ArabicFixer, NumbersReadLeftToRightAndTakeHinduDigitsInTheArabicFlow) {
     EXPECT_EQ(ArabicFixer::Fix(reqam123, false, true), "\u0661\u0662\u0663 \uFEE2\uFED7\uFEAD");
     EXPECT_EQ(ArabicFixer::Fix("\u0628\u0628 3.5%", false, false), "3.5% \uFE90\uFE91") << "a number's signs";
     EXPECT_EQ(ArabicFixer::Fix("\u0628\u0628 3.5%", false, true), "\u0663.\u0665% \uFE90\uFE91");
-    EXPECT_EQ(ArabicFixer::Fix("AK47 \u0628\u0628", false, true), "\uFE90\uFE91 AK47") << "digits of a Latin word";
+    EXPECT_EQ(ArabicFixer::Fix("AK47 \u0628\u0628", false, true), "\uFE90\uFE91 AK47")
+        << "digits of a Latin word";
 }
 
 TEST(ArabicFixer, LatinRunsKeepTheirOrderInsideTheLine) {
     ExpectFixed(
         {
-            {"\u0645\u0631\u062D\u0628\u0627 Skarnwell", "Skarnwell \uFE8E\uFE92\uFEA3\uFEAE\uFEE3", "word, name"},
-            {"\u0628\u0628 hello world \u0628\u0628", "\uFE90\uFE91 hello world \uFE90\uFE91", "two Latin words"},
+            {"\u0645\u0631\u062D\u0628\u0627 Skarnwell", "Skarnwell \uFE8E\uFE92\uFEA3\uFEAE\uFEE3",
+             "word, name"},
+            {"\u0628\u0628 hello world \u0628\u0628", "\uFE90\uFE91 hello world \uFE90\uFE91",
+             "two Latin words"},
             {"Skarnwell 2 \u0628\u0628", "\uFE90\uFE91 Skarnwell 2", "a number after Latin text"},
             {"(\u0628\u0628)", "(\uFE90\uFE91)", "brackets face the other way"},
         },
@@ -129,7 +136,7 @@ TEST(ArabicFixer, MixedTextShapesTheRunsBetweenLatinWords) {
 
 // A widget that wraps at a fixed number of characters, after the last blank that fits.
 class FixedWidthText : public morlen::TextLayoutTarget {
-public:
+  public:
     explicit FixedWidthText(size_t width) : width_(width) {}
     void SetText(const std::string& text) override {
         text_ = text;
@@ -153,13 +160,13 @@ public:
     bool upperRight = false;
     int layouts = 0;
 
-private:
+  private:
     size_t width_;
     std::string text_;
 };
 
 class FixText : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SystemLanguages::Install([this] { return language; });
     }
@@ -183,7 +190,8 @@ TEST_F(FixText, AWrappedParagraphComesOutLastLaidOutLineFirst) {
     morlen::ArabicFixer::FixText(widget, "\u0628\u0628 \u062A\u062A \u0633\u0633");
     EXPECT_EQ(widget.text(), "\uFE90\uFE91\n\uFE96\uFE97 \n\uFEB2\uFEB3 \n");
     EXPECT_TRUE(widget.upperRight);
-    EXPECT_EQ(widget.texts, (std::vector<std::string>{"\uFEB2\uFEB3 \uFE96\uFE97 \uFE90\uFE91", "", widget.text()}));
+    EXPECT_EQ(widget.texts,
+              (std::vector<std::string>{"\uFEB2\uFEB3 \uFE96\uFE97 \uFE90\uFE91", "", widget.text()}));
     EXPECT_EQ(log.messages(engine::LogType::Log),
               (std::vector<std::string>{"\uFEB2\uFEB3 ", "\uFE96\uFE97 ", "\uFE90\uFE91"}));
 }
@@ -197,8 +205,9 @@ TEST_F(FixText, ParagraphsFollowEachOtherEachReversedOnItsOwn) {
 
 TEST_F(FixText, AParagraphOfMoreThanThirtyLinesKeepsEveryLine) {
     // 36 different two-letter words, one per laid-out line.
-    const char32_t letters[6][3] = {{0x0628, 0xFE91, 0xFE90}, {0x062A, 0xFE97, 0xFE96}, {0x062B, 0xFE9B, 0xFE9A},
-                                    {0x0646, 0xFEE7, 0xFEE6}, {0x064A, 0xFEF3, 0xFEF2}, {0x0633, 0xFEB3, 0xFEB2}};
+    const char32_t letters[6][3] = {{0x0628, 0xFE91, 0xFE90}, {0x062A, 0xFE97, 0xFE96},
+                                    {0x062B, 0xFE9B, 0xFE9A}, {0x0646, 0xFEE7, 0xFEE6},
+                                    {0x064A, 0xFEF3, 0xFEF2}, {0x0633, 0xFEB3, 0xFEB2}};
     std::u32string paragraph, expected;
     for (int i = 0; i < 36; ++i) {
         const auto& first = letters[i / 6];
@@ -228,8 +237,8 @@ TEST_F(FixText, AUiTextWidgetIsLaidOutAndFixedInPlace) {
 TEST(ArabicFixerLines, LinesAreCutAtTheReportedStarts) {
     const std::vector<std::tuple<std::string, std::vector<size_t>, std::string>> cases = {
         {"ab\u0628cd", {0, 3}, "cd\nab\u0628\n"},  // starts count characters, not bytes
-        {"ab\n", {0, 2}, "ab\n"},                   // a line of a lone line break is left out
-        {"abcdef", {0, 4, 9}, "ef\nabcd\n"},        // a start past the end gives an empty line
+        {"ab\n", {0, 2}, "ab\n"},                  // a line of a lone line break is left out
+        {"abcdef", {0, 4, 9}, "ef\nabcd\n"},       // a start past the end gives an empty line
         {"", {0}, ""},
     };
     for (const auto& [text, starts, expected] : cases)

@@ -50,7 +50,9 @@ const Named kCurves[] = {
     {"CircOutIn", Ease::CircOutIn, 0.5f},
 };
 
-bool IsExpo(const std::string& name) { return name.rfind("Expo", 0) == 0; }
+bool IsExpo(const std::string& name) {
+    return name.rfind("Expo", 0) == 0;
+}
 }  // namespace
 
 TEST(EaseTest, StartMiddleAndEndOfEveryCurve) {
@@ -66,10 +68,10 @@ TEST(EaseTest, StartMiddleAndEndOfEveryCurve) {
 
 TEST(EaseTest, ExponentialCurvesHaveNoEndPointCase) {
     const float V = 1024.0f, O = 10.0f;
-    EXPECT_FLOAT_EQ(Ease::ExpoIn(V, 0, 1, O), O + 1.0f);                // O + V/1024
+    EXPECT_FLOAT_EQ(Ease::ExpoIn(V, 0, 1, O), O + 1.0f);  // O + V/1024
     EXPECT_FLOAT_EQ(Ease::ExpoIn(V, 1, 1, O), O + V);
     EXPECT_FLOAT_EQ(Ease::ExpoOut(V, 0, 1, O), O);
-    EXPECT_FLOAT_EQ(Ease::ExpoOut(V, 1, 1, O), O + V - 1.0f);           // O + V(1 - 1/1024)
+    EXPECT_FLOAT_EQ(Ease::ExpoOut(V, 1, 1, O), O + V - 1.0f);  // O + V(1 - 1/1024)
     EXPECT_FLOAT_EQ(Ease::ExpoInOut(V, 0, 1, O), O + 0.5f);
     EXPECT_FLOAT_EQ(Ease::ExpoInOut(V, 1, 1, O), O + V - 0.5f);
     EXPECT_FLOAT_EQ(Ease::ExpoOutIn(V, 0, 1, O), O);

@@ -16,7 +16,7 @@ namespace {
 //   root/bundles/d.ab, root/bundles/deep/e.ab, root/bundles/deep/f.abx
 //   root/ab_folder/ (empty), root/other/
 class FileUtilsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root = fs::path(engine::Application::persistentDataPath()) / "Assets" / "StreamingAssets";
         for (const char* f : {"a.ab", "b.txt", "c.AB", "abc.ab2", "bundles/d.ab", "bundles/deep/e.ab",
@@ -43,8 +43,8 @@ TEST_F(FileUtilsTest, SearchAllFilesWalksEverySubFolder) {
 
     found.clear();
     FileUtils::searchAllFiles(root, "?.ab*", found);
-    EXPECT_EQ(Relative(found), (std::vector<std::string>{"a.ab", "bundles/d.ab", "bundles/deep/e.ab",
-                                                         "bundles/deep/f.abx"}));
+    EXPECT_EQ(Relative(found),
+              (std::vector<std::string>{"a.ab", "bundles/d.ab", "bundles/deep/e.ab", "bundles/deep/f.abx"}));
 
     found.clear();
     FileUtils::searchAllFiles(root, "*", found);
@@ -75,9 +75,10 @@ TEST(WildcardTest, Patterns) {
         const char* pattern;
         bool match;
     } cases[] = {
-        {"a.ab", "*.ab", true},    {"a.abc", "*.ab", false},  {".ab", "*.ab", true},    {"a.ab", "*", true},
-        {"ab", "a?", true},        {"a", "a?", false},        {"x.ab.ab", "*.ab", true}, {"A.AB", "*.ab", false},
-        {"abcd", "a*c*d", true},   {"abd", "a*c*d", false},   {"", "*", true},          {"", "?", false},
+        {"a.ab", "*.ab", true},  {"a.abc", "*.ab", false}, {".ab", "*.ab", true},     {"a.ab", "*", true},
+        {"ab", "a?", true},      {"a", "a?", false},       {"x.ab.ab", "*.ab", true}, {"A.AB", "*.ab", false},
+        {"abcd", "a*c*d", true}, {"abd", "a*c*d", false},  {"", "*", true},           {"", "?", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(FileUtils::WildcardMatch(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
+    for (const auto& c : cases)
+        EXPECT_EQ(FileUtils::WildcardMatch(c.name, c.pattern), c.match) << c.name << " " << c.pattern;
 }

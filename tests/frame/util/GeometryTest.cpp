@@ -18,7 +18,8 @@ using engine::Vector3;
 TEST(BezierTest, PointsAlongTheCurveAndClampedOutside) {
     Zt::Util::Bezier b({0, 0, 0}, {4, 8, 0}, {8, 0, 4});
     EXPECT_EQ(b.GetPointAtTime(0.0f), Vector3(0, 0, 0));
-    EXPECT_EQ(b.GetPointAtTime(0.5f), Vector3(0, 0, 0) * 0.25f + Vector3(4, 8, 0) * 0.5f + Vector3(8, 0, 4) * 0.25f);
+    EXPECT_EQ(b.GetPointAtTime(0.5f),
+              Vector3(0, 0, 0) * 0.25f + Vector3(4, 8, 0) * 0.5f + Vector3(8, 0, 4) * 0.25f);
     EXPECT_EQ(b.GetPointAtTime(1.0f), Vector3(8, 0, 4));
     EXPECT_EQ(b.GetPointAtTime(1.5f), Vector3(8, 0, 4));
     EXPECT_EQ(b.GetPointAtTime(-2.0f), Vector3(0, 0, 0));
@@ -30,9 +31,9 @@ TEST(PolygonTest, EvenOddRuleOnASquareAndAConcaveShape) {
         Vector2 p;
         bool inside;
     } cases[] = {
-        {{5, 5}, true},     {{-1, 5}, false}, {{11, 5}, false}, {{5, 11}, false},
-        {{5, 0}, false},    // on the bottom edge
-        {{5, 10}, true},    // on the top edge: the half-open rule keeps it
+        {{5, 5}, true},      {{-1, 5}, false}, {{11, 5}, false},
+        {{5, 11}, false},    {{5, 0}, false},  // on the bottom edge
+        {{5, 10}, true},                       // on the top edge: the half-open rule keeps it
         {{0.001f, 5}, true}, {{10, 5}, true},
     };
     for (const auto& c : cases) EXPECT_EQ(square.PointInPolygon(c.p), c.inside) << c.p;
@@ -52,7 +53,8 @@ TEST(PolygonTest, MirroredPolygonHoldsTheMirroredPoints) {
     Zt::Util::Polygon2D original(right);
     auto mirrored = Zt::Util::Inverse_Polygon2D::create(right);
     ASSERT_EQ(mirrored.Vects().size(), right.size());
-    for (std::size_t i = 0; i < right.size(); ++i) EXPECT_EQ(mirrored.Vects()[i], Vector2(-right[i].x, right[i].y));
+    for (std::size_t i = 0; i < right.size(); ++i)
+        EXPECT_EQ(mirrored.Vects()[i], Vector2(-right[i].x, right[i].y));
     for (Vector2 p : {Vector2{2, 1}, Vector2{5, 3}, Vector2{3, 6}, Vector2{0.5f, 1}, Vector2{6, 6}}) {
         EXPECT_EQ(mirrored.PointInPolygon({-p.x, p.y}), original.PointInPolygon(p)) << p;
     }
@@ -86,8 +88,12 @@ TEST(LinePlaneTest, HitsObliqueAndBehindAndMissesParallel) {
 
 namespace {
 using PackedVector::HalfTypeHelper;
-std::uint16_t ToHalf(float f) { return HalfTypeHelper::Convert(f); }
-float ToFloat(std::uint16_t h) { return HalfTypeHelper::Convert(h); }
+std::uint16_t ToHalf(float f) {
+    return HalfTypeHelper::Convert(f);
+}
+float ToFloat(std::uint16_t h) {
+    return HalfTypeHelper::Convert(h);
+}
 }  // namespace
 
 TEST(HalfTest, EveryHalfSurvivesARoundTrip) {
@@ -115,25 +121,25 @@ TEST(HalfTest, KnownValuesAndRounding) {
         {1.0f, 0x3C00},
         {-2.0f, 0xC000},
         {0.5f, 0x3800},
-        {65504.0f, 0x7BFF},                 // largest half
-        {65519.0f, 0x7BFF},                 // below the midpoint to the next step
-        {65520.0f, 0x7C00},                 // midpoint ties to even: overflows to infinity
+        {65504.0f, 0x7BFF},  // largest half
+        {65519.0f, 0x7BFF},  // below the midpoint to the next step
+        {65520.0f, 0x7C00},  // midpoint ties to even: overflows to infinity
         {1e6f, 0x7C00},
         {-1e6f, 0xFC00},
         {std::numeric_limits<float>::infinity(), 0x7C00},
-        {1.0f + std::ldexp(1.0f, -11), 0x3C00},             // tie between 1 and the next half: even (1)
-        {1.0f + 3 * std::ldexp(1.0f, -11), 0x3C02},         // tie between 0x3C01 and 0x3C02: even
+        {1.0f + std::ldexp(1.0f, -11), 0x3C00},      // tie between 1 and the next half: even (1)
+        {1.0f + 3 * std::ldexp(1.0f, -11), 0x3C02},  // tie between 0x3C01 and 0x3C02: even
         {1.0f + std::ldexp(1.0f, -11) + std::ldexp(1.0f, -20), 0x3C01},  // just above the tie
-        {std::ldexp(1.0f, -14), 0x0400},                    // smallest normal
-        {std::ldexp(1.0f, -15), 0x0200},                    // subnormal
+        {std::ldexp(1.0f, -14), 0x0400},                                 // smallest normal
+        {std::ldexp(1.0f, -15), 0x0200},                                 // subnormal
         {smallestSub, 0x0001},
-        {smallestSub * 0.5f, 0x0000},                       // exactly half the smallest: ties to zero
+        {smallestSub * 0.5f, 0x0000},  // exactly half the smallest: ties to zero
         {smallestSub * 0.75f, 0x0001},
-        {smallestSub * 1.5f, 0x0002},                       // tie between 1 and 2: even
-        {smallestSub * 2.5f, 0x0002},                       // tie between 2 and 3: even
+        {smallestSub * 1.5f, 0x0002},  // tie between 1 and 2: even
+        {smallestSub * 2.5f, 0x0002},  // tie between 2 and 3: even
         {std::ldexp(1.0f, -26), 0x0000},
         {-std::ldexp(1.0f, -30), 0x8000},
-        {std::ldexp(1023.5f, -24), 0x0400},                 // rounds up into the normals
+        {std::ldexp(1023.5f, -24), 0x0400},  // rounds up into the normals
         {std::numeric_limits<float>::denorm_min(), 0x0000},
     };
     for (const auto& c : cases) EXPECT_EQ(ToHalf(c.in), c.half) << c.in;

@@ -4,11 +4,11 @@
 #include <limits>
 #include <string>
 
+#include "UtilFixture.h"
 #include "engine/NumberCulture.h"
 #include "frame/util/Errors.h"
 #include "frame/util/NumberCulture.h"
 #include "frame/util/TarnixUtils.h"
-#include "UtilFixture.h"
 
 using frame::util::NumberCulture;
 using tarnix::Utils;
@@ -26,28 +26,28 @@ TEST_F(UtilTest, GetStringTable) {
     const TextCase cases[] = {
         {0, "0", "0"},
         {12, "12", "12"},
-        {12.01, "13", "13"},                         // rounded up
+        {12.01, "13", "13"},  // rounded up
         {999.2, "1000", "1000"},
         {999.5, "1000", "1000"},
-        {999.99999, "1000", "1000"},                 // narrowed to single precision first
+        {999.99999, "1000", "1000"},  // narrowed to single precision first
         {-5.5, "-5", "-5"},
-        {-1e20, "-2147483648", "-2147483648"},       // beyond int: the lowest int
+        {-1e20, "-2147483648", "-2147483648"},  // beyond int: the lowest int
         {1000, "1.00K", "1,00K"},
         {1500, "1.50K", "1,50K"},
-        {1005, "1.01K", "1,01K"},                    // 1.005 to 15 digits, then half away from zero
+        {1005, "1.01K", "1,01K"},  // 1.005 to 15 digits, then half away from zero
         {1004.99, "1.00K", "1,00K"},
         {999999, "1000.00K", "1000,00K"},
         {1e6, "1.00M", "1,00M"},
         {1234567, "1.23M", "1,23M"},
-        {1235000, "1.24M", "1,24M"},                 // 1.2349999999999999 reads 1.235 at 15 digits
+        {1235000, "1.24M", "1,24M"},  // 1.2349999999999999 reads 1.235 at 15 digits
         {1994999, "1.99M", "1,99M"},
         {1e9, "1.00B", "1,00B"},
         {999999995903.0, "1000.00B", "1000,00B"},
-        {999999999999.0, "1.00T", "1,00T"},          // the T threshold is 1e12 in single precision
+        {999999999999.0, "1.00T", "1,00T"},  // the T threshold is 1e12 in single precision
         {1e12, "1.00T", "1,00T"},
         {2e15, "2.00P", "2,00P"},
         {5e20, "500.00E", "500,00E"},
-        {1e24, "1000.00Z", "1000,00Z"},              // below 1e24 in single precision
+        {1e24, "1000.00Z", "1000,00Z"},  // below 1e24 in single precision
         {2e24, "2.00Y", "2,00Y"},
         {1e30, "1000000.00Y", "1000000,00Y"},
         {inf, "InfinityY", "InfinityY"},
@@ -70,11 +70,11 @@ TEST_F(UtilTest, GetDoubleTable) {
         {"-1.5K", -1500},
         {"2M", 2e6},
         {"1.5B", 1.5e9},
-        {"2T", 1999999991808.0},                     // the single-precision 1e12
+        {"2T", 1999999991808.0},  // the single-precision 1e12
         {"2E", 1999999968613498880.0},
         {"1.25Y", 1.25 * static_cast<double>(1e24f)},
-        {"1,500", 1500},                            // group separator
-        {"1,5K", 15000},                             // "," groups in this culture
+        {"1,500", 1500},  // group separator
+        {"1,5K", 15000},  // "," groups in this culture
         {"1e3", 1000},
         {".5K", 500},
     };
@@ -109,9 +109,16 @@ TEST(NumberCultureTest, FixedTextsAndParsing) {
         int decimals;
         const char* text;
     } cases[] = {
-        {0, 2, "0.00"},       {0.004, 2, "0.00"}, {0.005, 2, "0.01"}, {-0.004, 2, "0.00"},
-        {-1.5, 2, "-1.50"},   {2.675, 2, "2.68"}, {1e20, 2, "100000000000000000000.00"},
-        {123.456, 0, "123"},  {0.5, 0, "1"},      {9.995, 2, "10.00"},
+        {0, 2, "0.00"},
+        {0.004, 2, "0.00"},
+        {0.005, 2, "0.01"},
+        {-0.004, 2, "0.00"},
+        {-1.5, 2, "-1.50"},
+        {2.675, 2, "2.68"},
+        {1e20, 2, "100000000000000000000.00"},
+        {123.456, 0, "123"},
+        {0.5, 0, "1"},
+        {9.995, 2, "10.00"},
     };
     for (const auto& c : cases) EXPECT_EQ(NumberCulture::FormatFixed(c.value, c.decimals), c.text) << c.value;
 

@@ -6,13 +6,13 @@
 #include <set>
 #include <vector>
 
+#include "UtilFixture.h"
 #include "engine/Random.h"
 #include "frame/util/Errors.h"
 #include "frame/util/random/NetRandom.h"
 #include "frame/util/random/PseudoRandom.h"
 #include "frame/util/random/SubtractiveRandom.h"
 #include "frame/util/random/WeightNum.h"
-#include "UtilFixture.h"
 
 using frame::util::SubtractiveRandom;
 
@@ -106,13 +106,15 @@ TEST(NetRandomTest, FixedSeedsGiveTheXorshiftSequence) {
     NetRandom zero(0);
     // From x = 0, y = Y, z = Z, w = W: t = 0, so w = W ^ (W >> 19).
     EXPECT_EQ(zero.NextUInt(), NetRandom::W ^ (NetRandom::W >> 19));
-    for (std::uint32_t want : {2660065245u, 3082852308u, 4072804168u, 3083912503u}) EXPECT_EQ(zero.NextUInt(), want);
+    for (std::uint32_t want : {2660065245u, 3082852308u, 4072804168u, 3083912503u})
+        EXPECT_EQ(zero.NextUInt(), want);
 
     NetRandom r(12345);
     EXPECT_EQ(r.NextUInt(), 298506853u);
     EXPECT_EQ(r.NextInt(), static_cast<std::int32_t>(2668439084u & 0x7FFFFFFF));
     EXPECT_DOUBLE_EQ(r.NextDouble(), (3057708565u & 0x7FFFFFFF) * NetRandom::REAL_UNIT_INT);
-    EXPECT_FLOAT_EQ(r.NextSingle(), static_cast<float>((4081219257u & 0x7FFFFFFF) * NetRandom::REAL_UNIT_INT));
+    EXPECT_FLOAT_EQ(r.NextSingle(),
+                    static_cast<float>((4081219257u & 0x7FFFFFFF) * NetRandom::REAL_UNIT_INT));
 
     NetRandom bounded(12345);
     std::vector<int> got;
@@ -143,7 +145,8 @@ TEST(NetRandomTest, RangesAndErrors) {
     std::uint32_t w = NetRandom::W ^ (NetRandom::W >> 19);
     double span = 4294967295.0;
     EXPECT_EQ(wide.Next(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()),
-              static_cast<int>(std::numeric_limits<int>::min() + static_cast<long long>(NetRandom::REAL_UNIT_UINT * w * span)));
+              static_cast<int>(std::numeric_limits<int>::min() +
+                               static_cast<long long>(NetRandom::REAL_UNIT_UINT * w * span)));
 
     try {
         r.Next(-1);
@@ -174,9 +177,10 @@ TEST(NetRandomTest, BytesLowByteFirst) {
     std::array<std::uint8_t, 6> b{};
     r.NextBytes(b);
     std::uint32_t w1 = NetRandom::W ^ (NetRandom::W >> 19), w2 = 2660065245u;
-    EXPECT_EQ(b, (std::array<std::uint8_t, 6>{static_cast<std::uint8_t>(w1), static_cast<std::uint8_t>(w1 >> 8),
-                                               static_cast<std::uint8_t>(w1 >> 16), static_cast<std::uint8_t>(w1 >> 24),
-                                               static_cast<std::uint8_t>(w2), static_cast<std::uint8_t>(w2 >> 8)}));
+    EXPECT_EQ(b, (std::array<std::uint8_t, 6>{
+                     static_cast<std::uint8_t>(w1), static_cast<std::uint8_t>(w1 >> 8),
+                     static_cast<std::uint8_t>(w1 >> 16), static_cast<std::uint8_t>(w1 >> 24),
+                     static_cast<std::uint8_t>(w2), static_cast<std::uint8_t>(w2 >> 8)}));
     // The tail used one step of its own.
     EXPECT_EQ(r.NextUInt(), 3082852308u);
 }

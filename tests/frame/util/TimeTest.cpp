@@ -5,12 +5,12 @@
 #include <set>
 #include <string>
 
+#include "UtilFixture.h"
 #include "engine/Debug.h"
 #include "frame/util/Clock.h"
 #include "frame/util/IsoTime.h"
 #include "frame/util/TarnixUtils.h"
 #include "frame/util/ZtUtils.h"
-#include "UtilFixture.h"
 
 using tarnix::Utils;
 using namespace std::chrono_literals;
@@ -39,17 +39,12 @@ TEST_F(UtilTest, SyncTimeKeepsThePhoneClockInsideFiveSeconds) {
         const char* server;
         std::chrono::microseconds span;
     } cases[] = {
-        {"2026-01-01T00:00:04Z", 0us},
-        {"2026-01-01T00:00:04.999Z", 0us},
-        {"2025-12-31T23:59:55.5Z", 0us},
-        {"2026-01-01T00:00:05Z", 5s},
-        {"2026-01-01T00:00:06Z", 6s},
-        {"2025-12-31T23:59:54Z", -6s},
-        {"2026-01-01T00:00:06", 6s},                // no zone: UTC
-        {"2026-01-01 08:00:06+08:00", 6s},
-        {"2025-12-31T19:00:06-0500", 6s},
-        {"2026-01-01T01:00:00+01", 0us},
-        {"2026-01-02", 24h},
+        {"2026-01-01T00:00:04Z", 0us},     {"2026-01-01T00:00:04.999Z", 0us},
+        {"2025-12-31T23:59:55.5Z", 0us},   {"2026-01-01T00:00:05Z", 5s},
+        {"2026-01-01T00:00:06Z", 6s},      {"2025-12-31T23:59:54Z", -6s},
+        {"2026-01-01T00:00:06", 6s},  // no zone: UTC
+        {"2026-01-01 08:00:06+08:00", 6s}, {"2025-12-31T19:00:06-0500", 6s},
+        {"2026-01-01T01:00:00+01", 0us},   {"2026-01-02", 24h},
         {"2026-01-01T00:01Z", 60s},
     };
     for (const auto& c : cases) {
@@ -76,7 +71,8 @@ TEST_F(UtilTest, SyncTimeLogsAndIgnoresWhatItCannotRead) {
                             "2026-01-01T00:00:00Zjunk", "2026-01-01T00:00:00+99:00", "20260101"}) {
         engine::LogCapture log;
         Utils::SyncTime(bad);
-        EXPECT_TRUE(log.Has(engine::LogType::Error, std::string("Cant parse serverTimeISO8601: ") + bad)) << bad;
+        EXPECT_TRUE(log.Has(engine::LogType::Error, std::string("Cant parse serverTimeISO8601: ") + bad))
+            << bad;
         EXPECT_EQ(log.Count(engine::LogType::Error), 1);
         EXPECT_EQ(Utils::serverLocalTimeSpan(), 30s) << bad;
     }

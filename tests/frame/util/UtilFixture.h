@@ -10,7 +10,7 @@
 #include "frame/util/TarnixUtils.h"
 
 class UtilTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         frame::util::Clock::UseRealClocks();
         frame::util::NumberCulture::ResetToDefault();
@@ -20,7 +20,8 @@ protected:
     // Freezes UTC now at the given Unix time (seconds and microseconds).
     static void FreezeAt(std::int64_t unixSeconds, std::int64_t micros = 0) {
         auto at = frame::util::Clock::TimePoint{std::chrono::seconds{unixSeconds}} +
-                  std::chrono::duration_cast<frame::util::Clock::TimePoint::duration>(std::chrono::microseconds{micros});
+                  std::chrono::duration_cast<frame::util::Clock::TimePoint::duration>(
+                      std::chrono::microseconds{micros});
         frame::util::Clock::setUtcNow([at] { return at; });
     }
 

@@ -28,7 +28,8 @@ TEST(ZtUtilsTest, SafeInvokeCallsOnlyWhatIsSet) {
     Utils::SafeInvoke(none);
     std::function<void()> one = [&] { ++calls; };
     Utils::SafeInvoke(one);
-    std::function<void(int, const std::string&, float, bool)> four = [&](int a, const std::string& b, float c, bool d) {
+    std::function<void(int, const std::string&, float, bool)> four = [&](int a, const std::string& b, float c,
+                                                                         bool d) {
         calls += a + static_cast<int>(b.size()) + static_cast<int>(c) + d;
     };
     Utils::SafeInvoke(four, 1, std::string("ab"), 3.0f, true);
@@ -58,15 +59,18 @@ TEST(ZtUtilsTest, TextChecks) {
     struct Json {
         const char* text;
         bool ok;
-    } json[] = {{"{}", true}, {"{\"a\":1}", true}, {" {}", false}, {"{} ", false}, {"{", false}, {"", false},
-                {"[]", false}};
+    } json[] = {{"{}", true}, {"{\"a\":1}", true}, {" {}", false}, {"{} ", false},
+                {"{", false}, {"", false},         {"[]", false}};
     for (const auto& c : json) EXPECT_EQ(Utils::checkJsonFormat(c.text), c.ok) << c.text;
 
     struct Number {
         const char* text;
         bool ok;
-    } numbers[] = {{"0", true},   {"12345678901234567890", true}, {"12\n", true}, {"12\n\n", false},
-                   {"", false},   {"-1", false}, {"1.5", false}, {" 1", false}, {"\xd9\xa1", false}};
+    } numbers[] = {{"0", true},        {"12345678901234567890", true},
+                   {"12\n", true},     {"12\n\n", false},
+                   {"", false},        {"-1", false},
+                   {"1.5", false},     {" 1", false},
+                   {"\xd9\xa1", false}};
     for (const auto& c : numbers) EXPECT_EQ(Zt::Util::RegexHelper::isWholeNumber(c.text), c.ok) << c.text;
 }
 
@@ -170,7 +174,8 @@ struct Inner {
     int level = 0;
     std::string tag;
     static auto DeepCompareProperties() {
-        return std::make_tuple(DeepCompare::Property("level", &Inner::level), DeepCompare::Property("tag", &Inner::tag));
+        return std::make_tuple(DeepCompare::Property("level", &Inner::level),
+                               DeepCompare::Property("tag", &Inner::tag));
     }
 };
 struct Record {
@@ -183,7 +188,8 @@ struct Record {
         return id;
     }
     static auto DeepCompareProperties() {
-        return std::make_tuple(DeepCompare::Property("id", &Record::id), DeepCompare::Property("name", &Record::name),
+        return std::make_tuple(DeepCompare::Property("id", &Record::id),
+                               DeepCompare::Property("name", &Record::name),
                                DeepCompare::Property("counted", &Record::counted));
     }
 };
@@ -193,7 +199,8 @@ struct Holder {
     int n = 0;
     static auto DeepCompareProperties() {
         return std::make_tuple(DeepCompare::Property("inner", &Holder::inner),
-                               DeepCompare::Property("shared", &Holder::shared), DeepCompare::Property("n", &Holder::n));
+                               DeepCompare::Property("shared", &Holder::shared),
+                               DeepCompare::Property("n", &Holder::n));
     }
 };
 struct Base {
