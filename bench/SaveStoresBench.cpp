@@ -14,7 +14,7 @@
 #include "data/SaveDataCom.h"
 #include "data/SaveManager.h"
 #include "engine/Application.h"
-#include "engine/detail/AtomicFile.h"
+#include "engine/DurableFile.h"
 #include "frame/compress/Base64.h"
 #include "frame/crypto/CipherSettings.h"
 #include "frame/crypto/Crypto.h"
@@ -63,7 +63,7 @@ Stores& TheStores() {
 
 void DurableWrite(const std::string& path, const std::string& bytes) {
     std::string error;
-    if (!engine::detail::WriteFileAtomically(path, bytes, error)) throw std::runtime_error(error);
+    if (!engine::DurableWrite(path, bytes, error)) throw std::runtime_error(error);
 }
 
 std::string EvpCipher(const EVP_CIPHER* cipher, const std::string& key, const unsigned char* iv,

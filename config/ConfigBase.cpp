@@ -11,6 +11,7 @@
 #include "config/ConfigFiles.h"
 #include "config/ConfigRoot.h"
 #include "engine/Application.h"
+#include "engine/DurableFile.h"
 #include "engine/Object.h"
 
 namespace fs = std::filesystem;
@@ -110,19 +111,8 @@ std::vector<std::uint8_t> readAll(const std::string& path) {
 }
 
 void writeWhole(const std::string& path, const std::string& content) {
-    fs::path target(path);
-    std::error_code ec;
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    fs::path tmp = target;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) throw engine::Exception("Can't write file: " + tmp.string());
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.flush();
-        if (!out) throw engine::Exception("Can't write file: " + tmp.string());
-    }
-    fs::rename(tmp, target);
+    std::string error;
+    if (!engine::DurableWrite(path, content, error)) throw engine::Exception("Can't write file: " + error);
 }
 
 }  // namespace ConfigFiles

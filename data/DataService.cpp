@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/Application.h"
+#include "engine/DurableFile.h"
 
 namespace tarnix {
 namespace {
@@ -59,18 +60,9 @@ std::string DataService::ReadAll(const std::string& path) {
 }
 
 void DataService::WriteAll(const std::string& path, const std::string& bytes) {
-    namespace fs = std::filesystem;
-    fs::path target(path);
-    if (target.has_parent_path()) fs::create_directories(target.parent_path());
-    fs::path temp = target;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) throw engine::Exception("IOException: could not write \"" + path + "\"");
-    }
-    fs::rename(temp, target);
+    std::string error;
+    if (!engine::DurableWrite(path, bytes, error))
+        throw engine::Exception("IOException: could not write \"" + path + "\"");
 }
 
 }  // namespace tarnix

@@ -1,7 +1,7 @@
 #include "data/PlayerInfoExtension.h"
 
+#include "engine/DurableFile.h"
 #include "engine/Object.h"
-#include "engine/detail/AtomicFile.h"
 
 namespace tarnix {
 
@@ -20,7 +20,7 @@ void PlayerInfoExtension::Save(const data::PlayerInfo& info, frame::util::Backed
 void PlayerInfoExtension::Save(const data::PlayerInfo& info, const std::string& path) {
     std::string bytes = Encode(info);
     std::string error;
-    if (!engine::detail::WriteFileAtomically(path, bytes, error)) throw engine::Exception(error);
+    if (!engine::DurableWrite(path, bytes, error)) throw engine::Exception(error);
 }
 
 }  // namespace tarnix

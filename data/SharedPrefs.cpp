@@ -1,6 +1,6 @@
 #include "data/SharedPrefs.h"
 
-#include "engine/detail/AtomicFile.h"
+#include "engine/DurableFile.h"
 #include "frame/crypto/CipherSettings.h"
 #include "frame/crypto/Crypto.h"
 #include "frame/crypto/salt.h"
@@ -31,7 +31,7 @@ bool SharedPrefs::saveValue(const DataObject* object, bool encrypt, FileMode mod
         if (mode == FileMode::Append) {
             std::string old;
             bool missing = false;
-            if (engine::detail::ReadWholeFile(object->Path, old, missing)) text = old + text;
+            if (engine::ReadWholeFile(object->Path, old, missing)) text = old + text;
         }
         file.Write(text);
         return true;

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "detail/World.h"
 #include "engine/Debug.h"
-#include "engine/detail/World.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
 #include "engine/Component.h"
 
+#include "detail/World.h"
 #include "engine/AsyncOperation.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/detail/World.h"
 
 namespace engine {
 

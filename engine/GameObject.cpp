@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "detail/World.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
-#include "engine/detail/World.h"
 
 namespace engine {
 

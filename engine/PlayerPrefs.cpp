@@ -9,7 +9,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
-#include "engine/detail/AtomicFile.h"
+#include "engine/DurableFile.h"
 
 namespace engine {
 
@@ -95,7 +95,7 @@ State& Loaded() {
     s.path = PlayerPrefs::FilePath();
     std::string text;
     bool missing = false;
-    if (!detail::ReadWholeFile(s.path, text, missing)) {
+    if (!ReadWholeFile(s.path, text, missing)) {
         if (!missing)
             Debug::LogError("PlayerPrefs: can't read " + s.path + "; starting with no preferences.");
         return s;
@@ -123,7 +123,7 @@ void WriteNow(State& s) {
             j[key] = {{"type", "string"}, {"value", std::get<std::string>(v)}};
     }
     std::string error;
-    if (detail::WriteFileAtomically(s.path, j.dump(1), error))
+    if (DurableWrite(s.path, j.dump(1), error))
         s.dirty = false;
     else
         Debug::LogError("PlayerPrefs: saving failed: " + error);  // stays dirty: the next frame tries again

@@ -1,6 +1,6 @@
 #include "engine/Resources.h"
 
-#include "engine/detail/World.h"
+#include "detail/World.h"
 
 namespace engine {
 

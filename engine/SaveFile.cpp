@@ -4,7 +4,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
-#include "engine/detail/AtomicFile.h"
+#include "engine/DurableFile.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ constexpr int kVersion = 1;
 SaveFile::SaveFile(std::string path) : path_(std::move(path)) {
     std::string text;
     bool missing = false;
-    if (!detail::ReadWholeFile(path_, text, missing)) {
+    if (!ReadWholeFile(path_, text, missing)) {
         if (!missing) {
             damaged_ = true;
             Debug::LogError("SaveFile: can't read " + path_ + "; it opens empty.");
@@ -65,7 +65,7 @@ void SaveFile::Sync() {
     for (const auto& [k, r] : records_) records[k] = {{"type", r.type}, {"value", r.value}};
     nlohmann::json j = {{"format", kFormat}, {"version", kVersion}, {"records", std::move(records)}};
     std::string error;
-    if (!detail::WriteFileAtomically(path_, j.dump(1), error)) throw Exception("SaveFile: " + error);
+    if (!DurableWrite(path_, j.dump(1), error)) throw Exception("SaveFile: " + error);
     damaged_ = false;
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "detail/World.h"
 #include "engine/Debug.h"
-#include "engine/detail/World.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "detail/World.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/detail/World.h"
 
 namespace engine {
 

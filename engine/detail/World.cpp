@@ -1,4 +1,4 @@
-#include "engine/detail/World.h"
+#include "detail/World.h"
 
 #include <algorithm>
 #include <cmath>

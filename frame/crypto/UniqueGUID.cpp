@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/Debug.h"
-#include "engine/detail/AtomicFile.h"
+#include "engine/DurableFile.h"
 #include "frame/crypto/Cipher.h"
 #include "frame/crypto/DevicePaths.h"
 #include "frame/crypto/MessageDigest_Algorithm.h"
@@ -64,7 +64,7 @@ const std::string& UniqueGUID::getUniqueIdetify() {
         // Damaged with no good copy: keep the identity it stands for as it is.
         engine::Debug::LogError("UniqueGUID: " + UNIQUE_PATH + " is damaged (" + loaded.error + ")");
         bool missing = false;
-        if (!engine::detail::ReadWholeFile(UNIQUE_PATH, text, missing)) text.clear();
+        if (!engine::ReadWholeFile(UNIQUE_PATH, text, missing)) text.clear();
     } else if (loaded.source == frame::util::BackedFile::Source::Backup) {
         engine::Debug::LogError("UniqueGUID: " + UNIQUE_PATH + " is damaged (" + loaded.error +
                                 "); using its copy");

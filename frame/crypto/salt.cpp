@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/Debug.h"
-#include "engine/detail/AtomicFile.h"
+#include "engine/DurableFile.h"
 #include "frame/crypto/Cipher.h"
 #include "frame/crypto/DevicePaths.h"
 
@@ -18,10 +18,10 @@ std::string salt::getSalt() {
     if (isSaltExist()) return readSalt();
     std::string bak;
     bool missing = false;
-    if (engine::detail::ReadWholeFile(file_.backupPath(), bak, missing) && bak.size() >= SALT_LENGTH) {
+    if (engine::ReadWholeFile(file_.backupPath(), bak, missing) && bak.size() >= SALT_LENGTH) {
         engine::Debug::LogError("salt: " + saltPath_ + " is missing; using its copy");
         std::string error;
-        engine::detail::WriteFileAtomically(saltPath_, bak.substr(0, SALT_LENGTH), error);
+        engine::DurableWrite(saltPath_, bak.substr(0, SALT_LENGTH), error);
         return bak.substr(0, SALT_LENGTH);
     }
     return generateSalt();
@@ -36,11 +36,11 @@ std::string salt::generateSalt() {
 std::string salt::readSalt() {
     std::string raw;
     bool missing = false;
-    if (!engine::detail::ReadWholeFile(saltPath_, raw, missing))
+    if (!engine::ReadWholeFile(saltPath_, raw, missing))
         throw std::runtime_error("IOException: can't read " + saltPath_);
     if (raw.size() >= static_cast<std::size_t>(SALT_LENGTH)) return raw.substr(0, SALT_LENGTH);
     std::string bak;
-    if (engine::detail::ReadWholeFile(file_.backupPath(), bak, missing) && bak.size() >= SALT_LENGTH) {
+    if (engine::ReadWholeFile(file_.backupPath(), bak, missing) && bak.size() >= SALT_LENGTH) {
         engine::Debug::LogError("salt: " + saltPath_ + " is damaged (" + std::to_string(raw.size()) +
                                 " bytes); using its copy");
         return bak.substr(0, SALT_LENGTH);

@@ -4,8 +4,8 @@
 #include <exception>
 #include <filesystem>
 
+#include "engine/DurableFile.h"
 #include "engine/Object.h"
-#include "engine/detail/AtomicFile.h"
 
 namespace frame::util {
 
@@ -14,7 +14,7 @@ namespace {
 std::string TryAccept(const std::string& path, const std::function<void(const std::string&)>& accept,
                       bool& missing) {
     std::string bytes;
-    if (!engine::detail::ReadWholeFile(path, bytes, missing)) return missing ? "missing" : "can't be read";
+    if (!engine::ReadWholeFile(path, bytes, missing)) return missing ? "missing" : "can't be read";
     try {
         accept(bytes);
     } catch (const std::exception& e) {
@@ -54,7 +54,7 @@ void BackedFile::Write(const std::string& bytes) {
         std::rename(path_.c_str(), backupPath().c_str());
     }
     std::string error;
-    if (!engine::detail::WriteFileAtomically(path_, bytes, error)) {
+    if (!engine::DurableWrite(path_, bytes, error)) {
         primaryGood_ = false;
         throw engine::Exception(error);
     }
@@ -63,8 +63,8 @@ void BackedFile::Write(const std::string& bytes) {
 
 void BackedFile::WriteWithCopy(const std::string& bytes) {
     std::string error;
-    if (!engine::detail::WriteFileAtomically(backupPath(), bytes, error)) throw engine::Exception(error);
-    if (!engine::detail::WriteFileAtomically(path_, bytes, error)) throw engine::Exception(error);
+    if (!engine::DurableWrite(backupPath(), bytes, error)) throw engine::Exception(error);
+    if (!engine::DurableWrite(path_, bytes, error)) throw engine::Exception(error);
     primaryGood_ = true;
 }
 

@@ -4,13 +4,13 @@
 #include "config/AimParamProxy.h"
 #include "config/ArmCfgProxy.h"
 #include "config/BowCfgProxy.h"
+#include "config/ConfigFixture.h"
 #include "config/DataCore.h"
 #include "config/ItemEffectProxy.h"
 #include "config/SoundProxy.h"
 #include "config/StringProxy.h"
 #include "config/TargetMissingProxy.h"
 #include "engine/Debug.h"
-#include "tests/config/ConfigFixture.h"
 
 using namespace Zt::Data;
 using namespace Zt::Protobuf;

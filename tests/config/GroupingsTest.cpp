@@ -1,12 +1,12 @@
 // The groupings kept beside the keyed tables.
 #include <gtest/gtest.h>
 
+#include "config/ConfigFixture.h"
 #include "config/ItemEffectProxy.h"
 #include "config/RoundFactorProxy.h"
 #include "config/TargetGroupProxy.h"
 #include "config/TargetScoreProxy.h"
 #include "engine/Debug.h"
-#include "tests/config/ConfigFixture.h"
 
 using namespace Zt::Data;
 using namespace Zt::Protobuf;

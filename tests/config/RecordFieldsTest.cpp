@@ -1,6 +1,7 @@
 // Field numbers and wire types of every record family, against hand-written bytes, and the match envelope.
 #include <gtest/gtest.h>
 
+#include "config/WireBytes.h"
 #include "config/records/FieldRecords.h"
 #include "config/records/HostProtobuf.h"
 #include "config/records/ManifestRecords.h"
@@ -8,7 +9,6 @@
 #include "config/records/SoundItemRecords.h"
 #include "config/records/TargetRecords.h"
 #include "config/records/WeaponRecords.h"
-#include "tests/config/WireBytes.h"
 
 using namespace Zt::Protobuf;
 using testwire::Enc;

@@ -3,6 +3,7 @@
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <gtest/gtest.h>
 
+#include "config/WireBytes.h"
 #include "config/records/FieldRecords.h"
 #include "config/records/HostProtobuf.h"
 #include "config/records/ManifestRecords.h"
@@ -11,7 +12,6 @@
 #include "config/records/TargetRecords.h"
 #include "config/records/WeaponRecords.h"
 #include "engine/Debug.h"
-#include "tests/config/WireBytes.h"
 
 using namespace Zt::Protobuf;
 using testwire::Enc;

@@ -3,9 +3,9 @@
 
 #include <thread>
 
+#include "config/ConfigFixture.h"
 #include "config/DataCore.h"
 #include "config/SoundProxy.h"
-#include "tests/config/ConfigFixture.h"
 
 using namespace Zt::Data;
 using namespace Zt::Protobuf;

@@ -24,13 +24,13 @@ class EquipTest : public LoaderTest {
         LoaderTest::SetUp();
         static engine::Material shared("BowMat", engine::Shader::Register("Mobile/Diffuse"));
         add("Models/longbow", [] {
-            engine::Resources::RegisterBlueprint("Models/longbow", [](engine::GameObject& root) {
-                auto* limb = engine::GameObject::Create("Limb", &root.transform());
+            engine::Resources::RegisterBlueprint("Models/longbow", [](engine::GameObject& bow) {
+                auto* limb = engine::GameObject::Create("Limb", &bow.transform());
                 limb->AddComponent<engine::MeshRenderer>()->setSharedMaterial(&shared);
-                auto* hidden = engine::GameObject::Create("Spare", &root.transform());
+                auto* hidden = engine::GameObject::Create("Spare", &bow.transform());
                 hidden->AddComponent<engine::MeshRenderer>()->setSharedMaterial(&shared);
                 hidden->SetActive(false);
-                engine::GameObject::Create("Glow", &root.transform())->AddComponent<engine::SpriteRenderer>();
+                engine::GameObject::Create("Glow", &bow.transform())->AddComponent<engine::SpriteRenderer>();
             });
         });
         Zt::Loader::AbWriter()

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "../sound/SoundFixture.h"
 #include "engine/Messenger.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/mvc/Facade.h"
+#include "frame/sound/SoundFixture.h"
 #include "frame/splash/SplashBlueprints.h"
 #include "frame/splash/SplashHooks.h"
 #include "frame/splash/SplashMediator.h"

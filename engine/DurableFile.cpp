@@ -1,4 +1,4 @@
-#include "engine/detail/AtomicFile.h"
+#include "engine/DurableFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,9 +9,9 @@
 #include <fstream>
 #include <sstream>
 
-namespace engine::detail {
+namespace engine {
 
-bool WriteFileAtomically(const std::string& path, const std::string& contents, std::string& error) {
+bool DurableWrite(const std::string& path, const std::string& contents, std::string& error) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path target(path);
@@ -45,8 +45,18 @@ bool WriteFileAtomically(const std::string& path, const std::string& contents, s
         ok = false;
         error = "can't replace " + path + ": " + std::strerror(errno);
     }
-    if (!ok) fs::remove(temp, ec);
-    return ok;
+    if (!ok) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    // The rename is only durable once the folder's entry is on disk too.
+    std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
 }
 
 bool ReadWholeFile(const std::string& path, std::string& out, bool& missing) {
@@ -62,4 +72,4 @@ bool ReadWholeFile(const std::string& path, std::string& out, bool& missing) {
     return true;
 }
 
-}  // namespace engine::detail
+}  // namespace engine

@@ -1,0 +1,17 @@
+# The game library: the game's subsystems (shooting, targets, screens, match, battle, merge, economy, services)
+# call each other both ways, so they build as one library. Each folder keeps its headers under
+# <folder>/include/<folder>/ and may include every other folder's.
+set(SKARNWELL_GAME_FOLDERS shooting targets screens match battle merge economy services)
+set(GAME_SOURCES)
+set(GAME_INCLUDES)
+foreach(folder ${SKARNWELL_GAME_FOLDERS})
+  if(EXISTS ${PROJECT_SOURCE_DIR}/${folder})
+    file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    list(APPEND GAME_SOURCES ${folder_sources})
+    list(APPEND GAME_INCLUDES ${PROJECT_SOURCE_DIR}/${folder}/include)
+  endif()
+endforeach()
+add_library(game STATIC ${GAME_SOURCES})
+target_include_directories(game PUBLIC ${GAME_INCLUDES})
+target_link_libraries(game PUBLIC config data frame engine)
+skarnwell_warnings(game)
