@@ -1,10 +1,8 @@
-#include "Boot.h"
-
 #include <fmt/format.h>
 
 #include <thread>
 
-#include "GameWiring.h"
+#include "Wiring.h"
 #include "config/CopyOnInstall.h"
 #include "config/DataCore.h"
 #include "config/EngineCfgReader.h"
@@ -13,14 +11,9 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/services/ServiceLog.h"
-#include "frame/boot/BootHooks.h"
-#include "frame/boot/Global.h"
-#include "frame/command/DeviceStateCommand.h"
-#include "frame/command/ReadCfgCommand.h"
+#include "frame/FrameHooks.h"
 #include "frame/core/Core.h"
 #include "frame/core/HostFacade.h"
-#include "frame/fsm/DeviceFSM.h"
-#include "frame/fsm/GamePlayFSM.h"
 #include "services/AdjuestHelper.h"
 #include "services/ContrastTest.h"
 #include "services/DetectHardware.h"
@@ -29,23 +22,18 @@
 
 namespace host {
 
-namespace {
-int watcherId = 0;
-bool watching = false;
-}  // namespace
-
-void WireStartup(Transcript* transcript) {
+void AddStartupServices(Services& s, Transcript* transcript) {
     using tarnix::ContrastTest;
-    ZtCore::Core::SetDataCoreFactory([](const ZtCore::Core::EngineCfgPtr& cfg) -> ZtCore::IDataCore* {
+    s.frame.core.dataCore = [](const ZtCore::Core::EngineCfgPtr& cfg) -> ZtCore::IDataCore* {
         Zt::Data::DataCore& dc = Zt::Data::DataCore::Instance();
         dc.setEngineCfg(std::const_pointer_cast<Zt::Data::EngineCfg>(cfg));
         return &dc;
-    });
-    ZtCore::Core::SetHardwareFactory([] { return std::make_shared<DetectHardware>(); });
-    Zt::Data::DataCore::deviceIdentifier = [] { return JavaInterface::GetUUID(); };
-    Zt::Data::CopyOnInstall::overwriteCfgRequested = [] { return ContrastTest::overwriteCfg(); };
+    };
+    s.frame.core.hardware = [] { return std::make_shared<DetectHardware>(); };
+    s.config.deviceIdentifier = [] { return JavaInterface::GetUUID(); };
+    s.config.overwriteCfgRequested = [] { return ContrastTest::overwriteCfg(); };
 
-    BootHooks& h = BootHooks::Get();
+    BootHooks& h = s.frame.boot;
     h.contrastTestKey = [] { return ContrastTest::CONTRAST_TEST_KEY(); };
     h.validateGroupId = [](int g) { return ContrastTest::ValidateGroupId(g); };
     h.randomGroupId = [] { return ContrastTest::RandomGroupId(); };
@@ -64,24 +52,6 @@ void WireStartup(Transcript* transcript) {
                                                           cb.copyStart, cb.copyFinished, cb.noCopy,
                                                           cb.copyError, cb.onProgress);
     };
-    // Until the resource loader lands, the engine's registry answers; a missing panel is only logged.
-    h.loadResourceAsync = [](const std::string& path, int, std::function<void(engine::Object*)> done) {
-        auto request = engine::Resources::LoadAsync(path);
-        if (!request) {
-            done(nullptr);
-            return;
-        }
-        request->OnCompleted([done](engine::AsyncOperation& op) {
-            auto* r = dynamic_cast<engine::ResourceRequest*>(&op);
-            done(r ? r->asset() : nullptr);
-        });
-    };
-    h.instantiateResource = [](const std::string& path) {
-        auto* bp = engine::Resources::Load<engine::Blueprint>(path);
-        if (!bp) return false;
-        engine::Instantiate(bp);
-        return true;
-    };
     h.initGameService = [] { tarnix::Pmz::instance()->Init(); };
     h.ensureStaminaController = [](engine::GameObject& boot) {
         if (boot.GetComponent<PhysicalContrl>()) return false;
@@ -93,13 +63,22 @@ void WireStartup(Transcript* transcript) {
 
     if (!transcript) return;
     Transcript* t = transcript;
-    std::thread::id mainThread = std::this_thread::get_id();
-    watcherId = ZtCore::HostFacade::Instance().AddWatcher([t, mainThread](const ZtCore::Notification& n) {
-        t->Line("notification", n.Name() + (std::this_thread::get_id() == mainThread ? " (main thread)"
-                                                                                     : " (worker thread)"));
+    s.listeners.push_back([t]() -> std::function<void()> {
+        std::thread::id mainThread = std::this_thread::get_id();
+        int watcher =
+            ZtCore::HostFacade::Instance().AddWatcher([t, mainThread](const ZtCore::Notification& n) {
+                t->Line("notification",
+                        n.Name() + (std::this_thread::get_id() == mainThread ? " (main thread)"
+                                                                             : " (worker thread)"));
+            });
+        engine::ServiceLog::SetSink([t](const engine::ServiceCall& c) { t->Line("service", c.ToString()); });
+        return [watcher] {
+            engine::ServiceLog::SetSink(nullptr);
+            // The engine's reset may have dropped the facade already, and the watcher with it.
+            if (auto* facade = ::Singleton<ZtCore::HostFacade>::Existing()) facade->RemoveWatcher(watcher);
+        };
     });
-    watching = true;
-    Zt::Command::ReadCfgCommand::onTablesLoaded = [t](bool onWorker, bool ready) {
+    s.frame.tablesLoaded = [t](bool onWorker, bool ready) {
         auto* dc = dynamic_cast<Zt::Data::DataCore*>(ZtCore::Core::DCore);
         std::string counts;
         if (dc)
@@ -108,27 +87,6 @@ void WireStartup(Transcript* transcript) {
         t->Line("tables", fmt::format("loaded on the {} thread: {}; DataReady {}",
                                       onWorker ? "worker" : "main", counts, ready ? "true" : "false"));
     };
-    engine::ServiceLog::SetSink([t](const engine::ServiceCall& c) { t->Line("service", c.ToString()); });
-}
-
-void UnwireStartup() {
-    UnwireGame();
-    if (watching) ZtCore::HostFacade::Instance().RemoveWatcher(watcherId);
-    watching = false;
-    engine::ServiceLog::SetSink(nullptr);
-    Zt::Command::ReadCfgCommand::onTablesLoaded = nullptr;
-    Zt::Command::DeviceStateCommand::ReleaseReceivers();
-    ZtCore::HostFacade::Instance().Clear();
-    ZtCore::Core::Reset();
-    Zt::FSM::DeviceFSM::Instance().Reset();
-    Zt::FSM::GamePlayFSM::Instance().Reset();
-    Zt::Data::DataCore::ResetInstance();
-    Zt::Data::DataCore::deviceIdentifier = nullptr;
-    Zt::Data::CopyOnInstall::overwriteCfgRequested = nullptr;
-    BootHooks::Reset();
-    Global::ResetStatics();
-    tarnix::ContrastTest::Reset();
-    PhysicalContrl::ResetStatics();
 }
 
 }  // namespace host

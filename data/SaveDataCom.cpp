@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Object.h"
+#include "frame/Singleton.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ struct State {
     std::unique_ptr<frame::util::BackedFile> file;
 };
 State& state() {
+    frame::ResetWithEngine<SaveDataCom>(engine::ResetStage::Data, &SaveDataCom::ResetForTest);
     static State s;
     return s;
 }

@@ -6,6 +6,7 @@
 #include "engine/Tweens.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "frame/FrameHooks.h"
 #include "frame/Game.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/splash/SplashHooks.h"
@@ -21,7 +22,7 @@ constexpr int kLoadFlagPanel = 5;  // no cache, blueprint
 constexpr int kCacheBlueprint = 4;
 
 SplashHooks::Services& H() {
-    return SplashHooks::Get();
+    return FrameHooks::Get().splash;
 }
 }  // namespace
 

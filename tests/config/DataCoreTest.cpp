@@ -5,6 +5,7 @@
 #include "config/ArmCfgProxy.h"
 #include "config/BowCfgProxy.h"
 #include "config/ConfigFixture.h"
+#include "config/ConfigHooks.h"
 #include "config/DataCore.h"
 #include "config/ItemEffectProxy.h"
 #include "config/SoundProxy.h"
@@ -215,9 +216,11 @@ TEST(DataCore, TheEngineConfigurationSetsTheVariantThroughItsHook) {
     DataCore core;
     core.setEngineCfg(std::make_shared<Cfg>());
     EXPECT_EQ(core.abVer(), 0);
-    DataCore::variantOf = [](const BaseData& cfg) { return static_cast<const Cfg&>(cfg).variant; };
+    Zt::Data::ConfigHooks::Get().variantOf = [](const BaseData& cfg) {
+        return static_cast<const Cfg&>(cfg).variant;
+    };
     core.setEngineCfg(std::make_shared<Cfg>());
-    DataCore::variantOf = nullptr;
+    Zt::Data::ConfigHooks::Get().variantOf = nullptr;
     EXPECT_EQ(core.abVer(), 2);
     EXPECT_EQ(ConfigBase::curVersion, 2);
     // The path text follows the variant folder once it holds a file.

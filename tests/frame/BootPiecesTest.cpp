@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "frame/FrameHooks.h"
 #include "frame/boot/BootHooks.h"
 #include "frame/boot/SceneComponents.h"
 #include "frame/boot/SceneName.h"
@@ -18,7 +19,7 @@ struct Cleared {
     static void reset() {
         ZtCore::HostFacade::Instance().Clear();
         ZtCore::Core::Reset();
-        BootHooks::Reset();
+        FrameHooks::Get().boot = BootHooks{};
     }
 };
 }  // namespace
@@ -63,7 +64,7 @@ TEST(SceneComponents, GameAndGameLoadedSendReady) {
     int w = ZtCore::HostFacade::Instance().AddWatcher(
         [&](const ZtCore::Notification& n) { ready += n.Name() == "ready"; });
     std::vector<std::string> shown;
-    BootHooks::Get().instantiateResource = [&](const std::string& p) {
+    FrameHooks::Get().boot.instantiateResource = [&](const std::string& p) {
         shown.push_back(p);
         return true;
     };

@@ -44,9 +44,6 @@ class CopyOnInstall {
     static bool unpackArchive(const std::string& root, const std::string& archive, const std::string& target,
                               std::string& why);
 
-    // Whether the test-group service asks to replace the configuration (forces variant 1).
-    static inline std::function<bool()> overwriteCfgRequested;
-
     std::string CfgPath;
     int mCfgCode = 0;
     int mResCode = 0;

@@ -14,6 +14,7 @@ namespace morlen {
 class SaveManager : public MorlenSingleton<SaveManager> {
   public:
     static constexpr const char* FileName = "MorlenData.bin";
+    static constexpr engine::ResetStage resetStage = engine::ResetStage::Data;
     static constexpr const char* PlayerKey = "SaveVO";
     static constexpr const char* GlobalKey = "GlobalConfig";
 

@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "frame/FrameHooks.h"
 #include "frame/mvc/Facade.h"
 #include "frame/sound/SoundFixture.h"
 #include "frame/splash/SplashBlueprints.h"
@@ -24,7 +25,7 @@ class Splash : public soundtest::SoundTest {
   protected:
     void SetUp() override {
         SoundTest::SetUp();
-        auto& h = SplashHooks::Get();
+        auto& h = FrameHooks::Get().splash;
         h.configurationReady = [this] { return ready; };
         h.text = [this](int id) { return id == 1 ? loginText : std::string(); };
         h.loadResource = [](const std::string& path, int flag) -> engine::Object* {
@@ -69,7 +70,7 @@ class Splash : public soundtest::SoundTest {
         engine::Application::Step(0.1f);  // the view's first frame
     }
     void TearDown() override {
-        SplashHooks::Reset();
+        FrameHooks::Get().splash = {};
         for (const char* p :
              {"UnPack/QuitRootPaneNew", "UnPack/Dungeon/KpLoadingRoot", "UnPack/Dungeon/PausePanelKP"})
             engine::Resources::Unregister(p);
@@ -205,7 +206,7 @@ TEST_F(Splash, PanelsAreMadeOnceAndKeptAcrossSceneLoads) {
 
 TEST_F(Splash, DirectBattleEntryHonoursTheGuard) {
     bool taken = false;
-    auto& h = SplashHooks::Get();
+    auto& h = FrameHooks::Get().splash;
     h.guardTaken = [&] {
         bool was = taken;
         taken = true;
