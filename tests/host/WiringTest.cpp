@@ -104,10 +104,11 @@ TEST(Wiring, AMovedHandleTakesTheServicesBackOnce) {
     host::Wiring outer = host::Wiring::Install(host::BuildServices(nullptr));
     {
         host::Wiring inner = std::move(outer);
-        EXPECT_FALSE(outer.installed());
+        // A moved-from handle holds nothing.
+        EXPECT_FALSE(outer.installed());  // NOLINT(bugprone-use-after-move)
         EXPECT_TRUE(FrameHooks::Get().persistRoot);
     }
     EXPECT_FALSE(FrameHooks::Get().persistRoot);
-    outer.Uninstall();  // nothing left to take back
+    outer.Uninstall();  // NOLINT(bugprone-use-after-move): nothing left to take back
     EXPECT_FALSE(FrameHooks::Get().persistRoot);
 }
