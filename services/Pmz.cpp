@@ -85,7 +85,8 @@ std::string FieldOf(const std::string& reply, const char* name) {
 
 void Pmz::Init() {
     if (hasInit) return;
-    InvokeRepeating([this] { RequestGeo(); }, 0.0f, GEO_INTERVAL);
+    RequestGeo();
+    InvokeRepeating([this] { RequestGeo(); }, GEO_INTERVAL, GEO_INTERVAL);
     InitTalkingData();
     hasInit = true;
 }
