@@ -17,7 +17,7 @@
 namespace svctest {
 
 struct Seen {
-    std::string method, path, query, body, contentType;
+    std::string method, path, query, body, contentType, userAgent;
     std::multimap<std::string, std::string> params;  // query or form fields, decoded
 };
 
@@ -36,6 +36,7 @@ class LocalGameServer {
             s.path = req.path;
             s.body = req.body;
             s.contentType = req.get_header_value("Content-Type");
+            s.userAgent = req.get_header_value("User-Agent");
             for (auto& [k, v] : req.params) s.params.emplace(k, v);
             auto q = req.target.find('?');
             if (q != std::string::npos) s.query = req.target.substr(q + 1);
