@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "ServicesWiring.h"
 #include "config/ConfigRoot.h"
 #include "config/DataCore.h"
 #include "config/SoundProxy.h"
@@ -27,7 +28,6 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/services/PlatformServices.h"
 #include "engine/services/StoreBridge.h"
 #include "frame/boot/BootHooks.h"
 #include "frame/boot/Global.h"
@@ -192,11 +192,7 @@ void WireSplashServices() {
     h.initInfo = [](const std::string& coin, int amount) { RangersAppLog::LogInitInfo(coin, amount); };
     h.reportLogin = [] { RangersAppLog::LogLogin(); };
     // The purchase manager: the store connection and the query of owned products.
-    h.startPurchases = [] {
-        auto& store = engine::PlatformServices::store();
-        store.Init("");
-        store.QueryOwnedProducts({"com.morlen.vk.coin1", "com.morlen.vk.coin2", "com.morlen.vk.coin3"});
-    };
+    h.startPurchases = [] { StartStorePurchases(); };
     Zt::Entity::MediatorPlug::preDefined()[Zt::Entity::MediatorEnum::Splash] =
         [](const std::string& name, engine::GameObject* view) -> std::shared_ptr<ZtCore::Mediator> {
         (void)name;

@@ -5,6 +5,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/net/HttpClient.h"
+#include "frame/LiveAsyncTask.h"
 #include "frame/util/TarnixUtils.h"
 #include "services/Pmz.h"
 #include "services/ServiceSettings.h"
@@ -34,6 +35,15 @@ void HttpClient::PostJson(const std::string& uri, const std::string& json, Respo
 }
 
 void HttpClient::Start(engine::HttpRequest request, Respond onRespond, Fail onFail, bool logErrors) {
+    // A server left unset in the settings is no failure of the network: nothing is sent, and the caller
+    // hears of it in a later frame like of any failure.
+    if (request.url.empty()) {
+        engine::Debug::LogWarning("HttpClient: no server address set");
+        Zt::Util::LiveAsyncTask::Instance()->QueueOnMainThread([onFail = std::move(onFail)] {
+            if (onFail) onFail("no server address set");
+        });
+        return;
+    }
     // The reply comes on the main thread; the client may be gone by then (a fresh run), so it is looked up
     // again rather than captured.
     auto op = engine::HttpClient::Send(

@@ -191,8 +191,9 @@ int Pmz::PlatformCode() {
     return static_cast<int>(engine::Application::platform());
 }
 
-std::string Pmz::EventUrl() {
-    return ServiceSettings::Join(Settings().gameServer, "pmzse");
+std::string Pmz::EventUrl(const std::string& query) {
+    std::string base = ServiceSettings::Join(Settings().gameServer, "pmzse");
+    return base.empty() ? base : base + query;
 }
 
 PmzEvent Pmz::Complete(std::int64_t addtime, int evtCode, const std::string& evtData) {
@@ -236,7 +237,7 @@ std::string Pmz::EventQuery(const PmzEvent& e) {
 void Pmz::LogEvent(const PmzEvent& evt, Respond respond) {
     // Refused and failed events alike stay in the resend list; the caller hears once.
     HttpClient::instance()->Get(
-        EventUrl() + EventQuery(evt),
+        EventUrl(EventQuery(evt)),
         [evt, respond](const std::string& reply) {
             bool ok = reply == "OK";
             if (!ok) PushResendEvt(evt);
@@ -312,7 +313,7 @@ void Pmz::ReportAdImp() {
         PlayerPrefs::Save();
     };
     HttpClient::instance()->Get(
-        EventUrl() + query,
+        EventUrl(query),
         [keep](const std::string& reply) {
             if (reply != "OK") keep();
         },

@@ -87,7 +87,8 @@ class Pmz : public PersistentSingleton<Pmz> {
 
   private:
     PmzEvent Complete(std::int64_t addtime, int evtCode, const std::string& evtData);
-    static std::string EventUrl();
+    // The event endpoint with the query; empty while the game server is not set.
+    static std::string EventUrl(const std::string& query);
     bool hasInit = false;
     bool geoUpdated = false;
 };
