@@ -429,10 +429,15 @@ TEST_F(GameService, TimeOutsAndRefusedConnectionsAreReportedOnceOnTheMainThread)
     struct Case {
         const char* name;
         std::string url;
+        engine::LogType type;
+        const char* line;  // the start of the one line it logs
     } cases[] = {
-        {"time-out", server.Base("/game/slow")},
-        {"refused", "http://127.0.0.1:" + std::to_string(nettest::ClosedPort()) + "/x"},
-        {"no address set", ServiceSettings::Join("", "dt")},
+        {"time-out", server.Base("/game/slow"), engine::LogType::Error, "HttpClient Error: "},
+        {"refused", "http://127.0.0.1:" + std::to_string(nettest::ClosedPort()) + "/x",
+         engine::LogType::Error, "HttpClient Error: "},
+        // An unset server sends nothing; it is said once, as a warning.
+        {"no address set", ServiceSettings::Join("", "dt"), engine::LogType::Warning,
+         "HttpClient: no server"},
     };
     auto main = std::this_thread::get_id();
     for (const Case& c : cases) {
@@ -450,8 +455,9 @@ TEST_F(GameService, TimeOutsAndRefusedConnectionsAreReportedOnceOnTheMainThread)
         EXPECT_EQ(fails, 1) << c.name;
         EXPECT_EQ(replies, 0) << c.name;
         EXPECT_TRUE(onMain) << c.name;
-        int errors = 0;
-        for (auto& m : log.messages(engine::LogType::Error)) errors += m.rfind("HttpClient Error: ", 0) == 0;
-        EXPECT_EQ(errors, 1) << c.name;
+        int lines = 0;
+        for (auto& m : log.messages(c.type)) lines += m.rfind(c.line, 0) == 0;
+        EXPECT_EQ(lines, 1) << c.name;
+        EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Warning), 1) << c.name;
     }
 }
