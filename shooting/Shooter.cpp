@@ -243,6 +243,7 @@ void Shooter::LoadArm() {
             ArmLoaded(kept);
             return;
         }
+    if (!mEquipLoader) mEquipLoader = std::make_unique<Zt::Loader::EquipBlueprintLoader>();
     mEquipLoader->init("Arm", Material_Feature::MOBILEDIFF, EquipType::Arm);
     mEquipLoader->LoadAsync(aimCtrl ? &aimCtrl->transform() : &transform(),
                             [this](engine::GameObject* obj) { ArmLoaded(obj); });
@@ -254,10 +255,10 @@ void Shooter::LoadBow() {
             BowLoaded(kept);
             return;
         }
-    Zt::Loader::EquipBlueprintLoader loader;
-    loader.init("Bow", Material_Feature::MOBILEDIFF, EquipType::Bow);
-    loader.LoadAsync(m_transBowPos ? m_transBowPos.get() : &transform(),
-                     [this](engine::GameObject* obj) { BowLoaded(obj); });
+    bowLoader_ = std::make_unique<Zt::Loader::EquipBlueprintLoader>();
+    bowLoader_->init("Bow", Material_Feature::MOBILEDIFF, EquipType::Bow);
+    bowLoader_->LoadAsync(m_transBowPos ? m_transBowPos.get() : &transform(),
+                          [this](engine::GameObject* obj) { BowLoaded(obj); });
 }
 
 void Shooter::LoadCrosshair(WeaponType /*weaponType*/) {
@@ -266,10 +267,10 @@ void Shooter::LoadCrosshair(WeaponType /*weaponType*/) {
 
 void Shooter::LoadArrow(int /*totalArrows*/) {
     // One arrow model for now; the arrow pool takes this over and keeps `totalArrows` ready.
-    Zt::Loader::EquipBlueprintLoader loader;
-    loader.init("Arrow", Material_Feature::MOBILEDIFF, EquipType::Arrow);
-    loader.LoadAsync(m_transArrowPos ? m_transArrowPos.get() : &transform(),
-                     [this](engine::GameObject* obj) { ArrowLoaded(obj); });
+    arrowLoader_ = std::make_unique<Zt::Loader::EquipBlueprintLoader>();
+    arrowLoader_->init("Arrow", Material_Feature::MOBILEDIFF, EquipType::Arrow);
+    arrowLoader_->LoadAsync(m_transArrowPos ? m_transArrowPos.get() : &transform(),
+                            [this](engine::GameObject* obj) { ArrowLoaded(obj); });
 }
 
 void Shooter::ArmLoaded(engine::GameObject* obj) {

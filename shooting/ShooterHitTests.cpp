@@ -48,7 +48,7 @@ float Shooter::Random(float lo, float hi) {
 }
 
 bool Shooter::IsEnvLayer(int layer) const {
-    static const int mask = engine::LayerMask::GetMask({"Ground", "Wall", "Door"});
+    const int mask = engine::LayerMask::GetMask({"Ground", "Wall", "Door"});
     return layer >= 0 && layer < 32 && (mask & (1 << layer)) != 0;
 }
 

@@ -282,6 +282,8 @@ class Shooter : public engine::Component {
     engine::RoutineHandle zoomCall_, delayedAim_, zoomRoutine_;
     bool breathPlayed_ = false;
     float crossHairTimer_ = 0;
+    // Loads still running are dropped with their loader, so each model keeps its own.
+    std::unique_ptr<Zt::Loader::EquipBlueprintLoader> bowLoader_, arrowLoader_;
     std::string obstacleName_;
     TargetObject* obstacleTarget_ = nullptr;
     std::vector<int> scopeListeners_;
