@@ -45,6 +45,7 @@
 #include "frame/splash/SplashMediator.h"
 #include "services/ContrastTest.h"
 #include "services/DeviceInfo.h"
+#include "services/HttpClient.h"
 #include "services/RangersAppLog.h"
 
 namespace host {
@@ -190,7 +191,10 @@ void WireSplashServices() {
         RangersAppLog::LogModuleConversion(id, name);
     };
     h.initInfo = [](const std::string& coin, int amount) { RangersAppLog::LogInitInfo(coin, amount); };
-    h.reportLogin = [] { RangersAppLog::LogLogin(); };
+    h.reportLogin = [] {
+        RangersAppLog::LogLogin();
+        tarnix::ZtSEvent::LogLogin();
+    };
     // The purchase manager: the store connection and the query of owned products.
     h.startPurchases = [] { StartStorePurchases(); };
     Zt::Entity::MediatorPlug::preDefined()[Zt::Entity::MediatorEnum::Splash] =

@@ -1,5 +1,6 @@
 #include "services/AdManager.h"
 
+#include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 
 namespace tarnix {
@@ -111,6 +112,16 @@ void AdManager::CancelFakeRwdAdLoadAndPlay() {
 
 float AdManager::LastAdClosedTime() const {
     return adProvider_ ? adProvider_->LastAdClosedTime() : 0.0f;
+}
+
+void AdManager::Init(std::shared_ptr<AdProvider> provider) {
+    // The provider holds the engine's ad service, which a reset of the engine replaces: it goes too.
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        engine::Application::AddResetHook([] { Reset(); });
+    }
+    adProvider_ = std::move(provider);
 }
 
 void AdManager::Reset() {

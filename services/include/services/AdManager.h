@@ -74,9 +74,9 @@ class AdManager : public morlen::MorlenSingleton<AdManager> {
     static bool NoForcedAds();
     static void setNoForcedAds(bool on);
 
-    void Init(std::shared_ptr<AdProvider> provider) { adProvider_ = std::move(provider); }
+    void Init(std::shared_ptr<AdProvider> provider);
     AdProvider* adProvider() const { return adProvider_.get(); }
-    void setAdProvider(std::shared_ptr<AdProvider> provider) { adProvider_ = std::move(provider); }
+    void setAdProvider(std::shared_ptr<AdProvider> provider) { Init(std::move(provider)); }
 
     static bool IsInitialized();
 
