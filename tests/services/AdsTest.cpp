@@ -318,6 +318,26 @@ TEST_F(Ads, PerceptionGates) {
     Frames(1);
     EXPECT_EQ(perception->frameCount, 0);
 
+    // Loading the match scene itself shows the banner; an interstitial loaded meanwhile is kept for later,
+    // without the error line.
+    tarnix::AdPerception::canPlayInterstitial = nullptr;
+    engine::SceneManager::Register("Bake_Test", [](engine::Scene) {});
+    engine::SceneManager::LoadScene("Bake_Test");
+    Frames(2);
+    EXPECT_TRUE(local->bannerVisible());
+    AdManager::Instance()->LoadInterstitialAd();
+    Frames(3);
+    ASSERT_EQ(AdManager::Instance()->interstitialAdState(), AdState::Loaded);
+    ServiceLog::Clear();
+    {
+        engine::LogCapture log;
+        engine::Messenger::Broadcast("ON_PLAY_INTERSTITIAL", 9, 9);
+        Frames(3);
+        EXPECT_FALSE(ServiceLog::Contains("ads.ShowInterstitial(DefaultInterstitial)"));
+        EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+        EXPECT_EQ(AdManager::Instance()->interstitialAdState(), AdState::Loaded);
+    }
+
     // With NO_FORCED_ADS a match scene hides and destroys the banner.
     AdManager::setNoForcedAds(true);
     ServiceLog::Clear();
