@@ -162,6 +162,7 @@ void WireCore() {
         return true;
     };
     boot.initSaveManager = [] { morlen::SaveManager::Instance()->Init(); };
+    morlen::SaveManager::InstallSoundSwitch();
     boot.backgroundMusic = [](engine::GameObject& g) -> Zt::FSM::IGameState* {
         BGMusic* m = g.GetComponent<BGMusic>();
         if (!m) m = g.AddComponent<BGMusic>();
@@ -239,6 +240,7 @@ void UnwireGame() {
     RenderHooks::ResetAll();
     Zt::Entity::MediatorPlug::preDefined().erase(Zt::Entity::MediatorEnum::Splash);
     tarnix::Analytics::Reset();
+    morlen::SaveManager::UninstallSoundSwitch();
     PhysicalContrl::playerHp = nullptr;
     PhysicalContrl::setPlayerHp = nullptr;
     tarnix::PersistRoot::provider = nullptr;
