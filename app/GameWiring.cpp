@@ -81,14 +81,10 @@ void WireSplash() {
         return strings ? strings->Text(id) : std::string();
     };
     h.loadResource = [](const std::string& path, int flag) { return Loader().Load(path, "", flag); };
+    // A scene that does not exist completes too, without loading.
     h.loadSceneAsync = [](const std::string& scene, int mode, std::function<void(bool)> done) {
-        if (!engine::SceneManager::IsRegistered(scene)) {
-            engine::SceneManager::LoadScene(scene);  // logs the unknown scene
-            if (done) done(false);
-            return;
-        }
-        Loader().LoadSceneAsync(scene, mode, {}, [done](const std::string&) {
-            if (done) done(true);
+        Loader().LoadSceneAsync(scene, mode, {}, [done, scene](const std::string&) {
+            if (done) done(engine::SceneManager::GetSceneByName(scene).isLoaded());
         });
     };
     h.checkWeapons = [] { tarnix::VersionUpgradeAdapter::CheckWeapons(); };
@@ -103,7 +99,7 @@ void WireSplash() {
     h.dollars = [] { return tarnix::Player::instance().dollars(); };
     h.diamonds = [] { return tarnix::Player::instance().diamonds(); };
     h.rewardAdViews = [] { return tarnix::Player::instance().rewardAdViews(); };
-    h.horizontalVersion = [] { return false; };
+    h.horizontalVersion = [] { return tarnix::ContrastTest::switches.isHorizontalVersion; };
 }
 
 // The player state's analytics calls go to the analytics service.
