@@ -14,7 +14,9 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
+#include "frame/boot/Global.h"
 #include "frame/core/HostFacade.h"
+#include "frame/crypto/CipherSettings.h"
 
 namespace fs = std::filesystem;
 
@@ -147,4 +149,13 @@ TEST(ThreadsStartupRoad, ADamagedInstallRepairsItselfAndFailsVisiblyWithoutItsAr
     std::string text = runRoad(300);
     EXPECT_NE(text.find("Can't show the resource UnPack/RoomIsFullRoot"), std::string::npos) << text;
     EXPECT_EQ(text.find("notification: cred"), std::string::npos) << text;
+}
+
+TEST(ThreadsStartupRoad, NoTranscriptLineContainsAConfiguredKey) {
+    engine::Application::setStreamingAssetsPath(SKARNWELL_TEST_BUILTIN_DIR);
+    std::string text = runRoad();
+    ASSERT_NE(text.find("notification: cred"), std::string::npos) << text;
+    const auto& secrets = frame::crypto::CipherSettings::Current();
+    for (const std::string& key : {Global::usageAnalyticsAppKey, secrets.sharedSecret, secrets.comSaveKey})
+        EXPECT_EQ(text.find(key), std::string::npos) << "a key in the transcript:\n" << text;
 }
