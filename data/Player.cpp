@@ -10,6 +10,7 @@
 #include "data/PlayerAnalytics.h"
 #include "data/PlayerInfoExtension.h"
 #include "data/SaveManager.h"
+#include "data/SaveStores.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 
@@ -381,6 +382,7 @@ void Player::SavePersist() {
 }
 
 void Player::LoadInfo() {
+    SaveStores::Opening(_persistFile, !SaveStores::FileOrCopyExists(_persistFile));
     data::PlayerInfo loaded;
     bool empty = false;
     auto result = file_.Load([&](const std::string& bytes) {

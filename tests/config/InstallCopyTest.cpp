@@ -166,6 +166,156 @@ TEST_F(InstallCopy, HostileEntriesCreateNothingOutsideTheTargetAndFailTheCopy) {
     EXPECT_GE(log.Count(engine::LogType::Error), 1);
 }
 
+TEST_F(InstallCopy, ABrokenArchiveFailsTheCopyAndTheNextStartRetries) {
+    const testsupport::ZipDamage all[] = {testsupport::ZipDamage::CutShort, testsupport::ZipDamage::BadCrc,
+                                          testsupport::ZipDamage::BadCentralDirectory,
+                                          testsupport::ZipDamage::BadData};
+    for (auto d : all) {
+        SCOPED_TRACE(static_cast<int>(d));
+        fs::remove_all(root());
+        engine::PlayerPrefs::DeleteAll();
+        packDefault();
+        std::vector<testsupport::ZipEntry> tables;
+        for (int i = 0; i < 19; ++i)
+            tables.push_back({"ReadWritePath/Config/T" + std::to_string(i) + ".cfg",
+                              "TABLE" + std::to_string(i) + std::string(300, 't'), false, i != 0});
+        testsupport::WriteZip((builtin() / "ReadWritePath.zip").string(), tables);
+        testsupport::DamageZip((builtin() / "ReadWritePath.zip").string(), d, "TABLE7");
+        Outcome o = run();
+        EXPECT_EQ(o.failed, 1);
+        EXPECT_EQ(o.finished, 0);
+        EXPECT_FALSE(fs::exists(root() / "tag.bin"));
+
+        packDefault();
+        EXPECT_EQ(run().finished, 1);
+        EXPECT_EQ(readText(root() / "tag.bin"), "2;3");
+        EXPECT_EQ(readText(root() / "ReadWritePath/Config/Bow.cfg"), "bow");
+    }
+}
+
+TEST_F(InstallCopy, EntriesNamingSaveFilesOrTheMarkerAreRefused) {
+    std::ofstream(root() / "player.bin") << "the player";
+    testsupport::WriteZip((builtin() / "ReadWritePath.zip").string(),
+                          {{"player.bin", "overwritten"},
+                           {"tag.bin", "2;3"},
+                           {"Data/ComSave", "overwritten"},
+                           {"ReadWritePath/Config/Bow.cfg", "bow"}});
+    testsupport::WriteZip((builtin() / "StreamingAssets.zip").string(),
+                          {{"../player.bin", "overwritten"}, {"bundles/a.ab", "bundle"}});
+    engine::LogCapture log;
+    Outcome o = run();
+    EXPECT_EQ(o.failed, 1);
+    EXPECT_EQ(readText(root() / "player.bin"), "the player");
+    EXPECT_FALSE(fs::exists(root() / "tag.bin"));
+    EXPECT_FALSE(fs::exists(root() / "Data"));
+    EXPECT_TRUE(log.Contains("player.bin"));
+}
+
+TEST_F(InstallCopy, AZipBombFailsTheCopyWithinTheLimits) {
+    packDefault();
+    testsupport::WriteZip((builtin() / "StreamingAssets.zip").string(),
+                          {{"bundles/bomb.ab", std::string(64 << 20, 'z')}});
+    Outcome o = run();
+    EXPECT_EQ(o.failed, 1);
+    EXPECT_FALSE(fs::exists(root() / "tag.bin"));
+    EXPECT_FALSE(fs::exists(root() / "StreamingAssets/bundles/bomb.ab"));
+}
+
+TEST_F(InstallCopy, ACopyKilledInALargeEntryIsRedoneWhole) {
+    const std::string large = testsupport::HexNoise(8 << 20);
+    testsupport::WriteZip((builtin() / "ReadWritePath.zip").string(),
+                          {{"ReadWritePath/Config/Bow.cfg", "bow"}, {"ReadWritePath/Config/Big.cfg", large}});
+    testsupport::WriteZip((builtin() / "StreamingAssets.zip").string(), {{"bundles/a.ab", "bundle"}});
+    // The archive (about half the entry) copies whole; the entry's write is cut off.
+    EXPECT_TRUE(testsupport::KilledWhileWriting(6 << 20, [&] { run(); }));
+    EXPECT_FALSE(fs::exists(root() / "tag.bin"));
+    EXPECT_FALSE(fs::exists(root() / "ReadWritePath/Config/Big.cfg"));
+
+    Outcome o = run();
+    EXPECT_EQ(o.finished, 1);
+    EXPECT_EQ(testsupport::ReadBytes((root() / "ReadWritePath/Config/Big.cfg").string()), large);
+    for (auto& e : fs::recursive_directory_iterator(root()))
+        EXPECT_EQ(e.path().string().find(".unzip-part"), std::string::npos) << e.path();
+}
+
+TEST_F(InstallCopy, DamagedInstalledFilesAreCopiedAgainAtTheNextStart) {
+    testsupport::WriteZip((builtin() / "ReadWritePath.zip").string(),
+                          {{"ReadWritePath/Config/Bow.cfg", "bow table"},
+                           {"ReadWritePath/Config/GamePredata.bin", "design data"},
+                           {"ReadWritePath/Config/String.cfg", "strings"}});
+    testsupport::WriteZip((builtin() / "StreamingAssets.zip").string(), {{"bundles/a.ab", "bundle"}});
+    ASSERT_EQ(run().finished, 1);
+    engine::PlayerPrefs::SetString("APP_VERSION", "1.0.0");
+    struct Case {
+        const char* damage;
+        std::function<void(const fs::path&)> apply;
+    } cases[] = {
+        {"missing", [](const fs::path& p) { fs::remove(p); }},
+        {"empty", [](const fs::path& p) { testsupport::WriteBytes(p.string(), ""); }},
+        {"truncated", [](const fs::path& p) { fs::resize_file(p, 3); }},
+        {"one bit flipped",
+         [](const fs::path& p) {
+             std::string b = testsupport::ReadBytes(p.string());
+             b[1] = static_cast<char>(b[1] ^ 0x20);
+             testsupport::WriteBytes(p.string(), b);
+         }},
+        {"garbage appended",
+         [](const fs::path& p) {
+             testsupport::WriteBytes(p.string(), testsupport::ReadBytes(p.string()) + "x");
+         }},
+    };
+    const std::pair<const char*, const char*> files[] = {
+        {"Bow.cfg", "bow table"}, {"GamePredata.bin", "design data"}, {"String.cfg", "strings"}};
+    for (const auto& [file, good] : files) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(file) + ": " + c.damage);
+            fs::path p = root() / "ReadWritePath/Config" / file;
+            c.apply(p);
+            engine::LogCapture log;
+            Outcome o = run();
+            EXPECT_EQ(o.noCopy, 1);
+            EXPECT_EQ(o.failed, 0);
+            EXPECT_EQ(readText(p), good);
+            EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+            EXPECT_TRUE(log.Contains(p.string()));
+            // Once repaired, the next start has nothing to say.
+            log.Clear();
+            EXPECT_EQ(run().noCopy, 1);
+            EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+        }
+    }
+    // With the built-in archive damaged too, nothing can repair it: the start fails.
+    fs::remove(root() / "ReadWritePath/Config/Bow.cfg");
+    testsupport::DamageZip((builtin() / "ReadWritePath.zip").string(), testsupport::ZipDamage::CutShort);
+    Outcome o = run();
+    EXPECT_EQ(o.failed, 1);
+    EXPECT_EQ(o.noCopy, 0);
+}
+
+TEST_F(InstallCopy, UnderATestVariantTheOverlaysTablesCountAsInstalled) {
+    auto cfg = std::make_shared<EngineCfg>();
+    cfg->CfgVersionCode = 2;
+    cfg->ResVersionCode = 3;
+    cfg->ABTest = 2;
+    DataCore::variantOf = nullptr;
+    core.setEngineCfg(cfg);
+    core.abVersion()->setKindOfVersion(1);
+    testsupport::WriteZip(
+        (builtin() / "ReadWritePath.zip").string(),
+        {{"ReadWritePath/Config/Bow.cfg", "default bow"}, {"ReadWritePath/v1/Bow.cfg", "v1 bow"}});
+    testsupport::WriteZip((builtin() / "StreamingAssets.zip").string(), {{"bundles/a.ab", "bundle"}});
+    ASSERT_EQ(run().finished, 1);
+    EXPECT_EQ(readText(root() / "ReadWritePath/Config/Bow.cfg"), "v1 bow");
+    engine::PlayerPrefs::SetString("APP_VERSION", "1.0.0");
+    engine::LogCapture log;
+    EXPECT_EQ(run().noCopy, 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+    // A damaged table is repaired, and the variant's table goes on again.
+    testsupport::WriteBytes((root() / "ReadWritePath/Config/Bow.cfg").string(), "v1 bo!");
+    EXPECT_EQ(run().noCopy, 1);
+    EXPECT_EQ(readText(root() / "ReadWritePath/Config/Bow.cfg"), "v1 bow");
+}
+
 TEST(TestVariants, NumbersFromTheIdentifierAndReplays) {
     EngineCfg cfg;
     struct Case {
