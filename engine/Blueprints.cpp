@@ -202,21 +202,24 @@ class Loader : public LoadContext {
                     continue;
                 }
                 for (const DataNode& c : v.items) {
-                    const DataNode* type = c.kind == DataNode::Kind::Map ? c.Find("type") : nullptr;
-                    if (!type || type->kind != DataNode::Kind::Scalar) {
-                        Fail(c, "a component needs a \"type\"");
+                    if (c.kind != DataNode::Kind::Map || c.keys.size() != 1) {
+                        Fail(c, "a component is a map of its type name to its properties");
                         continue;
                     }
-                    const ComponentType* t = ComponentTypes::Find(type->text);
+                    const std::string& typeName = c.keys.front().first;
+                    const ComponentType* t = ComponentTypes::Find(typeName);
                     if (!t) {
-                        Fail(*type, "unknown component type \"" + type->text + "\"");
+                        Fail(c, "unknown component type \"" + typeName + "\"");
                         continue;
                     }
                     if (!t->add) {
-                        Fail(*type, "the component type \"" + type->text + "\" cannot be added" +
-                                        (t->isTransform ? " (use \"transform\" or \"rect\")" : ""));
+                        Fail(c, "the component type \"" + typeName + "\" cannot be added" +
+                                    (t->isTransform ? " (use \"transform\" or \"rect\")" : ""));
                         continue;
                     }
+                    const DataNode& props = c.keys.front().second;
+                    if (props.kind != DataNode::Kind::Map && !props.IsNull())
+                        Fail(props, "the properties of " + typeName + " are a map");
                     o.components.push_back({t, {}, {}});
                 }
             } else {
@@ -238,7 +241,7 @@ class Loader : public LoadContext {
 
     // Loads a map of properties into appliers, in the type's order of properties so that, say, anchors are
     // set before the anchored position.
-    void LoadPart(const DataNode& map, ObjectPlan::Part& part, std::initializer_list<std::string_view> skip) {
+    void LoadPart(const DataNode& map, ObjectPlan::Part& part) {
         struct Loaded {
             int order;
             bool later;
@@ -246,7 +249,6 @@ class Loader : public LoadContext {
         };
         std::vector<Loaded> loaded;
         for (const auto& [k, v] : map.keys) {
-            if (std::find(skip.begin(), skip.end(), k) != skip.end()) continue;
             const PropertyInfo* p = part.type->Find(k);
             if (!p) {
                 Fail(v, "unknown property \"" + k + "\" of " + part.type->name);
@@ -268,20 +270,14 @@ class Loader : public LoadContext {
         for (const char* key : {"transform", "rect"})
             if (const DataNode* t = n.Find(key)) {
                 if (t->kind == DataNode::Kind::Map)
-                    LoadPart(*t, o.transformPart, {});
+                    LoadPart(*t, o.transformPart);
                 else if (!t->IsNull())
                     Fail(*t, std::string("\"") + key + "\" is a map of properties");
             }
         const DataNode* comps = n.Find("components");
         if (!comps || comps->kind != DataNode::Kind::List) return;
-        std::size_t k = 0;
-        for (const DataNode& c : comps->items) {
-            if (k >= o.components.size()) break;
-            const DataNode* type = c.kind == DataNode::Kind::Map ? c.Find("type") : nullptr;
-            if (!type || ComponentTypes::Find(type->text) != o.components[k].type) continue;
-            LoadPart(c, o.components[k], {"type"});
-            ++k;
-        }
+        for (std::size_t k = 0; k < comps->items.size() && k < o.components.size(); ++k)
+            LoadPart(comps->items[k].keys.front().second, o.components[k]);
     }
 
     std::string file_;
@@ -331,8 +327,7 @@ class Writer : public WriteContext {
                 continue;
             }
             DataNode entry = DataNode::Map();
-            entry.Add("type", DataNode::Scalar(t->name));
-            for (auto& [k, v] : Properties(c, *t).keys) entry.Add(k, std::move(v));
+            entry.Add(t->name, Properties(c, *t));
             comps.items.push_back(std::move(entry));
         }
         if (!comps.items.empty()) n.Add("components", std::move(comps));

@@ -3,16 +3,16 @@
 //
 //   name: KpLoginPanel
 //   rect: { sizeDelta: [1080, 1920] }        # or `transform:` for a plain transform
-//   components:
-//     - type: Canvas
-//     - type: SplashView
-//       btn: LoginBtn                         # a reference: an object of this file by path ("." is the root)
+//   components:                              # each a map of the type's name to its properties
+//     - Canvas:
+//     - SplashView:
+//         btn: LoginBtn                       # a reference: an object of this file by path ("." is the root)
 //   children:
 //     - name: LoginBtn
 //       tag: Untagged
 //       layer: 5
 //       active: true
-//       components: [ { type: Button } ]
+//       components: [ Button: ]
 //
 // A scene file holds `objects:`, a list of root objects; its paths start with a root's name.
 // A bad file (syntax, unknown type or property, wrong value, missing path) is reported through
