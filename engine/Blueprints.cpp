@@ -178,7 +178,9 @@ class Loader : public LoadContext {
         if (name && name->kind == DataNode::Kind::Scalar) o.name = name->text;
         std::string myPath = path;
         if (path.empty() || path.back() == '/') myPath = path + o.name;
-        shown_.push_back(parentShown.empty() ? (o.name.empty() ? "." : o.name) : parentShown + "/" + o.name);
+        const std::string shownName =
+            o.name.empty() ? (parent < 0 && !plan_->scene ? "." : "(unnamed)") : o.name;
+        shown_.push_back(parentShown.empty() ? shownName : parentShown + "/" + shownName);
         current_ = shown_.back();
         if (name && name->kind != DataNode::Kind::Scalar) Fail(*name, "a name is a text");
         if (!name && (parent >= 0 || plan_->scene)) Fail(n, "an object needs a name");

@@ -415,11 +415,10 @@ struct Codec<std::vector<E>> {
         }
         return true;
     }
-    static auto Make(const Stored& s, InstanceContext& ctx) {
-        std::vector<std::decay_t<decltype(Item::Make(std::declval<const typename Item::Stored&>(), ctx))>>
-            out;
+    static std::vector<E> Make(const Stored& s, InstanceContext& ctx) {
+        std::vector<E> out;
         out.reserve(s.size());
-        for (const auto& v : s) out.push_back(Item::Make(v, ctx));
+        for (const auto& v : s) out.push_back(E(Item::Make(v, ctx)));
         return out;
     }
     static DataNode Write(const std::vector<E>& v, WriteContext& c) {
