@@ -80,14 +80,10 @@ void WireSplash() {
         return strings ? strings->Text(id) : std::string();
     };
     h.loadResource = [](const std::string& path, int flag) { return Loader().Load(path, "", flag); };
+    // A scene that does not exist completes too, without loading.
     h.loadSceneAsync = [](const std::string& scene, int mode, std::function<void(bool)> done) {
-        if (!engine::SceneManager::IsRegistered(scene)) {
-            engine::SceneManager::LoadScene(scene);  // logs the unknown scene
-            if (done) done(false);
-            return;
-        }
-        Loader().LoadSceneAsync(scene, mode, {}, [done](const std::string&) {
-            if (done) done(true);
+        Loader().LoadSceneAsync(scene, mode, {}, [done, scene](const std::string&) {
+            if (done) done(engine::SceneManager::GetSceneByName(scene).isLoaded());
         });
     };
     h.checkWeapons = [] { tarnix::VersionUpgradeAdapter::CheckWeapons(); };
@@ -102,7 +98,7 @@ void WireSplash() {
     h.dollars = [] { return tarnix::Player::instance().dollars(); };
     h.diamonds = [] { return tarnix::Player::instance().diamonds(); };
     h.rewardAdViews = [] { return tarnix::Player::instance().rewardAdViews(); };
-    h.horizontalVersion = [] { return false; };
+    h.horizontalVersion = [] { return tarnix::ContrastTest::switches.isHorizontalVersion; };
 }
 
 // The player state's analytics calls go to the analytics service.
@@ -161,6 +157,7 @@ void WireCore() {
         return true;
     };
     boot.initSaveManager = [] { morlen::SaveManager::Instance()->Init(); };
+    morlen::SaveManager::InstallSoundSwitch();
     boot.backgroundMusic = [](engine::GameObject& g) -> Zt::FSM::IGameState* {
         BGMusic* m = g.GetComponent<BGMusic>();
         if (!m) m = g.AddComponent<BGMusic>();
@@ -235,6 +232,7 @@ void UnwireGame() {
     RenderHooks::ResetAll();
     Zt::Entity::MediatorPlug::preDefined().erase(Zt::Entity::MediatorEnum::Splash);
     tarnix::Analytics::Reset();
+    morlen::SaveManager::UninstallSoundSwitch();
     PhysicalContrl::playerHp = nullptr;
     PhysicalContrl::setPlayerHp = nullptr;
     tarnix::PersistRoot::provider = nullptr;

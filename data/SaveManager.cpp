@@ -6,6 +6,7 @@
 #include "data/Player.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "frame/sound/SoundHooks.h"
 
 namespace morlen {
 
@@ -88,6 +89,18 @@ void SaveManager::SaveGloableCfg() {
     if (!file) Init();
     file->Store(GlobalKey, globalConfig);
     FileSync();
+}
+
+void SaveManager::InstallSoundSwitch() {
+    Zt::Sound::SoundHooks::SetSoundSwitch([] { return Instance()->globalConfig.isSoundOn; },
+                                          [](bool on) {
+                                              Instance()->globalConfig.isSoundOn = on;
+                                              Instance()->SaveGloableCfg();
+                                          });
+}
+
+void SaveManager::UninstallSoundSwitch() {
+    Zt::Sound::SoundHooks::SetSoundSwitch(nullptr, nullptr);
 }
 
 void SaveManager::FileSync() {

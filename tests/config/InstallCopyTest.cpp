@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "config/ABVersion.h"
@@ -11,6 +12,8 @@
 #include "config/DataCore.h"
 #include "config/EngineCfg.h"
 #include "config/EngineCfgReader.h"
+#include "config/records/HostProtobuf.h"
+#include "config/records/ManifestRecords.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -197,22 +200,39 @@ TEST(TestVariants, TheOverlayCopiesTheVariantsTablesAndBundles) {
 }
 
 TEST(EngineConfiguration, ReadFromTheBuiltInDataOrNullWithTheReason) {
+    const std::string json =
+        R"({"CfgVersionCode":4,"ResVersionCode":5,"FrameRate":60,"SavePowerFR":30,"ABTest":1,"InvalidJson":"{x}"})";
+    // The manifest tool's bytes as it places them right after the object's closing brace.
+    auto manifest = std::make_shared<Zt::Protobuf::ProManifestFamily>();
+    manifest->newContainer(2);
+    for (const char* name : {"ui.ab", "Target/cmsdefault.ab"}) {
+        auto item = std::make_shared<Zt::Protobuf::ProAB_Item>();
+        item->name = std::string(name);
+        item->md5 = std::string("0123456789ABCDEF0123456789ABCDEF");
+        manifest->addElement(item);
+    }
+    auto bytes = Zt::Protobuf::HostProtobuf::serializeProtoObject(manifest);
+    const std::string manifestBytes(bytes.begin(), bytes.end());
     struct Case {
-        const char* text;  // null: no file
+        std::optional<std::string> text;  // none: no file
         bool parsed;
     } cases[] = {
-        {nullptr, false},
+        {std::nullopt, false},
         {"not json", false},
         {"[1,2]", false},
         {R"({"FrameRate":"fast"})", false},
-        {R"({"CfgVersionCode":4,"ResVersionCode":5,"FrameRate":60,"SavePowerFR":30,"ABTest":1})", true}};
+        {json, true},
+        {json + manifestBytes, true},
+        {json + std::string("}\0{\xff\xfe]", 6), true},
+        {manifestBytes + json, false},
+    };
     auto* runner = engine::GameObject::Create("runner")->AddComponent<Runner>();
     for (const Case& c : cases) {
         fs::path p = builtin() / "ReadWritePath/Config/Engine.cfg";
         fs::remove(p);
         if (c.text) {
             fs::create_directories(p.parent_path());
-            std::ofstream(p) << c.text;
+            std::ofstream(p, std::ios::binary) << *c.text;
         }
         engine::LogCapture log;
         bool called = false;
@@ -222,14 +242,16 @@ TEST(EngineConfiguration, ReadFromTheBuiltInDataOrNullWithTheReason) {
             got = std::move(cfg);
         });
         engine::Application::StepFrames(2);
-        ASSERT_TRUE(called) << (c.text ? c.text : "(none)");
-        EXPECT_EQ(got != nullptr, c.parsed) << (c.text ? c.text : "(none)");
+        const std::string shown = c.text ? *c.text : "(none)";
+        ASSERT_TRUE(called) << shown;
+        EXPECT_EQ(got != nullptr, c.parsed) << shown;
         if (!c.text) {
             EXPECT_TRUE(log.Contains("ReadAsync WWW error: file not found. srcPath: " + p.string()));
         }
         if (got) {
             EXPECT_EQ(got->CfgVersionCode, 4);
             EXPECT_EQ(got->SavePowerFR, 30);
+            EXPECT_EQ(log.Count(engine::LogType::Error), 0) << shown;
         }
     }
     // Without a runner nothing is read and nothing is called.
