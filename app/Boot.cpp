@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "ServicesWiring.h"
 #include "Wiring.h"
 #include "config/CopyOnInstall.h"
 #include "config/DataCore.h"
@@ -60,6 +61,10 @@ void AddStartupServices(Services& s, Transcript* transcript) {
     };
     h.isHorizontalVersion = [] { return ContrastTest::switches.isHorizontalVersion; };
     h.isNewEvaluate = [] { return ContrastTest::switches.isNewEvaluate; };
+    s.listeners.push_back([transcript]() -> std::function<void()> {
+        WireServices(transcript);
+        return [] { UnwireServices(); };
+    });
 
     if (!transcript) return;
     Transcript* t = transcript;

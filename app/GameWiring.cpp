@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ServicesWiring.h"
 #include "Wiring.h"
 #include "config/DataCore.h"
 #include "config/SoundProxy.h"
@@ -24,7 +25,6 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/services/PlatformServices.h"
 #include "engine/services/StoreBridge.h"
 #include "frame/FrameHooks.h"
 #include "frame/boot/Global.h"
@@ -34,11 +34,12 @@
 #include "frame/scene/HostUtils.h"
 #include "frame/sound/BGMusic.h"
 #include "frame/sound/SoundManager.h"
-#include "frame/splash/SplashBlueprints.h"
 #include "frame/splash/SplashMediator.h"
 #include "services/ContrastTest.h"
 #include "services/DeviceInfo.h"
+#include "services/HttpClient.h"
 #include "services/RangersAppLog.h"
+#include "shooting/ShootData.h"
 
 namespace host {
 
@@ -74,14 +75,10 @@ void AddSplash(Services& s) {
         return strings ? strings->Text(id) : std::string();
     };
     h.loadResource = [](const std::string& path, int flag) { return Loader().Load(path, "", flag); };
+    // A scene that does not exist completes too, without loading.
     h.loadSceneAsync = [](const std::string& scene, int mode, std::function<void(bool)> done) {
-        if (!engine::SceneManager::IsRegistered(scene)) {
-            engine::SceneManager::LoadScene(scene);  // logs the unknown scene
-            if (done) done(false);
-            return;
-        }
-        Loader().LoadSceneAsync(scene, mode, {}, [done](const std::string&) {
-            if (done) done(true);
+        Loader().LoadSceneAsync(scene, mode, {}, [done, scene](const std::string&) {
+            if (done) done(engine::SceneManager::GetSceneByName(scene).isLoaded());
         });
     };
     h.checkWeapons = [] { tarnix::VersionUpgradeAdapter::CheckWeapons(); };
@@ -96,7 +93,7 @@ void AddSplash(Services& s) {
     h.dollars = [] { return tarnix::Player::instance().dollars(); };
     h.diamonds = [] { return tarnix::Player::instance().diamonds(); };
     h.rewardAdViews = [] { return tarnix::Player::instance().rewardAdViews(); };
-    h.horizontalVersion = [] { return false; };
+    h.horizontalVersion = [] { return tarnix::ContrastTest::switches.isHorizontalVersion; };
 }
 
 // The player state's analytics calls go to the analytics service.
@@ -163,6 +160,7 @@ void AddCore(Services& s) {
         return true;
     };
     boot.initSaveManager = [] { morlen::SaveManager::Instance()->Init(); };
+    morlen::SaveManager::FillSoundSwitch(s.frame.sound);
     boot.backgroundMusic = [](engine::GameObject& g) -> Zt::FSM::IGameState* {
         BGMusic* m = g.GetComponent<BGMusic>();
         if (!m) m = g.AddComponent<BGMusic>();
@@ -171,6 +169,7 @@ void AddCore(Services& s) {
     // The one persistent root of every layer is the device information's.
     s.frame.persistRoot = [] { return DeviceInfo::PersistRootPath(); };
     s.frame.languageRows = tarnix::LanguageRowsReader();
+    s.frame.shootData.finalHitNormal = ShootData::FrameHitNormalReader();
     s.data.analytics = std::make_shared<RangersAnalytics>();
     s.listeners.push_back([]() -> std::function<void()> {
         PhysicalContrl::playerHp = [] { return tarnix::Player::instance().hp(); };
@@ -193,22 +192,18 @@ void AddSplashServices(Services& s) {
         RangersAppLog::LogModuleConversion(id, name);
     };
     h.initInfo = [](const std::string& coin, int amount) { RangersAppLog::LogInitInfo(coin, amount); };
-    h.reportLogin = [] { RangersAppLog::LogLogin(); };
-    // The purchase manager: the store connection and the query of owned products.
-    h.startPurchases = [] {
-        auto& store = engine::PlatformServices::store();
-        store.Init("");
-        store.QueryOwnedProducts({"com.morlen.vk.coin1", "com.morlen.vk.coin2", "com.morlen.vk.coin3"});
+    h.reportLogin = [] {
+        RangersAppLog::LogLogin();
+        tarnix::ZtSEvent::LogLogin();
     };
+    // The purchase manager: the store connection and the query of owned products.
+    h.startPurchases = [] { StartStorePurchases(); };
     s.frame.mediators[Zt::Entity::MediatorEnum::Splash] =
         [](const std::string& name, engine::GameObject* view) -> std::shared_ptr<ZtCore::Mediator> {
         (void)name;
         return std::make_shared<SplashMediator>(SplashMediator::NAME, view);
     };
     s.listeners.push_back([]() -> std::function<void()> {
-        SplashBlueprints::Register([](engine::GameObject& panel) {
-            panel.AddComponent<Zt::Entity::MediatorPlug>()->mediatorEnum = Zt::Entity::MediatorEnum::Splash;
-        });
         // Watchers hear a notification before its receivers: the clips are there when "cred" starts the
         // music.
         int clips = ZtCore::HostFacade::Instance().AddWatcher([](const ZtCore::Notification& n) {

@@ -11,6 +11,7 @@
 #include "data/PlayerAnalytics.h"
 #include "data/PlayerInfoExtension.h"
 #include "data/SaveManager.h"
+#include "data/SaveStores.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "frame/Singleton.h"
@@ -59,6 +60,10 @@ int32_t Player::GetWeaponInUseKP() const {
 void Player::SetWeaponInUse(int32_t weaponId) {
     cfg().weaponInUse = weaponId;
     SaveInfo();
+}
+int32_t Player::GetWeaponInUse(data::WeaponType type) const {
+    auto it = _info.weaponsinuse().find(static_cast<int32_t>(type));
+    return it == _info.weaponsinuse().end() ? -1 : it->second;
 }
 int32_t Player::GetMaxOrderId() const {
     return cfg().updateOrderId;
@@ -376,6 +381,7 @@ void Player::SavePersist() {
 }
 
 void Player::LoadInfo() {
+    SaveStores::Opening(_persistFile, !SaveStores::FileOrCopyExists(_persistFile));
     data::PlayerInfo loaded;
     bool empty = false;
     auto result = file_.Load([&](const std::string& bytes) {

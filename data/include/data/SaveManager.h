@@ -8,6 +8,7 @@
 #include "data/MorlenConfigs.h"
 #include "engine/SaveFile.h"
 #include "frame/MorlenSingleton.h"
+#include "frame/sound/SoundHooks.h"
 
 namespace morlen {
 
@@ -36,6 +37,10 @@ class SaveManager : public MorlenSingleton<SaveManager> {
 
     // Drops the open file and the records (tests and engine resets).
     void ResetForTest();
+
+    // Makes the sound service's on switch the stored global configuration's isSoundOn: read as it stands,
+    // stored at once when switched. Without it the service keeps its switch in memory.
+    static void FillSoundSwitch(Zt::Sound::SoundHooks& hooks);
 
     std::unique_ptr<engine::SaveFile> file;
     PlayerConfig playerConfig;
