@@ -87,10 +87,9 @@ void Global::Awake() {
     StartCrashAnalytics();
     if (!PlayerPrefs::HasKey(physicalVaule)) PlayerPrefs::SetInt(physicalVaule, physicalStandard);
     if (!PlayerPrefs::HasKey(firstLogin) && isOpenNewGuidance) isPlay = true;
-    sceneHook_ = engine::SceneManager::activeSceneChanged().Add([self](engine::Scene, engine::Scene next) {
+    sceneHook_ += engine::SceneManager::activeSceneChanged().Add([self](engine::Scene, engine::Scene next) {
         if (Global* g = self.get()) g->OnSceneChanged(next.name());
     });
-    sceneHooked_ = true;
 }
 
 void Global::InitContrastTest(int group) {
@@ -184,8 +183,7 @@ void Global::Start() {
 }
 
 void Global::OnDestroy() {
-    if (sceneHooked_) engine::SceneManager::activeSceneChanged().Remove(sceneHook_);
-    sceneHooked_ = false;
+    sceneHook_.DisconnectAll();
 }
 
 void Global::ReadFinished(ZtCore::Core::EngineCfgPtr cfg) {

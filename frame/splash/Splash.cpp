@@ -30,10 +30,9 @@ SplashHooks::Services& H() {
 void SplashView::Awake() {
     if (auto* canvas = GetComponentInChildren<engine::Canvas>(true))
         canvas->setWorldCamera(engine::Camera::main());
-    if (btn && !clickBound_) {
-        clickBound_ = true;
+    if (btn && click_.empty()) {
         engine::Ref<SplashView> self(this);
-        btn->onClick.AddListener([self] {
+        click_ += btn->onClick.AddListener([self] {
             if (self) self->LoginBtn();
         });
     }

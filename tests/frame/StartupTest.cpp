@@ -54,12 +54,8 @@ struct FakeDataCore : ZtCore::IDataCore {
 
 struct Notes {
     std::vector<std::string> names;
-    int watcher = 0;
-    Notes() {
-        watcher = ZtCore::HostFacade::Instance().AddWatcher(
-            [this](const ZtCore::Notification& n) { names.push_back(n.Name()); });
-    }
-    ~Notes() { ZtCore::HostFacade::Instance().RemoveWatcher(watcher); }
+    engine::Connection watcher = ZtCore::HostFacade::Instance().AddWatcher(
+        [this](const ZtCore::Notification& n) { names.push_back(n.Name()); });
     int count(const std::string& n) const {
         return static_cast<int>(std::count(names.begin(), names.end(), n));
     }

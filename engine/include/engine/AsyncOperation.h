@@ -3,8 +3,7 @@
 
 #include <functional>
 #include <memory>
-
-#include "engine/Event.h"
+#include <vector>
 
 namespace engine {
 
@@ -37,7 +36,7 @@ class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
   private:
     bool done_ = false;
     float progress_ = 0.0f;
-    Event<AsyncOperation&> completed_;
+    std::vector<std::function<void(AsyncOperation&)>> completed_;
 };
 
 // The pending operations, advanced once per frame by the frame loop.

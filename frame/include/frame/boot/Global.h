@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Connection.h"
 #include "frame/core/Core.h"
 #include "frame/core/HostFacade.h"
 
@@ -82,6 +83,5 @@ class Global : public engine::Component {
     void OnFBInitialized();
     engine::Routine ReportGroupWhenSocialReady(int group);
 
-    int sceneHook_ = 0;
-    bool sceneHooked_ = false;
+    engine::Connections sceneHook_;
 };

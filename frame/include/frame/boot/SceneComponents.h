@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Connection.h"
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -40,4 +41,7 @@ class GameMainPanel : public engine::Component {
     void Start() override;
     void OnDestroy() override;
     void OnLogin();
+
+  private:
+    engine::Connections login_;
 };
