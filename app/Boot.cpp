@@ -33,7 +33,7 @@ void WireStartup(Transcript* transcript) {
     using tarnix::ContrastTest;
     ZtCore::Core::SetDataCoreFactory([](const ZtCore::Core::EngineCfgPtr& cfg) -> ZtCore::IDataCore* {
         Zt::Data::DataCore& dc = Zt::Data::DataCore::Instance();
-        dc.setEngineCfg(std::const_pointer_cast<Zt::Data::EngineCfg>(cfg));
+        dc.setEngineCfg(cfg);
         return &dc;
     });
     ZtCore::Core::SetHardwareFactory([] { return std::make_shared<DetectHardware>(); });

@@ -15,6 +15,7 @@
 #include "frame/fsm/DeviceFSM.h"
 #include "frame/fsm/FramerateController.h"
 #include "frame/fsm/GamePlayFSM.h"
+#include "frame/loader/ResCacheMode.h"
 #include "frame/util/NumberCulture.h"
 
 using engine::PlayerPrefs;
@@ -166,7 +167,7 @@ void Global::Start() {
             h.isHorizontalVersion && h.isHorizontalVersion() ? LoginPanelPortrait : LoginPanel;
         engine::Debug::Log("Global: loading the login panel " + path);
         if (h.loadResourceAsync)
-            h.loadResourceAsync(path, LoadFlag, [path](engine::Object* loaded) {
+            h.loadResourceAsync(path, Zt::Loader::NoCacheBlueprint, [path](engine::Object* loaded) {
                 if (auto* bp = dynamic_cast<engine::Blueprint*>(loaded))
                     engine::Instantiate(bp);
                 else if (auto* go = dynamic_cast<engine::GameObject*>(loaded))

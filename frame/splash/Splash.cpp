@@ -7,6 +7,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "frame/Game.h"
+#include "frame/loader/ResCacheMode.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/splash/SplashHooks.h"
 #include "frame/splash/SplashMediator.h"
@@ -16,8 +17,7 @@
 namespace {
 constexpr int kTitleMusic = 3;
 constexpr int kLoginSound = 67;
-constexpr int kLoginText = 1;      // the text table's `Login` entry
-constexpr int kLoadFlagPanel = 5;  // no cache, blueprint
+constexpr int kLoginText = 1;  // the text table's `Login` entry
 constexpr int kCacheBlueprint = 4;
 
 SplashHooks::Services& H() {
@@ -80,7 +80,8 @@ void SplashView::InitQuitView() {
     if (createdQuitView) return;
     bool horizontal = H().horizontalVersion && H().horizontalVersion();
     for (const std::string& path : PanelPaths(horizontal)) {
-        engine::Object* loaded = H().loadResource ? H().loadResource(path, kLoadFlagPanel) : nullptr;
+        engine::Object* loaded =
+            H().loadResource ? H().loadResource(path, Zt::Loader::NoCacheBlueprint) : nullptr;
         auto* blueprint = dynamic_cast<engine::Blueprint*>(loaded);
         if (!blueprint) {
             engine::Debug::LogError("SplashView InitQuitView cannot load " + path);
