@@ -1,5 +1,5 @@
-// How a load finds and keeps what it loads: flags combined by or. Kept in the frame, whose scene helpers, boot
-// and splash load through the resource loader of the configuration layer.
+// How a load finds and keeps what it loads: flags combined by or. Kept in the frame, whose scene helpers,
+// boot and splash load through the resource loader of the configuration layer.
 #pragma once
 
 namespace Zt::Loader {
