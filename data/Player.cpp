@@ -61,6 +61,10 @@ void Player::SetWeaponInUse(int32_t weaponId) {
     cfg().weaponInUse = weaponId;
     SaveInfo();
 }
+int32_t Player::GetWeaponInUse(data::WeaponType type) const {
+    auto it = _info.weaponsinuse().find(static_cast<int32_t>(type));
+    return it == _info.weaponsinuse().end() ? -1 : it->second;
+}
 int32_t Player::GetMaxOrderId() const {
     return cfg().updateOrderId;
 }

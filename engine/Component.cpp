@@ -61,7 +61,8 @@ namespace {
 Routine InvokeRoutine(std::function<void()> fn, float delay, float rate, bool repeat) {
     co_yield WaitForSeconds{delay};
     fn();
-    while (repeat) {
+    if (!repeat) co_return;
+    for (;;) {  // until the routine is stopped
         co_yield WaitForSeconds{rate};
         fn();
     }
