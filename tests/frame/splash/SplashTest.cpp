@@ -53,7 +53,8 @@ class Splash : public soundtest::SoundTest {
             engine::Resources::RegisterBlueprint(p, [](engine::GameObject&) {});
         heard += engine::Messenger::Listen(
             "UI_OPEN", [this](tarnix::UIEnum kind) { opened.push_back(static_cast<int>(kind)); });
-        heard += engine::Messenger::Listen("ENTER_BATTLE_SCENE", [this] { log.push_back("ENTER_BATTLE_SCENE"); });
+        heard +=
+            engine::Messenger::Listen("ENTER_BATTLE_SCENE", [this] { log.push_back("ENTER_BATTLE_SCENE"); });
 
         view = engine::GameObject::Create<engine::RectTransform>("KpLoginPanel");
         auto* v = view->AddComponent<SplashView>();
