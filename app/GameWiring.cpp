@@ -200,21 +200,19 @@ void WireSplashServices() {
     };
     // The tutorial battle is entered by the user-interface manager, which comes with the screens; until then
     // the host takes the player to the first battle field.
-    static int listener = 0;
+    static engine::Connection listener;
     if (!engine::Messenger::HasListeners("ENTER_BATTLE_SCENE")) {
-        listener = engine::Messenger::AddListener("ENTER_BATTLE_SCENE", [] {
+        listener = engine::Messenger::Listen("ENTER_BATTLE_SCENE", [] {
             if (engine::SceneManager::IsRegistered("Bake_Military"))
                 Loader().LoadSceneAsync("Bake_Military", 4, {}, {});
         });
         engine::Messenger::MarkAsPermanent("ENTER_BATTLE_SCENE");
     }
-    (void)listener;
 }
 }  // namespace
 
 void WireGame() {
-    static int credWatcher = 0;
-    ZtCore::HostFacade::Instance().RemoveWatcher(credWatcher);
+    static engine::Connection credWatcher;
     // Watchers hear a notification before its receivers: the clips are there when "cred" starts the music.
     credWatcher = ZtCore::HostFacade::Instance().AddWatcher([](const ZtCore::Notification& n) {
         if (n.Name() == "cred") RegisterSoundClips();
