@@ -27,7 +27,7 @@ void AddStartupServices(Services& s, Transcript* transcript) {
     using tarnix::ContrastTest;
     s.frame.core.dataCore = [](const ZtCore::Core::EngineCfgPtr& cfg) -> ZtCore::IDataCore* {
         Zt::Data::DataCore& dc = Zt::Data::DataCore::Instance();
-        dc.setEngineCfg(std::const_pointer_cast<Zt::Data::EngineCfg>(cfg));
+        dc.setEngineCfg(cfg);
         return &dc;
     };
     s.frame.core.hardware = [] { return std::make_shared<DetectHardware>(); };
@@ -68,20 +68,11 @@ void AddStartupServices(Services& s, Transcript* transcript) {
 
     if (!transcript) return;
     Transcript* t = transcript;
+    // The transcript keeps these handlers: they go with it.
     s.listeners.push_back([t]() -> std::function<void()> {
-        std::thread::id mainThread = std::this_thread::get_id();
-        int watcher =
-            ZtCore::HostFacade::Instance().AddWatcher([t, mainThread](const ZtCore::Notification& n) {
-                t->Line("notification",
-                        n.Name() + (std::this_thread::get_id() == mainThread ? " (main thread)"
-                                                                             : " (worker thread)"));
-            });
-        engine::ServiceLog::SetSink([t](const engine::ServiceCall& c) { t->Line("service", c.ToString()); });
-        return [watcher] {
-            engine::ServiceLog::SetSink(nullptr);
-            // The engine's reset may have dropped the facade already, and the watcher with it.
-            if (auto* facade = ::Singleton<ZtCore::HostFacade>::Existing()) facade->RemoveWatcher(watcher);
-        };
+        t->WatchNotifications();
+        t->WatchServices();
+        return {};
     });
     s.frame.tablesLoaded = [t](bool onWorker, bool ready) {
         auto* dc = dynamic_cast<Zt::Data::DataCore*>(ZtCore::Core::DCore);

@@ -206,19 +206,21 @@ void AddSplashServices(Services& s) {
     s.listeners.push_back([]() -> std::function<void()> {
         // Watchers hear a notification before its receivers: the clips are there when "cred" starts the
         // music.
-        int clips = ZtCore::HostFacade::Instance().AddWatcher([](const ZtCore::Notification& n) {
-            if (n.Name() == "cred") RegisterSoundClips();
-        });
+        auto clips = std::make_shared<engine::Connection>(
+            ZtCore::HostFacade::Instance().AddWatcher([](const ZtCore::Notification& n) {
+                if (n.Name() == "cred") RegisterSoundClips();
+            }));
         // The tutorial battle is entered by the user-interface manager, which comes with the screens; until
         // then the host takes the player to the first battle field.
-        int battle = engine::Messenger::AddListener("ENTER_BATTLE_SCENE", [] {
-            if (engine::SceneManager::IsRegistered("Bake_Military"))
-                Loader().LoadSceneAsync("Bake_Military", 4, {}, {});
-        });
+        auto battle =
+            std::make_shared<engine::Connection>(engine::Messenger::Listen("ENTER_BATTLE_SCENE", [] {
+                if (engine::SceneManager::IsRegistered("Bake_Military"))
+                    Loader().LoadSceneAsync("Bake_Military", 4, {}, {});
+            }));
         engine::Messenger::MarkAsPermanent("ENTER_BATTLE_SCENE");
         return [clips, battle] {
-            engine::Messenger::RemoveListener("ENTER_BATTLE_SCENE", battle);
-            if (auto* facade = ::Singleton<ZtCore::HostFacade>::Existing()) facade->RemoveWatcher(clips);
+            battle->disconnect();
+            clips->disconnect();
         };
     });
 }

@@ -65,13 +65,13 @@ DataCore::DataCore() {
     dataReady_ = false;
 }
 
-void DataCore::setEngineCfg(std::shared_ptr<BaseData> cfg) {
+void DataCore::setEngineCfg(std::shared_ptr<const EngineCfg> cfg) {
     engCfg_ = std::move(cfg);
     abVersion_.reset();
     const ConfigHooks& hooks = ConfigHooks::Get();
-    if (const auto* e = dynamic_cast<const EngineCfg*>(engCfg_.get()))
+    if (engCfg_)
         abVersion_ = std::make_unique<ABVersion>(
-            hooks.deviceIdentifier ? hooks.deviceIdentifier() : std::string(), *e);
+            hooks.deviceIdentifier ? hooks.deviceIdentifier() : std::string(), *engCfg_);
     if (engCfg_ && hooks.variantOf)
         abVer_ = hooks.variantOf(*engCfg_);
     else

@@ -40,7 +40,7 @@ void GameMainPanel::Awake() {
 void GameMainPanel::Start() {
     if (!btnLogin) return;
     engine::Ref<GameMainPanel> self(this);
-    btnLogin->onClick.AddListener([self] {
+    login_ += btnLogin->onClick.AddListener([self] {
         if (GameMainPanel* p = self.get()) p->OnLogin();
     });
 }

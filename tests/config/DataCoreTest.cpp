@@ -229,19 +229,19 @@ TEST(ConfigPaths, PathTextFollowsTheVariantAndTheRoot) {
 }
 
 TEST(DataCore, TheEngineConfigurationSetsTheVariantThroughItsHook) {
-    struct Cfg : BaseData {
+    struct Cfg : EngineCfg {
         int variant = 2;
     };
     DataCore core;
     core.setEngineCfg(std::make_shared<Cfg>());
     EXPECT_EQ(core.abVer(), 0);
-    Zt::Data::ConfigHooks::Get().variantOf = [](const BaseData& cfg) {
+    Zt::Data::ConfigHooks::Get().variantOf = [](const EngineCfg& cfg) {
         return static_cast<const Cfg&>(cfg).variant;
     };
     core.setEngineCfg(std::make_shared<Cfg>());
-    Zt::Data::ConfigHooks::Get().variantOf = nullptr;
     EXPECT_EQ(core.abVer(), 2);
     EXPECT_EQ(ConfigBase::curVersion, 2);
+    Zt::Data::ConfigHooks::Get().variantOf = nullptr;
     // The path text follows the variant folder once it holds a file.
     BowCfgProxy proxy;
     std::filesystem::create_directories(engine::Application::persistentDataPath() + "/ReadWritePath/v2");

@@ -64,10 +64,10 @@ TEST(ThreadsWiring, WireUnwireAndWireAgainThenTheRoadRuns) {
         host::RegisterScenes();
         engine::SceneManager::LoadScene("Splash");
         bool cred = false;
-        int w = ZtCore::HostFacade::Instance().AddWatcher(
+        engine::Connection watcher = ZtCore::HostFacade::Instance().AddWatcher(
             [&](const ZtCore::Notification& n) { cred |= n.Name() == "cred"; });
         EXPECT_TRUE(testsupport::StepUntil([&] { return cred; })) << out.str();
-        ZtCore::HostFacade::Instance().RemoveWatcher(w);
+        watcher.disconnect();
         engine::Application::Quit();
         engine::Application::Reset();
     }

@@ -8,13 +8,13 @@
 
 namespace Zt::Data {
 
-class BaseData;
+struct EngineCfg;
 
 struct ConfigHooks {
     // The device identifier of the native bridge; empty without it.
     std::function<std::string()> deviceIdentifier;
     // Decides the test variant from the engine configuration instead of the device identifier (tests).
-    std::function<int(const BaseData&)> variantOf;
+    std::function<int(const EngineCfg&)> variantOf;
     // Whether the test-group service asks to replace the configuration (forces variant 1).
     std::function<bool()> overwriteCfgRequested;
     // What runs after a scene load: (scene left, scene entered).

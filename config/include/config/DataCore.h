@@ -17,6 +17,7 @@
 #include "config/ConfigBase.h"
 #include "config/UniqueBaseData.h"
 #include "engine/Application.h"
+#include "frame/core/EngineCfg.h"
 #include "frame/core/IDataCore.h"
 
 namespace Zt::Data {
@@ -32,7 +33,7 @@ class DataCore : public ZtCore::IDataCore {
 
     // Stores the engine configuration and takes the test variant from it: an engine configuration builds the
     // variant object from the device identifier (ConfigHooks); ConfigHooks::variantOf, when set, decides.
-    void setEngineCfg(std::shared_ptr<BaseData> cfg);
+    void setEngineCfg(std::shared_ptr<const EngineCfg> cfg);
 
     template <class T>
     std::shared_ptr<T> getConfigProxy(DataSource source = DataSource::FromLocal) const {
@@ -73,7 +74,7 @@ class DataCore : public ZtCore::IDataCore {
     // Each configuration proxy with its record count, in load order.
     std::vector<ProxyReport> proxyReport() const;
 
-    const std::shared_ptr<BaseData>& engCfg() const { return engCfg_; }
+    const std::shared_ptr<const EngineCfg>& engCfg() const { return engCfg_; }
     int abVer() const;
     ABVersion* abVersion() const { return abVersion_.get(); }
     bool DataReady() const override { return dataReady_.load(); }
@@ -91,7 +92,7 @@ class DataCore : public ZtCore::IDataCore {
 
     Registry modelCfg, modelBoth;
     std::unordered_map<std::type_index, std::shared_ptr<void>> modelNet;
-    std::shared_ptr<BaseData> engCfg_;
+    std::shared_ptr<const EngineCfg> engCfg_;
     int abVer_ = 0;
     std::unique_ptr<ABVersion> abVersion_;
     // Written by the worker thread that loads the tables, read on the main thread.

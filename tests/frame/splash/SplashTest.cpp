@@ -53,9 +53,10 @@ class Splash : public soundtest::SoundTest {
         for (const char* p :
              {"UnPack/QuitRootPaneNew", "UnPack/Dungeon/KpLoadingRoot", "UnPack/Dungeon/PausePanelKP"})
             engine::Resources::RegisterBlueprint(p, [](engine::GameObject&) {});
-        engine::Messenger::AddListener(
+        heard += engine::Messenger::Listen(
             "UI_OPEN", [this](tarnix::UIEnum kind) { opened.push_back(static_cast<int>(kind)); });
-        engine::Messenger::AddListener("ENTER_BATTLE_SCENE", [this] { log.push_back("ENTER_BATTLE_SCENE"); });
+        heard +=
+            engine::Messenger::Listen("ENTER_BATTLE_SCENE", [this] { log.push_back("ENTER_BATTLE_SCENE"); });
 
         view = engine::GameObject::Create<engine::RectTransform>("KpLoginPanel");
         auto* v = view->AddComponent<SplashView>();
@@ -98,6 +99,7 @@ class Splash : public soundtest::SoundTest {
     bool tutorialGroup = false;
     std::vector<std::string> log;
     std::vector<int> opened;
+    engine::Connections heard;
     std::function<void(bool)> pendingLoad;
 };
 
