@@ -40,7 +40,6 @@
 #include "frame/scene/SceneHooks.h"
 #include "frame/sound/BGMusic.h"
 #include "frame/sound/SoundManager.h"
-#include "frame/splash/SplashBlueprints.h"
 #include "frame/splash/SplashHooks.h"
 #include "frame/splash/SplashMediator.h"
 #include "services/ContrastTest.h"
@@ -202,9 +201,6 @@ void WireSplashServices() {
         (void)name;
         return std::make_shared<SplashMediator>(SplashMediator::NAME, view);
     };
-    SplashBlueprints::Register([](engine::GameObject& panel) {
-        panel.AddComponent<Zt::Entity::MediatorPlug>()->mediatorEnum = Zt::Entity::MediatorEnum::Splash;
-    });
     // The tutorial battle is entered by the user-interface manager, which comes with the screens; until then
     // the host takes the player to the first battle field.
     static int listener = 0;

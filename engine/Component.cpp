@@ -2,6 +2,7 @@
 
 #include "detail/World.h"
 #include "engine/AsyncOperation.h"
+#include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
@@ -106,3 +107,9 @@ std::string YieldTypeName(const YieldValue& v) {
 }
 
 }  // namespace engine
+
+ENGINE_COMPONENT_TYPES(Component) {
+    engine::ComponentTypes::Define<engine::Component>("Component")
+        .Abstract()
+        .Prop("enabled", &engine::Component::enabled, &engine::Component::setEnabled);
+}

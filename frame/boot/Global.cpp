@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/Application.h"
+#include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -255,4 +256,9 @@ void Global::ResetStatics() {
     isUseNewUI = true;
     currLevel = 0;
     hasStartup = false;
+}
+
+// The boot object's state is static; the component itself has nothing to set.
+ENGINE_COMPONENT_TYPES(Global) {
+    engine::ComponentTypes::Define<Global>("Global").Base<engine::Component>();
 }

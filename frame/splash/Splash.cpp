@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/Input.h"
 #include "engine/Messenger.h"
@@ -180,4 +181,12 @@ void SplashMediator::HandleNotification(const ZtCore::Notification& n) {
     ShowLogin();
     engine::Messenger::Broadcast("UI_OPEN", tarnix::UIEnum::Start);
     if (H().checkWeapons) H().checkWeapons();
+}
+
+ENGINE_COMPONENT_TYPES(SplashView) {
+    engine::ComponentTypes::Define<SplashView>("SplashView")
+        .Base<engine::Component>()
+        .Field("btn", &SplashView::btn)
+        .Field("enter", &SplashView::enter)
+        .Field("goLoading", &SplashView::goLoading);
 }

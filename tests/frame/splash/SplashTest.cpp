@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Blueprints.h"
 #include "engine/Messenger.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -10,9 +11,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "frame/FrameComponentTypes.h"
 #include "frame/mvc/Facade.h"
 #include "frame/sound/SoundFixture.h"
-#include "frame/splash/SplashBlueprints.h"
 #include "frame/splash/SplashHooks.h"
 #include "frame/splash/SplashMediator.h"
 #include "frame/splash/SplashView.h"
@@ -224,7 +225,8 @@ TEST_F(Splash, DirectBattleEntryHonoursTheGuard) {
 
 namespace {
 TEST_F(Splash, TheLoginPanelTemplatePressedThroughTheUi) {
-    SplashBlueprints::Register({});
+    Zt::Framework::LinkComponentTypes();
+    ASSERT_EQ(engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR).failed, 0);
     auto* bp = engine::Resources::Load<engine::Blueprint>("UnPack/Dungeon/KpLoginPanel");
     ASSERT_NE(bp, nullptr);
     engine::GameObject* panel = engine::Instantiate(bp);
