@@ -21,6 +21,7 @@
 #include "frame/core/HostFacade.h"
 #include "frame/fsm/DeviceFSM.h"
 #include "frame/fsm/GamePlayFSM.h"
+#include "screens/ScreenHooks.h"
 #include "services/AdjuestHelper.h"
 #include "services/ContrastTest.h"
 #include "services/DetectHardware.h"
@@ -109,6 +110,7 @@ void WireStartup(Transcript* transcript) {
                                       onWorker ? "worker" : "main", counts, ready ? "true" : "false"));
     };
     engine::ServiceLog::SetSink([t](const engine::ServiceCall& c) { t->Line("service", c.ToString()); });
+    screens::ScreenHooks::Get().trace = [t](const std::string& line) { t->Line("panel", line); };
 }
 
 void UnwireStartup() {

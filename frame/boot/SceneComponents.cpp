@@ -1,5 +1,6 @@
 #include "frame/boot/SceneComponents.h"
 
+#include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -48,4 +49,8 @@ void GameMainPanel::OnLogin() {
 
 void GameMainPanel::OnDestroy() {
     if (engine::GameObject* fx = goFx.get()) engine::Destroy(fx);
+}
+
+ENGINE_COMPONENT_TYPES(GameLoaded) {
+    engine::ComponentTypes::Define<GameLoaded>("GameLoaded").Base<engine::Component>();
 }
