@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "GameWiring.h"
+#include "ServicesWiring.h"
 #include "config/CopyOnInstall.h"
 #include "config/DataCore.h"
 #include "config/EngineCfgReader.h"
@@ -91,6 +92,7 @@ void WireStartup(Transcript* transcript) {
     };
     h.isHorizontalVersion = [] { return ContrastTest::switches.isHorizontalVersion; };
     h.isNewEvaluate = [] { return ContrastTest::switches.isNewEvaluate; };
+    WireServices(transcript);
 
     if (!transcript) return;
     Transcript* t = transcript;
@@ -115,6 +117,7 @@ void WireStartup(Transcript* transcript) {
 
 void UnwireStartup() {
     UnwireGame();
+    UnwireServices();
     if (watching) ZtCore::HostFacade::Instance().RemoveWatcher(watcherId);
     watching = false;
     engine::ServiceLog::SetSink(nullptr);

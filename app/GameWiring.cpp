@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "ServicesWiring.h"
 #include "config/ConfigRoot.h"
 #include "config/DataCore.h"
 #include "config/SoundProxy.h"
@@ -27,7 +28,6 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/services/PlatformServices.h"
 #include "engine/services/StoreBridge.h"
 #include "frame/boot/BootHooks.h"
 #include "frame/boot/Global.h"
@@ -48,6 +48,7 @@
 #include "screens/UIManager.h"
 #include "services/ContrastTest.h"
 #include "services/DeviceInfo.h"
+#include "services/HttpClient.h"
 #include "services/RangersAppLog.h"
 
 namespace host {
@@ -84,14 +85,10 @@ void WireSplash() {
         return strings ? strings->Text(id) : std::string();
     };
     h.loadResource = [](const std::string& path, int flag) { return Loader().Load(path, "", flag); };
+    // A scene that does not exist completes too, without loading.
     h.loadSceneAsync = [](const std::string& scene, int mode, std::function<void(bool)> done) {
-        if (!engine::SceneManager::IsRegistered(scene)) {
-            engine::SceneManager::LoadScene(scene);  // logs the unknown scene
-            if (done) done(false);
-            return;
-        }
-        Loader().LoadSceneAsync(scene, mode, {}, [done](const std::string&) {
-            if (done) done(true);
+        Loader().LoadSceneAsync(scene, mode, {}, [done, scene](const std::string&) {
+            if (done) done(engine::SceneManager::GetSceneByName(scene).isLoaded());
         });
     };
     h.checkWeapons = [] { tarnix::VersionUpgradeAdapter::CheckWeapons(); };
@@ -108,7 +105,7 @@ void WireSplash() {
     h.dollars = [] { return tarnix::Player::instance().dollars(); };
     h.diamonds = [] { return tarnix::Player::instance().diamonds(); };
     h.rewardAdViews = [] { return tarnix::Player::instance().rewardAdViews(); };
-    h.horizontalVersion = [] { return false; };
+    h.horizontalVersion = [] { return tarnix::ContrastTest::switches.isHorizontalVersion; };
 }
 
 // The player state's analytics calls go to the analytics service.
@@ -167,6 +164,7 @@ void WireCore() {
         return true;
     };
     boot.initSaveManager = [] { morlen::SaveManager::Instance()->Init(); };
+    morlen::SaveManager::InstallSoundSwitch();
     boot.backgroundMusic = [](engine::GameObject& g) -> Zt::FSM::IGameState* {
         BGMusic* m = g.GetComponent<BGMusic>();
         if (!m) m = g.AddComponent<BGMusic>();
@@ -195,13 +193,12 @@ void WireSplashServices() {
         RangersAppLog::LogModuleConversion(id, name);
     };
     h.initInfo = [](const std::string& coin, int amount) { RangersAppLog::LogInitInfo(coin, amount); };
-    h.reportLogin = [] { RangersAppLog::LogLogin(); };
-    // The purchase manager: the store connection and the query of owned products.
-    h.startPurchases = [] {
-        auto& store = engine::PlatformServices::store();
-        store.Init("");
-        store.QueryOwnedProducts({"com.morlen.vk.coin1", "com.morlen.vk.coin2", "com.morlen.vk.coin3"});
+    h.reportLogin = [] {
+        RangersAppLog::LogLogin();
+        tarnix::ZtSEvent::LogLogin();
     };
+    // The purchase manager: the store connection and the query of owned products.
+    h.startPurchases = [] { StartStorePurchases(); };
     Zt::Entity::MediatorPlug::preDefined()[Zt::Entity::MediatorEnum::Splash] =
         [](const std::string& name, engine::GameObject* view) -> std::shared_ptr<ZtCore::Mediator> {
         (void)name;
@@ -249,6 +246,7 @@ void UnwireGame() {
     screens::UIManager::ResetStatics();
     screens::GameMediator::ResetMask();
     tarnix::Analytics::Reset();
+    morlen::SaveManager::UninstallSoundSwitch();
     PhysicalContrl::playerHp = nullptr;
     PhysicalContrl::setPlayerHp = nullptr;
     tarnix::PersistRoot::provider = nullptr;

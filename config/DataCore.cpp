@@ -92,17 +92,25 @@ void DataCore::prepareCurrentVideo(int recordVersion, int recordGroup) {
 
 void DataCore::ReadLocalFile() {
     const ConfigBase* current = nullptr;
+    bool damaged = false;
     try {
         for (const Registry* reg : {&modelCfg, &modelBoth}) {
             for (const auto& proxy : reg->proxies) {
                 current = proxy.get();
+                proxy->clearDamaged();
                 proxy->loadFromConfig();
+                damaged |= proxy->damaged();
             }
         }
     } catch (const std::exception& e) {
         // The path text only serves this message, so it is worked out only when needed.
         engine::Debug::LogError("Fail to load config: " + (current ? current->ToString() : std::string()));
         engine::Debug::LogError(e.what());
+        return;
+    }
+    // A damaged table (reported with its path by its proxy) leaves the data not ready: no start on it.
+    if (damaged) {
+        engine::Debug::LogError("Fail to load config: a table is damaged");
         return;
     }
     dataReady_ = true;

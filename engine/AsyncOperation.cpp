@@ -27,6 +27,13 @@ std::shared_ptr<AsyncOperation> AsyncOperation::Start(int frames, std::function<
     return op;
 }
 
+std::shared_ptr<AsyncOperation> AsyncOperation::Fail(std::string error) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->error_ = std::move(error);
+    AsyncOperations::Add(op, 1, nullptr);
+    return op;
+}
+
 bool AsyncOperation::Advance() {
     if (framesDone_ < framesTotal_) ++framesDone_;
     float share = static_cast<float>(framesDone_) / static_cast<float>(framesTotal_);

@@ -87,12 +87,31 @@ TEST(Scenes, AsyncLoadReportsProgressPerFrameAndWaitsForActivation) {
     EXPECT_NE(GameObject::Find("one-root"), nullptr);
 }
 
-TEST(Scenes, UnknownSceneIsLoggedAndIgnored) {
+TEST(Scenes, UnknownSceneIsLoggedAndItsAsyncLoadCompletesWithTheFailure) {
+    RegisterScenes();
+    SceneManager::LoadScene("One");
     LogCapture log;
     SceneManager::LoadScene("Nowhere");
-    EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
+    auto op = SceneManager::LoadSceneAsync("Nowhere");
     EXPECT_EQ(log.Count(LogType::Error), 2);
     EXPECT_TRUE(log.Contains("Scene 'Nowhere' couldn't be loaded"));
+    ASSERT_TRUE(op);
+    int completed = 0;
+    op->OnCompleted([&](AsyncOperation& o) {
+        ++completed;
+        EXPECT_EQ(o.error(), "Scene 'Nowhere' does not exist");
+    });
+    EXPECT_FALSE(op->isDone());
+    Application::Step(0.016f);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "One");
+    EXPECT_NE(GameObject::Find("one-root"), nullptr);
+    // A load that worked carries no error.
+    auto good = SceneManager::LoadSceneAsync("Two", LoadSceneMode::Additive);
+    Application::StepFrames(5);
+    EXPECT_TRUE(good->isDone());
+    EXPECT_TRUE(good->error().empty());
 }
 
 TEST(Scenes, SceneObjectsAwakeAfterTheSceneIsBuilt) {

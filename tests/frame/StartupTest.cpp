@@ -239,8 +239,7 @@ TEST_F(Startup, OutsideSplashNoLoginPanelButTheServicesStart) {
     EXPECT_TRUE(loads.empty());
     EXPECT_EQ(saveManagerInits, 1);
     EXPECT_EQ(gameServiceInits, 1);
-    EXPECT_TRUE(
-        engine::ServiceLog::Contains("analytics.Start(" + Global::usageAnalyticsAppKey + ", GooglePlay)"));
+    EXPECT_TRUE(engine::ServiceLog::Contains("analytics.Start((set), GooglePlay)"));
 }
 
 TEST_F(Startup, EnteringGameTwiceAddsTheStaminaControllerOnce) {

@@ -61,7 +61,8 @@ class DataCore : public ZtCore::IDataCore {
         return it == modelNet.end() ? nullptr : std::static_pointer_cast<T>(it->second);
     }
 
-    // Loads every configuration proxy in order; DataReady turns true only when all of them loaded.
+    // Loads every configuration proxy in order; DataReady turns true only when all of them loaded and none
+    // was damaged.
     void ReadLocalFile() override;
     // The match proxy's save does nothing yet, so `done` never runs.
     void asyncSavePlayer(std::function<void()> done) override;

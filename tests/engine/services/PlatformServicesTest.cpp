@@ -109,7 +109,7 @@ TEST(LocalAds, LoadsThatFailOrNeverAnswerAndBanners) {
     EXPECT_FALSE(ads.bannerVisible());
     EXPECT_EQ(ServiceLog::Lines("ads"),
               (std::vector<std::string>{
-                  "ads.Init(appkey, )", "ads.ShowRewardedVideo(x)", "ads.LoadInterstitial()",
+                  "ads.Init((set), )", "ads.ShowRewardedVideo(x)", "ads.LoadInterstitial()",
                   "ads.ShowInterstitial(start)", "ads.LoadInterstitial()", "ads.ShowInterstitial(start)",
                   "ads.LoadBanner(Bottom, BANNER)", "ads.HideBanner()", "ads.DisplayBanner()",
                   "ads.DestroyBanner()", "ads.DisplayBanner()"}));
@@ -207,7 +207,10 @@ TEST(LocalAnalytics, DependencyStatusEventsAndLevels) {
     adj.SimulateDeepLink("skarnwell://gift");
     Frames(2);
     EXPECT_EQ(link, "skarnwell://gift");
-    EXPECT_TRUE(ServiceLog::Contains("attribution.TrackEvent(abc123, uid=42)"));
+    // The token stays out of the transcript; the stand-in keeps it for the test.
+    EXPECT_TRUE(ServiceLog::Contains("attribution.TrackEvent((set), uid=42)"));
+    ASSERT_FALSE(adj.tracked().empty());
+    EXPECT_EQ(adj.tracked().back().token, "abc123");
 }
 
 TEST(LocalSocial, InitCompletesOrNeverAndVisibility) {
