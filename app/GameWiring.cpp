@@ -214,7 +214,7 @@ void WireSplashServices() {
     screens::ScreenHooks::Get().loadBattleField = [](int id, int gameType) {
         engine::Debug::Log(fmt::format("host: no field loader yet; {} {} returns to the main scene",
                                        gameType == 1 ? "stage" : "level", id));
-        PhysicalContrl::Spend();
+        if (PhysicalContrl::physicalVaule > 0) PhysicalContrl::Spend();
         Loader().LoadSceneAsync("Game", 4, {},
                                 [](const std::string&) { screens::PrventMultipleCall::reset(); });
     };
