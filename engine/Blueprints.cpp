@@ -36,35 +36,39 @@ class BlueprintPlan {
     std::string file;
     bool scene = false;
     std::vector<ObjectPlan> objects;
+    std::size_t componentCount = 0;
 
     // Builds the tree into `root` (a blueprint's instance root, made by the caller) or, with no root, the
     // scene's roots. The caller holds the build open: Awake runs after the references are bound.
     void Build(GameObject* root) const {
         InstanceContext ic;
         ic.objects.resize(objects.size());
-        std::vector<std::vector<Component*>> made(objects.size());
+        std::vector<Component*> made;  // every object's components, in order
+        made.reserve(componentCount);
         for (std::size_t i = 0; i < objects.size(); ++i) {
             const ObjectPlan& o = objects[i];
             GameObject* g = (i == 0 && root) ? root : GameObject::Create(o.name);
             if (o.transform->useTransform) o.transform->useTransform(*g);
             if (o.parent >= 0)
                 g->transform().SetParent(&ic.objects[static_cast<std::size_t>(o.parent)]->transform(), false);
-            g->setTag(o.tag);
+            if (o.tag != g->tag()) g->setTag(o.tag);
             g->setLayer(o.layer);
             ic.objects[i] = g;
             for (const Applier& a : o.transformPart.now) a(g->transform(), ic);
-            made[i].reserve(o.components.size());
             for (const auto& part : o.components) {
                 Component* c = part.type->add(*g);
                 for (const Applier& a : part.now) a(*c, ic);
-                made[i].push_back(c);
+                made.push_back(c);
             }
         }
+        std::size_t next = 0;
         for (std::size_t i = 0; i < objects.size(); ++i) {
             const ObjectPlan& o = objects[i];
             for (const Applier& a : o.transformPart.later) a(ic.objects[i]->transform(), ic);
-            for (std::size_t k = 0; k < o.components.size(); ++k)
-                for (const Applier& a : o.components[k].later) a(*made[i][k], ic);
+            for (const auto& part : o.components) {
+                Component* c = made[next++];
+                for (const Applier& a : part.later) a(*c, ic);
+            }
         }
         for (std::size_t i = 0; i < objects.size(); ++i)
             if (!objects[i].active) ic.objects[i]->SetActive(false);
@@ -135,6 +139,7 @@ class Loader : public LoadContext {
         }
         for (std::size_t i = 0; i < nodes_.size() && errors_ == 0; ++i) Properties(i);
         if (errors_ > 0) return nullptr;
+        for (const auto& o : plan_->objects) plan_->componentCount += o.components.size();
         return plan_;
     }
 
@@ -451,7 +456,7 @@ Blueprints::FolderReport Blueprints::LoadFolder(const std::string& dir) {
     const fs::path blueprints = fs::path(dir) / "blueprints";
     for (const fs::path& f : collect(blueprints)) {
         std::string text;
-        std::string path = fs::relative(f, blueprints, ec).replace_extension().generic_string();
+        std::string path = f.lexically_relative(blueprints).replace_extension().generic_string();
         if (ReadFile(f, text) && Register(path, text, f.string()))
             ++report.blueprints;
         else

@@ -7,17 +7,37 @@
 #include "engine/Component.h"
 
 // The engine's own registrations, one per source file that defines types; calling them keeps them linked.
-#define SKARNWELL_ENGINE_TYPES(X)                                                                           \
-    X(Component)                                                                                            \
-    X(Transform) X(RectTransform) X(Canvas) X(CanvasGroup) X(GraphicRaycaster) X(Graphic) X(Image) X(Text)  \
-        X(Widgets) X(Renderer) X(MeshRenderer) X(TrailRenderer) X(LineRenderer) X(SpriteRenderer)           \
-            X(ParticleSystemRenderer) X(SkinnedMeshRenderer) X(MeshFilter) X(Projector) X(Light) X(Camera)  \
-                X(AudioSource) X(Collider) X(BoxCollider) X(SphereCollider) X(CapsuleCollider) X(Rigidbody) \
-                    X(NavMeshAgent) X(Animation) X(Animator) X(ParticleSystem)
-
-#define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
-SKARNWELL_ENGINE_TYPES(SKARNWELL_DECLARE)
-#undef SKARNWELL_DECLARE
+int skarnwell_types_Component();
+int skarnwell_types_Transform();
+int skarnwell_types_RectTransform();
+int skarnwell_types_Canvas();
+int skarnwell_types_CanvasGroup();
+int skarnwell_types_GraphicRaycaster();
+int skarnwell_types_Graphic();
+int skarnwell_types_Image();
+int skarnwell_types_Text();
+int skarnwell_types_Widgets();
+int skarnwell_types_Renderer();
+int skarnwell_types_MeshRenderer();
+int skarnwell_types_TrailRenderer();
+int skarnwell_types_LineRenderer();
+int skarnwell_types_SpriteRenderer();
+int skarnwell_types_ParticleSystemRenderer();
+int skarnwell_types_SkinnedMeshRenderer();
+int skarnwell_types_MeshFilter();
+int skarnwell_types_Projector();
+int skarnwell_types_Light();
+int skarnwell_types_Camera();
+int skarnwell_types_AudioSource();
+int skarnwell_types_Collider();
+int skarnwell_types_BoxCollider();
+int skarnwell_types_SphereCollider();
+int skarnwell_types_CapsuleCollider();
+int skarnwell_types_Rigidbody();
+int skarnwell_types_NavMeshAgent();
+int skarnwell_types_Animation();
+int skarnwell_types_Animator();
+int skarnwell_types_ParticleSystem();
 
 namespace engine {
 
@@ -36,10 +56,41 @@ Registry& Reg() {
 }
 
 int LinkEngineTypes() {
+    int (*const anchors[])() = {
+        &skarnwell_types_Component,
+        &skarnwell_types_Transform,
+        &skarnwell_types_RectTransform,
+        &skarnwell_types_Canvas,
+        &skarnwell_types_CanvasGroup,
+        &skarnwell_types_GraphicRaycaster,
+        &skarnwell_types_Graphic,
+        &skarnwell_types_Image,
+        &skarnwell_types_Text,
+        &skarnwell_types_Widgets,
+        &skarnwell_types_Renderer,
+        &skarnwell_types_MeshRenderer,
+        &skarnwell_types_TrailRenderer,
+        &skarnwell_types_LineRenderer,
+        &skarnwell_types_SpriteRenderer,
+        &skarnwell_types_ParticleSystemRenderer,
+        &skarnwell_types_SkinnedMeshRenderer,
+        &skarnwell_types_MeshFilter,
+        &skarnwell_types_Projector,
+        &skarnwell_types_Light,
+        &skarnwell_types_Camera,
+        &skarnwell_types_AudioSource,
+        &skarnwell_types_Collider,
+        &skarnwell_types_BoxCollider,
+        &skarnwell_types_SphereCollider,
+        &skarnwell_types_CapsuleCollider,
+        &skarnwell_types_Rigidbody,
+        &skarnwell_types_NavMeshAgent,
+        &skarnwell_types_Animation,
+        &skarnwell_types_Animator,
+        &skarnwell_types_ParticleSystem,
+    };
     int n = 0;
-#define SKARNWELL_CALL(id) n += skarnwell_types_##id();
-    SKARNWELL_ENGINE_TYPES(SKARNWELL_CALL)
-#undef SKARNWELL_CALL
+    for (auto* anchor : anchors) n += anchor();
     return n;
 }
 

@@ -102,7 +102,11 @@ TEST(ThreadsStartupRoad, FirstStartCopiesAndASecondFindsNothingToCopy) {
 }
 
 TEST(ThreadsStartupRoad, AMissingEngineConfigurationShowsTheFailureAndSendsNothing) {
-    // The streaming folder of the test holds no built-in data.
+    // The streaming folder of the test holds no engine configuration and no packed data, only the layout
+    // files the scenes are read from.
+    for (const char* layout : {"blueprints", "scenes"})
+        fs::copy(fs::path(SKARNWELL_TEST_BUILTIN_DIR) / layout,
+                 fs::path(engine::Application::streamingAssetsPath()) / layout, fs::copy_options::recursive);
     std::string text = runRoad(60);
     EXPECT_NE(text.find("ReadAsync WWW error: "), std::string::npos) << text;
     EXPECT_NE(text.find("Can't show the resource UnPack/RoomIsFullRoot"), std::string::npos) << text;
