@@ -35,6 +35,10 @@
 #include "frame/sound/BGMusic.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/splash/SplashMediator.h"
+#include "screens/LevelStart.h"
+#include "screens/MainScreen.h"
+#include "screens/ScreenHooks.h"
+#include "screens/UIManager.h"
 #include "services/ContrastTest.h"
 #include "services/DeviceInfo.h"
 #include "services/HttpClient.h"
@@ -85,6 +89,8 @@ void AddSplash(Services& s) {
     h.initPlayerData = [] {
         tarnix::Player& p = tarnix::Player::instance();
         p.InItData();
+        // The stamina is the player's: the boot's first read came before the player was loaded.
+        PhysicalContrl().Init();
         engine::Debug::Log(fmt::format("Player: loaded ({} dollars, {} diamonds, {} coins)", p.dollars(),
                                        p.diamonds(), morlen::SaveManager::Instance()->playerConfig.coins));
     };
@@ -203,6 +209,11 @@ void AddSplashServices(Services& s) {
         (void)name;
         return std::make_shared<SplashMediator>(SplashMediator::NAME, view);
     };
+    s.frame.mediators[Zt::Entity::MediatorEnum::Game] =
+        [](const std::string& name, engine::GameObject* view) -> std::shared_ptr<ZtCore::Mediator> {
+        (void)name;
+        return std::make_shared<screens::GameMediator>(screens::GameMediator::NAME, view);
+    };
     s.listeners.push_back([]() -> std::function<void()> {
         // Watchers hear a notification before its receivers: the clips are there when "cred" starts the
         // music.
@@ -210,17 +221,21 @@ void AddSplashServices(Services& s) {
             ZtCore::HostFacade::Instance().AddWatcher([](const ZtCore::Notification& n) {
                 if (n.Name() == "cred") RegisterSoundClips();
             }));
-        // The tutorial battle is entered by the user-interface manager, which comes with the screens; until
-        // then the host takes the player to the first battle field.
-        auto battle =
-            std::make_shared<engine::Connection>(engine::Messenger::Listen("ENTER_BATTLE_SCENE", [] {
-                if (engine::SceneManager::IsRegistered("Bake_Military"))
-                    Loader().LoadSceneAsync("Bake_Military", 4, {}, {});
-            }));
-        engine::Messenger::MarkAsPermanent("ENTER_BATTLE_SCENE");
-        return [clips, battle] {
-            battle->disconnect();
+        // Until the field loader and the match flow land, a level start spends its stamina as a match would
+        // and comes straight back to the main scene with no result.
+        screens::ScreenHooks::Get().loadBattleField = [](int id, int gameType) {
+            engine::Debug::Log(fmt::format("host: no field loader yet; {} {} returns to the main scene",
+                                           gameType == 1 ? "stage" : "level", id));
+            if (PhysicalContrl::physicalVaule > 0) PhysicalContrl::Spend();
+            Loader().LoadSceneAsync("Game", 4, {},
+                                    [](const std::string&) { screens::PrventMultipleCall::reset(); });
+        };
+        return [clips] {
             clips->disconnect();
+            screens::ScreenHooks::Reset();
+            screens::PrventMultipleCall::reset();
+            screens::UIManager::ResetStatics();
+            screens::GameMediator::ResetMask();
         };
     });
 }

@@ -1,5 +1,6 @@
 #include "frame/boot/SceneComponents.h"
 
+#include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -68,4 +69,8 @@ void SceneLoadInitialize::PlayInitAni() {
 
 void SceneLoadInitialize::PlayInitAni(engine::Transform& t) {
     for (auto* a : t.gameObject().GetComponentsInChildren<engine::Animation>(false)) a->Play();
+}
+
+ENGINE_COMPONENT_TYPES(GameLoaded) {
+    engine::ComponentTypes::Define<GameLoaded>("GameLoaded").Base<engine::Component>();
 }

@@ -229,7 +229,9 @@ TEST_F(Splash, DirectBattleEntryHonoursTheGuard) {
 namespace {
 TEST_F(Splash, TheLoginPanelTemplatePressedThroughTheUi) {
     Zt::Framework::LinkComponentTypes();
-    ASSERT_EQ(engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR).failed, 0);
+    // The folder also holds the game's screens, whose types the frame's tests do not link; the login
+    // panel's file must load.
+    engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
     auto* bp = engine::Resources::Load<engine::Blueprint>("UnPack/Dungeon/KpLoginPanel");
     ASSERT_NE(bp, nullptr);
     engine::GameObject* panel = engine::Instantiate(bp);
