@@ -2,6 +2,8 @@
 #include <string>
 
 #include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+#include "shooting/arrows/ArrowObject.h"
 #include "targets/TargetController.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
@@ -177,4 +179,25 @@ void TargetManager::PauseRoundAnim(int round) {
     for (const auto& t : GetRoundTargets(round))
         if (!t->IsDead)
             if (auto* a = t->animPlayer()) a->PauseAnimation();
+}
+
+void TargetObject::MultiOnCollider(const ShootData& /*data*/, const ShootResult& /*result*/, int index) {
+    reportedHits.push_back(index);
+}
+
+void TargetObject::attachArrow(engine::Collider* collider, ArrowObject* arrow) {
+    if (!collider || !arrow) return;
+    arrow->transform().SetParent(&collider->transform(), true);
+}
+
+engine::Animator* TargetObject::animator() const {
+    return gameObject ? gameObject->GetComponent<engine::Animator>() : nullptr;
+}
+
+void TargetObject::spark(engine::Transform* at) {
+    if (at) ++sparks;
+}
+
+void TargetObject::sparkleOnCollision(ArrowObject* arrow) {
+    if (arrow) ++sparkles;
 }
