@@ -1,6 +1,7 @@
 #include <charconv>
 #include <string>
 
+#include "engine/ComponentTypes.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "shooting/arrows/ArrowObject.h"
@@ -200,4 +201,47 @@ void TargetObject::spark(engine::Transform* at) {
 
 void TargetObject::sparkleOnCollision(ArrowObject* arrow) {
     if (arrow) ++sparkles;
+}
+
+ENGINE_COMPONENT_TYPES(TargetController) {
+    using tarnix::TargetController;
+    engine::ComponentTypes::DefineEnum<ObstacleType>({{"None", ObstacleType::None},
+                                                      {"Woman", ObstacleType::Woman},
+                                                      {"Bee", ObstacleType::Bee},
+                                                      {"OilDrum", ObstacleType::OilDrum},
+                                                      {"KPObstacle", ObstacleType::KPObstacle},
+                                                      {"KPMonster", ObstacleType::KPMonster},
+                                                      {"KPMonsterBullet", ObstacleType::KPMonsterBullet}});
+    engine::ComponentTypes::DefineEnum<TargetPromptType>({{"None", TargetPromptType::None},
+                                                          {"CanAttack", TargetPromptType::CanAttack},
+                                                          {"ForbidAttack", TargetPromptType::ForbidAttack}});
+    // The listed colliders and their scores, as two lists of the same length.
+    engine::ComponentTypes::Define<TargetController>("TargetController")
+        .Base<engine::Component>()
+        .Field("TcType", &TargetController::TcType)
+        .Field("CameraFollow", &TargetController::CameraFollow)
+        .Field("promptType", &TargetController::promptType)
+        .Prop(
+            "colliders",
+            [](const TargetController& t) {
+                std::vector<engine::Collider*> out;
+                for (const auto& e : t.entities) out.push_back(e.collider.get());
+                return out;
+            },
+            [](TargetController& t, std::vector<engine::Collider*> cs) {
+                t.entities.resize(cs.size());
+                for (std::size_t i = 0; i < cs.size(); ++i) t.entities[i].collider = cs[i];
+            })
+        .Prop(
+            "scores",
+            [](const TargetController& t) {
+                std::vector<int> out;
+                for (const auto& e : t.entities) out.push_back(e.score);
+                return out;
+            },
+            [](TargetController& t, std::vector<int> ss) {
+                if (t.entities.size() < ss.size()) t.entities.resize(ss.size());
+                for (std::size_t i = 0; i < ss.size(); ++i) t.entities[i].score = ss[i];
+            });
+    engine::ComponentTypes::Define<ExplodingFruit>("ExplodingFruit").Base<engine::Component>();
 }
