@@ -42,6 +42,10 @@
 #include "frame/sound/SoundManager.h"
 #include "frame/splash/SplashHooks.h"
 #include "frame/splash/SplashMediator.h"
+#include "screens/LevelStart.h"
+#include "screens/MainScreen.h"
+#include "screens/ScreenHooks.h"
+#include "screens/UIManager.h"
 #include "services/ContrastTest.h"
 #include "services/DeviceInfo.h"
 #include "services/HttpClient.h"
@@ -91,6 +95,8 @@ void WireSplash() {
     h.initPlayerData = [] {
         tarnix::Player& p = tarnix::Player::instance();
         p.InItData();
+        // The stamina is the player's: the boot's first read came before the player was loaded.
+        PhysicalContrl().Init();
         engine::Debug::Log(fmt::format("Player: loaded ({} dollars, {} diamonds, {} coins)", p.dollars(),
                                        p.diamonds(), morlen::SaveManager::Instance()->playerConfig.coins));
     };
@@ -198,23 +204,25 @@ void WireSplashServices() {
         (void)name;
         return std::make_shared<SplashMediator>(SplashMediator::NAME, view);
     };
-    // The tutorial battle is entered by the user-interface manager, which comes with the screens; until then
-    // the host takes the player to the first battle field.
-    static int listener = 0;
-    if (!engine::Messenger::HasListeners("ENTER_BATTLE_SCENE")) {
-        listener = engine::Messenger::AddListener("ENTER_BATTLE_SCENE", [] {
-            if (engine::SceneManager::IsRegistered("Bake_Military"))
-                Loader().LoadSceneAsync("Bake_Military", 4, {}, {});
-        });
-        engine::Messenger::MarkAsPermanent("ENTER_BATTLE_SCENE");
-    }
-    (void)listener;
+    Zt::Entity::MediatorPlug::preDefined()[Zt::Entity::MediatorEnum::Game] =
+        [](const std::string& name, engine::GameObject* view) -> std::shared_ptr<ZtCore::Mediator> {
+        (void)name;
+        return std::make_shared<screens::GameMediator>(screens::GameMediator::NAME, view);
+    };
+    // Until the field loader and the match flow land, a level start spends its stamina as a match would
+    // and comes straight back to the main scene with no result.
+    screens::ScreenHooks::Get().loadBattleField = [](int id, int gameType) {
+        engine::Debug::Log(fmt::format("host: no field loader yet; {} {} returns to the main scene",
+                                       gameType == 1 ? "stage" : "level", id));
+        if (PhysicalContrl::physicalVaule > 0) PhysicalContrl::Spend();
+        Loader().LoadSceneAsync("Game", 4, {},
+                                [](const std::string&) { screens::PrventMultipleCall::reset(); });
+    };
 }
 }  // namespace
 
 void WireGame() {
-    static int credWatcher = 0;
-    ZtCore::HostFacade::Instance().RemoveWatcher(credWatcher);
+    static engine::Connection credWatcher;
     // Watchers hear a notification before its receivers: the clips are there when "cred" starts the music.
     credWatcher = ZtCore::HostFacade::Instance().AddWatcher([](const ZtCore::Notification& n) {
         if (n.Name() == "cred") RegisterSoundClips();
@@ -231,6 +239,11 @@ void UnwireGame() {
     SceneHooks::ResetAll();
     RenderHooks::ResetAll();
     Zt::Entity::MediatorPlug::preDefined().erase(Zt::Entity::MediatorEnum::Splash);
+    Zt::Entity::MediatorPlug::preDefined()[Zt::Entity::MediatorEnum::Game] = nullptr;
+    screens::ScreenHooks::Reset();
+    screens::PrventMultipleCall::reset();
+    screens::UIManager::ResetStatics();
+    screens::GameMediator::ResetMask();
     tarnix::Analytics::Reset();
     morlen::SaveManager::UninstallSoundSwitch();
     PhysicalContrl::playerHp = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/Connection.h"
 #include "engine/GameObject.h"
 #include "engine/SendMessage.h"
 #include "engine/services/PlatformServices.h"
@@ -18,7 +19,7 @@ using tarnix::NativeInterface;
 
 struct StoreSide {
     engine::StoreBridge* store = nullptr;
-    int init = 0, owned = 0, purchase = 0;
+    engine::Connections listeners;
 };
 StoreSide side;
 
@@ -36,18 +37,18 @@ void WireStoreSide() {
     const std::vector<std::string> skus{IAPManager::SKU_TOXIC_TOOTH_GIFT_PACK,
                                         IAPManager::SKU_BEST_VALUE_GIFT_PACK,
                                         IAPManager::SKU_ULTIMATE_TOOTH_GIFT_PACK};
-    side.init = store.onInitialized.Add([skus](bool ok, const std::string& message) {
+    side.listeners += store.onInitialized.Add([skus](bool ok, const std::string& message) {
         if (ok)
             side.store->QueryOwnedProducts(skus);
         else
             Send("IAPManager|OnError|-1|" + message);
     });
-    side.owned = store.onOwnedProducts.Add([](const std::vector<engine::OwnedProduct>& products) {
+    side.listeners += store.onOwnedProducts.Add([](const std::vector<engine::OwnedProduct>& products) {
         std::string m = "IAPManager|OnPurchasesUpdated";
         for (const auto& p : products) m += "|" + p.sku;
         Send(m);
     });
-    side.purchase =
+    side.listeners +=
         store.onPurchase.Add([](const std::string& sku, engine::PurchaseResult r, const std::string& why) {
             if (r == engine::PurchaseResult::Bought)
                 Send("IAPManager|OnPurchasesUpdated|" + sku);
@@ -67,13 +68,8 @@ void WireStoreSide() {
 }
 
 void UnwireStoreSide() {
-    // A store replaced meanwhile took its handlers with it.
-    if (side.store && side.store == &engine::PlatformServices::store()) {
-        side.store->onInitialized.Remove(side.init);
-        side.store->onOwnedProducts.Remove(side.owned);
-        side.store->onPurchase.Remove(side.purchase);
-    }
-    side = {};
+    side.listeners.DisconnectAll();
+    side.store = nullptr;
 }
 
 void FromEnvironment(std::string& setting, const char* name) {

@@ -198,7 +198,7 @@ void CopyOnInstall::ApplicationOn(engine::Component* worker, DataCore& dataCore,
                                   std::function<void(float)> /*onProgress*/) {
     std::string root = ConfigRoot::PersistRootPath();
     CfgPath = (fs::path(root) / MarkerName).string();
-    auto* cfg = dynamic_cast<const EngineCfg*>(dataCore.engCfg().get());
+    const EngineCfg* cfg = dataCore.engCfg().get();
     mCfgCode = cfg ? cfg->CfgVersionCode : 0;
     mResCode = cfg ? cfg->ResVersionCode : 0;
     int status = check(root, mCfgCode, mResCode);

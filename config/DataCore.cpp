@@ -72,11 +72,12 @@ DataCore::DataCore() {
     dataReady_ = false;
 }
 
-void DataCore::setEngineCfg(std::shared_ptr<BaseData> cfg) {
+void DataCore::setEngineCfg(std::shared_ptr<const EngineCfg> cfg) {
     engCfg_ = std::move(cfg);
     abVersion_.reset();
-    if (const auto* e = dynamic_cast<const EngineCfg*>(engCfg_.get()))
-        abVersion_ = std::make_unique<ABVersion>(deviceIdentifier ? deviceIdentifier() : std::string(), *e);
+    if (engCfg_)
+        abVersion_ =
+            std::make_unique<ABVersion>(deviceIdentifier ? deviceIdentifier() : std::string(), *engCfg_);
     if (engCfg_ && variantOf)
         abVer_ = variantOf(*engCfg_);
     else

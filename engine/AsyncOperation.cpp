@@ -18,7 +18,7 @@ void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> fn) {
         fn(*this);
         return;
     }
-    completed_.Add(std::move(fn));
+    completed_.push_back(std::move(fn));
 }
 
 std::shared_ptr<AsyncOperation> AsyncOperation::Start(int frames, std::function<void()> finish) {
@@ -60,8 +60,10 @@ void AsyncOperation::Complete() {
     }
     progress_ = 1.0f;
     done_ = true;
-    completed_.Invoke(*this);
-    completed_.Clear();
+    // One added meanwhile runs at once, as the operation is done.
+    auto handlers = std::move(completed_);
+    completed_.clear();
+    for (auto& h : handlers) h(*this);
 }
 
 void AsyncOperations::Add(std::shared_ptr<AsyncOperation> op, int frames, std::function<void()> finish,

@@ -28,8 +28,9 @@ struct State {
     std::map<std::string, Channel> channels;
     std::set<std::string> permanent;
     int nextId = 0;
-    bool hooked = false;      // the reset hook, once
-    bool subscribed = false;  // the scene-load cleanup; a reset clears the scene events
+    bool hooked = false;          // the reset hook, once
+    Connection sceneLoadCleanup;  // a reset clears the scene events, and with them this
+    std::shared_ptr<int> alive = std::make_shared<int>(0);  // watched by the listeners' connections
 };
 State& S() {
     static State s;
@@ -44,12 +45,10 @@ void Hook() {
             State& st = S();
             st.channels.clear();
             st.permanent.clear();
-            st.subscribed = false;
         });
     }
-    if (!s.subscribed) {
-        s.subscribed = true;
-        SceneManager::sceneLoading().Add([](const std::string&, LoadSceneMode mode) {
+    if (!s.sceneLoadCleanup.connected()) {
+        s.sceneLoadCleanup = SceneManager::sceneLoading().Add([](const std::string&, LoadSceneMode mode) {
             if (mode == LoadSceneMode::Single) Messenger::Cleanup();
         });
     }
@@ -106,6 +105,23 @@ bool Messenger::StillListening(const std::string& channel, int id) {
     for (const auto& l : it->second.listeners)
         if (l.first == id) return true;
     return false;
+}
+
+struct Messenger::ListenerLink : ConnectionLink {
+    ListenerLink(std::string c, int i) : channel(std::move(c)), id(i), state(S().alive) {}
+    std::string channel;
+    int id;
+    std::weak_ptr<int> state;
+
+  protected:
+    void OnDisconnect() override {
+        if (!state.expired()) Messenger::RemoveListener(channel, id);
+    }
+    bool SourceAlive() const override { return !state.expired() && Messenger::StillListening(channel, id); }
+};
+
+Connection Messenger::ConnectionOf(const std::string& channel, int id) {
+    return Connection(std::make_shared<ListenerLink>(channel, id));
 }
 
 void Messenger::MarkAsPermanent(const std::string& channel) {

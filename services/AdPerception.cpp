@@ -51,27 +51,21 @@ void AdPerception::EnsureProvider() {
 
 void AdPerception::Start() {
     EnsureProvider();
-    uiOpenId_ = engine::Messenger::AddListener("UI_OPEN", [this](UIEnum ui) { OnUIOpen(ui); });
-    uiCloseId_ = engine::Messenger::AddListener("UI_CLOSE", [this](UIEnum ui) { OnUIClose(ui); });
-    interstitialId_ = engine::Messenger::AddListener(
-        "ON_PLAY_INTERSTITIAL",
-        [this](int level, int weaponLevel) { OnPlayInterstitialAd(level, weaponLevel); });
+    listeners_ += engine::Messenger::Listen("UI_OPEN", [this](UIEnum ui) { OnUIOpen(ui); });
+    listeners_ += engine::Messenger::Listen("UI_CLOSE", [this](UIEnum ui) { OnUIClose(ui); });
+    listeners_ += engine::Messenger::Listen("ON_PLAY_INTERSTITIAL", [this](int level, int weaponLevel) {
+        OnPlayInterstitialAd(level, weaponLevel);
+    });
     for (const char* ch : {"UI_OPEN", "UI_CLOSE", "ON_PLAY_INTERSTITIAL"})
         engine::Messenger::MarkAsPermanent(ch);
-    sceneId_ = engine::SceneManager::activeSceneChanged().Add(
+    listeners_ += engine::SceneManager::activeSceneChanged().Add(
         [this](engine::Scene, engine::Scene current) { OnSceneChange(current.name()); });
-    listening_ = true;
 }
 
 void AdPerception::OnDestroy() {
     Game::CancelCall(cor);
     Game::CancelCall(battleEndInterstitialAdCor);
-    if (!listening_) return;
-    engine::Messenger::RemoveListener("UI_OPEN", uiOpenId_);
-    engine::Messenger::RemoveListener("UI_CLOSE", uiCloseId_);
-    engine::Messenger::RemoveListener("ON_PLAY_INTERSTITIAL", interstitialId_);
-    engine::SceneManager::activeSceneChanged().Remove(sceneId_);
-    listening_ = false;
+    listeners_.DisconnectAll();
 }
 
 void AdPerception::Update() {

@@ -26,17 +26,12 @@ IronsrcAdProvider::IronsrcAdProvider() {
 
 IronsrcAdProvider::~IronsrcAdProvider() {
     Game::CancelCall(rewardedCor);
-    // The service may have been replaced (a fresh run); then its events went with it.
-    if (sdk_ == &engine::PlatformServices::ads())
-        for (auto& u : unsubscribe_) u();
+    listeners_.DisconnectAll();
 }
 
 void IronsrcAdProvider::Subscribe() {
     engine::AdMediation& s = *sdk_;
-    auto keep = [this](auto& event, auto handler) {
-        int id = event.Add(std::move(handler));
-        unsubscribe_.push_back([&event, id] { event.Remove(id); });
-    };
+    auto keep = [this](auto& event, auto handler) { listeners_ += event.Add(std::move(handler)); };
     keep(s.onBannerLoaded, [this] { bannerState = AdState::Loaded; });
     keep(s.onBannerLoadFailed, [this](const engine::AdError&) { bannerState = AdState::Failure; });
     keep(s.onInterstitialReady, [this] { interstitialState = AdState::Loaded; });

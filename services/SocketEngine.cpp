@@ -14,10 +14,11 @@ void SocketEngine::OnLogin(const ServerEndPoint& server) {
     conn_ = std::make_unique<engine::TcpClient>();
     conn_->framing = engine::TcpClient::Framing::Lines;
     // The client's events die with it, and it lives no longer than this object.
-    conn_->onConnected.Add([this] { OnConnect(); });
-    conn_->onReceived.Add([this](const std::string& m) { OnData(m); });
-    conn_->onClosed.Add([this] { OnDisconnect(); });
-    conn_->onError.Add([this](const std::string& e) { OnException(e); });
+    listeners_.DisconnectAll();
+    listeners_ += conn_->onConnected.Add([this] { OnConnect(); });
+    listeners_ += conn_->onReceived.Add([this](const std::string& m) { OnData(m); });
+    listeners_ += conn_->onClosed.Add([this] { OnDisconnect(); });
+    listeners_ += conn_->onError.Add([this](const std::string& e) { OnException(e); });
     conn_->Connect(server.host, server.port);
 }
 

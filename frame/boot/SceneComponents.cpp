@@ -1,5 +1,6 @@
 #include "frame/boot/SceneComponents.h"
 
+#include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -39,7 +40,7 @@ void GameMainPanel::Awake() {
 void GameMainPanel::Start() {
     if (!btnLogin) return;
     engine::Ref<GameMainPanel> self(this);
-    btnLogin->onClick.AddListener([self] {
+    login_ += btnLogin->onClick.AddListener([self] {
         if (GameMainPanel* p = self.get()) p->OnLogin();
     });
 }
@@ -67,4 +68,8 @@ void SceneLoadInitialize::PlayInitAni() {
 
 void SceneLoadInitialize::PlayInitAni(engine::Transform& t) {
     for (auto* a : t.gameObject().GetComponentsInChildren<engine::Animation>(false)) a->Play();
+}
+
+ENGINE_COMPONENT_TYPES(GameLoaded) {
+    engine::ComponentTypes::Define<GameLoaded>("GameLoaded").Base<engine::Component>();
 }

@@ -228,17 +228,17 @@ TEST(ConfigPaths, PathTextFollowsTheVariantAndTheRoot) {
 }
 
 TEST(DataCore, TheEngineConfigurationSetsTheVariantThroughItsHook) {
-    struct Cfg : BaseData {
+    struct Cfg : EngineCfg {
         int variant = 2;
     };
     DataCore core;
     core.setEngineCfg(std::make_shared<Cfg>());
     EXPECT_EQ(core.abVer(), 0);
-    DataCore::variantOf = [](const BaseData& cfg) { return static_cast<const Cfg&>(cfg).variant; };
+    DataCore::variantOf = [](const EngineCfg& cfg) { return static_cast<const Cfg&>(cfg).variant; };
     core.setEngineCfg(std::make_shared<Cfg>());
-    DataCore::variantOf = nullptr;
     EXPECT_EQ(core.abVer(), 2);
     EXPECT_EQ(ConfigBase::curVersion, 2);
+    DataCore::variantOf = nullptr;
     // The path text follows the variant folder once it holds a file.
     BowCfgProxy proxy;
     std::filesystem::create_directories(engine::Application::persistentDataPath() + "/ReadWritePath/v2");

@@ -25,9 +25,11 @@ void RegisterScenes() {
 TEST(Scenes, SingleLoadReplacesScenesAndKeepsPersistentObjects) {
     RegisterScenes();
     std::vector<std::string> events;
-    SceneManager::sceneLoaded().Add([&](Scene s, LoadSceneMode) { events.push_back("loaded " + s.name()); });
-    SceneManager::sceneUnloaded().Add([&](Scene s) { events.push_back("unloaded " + s.name()); });
-    SceneManager::activeSceneChanged().Add(
+    Connections heard;
+    heard += SceneManager::sceneLoaded().Add(
+        [&](Scene s, LoadSceneMode) { events.push_back("loaded " + s.name()); });
+    heard += SceneManager::sceneUnloaded().Add([&](Scene s) { events.push_back("unloaded " + s.name()); });
+    heard += SceneManager::activeSceneChanged().Add(
         [&](Scene a, Scene b) { events.push_back("active " + a.name() + "->" + b.name()); });
 
     SceneManager::LoadScene("One");

@@ -66,7 +66,7 @@ TEST(SceneNames, ShootingFieldsByExactName) {
 TEST(SceneComponents, GameAndGameLoadedSendReady) {
     Cleared cleared;
     int ready = 0;
-    int w = ZtCore::HostFacade::Instance().AddWatcher(
+    auto watcher = ZtCore::HostFacade::Instance().AddWatcher(
         [&](const ZtCore::Notification& n) { ready += n.Name() == "ready"; });
     std::vector<std::string> shown;
     BootHooks::Get().instantiateResource = [&](const std::string& p) {
@@ -77,7 +77,6 @@ TEST(SceneComponents, GameAndGameLoadedSendReady) {
     engine::GameObject::Create("l")->AddComponent<GameLoaded>();
     EXPECT_EQ(ready, 2);
     EXPECT_EQ(shown, std::vector<std::string>{"UnPack/GameRootNew"});
-    ZtCore::HostFacade::Instance().RemoveWatcher(w);
 }
 
 namespace {

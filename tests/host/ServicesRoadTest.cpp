@@ -10,6 +10,7 @@
 #include "Scenes.h"
 #include "Transcript.h"
 #include "engine/Application.h"
+#include "engine/Connection.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
 #include "engine/net/LocalServers.h"
@@ -36,7 +37,7 @@ TEST(ThreadsServicesRoad, WithoutNetworkTheLookupFailsOncePerAttemptAndTheGameGo
         host::WireStartup(&transcript);
         host::RegisterScenes();
         engine::SceneManager::LoadScene("Splash");
-        int w = ZtCore::HostFacade::Instance().AddWatcher(
+        engine::Connection watching = ZtCore::HostFacade::Instance().AddWatcher(
             [&](const ZtCore::Notification& n) { cred |= n.Name() == "cred"; });
         auto stepFor = [](double seconds, float dt) {
             auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -48,7 +49,7 @@ TEST(ThreadsServicesRoad, WithoutNetworkTheLookupFailsOncePerAttemptAndTheGameGo
         stepFor(0.5, 1.0f / 60.0f);
         engine::Application::Step(30.0f);  // the next attempt is due
         stepFor(0.5, 1.0f / 60.0f);
-        ZtCore::HostFacade::Instance().RemoveWatcher(w);
+        watching.disconnect();
         engine::Application::Quit();
         host::UnwireStartup();
         engine::Debug::SetSink([](const engine::LogEntry&) {});

@@ -43,10 +43,10 @@ std::string runRoad(int frames = 3000) {
         engine::SceneManager::LoadScene("Splash");
         // The worker writes to the transcript too: wait on the main thread's notification, not on the text.
         bool cred = false;
-        int w = ZtCore::HostFacade::Instance().AddWatcher(
+        auto watcher = ZtCore::HostFacade::Instance().AddWatcher(
             [&](const ZtCore::Notification& n) { cred |= n.Name() == "cred"; });
         stepUntil([&] { return cred; }, frames);
-        ZtCore::HostFacade::Instance().RemoveWatcher(w);
+        watcher.disconnect();
         engine::Application::StepFrames(2);
         engine::Application::Quit();
         host::UnwireStartup();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Application.h"
+#include "engine/Connection.h"
 #include "engine/Debug.h"
 #include "engine/SendMessage.h"
 #include "engine/services/PlatformServices.h"
@@ -101,7 +102,8 @@ TEST_F(Store, ErrorCodesCallTheirReceiversAndStartFailuresRestart) {
                                     &IAPManager::OnPurchaseError, &IAPManager::OnAcknowledgedError,
                                     &IAPManager::OnNoTransRestore};
     int heard[5] = {};
-    for (int i = 0; i < 5; ++i) receivers[i]->Add([&heard, i] { ++heard[i]; });
+    engine::Connections listening;
+    for (int i = 0; i < 5; ++i) listening += receivers[i]->Add([&heard, i] { ++heard[i]; });
     for (const Case& c : cases) {
         std::fill(std::begin(heard), std::end(heard), 0);
         NativeInterface::OnNativeCall("IAPManager|OnError|" + std::to_string(c.code) + "|boom");
@@ -109,7 +111,8 @@ TEST_F(Store, ErrorCodesCallTheirReceiversAndStartFailuresRestart) {
         EXPECT_EQ(IAPManager::restartPending(), c.restarts) << c.code;
         engine::Application::Reset();
         IAPManager::ResetStatics();
-        for (int i = 0; i < 5; ++i) receivers[i]->Add([&heard, i] { ++heard[i]; });
+        listening.DisconnectAll();
+        for (int i = 0; i < 5; ++i) listening += receivers[i]->Add([&heard, i] { ++heard[i]; });
     }
 }
 

@@ -4,8 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
-
-#include "engine/Event.h"
+#include <vector>
 
 namespace engine {
 
@@ -43,7 +42,7 @@ class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
     bool done_ = false;
     std::string error_;
     float progress_ = 0.0f;
-    Event<AsyncOperation&> completed_;
+    std::vector<std::function<void(AsyncOperation&)>> completed_;
 };
 
 // The pending operations, advanced once per frame by the frame loop.

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Connection.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -87,6 +88,12 @@ class Messenger {
     }
     // Removing an id that is not there does nothing.
     static void RemoveListener(const std::string& channel, int id);
+    // As AddListener, but the listener stays only while the returned connection does.
+    template <class F>
+    static Connection Listen(const std::string& channel, F&& callback) {
+        int id = AddListener(channel, std::forward<F>(callback));
+        return ConnectionOf(channel, id);
+    }
 
     // Calls every listener of the channel present when the broadcast starts; one removed meanwhile is
     // skipped, one added meanwhile waits for the next broadcast. Nothing happens on a channel nobody
@@ -134,6 +141,8 @@ class Messenger {
                                                                        std::type_index sig,
                                                                        const std::string& sigText);
     static bool StillListening(const std::string& channel, int id);
+    struct ListenerLink;
+    static Connection ConnectionOf(const std::string& channel, int id);
 };
 
 }  // namespace engine

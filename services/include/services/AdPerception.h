@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Connection.h"
 #include "frame/splash/UIEnum.h"
 
 namespace tarnix {
@@ -60,8 +61,7 @@ class AdPerception : public engine::Component {
 
     engine::RoutineHandle cor;
     engine::RoutineHandle battleEndInterstitialAdCor;
-    int uiOpenId_ = 0, uiCloseId_ = 0, interstitialId_ = 0, sceneId_ = 0;
-    bool listening_ = false;
+    engine::Connections listeners_;
 };
 
 }  // namespace tarnix

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/Connection.h"
 #include "engine/Routine.h"
 #include "services/AdManager.h"
 
@@ -61,7 +62,7 @@ class IronsrcAdProvider : public AdProvider {
     // The caller of the wait under way, answered at most once.
     std::shared_ptr<Wait> waiting_;
     engine::AdMediation* sdk_ = nullptr;
-    std::vector<std::function<void()>> unsubscribe_;
+    engine::Connections listeners_;
 };
 
 }  // namespace tarnix

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Connection.h"
+
 namespace engine {
 class TcpClient;
 }
@@ -46,6 +48,7 @@ class SocketEngine {
   private:
     ServerEndPoint endPoint_;
     std::unique_ptr<engine::TcpClient> conn_;
+    engine::Connections listeners_;  // after conn_: they go first
     // Queued receive calls check it: they may run after this object is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -52,9 +52,10 @@ class Splash : public soundtest::SoundTest {
         for (const char* p :
              {"UnPack/QuitRootPaneNew", "UnPack/Dungeon/KpLoadingRoot", "UnPack/Dungeon/PausePanelKP"})
             engine::Resources::RegisterBlueprint(p, [](engine::GameObject&) {});
-        engine::Messenger::AddListener(
+        heard += engine::Messenger::Listen(
             "UI_OPEN", [this](tarnix::UIEnum kind) { opened.push_back(static_cast<int>(kind)); });
-        engine::Messenger::AddListener("ENTER_BATTLE_SCENE", [this] { log.push_back("ENTER_BATTLE_SCENE"); });
+        heard +=
+            engine::Messenger::Listen("ENTER_BATTLE_SCENE", [this] { log.push_back("ENTER_BATTLE_SCENE"); });
 
         view = engine::GameObject::Create<engine::RectTransform>("KpLoginPanel");
         auto* v = view->AddComponent<SplashView>();
@@ -97,6 +98,7 @@ class Splash : public soundtest::SoundTest {
     bool tutorialGroup = false;
     std::vector<std::string> log;
     std::vector<int> opened;
+    engine::Connections heard;
     std::function<void(bool)> pendingLoad;
 };
 
@@ -226,7 +228,9 @@ TEST_F(Splash, DirectBattleEntryHonoursTheGuard) {
 namespace {
 TEST_F(Splash, TheLoginPanelTemplatePressedThroughTheUi) {
     Zt::Framework::LinkComponentTypes();
-    ASSERT_EQ(engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR).failed, 0);
+    // The folder also holds the game's screens, whose types the frame's tests do not link; the login
+    // panel's file must load.
+    engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
     auto* bp = engine::Resources::Load<engine::Blueprint>("UnPack/Dungeon/KpLoginPanel");
     ASSERT_NE(bp, nullptr);
     engine::GameObject* panel = engine::Instantiate(bp);

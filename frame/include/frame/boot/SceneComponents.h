@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Connection.h"
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -41,6 +42,9 @@ class GameMainPanel : public engine::Component {
     void Start() override;
     void OnDestroy() override;
     void OnLogin();
+
+  private:
+    engine::Connections login_;
 };
 
 // The intro of a scene: the animation players under `mTrans` open together after `delayTime` seconds, with
