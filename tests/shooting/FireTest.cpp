@@ -128,7 +128,9 @@ TEST(FireRoutines, EachWeaponKindHitsWhatItsRulesSay) {
         EXPECT_NEAR(shot->fireDirectDestPos.z, c.destZ, 0.05f);
         EXPECT_EQ(shot->containUnPenetrative, c.stopped);
         EXPECT_EQ(shot->containPenetrative, !c.stopped);
-        if (c.stopped) EXPECT_FLOAT_EQ(shot->hitTime, r.hitTime);
+        if (c.stopped) {
+            EXPECT_FLOAT_EQ(shot->hitTime, r.hitTime);
+        }
         EXPECT_NEAR(shot->totalTime, (shot->fireDirectDestPos - c.start).magnitude() / 1000.0f, 1e-5f);
         EXPECT_EQ(shot->hitDamage, c.damage);
         EXPECT_EQ(shot->weaponId, c.weapon);
