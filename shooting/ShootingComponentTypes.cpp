@@ -1,8 +1,9 @@
 #include "shooting/ShootingComponentTypes.h"
 
-#define SKARNWELL_SHOOTING_TYPES(X)                                                                        \
-    X(ArmView)                                                                                             \
-    X(ArmController) X(GunShellController) X(Crosshairs) X(ArrowObject) X(ArrowEffects) X(LocalMoveCamera) \
+#define SKARNWELL_SHOOTING_TYPES(X)                                                       \
+    X(ArmView)                                                                            \
+    X(ArmController)                                                                      \
+    X(GunShellController) X(Crosshairs) X(ArrowObject) X(ArrowEffects) X(LocalMoveCamera) \
         X(CameraShakeEffect) X(BulletController) X(Bow) X(ShotEffects) X(TargetController)
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
