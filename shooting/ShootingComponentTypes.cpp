@@ -1,22 +1,34 @@
 #include "shooting/ShootingComponentTypes.h"
 
-#define SKARNWELL_SHOOTING_TYPES(X)                                                       \
-    X(ArmView)                                                                            \
-    X(ArmController)                                                                      \
-    X(GunShellController) X(Crosshairs) X(ArrowObject) X(ArrowEffects) X(LocalMoveCamera) \
-        X(CameraShakeEffect) X(BulletController) X(Bow) X(ShotEffects) X(TargetController)
-
-#define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
-SKARNWELL_SHOOTING_TYPES(SKARNWELL_DECLARE)
-#undef SKARNWELL_DECLARE
+int skarnwell_types_ArmView();
+int skarnwell_types_ArmController();
+int skarnwell_types_GunShellController();
+int skarnwell_types_Crosshairs();
+int skarnwell_types_ArrowObject();
+int skarnwell_types_ArrowEffects();
+int skarnwell_types_LocalMoveCamera();
+int skarnwell_types_CameraShakeEffect();
+int skarnwell_types_BulletController();
+int skarnwell_types_Bow();
+int skarnwell_types_ShotEffects();
+int skarnwell_types_TargetController();
 
 namespace shooting {
 
 int LinkComponentTypes() {
     int n = 0;
-#define SKARNWELL_CALL(id) n += skarnwell_types_##id();
-    SKARNWELL_SHOOTING_TYPES(SKARNWELL_CALL)
-#undef SKARNWELL_CALL
+    n += skarnwell_types_ArmView();
+    n += skarnwell_types_ArmController();
+    n += skarnwell_types_GunShellController();
+    n += skarnwell_types_Crosshairs();
+    n += skarnwell_types_ArrowObject();
+    n += skarnwell_types_ArrowEffects();
+    n += skarnwell_types_LocalMoveCamera();
+    n += skarnwell_types_CameraShakeEffect();
+    n += skarnwell_types_BulletController();
+    n += skarnwell_types_Bow();
+    n += skarnwell_types_ShotEffects();
+    n += skarnwell_types_TargetController();
     return n;
 }
 
