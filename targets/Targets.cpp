@@ -1,7 +1,10 @@
 #include <charconv>
 #include <string>
 
+#include "engine/ComponentTypes.h"
 #include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+#include "shooting/arrows/ArrowObject.h"
 #include "targets/TargetController.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
@@ -177,4 +180,68 @@ void TargetManager::PauseRoundAnim(int round) {
     for (const auto& t : GetRoundTargets(round))
         if (!t->IsDead)
             if (auto* a = t->animPlayer()) a->PauseAnimation();
+}
+
+void TargetObject::MultiOnCollider(const ShootData& /*data*/, const ShootResult& /*result*/, int index) {
+    reportedHits.push_back(index);
+}
+
+void TargetObject::attachArrow(engine::Collider* collider, ArrowObject* arrow) {
+    if (!collider || !arrow) return;
+    arrow->transform().SetParent(&collider->transform(), true);
+}
+
+engine::Animator* TargetObject::animator() const {
+    return gameObject ? gameObject->GetComponent<engine::Animator>() : nullptr;
+}
+
+void TargetObject::spark(engine::Transform* at) {
+    if (at) ++sparks;
+}
+
+void TargetObject::sparkleOnCollision(ArrowObject* arrow) {
+    if (arrow) ++sparkles;
+}
+
+ENGINE_COMPONENT_TYPES(TargetController) {
+    using tarnix::TargetController;
+    engine::ComponentTypes::DefineEnum<ObstacleType>({{"None", ObstacleType::None},
+                                                      {"Woman", ObstacleType::Woman},
+                                                      {"Bee", ObstacleType::Bee},
+                                                      {"OilDrum", ObstacleType::OilDrum},
+                                                      {"KPObstacle", ObstacleType::KPObstacle},
+                                                      {"KPMonster", ObstacleType::KPMonster},
+                                                      {"KPMonsterBullet", ObstacleType::KPMonsterBullet}});
+    engine::ComponentTypes::DefineEnum<TargetPromptType>({{"None", TargetPromptType::None},
+                                                          {"CanAttack", TargetPromptType::CanAttack},
+                                                          {"ForbidAttack", TargetPromptType::ForbidAttack}});
+    // The listed colliders and their scores, as two lists of the same length.
+    engine::ComponentTypes::Define<TargetController>("TargetController")
+        .Base<engine::Component>()
+        .Field("TcType", &TargetController::TcType)
+        .Field("CameraFollow", &TargetController::CameraFollow)
+        .Field("promptType", &TargetController::promptType)
+        .Prop(
+            "colliders",
+            [](const TargetController& t) {
+                std::vector<engine::Collider*> out;
+                for (const auto& e : t.entities) out.push_back(e.collider.get());
+                return out;
+            },
+            [](TargetController& t, std::vector<engine::Collider*> cs) {
+                t.entities.resize(cs.size());
+                for (std::size_t i = 0; i < cs.size(); ++i) t.entities[i].collider = cs[i];
+            })
+        .Prop(
+            "scores",
+            [](const TargetController& t) {
+                std::vector<int> out;
+                for (const auto& e : t.entities) out.push_back(e.score);
+                return out;
+            },
+            [](TargetController& t, std::vector<int> ss) {
+                if (t.entities.size() < ss.size()) t.entities.resize(ss.size());
+                for (std::size_t i = 0; i < ss.size(); ++i) t.entities[i].score = ss[i];
+            });
+    engine::ComponentTypes::Define<ExplodingFruit>("ExplodingFruit").Base<engine::Component>();
 }

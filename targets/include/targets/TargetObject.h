@@ -27,6 +27,11 @@ enum class TargetAttribs : int {
     AutoPlay = 128,
 };
 
+class ArrowObject;
+namespace engine {
+class Animator;
+}
+
 class TargetObject {
   public:
     TargetObject() = default;
@@ -61,6 +66,19 @@ class TargetObject {
     void RecordScoreCollider(engine::Collider* collider, int index) {
         scoreColliders.emplace_back(collider, index);
     }
+
+    // A hit of a flying arrow has reached this target: the damage and score rules of the target run here.
+    // The stand-in records the index of each hit reported.
+    void MultiOnCollider(const ShootData& data, const ShootResult& result, int index);
+    std::vector<int> reportedHits;
+    // Keeps the arrow stuck in the collider it hit (parented there, its world pose kept).
+    void attachArrow(engine::Collider* collider, ArrowObject* arrow);
+    // The target's own animator, or none.
+    engine::Animator* animator() const;
+    // The spark at a child, and the sparkle of an arrow that scored; the stand-in counts them.
+    void spark(engine::Transform* at);
+    void sparkleOnCollision(ArrowObject* arrow);
+    int sparks = 0, sparkles = 0;
 
   private:
     std::vector<std::pair<engine::Ref<engine::Collider>, int>> scoreColliders;
