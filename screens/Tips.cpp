@@ -100,7 +100,7 @@ bool RewardedAdRequest::Start(engine::Component& owner, std::function<void(bool)
         if (present() && onGiveUp) onGiveUp();
     };
     // The timer's closure keeps the check alive until the request settles.
-    auto holder = check;
+    const auto& holder = check;
     state->timer = tarnix::Game::DelayedCall([holder] { (*holder)(); }, std::max(watchdog, loadTimeout));
     ads.loadAndShowRewardedAd(
         [state, present, onResult, holder](bool success, const std::string&, int) {
