@@ -158,7 +158,7 @@ TargetSources TargetSources::Defaults() {
     return s;
 }
 
-ENGINE_COMPONENT_TYPES(Targets) {
+ENGINE_COMPONENT_TYPES(TargetController) {
     using tarnix::TargetController;
     engine::ComponentTypes::DefineEnum<ObstacleType>({{"None", ObstacleType::None},
                                                       {"Woman", ObstacleType::Woman},
@@ -216,6 +216,6 @@ ENGINE_COMPONENT_TYPES(Targets) {
 
 namespace targets {
 int LinkComponentTypes() {
-    return skarnwell_types_Targets();
+    return skarnwell_types_TargetController();
 }
 }  // namespace targets

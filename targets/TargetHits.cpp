@@ -6,9 +6,11 @@
 #include "engine/Debug.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "frame/Game.h"
+#include "shooting/arrows/ArrowObject.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
 
@@ -44,7 +46,7 @@ std::shared_ptr<ShootData> SyntheticData(int round, engine::Collider* collider) 
 }  // namespace
 
 void TargetObject::MultiOnCollider(ShootData& data, ShootResult& result, int sequence) {
-    (void)sequence;
+    reportedHits.push_back(sequence);
     if (IsDead || (m_life < 1 && !m_isImmortal) || result.hitScore < 0) return;
     if (!Hurtable(*this)) {
         PlayAnimation(TargetObjAniState::hit, &result, &data, 0);
@@ -319,4 +321,21 @@ void TargetObject::attachArrow(engine::Transform* arrow, engine::Collider* colli
                             : m_transArrowRoot ? m_transArrowRoot.get()
                                                : &gameObject->transform();
     arrow->SetParent(to, true);
+}
+
+void TargetObject::attachArrow(engine::Collider* collider, ArrowObject* arrow) {
+    if (!collider || !arrow) return;
+    arrow->transform().SetParent(&collider->transform(), true);
+}
+
+engine::Animator* TargetObject::animator() const {
+    return gameObject ? gameObject->GetComponent<engine::Animator>() : nullptr;
+}
+
+void TargetObject::spark(engine::Transform* at) {
+    if (at) ++sparks;
+}
+
+void TargetObject::sparkleOnCollision(ArrowObject* arrow) {
+    if (arrow && isRealTarget) ++sparkles;
 }

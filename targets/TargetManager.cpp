@@ -43,7 +43,8 @@ ObstacleType TypeOf(const TargetObject& t) {
 }  // namespace
 
 TargetManager::TargetManager(TargetSources s) : sources(std::move(s)) {
-    if (sources.timeChallenge && Max_Target_Z < 200) Max_Target_Z = 200;
+    SetMaxTargetZ(sources.timeChallenge ? 200.0f : 0.0f);
+    Min_Target_Z = 0;
 }
 
 TargetManager* TargetManager::Instance() {
@@ -138,7 +139,7 @@ std::shared_ptr<TargetObject> TargetManager::LoadTree(TargetObject* father, cons
     if ((cfg.Attrib & 64) != 0) random.push_back(target);
 
     float z = parentTrans ? parentTrans->position().z + cfg.PosZ : cfg.PosZ;
-    Max_Target_Z = std::max(Max_Target_Z, z);
+    SetMaxTargetZ(std::max(Max_Target_Z, z));
     if (target->isRealTarget && (Min_Target_Z == 0 || Min_Target_Z > z)) Min_Target_Z = z;
 
     if (EmptyText(cfg.Child)) return target;

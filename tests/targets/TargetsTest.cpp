@@ -178,7 +178,7 @@ TEST_F(Range, SampleLevelBuildsItsRoundsMarksAndRoundRecord) {
     EXPECT_TRUE(Has(mgr.GetRoundTargets(0), 1001)) << "a record the round map lacks goes to round 0";
     for (int r = 1; r <= 4; ++r) EXPECT_FALSE(mgr.GetRoundTargets(r).empty()) << r;
     EXPECT_FLOAT_EQ(mgr.Max_Target_Z, 70);
-    EXPECT_FLOAT_EQ(mgr.Max_Tractor_Z(), 90);
+    EXPECT_FLOAT_EQ(TargetManager::Max_Tractor_Z, 90);
     EXPECT_GT(mgr.Min_Target_Z, 0);
     TargetObject* child = nullptr;
     for (auto& t : mgr.GetRoundTargets(2))

@@ -1,7 +1,7 @@
 // Keeps the blueprint types of the targets in a static link.
 #pragma once
 
-int skarnwell_types_Targets();
+int skarnwell_types_TargetController();
 
 namespace targets {
 int LinkComponentTypes();

@@ -61,9 +61,15 @@ class TargetManager {
     int mCurRandomIdx = 0;
     std::vector<Zt::Protobuf::ProRoundFactorGCfg> mRoundGroup;
     IBaseField* mFieldEnv = nullptr;
-    float Max_Target_Z = 0;
-    float Min_Target_Z = 0;
-    float Max_Tractor_Z() const { return Max_Target_Z + 20; }
+    // The depth range of the match's targets, read by the aim and the shot camera; a new manager starts them
+    // again. The far limit of the camera's track follows the farthest target.
+    static inline float Max_Target_Z = 0;
+    static inline float Min_Target_Z = 0;
+    static inline float Max_Tractor_Z = 20;
+    static void SetMaxTargetZ(float z) {
+        Max_Target_Z = z;
+        Max_Tractor_Z = z + 20;
+    }
 
     // Loading: gameType 0 a shooting level, any other a battle room.
     void load(int roundFactGroupID, const std::string& markable, IBaseField* fieldEnv, int gameType);

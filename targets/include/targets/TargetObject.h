@@ -21,6 +21,10 @@
 #include "targets/TargetController.h"
 
 class TargetManager;
+class ArrowObject;
+namespace engine {
+class Animator;
+}
 
 // Attribute bits of a target record.
 enum class TargetAttribs : int {
@@ -198,6 +202,16 @@ class TargetObject {
     std::shared_ptr<TargetObject> CreateBossSoldier(int targetID);
     void CreateDropBoom(int targetID, float x, float y, float z);
     void attachArrow(engine::Transform* arrow, engine::Collider* collider);
+    // Keeps a stuck arrow in the collider it hit (its world pose kept).
+    void attachArrow(engine::Collider* collider, ArrowObject* arrow);
+    // The target's own animator, or none.
+    engine::Animator* animator() const;
+    // The spark at a child, and the sparkle of an arrow that scored; counted for the shot camera's checks.
+    void spark(engine::Transform* at);
+    void sparkleOnCollision(ArrowObject* arrow);
+    int sparks = 0, sparkles = 0;
+    // The sequence index of every hit delivered to this target, in order.
+    std::vector<int> reportedHits;
 
     // The random draws of dodge and critical hits, each uniform in [0, 100]; replaceable for tests.
     static inline std::function<float()> roll;
