@@ -207,15 +207,10 @@ ENGINE_COMPONENT_TYPES(TargetController) {
         .Base<engine::Component>()
         .Field("length", &ClipFile::length)
         .Field("loop", &ClipFile::loop);
-    engine::ComponentTypes::Define<IBaseField>("BaseField")
-        .Base<engine::Component>()
-        .Field("sunColor", &IBaseField::sunColor)
-        .Field("shadowColor", &IBaseField::shadowColor)
-        .Field("sunDirection", &IBaseField::sunDirection);
 }
 
 namespace targets {
 int LinkComponentTypes() {
-    return skarnwell_types_TargetController();
+    return skarnwell_types_TargetController() + LinkFieldPluginTypes();
 }
 }  // namespace targets
