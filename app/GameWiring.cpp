@@ -221,15 +221,6 @@ void AddSplashServices(Services& s) {
             ZtCore::HostFacade::Instance().AddWatcher([](const ZtCore::Notification& n) {
                 if (n.Name() == "cred") RegisterSoundClips();
             }));
-        // Until the field loader and the match flow land, a level start spends its stamina as a match would
-        // and comes straight back to the main scene with no result.
-        screens::ScreenHooks::Get().loadBattleField = [](int id, int gameType) {
-            engine::Debug::Log(fmt::format("host: no field loader yet; {} {} returns to the main scene",
-                                           gameType == 1 ? "stage" : "level", id));
-            if (PhysicalContrl::physicalVaule > 0) PhysicalContrl::Spend();
-            Loader().LoadSceneAsync("Game", 4, {},
-                                    [](const std::string&) { screens::PrventMultipleCall::reset(); });
-        };
         return [clips] {
             clips->disconnect();
             screens::ScreenHooks::Reset();

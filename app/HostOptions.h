@@ -15,6 +15,7 @@ struct HostOptions {
     bool realtime = false;   // pace frames to the wall clock
     bool quiet = false;      // only the summary
     std::string scriptPath;  // a play script; the built-in demo when empty
+    int rangeLevel = 0;      // a target level for the range demo; 0 for none
     bool help = false;
 };
 
