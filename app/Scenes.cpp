@@ -4,6 +4,7 @@
 #include "engine/Blueprints.h"
 #include "engine/Debug.h"
 #include "frame/FrameComponentTypes.h"
+#include "merge/MergeComponentTypes.h"
 #include "screens/ScreenComponentTypes.h"
 
 namespace host {
@@ -12,6 +13,7 @@ void RegisterScenes() {
     // The files name the frame's components too: keep their registrations linked.
     Zt::Framework::LinkComponentTypes();
     screens::LinkComponentTypes();
+    merge::LinkComponentTypes();
     // The built-in data holds the shipped blueprint and scene files; a bad one is reported and left out.
     auto report = engine::Blueprints::LoadFolder(engine::Application::streamingAssetsPath());
     if (report.failed > 0)
