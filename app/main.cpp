@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "Boot.h"
+#include "ClockOffset.h"
 #include "GameWiring.h"
 #include "HostOptions.h"
 #include "PlayScript.h"
@@ -72,6 +73,10 @@ int main(int argc, char** argv) {
                                         options->builtinDataDir.empty() ? "(none)" : options->builtinDataDir,
                                         options->persistentDir));
 
+    if (options->clockOffsetSeconds != 0) {
+        host::ApplyClockOffset(options->clockOffsetSeconds);
+        transcript.Line("host", fmt::format("the game clock runs {} s ahead", options->clockOffsetSeconds));
+    }
     host::WireStartup(&transcript);
     host::WireGame();
     host::RegisterScenes();

@@ -17,6 +17,7 @@
 #include "merge/ComposeUIManager.h"
 #include "merge/ObjectPool.h"
 #include "screens/PanelManager.h"
+#include "screens/ScreenHooks.h"
 #include "services/ContrastTest.h"
 
 namespace CompoundInterface {
@@ -182,6 +183,9 @@ DropAction Draggable::CheckAndExecute(engine::GameObject* target) {
                               target->name() == gameObject().name(), target == &gameObject(), ID,
                               other && other->isLevelUp);
     ComposeGameController* c = Controller();
+    static const char* names[] = {"refused", "merge", "top level", "move", "exchange", "sell", "nothing"};
+    screens::Trace(fmt::format("merge: drop level {} from space {} on {} \"{}\": {}", ID, SpaceNumber(),
+                               target->tag(), target->name(), names[static_cast<int>(a)]));
     switch (a) {
         case DropAction::TopLevel:
             engine::Debug::Log("已到等级上限,不能再合成");
@@ -214,6 +218,7 @@ DropAction Draggable::CheckAndExecute(engine::GameObject* target) {
             if (c && c->bowsPool && ID >= 0 && ID < static_cast<int>(c->bowsPool->allBows.size()))
                 c->AddCoins(0.5 * ComposeGameController::GetDouble(c->bowsPool->allBows[static_cast<std::size_t>(ID)].planePrice));
             Sound(AudioType::Sell);
+            screens::Trace(fmt::format("merge: sold level {}, balance {}", ID, SaveDataCom::Instance().CoinsNum()));
             ComEventCenter::Broadcast(ComEventTypeEnum::StopCompoundGuid);
             if (c && c->recyleButtonImage)
                 c->CloneParToPlay("回收特效", c->RecoverParticle.get(), 2, c->recyleButtonImage->transform().position());

@@ -17,6 +17,7 @@
 #include "merge/ComposeUIManager.h"
 #include "merge/ObjectPool.h"
 #include "screens/PanelManager.h"
+#include "screens/ScreenHooks.h"
 #include "screens/Tips.h"
 
 namespace merge {
@@ -164,7 +165,10 @@ void ComposeGameController::OnAwake() {
     auto& offline = screens::OfflinePanel::merge();
     offline.offlineMoney = [self] { return self ? self->offlineMoney : 0.0; };
     offline.addCoins = [self](double v) {
-        if (self) self->AddCoins(v);
+        if (!self) return;
+        self->AddCoins(v);
+        screens::Trace(fmt::format("merge: offline income collected {} coins, balance {}", v,
+                                   SaveDataCom::Instance().CoinsNum()));
     };
     offline.addDiamond = [self](int v) {
         if (self) self->AddDiamond(v);
@@ -365,6 +369,12 @@ int ComposeGameController::FreeSpaceCount() const {
     return spacesManager ? static_cast<int>(spacesManager->GetUnoccupied().size()) : 0;
 }
 
+void GoldOutputController::OnApplicationQuit() {
+    if (ComposeGameController* c = ComposeGameController::Instance_noneCreate()) c->StampQuitTime();
+    else if (SaveDataCom::isInitComplete() && merge::LocalNow() > SaveDataCom::Instance().LastOpenGameTime())
+        SaveDataCom::Instance().SetLastOpenGameTime(merge::LocalNow());
+}
+
 void GoldOutputController::Update() {
     Tick(engine::Time::deltaTime());
 }
@@ -389,6 +399,7 @@ int GoldOutputController::Tick(float dt) {
         s.SetCoinsNum(s.CoinsNum() + paid), ComEventCenter::Broadcast(ComEventTypeEnum::FreshCoins);
     ComEventCenter::Broadcast(ComEventTypeEnum::FreshCoins);
     ComEventCenter::Broadcast(ComEventTypeEnum::ChangeBuyButtonSprite, nowBuyMoney <= s.CoinsNum());
+    screens::Trace(fmt::format("merge: income {} x {} = {} coins, balance {}", ticks, TotalMoney, paid, s.CoinsNum()));
     return ticks;
 }
 

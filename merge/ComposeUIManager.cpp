@@ -129,6 +129,7 @@ void ComposeUIManager::ClickBuy() {
             s.Save();
         }
         Sound(AudioType::StoreBuy);
+        screens::Trace(fmt::format("merge: bought level {} for {} coins, balance {}", g, price, s.CoinsNum()));
         FreshBuyGun();
     }
     if (tutorial) s.SetGuideStep(variantA ? 2 : 3);

@@ -11,6 +11,7 @@
 #include "merge/Board.h"
 #include "merge/ComposeGameController.h"
 #include "screens/PanelManager.h"
+#include "screens/ScreenHooks.h"
 
 namespace {
 // The bounds from "T" on are single-precision powers of ten widened to double.
@@ -76,6 +77,8 @@ void ComposeGameController::ComputeOfflineTime() {
             offlineMoney = revenue * static_cast<double>(seconds) * static_cast<double>(r.multiple) *
                            static_cast<double>(0.01f);
             engine::Debug::Log(fmt::format("ComputeOfflineTime offlineMoney={}", offlineMoney));
+            screens::Trace(fmt::format("merge: offline {} s x {} coins/s x {}% = {} coins", seconds, revenue,
+                                       r.multiple, offlineMoney));
             screens::PanelManager::Instance()->PushPanel(screens::ComPanelType::OfflinePanel, false);
             return;
         }

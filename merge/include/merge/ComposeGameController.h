@@ -158,6 +158,8 @@ class GoldOutputController : public engine::Component {
     static inline double nowBuyMoney = 0;
     float AddMoneytime = 0;
     void Update() override;
+    // The board earns while this runs: the time away starts when the game stops.
+    void OnApplicationQuit() override;
     // Pays the ticks due after `dt` more seconds; the part of a period left over carries to the next tick.
     int Tick(float dt);
 };
