@@ -83,9 +83,14 @@ int Draggable::SpaceNumber() const {
 }
 
 void Draggable::SetUseSpace(int space, int level) {
+    SetUseSpaces({{space, level}});
+}
+
+void Draggable::SetUseSpaces(std::initializer_list<std::pair<int, int>> changes) {
     SaveDataCom& s = SaveDataCom::Instance();
     std::vector<int32_t> list = s.SpaceUseList().value_or(std::vector<int32_t>{});
-    if (space >= 0 && space < static_cast<int>(list.size())) list[static_cast<std::size_t>(space)] = level;
+    for (auto [space, level] : changes)
+        if (space >= 0 && space < static_cast<int>(list.size())) list[static_cast<std::size_t>(space)] = level;
     s.SetSpaceUseList(list);
     s.Save();
     ComEventCenter::Broadcast(ComEventTypeEnum::FreshRevenue);
@@ -260,8 +265,7 @@ void Draggable::InstantiateNextLevelWith(Draggable& partner) {
     engine::GameObject* targetSpace = partner.currentOccupiedSpace.get();
     ComposeGameController* c = Controller();
     if (c && c->bowsManager && targetSpace) c->bowsManager->AddMerged(ID, &targetSpace->transform());
-    SetUseSpace(NameNumber(targetSpace), ID + 1);
-    SetUseSpace(SpaceNumber(), -1);
+    SetUseSpaces({{SpaceNumber(), -1}, {NameNumber(targetSpace), ID + 1}});
     if (DroppableSpace* s = SpaceOf(currentOccupiedSpace.get())) s->isOccupied = false;
 }
 
@@ -270,8 +274,7 @@ void Draggable::ChangeSpace(engine::GameObject* target) {
     std::vector<int32_t> list = s.SpaceUseList().value_or(std::vector<int32_t>{});
     int own = SpaceNumber();
     int mine = own >= 0 && own < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(own)] : ID;
-    SetUseSpace(NameNumber(target), mine);
-    SetUseSpace(own, -1);
+    SetUseSpaces({{own, -1}, {NameNumber(target), mine}});
     if (DroppableSpace* d = SpaceOf(currentOccupiedSpace.get())) d->isOccupied = false;
     transform().setPosition(target->transform().position());
     if (DroppableSpace* d = SpaceOf(target)) d->isOccupied = true;
@@ -288,8 +291,7 @@ void Draggable::ExchangeSpaceWith(Draggable& other) {
     int na = NameNumber(a), nb = NameNumber(b);
     auto at = [&](int n) { return n >= 0 && n < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(n)] : -1; };
     int old = at(nb);
-    SetUseSpace(nb, at(na));
-    SetUseSpace(na, old);
+    SetUseSpaces({{nb, at(na)}, {na, old}});
     transform().setPosition(b->transform().position());
     currentOccupiedSpace = b;
     other.transform().setPosition(a->transform().position());

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,8 @@ class Draggable : public engine::Component,
     void ExchangeSpaceWith(Draggable& other);
     void InstantiateNextLevelWith(Draggable& partner);
     static void SetUseSpace(int space, int level);
+    // Several entries in one write, so that a board operation is saved whole or not at all.
+    static void SetUseSpaces(std::initializer_list<std::pair<int, int>> changes);
     void SetTwinkleOnCombinable(bool on);
     void SetEffect(bool on);
     void ResetGlobalState();

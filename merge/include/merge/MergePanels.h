@@ -111,8 +111,10 @@ class BattleResultPanelMerge : public engine::Component {
     static int RandomWeaponByWeight(const std::vector<int>& ids, const std::vector<int>& weights, int roll);
     static int RandomWeaponByWeight(const std::vector<int>& ids, const std::vector<int>& weights);
 
-  private:
+    // Pays the reward once, `multiple` times over.
     void Pay(int multiple);
+
+  private:
     engine::Connections listeners_;
 };
 
