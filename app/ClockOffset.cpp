@@ -40,7 +40,8 @@ void ApplyClockOffset(long long seconds) {
         frame::util::Clock::setUtcNow({});
         return;
     }
-    frame::util::Clock::setUtcNow([seconds] { return std::chrono::system_clock::now() + std::chrono::seconds(seconds); });
+    frame::util::Clock::setUtcNow(
+        [seconds] { return std::chrono::system_clock::now() + std::chrono::seconds(seconds); });
 }
 
 }  // namespace host

@@ -90,7 +90,8 @@ void Draggable::SetUseSpaces(std::initializer_list<std::pair<int, int>> changes)
     SaveDataCom& s = SaveDataCom::Instance();
     std::vector<int32_t> list = s.SpaceUseList().value_or(std::vector<int32_t>{});
     for (auto [space, level] : changes)
-        if (space >= 0 && space < static_cast<int>(list.size())) list[static_cast<std::size_t>(space)] = level;
+        if (space >= 0 && space < static_cast<int>(list.size()))
+            list[static_cast<std::size_t>(space)] = level;
     s.SetSpaceUseList(list);
     s.Save();
     ComEventCenter::Broadcast(ComEventTypeEnum::FreshRevenue);
@@ -176,7 +177,8 @@ void Draggable::SetEffect(bool on) {
 
 void Draggable::ResetGlobalState() {
     ComposeGameController* c = Controller();
-    if (c && c->bowsManager && c->bowsManager->Image_Drag) c->bowsManager->Image_Drag->gameObject().SetActive(false);
+    if (c && c->bowsManager && c->bowsManager->Image_Drag)
+        c->bowsManager->Image_Drag->gameObject().SetActive(false);
     SetTwinkleOnCombinable(false);
     if (c && c->recyleButtonImage) c->recyleButtonImage->transform().setLocalScale({1, 1, 1});
 }
@@ -184,9 +186,9 @@ void Draggable::ResetGlobalState() {
 DropAction Draggable::CheckAndExecute(engine::GameObject* target) {
     if (!target) return DropAction::Nothing;
     auto* other = target->GetComponent<Draggable>();
-    DropAction a = DecideDrop(TutorialGates::Current(), isLevelUp, target->tag(),
-                              target->name() == gameObject().name(), target == &gameObject(), ID,
-                              other && other->isLevelUp);
+    DropAction a =
+        DecideDrop(TutorialGates::Current(), isLevelUp, target->tag(), target->name() == gameObject().name(),
+                   target == &gameObject(), ID, other && other->isLevelUp);
     ComposeGameController* c = Controller();
     static const char* names[] = {"refused", "merge", "top level", "move", "exchange", "sell", "nothing"};
     screens::Trace(fmt::format("merge: drop level {} from space {} on {} \"{}\": {}", ID, SpaceNumber(),
@@ -209,7 +211,8 @@ DropAction Draggable::CheckAndExecute(engine::GameObject* target) {
         case DropAction::Move: {
             DroppableSpace* space = SpaceOf(target);
             // The own space, or one taken by a gun or a falling box, would break the board record.
-            if (!space || space->isOccupied || target == currentOccupiedSpace.get()) return DropAction::Nothing;
+            if (!space || space->isOccupied || target == currentOccupiedSpace.get())
+                return DropAction::Nothing;
             ChangeSpace(target);
             break;
         }
@@ -221,12 +224,15 @@ DropAction Draggable::CheckAndExecute(engine::GameObject* target) {
             if (DroppableSpace* s = SpaceOf(currentOccupiedSpace.get())) s->isOccupied = false;
             SetUseSpace(SpaceNumber(), -1);
             if (c && c->bowsPool && ID >= 0 && ID < static_cast<int>(c->bowsPool->allBows.size()))
-                c->AddCoins(0.5 * ComposeGameController::GetDouble(c->bowsPool->allBows[static_cast<std::size_t>(ID)].planePrice));
+                c->AddCoins(0.5 * ComposeGameController::GetDouble(
+                                      c->bowsPool->allBows[static_cast<std::size_t>(ID)].planePrice));
             Sound(AudioType::Sell);
-            screens::Trace(fmt::format("merge: sold level {}, balance {}", ID, SaveDataCom::Instance().CoinsNum()));
+            screens::Trace(
+                fmt::format("merge: sold level {}, balance {}", ID, SaveDataCom::Instance().CoinsNum()));
             ComEventCenter::Broadcast(ComEventTypeEnum::StopCompoundGuid);
             if (c && c->recyleButtonImage)
-                c->CloneParToPlay("回收特效", c->RecoverParticle.get(), 2, c->recyleButtonImage->transform().position());
+                c->CloneParToPlay("回收特效", c->RecoverParticle.get(), 2,
+                                  c->recyleButtonImage->transform().position());
             ResetGlobalState();
             engine::Destroy(&gameObject());
             break;
@@ -289,7 +295,9 @@ void Draggable::ExchangeSpaceWith(Draggable& other) {
     SaveDataCom& s = SaveDataCom::Instance();
     std::vector<int32_t> list = s.SpaceUseList().value_or(std::vector<int32_t>{});
     int na = NameNumber(a), nb = NameNumber(b);
-    auto at = [&](int n) { return n >= 0 && n < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(n)] : -1; };
+    auto at = [&](int n) {
+        return n >= 0 && n < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(n)] : -1;
+    };
     int old = at(nb);
     SetUseSpaces({{nb, at(na)}, {na, old}});
     transform().setPosition(b->transform().position());
@@ -325,9 +333,10 @@ std::vector<engine::Transform*> SpacesManager::GetUnoccupied() const {
 
 void BoxScript::Awake() {
     engine::Ref<BoxScript> self(this);
-    if (btn_Box) listeners_ += btn_Box->onClick.AddListener([self] {
-        if (self) self->Click();
-    });
+    if (btn_Box)
+        listeners_ += btn_Box->onClick.AddListener([self] {
+            if (self) self->Click();
+        });
     transform().setLocalScale({1, 0.5f, 1});
 }
 
@@ -340,9 +349,11 @@ void BoxScript::GetInfo(int id, engine::GameObject* space, Draggable* gun) {
         transform().setPosition((item ? item : &space->transform())->position());
     }
     engine::Ref<BoxScript> self(this);
-    Invoke([self] {
-        if (self) self->OnDropDownComplete();
-    }, 3.0f);
+    Invoke(
+        [self] {
+            if (self) self->OnDropDownComplete();
+        },
+        3.0f);
 }
 
 void BoxScript::Click() {
@@ -357,7 +368,8 @@ void BoxScript::OnDropDownComplete() {
         if (draggable->pointTrans) draggable->pointTrans->SetActive(true);
     }
     if (ComposeGameController* c = Controller())
-        if (c->OpenBoxParticle) c->CloneParToPlay("开箱子特效", c->OpenBoxParticle.get(), 2, transform().position());
+        if (c->OpenBoxParticle)
+            c->CloneParToPlay("开箱子特效", c->OpenBoxParticle.get(), 2, transform().position());
     Sound(AudioType::Box);
     engine::Destroy(&gameObject());
 }
@@ -376,11 +388,14 @@ void BowsManager::Awake() {
 
 void BowsManager::Start() {
     engine::Ref<BowsManager> self(this);
-    listeners_ += ComEventCenter::Listen<int, int>(ComEventTypeEnum::AddItem, EventCallBack<int, int>([self](int id, int type) {
-        if (self) self->AddBow(id, static_cast<PackageType>(type));
-    }));
+    listeners_ += ComEventCenter::Listen<int, int>(ComEventTypeEnum::AddItem,
+                                                   EventCallBack<int, int>([self](int id, int type) {
+                                                       if (self)
+                                                           self->AddBow(id, static_cast<PackageType>(type));
+                                                   }));
     listeners_ += ComEventCenter::Listen<int, engine::GameObject*, int>(
-        ComEventTypeEnum::AddItemWithBox, EventCallBack<int, engine::GameObject*, int>([self](int id, engine::GameObject* space, int type) {
+        ComEventTypeEnum::AddItemWithBox,
+        EventCallBack<int, engine::GameObject*, int>([self](int id, engine::GameObject* space, int type) {
             if (self && space) self->CreatBox(id, &space->transform(), static_cast<PackageType>(type));
         }));
     engine::Debug::Log("初始化弓");
@@ -395,7 +410,8 @@ engine::Transform* BowsManager::RandomFreeSpace() {
         engine::Debug::Log("没有空闲的位置了");
         return nullptr;
     }
-    int k = std::min(static_cast<int>(Random01() * static_cast<float>(free.size())), static_cast<int>(free.size()) - 1);
+    int k = std::min(static_cast<int>(Random01() * static_cast<float>(free.size())),
+                     static_cast<int>(free.size()) - 1);
     return free[static_cast<std::size_t>(k)];
 }
 
@@ -410,7 +426,8 @@ void BowsManager::AddInit() {
     ComEventCenter::Broadcast(ComEventTypeEnum::StartCompoundGuid);
 }
 
-engine::Routine BowsManager::Replace(engine::Ref<engine::Transform> gun, engine::Ref<engine::Transform> space) {
+engine::Routine BowsManager::Replace(engine::Ref<engine::Transform> gun,
+                                     engine::Ref<engine::Transform> space) {
     co_yield nullptr;
     if (gun && space) gun->setPosition(space->position());
 }
@@ -459,7 +476,8 @@ void BowsManager::AddBow(int g, bool buy) {
     ComposeGameController* c = Controller();
     SaveDataCom& save = SaveDataCom::Instance();
     if (buy && c && c->QuickBuyPool && c->FreeLevelUpPool && !c->QuickBuyPool->quickBuyPools.empty()) {
-        int row = std::clamp(save.MaxGunLevel() - 1, 0, static_cast<int>(c->QuickBuyPool->quickBuyPools.size()) - 1);
+        int row = std::clamp(save.MaxGunLevel() - 1, 0,
+                             static_cast<int>(c->QuickBuyPool->quickBuyPools.size()) - 1);
         const auto& buyRow = c->QuickBuyPool->quickBuyPools[static_cast<std::size_t>(row)];
         int top = buyRow.coinsBuy.empty() ? 0 : buyRow.coinsBuy[0];
         int d = top - g;
@@ -478,7 +496,8 @@ void BowsManager::AddBow(int g, bool buy) {
                 auto* panels = screens::PanelManager::Instance();
                 panels->PushPanel(screens::ComPanelType::LevelUpPanel, false);
                 auto stack = panels->Stack();
-                if (!stack.empty() && stack.back() == panels->GetUI(screens::ComPanelType::LevelUpPanel)) return;
+                if (!stack.empty() && stack.back() == panels->GetUI(screens::ComPanelType::LevelUpPanel))
+                    return;
                 // Without the offer panel the bought gun still reaches the board.
                 if (space) space->isOccupied = false;
             }
@@ -520,7 +539,8 @@ void BowsManager::CreatBox(int id, engine::Transform* space, PackageType type) {
     auto* bp = engine::Resources::Load<engine::Blueprint>(std::string("2DBlueprints/") + PackageName(type));
     Draggable* gun = CreatBow(id, space);
     if (!bp) {
-        engine::Debug::LogError(std::string("BowsManager CreatBox: no box 2DBlueprints/") + PackageName(type));
+        engine::Debug::LogError(std::string("BowsManager CreatBox: no box 2DBlueprints/") +
+                                PackageName(type));
         return;
     }
     engine::GameObject* box = engine::Instantiate(bp, &transform());
@@ -544,7 +564,9 @@ void BowsManager::PopupBowLevelUpWindow(int) {
 
 ENGINE_COMPONENT_TYPES(MergeBoard) {
     using namespace CompoundInterface;
-    engine::ComponentTypes::Define<DroppableSpace>("DroppableSpace").Base<engine::Component>().Field("isOccupied", &DroppableSpace::isOccupied);
+    engine::ComponentTypes::Define<DroppableSpace>("DroppableSpace")
+        .Base<engine::Component>()
+        .Field("isOccupied", &DroppableSpace::isOccupied);
     engine::ComponentTypes::Define<Droppable>("Droppable").Base<engine::Component>();
     engine::ComponentTypes::Define<Draggable>("Draggable")
         .Base<engine::Component>()
@@ -553,11 +575,16 @@ ENGINE_COMPONENT_TYPES(MergeBoard) {
         .Field("levelText", &Draggable::levelText)
         .Field("incomeText", &Draggable::incomeText)
         .Field("pointTrans", &Draggable::pointTrans);
-    engine::ComponentTypes::Define<SpacesManager>("SpacesManager").Base<engine::Component>().Field("maxSpaceCount", &SpacesManager::maxSpaceCount);
+    engine::ComponentTypes::Define<SpacesManager>("SpacesManager")
+        .Base<engine::Component>()
+        .Field("maxSpaceCount", &SpacesManager::maxSpaceCount);
     engine::ComponentTypes::Define<BowsManager>("BowsManager")
         .Base<engine::Component>()
         .Field("addedBowID", &BowsManager::addedBowID)
         .Field("Image_Drag", &BowsManager::Image_Drag);
-    engine::ComponentTypes::Define<BoxScript>("BoxScript").Base<engine::Component>().Field("btn_Box", &BoxScript::btn_Box);
-    engine::ComponentTypes::Define<MergeWeapon::ObjectPool>("MergeWeapon.ObjectPool").Base<engine::Component>();
+    engine::ComponentTypes::Define<BoxScript>("BoxScript")
+        .Base<engine::Component>()
+        .Field("btn_Box", &BoxScript::btn_Box);
+    engine::ComponentTypes::Define<MergeWeapon::ObjectPool>("MergeWeapon.ObjectPool")
+        .Base<engine::Component>();
 }

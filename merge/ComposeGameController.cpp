@@ -35,7 +35,7 @@ std::int64_t UnixNow() {
 }
 
 const CompoundInterface::BuffCard* OwnedIncomeCard(const std::vector<CompoundInterface::BuffCard>& cards,
-                                                    int card1Level) {
+                                                   int card1Level) {
     if (card1Level <= 1 || cards.empty()) return nullptr;
     std::size_t i = std::min<std::size_t>(static_cast<std::size_t>(card1Level - 2), cards.size() - 1);
     return &cards[i];
@@ -45,7 +45,8 @@ double BoardSum(const CompoundInterface::BowsPool* pool, const std::vector<int32
     double sum = 0;
     if (!pool) return 0;
     for (int32_t level : spaces)
-        if (level >= 0 && level < static_cast<int>(pool->allBows.size())) sum += pool->allBows[level].profitPerSecond;
+        if (level >= 0 && level < static_cast<int>(pool->allBows.size()))
+            sum += pool->allBows[level].profitPerSecond;
     return sum;
 }
 
@@ -90,7 +91,8 @@ int YearOf(ComDateTime t) {
     return static_cast<int>(std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(t)}.year());
 }
 bool EarlierDay(ComDateTime stored, ComDateTime now) {
-    return YearOf(stored) < YearOf(now) || (YearOf(stored) == YearOf(now) && DayOfYear(stored) < DayOfYear(now));
+    return YearOf(stored) < YearOf(now) ||
+           (YearOf(stored) == YearOf(now) && DayOfYear(stored) < DayOfYear(now));
 }
 }  // namespace
 
@@ -133,9 +135,10 @@ void ComposeGameController::OnAwake() {
     WaitToDesPool = engine::GameObject::Create("WaitToDes", &transform());
     WaitToDesPool->transform().setLocalPosition({22000, 20000, 0});
     engine::Ref<ComposeGameController> self(this);
-    addWeaponListener_ = ComEventCenter::Listen<bool>(ComEventTypeEnum::OnClickToAddWeapon, EventCallBack<bool>([self](bool hold) {
-        if (self) self->OnClickToAddWeapon(hold);
-    }));
+    addWeaponListener_ = ComEventCenter::Listen<bool>(ComEventTypeEnum::OnClickToAddWeapon,
+                                                      EventCallBack<bool>([self](bool hold) {
+                                                          if (self) self->OnClickToAddWeapon(hold);
+                                                      }));
 
     card1List.clear();
     if (BuffCardPool)
@@ -156,9 +159,11 @@ void ComposeGameController::OnAwake() {
                 if (b) out.push_back(b.get());
         for (int t = 0; t <= static_cast<int>(screens::ComPanelType::EvaluationPanel); ++t) {
             std::string name = screens::ComPanelTypeName(static_cast<screens::ComPanelType>(t));
-            bool listed = std::any_of(out.begin(), out.end(), [&](engine::Blueprint* b) { return b->name() == name; });
+            bool listed =
+                std::any_of(out.begin(), out.end(), [&](engine::Blueprint* b) { return b->name() == name; });
             if (!listed)
-                if (auto* b = engine::Resources::Load<engine::Blueprint>("UIBlueprintMerge/" + name)) out.push_back(b);
+                if (auto* b = engine::Resources::Load<engine::Blueprint>("UIBlueprintMerge/" + name))
+                    out.push_back(b);
         }
         return out;
     };
@@ -370,7 +375,8 @@ int ComposeGameController::FreeSpaceCount() const {
 }
 
 void GoldOutputController::OnApplicationQuit() {
-    if (ComposeGameController* c = ComposeGameController::Instance_noneCreate()) c->StampQuitTime();
+    if (ComposeGameController* c = ComposeGameController::Instance_noneCreate())
+        c->StampQuitTime();
     else if (SaveDataCom::isInitComplete() && merge::LocalNow() > SaveDataCom::Instance().LastOpenGameTime())
         SaveDataCom::Instance().SetLastOpenGameTime(merge::LocalNow());
 }
@@ -399,7 +405,8 @@ int GoldOutputController::Tick(float dt) {
         s.SetCoinsNum(s.CoinsNum() + paid), ComEventCenter::Broadcast(ComEventTypeEnum::FreshCoins);
     ComEventCenter::Broadcast(ComEventTypeEnum::FreshCoins);
     ComEventCenter::Broadcast(ComEventTypeEnum::ChangeBuyButtonSprite, nowBuyMoney <= s.CoinsNum());
-    screens::Trace(fmt::format("merge: income {} x {} = {} coins, balance {}", ticks, TotalMoney, paid, s.CoinsNum()));
+    screens::Trace(
+        fmt::format("merge: income {} x {} = {} coins, balance {}", ticks, TotalMoney, paid, s.CoinsNum()));
     return ticks;
 }
 

@@ -44,14 +44,15 @@ double ComposeUIManager::Price(int g) const {
     if (!c || !c->bowsPool || g < 0 || g >= static_cast<int>(c->bowsPool->allBows.size())) return 0;
     std::vector<double> bei = SaveDataCom::Instance().BeiList().value_or(std::vector<double>{});
     double m = g < static_cast<int>(bei.size()) ? bei[static_cast<std::size_t>(g)] : 1.0;
-    return ComposeGameController::GetDouble(c->bowsPool->allBows[static_cast<std::size_t>(g)].planePrice) * m *
-           static_cast<double>(c->Discount);
+    return ComposeGameController::GetDouble(c->bowsPool->allBows[static_cast<std::size_t>(g)].planePrice) *
+           m * static_cast<double>(c->Discount);
 }
 
 void ComposeUIManager::FreshRevenue() {
     SaveDataCom& s = SaveDataCom::Instance();
     ComposeGameController* c = Controller();
-    double sum = merge::BoardSum(c ? c->bowsPool : nullptr, s.SpaceUseList().value_or(std::vector<int32_t>{}));
+    double sum =
+        merge::BoardSum(c ? c->bowsPool : nullptr, s.SpaceUseList().value_or(std::vector<int32_t>{}));
     totalMoney = merge::Revenue(sum, s.income(), merge::OwnedIncomeCard(card1List, s.Card1Level()));
     GoldOutputController::TotalMoney = totalMoney;
     SetText(incomeText, ComposeGameController::GetString(totalMoney * s.speed()) + "/s");
@@ -80,7 +81,8 @@ void ComposeUIManager::FreshBuyGun() {
     ComposeGameController* c = Controller();
     SaveDataCom& s = SaveDataCom::Instance();
     if (!c || !c->QuickBuyPool || c->QuickBuyPool->quickBuyPools.empty()) return;
-    int rowIndex = std::clamp(s.MaxGunLevel() - 1, 0, static_cast<int>(c->QuickBuyPool->quickBuyPools.size()) - 1);
+    int rowIndex =
+        std::clamp(s.MaxGunLevel() - 1, 0, static_cast<int>(c->QuickBuyPool->quickBuyPools.size()) - 1);
     const QuickBuyData& q = c->QuickBuyPool->quickBuyPools[static_cast<std::size_t>(rowIndex)];
     const std::vector<int>& row = q.coinsBuy;
     if (row.empty()) return;
@@ -123,13 +125,16 @@ void ComposeUIManager::ClickBuy() {
             c->bowsManager->CreatAndInitializeDraggableBow(g, free.front());
         c->AddCoins(-price);
         std::vector<double> bei = s.BeiList().value_or(std::vector<double>{});
-        if (g >= 0 && g < static_cast<int>(bei.size()) && c->bowsPool && g < static_cast<int>(c->bowsPool->allBows.size())) {
-            bei[static_cast<std::size_t>(g)] *= c->bowsPool->allBows[static_cast<std::size_t>(g)].planePriceCoefficient;
+        if (g >= 0 && g < static_cast<int>(bei.size()) && c->bowsPool &&
+            g < static_cast<int>(c->bowsPool->allBows.size())) {
+            bei[static_cast<std::size_t>(g)] *=
+                c->bowsPool->allBows[static_cast<std::size_t>(g)].planePriceCoefficient;
             s.SetBeiList(bei);
             s.Save();
         }
         Sound(AudioType::StoreBuy);
-        screens::Trace(fmt::format("merge: bought level {} for {} coins, balance {}", g, price, s.CoinsNum()));
+        screens::Trace(
+            fmt::format("merge: bought level {} for {} coins, balance {}", g, price, s.CoinsNum()));
         FreshBuyGun();
     }
     if (tutorial) s.SetGuideStep(variantA ? 2 : 3);
@@ -241,9 +246,10 @@ void ComposeUIManager::Start() {
 
     engine::Ref<ComposeUIManager> self(this);
     auto bind = [&](engine::Ref<engine::Button>& b, auto fn) {
-        if (b) listeners_ += b->onClick.AddListener([self, fn] {
-            if (self) fn(*self.get());
-        });
+        if (b)
+            listeners_ += b->onClick.AddListener([self, fn] {
+                if (self) fn(*self.get());
+            });
     };
     using P = screens::ComPanelType;
     bind(btnBuy, [](ComposeUIManager& m) { m.ClickBuy(); });
@@ -261,8 +267,8 @@ void ComposeUIManager::Start() {
 
     auto on = [&](ComEventTypeEnum e, void (ComposeUIManager::*fn)()) {
         listeners_ += ComEventCenter::Listen<>(e, EventCallBack<>([self, fn] {
-            if (self) (self.get()->*fn)();
-        }));
+                                                   if (self) (self.get()->*fn)();
+                                               }));
     };
     on(ComEventTypeEnum::FreshDiamond, &ComposeUIManager::FreshDiamond);
     on(ComEventTypeEnum::FreshCoins, &ComposeUIManager::FreshCoins);
@@ -272,25 +278,31 @@ void ComposeUIManager::Start() {
     on(ComEventTypeEnum::FreshBuyGun, &ComposeUIManager::FreshBuyGun);
     on(ComEventTypeEnum::OpenAirDrop, &ComposeUIManager::OpenAirDrop);
     listeners_ += ComEventCenter::Listen<>(ComEventTypeEnum::FreshSpeedTime, EventCallBack<>([self] {
-        if (!self) return;
-        if (self->speedCountdown_) self->StopCoroutine(self->speedCountdown_);
-        self->speedCountdown_ = self->StartCoroutine(self->SpeedCountdown());
-    }));
-    listeners_ += ComEventCenter::Listen<bool>(ComEventTypeEnum::ChangeBuyButtonSprite, EventCallBack<bool>([self](bool a) {
-        if (self) self->ChangeBuyButtonSprite(a);
-    }));
-    listeners_ += ComEventCenter::Listen<bool>(ComEventTypeEnum::setRedPoint, EventCallBack<bool>([self](bool shown) {
-        if (!self) return;
-        if (self->redPoint1) self->redPoint1->SetActive(shown);
-        if (self->redPoint2) self->redPoint2->SetActive(shown);
-    }));
-    listeners_ += ComEventCenter::Listen<int>(ComEventTypeEnum::addRewardParPanel, EventCallBack<int>([](int coins) {
-        if (ComposeGameController* ctl = Controller()) ctl->isCoins = coins != 0;
-        screens::PanelManager::Instance()->PushPanel(screens::ComPanelType::RewardPanel, false);
-    }));
-    listeners_ += ComEventCenter::Listen<bool>(ComEventTypeEnum::OpenCommentPanel, EventCallBack<bool>([self](bool fromMerge) {
-        if (self) self->OpenCommentPanel(fromMerge);
-    }));
+                                               if (!self) return;
+                                               if (self->speedCountdown_)
+                                                   self->StopCoroutine(self->speedCountdown_);
+                                               self->speedCountdown_ =
+                                                   self->StartCoroutine(self->SpeedCountdown());
+                                           }));
+    listeners_ += ComEventCenter::Listen<bool>(ComEventTypeEnum::ChangeBuyButtonSprite,
+                                               EventCallBack<bool>([self](bool a) {
+                                                   if (self) self->ChangeBuyButtonSprite(a);
+                                               }));
+    listeners_ +=
+        ComEventCenter::Listen<bool>(ComEventTypeEnum::setRedPoint, EventCallBack<bool>([self](bool shown) {
+                                         if (!self) return;
+                                         if (self->redPoint1) self->redPoint1->SetActive(shown);
+                                         if (self->redPoint2) self->redPoint2->SetActive(shown);
+                                     }));
+    listeners_ += ComEventCenter::Listen<int>(
+        ComEventTypeEnum::addRewardParPanel, EventCallBack<int>([](int coins) {
+            if (ComposeGameController* ctl = Controller()) ctl->isCoins = coins != 0;
+            screens::PanelManager::Instance()->PushPanel(screens::ComPanelType::RewardPanel, false);
+        }));
+    listeners_ += ComEventCenter::Listen<bool>(ComEventTypeEnum::OpenCommentPanel,
+                                               EventCallBack<bool>([self](bool fromMerge) {
+                                                   if (self) self->OpenCommentPanel(fromMerge);
+                                               }));
 
     SetText(levelText, "Level." + std::to_string(maxLevel + 1));
     init = true;

@@ -293,14 +293,18 @@ int BattleResultPanelMerge::RandomWeaponByWeight(const std::vector<int>& ids, co
     return -1;
 }
 
-int BattleResultPanelMerge::RandomWeaponByWeight(const std::vector<int>& ids, const std::vector<int>& weights) {
+int BattleResultPanelMerge::RandomWeaponByWeight(const std::vector<int>& ids,
+                                                 const std::vector<int>& weights) {
     return RandomWeaponByWeight(ids, weights, engine::Random::Range(0, 101));
 }
 
 void BattleResultPanelMerge::Start() {
-    if (btnReceive) listeners_ += btnReceive->onClick.AddListener(Call(this, &BattleResultPanelMerge::OnClickReceive));
-    if (btnAdDouble) listeners_ += btnAdDouble->onClick.AddListener(Call(this, &BattleResultPanelMerge::OnClickAd));
-    if (btnFailNext) listeners_ += btnFailNext->onClick.AddListener(Call(this, &BattleResultPanelMerge::OnClickNext));
+    if (btnReceive)
+        listeners_ += btnReceive->onClick.AddListener(Call(this, &BattleResultPanelMerge::OnClickReceive));
+    if (btnAdDouble)
+        listeners_ += btnAdDouble->onClick.AddListener(Call(this, &BattleResultPanelMerge::OnClickAd));
+    if (btnFailNext)
+        listeners_ += btnFailNext->onClick.AddListener(Call(this, &BattleResultPanelMerge::OnClickNext));
     // The main view makes the panel; it shows the result the view kept.
     if (!shown)
         if (auto* view = engine::FindObjectOfType<screens::KpGameView>()) showWinOrLose(view->mParam);
@@ -344,9 +348,11 @@ void BattleResultPanelMerge::GetSettleGolds(const Zt::Data::PlayerShootParam& re
 
 void BattleResultPanelMerge::GetRewardData() {
     CompoundInterface::EnsureTables();
-    auto* pool = dynamic_cast<CompoundInterface::BattleRewardPool*>(engine::Resources::Load("Data/BattleRewardData"));
+    auto* pool =
+        dynamic_cast<CompoundInterface::BattleRewardPool*>(engine::Resources::Load("Data/BattleRewardData"));
     if (!pool || pool->battleRewardData.empty()) return;
-    int i = std::clamp(SaveDataCom::Instance().MaxGunLevel() - 1, 0, static_cast<int>(pool->battleRewardData.size()) - 1);
+    int i = std::clamp(SaveDataCom::Instance().MaxGunLevel() - 1, 0,
+                       static_cast<int>(pool->battleRewardData.size()) - 1);
     const auto& row = pool->battleRewardData[static_cast<std::size_t>(i)];
     int n = RandomWeaponByWeight(row.rewardCounts, row.countWeights);
     if (n <= 0) return;
@@ -374,10 +380,11 @@ void BattleResultPanelMerge::Pay(int multiple) {
         AddItem(multiple);
         s.SetDiamondNum(s.DiamondNum() + diamonds * multiple);
     }
-    screens::Trace(fmt::format("UIBlueprintMerge/BattleResultPanelMerge: paid x{} ({} coins, {} guns, {} diamonds)",
-                               multiple, stageType == 3 ? golds * multiple : 0.0,
-                               stageType == 3 ? 0 : battleRewards.size() * static_cast<std::size_t>(multiple),
-                               stageType == 3 ? 0 : diamonds * multiple));
+    screens::Trace(
+        fmt::format("UIBlueprintMerge/BattleResultPanelMerge: paid x{} ({} coins, {} guns, {} diamonds)",
+                    multiple, stageType == 3 ? golds * multiple : 0.0,
+                    stageType == 3 ? 0 : battleRewards.size() * static_cast<std::size_t>(multiple),
+                    stageType == 3 ? 0 : diamonds * multiple));
 }
 
 void BattleResultPanelMerge::OnClickReceive() {
@@ -390,7 +397,7 @@ void BattleResultPanelMerge::OnClickAd() {
     if (btnAdDouble) btnAdDouble->setInteractable(false);
     engine::Ref<BattleResultPanelMerge> self(this);
     // The reward is paid into the save record, so a late answer still pays even after the panel left.
-    
+
     merge::ShowRewardedAd(
         this,
         [self] {

@@ -25,7 +25,8 @@ T Parse(const std::string& text) {
 }  // namespace
 
 std::string RowReader::MissingMessage(const std::string& page, int index, const std::string& column) {
-    return fmt::format("该条目不存在，请检查DataLibrarySheets表中的“{0}”页，Level:{1},条目:{2}", page, index, column);
+    return fmt::format("该条目不存在，请检查DataLibrarySheets表中的“{0}”页，Level:{1},条目:{2}", page, index,
+                       column);
 }
 
 const std::string* RowReader::Cell(const std::string& column) {
@@ -233,11 +234,13 @@ SheetPage PageOf(const std::string& sheetsJson, const std::string& page) {
     SheetPage out;
     auto it = j.find(page);
     if (it == j.end()) return out;
-    if (!it->is_array()) throw engine::Exception("DataLibrarySheets: the page " + page + " is not a list of rows");
+    if (!it->is_array())
+        throw engine::Exception("DataLibrarySheets: the page " + page + " is not a list of rows");
     int i = 0;
     for (const auto& row : *it) {
         if (!row.is_object())
-            throw engine::Exception(fmt::format("DataLibrarySheets: row {0} of the page {1} is not a row", i, page));
+            throw engine::Exception(
+                fmt::format("DataLibrarySheets: row {0} of the page {1} is not a row", i, page));
         SheetRow r;
         for (const auto& [k, v] : row.items()) r[k] = v.is_string() ? v.get<std::string>() : v.dump();
         out[i++] = std::move(r);

@@ -57,7 +57,8 @@ double ComposeGameController::GetDouble(const std::string& money) {
 void ComposeGameController::ComputeOfflineTime() {
     SaveDataCom& s = SaveDataCom::Instance();
     ComDateTime last = s.LastOpenGameTime();
-    if (std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(last)}.year() < std::chrono::year{2019})
+    if (std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(last)}.year() <
+        std::chrono::year{2019})
         return;
     if (last == SaveDataCom::Epoch()) return;
     ComDateTime now = merge::LocalNow();
@@ -205,8 +206,8 @@ int ComposeGameController::GiftLevel(bool airDrop) {
 }
 
 static const char* ModeName(RewardMode m) {
-    static const char* names[] = {"BattleReward", "ParachuterReward", "TurntableReward",
-                                  "Free12Weapons", "FreeReward",      "Max"};
+    static const char* names[] = {"BattleReward",  "ParachuterReward", "TurntableReward",
+                                  "Free12Weapons", "FreeReward",       "Max"};
     int i = static_cast<int>(m);
     return i >= 0 && i < 6 ? names[i] : "?";
 }
@@ -224,7 +225,8 @@ engine::Routine ComposeGameController::WaitToGiveReward(RewardMode mode) {
         int level = s.GetRewardByMode(mode);
         if (level != -1) {
             if (level - 1 < 0)
-                engine::Debug::LogError(fmt::format("------exit erro id---------WaitToGiveReward+num:{}", level));
+                engine::Debug::LogError(
+                    fmt::format("------exit erro id---------WaitToGiveReward+num:{}", level));
             else
                 ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, level - 1, box);
             if (s.HasRewardByMode(mode)) {
@@ -237,7 +239,8 @@ engine::Routine ComposeGameController::WaitToGiveReward(RewardMode mode) {
         }
     } else if (mode == RewardMode::FreeReward) {
         int level = GiftLevel(false);
-        if (level - 1 == -1) engine::Debug::LogError(std::string("Exit erro data+WaitToGiveReward:") + ModeName(mode));
+        if (level - 1 == -1)
+            engine::Debug::LogError(std::string("Exit erro data+WaitToGiveReward:") + ModeName(mode));
         ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, level - 1, box);
         freeNum -= 1;
         if (freeNum < 1)

@@ -1,6 +1,6 @@
 // The merge mode: the money text, the revenue and its tick, offline income, the drop rule, the board's spaces
-// and rebuild, purchases with the free level-up, timed gifts, the tables' columns, the battle result's payment,
-// the turntable, and the save record surviving damage in the middle of play.
+// and rebuild, purchases with the free level-up, timed gifts, the tables' columns, the battle result's
+// payment, the turntable, and the save record surviving damage in the middle of play.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,7 +47,8 @@ class Merge : public ::testing::Test {
             g.setTag("Draggable");
             g.AddComponent<Draggable>();
         });
-        engine::Resources::RegisterBlueprint("2DBlueprints/BoxMoodAdd", [](engine::GameObject& g) { g.AddComponent<BoxScript>(); });
+        engine::Resources::RegisterBlueprint("2DBlueprints/BoxMoodAdd",
+                                             [](engine::GameObject& g) { g.AddComponent<BoxScript>(); });
         frame::util::Clock::setLocalOffset([](auto) { return 0; });
         SetNow(At(2026, 6, 1, 12));
         screens::ScreenHooks::Get().trace = [this](const std::string& l) { traced.push_back(l); };
@@ -131,7 +132,8 @@ TEST(MergeMoney, TextsAndTheirReadingBack) {
 
 TEST(MergeRevenue, TheIncomeCardIsOneClampedRuleAndOnlyWhenOwned) {
     std::vector<BuffCard> cards(9);
-    for (int i = 0; i < 9; ++i) cards[static_cast<std::size_t>(i)].discount = 10.0f * static_cast<float>(i + 1);
+    for (int i = 0; i < 9; ++i)
+        cards[static_cast<std::size_t>(i)].discount = 10.0f * static_cast<float>(i + 1);
     EXPECT_EQ(merge::OwnedIncomeCard(cards, 1), nullptr) << "level 1 owns no card";
     EXPECT_EQ(merge::OwnedIncomeCard(cards, 2), &cards[0]);
     EXPECT_EQ(merge::OwnedIncomeCard(cards, 10), &cards[8]);
@@ -167,7 +169,8 @@ TEST_F(Merge, TheTickPaysTheShownIncomeEachSecondAtEverySpeed) {
 TEST_F(Merge, RevenueOfTheBoardIsTheSumWithTheOwnedCard) {
     Board({0, 3, -1, -1, -1, 5, -1, -1, -1, -1, -1, -1});
     auto* pool = engine::Resources::Load<BowsPool>("Data/BowsPool");
-    double sum = pool->allBows[0].profitPerSecond + pool->allBows[3].profitPerSecond + pool->allBows[5].profitPerSecond;
+    double sum = pool->allBows[0].profitPerSecond + pool->allBows[3].profitPerSecond +
+                 pool->allBows[5].profitPerSecond;
     EXPECT_DOUBLE_EQ(controller->FreshRevenue(), sum);
     SaveDataCom::Instance().SetCard1Level(3);  // two cards bought: the second one
     EXPECT_NEAR(controller->FreshRevenue(), sum * (1 + controller->card1List[1].discount * 0.01), 1e-6);
@@ -185,9 +188,9 @@ TEST_F(Merge, OfflineIncomeCountsTheSecondsAwayByTheTableRows) {
     };
     const ComDateTime now = At(2026, 6, 1, 12);
     std::vector<Case> cases = {
-        {SaveDataCom::Epoch(), 0, 0, true},               // a new record never pays
-        {At(2018, 12, 31), 0, 0, true},                   // before 2019
-        {now - std::chrono::seconds(30), 30, 0, true},    // below the first row: counts on from the same moment
+        {SaveDataCom::Epoch(), 0, 0, true},             // a new record never pays
+        {At(2018, 12, 31), 0, 0, true},                 // before 2019
+        {now - std::chrono::seconds(30), 30, 0, true},  // below the first row: counts on from the same moment
         {now - std::chrono::seconds(600), 600, 100, false},
         {now - std::chrono::seconds(7200), 7200, 60, false},
         {now - std::chrono::hours(24 * 400), 400LL * 86400, 30, false},  // beyond the last row: its multiple
@@ -216,7 +219,8 @@ TEST_F(Merge, QuittingStampsTheTimeSoTheNextStartCountsFromThere) {
     EXPECT_EQ(s.LastOpenGameTime(), At(2026, 6, 1, 12));
     SetNow(At(2026, 6, 1, 12, 20));
     controller->ComputeOfflineTime();
-    EXPECT_DOUBLE_EQ(controller->offlineMoney, controller->FreshRevenue() * 1200 * 100 * static_cast<double>(0.01f));
+    EXPECT_DOUBLE_EQ(controller->offlineMoney,
+                     controller->FreshRevenue() * 1200 * 100 * static_cast<double>(0.01f));
     // A clock set back does not move the stamp back.
     SetNow(At(2026, 5, 1));
     controller->StampQuitTime();
@@ -245,17 +249,17 @@ TEST(MergeDrop, TheRuleTable) {
         {over, false, "Space", false, false, 3, false, D::Move},
         {over, false, "RecycleButton", false, false, 3, false, D::Sell},
         {over, false, "Untagged", false, false, 3, false, D::Nothing},
-        {over, true, "Draggable", true, false, 3, false, D::Refused},   // a gun already merging
-        {over, false, "Draggable", true, false, 3, true, D::Nothing},   // onto a gun being merged
+        {over, true, "Draggable", true, false, 3, false, D::Refused},  // a gun already merging
+        {over, false, "Draggable", true, false, 3, true, D::Nothing},  // onto a gun being merged
         {over, false, "Draggable", false, false, 3, true, D::Nothing},
-        {a, false, "Draggable", true, false, 3, false, D::Refused},     // variant A step 1: no drags
+        {a, false, "Draggable", true, false, 3, false, D::Refused},  // variant A step 1: no drags
         {a2, false, "Draggable", true, false, 3, false, D::Merge},
-        {a2, false, "Space", false, false, 3, false, D::Nothing},       // moves barred at step 2
+        {a2, false, "Space", false, false, 3, false, D::Nothing},  // moves barred at step 2
         {a3, false, "Space", false, false, 3, false, D::Move},
         {a3, false, "RecycleButton", false, false, 3, false, D::Nothing},  // no sale in the tutorial
-        {b1, false, "Draggable", true, false, 3, false, D::Refused},     // variant B: no drags below 3
+        {b1, false, "Draggable", true, false, 3, false, D::Refused},       // variant B: no drags below 3
         {b3, false, "Draggable", true, false, 3, false, D::Merge},
-        {b3, false, "Draggable", false, false, 3, false, D::Nothing},    // variant B: never moves
+        {b3, false, "Draggable", false, false, 3, false, D::Nothing},  // variant B: never moves
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
@@ -355,7 +359,9 @@ TEST_F(Merge, TimedGiftsComeInOrderAndWaitForAFreeSpace) {
     Board(std::vector<int32_t>(12, 0));
     std::vector<std::pair<int, int>> items;
     auto listen = ComEventCenter::Listen<int, int>(ComEventTypeEnum::AddItem,
-                                                   EventCallBack<int, int>([&](int l, int t) { items.push_back({l, t}); }));
+                                                   EventCallBack<int, int>([&](int l, int t) {
+                                                       items.push_back({l, t});
+                                                   }));
     for (int level : {3, 1, 2}) s.AddRewardByMode(RewardMode::BattleReward, level);
     engine::Application::StepFrames(30);
     EXPECT_TRUE(items.empty()) << "a full board: the gifts wait";
@@ -380,23 +386,31 @@ TEST(MergeTables, ColumnsParseAndMissingOnesAreReported) {
     EXPECT_EQ(q.diamondBuy, (std::vector<int>{5, 10, 20}));
     EXPECT_EQ(q.coinsBuy, std::vector<int>{8});
     EXPECT_EQ(q.AdGift, 0) << "an unparsable cell leaves 0";
-    AirDropData a({{"gun_level", "1"}, {"random_level_01", "2"}, {"random_weight_01", "70"}, {"random_level_02", "3"}}, 0,
-                  "空投赠送");
+    AirDropData a(
+        {{"gun_level", "1"}, {"random_level_01", "2"}, {"random_weight_01", "70"}, {"random_level_02", "3"}},
+        0, "空投赠送");
     EXPECT_FLOAT_EQ(a.randomWeight, 0.7f);
-    BattleRewardData b({{"MaxGunLevel", "2"}, {"BattleRewardWeapons", "3|4|5"}, {"WeaponWeights", "30|30|40"},
-                        {"RewardCounts", "1"}, {"CountWeights", "100"}, {"Diamonds", "9"}});
+    BattleRewardData b({{"MaxGunLevel", "2"},
+                        {"BattleRewardWeapons", "3|4|5"},
+                        {"WeaponWeights", "30|30|40"},
+                        {"RewardCounts", "1"},
+                        {"CountWeights", "100"},
+                        {"Diamonds", "9"}});
     EXPECT_EQ(b.battleRewardWeapons, (std::vector<int>{3, 4, 5}));
 
     std::vector<std::string> logged;
     {
-        auto redirect = engine::Debug::Redirect([&](const engine::LogEntry& e) { logged.push_back(e.message); });
+        auto redirect =
+            engine::Debug::Redirect([&](const engine::LogEntry& e) { logged.push_back(e.message); });
         Bow bow({{"name", "Gun 1"}}, 4);
         EXPECT_EQ(bow.level, 0);
         EXPECT_EQ(bow.name, "Gun 1");
         BattleRewardData none({}, 1);
     }
-    EXPECT_EQ(logged.front(), "该条目不存在，请检查DataLibrarySheets表中的“单位数据”页，Level:4,条目:gun_level");
-    EXPECT_NE(std::find(logged.begin(), logged.end(), "该条目不存在，请检查DataLibrarySheets表中的“空投赠送”页，Level:1,条目:Diamonds"),
+    EXPECT_EQ(logged.front(),
+              "该条目不存在，请检查DataLibrarySheets表中的“单位数据”页，Level:4,条目:gun_level");
+    EXPECT_NE(std::find(logged.begin(), logged.end(),
+                        "该条目不存在，请检查DataLibrarySheets表中的“空投赠送”页，Level:1,条目:Diamonds"),
               logged.end());
     EXPECT_THROW(RegisterTables("{\"单位数据\": 3}"), engine::Exception);
     EXPECT_THROW(RegisterTables("not json"), engine::Exception);
@@ -442,7 +456,8 @@ TEST(MergeBattleResult, TheWeightedPickAndAPaymentOfWhatIsShown) {
     guns->OnAdPlayComplete();
     EXPECT_EQ(s.DiamondNum(), diamonds + 10);
     std::vector<int> handed;
-    while (s.HasRewardByMode(RewardMode::BattleReward)) handed.push_back(s.GetRewardByMode(RewardMode::BattleReward));
+    while (s.HasRewardByMode(RewardMode::BattleReward))
+        handed.push_back(s.GetRewardByMode(RewardMode::BattleReward));
     EXPECT_EQ(handed, (std::vector<int>{3, 4, 3, 4}));
     SaveDataCom::ResetForTest();
 }

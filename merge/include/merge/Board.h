@@ -4,8 +4,8 @@
 
 #include <functional>
 #include <initializer_list>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -123,7 +123,13 @@ class BoxScript : public engine::Component {
 
 class BowsManager : public engine::Component {
   public:
-    enum class PackageType { None = 0, BoxPaperCommon = 1, BoxPaperStar = 2, BoxMoodAdd = 3, BoxFree12Add = 4 };
+    enum class PackageType {
+        None = 0,
+        BoxPaperCommon = 1,
+        BoxPaperStar = 2,
+        BoxMoodAdd = 3,
+        BoxFree12Add = 4
+    };
     static const char* PackageName(PackageType t);
 
     int maxLevelLimit = 43;

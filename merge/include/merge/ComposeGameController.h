@@ -29,7 +29,7 @@ std::int64_t UnixNow();
 // The income per second before the speed factor: the board's sum times the income factor plus the owned
 // income card's percent. Card level 1 owns none; level L owns the card at L - 2, clamped to the last card.
 const CompoundInterface::BuffCard* OwnedIncomeCard(const std::vector<CompoundInterface::BuffCard>& card1List,
-                                                    int card1Level);
+                                                   int card1Level);
 double BoardSum(const CompoundInterface::BowsPool* pool, const std::vector<int32_t>& spaces);
 double Revenue(double boardSum, double incomeFactor, const CompoundInterface::BuffCard* card);
 // Records the design-data weapon of a gun level as owned (the economy's ownership rule).
@@ -77,7 +77,8 @@ class ComposeGameController : public LiveSingleton<ComposeGameController> {
     int NowStep = 1;
     engine::Ref<engine::GameObject> ParticlePool, WaitToDesPool;
     engine::Ref<engine::Transform> coinsImage, diamondImage;
-    engine::Ref<engine::Blueprint> ComposeParticle, OpenBoxParticle, RecoverParticle, CoinsParticle, DropCoinsParticle;
+    engine::Ref<engine::Blueprint> ComposeParticle, OpenBoxParticle, RecoverParticle, CoinsParticle,
+        DropCoinsParticle;
     engine::Ref<CompoundInterface::ComposeUIManager> composeUIManager;
     engine::Ref<engine::GameObject> recyleButtonImage;
     engine::Ref<engine::Transform> occuedSpace;

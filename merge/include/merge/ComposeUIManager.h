@@ -29,8 +29,8 @@ class ComposeUIManager : public engine::Component {
 
     engine::Ref<engine::Text> coinText, diamondText, incomeText, incomeFactorText, speedText, levelText;
     engine::Ref<engine::Text> gunCostText, gunLevelText, speedTimeText, freeAddText;
-    engine::Ref<engine::Button> btnBuy, btnStart, btnShop, btnSpeed, btnWheel, btnGift, btnSettings, btnSignIn,
-        btnMission, btnAirDrop, btnMenu, btnChange, btnFreeAdd;
+    engine::Ref<engine::Button> btnBuy, btnStart, btnShop, btnSpeed, btnWheel, btnGift, btnSettings,
+        btnSignIn, btnMission, btnAirDrop, btnMenu, btnChange, btnFreeAdd;
     engine::Ref<engine::GameObject> airDropButton, redPoint1, redPoint2, recycleButton;
     bool buyAffordable = false;  // the buy button's look
 

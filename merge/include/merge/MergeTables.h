@@ -19,7 +19,8 @@ using SheetPage = std::map<int, SheetRow>;
 // its default, an unparsable number leaves 0.
 class RowReader {
   public:
-    RowReader(const SheetRow& row, std::string page, int index) : row_(row), page_(std::move(page)), index_(index) {}
+    RowReader(const SheetRow& row, std::string page, int index)
+        : row_(row), page_(std::move(page)), index_(index) {}
     int Int(const std::string& column);
     float Float(const std::string& column);
     double Double(const std::string& column);
@@ -97,7 +98,8 @@ struct OfflineIncomeData {
     int id = 0;
     float minTime = 0, maxTime = 0, multiple = 0;
     explicit OfflineIncomeData(const SheetRow& row, int index = 0);
-    OfflineIncomeData(int i, float mn, float mx, float mul) : id(i), minTime(mn), maxTime(mx), multiple(mul) {}
+    OfflineIncomeData(int i, float mn, float mx, float mul)
+        : id(i), minTime(mn), maxTime(mx), multiple(mul) {}
 };
 struct PlayerLevelInfo {
     int playerLevel = 0, levelUpEXP = 0, MaxSpace = 0;
