@@ -62,7 +62,9 @@ TEST_F(Payment, ChecksTakesAndGrantsInOneStep) {
         EXPECT_EQ(q.Keys(), c.keys) << c.what;
         EXPECT_EQ(q.coins(), c.coins) << c.what;
         EXPECT_EQ(q.IsWeaponOwn(3), c.owns3) << c.what;
-        if (c.outcome != Outcome::Done) EXPECT_TRUE(Calls().empty()) << c.what;
+        if (c.outcome != Outcome::Done) {
+            EXPECT_TRUE(Calls().empty()) << c.what;
+        }
     }
     EXPECT_EQ(Player::instance().GetFragmentCounts(14), 10);
 }

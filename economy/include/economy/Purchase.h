@@ -36,11 +36,11 @@ struct Grant {
     int32_t keys = 0;
     double coins = 0;
     // Weapons already owned are skipped.
-    std::vector<int32_t> weapons;
+    std::vector<int32_t> weapons{};
     // Fragments added per weapon id.
-    std::map<int32_t, int32_t> fragments;
+    std::map<int32_t, int32_t> fragments{};
     // New attribute rows by order.
-    std::vector<std::pair<tarnix::data::PropertyOrder, int32_t>> properties;
+    std::vector<std::pair<tarnix::data::PropertyOrder, int32_t>> properties{};
     // The weapon to use afterwards, -1 for no change.
     int32_t equip = -1;
 };
