@@ -54,7 +54,7 @@ int AttackRange(int32_t r) {
 }  // namespace bars
 
 const char* ShopActionName(ShopAction a) {
-    static const char* names[] = {"equipped", "equip", "ad reward", "purchase", "unlock, then purchase",
+    static const char* names[] = {"equipped", "equip",     "ad reward", "purchase", "unlock, then purchase",
                                   "locked",   "stay tuned"};
     return names[static_cast<int>(a)];
 }
@@ -72,8 +72,8 @@ ShopActionArea ShopActionFor(int32_t weaponId) {
             return {ShopAction::Equip, false};
         case pd::InStock: {
             bool countDown = screens::UIManager::IsAdCountDown && w->currentcytype() == pd::RewardAdView;
-            bool justUnlocked = engine::PlayerPrefs::HasKey(w->name()) &&
-                                engine::PlayerPrefs::GetInt(w->name()) == -1;
+            bool justUnlocked =
+                engine::PlayerPrefs::HasKey(w->name()) && engine::PlayerPrefs::GetInt(w->name()) == -1;
             return {justUnlocked ? ShopAction::UnlockThenPurchase : ShopAction::Purchase, countDown};
         }
         default:
@@ -230,7 +230,8 @@ Outcome CollectDailyGold() {
     morlen::KPAdManager& m = *morlen::KPAdManager::Instance();
     if (!m.IsToday()) morlen::SaveManager::Instance()->globalConfig.todayCount = 0;
     const int32_t n = morlen::SaveManager::Instance()->globalConfig.todayCount;
-    Outcome o = Purchase::Give(Grant{.coins = static_cast<double>(m.GetDailyGold(n))}, Purchase::ForRewardedAd);
+    Outcome o =
+        Purchase::Give(Grant{.coins = static_cast<double>(m.GetDailyGold(n))}, Purchase::ForRewardedAd);
     m.CountDailyGoldAd();
     return o;
 }

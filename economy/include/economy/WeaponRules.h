@@ -1,6 +1,6 @@
 // The decisions of the weapon screens, apart from their widgets: the property bars, the shop's action area,
-// the result screen's suggested weapon, the backpack's weapon of the day for fragments and its cell looks, the
-// attribute upgrades and the daily gold. Payments go through the one transaction (Purchase).
+// the result screen's suggested weapon, the backpack's weapon of the day for fragments and its cell looks,
+// the attribute upgrades and the daily gold. Payments go through the one transaction (Purchase).
 #pragma once
 
 #include <cstdint>
