@@ -6,12 +6,14 @@
 #include "frame/FrameComponentTypes.h"
 #include "merge/MergeComponentTypes.h"
 #include "screens/ScreenComponentTypes.h"
+#include "shooting/ShootingComponentTypes.h"
 
 namespace host {
 
 void RegisterScenes() {
     // The files name the frame's components too: keep their registrations linked.
     Zt::Framework::LinkComponentTypes();
+    shooting::LinkComponentTypes();
     screens::LinkComponentTypes();
     merge::LinkComponentTypes();
     // The built-in data holds the shipped blueprint and scene files; a bad one is reported and left out.

@@ -2,6 +2,7 @@
 
 #include "data/Player.h"
 #include "economy/PhysicalContrl.h"
+#include "economy/RewardedAd.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Messenger.h"
 #include "frame/Game.h"
@@ -120,43 +121,19 @@ void EnterViewPanel::OnClickAd() {
     if (loading && loading->activeSelf()) return;
     Show(loading, true);
     Show(play, false);
-    const RewardedAds& ads = ScreenHooks::Get().ads;
-    struct State {
-        bool settled = false;
-        engine::RoutineHandle timer;
-    };
-    auto state = std::make_shared<State>();
     engine::Ref<EnterViewPanel> self(this);
-    // The time-out gives up on an ad that is not on screen, at the later of its own time and the load's.
-    auto giveUp = std::make_shared<std::function<void()>>();
-    std::weak_ptr<std::function<void()>> weak = giveUp;
-    *giveUp = [state, self, weak] {
-        if (state->settled) return;
-        const RewardedAds& a = ScreenHooks::Get().ads;
-        if (a.isShowing && a.isShowing()) {
-            if (auto again = weak.lock()) state->timer = tarnix::Game::DelayedCall(*again, 1.0f);
-            return;
-        }
-        state->settled = true;
-        if (a.cancelRewardedAdLoadAndPlay) a.cancelRewardedAdLoadAndPlay();
-        if (!self) return;
+    ++adRequests_;
+    economy::AdRequest request;
+    request.fake = true;
+    request.times = {economy::AdLook::Spinner, AdWatchdog, AdLoadTimeout, false};
+    request.onResult = [self](bool success) { self->OnAdResult(success); };
+    request.onGiveUp = [self] {
         Show(self->loading, false);
         Show(self->play, true);
         self->TipOfNoEnoughCoin();
         Interactable(self->btnPlay, true);
     };
-    state->timer = tarnix::Game::DelayedCall([giveUp] { (*giveUp)(); }, std::max(AdWatchdog, AdLoadTimeout));
-    ++adRequests_;
-    if (ads.loadAndShowFakeRwdAd && (!ads.isInitialized || ads.isInitialized())) {
-        ads.loadAndShowFakeRwdAd(
-            [state, self, giveUp](bool success) {
-                if (state->settled) return;
-                state->settled = true;
-                tarnix::Game::CancelCall(state->timer);
-                if (self) self->OnAdResult(success);
-            },
-            AdLoadTimeout);
-    }
+    economy::RewardedAd::Start(*this, std::move(request), ScreenAds());
 }
 
 void EnterViewPanel::OnAdResult(bool success) {

@@ -15,6 +15,12 @@ void ScreenHooks::Reset() {
     Get() = ScreenHooks();
 }
 
+RewardedAds ScreenAds() {
+    const RewardedAds& hooks = ScreenHooks::Get().ads;
+    if (hooks.loadAndShowRewardedAd || hooks.loadAndShowFakeRwdAd) return hooks;
+    return economy::RewardedAd::Active();
+}
+
 void Trace(const std::string& line) {
     if (auto& t = ScreenHooks::Get().trace) t(line);
 }

@@ -65,8 +65,8 @@ class Screens : public ::testing::Test {
         UIManager::ResetStatics();
         PrventMultipleCall::reset();
         PhysicalContrl::ResetStatics();
-        ZtCore::HostFacade::Instance().Clear();
-        Zt::Data::DataCore::ResetInstance();
+        // The facade and the data core go with the engine's reset.
+        engine::Application::Reset();
     }
     std::vector<std::string> log, traced;
     std::vector<std::pair<int, int>> loads;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "economy/RewardedAd.h"
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -18,15 +20,7 @@ class ProChallengeData;
 namespace screens {
 
 // The rewarded-ad calls of the ad facade that the screens use.
-struct RewardedAds {
-    using RewardCallback = std::function<void(bool success, const std::string& label, int amount)>;
-    std::function<bool()> isInitialized;
-    std::function<void(RewardCallback, float timeout)> loadAndShowRewardedAd;
-    std::function<void(std::function<void(bool)>, float timeout)> loadAndShowFakeRwdAd;
-    std::function<void()> cancelRewardedAdLoadAndPlay;
-    // An ad is on screen: a watchdog never gives up on it.
-    std::function<bool()> isShowing;
-};
+using RewardedAds = economy::AdCalls;
 
 struct ScreenHooks {
     // Loads a field (target mode, type 0) or a battle stage (type 1) and then its match.
@@ -39,11 +33,15 @@ struct ScreenHooks {
     std::function<int(int level)> storedTrialReward;
     // The challenge record of a level, null when the table has none.
     std::function<std::shared_ptr<const Zt::Protobuf::ProChallengeData>(int level)> challenge;
+    // A stand-in for the ad facade; the facade serves while it is empty.
     RewardedAds ads;
 
     static ScreenHooks& Get();
     static void Reset();
 };
+
+// The ad calls the screens use: the hooks' stand-in when set, else those in force for the economy.
+RewardedAds ScreenAds();
 
 // Says a line in the panel transcript, when one is wired.
 void Trace(const std::string& line);
