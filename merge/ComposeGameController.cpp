@@ -7,6 +7,7 @@
 
 #include "data/DataService.h"
 #include "data/Player.h"
+#include "economy/Purchase.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
@@ -59,7 +60,9 @@ double Revenue(double boardSum, double incomeFactor, const CompoundInterface::Bu
 void OwnGunWeapon(int levelIndex) {
     auto* pool = engine::Resources::Load<CompoundInterface::BowsPool>("Data/BowsPool");
     if (!pool || levelIndex < 0 || levelIndex >= static_cast<int>(pool->allBows.size())) return;
-    tarnix::Player::instance().SetWeaponOwn(pool->allBows[levelIndex].weaponId);
+    economy::Grant grant;
+    grant.weapons = {pool->allBows[static_cast<std::size_t>(levelIndex)].weaponId};
+    economy::Purchase::Give(grant, "Merge Gun");
 }
 
 }  // namespace merge

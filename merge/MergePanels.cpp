@@ -7,6 +7,7 @@
 #include "data/DataService.h"
 #include "data/SaveDataCom.h"
 #include "data/SaveManager.h"
+#include "economy/RewardedAd.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Input.h"
@@ -26,25 +27,20 @@
 namespace merge {
 
 void ShowRewardedAd(engine::Component* owner, std::function<void()> onSuccess, std::function<void()> onFail) {
-    const screens::RewardedAds& ads = screens::ScreenHooks::Get().ads;
-    if (!owner || !ads.isInitialized || !ads.isInitialized()) {
+    if (!owner) return;
+    economy::AdRequest request;
+    request.times = economy::TimesOf(engine::ShortTypeName(owner->GetTypeName()));
+    request.grant = [onSuccess] {
+        if (onSuccess) onSuccess();
+        engine::Messenger::Broadcast("REFRESH_LAST_AD_TIME");
+    };
+    request.onResult = [onFail](bool success) {
+        if (!success && onFail) onFail();
+    };
+    request.onGiveUp = [onFail] {
         if (onFail) onFail();
-        return;
-    }
-    bool asked = screens::RewardedAdRequest::Start(
-        *owner,
-        [onSuccess, onFail](bool success) {
-            if (success) {
-                if (onSuccess) onSuccess();
-                engine::Messenger::Broadcast("REFRESH_LAST_AD_TIME");
-            } else if (onFail) {
-                onFail();
-            }
-        },
-        [onFail] {
-            if (onFail) onFail();
-        });
-    if (!asked && onFail) onFail();
+    };
+    if (!economy::RewardedAd::Start(*owner, std::move(request)) && onFail) onFail();
 }
 
 }  // namespace merge

@@ -14,8 +14,9 @@
 #include "screens/PanelManager.h"
 
 namespace merge {
-// Shows a rewarded video for `owner` through the screens' rewarded-ad request (its watchdog gives up only on
-// an ad that has not started); `onSuccess` runs once for a watched ad, `onFail` for a failure or a give-up.
+// Shows a rewarded video for `owner` through the economy's rewarded-ad flow: `onSuccess` runs once for a
+// watched ad (also when the screen has gone, so it must check what it touches), `onFail` for a failure or a
+// give-up while the screen is there.
 void ShowRewardedAd(engine::Component* owner, std::function<void()> onSuccess, std::function<void()> onFail);
 }  // namespace merge
 
