@@ -22,7 +22,7 @@
 #include "frame/core/HostFacade.h"
 #include "frame/fsm/DeviceFSM.h"
 #include "frame/fsm/GamePlayFSM.h"
-#include "screens/ScreenHooks.h"
+#include "screens/Panels.h"
 #include "services/AdjuestHelper.h"
 #include "services/ContrastTest.h"
 #include "services/DetectHardware.h"
@@ -103,7 +103,7 @@ void WireStartup(Transcript* transcript) {
         t->Line("tables", fmt::format("loaded on the {} thread: {}; DataReady {}",
                                       onWorker ? "worker" : "main", counts, ready ? "true" : "false"));
     };
-    screens::ScreenHooks::Get().trace = [t](const std::string& line) { t->Line("panel", line); };
+    screens::SetTrace([t](const std::string& line) { t->Line("panel", line); });
 }
 
 void UnwireStartup() {

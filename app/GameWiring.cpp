@@ -44,7 +44,8 @@
 #include "frame/splash/SplashMediator.h"
 #include "screens/LevelStart.h"
 #include "screens/MainScreen.h"
-#include "screens/ScreenHooks.h"
+#include "screens/Loading.h"
+#include "screens/Panels.h"
 #include "screens/UIManager.h"
 #include "services/ContrastTest.h"
 #include "services/DeviceInfo.h"
@@ -209,14 +210,10 @@ void WireSplashServices() {
         (void)name;
         return std::make_shared<screens::GameMediator>(screens::GameMediator::NAME, view);
     };
-    // Until the field loader and the match flow land, a level start spends its stamina as a match would
-    // and comes straight back to the main scene with no result.
-    screens::ScreenHooks::Get().loadBattleField = [](int id, int gameType) {
-        engine::Debug::Log(fmt::format("host: no field loader yet; {} {} returns to the main scene",
-                                       gameType == 1 ? "stage" : "level", id));
-        if (PhysicalContrl::physicalVaule > 0) PhysicalContrl::Spend();
-        Loader().LoadSceneAsync("Game", 4, {},
-                                [](const std::string&) { screens::PrventMultipleCall::reset(); });
+    Zt::Entity::MediatorPlug::preDefined()[Zt::Entity::MediatorEnum::Loading] =
+        [](const std::string& name, engine::GameObject* view) -> std::shared_ptr<ZtCore::Mediator> {
+        (void)name;
+        return std::make_shared<screens::LoadingMediator>(screens::LoadingMediator::NAME, view);
     };
 }
 }  // namespace
@@ -240,7 +237,8 @@ void UnwireGame() {
     RenderHooks::ResetAll();
     Zt::Entity::MediatorPlug::preDefined().erase(Zt::Entity::MediatorEnum::Splash);
     Zt::Entity::MediatorPlug::preDefined()[Zt::Entity::MediatorEnum::Game] = nullptr;
-    screens::ScreenHooks::Reset();
+    Zt::Entity::MediatorPlug::preDefined()[Zt::Entity::MediatorEnum::Loading] = nullptr;
+    screens::SetTrace(nullptr);
     screens::PrventMultipleCall::reset();
     screens::UIManager::ResetStatics();
     screens::GameMediator::ResetMask();

@@ -12,8 +12,9 @@
 #include "frame/boot/Global.h"
 #include "frame/scene/HostAnimUtility.h"
 #include "frame/sound/ComAudio.h"
-#include "screens/ScreenHooks.h"
+#include "screens/Panels.h"
 #include "screens/UIManager.h"
+#include "services/AdManager.h"
 
 namespace screens {
 
@@ -71,8 +72,26 @@ void AlertTips::Show(const std::string& text) {
 
 bool RewardedAdRequest::Start(engine::Component& owner, std::function<void(bool)> onResult,
                               std::function<void()> onGiveUp, float watchdog, float loadTimeout) {
-    const RewardedAds& ads = ScreenHooks::Get().ads;
-    if (!ads.loadAndShowRewardedAd || (ads.isInitialized && !ads.isInitialized())) return false;
+    if (!tarnix::AdManager::IsInitialized()) return false;
+    Ask ask = [loadTimeout](std::function<void(bool)> answer) {
+        tarnix::AdManager::Instance()->LoadAndShowRewardedAd(
+            [answer](bool success, const std::string&, int) { answer(success); }, loadTimeout);
+    };
+    Run(owner, std::move(ask), std::move(onResult), std::move(onGiveUp), std::max(watchdog, loadTimeout));
+    return true;
+}
+
+void RewardedAdRequest::StartFake(engine::Component& owner, std::function<void(bool)> onResult,
+                                  std::function<void()> onGiveUp, float watchdog, float loadTimeout) {
+    Ask ask = [loadTimeout](std::function<void(bool)> answer) {
+        if (tarnix::AdManager::IsInitialized())
+            tarnix::AdManager::Instance()->LoadAndShowFakeRwdAd(std::move(answer), loadTimeout);
+    };
+    Run(owner, std::move(ask), std::move(onResult), std::move(onGiveUp), std::max(watchdog, loadTimeout));
+}
+
+void RewardedAdRequest::Run(engine::Component& owner, Ask ask, std::function<void(bool)> onResult,
+                            std::function<void()> onGiveUp, float giveUpAfter) {
     struct State {
         bool settled = false;
         engine::RoutineHandle timer;
@@ -89,28 +108,25 @@ bool RewardedAdRequest::Start(engine::Component& owner, std::function<void(bool)
     std::weak_ptr<std::function<void()>> weakCheck = check;
     *check = [state, present, onGiveUp, weakCheck] {
         if (state->settled) return;
-        const RewardedAds& a = ScreenHooks::Get().ads;
-        if (a.isShowing && a.isShowing()) {
+        if (tarnix::AdManager::Instance()->IsShowingRewardedAd()) {
             // A watched ad is never turned into a failure: look again in a second.
-            if (auto again = weakCheck.lock()) state->timer = tarnix::Game::DelayedCall(*again, 1.0f);
+            if (auto again = weakCheck.lock())
+                state->timer = tarnix::Game::DelayedCall([again] { (*again)(); }, 1.0f);
             return;
         }
         state->settled = true;
-        if (a.cancelRewardedAdLoadAndPlay) a.cancelRewardedAdLoadAndPlay();
+        tarnix::AdManager::Instance()->CancelRewardedAdLoadAndPlay();
         if (present() && onGiveUp) onGiveUp();
     };
     // The timer's closure keeps the check alive until the request settles.
     auto holder = check;
-    state->timer = tarnix::Game::DelayedCall([holder] { (*holder)(); }, std::max(watchdog, loadTimeout));
-    ads.loadAndShowRewardedAd(
-        [state, present, onResult, holder](bool success, const std::string&, int) {
-            if (state->settled) return;
-            state->settled = true;
-            tarnix::Game::CancelCall(state->timer);
-            if (present() && onResult) onResult(success);
-        },
-        loadTimeout);
-    return true;
+    state->timer = tarnix::Game::DelayedCall([holder] { (*holder)(); }, giveUpAfter);
+    ask([state, present, onResult, holder](bool success) {
+        if (state->settled) return;
+        state->settled = true;
+        tarnix::Game::CancelCall(state->timer);
+        if (present() && onResult) onResult(success);
+    });
 }
 
 OfflinePanel::Merge& OfflinePanel::merge() {
@@ -177,8 +193,7 @@ void OfflinePanel::SetLoading(bool on) {
 }
 
 void OfflinePanel::OnClickAd() {
-    const RewardedAds& ads = ScreenHooks::Get().ads;
-    if (!ads.isInitialized || !ads.isInitialized() || loadingLook_) return;
+    if (!tarnix::AdManager::IsInitialized() || loadingLook_) return;
     SetLoading(true);
     engine::Ref<OfflinePanel> self(this);
     bool asked = RewardedAdRequest::Start(

@@ -110,6 +110,10 @@ void AdManager::CancelFakeRwdAdLoadAndPlay() {
     if (adProvider_) adProvider_->CancelFakeRwdAdLoadAndPlay();
 }
 
+bool AdManager::IsShowingRewardedAd() const {
+    return adProvider_ && adProvider_->IsShowingRewardedAd();
+}
+
 float AdManager::LastAdClosedTime() const {
     return adProvider_ ? adProvider_->LastAdClosedTime() : 0.0f;
 }

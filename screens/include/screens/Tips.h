@@ -46,10 +46,20 @@ class RewardedAdRequest {
   public:
     static constexpr float Watchdog = 5.0f;
     static constexpr float LoadTimeout = 15.0f;
-    // False when the ad service is not there: nothing was asked.
+    using Ask = std::function<void(std::function<void(bool success)> answer)>;
+
+    // A rewarded ad. False when the ad service is not there: nothing was asked.
     static bool Start(engine::Component& owner, std::function<void(bool success)> onResult,
                       std::function<void()> onGiveUp, float watchdog = Watchdog,
                       float loadTimeout = LoadTimeout);
+    // An interstitial shown as a reward. The watchdog runs even without the ad service, and is then the
+    // only answer.
+    static void StartFake(engine::Component& owner, std::function<void(bool success)> onResult,
+                          std::function<void()> onGiveUp, float watchdog, float loadTimeout);
+
+  private:
+    static void Run(engine::Component& owner, Ask ask, std::function<void(bool)> onResult,
+                    std::function<void()> onGiveUp, float giveUpAfter);
 };
 
 // The offline income of the merge board, collected once, three times for diamonds, or twice for an ad.

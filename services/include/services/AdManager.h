@@ -51,6 +51,8 @@ class AdProvider {
     virtual void LoadAndShowFakeRwdAd(FakeRewardCallback fakeRwdCallback, float timeout = 15.0f) = 0;
     virtual void CancelFakeRwdAdLoadAndPlay() = 0;
     virtual void OnApplicationPause(bool isPaused) = 0;
+    // A rewarded video is on screen; a caller's watchdog never gives up on it.
+    virtual bool IsShowingRewardedAd() const { return false; }
 
     // An ad-service event arriving by name with text arguments, handed to the handler registered under that
     // name. Unknown names are ignored. Integer and real arguments are parsed by the handler's own reader.
@@ -95,6 +97,7 @@ class AdManager : public morlen::MorlenSingleton<AdManager> {
     void LoadFakeRwdAd();
     void LoadAndShowFakeRwdAd(AdProvider::FakeRewardCallback fakeRwdCallback, float timeout = 15.0f);
     void CancelFakeRwdAdLoadAndPlay();
+    bool IsShowingRewardedAd() const;
     float LastAdClosedTime() const;
 
     // No provider, ads on (a fresh run).

@@ -41,6 +41,7 @@ class IronsrcAdProvider : public AdProvider {
     void LoadAndShowFakeRwdAd(FakeRewardCallback, float = 15.0f) override {}
     void CancelFakeRwdAdLoadAndPlay() override {}
     void OnApplicationPause(bool isPaused) override;
+    bool IsShowingRewardedAd() const override { return showing_; }
 
     AdState rewardedAdState() const { return rewardedState; }
     // A rewarded video is on screen: shown and not yet closed or failed.
