@@ -76,6 +76,8 @@ void LoadingView::SetPercentageNumber(int value) {
         return;
     }
     ShowImage(number_percentile, true);
+    // A bar that jumps from 0 to full shows its tens digit too.
+    ShowImage(number_tenths, true);
     Picture(number_theunit, Digit(0));
     Picture(number_tenths, Digit(0));
     // A battle room's scene load waits at 0.9 until the bar is full.

@@ -112,7 +112,7 @@ morlen::UIEventListener* morlen::UIEventListener::Get(engine::GameObject& g) {
     return l ? l : g.AddComponent<UIEventListener>();
 }
 
-ENGINE_COMPONENT_TYPES(Widgets) {
+ENGINE_COMPONENT_TYPES(ScreenWidgets) {
     using namespace screens;
     engine::ComponentTypes::Define<FlyIconAnim>("FlyIconAnim")
         .Base<engine::Component>()
