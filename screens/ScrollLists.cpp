@@ -73,8 +73,9 @@ void ScrollableAreaController::Init() {
 void ScrollableAreaController::Place(ScrollableCell& cell, int index) {
     int cols = std::max(1, NUMBER_OF_COLUMNS);
     int c = index % cols, r = index / cols;
-    engine::Vector3 offset = horizontal() ? engine::Vector3{cellWidth * r, -cellHeight * c, 0}
-                                          : engine::Vector3{cellWidth * c, (Reverse ? 1 : -1) * cellHeight * r, 0};
+    engine::Vector3 offset = horizontal()
+                                 ? engine::Vector3{cellWidth * r, -cellHeight * c, 0}
+                                 : engine::Vector3{cellWidth * c, (Reverse ? 1 : -1) * cellHeight * r, 0};
     engine::Vector3 p = firstCellPostion + offset;
     p.z = 0;
     cell.transform().setLocalPosition(p);
@@ -121,9 +122,9 @@ void ScrollableAreaController::Update() {
     if (!bound_) return;
     previousInitialIndex = initialIndex;
     float d = ContentAxis() - initpostion;
-    int row = horizontal()  ? -static_cast<int>(d / cellWidth)
-              : Reverse     ? -static_cast<int>(d / cellHeight)
-                            : static_cast<int>(std::floor(d / cellHeight));
+    int row = horizontal() ? -static_cast<int>(d / cellWidth)
+              : Reverse    ? -static_cast<int>(d / cellHeight)
+                           : static_cast<int>(std::floor(d / cellHeight));
     int limit = Rows() - visibleCellsRowCount;
     if (row < 0) row = 0;
     if (row >= limit) row = limit - 1;
@@ -271,7 +272,9 @@ void ScrollView3DUtil::MoveToNext() {
 }
 
 void ScrollView3DUtil::OnBeginDrag(engine::PointerEventData& e) {
-    direction = e.delta.x > 0 ? MoveDirection::Right : e.delta.x < 0 ? MoveDirection::Left : MoveDirection::None;
+    direction = e.delta.x > 0   ? MoveDirection::Right
+                : e.delta.x < 0 ? MoveDirection::Left
+                                : MoveDirection::None;
     maxDeltaX = std::max(maxDeltaX, std::fabs(e.delta.x));
 }
 

@@ -36,10 +36,17 @@ int TutorialPanel::StartHint(TutorialVariant v, int guideStep) {
 void TutorialPanel::Start() {
     Only(nullptr);
     switch (StartHint(StartVariant(), GuideStep())) {
-        case 1: Step1(); break;
-        case 2: Step2(); break;
-        case 3: Step3(); break;
-        default: break;
+        case 1:
+            Step1();
+            break;
+        case 2:
+            Step2();
+            break;
+        case 3:
+            Step3();
+            break;
+        default:
+            break;
     }
 }
 

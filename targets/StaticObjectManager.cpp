@@ -34,14 +34,17 @@ engine::Routine LoadMatch(int levelId, int gameType) {
     co_yield engine::WaitUntil{finished};
     if (auto* bp = dynamic_cast<engine::Blueprint*>(load->loaded.get())) {
         engine::Instantiate(bp);
-    } else {
-        // No match can run, so none will release the start: the player may start again.
-        engine::Debug::LogError(fmt::format("StaticObjectManager: no match root {} for {} {}", root,
-                                            gameType == 0 ? "level" : "stage", levelId));
-        screens::PrventMultipleCall::reset();
+        if (gameType == 0) Send("loadpro", 2.0f);
+        Send("loading", std::string("mute"), "out");
+        co_return;
     }
-    if (gameType == 0) Send("loadpro", 2.0f);
+    // No match can run: the start leaves the way every match does, back to the main scene, and as no match
+    // view will release the start, it is released once the main scene is there.
+    engine::Debug::LogError(fmt::format("StaticObjectManager: no match root {} for {} {}", root,
+                                        gameType == 0 ? "level" : "stage", levelId));
     Send("loading", std::string("mute"), "out");
+    Zt::Loader::ResLoaderMgr::Instance()->LoadSceneAsync(
+        "Game", 4, {}, [](const std::string&) { screens::PrventMultipleCall::reset(); });
 }
 }  // namespace
 

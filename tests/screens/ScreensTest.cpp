@@ -2,6 +2,7 @@
 // answer to "ready", the level entry card, the offline panel's collect paths and ad, the rating milestones.
 #include <gtest/gtest.h>
 
+#include "battle/BattleRoomManager.h"
 #include "config/DataCore.h"
 #include "data/Player.h"
 #include "data/PlayerProxy.h"
@@ -12,6 +13,9 @@
 #include "engine/Messenger.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
+#include "engine/services/LocalAdMediation.h"
+#include "engine/services/PlatformServices.h"
+#include "engine/services/ServiceLog.h"
 #include "frame/boot/Global.h"
 #include "frame/core/HostFacade.h"
 #include "screens/EnterViewPanel.h"
@@ -22,10 +26,6 @@
 #include "screens/Settings.h"
 #include "screens/Tips.h"
 #include "screens/UIManager.h"
-#include "battle/BattleRoomManager.h"
-#include "engine/services/LocalAdMediation.h"
-#include "engine/services/PlatformServices.h"
-#include "engine/services/ServiceLog.h"
 #include "services/AdManager.h"
 #include "services/IronsrcAdProvider.h"
 
@@ -356,7 +356,7 @@ TEST_F(Screens, OfflinePanelCollectsOnceThriceForDiamondsAndTwiceForAnAd) {
         if (c.outcome == ShowsLong) ads.rewardedShows = {engine::AdOutcome::TimeOut};
         double before = coins;
         p->OnClickAd();
-        p->OnClickAd();  // while loading, a second press asks nothing
+        p->OnClickAd();                                // while loading, a second press asks nothing
         engine::Application::StepFrames(1200, 0.02f);  // far past the watchdog and the load time-out
         if (c.outcome == ShowsLong) {
             EXPECT_FALSE(p->btn_Free->interactable()) << "an ad on screen is never given up";

@@ -32,7 +32,8 @@ struct Overlay {
         view = root->AddComponent<LoadingView>();
         view->goPoint = engine::GameObject::Create("Point", &root->transform());
         view->goPoint->SetActive(false);
-        view->progressImg = engine::GameObject::Create("Bar", &root->transform())->AddComponent<engine::Image>();
+        view->progressImg =
+            engine::GameObject::Create("Bar", &root->transform())->AddComponent<engine::Image>();
         view->progressImg->setFillAmount(0);
         auto image = [&](const char* name) {
             return engine::GameObject::Create(name, &root->transform())->AddComponent<engine::Image>();
@@ -55,8 +56,10 @@ struct Overlay {
     // What the digits show: "" for a hidden image.
     std::string Shown() const {
         std::string s;
-        for (auto* img : {view->number_percentile.get(), view->number_tenths.get(), view->number_theunit.get()})
-            if (img->gameObject().activeSelf()) s += img == view->number_percentile.get() ? "1" : img->sprite()->name();
+        for (auto* img :
+             {view->number_percentile.get(), view->number_tenths.get(), view->number_theunit.get()})
+            if (img->gameObject().activeSelf())
+                s += img == view->number_percentile.get() ? "1" : img->sprite()->name();
         return s;
     }
 };
@@ -124,8 +127,8 @@ TEST(Tutorial, VariantAndStepTable) {
     struct Case {
         TutorialVariant variant;
         int step, hint;
-    } cases[] = {{TutorialVariant::A, 1, 1}, {TutorialVariant::A, 2, 2}, {TutorialVariant::A, 3, 3},
-                 {TutorialVariant::B, 1, 3}, {TutorialVariant::B, 2, 1}, {TutorialVariant::B, 3, 2},
+    } cases[] = {{TutorialVariant::A, 1, 1}, {TutorialVariant::A, 2, 2},    {TutorialVariant::A, 3, 3},
+                 {TutorialVariant::B, 1, 3}, {TutorialVariant::B, 2, 1},    {TutorialVariant::B, 3, 2},
                  {TutorialVariant::B, 7, 2}, {TutorialVariant::None, 1, 0}, {TutorialVariant::None, 2, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(TutorialPanel::StartHint(c.variant, c.step), c.hint)
@@ -146,7 +149,8 @@ TutorialPanel* MakeTutorial() {
 bool UseGroupOf(TutorialVariant want) {
     for (int id : tarnix::ContrastTest::testGroupIds()) {
         tarnix::ContrastTest::Init1(id);
-        if (TutorialPanel::StartVariant() == want && (want != TutorialVariant::A || !tarnix::ContrastTest::UseGuide_2()))
+        if (TutorialPanel::StartVariant() == want &&
+            (want != TutorialVariant::A || !tarnix::ContrastTest::UseGuide_2()))
             return true;
     }
     return false;
@@ -205,7 +209,8 @@ List* MakeList(float viewW, float viewH, bool horizontal) {
     auto* scroll = root->AddComponent<engine::ScrollRect>();
     scroll->horizontal = horizontal;
     scroll->vertical = !horizontal;
-    engine::GameObject* content = engine::GameObject::Create<engine::RectTransform>("Content", &root->transform());
+    engine::GameObject* content =
+        engine::GameObject::Create<engine::RectTransform>("Content", &root->transform());
     scroll->setContent(static_cast<engine::RectTransform*>(&content->transform()));
     engine::GameObject* cell = engine::GameObject::Create("Cell");
     NumberCell* bp = cell->AddComponent<NumberCell>();

@@ -117,8 +117,8 @@ class BtnEnterEvent : public engine::Component {
 
 // Shows an object while the widget is pressed.
 class ButtonTouchHandler : public engine::Component,
-                          public engine::IPointerDownHandler,
-                          public engine::IPointerUpHandler {
+                           public engine::IPointerDownHandler,
+                           public engine::IPointerUpHandler {
   public:
     engine::Ref<engine::GameObject> go;
     void OnPointerDown(engine::PointerEventData&) override {
