@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Ratio.h"
+#include "data/DataHooks.h"
 #include "data/LocalUserManager.h"
 #include "data/Player.h"
 #include "data/SaveDataCom.h"
@@ -35,7 +36,7 @@ struct Stores {
             w.set_id(id);
             w.set_name("Weapon " + std::to_string(id));
         }
-        tarnix::Player::designDataSource = [design] { return design; };
+        tarnix::DataHooks::Get().designData = [design] { return design; };
         morlen::SaveManager::Instance()->Init();
         tarnix::Player& player = tarnix::Player::instance();
         player.SetDollars(12345);

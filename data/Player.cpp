@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "data/DataHooks.h"
 #include "data/DataService.h"
 #include "data/PersistRoot.h"
 #include "data/PlayerAnalytics.h"
@@ -13,14 +14,11 @@
 #include "data/SaveStores.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "frame/Singleton.h"
 
 namespace tarnix {
 
 namespace {
-std::unique_ptr<Player>& slot() {
-    static std::unique_ptr<Player> p;
-    return p;
-}
 morlen::PlayerConfig& cfg() {
     return morlen::SaveManager::Instance()->playerConfig;
 }
@@ -30,19 +28,20 @@ Player::Player()
     : _persistFile((std::filesystem::path(PersistRoot::Path()) / FileName).string()), file_(_persistFile) {}
 
 Player& Player::instance() {
-    if (!slot()) {
-        slot().reset(new Player());
-        slot()->LoadInfo();
+    Player* p = Singleton<Player>::Instance();
+    if (!p->loaded_) {
+        p->loaded_ = true;
+        p->LoadInfo();
     }
-    return *slot();
+    return *p;
 }
 
 void Player::ResetForTest() {
-    slot().reset();
+    Singleton<Player>::Drop();
 }
 
 std::shared_ptr<DesignData> Player::design() const {
-    if (designDataSource) return designDataSource();
+    if (auto& source = DataHooks::Get().designData) return source();
     return DataService::instance()->designData();
 }
 

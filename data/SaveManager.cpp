@@ -93,16 +93,12 @@ void SaveManager::SaveGloableCfg() {
     FileSync();
 }
 
-void SaveManager::InstallSoundSwitch() {
-    Zt::Sound::SoundHooks::SetSoundSwitch([] { return Instance()->globalConfig.isSoundOn; },
-                                          [](bool on) {
-                                              Instance()->globalConfig.isSoundOn = on;
-                                              Instance()->SaveGloableCfg();
-                                          });
-}
-
-void SaveManager::UninstallSoundSwitch() {
-    Zt::Sound::SoundHooks::SetSoundSwitch(nullptr, nullptr);
+void SaveManager::FillSoundSwitch(Zt::Sound::SoundHooks& hooks) {
+    hooks.isSoundOn = [] { return Instance()->globalConfig.isSoundOn; };
+    hooks.setSoundOn = [](bool on) {
+        Instance()->globalConfig.isSoundOn = on;
+        Instance()->SaveGloableCfg();
+    };
 }
 
 void SaveManager::FileSync() {

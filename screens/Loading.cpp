@@ -81,7 +81,7 @@ void LoadingView::SetPercentageNumber(int value) {
     Picture(number_theunit, Digit(0));
     Picture(number_tenths, Digit(0));
     // A battle room's scene load waits at 0.9 until the bar is full.
-    if (auto& op = BattleRoomManager::Instance()->operation) op->allowSceneActivation = true;
+    if (auto& op = BattleRoomManager::Instance().operation) op->allowSceneActivation = true;
     Trace("loading: 100");
 }
 

@@ -122,7 +122,7 @@ void KpGameView::showWinOrlose(const Zt::Data::PlayerProxy& proxy) {
 
 void KpGameView::OnLevelEnter() {
     int id = NextBattleStage();
-    BattleRoomManager::Instance()->RandomRoomInfos(id);
+    BattleRoomManager::Instance().RandomRoomInfos(id);
     DoJobPractice(id);
     tarnix::PmzExt::LogKPLevelEnter(tarnix::Pmz::instance(), id);
     tarnix::PmzExt::LogLevelStart(tarnix::Pmz::instance(), id);
@@ -170,7 +170,7 @@ void GameEnterCtrl::OnEnter() {
 
 void GameEnterCtrl::OnLevelEnter() {
     int id = NextBattleStage();
-    BattleRoomManager::Instance()->RandomRoomInfos(id);
+    BattleRoomManager::Instance().RandomRoomInfos(id);
     if (levelEntry) levelEntry(id);
     tarnix::PmzExt::LogKPLevelEnter(tarnix::Pmz::instance(), id);
 }

@@ -119,7 +119,7 @@ void RewardedAdRequest::Run(engine::Component& owner, Ask ask, std::function<voi
         if (present() && onGiveUp) onGiveUp();
     };
     // The timer's closure keeps the check alive until the request settles.
-    auto holder = check;
+    const auto& holder = check;
     state->timer = tarnix::Game::DelayedCall([holder] { (*holder)(); }, giveUpAfter);
     ask([state, present, onResult, holder](bool success) {
         if (state->settled) return;

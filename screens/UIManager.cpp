@@ -142,7 +142,7 @@ void UIManager::EnterBattle() {
     // A start already loading keeps its rooms and its report: nothing at all happens.
     if (PrventMultipleCall::running()) return;
     int level = NextBattleStage();
-    BattleRoomManager::Instance()->RandomRoomInfos(level);
+    BattleRoomManager::Instance().RandomRoomInfos(level);
     StartBattleStage(level);
     tarnix::Pmz* pmz = tarnix::Pmz::instance();
     tarnix::PmzExt::LogWeaponOnEnter(pmz, level, SaveDataCom::Instance().SelectGun());

@@ -78,8 +78,8 @@ class Screens : public ::testing::Test {
         UIManager::ResetStatics();
         PrventMultipleCall::reset();
         PhysicalContrl::ResetStatics();
-        ZtCore::HostFacade::Instance().Clear();
-        Zt::Data::DataCore::ResetInstance();
+        // The facade and the data core go with the engine's reset.
+        engine::Application::Reset();
     }
     std::vector<std::string> log, traced;
     std::vector<std::pair<int, int>> loads;
@@ -175,9 +175,9 @@ TEST_F(Screens, ASecondBattleStartWhileLoadingDoesNothingAtAll) {
     engine::GameObject::Create("ui")->AddComponent<UIManager>();
     engine::Application::Step(0.02f);
     engine::Messenger::Broadcast("ENTER_BATTLE_SCENE");
-    BattleRoomManager::Instance()->mCurRoomIndex = 2;  // the run under way has moved on
+    BattleRoomManager::Instance().curRoom = 2;  // the run under way has moved on
     engine::Messenger::Broadcast("ENTER_BATTLE_SCENE");
-    EXPECT_EQ(BattleRoomManager::Instance()->mCurRoomIndex, 2) << "the running load keeps its rooms";
+    EXPECT_EQ(BattleRoomManager::Instance().curRoom, 2) << "the running load keeps its rooms";
     EXPECT_EQ(enters(), 1) << "and its report";
     engine::Application::StepFrames(5, 0.02f);
     ASSERT_EQ(loads.size(), 1u);
@@ -186,7 +186,7 @@ TEST_F(Screens, ASecondBattleStartWhileLoadingDoesNothingAtAll) {
     engine::Application::StepFrames(100, 0.02f);
     EXPECT_FALSE(PrventMultipleCall::running());
     engine::Messenger::Broadcast("ENTER_BATTLE_SCENE");
-    EXPECT_EQ(BattleRoomManager::Instance()->mCurRoomIndex, 0);
+    EXPECT_EQ(BattleRoomManager::Instance().curRoom, 0);
     EXPECT_EQ(enters(), 2);
 }
 

@@ -93,13 +93,13 @@ TEST(Loading, BarEasesToTheReportAndSnapsFullFromNinetyPercent) {
     // A held room scene waits for the full bar.
     auto room = engine::AsyncOperation::Start(1000, [] {});
     room->allowSceneActivation = false;
-    BattleRoomManager::Instance()->operation = room;
+    BattleRoomManager::Instance().operation = room;
     Send("loadpro", 0.9f);
     engine::Application::StepFrames(25, 0.02f);
     EXPECT_FLOAT_EQ(o.view->progressImg->fillAmount(), 1.0f);
     EXPECT_EQ(o.Shown(), "100");
     EXPECT_TRUE(room->allowSceneActivation);
-    BattleRoomManager::Instance()->operation = nullptr;
+    BattleRoomManager::Instance().operation = nullptr;
 
     Send("loadpro", 0.3f);  // a full bar stays full until "out"
     engine::Application::StepFrames(30, 0.02f);

@@ -12,6 +12,7 @@
 #include "PlayerInfo.pb.h"
 #include "data/DesignData.h"
 #include "data/MorlenConfigs.h"
+#include "frame/Singleton.h"
 #include "frame/util/BackedFile.h"
 
 namespace tarnix {
@@ -23,11 +24,9 @@ class Player {
 
     // The one player, loaded (LoadInfo) at its first use.
     static Player& instance();
-    // Forget the player (tests and host restarts).
+    // Forget the player (the engine's reset; tests that restart).
     static void ResetForTest();
-
-    // The design data; the data service's until set.
-    static inline std::function<std::shared_ptr<DesignData>()> designDataSource;
+    static constexpr engine::ResetStage resetStage = engine::ResetStage::Data;
 
     // Player configuration.
     morlen::WeaponStateKP GetWeaponState() const;
@@ -100,6 +99,7 @@ class Player {
     const std::vector<data::PropertyOrder> list{data::First, data::Second, data::Third, data::Fourth};
 
   private:
+    friend class ::Singleton<Player>;
     Player();
     std::shared_ptr<DesignData> design() const;
     void SetCurrency(int32_t oldValue, int32_t newValue, const std::string& type, const std::string& reason);
@@ -108,6 +108,8 @@ class Player {
     std::string _persistFile;
     data::PlayerInfo _info;
     frame::util::BackedFile file_;
+    // LoadInfo ran for this object (at the first use).
+    bool loaded_ = false;
     // The design data behind the last predata() reference.
     mutable std::shared_ptr<DesignData> held_;
 };
