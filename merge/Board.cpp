@@ -17,7 +17,7 @@
 #include "merge/ComposeUIManager.h"
 #include "merge/ObjectPool.h"
 #include "screens/PanelManager.h"
-#include "screens/ScreenHooks.h"
+#include "screens/Panels.h"
 #include "services/ContrastTest.h"
 
 namespace CompoundInterface {

@@ -18,7 +18,7 @@
 #include "merge/ComposeUIManager.h"
 #include "merge/ObjectPool.h"
 #include "screens/PanelManager.h"
-#include "screens/ScreenHooks.h"
+#include "screens/Panels.h"
 #include "screens/Tips.h"
 
 namespace merge {

@@ -13,7 +13,7 @@
 #include "frame/sound/ComAudio.h"
 #include "merge/Board.h"
 #include "merge/ComposeGameController.h"
-#include "screens/ScreenHooks.h"
+#include "screens/Panels.h"
 #include "screens/UIManager.h"
 #include "services/ContrastTest.h"
 

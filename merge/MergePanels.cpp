@@ -20,7 +20,7 @@
 #include "merge/Board.h"
 #include "merge/ComposeGameController.h"
 #include "screens/MainScreen.h"
-#include "screens/ScreenHooks.h"
+#include "screens/Panels.h"
 #include "screens/Tips.h"
 #include "screens/UIManager.h"
 

@@ -11,7 +11,7 @@
 #include "merge/Board.h"
 #include "merge/ComposeGameController.h"
 #include "screens/PanelManager.h"
-#include "screens/ScreenHooks.h"
+#include "screens/Panels.h"
 
 namespace {
 // The bounds from "T" on are single-precision powers of ten widened to double.

@@ -18,7 +18,7 @@
 #include "merge/ComposeGameController.h"
 #include "merge/MergePanels.h"
 #include "merge/MergeTables.h"
-#include "screens/ScreenHooks.h"
+#include "screens/Panels.h"
 #include "screens/UIManager.h"
 
 using namespace CompoundInterface;
@@ -51,12 +51,12 @@ class Merge : public ::testing::Test {
                                              [](engine::GameObject& g) { g.AddComponent<BoxScript>(); });
         frame::util::Clock::setLocalOffset([](auto) { return 0; });
         SetNow(At(2026, 6, 1, 12));
-        screens::ScreenHooks::Get().trace = [this](const std::string& l) { traced.push_back(l); };
+        screens::SetTrace([this](const std::string& l) { traced.push_back(l); });
         screens::UIManager::InitEnterMainPanel = false;
     }
     void TearDown() override {
         frame::util::Clock::UseRealClocks();
-        screens::ScreenHooks::Reset();
+        screens::SetTrace(nullptr);
         BowsManager::random01 = nullptr;
         SaveDataCom::ResetForTest();
     }
