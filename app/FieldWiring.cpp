@@ -18,7 +18,6 @@
 #include "engine/Transform.h"
 #include "frame/core/HostFacade.h"
 #include "screens/LevelStart.h"
-#include "screens/ScreenHooks.h"
 #include "shooting/ShootData.h"
 #include "shooting/Shooter.h"
 #include "targets/FieldPlugins.h"
@@ -153,9 +152,6 @@ void AddFieldServices(Services& s) {
         StaticObjectManager::Reset();
         StaticObjectManager::Sources().matchReady = [](engine::GameObject&, ArmController*, int, int) {
             BackFromMatch();
-        };
-        screens::ScreenHooks::Get().loadBattleField = [](int id, int gameType) {
-            StaticObjectManager::LoadBattleField(id, gameType);
         };
         Shooter::keptObject = [](Zt::Loader::EquipType type) -> engine::GameObject* {
             if (!StaticObjectManager::activeReused(type)) return nullptr;

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "ClockOffset.h"
+
 #ifndef SKARNWELL_DEFAULT_BUILTIN_DIR
 #define SKARNWELL_DEFAULT_BUILTIN_DIR ""
 #endif
@@ -32,6 +34,7 @@ std::string UsageText() {
            "  --range-level N   load target level N's field after the login, list its first round's targets\n"
            "                    and shoot the first of them (the script only logs in, unless one is given)\n"
            "  --quiet           print only the summary\n"
+           "  --clock-offset T  run the game clock T ahead (seconds, or with s, m, h, d; negative: behind)\n"
            "  --help            this text\n";
 }
 
@@ -89,6 +92,14 @@ std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, st
             }
         } else if (a == "--script") {
             if (!value(o.scriptPath)) return std::nullopt;
+        } else if (a == "--clock-offset") {
+            if (!value(v)) return std::nullopt;
+            auto offset = ParseClockOffset(v);
+            if (!offset) {
+                error = "--clock-offset needs whole seconds (or with s, m, h, d), not '" + v + "'";
+                return std::nullopt;
+            }
+            o.clockOffsetSeconds = *offset;
         } else if (a == "--realtime") {
             o.realtime = true;
         } else if (a == "--quiet") {

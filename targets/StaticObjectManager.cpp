@@ -116,11 +116,17 @@ FieldLoadSources FieldLoadSources::Defaults() {
         return it->second;
     };
     s.fieldShape = [](int id) -> std::optional<Shape> {
-        auto* field = tarnix::DataServiceCfgs::fieldDataCfgs().Find(id);
-        if (!field || !*field) return std::nullopt;
-        auto* shape = tarnix::DataServiceCfgs::fieldShapeCfgs().Find((*field)->FieldShapeID);
-        if (!shape || !*shape) return std::nullopt;
-        return Shape{(*shape)->LoadMethod, (*shape)->ResourceName.value_or("")};
+        // An unreadable table is a missing record: the start ends as any failed load does.
+        try {
+            auto* field = tarnix::DataServiceCfgs::fieldDataCfgs().Find(id);
+            if (!field || !*field) return std::nullopt;
+            auto* shape = tarnix::DataServiceCfgs::fieldShapeCfgs().Find((*field)->FieldShapeID);
+            if (!shape || !*shape) return std::nullopt;
+            return Shape{(*shape)->LoadMethod, (*shape)->ResourceName.value_or("")};
+        } catch (const std::exception& e) {
+            engine::Debug::LogError(std::string("StaticObjectManager: the field tables: ") + e.what());
+            return std::nullopt;
+        }
     };
     s.stageType = [](int id) {
         auto pre = Predata();
@@ -214,6 +220,7 @@ void StaticObjectManager::LoadBattleField(int levelId, int gameType) {
         auto shape = s.fieldShape(levelId);
         // A level without its records would start a routine that cannot find its field.
         if (!level || !shape) {
+            s.notify("loading", "mute", "in");
             Fail("level " + std::to_string(levelId) + "'s field record");
             return;
         }
