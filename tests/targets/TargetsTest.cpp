@@ -155,6 +155,42 @@ class Range : public ::testing::Test {
     TargetManager mgr;
 };
 
+// Every sample range level plays several rounds over its field's distance mark row, with a key target and
+// an obstacle among its targets.
+TEST_F(Range, EverySampleRangeLevelHasRoundsMarksAKeyTargetAndAnObstacle) {
+    const std::string dir = std::string(SKARNWELL_CONTENT_DIR) + "/config/";
+    std::map<int, std::pair<int, std::string>> fields;
+    for (const auto& j : nlohmann::json::parse(ReadFile(dir + "FieldData.json")))
+        fields[j["ID"]] = {j["RoundFactorGroupID"], j["Mark"]};
+    int checked = 0;
+    for (const auto& [id, level] : design.levels()) {
+        if (level.gametype() != tarnix::data::Common) continue;
+        ++checked;
+        SCOPED_TRACE("level " + std::to_string(id));
+        ASSERT_TRUE(fields.count(id));
+        engine::Application::Reset();
+        root = engine::GameObject::Create("TargetGroup");
+        mgr = TargetManager(Sources());
+        mgr.load(fields[id].first, fields[id].second, nullptr, 0);
+        int rounds = 0;
+        bool key = false, obstacle = false;
+        for (int r = 1; r <= 4; ++r) {
+            if (!mgr.GetRoundTargets(r).empty()) ++rounds;
+            for (auto& t : mgr.GetRoundTargets(r)) {
+                key = key || t->m_targetData.ID == 1105;
+                auto* ctrl = t->targetCtrl();
+                obstacle = obstacle || (ctrl && ctrl->TcType != ObstacleType::None &&
+                                        ctrl->TcType != ObstacleType::OilDrum);
+            }
+        }
+        EXPECT_GE(rounds, 3);
+        EXPECT_FALSE(mgr.GetRoundTargets(-1).empty()) << "no distance mark row";
+        EXPECT_TRUE(key);
+        EXPECT_TRUE(obstacle);
+    }
+    EXPECT_GE(checked, 6);
+}
+
 TEST_F(Range, SampleLevelBuildsItsRoundsMarksAndRoundRecord) {
     mgr.load(1, "70@12@0", nullptr, 0);
     ASSERT_EQ(mgr.mRoundGroup.size(), 1u);
