@@ -29,6 +29,7 @@ std::string UsageText() {
            "  --realtime        pace frames to the wall clock\n"
            "  --script FILE     a play script (waits, presses, taps, drags, keys); the built-in demo by "
            "default\n"
+           "  --field NAME      load the shooting test field NAME and fire one shot of each weapon kind\n"
            "  --quiet           print only the summary\n"
            "  --help            this text\n";
 }
@@ -77,6 +78,8 @@ std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, st
             }
         } else if (a == "--script") {
             if (!value(o.scriptPath)) return std::nullopt;
+        } else if (a == "--field") {
+            if (!value(o.field)) return std::nullopt;
         } else if (a == "--realtime") {
             o.realtime = true;
         } else if (a == "--quiet") {

@@ -15,6 +15,7 @@ struct HostOptions {
     bool realtime = false;   // pace frames to the wall clock
     bool quiet = false;      // only the summary
     std::string scriptPath;  // a play script; the built-in demo when empty
+    std::string field;       // a shooting test field to fire one shot of each weapon kind on, instead
     bool help = false;
 };
 

@@ -11,6 +11,7 @@
 #include "HostOptions.h"
 #include "PlayScript.h"
 #include "Scenes.h"
+#include "ShootingField.h"
 #include "Transcript.h"
 #include "Wiring.h"
 #include "engine/Application.h"
@@ -75,9 +76,13 @@ int main(int argc, char** argv) {
     {
         host::Wiring wiring = host::Wiring::Install(host::BuildServices(&transcript));
         host::RegisterScenes();
-        engine::SceneManager::LoadScene("Splash");
-        host::RunFrames(&*script, {options->frames, options->frameSeconds, options->realtime},
-                        [&](const std::string& what) { transcript.Line("script", what); });
+        if (!options->field.empty()) {
+            if (host::RunShootingField(options->field, transcript) < 0) return 1;
+        } else {
+            engine::SceneManager::LoadScene("Splash");
+            host::RunFrames(&*script, {options->frames, options->frameSeconds, options->realtime},
+                            [&](const std::string& what) { transcript.Line("script", what); });
+        }
         transcript.Line("host", "quit");
         engine::Application::Quit();
         frames = engine::Time::frameCount();
