@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ServicesWiring.h"
+#include "ShootingWiring.h"
 #include "Wiring.h"
 #include "config/DataCore.h"
 #include "config/SoundProxy.h"
@@ -246,6 +247,7 @@ void AddGameServices(Services& s) {
     AddCore(s);
     AddSplash(s);
     AddSplashServices(s);
+    AddShootingServices(s);
 }
 
 }  // namespace host

@@ -6,9 +6,11 @@
 
 #include "Scenes.h"
 #include "ShootingField.h"
+#include "ShootingWiring.h"
 #include "Transcript.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "shooting/Shooter.h"
 
 namespace {
 
@@ -83,4 +85,11 @@ TEST(ShootingField, ANameThatIsNotPlainOrNamesNoFieldLoadsNothing) {
         EXPECT_NE(r.text.find(c.message), std::string::npos) << r.text;
         EXPECT_EQ(r.text.find("shot:"), std::string::npos) << r.text;
     }
+}
+
+TEST(ShootingWiring, AnArrowIdWithoutARecordGetsTheBuiltInArrow) {
+    engine::Debug::SetSink([](const engine::LogEntry&) {});
+    Zt::Protobuf::ProArrowCfg cfg = host::ArrowRecordFor(987654);
+    EXPECT_EQ(cfg.ResourceName, Shooter::BuiltInArrowConfig().ResourceName);
+    EXPECT_EQ(cfg.HeadNodeName, "bone_jiantou");
 }
