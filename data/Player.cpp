@@ -71,8 +71,21 @@ int32_t Player::GetMaxOrderId() const {
 bool Player::IsWeaponInUse(int32_t weaponId) const {
     return weaponId == cfg().weaponInUse;
 }
-bool Player::IsWeaponOwn(int32_t) const {
-    return cfg().weaponState == morlen::WeaponStateKP::Own;
+bool Player::IsWeaponOwn(int32_t weaponId) const {
+    auto it = _info.weapons().find(weaponId);
+    return it != _info.weapons().end() && it->second == data::Own;
+}
+bool Player::IsWeaponInactive(int32_t weaponId) const {
+    auto it = _info.weapons().find(weaponId);
+    return it == _info.weapons().end() || it->second == data::Inactive;
+}
+void Player::SetWeaponInStock(int32_t weaponId) {
+    auto& states = *_info.mutable_weapons();
+    auto it = states.find(weaponId);
+    if (it != states.end() && it->second != data::Inactive) return;
+    if (!predata().weapons().contains(weaponId)) return;
+    states[weaponId] = data::InStock;
+    SaveInfo();
 }
 
 int32_t Player::GetWeaponProperty(data::PropertyOrder order) const {
@@ -342,16 +355,20 @@ int32_t Player::SetDefaultWeaponDirectly(data::WeaponType weaponType) {
     return found;
 }
 
+bool Player::MarkWeaponOwn(int32_t weaponId) {
+    if (!predata().weapons().contains(weaponId)) return false;
+    (*_info.mutable_weapons())[weaponId] = data::Own;
+    return true;
+}
+
 void Player::SetWeaponOwn(int32_t weaponId) {
-    morlen::SaveManager::Instance()->SavePlayerCfg();
-    const auto& weapons = predata().weapons();
-    auto it = weapons.find(weaponId);
-    if (it == weapons.end()) {
+    if (!MarkWeaponOwn(weaponId)) {
         engine::Debug::LogError("SetWeaponOwn: no weapon " + std::to_string(weaponId) +
                                 " in the design data");
         return;
     }
-    const data::Weapon& w = it->second;
+    SaveInfo();
+    const data::Weapon& w = predata().weapons().at(weaponId);
     if (weaponId == 2 || w.price() == 0) {
         Analytics::Get().LogItemGet("weapon", w.name(), "Pass Level", 1);
     } else {

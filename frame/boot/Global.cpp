@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/services/PlatformServices.h"
+#include "frame/AsyncTask.h"
 #include "frame/FrameHooks.h"
 #include "frame/boot/BootHooks.h"
 #include "frame/fsm/DeviceFSM.h"
@@ -93,6 +94,31 @@ void Global::Awake() {
     sceneHook_ += engine::SceneManager::activeSceneChanged().Add([self](engine::Scene, engine::Scene next) {
         if (Global* g = self.get()) g->OnSceneChanged(next.name());
     });
+    // "cred" arrives on the main thread; other notifications may come from the worker and are only compared.
+    sceneHook_ += ZtCore::HostFacade::Instance().AddWatcher([](const ZtCore::Notification& n) {
+        if (n.Name() != "cred") return;
+        startEnded = true;
+    });
+}
+
+void Global::Update() {
+    if (startEnded) return;
+    // Frames the host steps while the worker loads the tables are progress, not a stall: headless frames can
+    // run far ahead of the worker.
+    if (auto* worker = ZtCore::Core::ThreadTask;
+        worker && worker->State() != Zt::Util::QueuePoolState::Eagering)
+        return;
+    if (++startFrames_ <= startupFrameLimit) return;
+    engine::Debug::LogError(
+        fmt::format("Global: the start did not finish within {0} frames ({1}); start-up stops here",
+                    startupFrameLimit, startStage_));
+    StartFailed();
+}
+
+void Global::StartFailed() {
+    if (startEnded) return;
+    startEnded = true;
+    FrameHooks::Get().boot.ShowResource(FailureResource);
 }
 
 void Global::InitContrastTest(int group) {
@@ -193,20 +219,23 @@ void Global::ReadFinished(ZtCore::Core::EngineCfgPtr cfg) {
     if (!cfg) {
         // Without the engine configuration nothing further can start.
         engine::Debug::LogError("Global: the engine configuration could not be read; start-up stops here");
-        FrameHooks::Get().boot.ShowResource(FailureResource);
+        StartFailed();
         return;
     }
+    startStage_ = "copying the packed data";
     engine::Debug::Log("Global: engine configuration read");
     ZtCore::HostFacade& facade = Initializing(cfg);
     CopyCallbacks callbacks;
-    auto installed = [&facade] {
+    engine::Ref<Global> self(this);
+    auto installed = [&facade, self] {
+        if (Global* g = self.get()) g->startStage_ = "loading the tables";
         Installed(facade);
         PlayerPrefs::SetString(APP_VERSION, engine::Application::version());
     };
     callbacks.copyStart = [] {};
     callbacks.copyFinished = installed;
     callbacks.noCopy = installed;
-    callbacks.copyError = [] { FrameHooks::Get().boot.ShowResource(FailureResource); };
+    callbacks.copyError = [] { StartFailed(); };
     callbacks.onProgress = [](float) {};
     if (auto& copy = FrameHooks::Get().boot.copyOnInstall)
         copy(*this, std::move(callbacks));
@@ -258,6 +287,8 @@ void Global::ResetStatics() {
     physicalStandard = 5;
     isOpenNewGuidance = true;
     isPlay = false;
+    startupFrameLimit = 1800;
+    startEnded = false;
     awardDic.clear();
     isNewWeaponLogic = false;
     isUseNewUI = true;

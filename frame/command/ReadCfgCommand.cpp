@@ -8,6 +8,7 @@
 #include "frame/FrameHooks.h"
 #include "frame/LiveAsyncTask.h"
 #include "frame/boot/BootHooks.h"
+#include "frame/boot/Global.h"
 #include "frame/core/Core.h"
 #include "frame/core/HostFacade.h"
 
@@ -25,7 +26,7 @@ void finishOnMain(bool onWorker) {
     }
     // Partial tables would let the player in on broken data.
     engine::Debug::LogError("ReadCfgCommand: the configuration did not load; start-up stops here");
-    FrameHooks::Get().boot.ShowResource(ReadCfgCommand::FailureResource);
+    Global::StartFailed();
 }
 
 // Offers the job to the worker; a refusal is retried from the next frame on the main-thread queue.

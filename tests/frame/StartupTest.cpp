@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/Application.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
@@ -77,6 +78,7 @@ class Startup : public ::testing::Test {
         };
         h.frameRatesOf = [](const Zt::Data::EngineCfg&) { return std::pair<int, int>{30, 60}; };
         h.copyOnInstall = [this](engine::Component&, CopyCallbacks cb) {
+            if (copyHangs) return;
             if (copyFails)
                 cb.copyError();
             else
@@ -113,6 +115,7 @@ class Startup : public ::testing::Test {
 
     FakeDataCore data;
     bool copyFails = false;
+    bool copyHangs = false;
     std::vector<int> initGroups, reported;
     std::vector<std::string> loads, shown;
     int saveManagerInits = 0, gameServiceInits = 0, staminaAdded = 0;
@@ -242,6 +245,56 @@ TEST_F(Startup, FailuresShowTheErrorScreenAndSendNoStartup) {
     EXPECT_EQ(shown.back(), "UnPack/RoomIsFullRoot");
     EXPECT_EQ(Core::phase, ZtCore::Init_Phase::phase_default)
         << "the core is not initialised without a configuration";
+}
+
+TEST_F(Startup, AStartThatStallsShowsTheFailureOnceWithinTheFrameLimit) {
+    struct Case {
+        const char* name;
+        bool configArrives;  // the engine configuration is read at all
+        bool copyEnds;       // the install copy calls back
+        bool cred;           // the tables load and "cred" is sent
+        int failureScreens;  // shown after far more frames than the limit
+        const char* line;    // the log line that names the stall, empty for none
+    } cases[] = {
+        {"configuration never read", false, true, false, 1,
+         "Global: the start did not finish within 10 frames (reading the engine configuration); start-up "
+         "stops "
+         "here"},
+        {"copy never ends", true, false, false, 1,
+         "Global: the start did not finish within 10 frames (copying the packed data); start-up stops here"},
+        {"cred in time", true, true, true, 0, ""},
+    };
+    for (const Case& c : cases) {
+        clean();
+        shown.clear();
+        fakeHooks();
+        Global::startupFrameLimit = 10;
+        copyHangs = !c.copyEnds;
+        if (!c.configArrives)
+            FrameHooks::Get().boot.readEngineCfg = [](engine::Component&,
+                                                      std::function<void(Core::EngineCfgPtr)>) {};
+        engine::LogCapture log;
+        boot();
+        if (c.cred) ZtCore::HostFacade::Instance().SendNotification("cred");
+        engine::Application::StepFrames(50);
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), "UnPack/RoomIsFullRoot"), c.failureScreens)
+            << c.name;
+        if (*c.line) {
+            EXPECT_TRUE(log.Has(engine::LogType::Error, c.line))
+                << c.name << ": " << testing::PrintToString(log.messages(engine::LogType::Error));
+        } else {
+            EXPECT_FALSE(log.Contains("did not finish")) << c.name;
+        }
+    }
+    // A failure shown by a stage of its own is not shown again when the limit passes.
+    clean();
+    shown.clear();
+    fakeHooks();
+    Global::startupFrameLimit = 10;
+    copyFails = true;
+    boot();
+    engine::Application::StepFrames(50);
+    EXPECT_EQ(shown, std::vector<std::string>{"UnPack/RoomIsFullRoot"});
 }
 
 TEST_F(Startup, PauseResumeAndQuitReachTheMachineOnlyAfterInitialize) {

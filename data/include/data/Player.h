@@ -35,6 +35,7 @@ class Player {
     void SetWeaponInUse(int32_t weaponId);
     int32_t GetMaxOrderId() const;
     bool IsWeaponInUse(int32_t weaponId) const;
+    // From the stored weapon states, per weapon id.
     bool IsWeaponOwn(int32_t weaponId) const;
     int32_t GetWeaponProperty(data::PropertyOrder order) const;
     void SetWeaponProperty(data::PropertyOrder order, int32_t value);
@@ -83,11 +84,17 @@ class Player {
     int32_t FindMaxGrade(int32_t baseProperId) const;
     const data::Weapon* GetCommonWeaponByOriginalId(int32_t originalId) const;
     int32_t SetDefaultWeaponDirectly(data::WeaponType weaponType);
+    // Records the weapon as owned in the stored weapon states, saves, and reports the acquisition.
     void SetWeaponOwn(int32_t weaponId);
+    // The same without saving or reporting, for a payment that saves once (false: no such design weapon).
+    bool MarkWeaponOwn(int32_t weaponId);
     // The weapon in use for the type, from the record's weaponsInUse map; -1 when the type has none.
     int32_t GetWeaponInUse(data::WeaponType type) const;
-    void SetWeaponInStock(int32_t) {}
-    bool IsWeaponInactive(int32_t) const { return false; }
+    // A locked weapon becomes one for sale; an owned one stays owned.
+    void SetWeaponInStock(int32_t weaponId);
+    bool IsWeaponInactive(int32_t weaponId) const;
+    // The record itself, for a payment that changes several values and saves once (SaveInfo).
+    data::PlayerInfo& mutableInfo() { return _info; }
 
     // Start-up and files.
     void InItData();
