@@ -95,7 +95,7 @@ std::string YieldTypeName(const YieldValue& v) {
             else if constexpr (std::is_same_v<W, float>)
                 return "System.Single";
             else if constexpr (std::is_same_v<W, YieldOther>)
-                return w.typeName;
+                return std::string(w.typeName);
             else if constexpr (std::is_same_v<W, std::shared_ptr<AsyncOperation>>)
                 return w ? DemangledTypeName(typeid(*w)) : std::string("null");
             else

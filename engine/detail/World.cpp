@@ -38,14 +38,33 @@ void World::RegisterRoot(GameObject* g, int sceneHandle) {
     SceneData* s = FindScene(sceneHandle);
     if (!s) s = FindScene(activeScene);
     g->sceneHandle_ = s->handle;
+    if (s->rootSlots.count(g)) return;
+    s->rootSlots[g] = s->roots.size();
     s->roots.push_back(g);
 }
 
 void World::UnregisterRoot(GameObject* g) {
     SceneData* s = FindScene(g->sceneHandle_);
     if (!s) return;
-    auto it = std::find(s->roots.begin(), s->roots.end(), g);
-    if (it != s->roots.end()) s->roots.erase(it);
+    auto it = s->rootSlots.find(g);
+    if (it == s->rootSlots.end()) return;
+    s->roots[it->second] = nullptr;
+    s->rootSlots.erase(it);
+    ++s->rootHoles;
+}
+
+std::vector<GameObject*>& World::Roots(SceneData& s) {
+    if (s.rootHoles) {
+        s.roots.erase(std::remove(s.roots.begin(), s.roots.end(), nullptr), s.roots.end());
+        s.rootHoles = 0;
+        ReindexRoots(s);
+    }
+    return s.roots;
+}
+
+void World::ReindexRoots(SceneData& s) {
+    for (std::size_t i = 0; i < s.roots.size(); ++i)
+        if (s.roots[i]) s.rootSlots[s.roots[i]] = i;
 }
 
 void World::MakePersistent(GameObject* root) {
@@ -66,9 +85,11 @@ void World::Attach(GameObject& g, std::unique_ptr<Component> c, GameObject::Clon
     Component* raw = c.get();
     raw->gameObject_ = &g;
     raw->sequence_ = nextSequence++;
+    raw->objectActive_ = g.activeInHierarchy_;
     g.components_.push_back(std::move(c));
     g.cloners_.push_back(std::move(cloner));
-    behavioursDirty = true;
+    if (raw->hooks_ != 0 && raw != g.transform_)
+        behavioursToAdd.push_back({raw, raw->ExecutionOrder(), raw->sequence_});
     pendingStart.push_back(raw);
     if (g.building_ || !g.activeInHierarchy_) return;
     Awaken(*raw);
@@ -119,6 +140,7 @@ void World::RefreshActive(GameObject& root) {
         bool now = g.activeSelf_ && (p ? p->gameObject_->activeInHierarchy_ : true);
         if (now == g.activeInHierarchy_) return;
         g.activeInHierarchy_ = now;
+        for (auto& c : g.components_) c->objectActive_ = now;
         changed.push_back(&g);
         for (Transform* child : g.transform_->children_) settle(*child->gameObject_);
     };
@@ -211,6 +233,7 @@ void World::DestroyObjectTree(GameObject& root) {
         auto& kids = p->children_;
         kids.erase(std::remove(kids.begin(), kids.end(), root.transform_), kids.end());
         root.transform_->parent_ = nullptr;
+        root.transform_->Moved();
     } else {
         UnregisterRoot(&root);
     }
@@ -231,7 +254,6 @@ void World::DestroyObjectTree(GameObject& root) {
         g->MarkDestroyed();
     }
     objectsDirty = true;
-    behavioursDirty = true;
 }
 
 void World::DestroyComponent(Component& c) {
@@ -249,7 +271,6 @@ void World::DestroyComponent(Component& c) {
             break;
         }
     }
-    behavioursDirty = true;
 }
 
 void World::FlushDestroys() {
@@ -271,7 +292,12 @@ void World::Collect() {
     pendingStart.erase(std::remove_if(pendingStart.begin(), pendingStart.end(),
                                       [](Component* c) { return !c->IsAlive() || c->started_; }),
                        pendingStart.end());
-    if (!graveyard.empty() || !deadComponents.empty()) behavioursDirty = true;
+    // The update lists must let go of the dead before they are freed.
+    if (!graveyard.empty() || !deadComponents.empty()) {
+        behavioursDirty = true;
+        SettleBehaviours();
+    }
+    for (auto& s : scenes) Roots(*s);
     graveyard.clear();
     deadComponents.clear();
 }
@@ -289,25 +315,42 @@ RoutineHandle World::Start(Component& owner, Routine r) {
     e->owner = Ref<Component>(&owner);
     e->ownerRaw = &owner;
     e->routine = std::move(r);
-    ++owner.routineCount_;
+    e->sequence = nextRoutineSequence++;
+    e->ownerSlot = owner.routines_.size();
+    owner.routines_.push_back(e.get());
     routines.push_back(e);
     Advance(*e);
     return RoutineHandle(e);
 }
 
+void World::DetachFromOwner(RoutineEntry& e) {
+    // A dead owner may already be freed; its list went with it.
+    if (e.ownerSlot == RoutineEntry::kNoSlot || !e.owner) return;
+    auto& list = e.ownerRaw->routines_;
+    RoutineEntry* last = list.back();
+    list[e.ownerSlot] = last;
+    last->ownerSlot = e.ownerSlot;
+    list.pop_back();
+    e.ownerSlot = RoutineEntry::kNoSlot;
+}
+
 void World::Stop(RoutineEntry& e) {
     if (e.finished || e.stopped) return;
     e.stopped = true;
-    if (e.owner) --e.ownerRaw->routineCount_;
+    DetachFromOwner(e);
     if (!e.running) e.routine = Routine();
 }
 
 void World::StopAll(Component& owner) {
-    if (owner.routineCount_ <= 0) return;
-    // Copy: destroying a routine's frame may run code that starts others.
-    auto snapshot = routines;
-    for (auto& e : snapshot)
-        if (e->ownerRaw == &owner && !e->finished && !e->stopped) Stop(*e);
+    if (owner.routines_.empty()) return;
+    // Take the owner's list: destroying a routine's frame may run code that starts others, which go on.
+    std::vector<RoutineEntry*> mine;
+    mine.swap(owner.routines_);
+    for (RoutineEntry* e : mine) e->ownerSlot = RoutineEntry::kNoSlot;
+    std::sort(mine.begin(), mine.end(),
+              [](const RoutineEntry* a, const RoutineEntry* b) { return a->sequence < b->sequence; });
+    // The entries stay alive: the world's list holds them until the end of the next resume pass.
+    for (RoutineEntry* e : mine) Stop(*e);
 }
 
 void World::Advance(RoutineEntry& e) {
@@ -327,7 +370,7 @@ void World::Advance(RoutineEntry& e) {
     }
     if (!more) {
         e.finished = true;
-        if (e.owner) --e.ownerRaw->routineCount_;
+        DetachFromOwner(e);
         e.routine = Routine();
         return;
     }
@@ -428,10 +471,10 @@ int World::NewScene(const std::string& name, int buildIndex) {
 void World::UnloadSceneNow(int handle) {
     SceneData* s = FindScene(handle);
     if (!s || handle == persistentScene) return;
-    std::vector<GameObject*> roots = s->roots;
+    std::vector<GameObject*> roots = Roots(*s);
     for (GameObject* g : roots) DestroyObjectTree(*g);
     // Destroy hooks may have made objects in this scene; they go too.
-    while (!(s = FindScene(handle))->roots.empty()) {
+    while (!Roots(*(s = FindScene(handle))).empty()) {
         roots = s->roots;
         for (GameObject* g : roots) DestroyObjectTree(*g);
     }
@@ -503,40 +546,56 @@ void World::SettleSystems() {
                      [](const SystemEntry& a, const SystemEntry& b) { return a.order < b.order; });
 }
 
-void World::RebuildBehaviours() {
-    std::vector<Component*> all;
-    for (auto& g : objects) {
-        if (!g->IsAlive()) continue;
-        for (auto& c : g->components_)
-            if (c.get() != g->transform_ && c->IsAlive() && c->hooks_ != 0) all.push_back(c.get());
+namespace {
+constexpr unsigned kListFlags[3] = {1u, 2u, 4u};  // Component::kUpdate, kLateUpdate, kFixedUpdate
+bool Before(const Behaviour& a, const Behaviour& b) {
+    return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+}
+}  // namespace
+
+void World::SettleBehaviours() {
+    static_assert(kListFlags[0] == Component::kUpdate && kListFlags[1] == Component::kLateUpdate &&
+                  kListFlags[2] == Component::kFixedUpdate);
+    if (behavioursDirty) {
+        behavioursDirty = false;
+        for (int i = 0; i < 3; ++i) {
+            unsigned flag = kListFlags[i];
+            auto& list = behaviours[i];
+            list.erase(std::remove_if(list.begin(), list.end(),
+                                      [flag](const Behaviour& b) {
+                                          return !b.component->IsAlive() || !(b.component->hooks_ & flag);
+                                      }),
+                       list.end());
+        }
     }
-    std::stable_sort(all.begin(), all.end(), [](Component* a, Component* b) {
-        int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
-        return oa != ob ? oa < ob : a->sequence_ < b->sequence_;
-    });
-    const unsigned flags[3] = {Component::kUpdate, Component::kLateUpdate, Component::kFixedUpdate};
+    if (behavioursToAdd.empty()) return;
+    // New components nearly always sort last (same order, later creation): then this is an append.
+    std::stable_sort(behavioursToAdd.begin(), behavioursToAdd.end(), Before);
     for (int i = 0; i < 3; ++i) {
-        behaviours[i].clear();
-        for (Component* c : all)
-            if (c->hooks_ & flags[i]) behaviours[i].push_back(c);
+        unsigned flag = kListFlags[i];
+        auto& list = behaviours[i];
+        const std::size_t old = list.size();
+        for (const Behaviour& b : behavioursToAdd)
+            if (b.component->IsAlive() && (b.component->hooks_ & flag)) list.push_back(b);
+        if (old > 0 && list.size() > old && Before(list[old], list[old - 1]))
+            std::inplace_merge(list.begin(), list.begin() + static_cast<long>(old), list.end(), Before);
     }
-    behavioursDirty = false;
+    behavioursToAdd.clear();
 }
 
-void World::RunUpdates(int which) {
-    if (behavioursDirty) RebuildBehaviours();
-    // Each list holds the components that override that hook. Components made during the loop join at the
-    // next rebuild; destroyed ones stay allocated until the end of the frame, so the pointers stay valid
-    // here.
-    const std::vector<Component*>& list = behaviours[which];
+template <int Which>
+void World::RunUpdateList() {
+    // Components made during the loop join at the next pass; destroyed ones stay allocated until the end of
+    // the frame, so the pointers stay valid here. The flags read are the component's own, not its object's.
+    const std::vector<Behaviour>& list = behaviours[Which];
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (!c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_ || !c->IsAlive()) continue;
+        Component* c = list[i].component;
+        if (!c->started_ || !c->enabled_ || !c->objectActive_ || !c->IsAlive()) continue;
         try {
-            if (which == 0)
+            if constexpr (Which == 0)
                 c->Update();
-            else if (which == 1)
+            else if constexpr (Which == 1)
                 c->LateUpdate();
             else
                 c->FixedUpdate();
@@ -544,6 +603,17 @@ void World::RunUpdates(int which) {
             Debug::LogException(e);
         }
     }
+}
+
+void World::RunUpdates(int which) {
+    if (behavioursDirty || !behavioursToAdd.empty()) SettleBehaviours();
+    // Each list holds the components that override that hook, by execution order, then creation.
+    if (which == 0)
+        RunUpdateList<0>();
+    else if (which == 1)
+        RunUpdateList<1>();
+    else
+        RunUpdateList<2>();
 }
 
 void World::RunStarts() {
@@ -615,7 +685,7 @@ void World::DestroyEverything() {
     for (int guard = 0; guard < 100; ++guard) {
         std::vector<GameObject*> roots;
         for (auto& s : scenes)
-            for (GameObject* g : s->roots) roots.push_back(g);
+            for (GameObject* g : Roots(*s)) roots.push_back(g);
         if (roots.empty()) break;
         for (GameObject* g : roots) DestroyObjectTree(*g);
     }
@@ -630,7 +700,8 @@ void World::Reset() {
     buildStack.clear();
     pendingStart.clear();
     for (auto& b : behaviours) b.clear();
-    behavioursDirty = true;
+    behavioursToAdd.clear();
+    behavioursDirty = false;
     objectsDirty = true;
     Collect();
     objects.clear();

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Application.h"
@@ -24,6 +25,9 @@ struct RoutineEntry {
     double yieldTime = 0;  // game time then
     double yieldRealtime = 0;
     bool yieldedAtEndOfFrame = false;
+    long long sequence = 0;  // start order
+    std::size_t ownerSlot = kNoSlot;  // index in the owner's list of running routines
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
     bool running = false;  // inside MoveNext
     bool finished = false;
     bool stopped = false;
@@ -34,7 +38,18 @@ struct SceneData {
     std::string name;
     int buildIndex = -1;
     bool loaded = false;
+    // Root objects in order. Removal leaves a hole (null) that the next read through World::Roots closes,
+    // so unregistering a root is not a search of the list.
     std::vector<GameObject*> roots;
+    std::unordered_map<const GameObject*, std::size_t> rootSlots;
+    std::size_t rootHoles = 0;
+};
+
+// One component in a per-frame update list, with the order it sorts by read once.
+struct Behaviour {
+    Component* component;
+    int order;
+    long long sequence;
 };
 
 struct SystemEntry {
@@ -58,6 +73,10 @@ class World {
     GameObject* NewObject(std::string name);
     void RegisterRoot(GameObject* g, int sceneHandle);
     void UnregisterRoot(GameObject* g);
+    // The scene's roots without holes.
+    std::vector<GameObject*>& Roots(SceneData& s);
+    // After the roots were reordered in place.
+    void ReindexRoots(SceneData& s);
     void MakePersistent(GameObject* root);
     std::vector<GameObject*> Live() const;
     void Attach(GameObject& g, std::unique_ptr<Component> c, GameObject::Cloner cloner);
@@ -88,6 +107,7 @@ class World {
     // Routines.
     RoutineHandle Start(Component& owner, Routine r);
     void Stop(RoutineEntry& e);
+    void DetachFromOwner(RoutineEntry& e);
     void StopAll(Component& owner);
     void ResumeRoutines(bool endOfFrame);
     void Advance(RoutineEntry& e);
@@ -104,7 +124,10 @@ class World {
     void Step(float dt);
     void RunSystems(FramePhase phase);
     void RunUpdates(int which);  // 0 update, 1 late, 2 fixed
-    void RebuildBehaviours();
+    template <int Which>
+    void RunUpdateList();
+    // Joins the components added since the last pass and drops the ones that left, keeping the order.
+    void SettleBehaviours();
     void RunStarts();
     void Reset();
 
@@ -115,14 +138,15 @@ class World {
     std::vector<Object*> destroyQueue;
     std::vector<DelayedDestroy> delayedDestroys;
     bool objectsDirty = false;
-    bool behavioursDirty = true;
-    std::vector<Component*>
-        behaviours[3];  // update, late update, fixed update; by execution order, then creation
+    bool behavioursDirty = false;  // some listed component died or stopped overriding a hook
+    std::vector<Behaviour> behaviours[3];  // update, late update, fixed update; by execution order, then creation
+    std::vector<Behaviour> behavioursToAdd;
     std::vector<Component*> pendingStart;
     long long nextSequence = 0;
     std::vector<std::vector<GameObject*>> buildStack;
 
     std::vector<std::shared_ptr<RoutineEntry>> routines;
+    long long nextRoutineSequence = 0;
 
     std::map<std::string, SceneManager::Builder> sceneBuilders;
     std::vector<std::string> sceneOrder;             // build indices by registration order

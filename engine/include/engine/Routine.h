@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -75,9 +76,10 @@ struct WaitWhile {
 struct NestedRoutine {
     std::shared_ptr<Routine> routine;
 };
-// A value of a type the engine does not know, kept with the type's name.
+// A value of a type the engine does not know, kept with the type's name. The name is made once per type
+// and lives as long as the program.
 struct YieldOther {
-    std::string typeName;
+    std::string_view typeName;
     std::any value;
 };
 
@@ -90,6 +92,11 @@ using YieldValue =
 std::string YieldTypeName(const YieldValue& v);
 
 namespace detail {
+template <class T>
+const std::string& KeptTypeName() {
+    static const std::string name = TypeNameOf<T>();
+    return name;
+}
 template <class T>
 struct IsSharedAsyncOp : std::false_type {};
 template <class T>
@@ -135,7 +142,7 @@ class Routine {
             } else if constexpr (std::is_constructible_v<YieldValue, U&&>) {
                 return YieldValue(std::forward<U>(v));
             } else {
-                return YieldOther{TypeNameOf<D>(), std::any(std::forward<U>(v))};
+                return YieldOther{detail::KeptTypeName<D>(), std::any(std::forward<U>(v))};
             }
         }
     };
