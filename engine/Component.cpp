@@ -14,15 +14,15 @@ Component::~Component() = default;
 // The base hooks drop the component from their per-frame list.
 void Component::Update() {
     hooks_ &= ~kUpdate;
-    detail::World::Get().behavioursDirty = true;
+    detail::World::Get().DropBehaviour(*this, kUpdate);
 }
 void Component::LateUpdate() {
     hooks_ &= ~kLateUpdate;
-    detail::World::Get().behavioursDirty = true;
+    detail::World::Get().DropBehaviour(*this, kLateUpdate);
 }
 void Component::FixedUpdate() {
     hooks_ &= ~kFixedUpdate;
-    detail::World::Get().behavioursDirty = true;
+    detail::World::Get().DropBehaviour(*this, kFixedUpdate);
 }
 
 Transform& Component::transform() const {

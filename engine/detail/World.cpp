@@ -25,6 +25,7 @@ World::World() {
 GameObject* World::NewObject(std::string name) {
     auto g = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* raw = g.get();
+    raw->objectSlot_ = objects.size();
     objects.push_back(std::move(g));
     if (!buildStack.empty()) {
         raw->building_ = true;
@@ -38,18 +39,14 @@ void World::RegisterRoot(GameObject* g, int sceneHandle) {
     SceneData* s = FindScene(sceneHandle);
     if (!s) s = FindScene(activeScene);
     g->sceneHandle_ = s->handle;
-    if (s->rootSlots.count(g)) return;
-    s->rootSlots[g] = s->roots.size();
+    g->rootSlot_ = s->roots.size();
     s->roots.push_back(g);
 }
 
 void World::UnregisterRoot(GameObject* g) {
     SceneData* s = FindScene(g->sceneHandle_);
-    if (!s) return;
-    auto it = s->rootSlots.find(g);
-    if (it == s->rootSlots.end()) return;
-    s->roots[it->second] = nullptr;
-    s->rootSlots.erase(it);
+    if (!s || g->rootSlot_ >= s->roots.size() || s->roots[g->rootSlot_] != g) return;
+    s->roots[g->rootSlot_] = nullptr;
     ++s->rootHoles;
 }
 
@@ -64,7 +61,7 @@ std::vector<GameObject*>& World::Roots(SceneData& s) {
 
 void World::ReindexRoots(SceneData& s) {
     for (std::size_t i = 0; i < s.roots.size(); ++i)
-        if (s.roots[i]) s.rootSlots[s.roots[i]] = i;
+        if (s.roots[i]) s.roots[i]->rootSlot_ = i;
 }
 
 void World::MakePersistent(GameObject* root) {
@@ -77,7 +74,7 @@ std::vector<GameObject*> World::Live() const {
     std::vector<GameObject*> out;
     out.reserve(objects.size());
     for (auto& g : objects)
-        if (g->IsAlive()) out.push_back(g.get());
+        if (g && g->IsAlive()) out.push_back(g.get());
     return out;
 }
 
@@ -86,10 +83,11 @@ void World::Attach(GameObject& g, std::unique_ptr<Component> c, GameObject::Clon
     raw->gameObject_ = &g;
     raw->sequence_ = nextSequence++;
     raw->objectActive_ = g.activeInHierarchy_;
+    raw->order_ = raw->ExecutionOrder();
     g.components_.push_back(std::move(c));
     g.cloners_.push_back(std::move(cloner));
     if (raw->hooks_ != 0 && raw != g.transform_)
-        behavioursToAdd.push_back({raw, raw->ExecutionOrder(), raw->sequence_});
+        behavioursToAdd.push_back({raw, raw->order_, raw->sequence_});
     pendingStart.push_back(raw);
     if (g.building_ || !g.activeInHierarchy_) return;
     Awaken(*raw);
@@ -250,8 +248,12 @@ void World::DestroyObjectTree(GameObject& root) {
         }
     }
     for (GameObject* g : tree) {
-        for (auto& c : g->components_) c->MarkDestroyed();
+        for (auto& c : g->components_) {
+            c->MarkDestroyed();
+            if (c->hooks_) DropBehaviour(*c, c->hooks_);
+        }
         g->MarkDestroyed();
+        deadObjects.push_back(g);
     }
     objectsDirty = true;
 }
@@ -262,6 +264,7 @@ void World::DestroyComponent(Component& c) {
     StopAll(c);
     if (c.awoken_) SafeCall(c, "OnDestroy", [&] { c.OnDestroy(); });
     c.MarkDestroyed();
+    if (c.hooks_) DropBehaviour(c, c.hooks_);
     GameObject& g = *c.gameObject_;
     for (std::size_t i = 0; i < g.components_.size(); ++i) {
         if (g.components_[i].get() == &c) {
@@ -284,20 +287,31 @@ void World::FlushDestroys() {
 
 void World::Collect() {
     if (objectsDirty) {
-        for (auto& g : objects)
-            if (!g->IsAlive()) graveyard.push_back(std::move(g));
-        objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
+        for (GameObject* g : deadObjects) {
+            std::size_t slot = g->objectSlot_;
+            if (slot >= objects.size() || objects[slot].get() != g) continue;
+            graveyard.push_back(std::move(objects[slot]));
+            ++objectHoles;
+        }
+        deadObjects.clear();
+        // Compacting is a pass over every object: only once the holes are a good part of the list.
+        if (objectHoles * 4 > objects.size()) {
+            objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
+            for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->objectSlot_ = i;
+            objectHoles = 0;
+        }
+        for (auto& s : scenes)
+            if (s->rootHoles * 4 > s->roots.size()) Roots(*s);
         objectsDirty = false;
     }
     pendingStart.erase(std::remove_if(pendingStart.begin(), pendingStart.end(),
                                       [](Component* c) { return !c->IsAlive() || c->started_; }),
                        pendingStart.end());
-    // The update lists must let go of the dead before they are freed.
-    if (!graveyard.empty() || !deadComponents.empty()) {
-        behavioursDirty = true;
-        SettleBehaviours();
-    }
-    for (auto& s : scenes) Roots(*s);
+    // Components added and destroyed before any update pass must leave the waiting list before they go.
+    if (!behavioursToAdd.empty() && (!graveyard.empty() || !deadComponents.empty()))
+        behavioursToAdd.erase(std::remove_if(behavioursToAdd.begin(), behavioursToAdd.end(),
+                                             [](const Behaviour& b) { return !b.component->IsAlive(); }),
+                              behavioursToAdd.end());
     graveyard.clear();
     deadComponents.clear();
 }
@@ -553,19 +567,31 @@ bool Before(const Behaviour& a, const Behaviour& b) {
 }
 }  // namespace
 
+void World::DropBehaviour(Component& c, unsigned flags) {
+    for (int i = 0; i < 3; ++i) {
+        if (!(flags & kListFlags[i])) continue;
+        auto& list = behaviours[i];
+        Behaviour key{&c, c.order_, c.sequence_};
+        auto it = std::lower_bound(list.begin(), list.end(), key, Before);
+        if (it != list.end() && it->component == &c) {
+            it->component = nullptr;
+            ++behaviourHoles[i];
+        }
+    }
+}
+
 void World::SettleBehaviours() {
     static_assert(kListFlags[0] == Component::kUpdate && kListFlags[1] == Component::kLateUpdate &&
                   kListFlags[2] == Component::kFixedUpdate);
-    if (behavioursDirty) {
-        behavioursDirty = false;
-        for (int i = 0; i < 3; ++i) {
-            unsigned flag = kListFlags[i];
-            auto& list = behaviours[i];
-            list.erase(std::remove_if(list.begin(), list.end(),
-                                      [flag](const Behaviour& b) {
-                                          return !b.component->IsAlive() || !(b.component->hooks_ & flag);
-                                      }),
-                       list.end());
+    for (int i = 0; i < 3; ++i) {
+        auto& list = behaviours[i];
+        // Holes cost a skipped entry each; a pass over the list only once they are many, or before a merge.
+        bool merging = !behavioursToAdd.empty() && behaviourHoles[i] > 0;
+        if (behaviourHoles[i] * 4 > list.size() || merging) {
+            list.erase(
+                std::remove_if(list.begin(), list.end(), [](const Behaviour& b) { return !b.component; }),
+                list.end());
+            behaviourHoles[i] = 0;
         }
     }
     if (behavioursToAdd.empty()) return;
@@ -591,7 +617,7 @@ void World::RunUpdateList() {
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = list[i].component;
-        if (!c->started_ || !c->enabled_ || !c->objectActive_ || !c->IsAlive()) continue;
+        if (!c || !c->started_ || !c->enabled_ || !c->objectActive_ || !c->IsAlive()) continue;
         try {
             if constexpr (Which == 0)
                 c->Update();
@@ -606,7 +632,7 @@ void World::RunUpdateList() {
 }
 
 void World::RunUpdates(int which) {
-    if (behavioursDirty || !behavioursToAdd.empty()) SettleBehaviours();
+    if (!behavioursToAdd.empty() || behaviourHoles[which] * 4 > behaviours[which].size()) SettleBehaviours();
     // Each list holds the components that override that hook, by execution order, then creation.
     if (which == 0)
         RunUpdateList<0>();
@@ -700,11 +726,13 @@ void World::Reset() {
     buildStack.clear();
     pendingStart.clear();
     for (auto& b : behaviours) b.clear();
+    for (auto& h : behaviourHoles) h = 0;
     behavioursToAdd.clear();
-    behavioursDirty = false;
     objectsDirty = true;
     Collect();
     objects.clear();
+    objectHoles = 0;
+    deadObjects.clear();
     scenes.clear();
     sceneNames.clear();
     persistentScene = NewScene("DontDestroyOnLoad", -1);

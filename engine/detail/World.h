@@ -25,7 +25,7 @@ struct RoutineEntry {
     double yieldTime = 0;  // game time then
     double yieldRealtime = 0;
     bool yieldedAtEndOfFrame = false;
-    long long sequence = 0;  // start order
+    long long sequence = 0;           // start order
     std::size_t ownerSlot = kNoSlot;  // index in the owner's list of running routines
     static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
     bool running = false;  // inside MoveNext
@@ -41,11 +41,11 @@ struct SceneData {
     // Root objects in order. Removal leaves a hole (null) that the next read through World::Roots closes,
     // so unregistering a root is not a search of the list.
     std::vector<GameObject*> roots;
-    std::unordered_map<const GameObject*, std::size_t> rootSlots;
     std::size_t rootHoles = 0;
 };
 
-// One component in a per-frame update list, with the order it sorts by read once.
+// One component in a per-frame update list, with the order it sorts by read once. A component that
+// leaves becomes a hole (null) until the list is compacted between passes.
 struct Behaviour {
     Component* component;
     int order;
@@ -128,6 +128,8 @@ class World {
     void RunUpdateList();
     // Joins the components added since the last pass and drops the ones that left, keeping the order.
     void SettleBehaviours();
+    // Takes a dying component, or one that stopped overriding a hook, out of the lists.
+    void DropBehaviour(Component& c, unsigned flags);
     void RunStarts();
     void Reset();
 
@@ -138,9 +140,13 @@ class World {
     std::vector<Object*> destroyQueue;
     std::vector<DelayedDestroy> delayedDestroys;
     bool objectsDirty = false;
-    bool behavioursDirty = false;  // some listed component died or stopped overriding a hook
-    std::vector<Behaviour> behaviours[3];  // update, late update, fixed update; by execution order, then creation
+    std::vector<Behaviour>
+        behaviours[3];  // update, late update, fixed update; by execution order, then creation
+    std::size_t behaviourHoles[3] = {0, 0, 0};
     std::vector<Behaviour> behavioursToAdd;
+    // Destroyed objects waiting to leave `objects`, which keeps holes (null) until it is compacted.
+    std::vector<GameObject*> deadObjects;
+    std::size_t objectHoles = 0;
     std::vector<Component*> pendingStart;
     long long nextSequence = 0;
     std::vector<std::vector<GameObject*>> buildStack;

@@ -86,6 +86,7 @@ class Component : public Object {
     bool objectActive_ = true;  // mirrors the object's activeInHierarchy, read by the update pass
     unsigned hooks_ = kUpdate | kLateUpdate | kFixedUpdate;
     long long sequence_ = 0;
+    int order_ = 0;                                // ExecutionOrder, read once when attached
     std::vector<detail::RoutineEntry*> routines_;  // running routines started on this component
 };
 

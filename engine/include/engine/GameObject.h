@@ -155,8 +155,10 @@ class GameObject : public Object {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyQueued_ = false;
-    bool building_ = false;  // made by a blueprint that has not finished
-    int sceneHandle_ = 0;    // for roots: the scene they belong to
+    bool building_ = false;       // made by a blueprint that has not finished
+    int sceneHandle_ = 0;         // for roots: the scene they belong to
+    std::size_t rootSlot_ = 0;    // for roots: index in the scene's root list
+    std::size_t objectSlot_ = 0;  // index in the world's object list
 };
 
 template <class T>
