@@ -25,6 +25,7 @@ World::World() {
 GameObject* World::NewObject(std::string name) {
     auto g = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* raw = g.get();
+    ++sceneVersion;
     raw->objectSlot_ = objects.size();
     objects.push_back(std::move(g));
     if (!buildStack.empty()) {
@@ -80,6 +81,7 @@ std::vector<GameObject*> World::Live() const {
 
 void World::Attach(GameObject& g, std::unique_ptr<Component> c, GameObject::Cloner cloner) {
     Component* raw = c.get();
+    ++sceneVersion;
     raw->gameObject_ = &g;
     raw->sequence_ = nextSequence++;
     raw->objectActive_ = g.activeInHierarchy_;
@@ -124,6 +126,7 @@ void World::DisableHook(Component& c) {
 }
 
 void World::ComponentEnabledChanged(Component& c) {
+    ++sceneVersion;
     if (c.enabled_)
         EnableHook(c);
     else
@@ -132,6 +135,7 @@ void World::ComponentEnabledChanged(Component& c) {
 
 void World::RefreshActive(GameObject& root) {
     // First settle the flags of the whole subtree, then run the hooks, parents first.
+    ++sceneVersion;
     std::vector<GameObject*> changed;
     std::function<void(GameObject&)> settle = [&](GameObject& g) {
         Transform* p = g.transform_->parent_;
@@ -220,6 +224,7 @@ void World::DestroyNow(Object* o) {
 
 void World::DestroyObjectTree(GameObject& root) {
     if (!root.IsAlive()) return;
+    ++sceneVersion;
     std::vector<GameObject*> tree;
     std::function<void(GameObject&)> collect = [&](GameObject& g) {
         tree.push_back(&g);
@@ -260,6 +265,7 @@ void World::DestroyObjectTree(GameObject& root) {
 
 void World::DestroyComponent(Component& c) {
     if (!c.IsAlive()) return;
+    ++sceneVersion;
     DisableHook(c);
     StopAll(c);
     if (c.awoken_) SafeCall(c, "OnDestroy", [&] { c.OnDestroy(); });
@@ -718,6 +724,7 @@ void World::DestroyEverything() {
 }
 
 void World::Reset() {
+    ++sceneVersion;
     DestroyEverything();
     for (auto& e : routines) Stop(*e);
     routines.clear();

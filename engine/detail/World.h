@@ -148,6 +148,9 @@ class World {
     std::vector<GameObject*> deadObjects;
     std::size_t objectHoles = 0;
     std::vector<Component*> pendingStart;
+    // Changes whenever an object or component appears, goes, is switched on or off, moves in the hierarchy
+    // or changes its tag: what a search of the scene found stays right while this stays the same.
+    unsigned long long sceneVersion = 0;
     long long nextSequence = 0;
     std::vector<std::vector<GameObject*>> buildStack;
 
