@@ -2,12 +2,17 @@
 #include <benchmark/benchmark.h>
 
 #include <coroutine>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Ratio.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Messenger.h"
 #include "engine/Routine.h"
 
 namespace {
@@ -81,5 +86,192 @@ void RoutineResume_baseline(benchmark::State& state) {
 }
 BENCHMARK(RoutineResume_baseline)->Name("RoutineResume/baseline");
 SKARNWELL_RATIO_TARGET("RoutineResume", 5.0);
+
+// ---------------------------------------------------------------- destroying objects with routines
+
+// Destroys `n` objects, each with a component running two routines, in one frame.
+void DestroyWithRoutines(benchmark::State& state, int n) {
+    engine::Application::Reset();
+    int counter = 0;
+    std::vector<engine::GameObject*> objects;
+    for (auto _ : state) {
+        state.PauseTiming();
+        objects.clear();
+        for (int i = 0; i < n; ++i) {
+            auto* g = engine::GameObject::Create("enemy");
+            auto* h = g->AddComponent<Host>();
+            h->StartCoroutine(Forever(counter));
+            h->StartCoroutine(Forever(counter));
+            objects.push_back(g);
+        }
+        state.ResumeTiming();
+        for (engine::GameObject* g : objects) engine::DestroyImmediate(g);
+        engine::Application::Step(0.016f);  // the end of the frame frees them
+    }
+    benchmark::DoNotOptimize(counter);
+    state.SetItemsProcessed(state.iterations() * n);
+    engine::Application::Reset();
+}
+
+// What freeing the same objects costs without any engine: per object its name, its transform and its
+// component with their liveness records, the two routine frames and their scheduling records.
+struct PlainObject {
+    std::string name;
+    std::shared_ptr<int> life = std::make_shared<int>(1);
+    std::unique_ptr<engine::Vector3> transform = std::make_unique<engine::Vector3>();
+    std::shared_ptr<int> transformLife = std::make_shared<int>(1);
+    std::unique_ptr<Host> component;
+    std::shared_ptr<int> componentLife = std::make_shared<int>(1);
+    std::shared_ptr<engine::Routine> routines[2];
+};
+
+void FreeDirectly(benchmark::State& state, int n) {
+    int counter = 0;
+    std::vector<std::unique_ptr<PlainObject>> objects;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < n; ++i) {
+            auto o = std::make_unique<PlainObject>();
+            o->name = "enemy";
+            o->component = std::make_unique<Host>();
+            for (auto& r : o->routines) {
+                r = std::make_shared<engine::Routine>(Forever(counter));
+                r->MoveNext();
+            }
+            objects.push_back(std::move(o));
+        }
+        state.ResumeTiming();
+        objects.clear();
+    }
+    benchmark::DoNotOptimize(counter);
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void DestroyWithRoutines_subject(benchmark::State& state) {
+    DestroyWithRoutines(state, static_cast<int>(state.range(0)));
+}
+void DestroyWithRoutines_baseline(benchmark::State& state) {
+    FreeDirectly(state, static_cast<int>(state.range(0)));
+}
+BENCHMARK(DestroyWithRoutines_subject)
+    ->Name("DestroyWithRoutines/subject")
+    ->Arg(1600)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(DestroyWithRoutines_baseline)
+    ->Name("DestroyWithRoutines/baseline")
+    ->Arg(1600)
+    ->Unit(benchmark::kMicrosecond);
+SKARNWELL_RATIO_TARGET("DestroyWithRoutines", 3.0);
+
+// Linear: four times the objects cost at most five times as much.
+void DestroyScaling_subject(benchmark::State& state) {
+    DestroyWithRoutines(state, 1600);
+}
+void DestroyScaling_baseline(benchmark::State& state) {
+    DestroyWithRoutines(state, 400);
+}
+BENCHMARK(DestroyScaling_subject)->Name("DestroyScaling/subject")->Unit(benchmark::kMicrosecond);
+BENCHMARK(DestroyScaling_baseline)->Name("DestroyScaling/baseline")->Unit(benchmark::kMicrosecond);
+SKARNWELL_RATIO_TARGET("DestroyScaling", 5.0);
+
+// ---------------------------------------------------------------- a frame with a spawn and a destroy
+
+void SpawnDestroyFrame(benchmark::State& state, bool churn) {
+    engine::Application::Reset();
+    std::deque<engine::GameObject*> spawned;
+    for (int i = 0; i < kObjects; ++i) {
+        auto* g = engine::GameObject::Create("o");
+        g->AddComponent<Spinner>();
+        spawned.push_back(g);
+    }
+    engine::Application::Step(0.016f);
+    for (auto _ : state) {
+        if (churn) {
+            auto* g = engine::GameObject::Create("spawn");
+            g->AddComponent<Spinner>();
+            spawned.push_back(g);
+            engine::Destroy(spawned.front());
+            spawned.pop_front();
+        }
+        engine::Application::Step(0.016f);
+    }
+    state.SetItemsProcessed(state.iterations() * kObjects);
+    engine::Application::Reset();
+}
+void SpawnDestroyFrame_subject(benchmark::State& state) {
+    SpawnDestroyFrame(state, true);
+}
+void SpawnDestroyFrame_baseline(benchmark::State& state) {
+    SpawnDestroyFrame(state, false);
+}
+BENCHMARK(SpawnDestroyFrame_subject)->Name("SpawnDestroyFrame/subject");
+BENCHMARK(SpawnDestroyFrame_baseline)->Name("SpawnDestroyFrame/baseline");
+SKARNWELL_RATIO_TARGET("SpawnDestroyFrame", 1.5);
+
+// ---------------------------------------------------------------- broadcasts
+
+// A broadcast to N listeners through the messenger...
+void Broadcast_subject(benchmark::State& state) {
+    engine::Application::Reset();
+    const std::string channel = "ENEMY_HIT";
+    long sum = 0;
+    for (int i = 0; i < state.range(0); ++i)
+        engine::Messenger::AddListener(channel, [&sum](int v) { sum += v; });
+    for (auto _ : state) engine::Messenger::Broadcast(channel, 3);
+    benchmark::DoNotOptimize(sum);
+    engine::Application::Reset();
+}
+// ...against finding the same listeners by the channel's name and calling each directly.
+void Broadcast_baseline(benchmark::State& state) {
+    const std::string channel = "ENEMY_HIT";
+    long sum = 0;
+    std::unordered_map<std::string, std::vector<std::function<void(int)>>> table;
+    for (int i = 0; i < state.range(0); ++i) table[channel].emplace_back([&sum](int v) { sum += v; });
+    table["OTHER"].emplace_back([](int) {});
+    for (auto _ : state) {
+        auto it = table.find(channel);
+        for (auto& fn : it->second) fn(3);
+    }
+    benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(Broadcast_subject)->Name("Broadcast/subject")->Arg(1)->Arg(64);
+BENCHMARK(Broadcast_baseline)->Name("Broadcast/baseline")->Arg(1)->Arg(64);
+SKARNWELL_RATIO_TARGET("Broadcast", 3.0);
+
+// ---------------------------------------------------------------- routines waiting on nodes
+
+// A node of a routine list, as a game scheduler keeps them; the engine itself waits one frame on it.
+struct Node {
+    bool finished = false;
+};
+
+engine::Routine WaitOnNode(std::shared_ptr<Node> node, int& counter) {
+    for (;;) {
+        ++counter;
+        co_yield node;
+    }
+}
+
+void NodeWait(benchmark::State& state, bool node) {
+    engine::Application::Reset();
+    int counter = 0;
+    auto shared = std::make_shared<Node>();
+    auto* host = engine::GameObject::Create("h")->AddComponent<Host>();
+    for (int i = 0; i < kObjects; ++i)
+        host->StartCoroutine(node ? WaitOnNode(shared, counter) : Forever(counter));
+    for (auto _ : state) engine::Application::Step(0.016f);
+    benchmark::DoNotOptimize(counter);
+    state.SetItemsProcessed(state.iterations() * kObjects);
+    engine::Application::Reset();
+}
+void NodeWait_subject(benchmark::State& state) {
+    NodeWait(state, true);
+}
+void NodeWait_baseline(benchmark::State& state) {
+    NodeWait(state, false);
+}
+BENCHMARK(NodeWait_subject)->Name("NodeWait/subject")->Unit(benchmark::kMicrosecond);
+BENCHMARK(NodeWait_baseline)->Name("NodeWait/baseline")->Unit(benchmark::kMicrosecond);
+SKARNWELL_RATIO_TARGET("NodeWait", 2.0);
 
 }  // namespace

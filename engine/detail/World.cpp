@@ -89,7 +89,7 @@ void World::Attach(GameObject& g, std::unique_ptr<Component> c, GameObject::Clon
     g.components_.push_back(std::move(c));
     g.cloners_.push_back(std::move(cloner));
     if (raw->hooks_ != 0 && raw != g.transform_)
-        behavioursToAdd.push_back({raw, raw->order_, raw->sequence_});
+        behavioursToAdd.push_back({raw, raw->order_, raw->sequence_, false});
     pendingStart.push_back(raw);
     if (g.building_ || !g.activeInHierarchy_) return;
     Awaken(*raw);
@@ -127,6 +127,7 @@ void World::DisableHook(Component& c) {
 
 void World::ComponentEnabledChanged(Component& c) {
     ++sceneVersion;
+    SyncRunnable(c);
     if (c.enabled_)
         EnableHook(c);
     else
@@ -142,7 +143,10 @@ void World::RefreshActive(GameObject& root) {
         bool now = g.activeSelf_ && (p ? p->gameObject_->activeInHierarchy_ : true);
         if (now == g.activeInHierarchy_) return;
         g.activeInHierarchy_ = now;
-        for (auto& c : g.components_) c->objectActive_ = now;
+        for (auto& c : g.components_) {
+            c->objectActive_ = now;
+            SyncRunnable(*c);
+        }
         changed.push_back(&g);
         for (Transform* child : g.transform_->children_) settle(*child->gameObject_);
     };
@@ -225,12 +229,18 @@ void World::DestroyNow(Object* o) {
 void World::DestroyObjectTree(GameObject& root) {
     if (!root.IsAlive()) return;
     ++sceneVersion;
+    // A list from the pool: hooks below may destroy other trees meanwhile.
     std::vector<GameObject*> tree;
-    std::function<void(GameObject&)> collect = [&](GameObject& g) {
+    if (!treeScratch.empty()) {
+        tree = std::move(treeScratch.back());
+        treeScratch.pop_back();
+        tree.clear();
+    }
+    auto collect = [&tree](auto& self, GameObject& g) -> void {
         tree.push_back(&g);
-        for (Transform* child : g.transform_->children_) collect(*child->gameObject_);
+        for (Transform* child : g.transform_->children_) self(self, *child->gameObject_);
     };
-    collect(root);
+    collect(collect, root);
     // Detach first, so that hooks see the tree already gone from its parent.
     if (Transform* p = root.transform_->parent_) {
         auto& kids = p->children_;
@@ -255,12 +265,14 @@ void World::DestroyObjectTree(GameObject& root) {
     for (GameObject* g : tree) {
         for (auto& c : g->components_) {
             c->MarkDestroyed();
+            StopAll(*c);  // any started by the hooks above
             if (c->hooks_) DropBehaviour(*c, c->hooks_);
         }
         g->MarkDestroyed();
         deadObjects.push_back(g);
     }
     objectsDirty = true;
+    treeScratch.push_back(std::move(tree));
 }
 
 void World::DestroyComponent(Component& c) {
@@ -270,6 +282,7 @@ void World::DestroyComponent(Component& c) {
     StopAll(c);
     if (c.awoken_) SafeCall(c, "OnDestroy", [&] { c.OnDestroy(); });
     c.MarkDestroyed();
+    StopAll(c);  // any started by the hooks above
     if (c.hooks_) DropBehaviour(c, c.hooks_);
     GameObject& g = *c.gameObject_;
     for (std::size_t i = 0; i < g.components_.size(); ++i) {
@@ -394,16 +407,33 @@ void World::Advance(RoutineEntry& e) {
         e.routine = Routine();
         return;
     }
-    e.wait = std::move(e.routine.Current());
+    // The wait stays where the body put it, so a body yielding the same kind of value each time reuses it.
     e.yieldFrame = frameCount;
     e.yieldTime = time;
     e.yieldRealtime = realtime;
     e.yieldedAtEndOfFrame = inEndOfFrame;
-    if (auto* nested = std::get_if<NestedRoutine>(&e.wait)) {
+    if (auto* nested = std::get_if<NestedRoutine>(&e.routine.Current())) {
         Routine child = std::move(*nested->routine);
-        e.wait = Start(*e.ownerRaw, std::move(child));
+        RoutineHandle handle = Start(*e.ownerRaw, std::move(child));
+        if (e.routine.Valid()) e.routine.Current() = std::move(handle);
     }
 }
+
+namespace {
+// A predicate may stop the very routine that waits on it: the routine's frame, which holds the predicate,
+// goes only after the call.
+bool Poll(RoutineEntry& e, const std::function<bool()>& predicate) {
+    struct Done {
+        RoutineEntry& e;
+        ~Done() {
+            e.running = false;
+            if (e.stopped) e.routine = Routine();
+        }
+    } done{e};
+    e.running = true;
+    return predicate();
+}
+}  // namespace
 
 bool World::Ready(RoutineEntry& e, bool endOfFrame) {
     bool nextFrame = frameCount > e.yieldFrame;
@@ -421,9 +451,9 @@ bool World::Ready(RoutineEntry& e, bool endOfFrame) {
                 } else if constexpr (std::is_same_v<W, WaitForSecondsRealtime>) {
                     return realtime >= e.yieldRealtime + w.seconds - 1e-6;
                 } else if constexpr (std::is_same_v<W, WaitUntil>) {
-                    return !w.predicate || w.predicate();
+                    return !w.predicate || Poll(e, w.predicate);
                 } else if constexpr (std::is_same_v<W, WaitWhile>) {
-                    return !w.predicate || !w.predicate();
+                    return !w.predicate || !Poll(e, w.predicate);
                 } else if constexpr (std::is_same_v<W, RoutineHandle>) {
                     return !w.IsRunning();
                 } else if constexpr (std::is_same_v<W, std::shared_ptr<AsyncOperation>>) {
@@ -433,7 +463,7 @@ bool World::Ready(RoutineEntry& e, bool endOfFrame) {
                 }
             }
         },
-        e.wait);
+        e.routine.Current());
 }
 
 void World::ResumeRoutines(bool endOfFrame) {
@@ -442,11 +472,8 @@ void World::ResumeRoutines(bool endOfFrame) {
     for (std::size_t i = 0; i < n; ++i) {
         // Entries are only removed after this loop, so the raw pointer stays valid.
         RoutineEntry* e = routines[i].get();
+        // A routine whose owner died has been stopped with it.
         if (e->finished || e->stopped) continue;
-        if (!e->owner) {
-            Stop(*e);
-            continue;
-        }
         bool ready = false;
         try {
             ready = Ready(*e, endOfFrame);
@@ -581,8 +608,25 @@ void World::DropBehaviour(Component& c, unsigned flags) {
         auto it = std::lower_bound(list.begin(), list.end(), key, Before);
         if (it != list.end() && it->component == &c) {
             it->component = nullptr;
+            it->runnable = false;
             ++behaviourHoles[i];
         }
+    }
+}
+
+bool World::Runnable(const Component& c) {
+    return c.started_ && c.enabled_ && c.objectActive_ && c.IsAlive();
+}
+
+void World::SyncRunnable(Component& c) {
+    if (!c.hooks_) return;
+    bool on = Runnable(c);
+    for (int i = 0; i < 3; ++i) {
+        if (!(c.hooks_ & kListFlags[i])) continue;
+        auto& list = behaviours[i];
+        Behaviour key{&c, c.order_, c.sequence_};
+        auto it = std::lower_bound(list.begin(), list.end(), key, Before);
+        if (it != list.end() && it->component == &c) it->runnable = on;
     }
 }
 
@@ -600,15 +644,22 @@ void World::SettleBehaviours() {
             behaviourHoles[i] = 0;
         }
     }
+    behavioursToAdd.erase(std::remove_if(behavioursToAdd.begin(), behavioursToAdd.end(),
+                                         [](const Behaviour& b) { return !b.component->IsAlive(); }),
+                          behavioursToAdd.end());
     if (behavioursToAdd.empty()) return;
     // New components nearly always sort last (same order, later creation): then this is an append.
-    std::stable_sort(behavioursToAdd.begin(), behavioursToAdd.end(), Before);
+    if (!std::is_sorted(behavioursToAdd.begin(), behavioursToAdd.end(), Before))
+        std::stable_sort(behavioursToAdd.begin(), behavioursToAdd.end(), Before);
     for (int i = 0; i < 3; ++i) {
         unsigned flag = kListFlags[i];
         auto& list = behaviours[i];
         const std::size_t old = list.size();
-        for (const Behaviour& b : behavioursToAdd)
-            if (b.component->IsAlive() && (b.component->hooks_ & flag)) list.push_back(b);
+        for (Behaviour b : behavioursToAdd)
+            if (b.component->hooks_ & flag) {
+                b.runnable = Runnable(*b.component);
+                list.push_back(b);
+            }
         if (old > 0 && list.size() > old && Before(list[old], list[old - 1]))
             std::inplace_merge(list.begin(), list.begin() + static_cast<long>(old), list.end(), Before);
     }
@@ -622,8 +673,8 @@ void World::RunUpdateList() {
     const std::vector<Behaviour>& list = behaviours[Which];
     const std::size_t n = list.size();
     for (std::size_t i = 0; i < n; ++i) {
+        if (!list[i].runnable) continue;
         Component* c = list[i].component;
-        if (!c || !c->started_ || !c->enabled_ || !c->objectActive_ || !c->IsAlive()) continue;
         try {
             if constexpr (Which == 0)
                 c->Update();
@@ -659,6 +710,7 @@ void World::RunStarts() {
             continue;
         }
         c->started_ = true;
+        SyncRunnable(*c);
         SafeCall(*c, "Start", [&] { c->Start(); });
     }
     keep.insert(keep.end(), pendingStart.begin(), pendingStart.end());

@@ -19,8 +19,7 @@ namespace engine::detail {
 struct RoutineEntry {
     Ref<Component> owner;
     Component* ownerRaw = nullptr;
-    Routine routine;
-    YieldValue wait;
+    Routine routine;       // its promise holds the current wait
     int yieldFrame = 0;    // frame in which the current wait began
     double yieldTime = 0;  // game time then
     double yieldRealtime = 0;
@@ -50,6 +49,7 @@ struct Behaviour {
     Component* component;
     int order;
     long long sequence;
+    bool runnable = false;  // started, enabled and on an active object: all the pass needs to read
 };
 
 struct SystemEntry {
@@ -130,6 +130,9 @@ class World {
     void SettleBehaviours();
     // Takes a dying component, or one that stopped overriding a hook, out of the lists.
     void DropBehaviour(Component& c, unsigned flags);
+    // After the component's started, enabled or active state changed.
+    void SyncRunnable(Component& c);
+    static bool Runnable(const Component& c);
     void RunStarts();
     void Reset();
 
@@ -146,6 +149,7 @@ class World {
     std::vector<Behaviour> behavioursToAdd;
     // Destroyed objects waiting to leave `objects`, which keeps holes (null) until it is compacted.
     std::vector<GameObject*> deadObjects;
+    std::vector<std::vector<GameObject*>> treeScratch;
     std::size_t objectHoles = 0;
     std::vector<Component*> pendingStart;
     // Changes whenever an object or component appears, goes, is switched on or off, moves in the hierarchy

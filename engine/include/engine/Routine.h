@@ -119,11 +119,32 @@ class Routine {
 
         template <class U>
         std::suspend_always yield_value(U&& v) {
-            current = ToYield(std::forward<U>(v));
+            using D = std::remove_cvref_t<U>;
+            if constexpr (KeptAsOther<U>()) {
+                // The same type as the last yield: assign in place, without a new holder.
+                if constexpr (std::is_assignable_v<D&, U&&>)
+                    if (auto* other = std::get_if<YieldOther>(&current))
+                        if (auto* same = std::any_cast<D>(&other->value)) {
+                            *same = std::forward<U>(v);
+                            return {};
+                        }
+                current.template emplace<YieldOther>(detail::KeptTypeName<D>(), std::any(std::forward<U>(v)));
+            } else {
+                current = ToYield(std::forward<U>(v));
+            }
             return {};
         }
 
       private:
+        template <class U>
+        static constexpr bool KeptAsOther() {
+            using D = std::remove_cvref_t<U>;
+            return !std::is_same_v<D, std::nullptr_t> && !std::is_same_v<D, std::monostate> &&
+                   !std::is_same_v<D, bool> && !std::is_integral_v<D> && !std::is_floating_point_v<D> &&
+                   !std::is_same_v<D, Routine> && !detail::IsSharedAsyncOp<D>::value &&
+                   !std::is_constructible_v<YieldValue, U&&>;
+        }
+
         template <class U>
         static YieldValue ToYield(U&& v) {
             using D = std::remove_cvref_t<U>;
