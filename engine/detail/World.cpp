@@ -482,7 +482,7 @@ void World::ResumeRoutines(bool endOfFrame) {
             Stop(*e);
             continue;
         }
-        if (ready) Advance(*e);
+        if (ready && !e->stopped) Advance(*e);  // a predicate may have stopped it
     }
     routines.erase(
         std::remove_if(routines.begin(), routines.end(),
