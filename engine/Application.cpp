@@ -70,6 +70,14 @@ void ForEachComponent(F&& fn) {
 void Application::SetPaused(bool paused) {
     ForEachComponent([&](Component& c) { c.OnApplicationPause(paused); });
     ForEachComponent([&](Component& c) { c.OnApplicationFocus(!paused); });
+    auto hooks = World::Get().pauseHooks;
+    for (auto& h : hooks) {
+        try {
+            h(paused);
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+    }
 }
 
 void Application::Quit() {
@@ -92,6 +100,14 @@ void Application::Quit() {
 bool Application::isQuitting() {
     return World::Get().quitting;
 }
+bool Application::isInFrame() {
+    return World::Get().inFrame;
+}
+
+void Application::AddPauseHook(std::function<void(bool)> hook) {
+    World::Get().pauseHooks.push_back(std::move(hook));
+}
+
 void Application::AddQuitHook(std::function<void()> hook) {
     World::Get().quitHooks.push_back(std::move(hook));
 }

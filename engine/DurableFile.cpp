@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -10,6 +11,14 @@
 #include <sstream>
 
 namespace engine {
+
+namespace {
+std::atomic<void (*)(const std::string&)> observer{nullptr};
+}  // namespace
+
+void SetDurableWriteObserver(void (*fn)(const std::string& path)) {
+    observer.store(fn);
+}
 
 bool DurableWrite(const std::string& path, const std::string& contents, std::string& error) {
     namespace fs = std::filesystem;
@@ -56,6 +65,7 @@ bool DurableWrite(const std::string& path, const std::string& contents, std::str
         ::fsync(dir);
         ::close(dir);
     }
+    if (auto fn = observer.load()) fn(path);
     return true;
 }
 

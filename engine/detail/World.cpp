@@ -762,6 +762,7 @@ void World::Step(float dt) {
     }
     FlushDestroys();
     Collect();
+    RunSystems(FramePhase::FrameEnd);
     inFrame = false;
 }
 

@@ -181,6 +181,7 @@ class World {
     void SettleSystems();
     int nextSystemId = 0;
     std::vector<std::function<void()>> quitHooks;
+    std::vector<std::function<void(bool)>> pauseHooks;
     std::vector<std::function<void()>> resetHooks;
     bool quitting = false;
 
