@@ -104,6 +104,7 @@ void DestroyWithRoutines(benchmark::State& state, int n) {
             h->StartCoroutine(Forever(counter));
             objects.push_back(g);
         }
+        engine::Application::Step(0.016f);  // they have lived a frame: started, listed, routines resumed
         state.ResumeTiming();
         for (engine::GameObject* g : objects) engine::DestroyImmediate(g);
         engine::Application::Step(0.016f);  // the end of the frame frees them
@@ -137,6 +138,7 @@ void FreeDirectly(benchmark::State& state, int n) {
             for (auto& r : o->routines) {
                 r = std::make_shared<engine::Routine>(Forever(counter));
                 r->MoveNext();
+                r->MoveNext();
             }
             objects.push_back(std::move(o));
         }
@@ -155,11 +157,11 @@ void DestroyWithRoutines_baseline(benchmark::State& state) {
 }
 BENCHMARK(DestroyWithRoutines_subject)
     ->Name("DestroyWithRoutines/subject")
-    ->Arg(1600)
+    ->Arg(400)->Arg(1600)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(DestroyWithRoutines_baseline)
     ->Name("DestroyWithRoutines/baseline")
-    ->Arg(1600)
+    ->Arg(400)->Arg(1600)
     ->Unit(benchmark::kMicrosecond);
 SKARNWELL_RATIO_TARGET("DestroyWithRoutines", 3.0);
 
