@@ -1,6 +1,7 @@
 // The engine's frame against plain loops over the same work.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <coroutine>
 #include <deque>
 #include <functional>
@@ -89,8 +90,9 @@ SKARNWELL_RATIO_TARGET("RoutineResume", 5.0);
 
 // ---------------------------------------------------------------- destroying objects with routines
 
-// Destroys `n` objects, each with a component running two routines, in one frame.
-void DestroyWithRoutines(benchmark::State& state, int n) {
+// Destroys `n` objects, each with a component running two routines and alive for a frame, `perFrame` of
+// them in each frame.
+void DestroyWithRoutines(benchmark::State& state, int n, int perFrame) {
     engine::Application::Reset();
     int counter = 0;
     std::vector<engine::GameObject*> objects;
@@ -106,12 +108,18 @@ void DestroyWithRoutines(benchmark::State& state, int n) {
         }
         engine::Application::Step(0.016f);  // they have lived a frame: started, listed, routines resumed
         state.ResumeTiming();
-        for (engine::GameObject* g : objects) engine::DestroyImmediate(g);
-        engine::Application::Step(0.016f);  // the end of the frame frees them
+        for (int first = 0; first < n; first += perFrame) {
+            for (int i = first; i < std::min(n, first + perFrame); ++i)
+                engine::DestroyImmediate(objects[static_cast<std::size_t>(i)]);
+            engine::Application::Step(0.016f);  // the end of the frame frees them
+        }
     }
     benchmark::DoNotOptimize(counter);
     state.SetItemsProcessed(state.iterations() * n);
     engine::Application::Reset();
+}
+void DestroyWithRoutines(benchmark::State& state, int n) {
+    DestroyWithRoutines(state, n, n);
 }
 
 // What freeing the same objects costs without any engine: per object its name, its transform and its
@@ -157,44 +165,65 @@ void DestroyWithRoutines_baseline(benchmark::State& state) {
 }
 BENCHMARK(DestroyWithRoutines_subject)
     ->Name("DestroyWithRoutines/subject")
-    ->Arg(400)->Arg(1600)
+    ->Arg(400)
+    ->Arg(1600)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(DestroyWithRoutines_baseline)
     ->Name("DestroyWithRoutines/baseline")
-    ->Arg(400)->Arg(1600)
+    ->Arg(400)
+    ->Arg(1600)
     ->Unit(benchmark::kMicrosecond);
 SKARNWELL_RATIO_TARGET("DestroyWithRoutines", 3.0);
 
-// Linear: four times the objects cost at most five times as much.
+// Linear: 1,600 destroyed in one frame cost at most 5/4 of four frames of 400 each (so 1,600 at once at most
+// five times 400), with the same 1,600 objects alive beforehand, so that both sides see the same caches.
 void DestroyScaling_subject(benchmark::State& state) {
-    DestroyWithRoutines(state, 1600);
+    DestroyWithRoutines(state, 1600, 1600);
 }
 void DestroyScaling_baseline(benchmark::State& state) {
-    DestroyWithRoutines(state, 400);
+    DestroyWithRoutines(state, 1600, 400);
 }
 BENCHMARK(DestroyScaling_subject)->Name("DestroyScaling/subject")->Unit(benchmark::kMicrosecond);
 BENCHMARK(DestroyScaling_baseline)->Name("DestroyScaling/baseline")->Unit(benchmark::kMicrosecond);
-SKARNWELL_RATIO_TARGET("DestroyScaling", 5.0);
+SKARNWELL_RATIO_TARGET("DestroyScaling", 1.25);
+
+// The same without the common objects: 1,600 against 400 alone, printed for scale (the step from L2 to L3
+// sizes shows here, on the plain loop as well).
+void DestroyCount_subject(benchmark::State& state) {
+    DestroyWithRoutines(state, 1600);
+}
+void DestroyCount_baseline(benchmark::State& state) {
+    DestroyWithRoutines(state, 400);
+}
+BENCHMARK(DestroyCount_subject)->Name("DestroyCount/subject")->Unit(benchmark::kMicrosecond);
+BENCHMARK(DestroyCount_baseline)->Name("DestroyCount/baseline")->Unit(benchmark::kMicrosecond);
 
 // ---------------------------------------------------------------- a frame with a spawn and a destroy
 
+// Both sides first age the same world by the same churn, so their objects lie in memory alike; then the
+// subject goes on spawning and destroying one object a frame, the baseline only runs the frame.
 void SpawnDestroyFrame(benchmark::State& state, bool churn) {
     engine::Application::Reset();
     std::deque<engine::GameObject*> spawned;
+    auto respawn = [&spawned] {
+        auto* g = engine::GameObject::Create("spawn");
+        g->AddComponent<Spinner>();
+        spawned.push_back(g);
+        engine::Destroy(spawned.front());
+        spawned.pop_front();
+    };
     for (int i = 0; i < kObjects; ++i) {
         auto* g = engine::GameObject::Create("o");
         g->AddComponent<Spinner>();
         spawned.push_back(g);
     }
     engine::Application::Step(0.016f);
+    for (int i = 0; i < 2 * kObjects; ++i) {
+        respawn();
+        engine::Application::Step(0.016f);
+    }
     for (auto _ : state) {
-        if (churn) {
-            auto* g = engine::GameObject::Create("spawn");
-            g->AddComponent<Spinner>();
-            spawned.push_back(g);
-            engine::Destroy(spawned.front());
-            spawned.pop_front();
-        }
+        if (churn) respawn();
         engine::Application::Step(0.016f);
     }
     state.SetItemsProcessed(state.iterations() * kObjects);

@@ -635,9 +635,9 @@ void World::SettleBehaviours() {
                   kListFlags[2] == Component::kFixedUpdate);
     for (int i = 0; i < 3; ++i) {
         auto& list = behaviours[i];
-        // Holes cost a skipped entry each; a pass over the list only once they are many, or before a merge.
-        bool merging = !behavioursToAdd.empty() && behaviourHoles[i] > 0;
-        if (behaviourHoles[i] * 4 > list.size() || merging) {
+        // Holes cost a skipped entry each; a pass over the list only once they are many. They keep their sort
+        // keys, so lookups and merges work across them.
+        if (behaviourHoles[i] * 4 > list.size()) {
             list.erase(
                 std::remove_if(list.begin(), list.end(), [](const Behaviour& b) { return !b.component; }),
                 list.end());
