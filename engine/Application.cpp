@@ -123,7 +123,10 @@ int Application::AddSystem(FramePhase phase, std::function<void()> fn, int order
 void Application::RemoveSystem(int id) {
     World& w = World::Get();
     for (auto& e : w.systems)
-        if (e.id == id) e.fn = nullptr;
+        if (e.id == id) {
+            e.fn = nullptr;
+            w.systemsChanged = true;
+        }
     auto& pending = w.systemsToAdd;
     pending.erase(std::remove_if(pending.begin(), pending.end(),
                                  [&](const detail::SystemEntry& e) { return e.id == id; }),

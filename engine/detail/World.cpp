@@ -581,10 +581,12 @@ void World::RunSystems(FramePhase phase) {
             Debug::LogException(e);
         }
     }
-    if (--systemsRunning == 0) SettleSystems();
+    // Settling sorts: only when the list changed.
+    if (--systemsRunning == 0 && (systemsChanged || !systemsToAdd.empty())) SettleSystems();
 }
 
 void World::SettleSystems() {
+    systemsChanged = false;
     systems.erase(std::remove_if(systems.begin(), systems.end(), [](const SystemEntry& e) { return !e.fn; }),
                   systems.end());
     for (auto& e : systemsToAdd) systems.push_back(std::move(e));
@@ -672,7 +674,9 @@ void World::RunUpdateList() {
     // the frame, so the pointers stay valid here. The flags read are the component's own, not its object's.
     const std::vector<Behaviour>& list = behaviours[Which];
     const std::size_t n = list.size();
+    constexpr std::size_t ahead = 8;  // fetch components a few calls early: they lie wherever they were made
     for (std::size_t i = 0; i < n; ++i) {
+        if (i + ahead < n) __builtin_prefetch(list[i + ahead].component);
         if (!list[i].runnable) continue;
         Component* c = list[i].component;
         try {

@@ -178,6 +178,7 @@ class World {
     std::vector<SystemEntry> systems;
     std::vector<SystemEntry> systemsToAdd;
     int systemsRunning = 0;
+    bool systemsChanged = false;  // one was removed while systems ran
     void SettleSystems();
     int nextSystemId = 0;
     std::vector<std::function<void()>> quitHooks;

@@ -450,6 +450,9 @@ void PhysicsWorld::ApplyPending(Rigidbody& r, float dt) {
 void PhysicsWorld::Step(float dt) {
     if (dt <= 0) return;
     Sync();
+    // Without bodies nothing moves and no pair can touch (two static colliders never do): no step to run,
+    // unless pairs still in contact have their exits to report.
+    if (bodies_.empty() && pairs_.empty()) return;
     for (Rigidbody* r : bodies_)
         if (r->native_ && r->native_->inWorld) ApplyPending(*r, dt);
     world_.stepSimulation(dt, 0);
