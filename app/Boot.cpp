@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "GameWiring.h"
+#include "ServicesWiring.h"
 #include "config/CopyOnInstall.h"
 #include "config/DataCore.h"
 #include "config/EngineCfgReader.h"
@@ -21,6 +22,7 @@
 #include "frame/core/HostFacade.h"
 #include "frame/fsm/DeviceFSM.h"
 #include "frame/fsm/GamePlayFSM.h"
+#include "screens/ScreenHooks.h"
 #include "services/AdjuestHelper.h"
 #include "services/ContrastTest.h"
 #include "services/DetectHardware.h"
@@ -29,16 +31,11 @@
 
 namespace host {
 
-namespace {
-int watcherId = 0;
-bool watching = false;
-}  // namespace
-
 void WireStartup(Transcript* transcript) {
     using tarnix::ContrastTest;
     ZtCore::Core::SetDataCoreFactory([](const ZtCore::Core::EngineCfgPtr& cfg) -> ZtCore::IDataCore* {
         Zt::Data::DataCore& dc = Zt::Data::DataCore::Instance();
-        dc.setEngineCfg(std::const_pointer_cast<Zt::Data::EngineCfg>(cfg));
+        dc.setEngineCfg(cfg);
         return &dc;
     });
     ZtCore::Core::SetHardwareFactory([] { return std::make_shared<DetectHardware>(); });
@@ -90,15 +87,13 @@ void WireStartup(Transcript* transcript) {
     };
     h.isHorizontalVersion = [] { return ContrastTest::switches.isHorizontalVersion; };
     h.isNewEvaluate = [] { return ContrastTest::switches.isNewEvaluate; };
+    WireServices(transcript);
 
     if (!transcript) return;
     Transcript* t = transcript;
-    std::thread::id mainThread = std::this_thread::get_id();
-    watcherId = ZtCore::HostFacade::Instance().AddWatcher([t, mainThread](const ZtCore::Notification& n) {
-        t->Line("notification", n.Name() + (std::this_thread::get_id() == mainThread ? " (main thread)"
-                                                                                     : " (worker thread)"));
-    });
-    watching = true;
+    // The transcript keeps these handlers: they go with it.
+    t->WatchNotifications();
+    t->WatchServices();
     Zt::Command::ReadCfgCommand::onTablesLoaded = [t](bool onWorker, bool ready) {
         auto* dc = dynamic_cast<Zt::Data::DataCore*>(ZtCore::Core::DCore);
         std::string counts;
@@ -108,14 +103,12 @@ void WireStartup(Transcript* transcript) {
         t->Line("tables", fmt::format("loaded on the {} thread: {}; DataReady {}",
                                       onWorker ? "worker" : "main", counts, ready ? "true" : "false"));
     };
-    engine::ServiceLog::SetSink([t](const engine::ServiceCall& c) { t->Line("service", c.ToString()); });
+    screens::ScreenHooks::Get().trace = [t](const std::string& line) { t->Line("panel", line); };
 }
 
 void UnwireStartup() {
     UnwireGame();
-    if (watching) ZtCore::HostFacade::Instance().RemoveWatcher(watcherId);
-    watching = false;
-    engine::ServiceLog::SetSink(nullptr);
+    UnwireServices();
     Zt::Command::ReadCfgCommand::onTablesLoaded = nullptr;
     Zt::Command::DeviceStateCommand::ReleaseReceivers();
     ZtCore::HostFacade::Instance().Clear();

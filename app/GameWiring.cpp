@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "ServicesWiring.h"
 #include "config/ConfigRoot.h"
 #include "config/DataCore.h"
 #include "config/SoundProxy.h"
@@ -27,7 +28,6 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/services/PlatformServices.h"
 #include "engine/services/StoreBridge.h"
 #include "frame/boot/BootHooks.h"
 #include "frame/boot/Global.h"
@@ -40,11 +40,15 @@
 #include "frame/scene/SceneHooks.h"
 #include "frame/sound/BGMusic.h"
 #include "frame/sound/SoundManager.h"
-#include "frame/splash/SplashBlueprints.h"
 #include "frame/splash/SplashHooks.h"
 #include "frame/splash/SplashMediator.h"
+#include "screens/LevelStart.h"
+#include "screens/MainScreen.h"
+#include "screens/ScreenHooks.h"
+#include "screens/UIManager.h"
 #include "services/ContrastTest.h"
 #include "services/DeviceInfo.h"
+#include "services/HttpClient.h"
 #include "services/RangersAppLog.h"
 
 namespace host {
@@ -81,20 +85,18 @@ void WireSplash() {
         return strings ? strings->Text(id) : std::string();
     };
     h.loadResource = [](const std::string& path, int flag) { return Loader().Load(path, "", flag); };
+    // A scene that does not exist completes too, without loading.
     h.loadSceneAsync = [](const std::string& scene, int mode, std::function<void(bool)> done) {
-        if (!engine::SceneManager::IsRegistered(scene)) {
-            engine::SceneManager::LoadScene(scene);  // logs the unknown scene
-            if (done) done(false);
-            return;
-        }
-        Loader().LoadSceneAsync(scene, mode, {}, [done](const std::string&) {
-            if (done) done(true);
+        Loader().LoadSceneAsync(scene, mode, {}, [done, scene](const std::string&) {
+            if (done) done(engine::SceneManager::GetSceneByName(scene).isLoaded());
         });
     };
     h.checkWeapons = [] { tarnix::VersionUpgradeAdapter::CheckWeapons(); };
     h.initPlayerData = [] {
         tarnix::Player& p = tarnix::Player::instance();
         p.InItData();
+        // The stamina is the player's: the boot's first read came before the player was loaded.
+        PhysicalContrl().Init();
         engine::Debug::Log(fmt::format("Player: loaded ({} dollars, {} diamonds, {} coins)", p.dollars(),
                                        p.diamonds(), morlen::SaveManager::Instance()->playerConfig.coins));
     };
@@ -103,7 +105,7 @@ void WireSplash() {
     h.dollars = [] { return tarnix::Player::instance().dollars(); };
     h.diamonds = [] { return tarnix::Player::instance().diamonds(); };
     h.rewardAdViews = [] { return tarnix::Player::instance().rewardAdViews(); };
-    h.horizontalVersion = [] { return false; };
+    h.horizontalVersion = [] { return tarnix::ContrastTest::switches.isHorizontalVersion; };
 }
 
 // The player state's analytics calls go to the analytics service.
@@ -162,6 +164,7 @@ void WireCore() {
         return true;
     };
     boot.initSaveManager = [] { morlen::SaveManager::Instance()->Init(); };
+    morlen::SaveManager::InstallSoundSwitch();
     boot.backgroundMusic = [](engine::GameObject& g) -> Zt::FSM::IGameState* {
         BGMusic* m = g.GetComponent<BGMusic>();
         if (!m) m = g.AddComponent<BGMusic>();
@@ -190,38 +193,36 @@ void WireSplashServices() {
         RangersAppLog::LogModuleConversion(id, name);
     };
     h.initInfo = [](const std::string& coin, int amount) { RangersAppLog::LogInitInfo(coin, amount); };
-    h.reportLogin = [] { RangersAppLog::LogLogin(); };
-    // The purchase manager: the store connection and the query of owned products.
-    h.startPurchases = [] {
-        auto& store = engine::PlatformServices::store();
-        store.Init("");
-        store.QueryOwnedProducts({"com.morlen.vk.coin1", "com.morlen.vk.coin2", "com.morlen.vk.coin3"});
+    h.reportLogin = [] {
+        RangersAppLog::LogLogin();
+        tarnix::ZtSEvent::LogLogin();
     };
+    // The purchase manager: the store connection and the query of owned products.
+    h.startPurchases = [] { StartStorePurchases(); };
     Zt::Entity::MediatorPlug::preDefined()[Zt::Entity::MediatorEnum::Splash] =
         [](const std::string& name, engine::GameObject* view) -> std::shared_ptr<ZtCore::Mediator> {
         (void)name;
         return std::make_shared<SplashMediator>(SplashMediator::NAME, view);
     };
-    SplashBlueprints::Register([](engine::GameObject& panel) {
-        panel.AddComponent<Zt::Entity::MediatorPlug>()->mediatorEnum = Zt::Entity::MediatorEnum::Splash;
-    });
-    // The tutorial battle is entered by the user-interface manager, which comes with the screens; until then
-    // the host takes the player to the first battle field.
-    static int listener = 0;
-    if (!engine::Messenger::HasListeners("ENTER_BATTLE_SCENE")) {
-        listener = engine::Messenger::AddListener("ENTER_BATTLE_SCENE", [] {
-            if (engine::SceneManager::IsRegistered("Bake_Military"))
-                Loader().LoadSceneAsync("Bake_Military", 4, {}, {});
-        });
-        engine::Messenger::MarkAsPermanent("ENTER_BATTLE_SCENE");
-    }
-    (void)listener;
+    Zt::Entity::MediatorPlug::preDefined()[Zt::Entity::MediatorEnum::Game] =
+        [](const std::string& name, engine::GameObject* view) -> std::shared_ptr<ZtCore::Mediator> {
+        (void)name;
+        return std::make_shared<screens::GameMediator>(screens::GameMediator::NAME, view);
+    };
+    // Until the field loader and the match flow land, a level start spends its stamina as a match would
+    // and comes straight back to the main scene with no result.
+    screens::ScreenHooks::Get().loadBattleField = [](int id, int gameType) {
+        engine::Debug::Log(fmt::format("host: no field loader yet; {} {} returns to the main scene",
+                                       gameType == 1 ? "stage" : "level", id));
+        if (PhysicalContrl::physicalVaule > 0) PhysicalContrl::Spend();
+        Loader().LoadSceneAsync("Game", 4, {},
+                                [](const std::string&) { screens::PrventMultipleCall::reset(); });
+    };
 }
 }  // namespace
 
 void WireGame() {
-    static int credWatcher = 0;
-    ZtCore::HostFacade::Instance().RemoveWatcher(credWatcher);
+    static engine::Connection credWatcher;
     // Watchers hear a notification before its receivers: the clips are there when "cred" starts the music.
     credWatcher = ZtCore::HostFacade::Instance().AddWatcher([](const ZtCore::Notification& n) {
         if (n.Name() == "cred") RegisterSoundClips();
@@ -238,7 +239,13 @@ void UnwireGame() {
     SceneHooks::ResetAll();
     RenderHooks::ResetAll();
     Zt::Entity::MediatorPlug::preDefined().erase(Zt::Entity::MediatorEnum::Splash);
+    Zt::Entity::MediatorPlug::preDefined()[Zt::Entity::MediatorEnum::Game] = nullptr;
+    screens::ScreenHooks::Reset();
+    screens::PrventMultipleCall::reset();
+    screens::UIManager::ResetStatics();
+    screens::GameMediator::ResetMask();
     tarnix::Analytics::Reset();
+    morlen::SaveManager::UninstallSoundSwitch();
     PhysicalContrl::playerHp = nullptr;
     PhysicalContrl::setPlayerHp = nullptr;
     tarnix::PersistRoot::provider = nullptr;

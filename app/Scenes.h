@@ -1,4 +1,4 @@
-// The game's scenes, registered by name so that loads by name find them.
+// The game's scenes and blueprints, read from the shipped files so that loads by name and path find them.
 #pragma once
 
 namespace host {

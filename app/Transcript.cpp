@@ -10,6 +10,8 @@
 #include "engine/Scene.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/services/ServiceLog.h"
+#include "frame/core/HostFacade.h"
 #include "frame/sound/SoundEngine.h"
 
 namespace host {
@@ -33,17 +35,34 @@ void Transcript::Summary(std::string_view text) {
 void Transcript::Attach() {
     using engine::LoadSceneMode;
     using engine::Scene;
-    engine::SceneManager::sceneLoaded().Add([this](Scene s, LoadSceneMode mode) {
+    if (!attached_.empty()) return;
+    attached_ += engine::SceneManager::sceneLoaded().Add([this](Scene s, LoadSceneMode mode) {
         Line("scene",
              fmt::format("loaded {}{}", s.name(), mode == LoadSceneMode::Additive ? " (additive)" : ""));
     });
-    engine::SceneManager::sceneUnloaded().Add([this](Scene s) {
+    attached_ += engine::SceneManager::sceneUnloaded().Add([this](Scene s) {
         if (!s.name().empty()) Line("scene", fmt::format("unloaded {}", s.name()));
     });
-    engine::Debug::SetSink([this](const engine::LogEntry& e) {
+    attached_ += engine::Debug::Redirect([this](const engine::LogEntry& e) {
         static const char* const kinds[] = {"log", "warning", "error", "exception"};
         Line(kinds[static_cast<int>(e.type)], e.message);
     });
+}
+
+void Transcript::WatchNotifications() {
+    if (notifications_.connected()) return;
+    std::thread::id mainThread = mainThread_;
+    notifications_ =
+        ZtCore::HostFacade::Instance().AddWatcher([this, mainThread](const ZtCore::Notification& n) {
+            Line("notification", n.Name() + (std::this_thread::get_id() == mainThread ? " (main thread)"
+                                                                                      : " (worker thread)"));
+        });
+}
+
+void Transcript::WatchServices() {
+    if (services_.connected()) return;
+    services_ =
+        engine::ServiceLog::Watch([this](const engine::ServiceCall& c) { Line("service", c.ToString()); });
 }
 
 Transcript::~Transcript() {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <thread>
 
+#include "engine/Connection.h"
+
 namespace host {
 
 class Transcript {
@@ -20,10 +22,15 @@ class Transcript {
     void Summary(std::string_view text);
     int lines() const { return lines_; }
 
-    // Puts the engine's scene events and the log into this transcript.
+    // Puts the engine's scene events and the log into this transcript. Every handler that writes here goes
+    // with the transcript.
     void Attach();
     // Also says when a sound channel starts a clip.
     void WatchSound();
+    // Also prints each notification of the game's facade, with the thread that sent it.
+    void WatchNotifications();
+    // Also prints each call to a platform service stand-in.
+    void WatchServices();
 
   private:
     std::ostream& out_;
@@ -32,6 +39,10 @@ class Transcript {
     int soundSystem_ = 0;
     std::mutex mutex_;
     std::thread::id mainThread_ = std::this_thread::get_id();
+    // Last, so they go first.
+    engine::Connections attached_;
+    engine::Connection notifications_;
+    engine::Connection services_;
 };
 
 }  // namespace host

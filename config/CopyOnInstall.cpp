@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -65,13 +66,27 @@ bool CopyOnInstall::copyArchive(const std::string& builtinDir, const std::string
         why = archive + " is missing from the built-in data";
         return false;
     }
-    // The copy needs no care for a half-written file: the marker is written only after the unpack.
+    // Copied under a temporary name: a copy cut short never stands as the archive.
     fs::create_directories(root, ec);
-    if (!fs::copy_file(from, fs::path(root) / archive, fs::copy_options::overwrite_existing, ec)) {
+    fs::path to = fs::path(root) / archive;
+    fs::path temp = to;
+    temp += ".tmp";
+    if (!fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec)) {
         why = "cannot write " + archive + ": " + ec.message();
+        fs::remove(temp, ec);
+        return false;
+    }
+    fs::rename(temp, to, ec);
+    if (ec) {
+        why = "cannot write " + archive + ": " + ec.message();
+        fs::remove(temp, ec);
         return false;
     }
     return true;
+}
+
+std::string CopyOnInstall::topFolderOf(const std::string& archive) {
+    return archive == ConfigArchive ? "ReadWritePath/" : "";
 }
 
 bool CopyOnInstall::unpackArchive(const std::string& root, const std::string& archive,
@@ -79,12 +94,75 @@ bool CopyOnInstall::unpackArchive(const std::string& root, const std::string& ar
     try {
         std::error_code ec;
         fs::create_directories(target, ec);
-        if (Util::UnZipClass::UnZip((fs::path(root) / archive).string(), target, "")) return true;
+        Util::UnZipOptions options;
+        options.requiredTop = topFolderOf(archive);
+        if (Util::UnZipClass::UnZip((fs::path(root) / archive).string(), target, options)) return true;
         why = "some entries of " + archive + " were not unpacked";
     } catch (const std::exception& e) {
         why = "cannot unpack " + archive + ": " + e.what();
     }
     return false;
+}
+
+bool CopyOnInstall::repairInstalled(const std::string& builtinDir, const std::string& root,
+                                    const ABVersion* abVersion, std::string& why) {
+    const int variant = abVersion ? abVersion->kindOfVersion() : 0;
+    std::error_code ec;
+    const fs::path archive = fs::path(builtinDir) / ConfigArchive;
+    if (!fs::is_regular_file(archive, ec)) {
+        engine::Debug::LogWarning(std::string("CopyOnInstall: no built-in ") + ConfigArchive +
+                                  " to check the installed tables against");
+        return true;
+    }
+    std::vector<Util::UnZipClass::Entry> entries;
+    try {
+        entries = Util::UnZipClass::List(archive.string());
+    } catch (const std::exception& e) {
+        why = std::string("cannot check the installed tables: ") + e.what();
+        return false;
+    }
+    const std::string top = topFolderOf(ConfigArchive);
+    const std::string config = top + "Config/";
+    const std::string overlay = top + "v" + std::to_string(variant) + "/";
+    std::map<std::string, const Util::UnZipClass::Entry*> byName;
+    for (const auto& e : entries) byName[e.name] = &e;
+    std::vector<std::string> repair;
+    for (const auto& e : entries) {
+        if (e.name.compare(0, top.size(), top) != 0) continue;  // refused by the unpack anyway
+        const fs::path installed = fs::path(root) / e.name;
+        std::uint64_t size = 0;
+        std::uint32_t crc = 0;
+        bool readable =
+            fs::is_regular_file(installed, ec) && Util::UnZipClass::FileCrc(installed.string(), size, crc);
+        auto matches = [&](const Util::UnZipClass::Entry& want) {
+            return size == want.size && crc == want.crc;
+        };
+        if (readable && matches(e)) continue;
+        // Under a test variant a table of the overlay stands in for the default one.
+        if (readable && variant > 0 && e.name.compare(0, config.size(), config) == 0) {
+            auto it = byName.find(overlay + e.name.substr(config.size()));
+            if (it != byName.end() && matches(*it->second)) continue;
+        }
+        engine::Debug::LogError("CopyOnInstall: " + installed.string() +
+                                (readable ? " is damaged" : " is missing") + "; copying it again from " +
+                                ConfigArchive);
+        repair.push_back(e.name);
+    }
+    if (repair.empty()) return true;
+    try {
+        Util::UnZipOptions options;
+        options.requiredTop = top;
+        if (!Util::UnZipClass::UnZipEntries(archive.string(), root, repair, options)) {
+            why = std::string("the installed tables could not be repaired from ") + ConfigArchive;
+            return false;
+        }
+    } catch (const std::exception& e) {
+        why = std::string("the installed tables could not be repaired: ") + e.what();
+        return false;
+    }
+    engine::Debug::Log("CopyOnInstall: repaired " + std::to_string(repair.size()) + " installed file(s)");
+    if (abVersion) abVersion->overWriteCfg();
+    return true;
 }
 
 CopyOnInstall& CopyOnInstall::instance() {
@@ -120,7 +198,7 @@ void CopyOnInstall::ApplicationOn(engine::Component* worker, DataCore& dataCore,
                                   std::function<void(float)> /*onProgress*/) {
     std::string root = ConfigRoot::PersistRootPath();
     CfgPath = (fs::path(root) / MarkerName).string();
-    auto* cfg = dynamic_cast<const EngineCfg*>(dataCore.engCfg().get());
+    const EngineCfg* cfg = dataCore.engCfg().get();
     mCfgCode = cfg ? cfg->CfgVersionCode : 0;
     mResCode = cfg ? cfg->ResVersionCode : 0;
     int status = check(root, mCfgCode, mResCode);
@@ -128,6 +206,12 @@ void CopyOnInstall::ApplicationOn(engine::Component* worker, DataCore& dataCore,
         status |= update_cfg;
     if (status == none) {
         engine::Debug::Log("CopyOnInstall: nothing to copy");
+        std::string why;
+        if (!repairInstalled(engine::Application::streamingAssetsPath(), root, dataCore.abVersion(), why)) {
+            engine::Debug::LogError("CopyOnInstall: " + why);
+            call(CopyError);
+            return;
+        }
         call(NoCopy);
         return;
     }
@@ -182,6 +266,14 @@ engine::Routine CopyOnInstall::Copy(int status, DataCore* dataCore, Callback Cop
         }
         engine::Debug::Log(std::string("CopyOnInstall: unpacked ") + s.archive);
     }
+    // The overlay of a test variant goes on before the check, which accepts its tables.
+    if (dataCore)
+        if (ABVersion* v = dataCore->abVersion()) v->overWriteCfg();
+    std::string why;
+    if (!repairInstalled(builtin.string(), root.string(), dataCore ? dataCore->abVersion() : nullptr, why)) {
+        fail(why);
+        co_return;
+    }
     std::string marker = std::to_string(mCfgCode) + ";" + std::to_string(mResCode);
     try {
         ConfigFiles::writeWhole(CfgPath, marker);
@@ -189,8 +281,6 @@ engine::Routine CopyOnInstall::Copy(int status, DataCore* dataCore, Callback Cop
         fail(std::string("cannot write the marker: ") + e.what());
         co_return;
     }
-    if (dataCore)
-        if (ABVersion* v = dataCore->abVersion()) v->overWriteCfg();
     engine::Debug::Log("CopyOnInstall: copy finished, " + std::string(MarkerName) + " " + marker);
     call(CopyFinished);
 }

@@ -72,11 +72,12 @@ DataCore::DataCore() {
     dataReady_ = false;
 }
 
-void DataCore::setEngineCfg(std::shared_ptr<BaseData> cfg) {
+void DataCore::setEngineCfg(std::shared_ptr<const EngineCfg> cfg) {
     engCfg_ = std::move(cfg);
     abVersion_.reset();
-    if (const auto* e = dynamic_cast<const EngineCfg*>(engCfg_.get()))
-        abVersion_ = std::make_unique<ABVersion>(deviceIdentifier ? deviceIdentifier() : std::string(), *e);
+    if (engCfg_)
+        abVersion_ =
+            std::make_unique<ABVersion>(deviceIdentifier ? deviceIdentifier() : std::string(), *engCfg_);
     if (engCfg_ && variantOf)
         abVer_ = variantOf(*engCfg_);
     else
@@ -92,17 +93,25 @@ void DataCore::prepareCurrentVideo(int recordVersion, int recordGroup) {
 
 void DataCore::ReadLocalFile() {
     const ConfigBase* current = nullptr;
+    bool damaged = false;
     try {
         for (const Registry* reg : {&modelCfg, &modelBoth}) {
             for (const auto& proxy : reg->proxies) {
                 current = proxy.get();
+                proxy->clearDamaged();
                 proxy->loadFromConfig();
+                damaged |= proxy->damaged();
             }
         }
     } catch (const std::exception& e) {
         // The path text only serves this message, so it is worked out only when needed.
         engine::Debug::LogError("Fail to load config: " + (current ? current->ToString() : std::string()));
         engine::Debug::LogError(e.what());
+        return;
+    }
+    // A damaged table (reported with its path by its proxy) leaves the data not ready: no start on it.
+    if (damaged) {
+        engine::Debug::LogError("Fail to load config: a table is damaged");
         return;
     }
     dataReady_ = true;

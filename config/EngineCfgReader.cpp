@@ -26,8 +26,12 @@ void EngineCfgReader::ReadCfg(engine::Component* worker, Done ReadFinished) {
 
 std::shared_ptr<EngineCfg> EngineCfgReader::Parse(const std::string& text, const std::string& path) {
     try {
+        // The manifest tool places its bytes right after the object: only the first JSON value is read.
+        std::istringstream in(text);
+        nlohmann::json j;
+        in >> j;
         auto cfg = std::make_shared<EngineCfg>();
-        from_json(nlohmann::json::parse(text), *cfg);
+        from_json(j, *cfg);
         return cfg;
     } catch (const std::exception& e) {
         engine::Debug::LogError("EngineCfgReader: " + path + " is not an engine configuration: " + e.what());

@@ -11,6 +11,7 @@
 #include "data/PlayerInfoExtension.h"
 #include "data/SaveManager.h"
 #include "data/SaveSchedule.h"
+#include "data/SaveStores.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 
@@ -61,6 +62,10 @@ int32_t Player::GetWeaponInUseKP() const {
 void Player::SetWeaponInUse(int32_t weaponId) {
     cfg().weaponInUse = weaponId;
     SaveInfo();
+}
+int32_t Player::GetWeaponInUse(data::WeaponType type) const {
+    auto it = _info.weaponsinuse().find(static_cast<int32_t>(type));
+    return it == _info.weaponsinuse().end() ? -1 : it->second;
 }
 int32_t Player::GetMaxOrderId() const {
     return cfg().updateOrderId;
@@ -382,6 +387,7 @@ void Player::SavePersist() {
 }
 
 void Player::LoadInfo() {
+    SaveStores::Opening(_persistFile, !SaveStores::FileOrCopyExists(_persistFile));
     data::PlayerInfo loaded;
     bool empty = false;
     auto result = file_.Load([&](const std::string& bytes) {

@@ -1,6 +1,7 @@
 #include "data/PlayerProxy.h"
 
 #include "data/SaveManager.h"
+#include "frame/sound/SoundController.h"
 
 namespace Zt::Data {
 
@@ -32,7 +33,7 @@ void PlayerProxy::setMaxLevelPractice(int32_t value) {
 }
 
 MuteType PlayerProxy::muteType() const {
-    return soundOff && soundOff() ? MuteType::ALL : MuteType::None;
+    return SoundController::IsSoundOn() ? MuteType::None : MuteType::ALL;
 }
 
 }  // namespace Zt::Data

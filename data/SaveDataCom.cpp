@@ -8,6 +8,7 @@
 #include "data/IOHelper.h"
 #include "data/SaveManager.h"
 #include "data/SaveSchedule.h"
+#include "data/SaveStores.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Object.h"
@@ -113,8 +114,9 @@ bool SaveDataCom::isInitComplete() {
 void SaveDataCom::SaveDataInit() {
     IOHelper::CreateDirectory(DirectoryPath());
     frame::util::BackedFile& f = file();
-    if (!f.exists() && !IOHelper::IsFileExists(f.backupPath()))
-        f.Write(IOHelper::Seal(GetDefaultSaveData().ToJson()));
+    const bool gone = !f.exists() && !IOHelper::IsFileExists(f.backupPath());
+    tarnix::SaveStores::Opening(FilePath(), gone);
+    if (gone) f.Write(IOHelper::Seal(GetDefaultSaveData().ToJson()));
 }
 
 SaveDataCom& SaveDataCom::Instance() {

@@ -1,12 +1,14 @@
 #include "data/SaveManager.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include "data/Player.h"
 #include "data/SaveSchedule.h"
+#include "data/SaveStores.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/DurableFile.h"
+#include "frame/sound/SoundHooks.h"
 
 namespace morlen {
 
@@ -19,6 +21,7 @@ void SaveManager::Init() {
         std::string path = FilePath();
         std::error_code ec;
         bool existed = std::filesystem::exists(path, ec);
+        tarnix::SaveStores::Opening(path, !tarnix::SaveStores::FileOrCopyExists(path));
         file = std::make_unique<engine::SaveFile>(path);
         fileGood_ = existed && !file->wasDamaged();
         backup_.reset();
@@ -96,10 +99,22 @@ void SaveManager::MarkFile() {
     tarnix::SaveSchedule::Mark(FileName, [] { SaveManager::Instance()->FileSync(); });
 }
 
+void SaveManager::InstallSoundSwitch() {
+    Zt::Sound::SoundHooks::SetSoundSwitch([] { return Instance()->globalConfig.isSoundOn; },
+                                          [](bool on) {
+                                              Instance()->globalConfig.isSoundOn = on;
+                                              Instance()->SaveGloableCfg();
+                                          });
+}
+
+void SaveManager::UninstallSoundSwitch() {
+    Zt::Sound::SoundHooks::SetSoundSwitch(nullptr, nullptr);
+}
+
 void SaveManager::FileSync() {
     if (!file) return;
     // Only a file that loaded cleanly becomes the last good copy.
-    if (fileGood_) std::rename(file->path().c_str(), (file->path() + ".bak").c_str());
+    if (fileGood_) engine::KeepAsCopy(file->path(), file->path() + ".bak");
     fileGood_ = false;
     file->Sync();
     fileGood_ = true;

@@ -18,12 +18,19 @@ void AsyncOperation::OnCompleted(std::function<void(AsyncOperation&)> fn) {
         fn(*this);
         return;
     }
-    completed_.Add(std::move(fn));
+    completed_.push_back(std::move(fn));
 }
 
 std::shared_ptr<AsyncOperation> AsyncOperation::Start(int frames, std::function<void()> finish) {
     auto op = std::make_shared<AsyncOperation>();
     AsyncOperations::Add(op, frames, std::move(finish));
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> AsyncOperation::Fail(std::string error) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->error_ = std::move(error);
+    AsyncOperations::Add(op, 1, nullptr);
     return op;
 }
 
@@ -53,8 +60,10 @@ void AsyncOperation::Complete() {
     }
     progress_ = 1.0f;
     done_ = true;
-    completed_.Invoke(*this);
-    completed_.Clear();
+    // One added meanwhile runs at once, as the operation is done.
+    auto handlers = std::move(completed_);
+    completed_.clear();
+    for (auto& h : handlers) h(*this);
 }
 
 void AsyncOperations::Add(std::shared_ptr<AsyncOperation> op, int frames, std::function<void()> finish,

@@ -2,6 +2,7 @@
 
 #include "detail/World.h"
 #include "engine/AsyncOperation.h"
+#include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 
@@ -61,7 +62,8 @@ namespace {
 Routine InvokeRoutine(std::function<void()> fn, float delay, float rate, bool repeat) {
     co_yield WaitForSeconds{delay};
     fn();
-    while (repeat) {
+    if (!repeat) co_return;
+    for (;;) {  // until the routine is stopped
         co_yield WaitForSeconds{rate};
         fn();
     }
@@ -105,3 +107,9 @@ std::string YieldTypeName(const YieldValue& v) {
 }
 
 }  // namespace engine
+
+ENGINE_COMPONENT_TYPES(Component) {
+    engine::ComponentTypes::Define<engine::Component>("Component")
+        .Abstract()
+        .Prop("enabled", &engine::Component::enabled, &engine::Component::setEnabled);
+}

@@ -21,6 +21,26 @@ Debug::Sink& CurrentSink() {
     return sink;
 }
 void Deliver(LogCapture* capture, const LogEntry& e);
+
+struct RedirectLink;
+struct Redirects {
+    std::vector<std::pair<const RedirectLink*, std::shared_ptr<Debug::Sink>>> stack;  // latest last
+};
+const std::shared_ptr<Redirects>& RedirectState() {
+    static const std::shared_ptr<Redirects> r = std::make_shared<Redirects>();
+    return r;
+}
+struct RedirectLink : ConnectionLink {
+    std::weak_ptr<Redirects> state = RedirectState();
+
+  protected:
+    void OnDisconnect() override {
+        std::lock_guard lock(LogMutex());
+        if (auto s = state.lock())
+            std::erase_if(s->stack, [this](const auto& entry) { return entry.first == this; });
+    }
+    bool SourceAlive() const override { return !state.expired(); }
+};
 }  // namespace
 
 void Debug::Log(std::string_view m) {
@@ -47,10 +67,25 @@ void Debug::SetSink(Sink sink) {
     CurrentSink() = sink ? std::move(sink) : [](const LogEntry&) {};
 }
 
+Connection Debug::Redirect(Sink sink) {
+    auto link = std::make_shared<RedirectLink>();
+    std::lock_guard lock(LogMutex());
+    RedirectState()->stack.emplace_back(
+        link.get(), std::make_shared<Sink>(sink ? std::move(sink) : [](const LogEntry&) {}));
+    return Connection(std::move(link));
+}
+
 namespace {
 void Deliver(LogCapture* capture, const LogEntry& e) {
     if (!capture) {
-        CurrentSink()(e);
+        const auto& redirects = RedirectState()->stack;
+        if (redirects.empty()) {
+            CurrentSink()(e);
+        } else {
+            // Held for the call: the sink may end its own redirect.
+            std::shared_ptr<Debug::Sink> sink = redirects.back().second;
+            (*sink)(e);
+        }
         return;
     }
     capture->Add(e);

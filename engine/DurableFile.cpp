@@ -1,10 +1,12 @@
 #include "engine/DurableFile.h"
 
 #include <fcntl.h>
+#include <openssl/evp.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -80,6 +82,84 @@ bool ReadWholeFile(const std::string& path, std::string& out, bool& missing) {
     if (in.bad()) return false;
     out = ss.str();
     return true;
+}
+
+namespace {
+std::string Sha256Hex(const std::string& bytes) {
+    unsigned char md[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    EVP_Digest(bytes.data(), bytes.size(), md, &len, EVP_sha256(), nullptr);
+    static const char* hex = "0123456789abcdef";
+    std::string out = "sha256 ";
+    for (unsigned int i = 0; i < len; ++i) {
+        out += hex[md[i] >> 4];
+        out += hex[md[i] & 15];
+    }
+    return out;
+}
+}  // namespace
+
+std::string DigestPath(const std::string& path) {
+    return path + ".digest";
+}
+
+DigestCheck CheckDigest(const std::string& path, const std::string& contents) {
+    std::string stored;
+    bool missing = false;
+    if (!ReadWholeFile(DigestPath(path), stored, missing))
+        return missing ? DigestCheck::None : DigestCheck::Mismatch;
+    while (!stored.empty() && (stored.back() == '\n' || stored.back() == '\r')) stored.pop_back();
+    return stored == Sha256Hex(contents) ? DigestCheck::Match : DigestCheck::Mismatch;
+}
+
+bool WriteDigest(const std::string& path, const std::string& contents, std::string& error) {
+    return DurableWrite(DigestPath(path), Sha256Hex(contents) + "\n", error);
+}
+
+bool DurableWriteDigested(const std::string& path, const std::string& contents, std::string& error) {
+    std::error_code ec;
+    std::filesystem::remove(DigestPath(path), ec);
+    if (!DurableWrite(path, contents, error)) return false;
+    return WriteDigest(path, contents, error);
+}
+
+CheckedRead ReadChecked(const std::string& path, std::string& out) {
+    bool missing = false;
+    if (!ReadWholeFile(path, out, missing)) return missing ? CheckedRead::Missing : CheckedRead::Unreadable;
+    switch (CheckDigest(path, out)) {
+        case DigestCheck::Match:
+            return CheckedRead::Good;
+        case DigestCheck::None:
+            return CheckedRead::NoDigest;
+        case DigestCheck::Mismatch:
+            break;
+    }
+    return CheckedRead::Mismatch;
+}
+
+const char* ToString(CheckedRead r) {
+    switch (r) {
+        case CheckedRead::Good:
+            return "good";
+        case CheckedRead::NoDigest:
+            return "no digest";
+        case CheckedRead::Mismatch:
+            return "does not match its digest";
+        case CheckedRead::Missing:
+            return "missing";
+        case CheckedRead::Unreadable:
+            return "can't be read";
+    }
+    return "?";
+}
+
+void KeepAsCopy(const std::string& path, const std::string& copyPath) {
+    std::error_code ec;
+    if (std::filesystem::exists(DigestPath(path), ec))
+        std::rename(DigestPath(path).c_str(), DigestPath(copyPath).c_str());
+    else
+        std::filesystem::remove(DigestPath(copyPath), ec);
+    std::rename(path.c_str(), copyPath.c_str());
 }
 
 }  // namespace engine

@@ -43,8 +43,9 @@ struct State {
     std::vector<std::unique_ptr<MessengerChannel>> retired;
     std::set<std::string> permanent;
     int nextId = 0;
-    bool hooked = false;      // the reset hook, once
-    bool subscribed = false;  // the scene-load cleanup; a reset clears the scene events
+    bool hooked = false;          // the reset hook, once
+    Connection sceneLoadCleanup;  // a reset clears the scene events, and with them this
+    std::shared_ptr<int> alive = std::make_shared<int>(0);  // watched by the listeners' connections
 };
 State& S() {
     static State s;
@@ -72,12 +73,10 @@ void Hook() {
             State& st = S();
             while (!st.channels.empty()) Drop(st, st.channels.begin());
             st.permanent.clear();
-            st.subscribed = false;
         });
     }
-    if (!s.subscribed) {
-        s.subscribed = true;
-        SceneManager::sceneLoading().Add([](const std::string&, LoadSceneMode mode) {
+    if (!s.sceneLoadCleanup.connected()) {
+        s.sceneLoadCleanup = SceneManager::sceneLoading().Add([](const std::string&, LoadSceneMode mode) {
             if (mode == LoadSceneMode::Single) Messenger::Cleanup();
         });
     }
@@ -157,6 +156,32 @@ Messenger::Pass::~Pass() {
         auto& ls = c->listeners;
         ls.erase(std::remove_if(ls.begin(), ls.end(), [](const auto& l) { return l.removed; }), ls.end());
     }
+}
+
+bool Messenger::StillListening(const std::string& channel, int id) {
+    State& s = S();
+    auto it = s.channels.find(channel);
+    if (it == s.channels.end()) return false;
+    for (const auto& l : it->second->listeners)
+        if (l.id == id && !l.removed) return true;
+    return false;
+}
+
+struct Messenger::ListenerLink : ConnectionLink {
+    ListenerLink(std::string c, int i) : channel(std::move(c)), id(i), state(S().alive) {}
+    std::string channel;
+    int id;
+    std::weak_ptr<int> state;
+
+  protected:
+    void OnDisconnect() override {
+        if (!state.expired()) Messenger::RemoveListener(channel, id);
+    }
+    bool SourceAlive() const override { return !state.expired() && Messenger::StillListening(channel, id); }
+};
+
+Connection Messenger::ConnectionOf(const std::string& channel, int id) {
+    return Connection(std::make_shared<ListenerLink>(channel, id));
 }
 
 void Messenger::MarkAsPermanent(const std::string& channel) {

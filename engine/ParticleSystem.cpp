@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Application.h"
+#include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -113,3 +114,34 @@ void ParticleSystem::Update() {
 }
 
 }  // namespace engine
+
+ENGINE_COMPONENT_TYPES(ParticleSystem) {
+    using namespace engine;
+    using P = ParticleSystem;
+    auto main = [](auto member) {
+        return std::pair{
+            [member](const P& p) { return p.main().*member; },
+            [member](P& p, std::decay_t<decltype(P::MainModule{}.*member)> v) { p.main().*member = v; }};
+    };
+    auto defineMain = [&](TypeBuilder<P>& t, const char* name, auto member) {
+        auto [get, set] = main(member);
+        t.Prop(std::string("main.") + name, get, set);
+    };
+    TypeBuilder<P> t = ComponentTypes::Define<P>("ParticleSystem");
+    t.Base<Component>();
+    defineMain(t, "duration", &P::MainModule::duration);
+    defineMain(t, "loop", &P::MainModule::loop);
+    defineMain(t, "playOnAwake", &P::MainModule::playOnAwake);
+    defineMain(t, "startDelay", &P::MainModule::startDelay);
+    defineMain(t, "startLifetime", &P::MainModule::startLifetime);
+    defineMain(t, "startSpeed", &P::MainModule::startSpeed);
+    defineMain(t, "startSize", &P::MainModule::startSize);
+    defineMain(t, "simulationSpeed", &P::MainModule::simulationSpeed);
+    defineMain(t, "maxParticles", &P::MainModule::maxParticles);
+    t.Prop(
+        "emission.enabled", [](const P& p) { return p.emission().enabled; },
+        [](P& p, bool v) { p.emission().enabled = v; });
+    t.Prop(
+        "emission.rateOverTime", [](const P& p) { return p.emission().rateOverTime; },
+        [](P& p, float v) { p.emission().rateOverTime = v; });
+}

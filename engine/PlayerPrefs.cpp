@@ -21,7 +21,8 @@ struct State {
     bool installed = false;
     bool loaded = false;
     bool dirty = false;
-    std::string path;  // the file read, and written back
+    bool fileGood = false;  // the file on storage loaded cleanly: the next write keeps it as the copy
+    std::string path;       // the file read, and written back
     std::map<std::string, Value> values;
 };
 State& S() {
@@ -93,21 +94,32 @@ State& Loaded() {
     s.dirty = false;
     s.values.clear();
     s.path = PlayerPrefs::FilePath();
-    std::string text;
-    bool missing = false;
-    if (!ReadWholeFile(s.path, text, missing)) {
-        if (!missing)
-            Debug::LogError("PlayerPrefs: can't read " + s.path + "; starting with no preferences.");
+    s.fileGood = false;
+    const std::string copy = s.path + ".bak";
+    // Empty when the file was taken, else why not.
+    auto take = [&](const std::string& path) -> std::string {
+        std::string text;
+        CheckedRead read = ReadChecked(path, text);
+        if (read != CheckedRead::Good && read != CheckedRead::NoDigest) return ToString(read);
+        std::map<std::string, Value> values;
+        std::string why;
+        if (!Parse(text, values, why)) return why;
+        s.values = std::move(values);
+        if (read == CheckedRead::NoDigest) WriteDigest(path, text, why);
+        return {};
+    };
+    std::string why = take(s.path);
+    if (why.empty()) {
+        s.fileGood = true;
         return s;
     }
-    std::map<std::string, Value> values;
-    std::string why;
-    if (!Parse(text, values, why)) {
-        Debug::LogError("PlayerPrefs: " + s.path + " is damaged (" + why +
-                        "); starting with no preferences.");
-        return s;
-    }
-    s.values = std::move(values);
+    std::error_code ec;
+    bool hadCopy = std::filesystem::exists(copy, ec);
+    if (why == "missing" && !hadCopy) return s;
+    std::string copyWhy = hadCopy ? take(copy) : std::string("missing");
+    const std::string what = why == "missing" ? " is missing" : " is damaged (" + why + ")";
+    Debug::LogError("PlayerPrefs: " + s.path + what +
+                    (copyWhy.empty() ? "; using its last good copy." : "; starting with no preferences."));
     return s;
 }
 
@@ -123,10 +135,14 @@ void WriteNow(State& s) {
             j[key] = {{"type", "string"}, {"value", std::get<std::string>(v)}};
     }
     std::string error;
-    if (DurableWrite(s.path, j.dump(1), error))
+    if (s.fileGood) KeepAsCopy(s.path, s.path + ".bak");
+    s.fileGood = false;
+    if (DurableWriteDigested(s.path, j.dump(1), error)) {
         s.dirty = false;
-    else
+        s.fileGood = true;
+    } else {
         Debug::LogError("PlayerPrefs: saving failed: " + error);  // stays dirty: the next frame tries again
+    }
 }
 
 template <class T>

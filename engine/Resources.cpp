@@ -52,6 +52,13 @@ bool Resources::Exists(const std::string& path) {
     return Registry().count(path) > 0;
 }
 
+std::string Resources::PathOf(const Object* asset) {
+    if (!asset) return {};
+    for (const auto& [path, e] : Registry())
+        if (e.asset.get() == asset) return path;
+    return {};
+}
+
 Object* Resources::Load(const std::string& path) {
     auto it = Registry().find(path);
     if (it == Registry().end()) return nullptr;

@@ -15,15 +15,20 @@ constexpr int kVersion = 1;
 
 SaveFile::SaveFile(std::string path) : path_(std::move(path)) {
     std::string text;
-    bool missing = false;
-    if (!ReadWholeFile(path_, text, missing)) {
-        if (!missing) {
-            damaged_ = true;
-            Debug::LogError("SaveFile: can't read " + path_ + "; it opens empty.");
-        }
+    CheckedRead read = ReadChecked(path_, text);
+    if (read == CheckedRead::Missing) return;
+    if (read == CheckedRead::Unreadable) {
+        damaged_ = true;
+        Debug::LogError("SaveFile: can't read " + path_ + "; it opens empty.");
         return;
     }
     std::string why;
+    if (read == CheckedRead::Mismatch) {
+        // Damage that may still parse: none of it is trusted.
+        damaged_ = true;
+        Debug::LogError("SaveFile: " + path_ + " is damaged (" + ToString(read) + "); it opens empty.");
+        return;
+    }
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     std::map<std::string, Record> records;
     if (j.is_discarded()) {
@@ -48,6 +53,7 @@ SaveFile::SaveFile(std::string path) : path_(std::move(path)) {
         return;
     }
     records_ = std::move(records);
+    if (read == CheckedRead::NoDigest) WriteDigest(path_, text, why);
 }
 
 std::string SaveFile::DefaultPath() {
@@ -65,7 +71,7 @@ void SaveFile::Sync() {
     for (const auto& [k, r] : records_) records[k] = {{"type", r.type}, {"value", r.value}};
     nlohmann::json j = {{"format", kFormat}, {"version", kVersion}, {"records", std::move(records)}};
     std::string error;
-    if (!DurableWrite(path_, j.dump(1), error)) throw Exception("SaveFile: " + error);
+    if (!DurableWriteDigested(path_, j.dump(1), error)) throw Exception("SaveFile: " + error);
     damaged_ = false;
 }
 

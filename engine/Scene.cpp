@@ -52,7 +52,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     World& w = World::Get();
     if (!IsRegistered(name)) {
         w.LoadSceneNow(name, mode);  // logs the error
-        return nullptr;
+        return AsyncOperation::Fail("Scene '" + name + "' does not exist");
     }
     auto op = std::make_shared<AsyncOperation>();
     AsyncOperations::Add(

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "detail/World.h"
+#include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 
@@ -236,3 +237,11 @@ void Transform::DetachChildren() {
 }
 
 }  // namespace engine
+
+ENGINE_COMPONENT_TYPES(Transform) {
+    using namespace engine;
+    ComponentTypes::Define<Transform>("Transform")
+        .Prop("localPosition", &Transform::localPosition, &Transform::setLocalPosition)
+        .Prop("localRotation", &Transform::localRotation, &Transform::setLocalRotation)
+        .Prop("localScale", &Transform::localScale, &Transform::setLocalScale);
+}

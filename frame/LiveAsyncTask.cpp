@@ -27,7 +27,7 @@ void LiveAsyncTask::QueueOnMainThread(Action action, float delaySeconds) {
     }
 }
 
-std::shared_ptr<Framework::RoutineNode> LiveAsyncTask::addRoutine(engine::Routine routine) {
+std::shared_ptr<Framework::RoutineNode> LiveAsyncTask::addRoutine(Framework::SchedulerRoutine routine) {
     if (!routine.Valid()) return nullptr;
     if (!scheduler) scheduler = std::make_unique<Framework::RoutineScheduler>();
     return scheduler->AddRoutine(std::move(routine));

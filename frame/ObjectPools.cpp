@@ -25,24 +25,19 @@ void ObjectPools::OnEnable() {
     if (!s_Instance) {
         s_Instance = this;
         s_Initialized = true;
-        if (sceneUnloadedHandler_) {
-            engine::SceneManager::sceneUnloaded().Remove(sceneUnloadedHandler_);
-            sceneUnloadedHandler_ = 0;
-        }
+        s_sceneUnloaded.disconnect();
     }
 }
 
 void ObjectPools::OnDisable() {
     // The handler must not touch this component: it may run after the component is gone.
-    auto id = std::make_shared<int>(0);
-    *id = engine::SceneManager::sceneUnloaded().Add([id](engine::Scene) { SceneUnloaded(*id); });
-    sceneUnloadedHandler_ = *id;
+    s_sceneUnloaded = engine::SceneManager::sceneUnloaded().Add([](engine::Scene) { SceneUnloaded(); });
 }
 
-void ObjectPools::SceneUnloaded(int handlerId) {
+void ObjectPools::SceneUnloaded() {
     s_Initialized = false;
     s_Instance.reset();
-    engine::SceneManager::sceneUnloaded().Remove(handlerId);
+    s_sceneUnloaded.disconnect();
 }
 
 engine::GameObject* ObjectPools::GetObject(const engine::Blueprint* blueprint) {

@@ -6,12 +6,12 @@ namespace tarnix {
 
 void RoutineInvokerHolder::Awake() {
     engine::DontDestroyOnLoad(&gameObject());
-    sceneLoadedHandler_ = engine::SceneManager::sceneLoaded().Add(
+    sceneLoaded_ += engine::SceneManager::sceneLoaded().Add(
         [this](engine::Scene, engine::LoadSceneMode) { StopAllCoroutines(); });
 }
 
 void RoutineInvokerHolder::OnDestroy() {
-    engine::SceneManager::sceneLoaded().Remove(sceneLoadedHandler_);
+    sceneLoaded_.DisconnectAll();
 }
 
 RoutineInvokerHolder* RoutineInvoker::GetHolder() {

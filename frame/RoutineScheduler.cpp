@@ -1,10 +1,8 @@
 #include "frame/RoutineScheduler.h"
 
-#include <any>
 #include <cmath>
 #include <variant>
 
-#include "engine/AssetBundle.h"
 #include "engine/Debug.h"
 
 namespace Zt::Framework {
@@ -13,7 +11,7 @@ RoutineScheduler::~RoutineScheduler() {
     StopAllRoutines();
 }
 
-std::shared_ptr<RoutineNode> RoutineScheduler::AddRoutine(engine::Routine routine) {
+std::shared_ptr<RoutineNode> RoutineScheduler::AddRoutine(SchedulerRoutine routine) {
     if (!routine.Valid()) return nullptr;
     auto node = std::make_shared<RoutineNode>(std::move(routine));
     // New nodes go to the head, so a routine added during a step first runs at the next one.
@@ -80,45 +78,21 @@ void RoutineScheduler::Advance(RoutineNode& node) {
         Unlink(node);
         return;
     }
-    engine::YieldValue& value = node.fiber.Current();
-    if (std::holds_alternative<std::monostate>(value)) {
-        node.waitForFrame = currentFrame + 1;
-        return;
-    }
+    SchedulerRoutine::Yield& value = node.fiber.Current();
     if (auto* frames = std::get_if<int>(&value)) {
         node.waitForFrame = currentFrame + *frames;
-        return;
-    }
-    if (auto* seconds = std::get_if<float>(&value)) {
+    } else if (auto* seconds = std::get_if<float>(&value)) {
         node.waitForTime = currentTime + *seconds;
-        return;
+    } else if (auto* wait = std::get_if<WaitForNode>(&value)) {
+        if (wait->node && !wait->node->finished) node.waitForRoutine = wait->node;
+    } else if (auto* raw = std::get_if<RoutineNode*>(&value)) {
+        // A plain pointer is trusted only while the node is still in this list; one that has left it has
+        // finished.
+        std::shared_ptr<RoutineNode> awaited = FindInList(*raw);
+        if (awaited && !awaited->finished) node.waitForRoutine = std::move(awaited);
+    } else {
+        engine::Debug::Log("AssetBundleCreateRequest");
     }
-    if (auto* op = std::get_if<std::shared_ptr<engine::AsyncOperation>>(&value)) {
-        if (std::dynamic_pointer_cast<engine::AssetBundleCreateRequest>(*op)) {
-            engine::Debug::Log("AssetBundleCreateRequest");
-            return;
-        }
-    }
-    if (auto* other = std::get_if<engine::YieldOther>(&value)) {
-        std::shared_ptr<RoutineNode> awaited;
-        bool isNode = true;
-        if (auto* w = std::any_cast<WaitForNode>(&other->value))
-            awaited = w->node;
-        else if (auto* sp = std::any_cast<std::shared_ptr<RoutineNode>>(&other->value))
-            awaited = *sp;
-        else if (auto* raw = std::any_cast<RoutineNode*>(&other->value))
-            // A plain pointer is trusted only while the node is still in this list; one that has left it
-            // has finished.
-            awaited = FindInList(*raw);
-        else
-            isNode = false;
-        if (isNode) {
-            if (awaited && !awaited->finished) node.waitForRoutine = std::move(awaited);
-            return;
-        }
-    }
-    throw engine::Exception("RoutineScheduler: Unexpected routine yield type: " +
-                            engine::YieldTypeName(value));
 }
 
 }  // namespace Zt::Framework

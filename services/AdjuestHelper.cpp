@@ -10,6 +10,7 @@
 #include "engine/Debug.h"
 #include "engine/SaveFile.h"
 #include "engine/services/PlatformServices.h"
+#include "services/ServiceSettings.h"
 
 namespace tarnix {
 
@@ -49,14 +50,15 @@ void AdjuestHelper::LogLevelStart(int levelId) {
     if (engine::Application::isEditor()) return;
     _levelGUID = NewObjectId();
     engine::PlatformServices::attribution().TrackEvent(
-        EVT_LEVEL_START, {{"lv_id", std::to_string(levelId)}, {"lv_type", "1"}, {"lv_guid", _levelGUID}});
+        ServiceSettings::current().attributionLevelStart,
+        {{"lv_id", std::to_string(levelId)}, {"lv_type", "1"}, {"lv_guid", _levelGUID}});
     _levelStartTime = engine::Time::realtimeSinceStartup();
 }
 
 void AdjuestHelper::LogLevelEnd(int levelId, int result) {
     if (engine::Application::isEditor()) return;
     int duration = static_cast<int>(std::floor(engine::Time::realtimeSinceStartup() - _levelStartTime));
-    engine::PlatformServices::attribution().TrackEvent(EVT_LEVEL_END,
+    engine::PlatformServices::attribution().TrackEvent(ServiceSettings::current().attributionLevelEnd,
                                                        {{"lv_id", std::to_string(levelId)},
                                                         {"lv_result", std::to_string(result)},
                                                         {"lv_guid", _levelGUID},
@@ -99,7 +101,8 @@ void AdjuestHelper::LogGameDuration(float duration) {
 
 void AdjuestHelper::LogDuration(float duration) {
     engine::PlatformServices::attribution().TrackEvent(
-        EVT_GAME_DURATION, {{"duration", std::to_string(static_cast<long long>(std::nearbyint(duration)))}});
+        ServiceSettings::current().attributionGameDuration,
+        {{"duration", std::to_string(static_cast<long long>(std::nearbyint(duration)))}});
 }
 
 }  // namespace tarnix

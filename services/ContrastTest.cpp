@@ -7,6 +7,7 @@
 #include "engine/Device.h"
 #include "engine/Random.h"
 #include "frame/boot/Global.h"
+#include "services/AdManager.h"
 
 namespace tarnix {
 
@@ -87,6 +88,7 @@ void ContrastTest::Init1(int testGroupId) {
     engine::Device::setOrientation(Has(KP_HengTouchBtnShoot) ? engine::ScreenOrientation::LandscapeLeft
                                                              : engine::ScreenOrientation::Portrait);
     switches.adEnable = Has(AD);
+    AdManager::AdEnable = switches.adEnable;
     fixedSistance = Has(FIXED_RESISTANCE);
     noSistance = Has(NO_RESISTANCE);
     switches.isOpenBackPack = !Has(OVERWRITE_CFG);

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "config/loader/AbFormat.h"
+#include "engine/Blueprints.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/animation/AnimationClip.h"
@@ -72,7 +73,14 @@ std::shared_ptr<engine::Object> MakeAsset(unzFile zip, const std::string& name, 
     if (kind == "texture")
         return std::make_shared<engine::Texture2D>(name, desc.value("width", 0), desc.value("height", 0));
     if (kind == "blueprint") {
-        // The tree itself is code: the bundle names the registered builder.
+        // The entry named after the asset holds the blueprint file; an index without one names a
+        // blueprint registered in code.
+        if (auto data = ReadEntry(zip, name)) {
+            auto bp = engine::Blueprints::Make(name, engine::Blueprints::Parse(*data, path + ":" + name));
+            if (!bp)
+                engine::Debug::LogError("Asset bundle " + path + ": the blueprint \"" + name + "\" is bad");
+            return bp;
+        }
         auto* bp = engine::Resources::Load<engine::Blueprint>(desc.value("resource", ""));
         if (!bp) {
             engine::Debug::LogError("Asset bundle " + path + ": no blueprint \"" +

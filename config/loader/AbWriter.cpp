@@ -54,6 +54,12 @@ AbWriter& AbWriter::Blueprint(const std::string& name, const std::string& resour
     return *this;
 }
 
+AbWriter& AbWriter::BlueprintFile(const std::string& name, std::string fileText) {
+    assets_[name] = {{"kind", "blueprint"}};
+    entries_[name] = std::move(fileText);
+    return *this;
+}
+
 AbWriter& AbWriter::Scene(const std::string& scenePath) {
     scenes_.push_back(scenePath);
     return *this;

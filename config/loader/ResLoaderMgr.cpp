@@ -1,5 +1,7 @@
 #include "config/loader/ResLoaderMgr.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <memory>
 
@@ -338,7 +340,6 @@ engine::Routine ResLoaderMgr::SceneAsync(std::string name, int mode, SceneProgre
     auto op = engine::SceneManager::LoadSceneAsync(name, ResCacheModeExt::IsSet(mode, SceneAdditive)
                                                              ? engine::LoadSceneMode::Additive
                                                              : engine::LoadSceneMode::Single);
-    if (!op) co_return;  // an unknown scene: the engine has logged it
     if (!progress) {
         co_yield op;
     } else {
@@ -347,7 +348,11 @@ engine::Routine ResLoaderMgr::SceneAsync(std::string name, int mode, SceneProgre
             co_yield nullptr;
         }
     }
-    jumpToScene(from, name);
+    // A failed load still completes, as a bundle without scenes does: the caller finds no new scene.
+    if (!op->error().empty())
+        engine::Debug::LogError(fmt::format("scene({0}) load failed: {1}", name, op->error()));
+    else
+        jumpToScene(from, name);
     SafeInvoke(jobdone, name);
 }
 
@@ -379,16 +384,16 @@ engine::Routine ResLoaderMgr::SceneAbAsync(std::string name, int mode, SceneProg
     auto op = engine::SceneManager::LoadSceneAsync(scene, ResCacheModeExt::IsSet(mode, SceneAdditive)
                                                               ? engine::LoadSceneMode::Additive
                                                               : engine::LoadSceneMode::Single);
-    if (op) {
-        if (!progress) {
-            co_yield op;
-        } else {
-            while (!op->isDone()) {
-                progress(name, 0.5f + 0.5f * op->progress());
-                co_yield nullptr;
-            }
+    if (!progress) {
+        co_yield op;
+    } else {
+        while (!op->isDone()) {
+            progress(name, 0.5f + 0.5f * op->progress());
+            co_yield nullptr;
         }
     }
+    if (!op->error().empty())
+        engine::Debug::LogError(fmt::format("scene({0}) load failed: {1}", name, op->error()));
     SafeInvoke(jobdone, name);
     if (!reused) bundle->Unload(false);
 }

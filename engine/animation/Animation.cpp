@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/animation/AnimationSystem.h"
@@ -343,3 +344,19 @@ bool Animation::AdvanceState(AnimationState& s, float dt) {
 }
 
 }  // namespace engine
+
+ENGINE_COMPONENT_TYPES(Animation) {
+    using namespace engine;
+    // "Clamp" is read as "Once", its other name.
+    ComponentTypes::DefineEnum<WrapMode>({{"Default", WrapMode::Default},
+                                          {"Once", WrapMode::Once},
+                                          {"Clamp", WrapMode::Clamp},
+                                          {"Loop", WrapMode::Loop},
+                                          {"PingPong", WrapMode::PingPong},
+                                          {"ClampForever", WrapMode::ClampForever}});
+    ComponentTypes::Define<Animation>("Animation")
+        .Base<Component>()
+        .Prop("clip", &Animation::clip, &Animation::setClip)
+        .Prop("playAutomatically", &Animation::playAutomatically, &Animation::setPlayAutomatically)
+        .Prop("wrapMode", &Animation::wrapMode, &Animation::setWrapMode);
+}

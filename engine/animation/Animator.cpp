@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/animation/AnimationSystem.h"
@@ -368,3 +369,13 @@ void Animator::Update(float dt) {
 }
 
 }  // namespace engine
+
+ENGINE_COMPONENT_TYPES(Animator) {
+    using namespace engine;
+    ComponentTypes::Define<Animator>("Animator")
+        .Base<Component>()
+        .Prop("runtimeAnimatorController", &Animator::runtimeAnimatorController,
+              &Animator::setRuntimeAnimatorController)
+        .Prop("speed", &Animator::speed, &Animator::setSpeed)
+        .Prop("applyRootMotion", &Animator::applyRootMotion, &Animator::setApplyRootMotion);
+}

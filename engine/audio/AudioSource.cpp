@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Application.h"
+#include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioListener.h"
@@ -177,3 +178,19 @@ void AudioListener::setPause(bool on) {
 }
 
 }  // namespace engine
+
+ENGINE_COMPONENT_TYPES(AudioSource) {
+    using namespace engine;
+    ComponentTypes::Define<AudioSource>("AudioSource")
+        .Base<Component>()
+        .Prop("clip", &AudioSource::clip, &AudioSource::setClip)
+        .Prop("loop", &AudioSource::loop, &AudioSource::setLoop)
+        .Prop("volume", &AudioSource::volume, &AudioSource::setVolume)
+        .Prop("pitch", &AudioSource::pitch, &AudioSource::setPitch)
+        .Prop("mute", &AudioSource::mute, &AudioSource::setMute)
+        .Prop("playOnAwake", &AudioSource::playOnAwake, &AudioSource::setPlayOnAwake)
+        .Prop("priority", &AudioSource::priority, &AudioSource::setPriority)
+        .Prop("spatialBlend", &AudioSource::spatialBlend, &AudioSource::setSpatialBlend);
+    // The listener's volume and pause are global, not the component's.
+    ComponentTypes::Define<AudioListener>("AudioListener").Base<Component>();
+}

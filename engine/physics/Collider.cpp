@@ -1,10 +1,12 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/rendering/Mesh.h"
 #include "engine/rendering/MeshFilter.h"
 
 namespace engine {
@@ -92,3 +94,16 @@ Rigidbody* RaycastHit::rigidbody() const {
 }
 
 }  // namespace engine
+
+ENGINE_COMPONENT_TYPES(Collider) {
+    using namespace engine;
+    ComponentTypes::Define<Collider>("Collider")
+        .Base<Component>()
+        .Prop("isTrigger", &Collider::isTrigger, &Collider::setIsTrigger);
+    ComponentTypes::Define<MeshCollider>("MeshCollider")
+        .Base<Collider>()
+        .Prop("sharedMesh", &MeshCollider::sharedMesh, &MeshCollider::setSharedMesh)
+        .Prop("convex", &MeshCollider::convex, &MeshCollider::setConvex)
+        .Prop("inflateMesh", &MeshCollider::inflateMesh, &MeshCollider::setInflateMesh)
+        .Prop("skinWidth", &MeshCollider::skinWidth, &MeshCollider::setSkinWidth);
+}

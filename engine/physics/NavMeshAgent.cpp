@@ -1,6 +1,7 @@
 #include "engine/physics/NavMeshAgent.h"
 
 #include "engine/Application.h"
+#include "engine/ComponentTypes.h"
 #include "engine/Transform.h"
 
 namespace engine {
@@ -56,3 +57,15 @@ void NavMeshAgent::Update() {
 }
 
 }  // namespace engine
+
+ENGINE_COMPONENT_TYPES(NavMeshAgent) {
+    using namespace engine;
+    ComponentTypes::Define<NavMeshAgent>("NavMeshAgent")
+        .Base<Component>()
+        .Prop("speed", &NavMeshAgent::speed, &NavMeshAgent::setSpeed)
+        .Prop("angularSpeed", &NavMeshAgent::angularSpeed, &NavMeshAgent::setAngularSpeed)
+        .Prop("stoppingDistance", &NavMeshAgent::stoppingDistance, &NavMeshAgent::setStoppingDistance)
+        .Prop("updateRotation", &NavMeshAgent::updateRotation, &NavMeshAgent::setUpdateRotation)
+        .Prop("updatePosition", &NavMeshAgent::updatePosition, &NavMeshAgent::setUpdatePosition)
+        .Prop("isStopped", &NavMeshAgent::isStopped, &NavMeshAgent::setIsStopped);
+}

@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -169,3 +170,28 @@ void Rigidbody::AddExplosionForce(float force, Vector3 at, float radius, float u
 }
 
 }  // namespace engine
+
+ENGINE_COMPONENT_TYPES(Rigidbody) {
+    using namespace engine;
+    using C = RigidbodyConstraints;
+    ComponentTypes::DefineEnum<C>({{"None", C::None},
+                                   {"FreezePositionX", C::FreezePositionX},
+                                   {"FreezePositionY", C::FreezePositionY},
+                                   {"FreezePositionZ", C::FreezePositionZ},
+                                   {"FreezeRotationX", C::FreezeRotationX},
+                                   {"FreezeRotationY", C::FreezeRotationY},
+                                   {"FreezeRotationZ", C::FreezeRotationZ},
+                                   {"FreezePosition", C::FreezePosition},
+                                   {"FreezeRotation", C::FreezeRotation},
+                                   {"FreezeAll", C::FreezeAll}});
+    ComponentTypes::Define<Rigidbody>("Rigidbody")
+        .Base<Component>()
+        .Prop("mass", &Rigidbody::mass, &Rigidbody::setMass)
+        .Prop("drag", &Rigidbody::drag, &Rigidbody::setDrag)
+        .Prop("angularDrag", &Rigidbody::angularDrag, &Rigidbody::setAngularDrag)
+        .Prop("useGravity", &Rigidbody::useGravity, &Rigidbody::setUseGravity)
+        .Prop("isKinematic", &Rigidbody::isKinematic, &Rigidbody::setIsKinematic)
+        .Prop("detectCollisions", &Rigidbody::detectCollisions, &Rigidbody::setDetectCollisions)
+        .Prop("maxAngularVelocity", &Rigidbody::maxAngularVelocity, &Rigidbody::setMaxAngularVelocity)
+        .Prop("constraints", &Rigidbody::constraints, &Rigidbody::setConstraints);
+}

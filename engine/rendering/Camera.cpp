@@ -4,6 +4,7 @@
 
 #include "detail/World.h"
 #include "engine/Application.h"
+#include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/rendering/Light.h"
 #include "engine/rendering/Material.h"
@@ -196,3 +197,30 @@ void RenderSettings::setFogColor(Color c) {
 }
 
 }  // namespace engine
+
+ENGINE_COMPONENT_TYPES(Camera) {
+    using namespace engine;
+    ComponentTypes::DefineEnum<CameraClearFlags>({{"Skybox", CameraClearFlags::Skybox},
+                                                  {"SolidColor", CameraClearFlags::SolidColor},
+                                                  {"Depth", CameraClearFlags::Depth},
+                                                  {"Nothing", CameraClearFlags::Nothing}});
+    ComponentTypes::DefineEnum<DepthTextureMode>({{"None", DepthTextureMode::None},
+                                                  {"Depth", DepthTextureMode::Depth},
+                                                  {"DepthNormals", DepthTextureMode::DepthNormals},
+                                                  {"MotionVectors", DepthTextureMode::MotionVectors}});
+    ComponentTypes::Define<Camera>("Camera")
+        .Base<Component>()
+        .Prop("fieldOfView", &Camera::fieldOfView, &Camera::setFieldOfView)
+        .Prop("nearClipPlane", &Camera::nearClipPlane, &Camera::setNearClipPlane)
+        .Prop("farClipPlane", &Camera::farClipPlane, &Camera::setFarClipPlane)
+        .Prop("orthographic", &Camera::orthographic, &Camera::setOrthographic)
+        .Prop("orthographicSize", &Camera::orthographicSize, &Camera::setOrthographicSize)
+        .Prop("depth", &Camera::depth, &Camera::setDepth)
+        .Prop("clearFlags", &Camera::clearFlags, &Camera::setClearFlags)
+        .Prop("backgroundColor", &Camera::backgroundColor, &Camera::setBackgroundColor)
+        .Prop("cullingMask", &Camera::cullingMask, &Camera::setCullingMask)
+        .Prop("eventMask", &Camera::eventMask, &Camera::setEventMask)
+        .Prop("depthTextureMode", &Camera::depthTextureMode, &Camera::setDepthTextureMode)
+        .Prop("rect", &Camera::rect, &Camera::setRect)
+        .Prop("targetTexture", &Camera::targetTexture, &Camera::setTargetTexture);
+}

@@ -1,5 +1,6 @@
 #include "engine/rendering/LineRenderer.h"
 
+#include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 
 namespace engine {
@@ -28,3 +29,17 @@ void LineRenderer::setEndColor(Color c) {
 }
 
 }  // namespace engine
+
+ENGINE_COMPONENT_TYPES(LineRenderer) {
+    using namespace engine;
+    ComponentTypes::Define<LineRenderer>("LineRenderer")
+        .Base<Renderer>()
+        .Prop("positions", &LineRenderer::positions, &LineRenderer::SetPositions)
+        .Prop("startWidth", &LineRenderer::startWidth, &LineRenderer::setStartWidth)
+        .Prop("endWidth", &LineRenderer::endWidth, &LineRenderer::setEndWidth)
+        .Prop("widthMultiplier", &LineRenderer::widthMultiplier, &LineRenderer::setWidthMultiplier)
+        .Prop("startColor", &LineRenderer::startColor, &LineRenderer::setStartColor)
+        .Prop("endColor", &LineRenderer::endColor, &LineRenderer::setEndColor)
+        .Prop("useWorldSpace", &LineRenderer::useWorldSpace, &LineRenderer::setUseWorldSpace)
+        .Prop("loop", &LineRenderer::loop, &LineRenderer::setLoop);
+}

@@ -1,7 +1,9 @@
 #include "engine/rendering/Renderer.h"
 
+#include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/Transform.h"
+#include "engine/rendering/Material.h"
 
 namespace engine {
 
@@ -89,3 +91,18 @@ Bounds Renderer::bounds() const {
 }
 
 }  // namespace engine
+
+ENGINE_COMPONENT_TYPES(Renderer) {
+    using namespace engine;
+    ComponentTypes::DefineEnum<ShadowCastingMode>({{"Off", ShadowCastingMode::Off},
+                                                   {"On", ShadowCastingMode::On},
+                                                   {"TwoSided", ShadowCastingMode::TwoSided},
+                                                   {"ShadowsOnly", ShadowCastingMode::ShadowsOnly}});
+    ComponentTypes::Define<Renderer>("Renderer")
+        .Base<Component>()
+        .Abstract()
+        .Prop("sharedMaterials", &Renderer::sharedMaterials, &Renderer::setSharedMaterials)
+        .Prop("sortingOrder", &Renderer::sortingOrder, &Renderer::setSortingOrder)
+        .Prop("shadowCastingMode", &Renderer::shadowCastingMode, &Renderer::setShadowCastingMode)
+        .Prop("receiveShadows", &Renderer::receiveShadows, &Renderer::setReceiveShadows);
+}

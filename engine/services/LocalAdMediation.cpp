@@ -32,7 +32,7 @@ void LocalAdMediation::SetUserId(const std::string& id) {
 }
 
 void LocalAdMediation::Init(const std::string& appKey, const std::vector<std::string>& adUnits) {
-    Record("Init", {appKey, Join(adUnits)});
+    Record("Init", {Masked(appKey), Join(adUnits)});
     Later([this] {
         initialized_ = true;
         onInitialized.Invoke();

@@ -56,7 +56,7 @@ void LocalAnalytics::CheckAndFixDependencies(std::function<void(DependencyStatus
 }
 
 void LocalAnalytics::Start(const std::string& appKey, const std::string& channel) {
-    Record("Start", {appKey, channel});
+    Record("Start", {Masked(appKey), channel});
 }
 
 void LocalAnalytics::SetLogEnabled(bool on) {
@@ -95,12 +95,13 @@ void LocalAttribution::SimulateDeepLink(const std::string& url) {
 }
 
 void LocalAttribution::Init(const std::string& appToken, const std::string& environment) {
-    Record("Init", {appToken, environment});
+    Record("Init", {Masked(appToken), environment});
 }
 
 void LocalAttribution::TrackEvent(const std::string& token,
                                   const std::vector<std::pair<std::string, std::string>>& params) {
-    std::vector<std::string> rec{token};
+    tracked_.push_back({token, params});
+    std::vector<std::string> rec{Masked(token)};
     for (auto& [k, v] : params) rec.push_back(k + "=" + v);
     Record("TrackEvent", rec);
 }

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 struct LogState {
     std::vector<ServiceCall> calls;
-    std::function<void(const ServiceCall&)> sink;
+    Event<const ServiceCall&> watchers;
 };
 LogState& L() {
     static LogState s;
@@ -55,7 +55,7 @@ void ServiceLog::Record(const std::string& service, const std::string& method,
     Install();
     ServiceCall c{service, method, std::move(args), Time::frameCount()};
     L().calls.push_back(c);
-    if (L().sink) L().sink(c);
+    L().watchers.Invoke(c);
 }
 
 const std::vector<ServiceCall>& ServiceLog::calls() {
@@ -81,8 +81,8 @@ void ServiceLog::Print(std::ostream& out) {
 void ServiceLog::Clear() {
     L().calls.clear();
 }
-void ServiceLog::SetSink(std::function<void(const ServiceCall&)> sink) {
-    L().sink = std::move(sink);
+Connection ServiceLog::Watch(std::function<void(const ServiceCall&)> watcher) {
+    return L().watchers.Add(std::move(watcher));
 }
 
 void ServiceScheduler::After(int frames, std::function<void()> fn) {

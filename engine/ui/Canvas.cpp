@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/CanvasScaler.h"
@@ -112,3 +113,29 @@ float CanvasScaler::ScaleFor(Vector2 screen) const {
 }
 
 }  // namespace engine
+
+ENGINE_COMPONENT_TYPES(Canvas) {
+    using namespace engine;
+    ComponentTypes::DefineEnum<RenderMode>({{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+                                            {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
+                                            {"WorldSpace", RenderMode::WorldSpace}});
+    ComponentTypes::Define<Canvas>("Canvas")
+        .Base<Component>()
+        .Prop("renderMode", &Canvas::renderMode, &Canvas::setRenderMode)
+        .Prop(
+            "worldCamera", [](const Canvas& c) { return dynamic_cast<Camera*>(c.worldCamera()); },
+            [](Canvas& c, Camera* cam) { c.setWorldCamera(cam); })
+        .Prop("planeDistance", &Canvas::planeDistance, &Canvas::setPlaneDistance)
+        .Prop("scaleFactor", &Canvas::scaleFactor, &Canvas::setScaleFactor)
+        .Prop("sortingOrder", &Canvas::sortingOrder, &Canvas::setSortingOrder)
+        .Prop("overrideSorting", &Canvas::overrideSorting, &Canvas::setOverrideSorting);
+    ComponentTypes::DefineEnum<CanvasScaler::ScaleMode>(
+        {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
+         {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}});
+    ComponentTypes::Define<CanvasScaler>("CanvasScaler")
+        .Base<Component>()
+        .Field("uiScaleMode", &CanvasScaler::uiScaleMode)
+        .Field("referenceResolution", &CanvasScaler::referenceResolution)
+        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
+        .Field("scaleFactor", &CanvasScaler::scaleFactor);
+}

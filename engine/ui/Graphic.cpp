@@ -1,5 +1,6 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -39,3 +40,13 @@ bool Graphic::Raycast(Vector2 screenPoint, Component* eventCamera) {
 }
 
 }  // namespace engine
+
+ENGINE_COMPONENT_TYPES(Graphic) {
+    using namespace engine;
+    ComponentTypes::Define<Graphic>("Graphic")
+        .Base<Component>()
+        .Abstract()
+        .Prop("color", &Graphic::color, &Graphic::setColor)
+        .Prop("material", &Graphic::material, &Graphic::setMaterial)
+        .Field("raycastTarget", &Graphic::raycastTarget);
+}

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -41,3 +42,30 @@ bool Image::IsRaycastLocationValid(Vector2 screenPoint, Component* eventCamera) 
 }
 
 }  // namespace engine
+
+ENGINE_COMPONENT_TYPES(Image) {
+    using namespace engine;
+    ComponentTypes::DefineEnum<Image::Type>({{"Simple", Image::Type::Simple},
+                                             {"Sliced", Image::Type::Sliced},
+                                             {"Tiled", Image::Type::Tiled},
+                                             {"Filled", Image::Type::Filled}});
+    ComponentTypes::DefineEnum<Image::FillMethod>({{"Horizontal", Image::FillMethod::Horizontal},
+                                                   {"Vertical", Image::FillMethod::Vertical},
+                                                   {"Radial90", Image::FillMethod::Radial90},
+                                                   {"Radial180", Image::FillMethod::Radial180},
+                                                   {"Radial360", Image::FillMethod::Radial360}});
+    ComponentTypes::Define<Image>("Image")
+        .Base<Graphic>()
+        .Prop("sprite", &Image::sprite, &Image::setSprite)
+        .Field("type", &Image::type)
+        .Field("fillMethod", &Image::fillMethod)
+        .Field("fillOrigin", &Image::fillOrigin)
+        .Field("fillClockwise", &Image::fillClockwise)
+        .Field("preserveAspect", &Image::preserveAspect)
+        .Prop("fillAmount", &Image::fillAmount, &Image::setFillAmount)
+        .Field("alphaHitTestMinimumThreshold", &Image::alphaHitTestMinimumThreshold);
+    ComponentTypes::Define<RawImage>("RawImage")
+        .Base<Graphic>()
+        .Prop("texture", &RawImage::texture, &RawImage::setTexture)
+        .Field("uvRect", &RawImage::uvRect);
+}

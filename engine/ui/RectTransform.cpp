@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/ComponentTypes.h"
+
 namespace engine {
 
 namespace {
@@ -118,3 +120,17 @@ void RectTransform::SetDrivenSize(bool driven, Vector2 size) {
 }
 
 }  // namespace engine
+
+// The anchors, pivot and size come first: the anchored position is measured from them.
+ENGINE_COMPONENT_TYPES(RectTransform) {
+    using namespace engine;
+    ComponentTypes::Define<RectTransform>("RectTransform")
+        .Base<Transform>()
+        .Hide("localPosition")
+        .Prop("anchorMin", &RectTransform::anchorMin, &RectTransform::setAnchorMin)
+        .Prop("anchorMax", &RectTransform::anchorMax, &RectTransform::setAnchorMax)
+        .Prop("pivot", &RectTransform::pivot, &RectTransform::setPivot)
+        .Prop("sizeDelta", &RectTransform::sizeDelta, &RectTransform::setSizeDelta)
+        .Prop("anchoredPosition3D", &RectTransform::anchoredPosition3D,
+              &RectTransform::setAnchoredPosition3D);
+}

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/ComponentTypes.h"
+
 namespace engine {
 
 namespace {
@@ -91,3 +93,43 @@ float Text::preferredHeight() const {
 }
 
 }  // namespace engine
+
+ENGINE_COMPONENT_TYPES(Text) {
+    using namespace engine;
+    ComponentTypes::DefineEnum<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
+                                            {"UpperCenter", TextAnchor::UpperCenter},
+                                            {"UpperRight", TextAnchor::UpperRight},
+                                            {"MiddleLeft", TextAnchor::MiddleLeft},
+                                            {"MiddleCenter", TextAnchor::MiddleCenter},
+                                            {"MiddleRight", TextAnchor::MiddleRight},
+                                            {"LowerLeft", TextAnchor::LowerLeft},
+                                            {"LowerCenter", TextAnchor::LowerCenter},
+                                            {"LowerRight", TextAnchor::LowerRight}});
+    ComponentTypes::DefineEnum<HorizontalWrapMode>(
+        {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
+    ComponentTypes::DefineEnum<VerticalWrapMode>(
+        {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
+    ComponentTypes::Define<Text>("Text")
+        .Base<Graphic>()
+        .Prop("text", &Text::text, &Text::setText)
+        .Field("fontSize", &Text::fontSize)
+        .Field("font", &Text::font)
+        .Field("alignment", &Text::alignment)
+        .Field("horizontalOverflow", &Text::horizontalOverflow)
+        .Field("verticalOverflow", &Text::verticalOverflow)
+        .Field("lineSpacing", &Text::lineSpacing)
+        .Field("supportRichText", &Text::supportRichText)
+        .Field("resizeTextForBestFit", &Text::resizeTextForBestFit);
+    ComponentTypes::DefineEnum<TextMesh::Alignment>({{"Left", TextMesh::Alignment::Left},
+                                                     {"Center", TextMesh::Alignment::Center},
+                                                     {"Right", TextMesh::Alignment::Right}});
+    ComponentTypes::Define<TextMesh>("TextMesh")
+        .Base<Component>()
+        .Field("text", &TextMesh::text)
+        .Field("color", &TextMesh::color)
+        .Field("fontSize", &TextMesh::fontSize)
+        .Field("characterSize", &TextMesh::characterSize)
+        .Field("lineSpacing", &TextMesh::lineSpacing)
+        .Field("anchor", &TextMesh::anchor)
+        .Field("alignment", &TextMesh::alignment);
+}

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -336,3 +337,52 @@ void ScrollRect::OnEndDrag(PointerEventData& e) {
 }
 
 }  // namespace engine
+
+// The minimum and maximum come before the value, which they clamp.
+ENGINE_COMPONENT_TYPES(Widgets) {
+    using namespace engine;
+    ComponentTypes::Define<Selectable>("Selectable")
+        .Base<Component>()
+        .Prop("interactable", &Selectable::interactable, &Selectable::setInteractable)
+        .Prop("targetGraphic", &Selectable::targetGraphic, &Selectable::setTargetGraphic);
+    ComponentTypes::Define<Button>("Button").Base<Selectable>();
+    ComponentTypes::DefineEnum<Slider::Direction>({{"LeftToRight", Slider::Direction::LeftToRight},
+                                                   {"RightToLeft", Slider::Direction::RightToLeft},
+                                                   {"BottomToTop", Slider::Direction::BottomToTop},
+                                                   {"TopToBottom", Slider::Direction::TopToBottom}});
+    ComponentTypes::Define<Slider>("Slider")
+        .Base<Selectable>()
+        .Prop("minValue", &Slider::minValue, &Slider::setMinValue)
+        .Prop("maxValue", &Slider::maxValue, &Slider::setMaxValue)
+        .Prop("wholeNumbers", &Slider::wholeNumbers, &Slider::setWholeNumbers)
+        .Field("direction", &Slider::direction)
+        .Prop("value", &Slider::value, &Slider::SetValueWithoutNotify)
+        .Field("fillRect", &Slider::fillRect)
+        .Field("handleRect", &Slider::handleRect);
+    ComponentTypes::Define<Scrollbar>("Scrollbar")
+        .Base<Selectable>()
+        .Prop("value", &Scrollbar::value, &Scrollbar::setValue)
+        .Field("size", &Scrollbar::size)
+        .Field("numberOfSteps", &Scrollbar::numberOfSteps);
+    ComponentTypes::Define<ToggleGroup>("ToggleGroup")
+        .Base<Component>()
+        .Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+    ComponentTypes::Define<Toggle>("Toggle")
+        .Base<Selectable>()
+        .Prop("isOn", &Toggle::isOn, &Toggle::SetIsOnWithoutNotify)
+        .Prop("graphic", &Toggle::graphic, &Toggle::setGraphic)
+        .Prop("group", &Toggle::group, &Toggle::setGroup);
+    ComponentTypes::DefineEnum<ScrollRect::MovementType>(
+        {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
+         {"Elastic", ScrollRect::MovementType::Elastic},
+         {"Clamped", ScrollRect::MovementType::Clamped}});
+    ComponentTypes::Define<ScrollRect>("ScrollRect")
+        .Base<Component>()
+        .Prop("content", &ScrollRect::content, &ScrollRect::setContent)
+        .Prop("viewport", &ScrollRect::viewport, &ScrollRect::setViewport)
+        .Field("horizontal", &ScrollRect::horizontal)
+        .Field("vertical", &ScrollRect::vertical)
+        .Field("movementType", &ScrollRect::movementType)
+        .Field("inertia", &ScrollRect::inertia)
+        .Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
+}

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/Application.h"
+#include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -15,6 +16,7 @@
 #include "frame/fsm/DeviceFSM.h"
 #include "frame/fsm/FramerateController.h"
 #include "frame/fsm/GamePlayFSM.h"
+#include "frame/loader/ResCacheMode.h"
 #include "frame/util/NumberCulture.h"
 
 using engine::PlayerPrefs;
@@ -87,10 +89,9 @@ void Global::Awake() {
     StartCrashAnalytics();
     if (!PlayerPrefs::HasKey(physicalVaule)) PlayerPrefs::SetInt(physicalVaule, physicalStandard);
     if (!PlayerPrefs::HasKey(firstLogin) && isOpenNewGuidance) isPlay = true;
-    sceneHook_ = engine::SceneManager::activeSceneChanged().Add([self](engine::Scene, engine::Scene next) {
+    sceneHook_ += engine::SceneManager::activeSceneChanged().Add([self](engine::Scene, engine::Scene next) {
         if (Global* g = self.get()) g->OnSceneChanged(next.name());
     });
-    sceneHooked_ = true;
 }
 
 void Global::InitContrastTest(int group) {
@@ -167,7 +168,7 @@ void Global::Start() {
             h.isHorizontalVersion && h.isHorizontalVersion() ? LoginPanelPortrait : LoginPanel;
         engine::Debug::Log("Global: loading the login panel " + path);
         if (h.loadResourceAsync)
-            h.loadResourceAsync(path, LoadFlag, [path](engine::Object* loaded) {
+            h.loadResourceAsync(path, Zt::Loader::NoCacheBlueprint, [path](engine::Object* loaded) {
                 if (auto* bp = dynamic_cast<engine::Blueprint*>(loaded))
                     engine::Instantiate(bp);
                 else if (auto* go = dynamic_cast<engine::GameObject*>(loaded))
@@ -184,8 +185,7 @@ void Global::Start() {
 }
 
 void Global::OnDestroy() {
-    if (sceneHooked_) engine::SceneManager::activeSceneChanged().Remove(sceneHook_);
-    sceneHooked_ = false;
+    sceneHook_.DisconnectAll();
 }
 
 void Global::ReadFinished(ZtCore::Core::EngineCfgPtr cfg) {
@@ -255,4 +255,9 @@ void Global::ResetStatics() {
     isUseNewUI = true;
     currLevel = 0;
     hasStartup = false;
+}
+
+// The boot object's state is static; the component itself has nothing to set.
+ENGINE_COMPONENT_TYPES(Global) {
+    engine::ComponentTypes::Define<Global>("Global").Base<engine::Component>();
 }

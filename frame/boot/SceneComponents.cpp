@@ -1,13 +1,17 @@
 #include "frame/boot/SceneComponents.h"
 
+#include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/Tweens.h"
+#include "engine/animation/Animation.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "frame/boot/BootHooks.h"
 #include "frame/core/HostFacade.h"
+#include "frame/sound/SoundManager.h"
 
 namespace {
 constexpr const char* Ready = "ready";
@@ -36,7 +40,7 @@ void GameMainPanel::Awake() {
 void GameMainPanel::Start() {
     if (!btnLogin) return;
     engine::Ref<GameMainPanel> self(this);
-    btnLogin->onClick.AddListener([self] {
+    login_ += btnLogin->onClick.AddListener([self] {
         if (GameMainPanel* p = self.get()) p->OnLogin();
     });
 }
@@ -48,4 +52,24 @@ void GameMainPanel::OnLogin() {
 
 void GameMainPanel::OnDestroy() {
     if (engine::GameObject* fx = goFx.get()) engine::Destroy(fx);
+}
+
+void SceneLoadInitialize::PlayInitAni() {
+    if (!mTrans) return;  // nothing to open
+    std::vector<engine::Ref<engine::Animation>> players;
+    for (auto* a : mTrans->gameObject().GetComponentsInChildren<engine::Animation>(false))
+        players.emplace_back(a);
+    engine::Tweens::DelayedCall(delayTime, [players] {
+        Zt::Sound::SoundManager::Instance()->PlaySoundfx(OpenSound, false);
+        for (const auto& p : players)
+            if (engine::Animation* a = p.get()) a->Play(OpenClip);
+    });
+}
+
+void SceneLoadInitialize::PlayInitAni(engine::Transform& t) {
+    for (auto* a : t.gameObject().GetComponentsInChildren<engine::Animation>(false)) a->Play();
+}
+
+ENGINE_COMPONENT_TYPES(GameLoaded) {
+    engine::ComponentTypes::Define<GameLoaded>("GameLoaded").Base<engine::Component>();
 }

@@ -2,9 +2,13 @@
 
 #include <sys/stat.h>
 #include <unzip.h>
+#include <zlib.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <vector>
 
 #include "engine/Debug.h"
@@ -15,6 +19,16 @@ namespace Zt::Util {
 namespace fs = std::filesystem;
 
 namespace {
+
+std::mutex& limitsMutex() {
+    static std::mutex m;
+    return m;
+}
+UnZipLimits& limitsSlot() {
+    static UnZipLimits l;
+    return l;
+}
+
 std::string RemoveAll(std::string s, const std::string& what) {
     if (what.empty()) return s;
     for (std::size_t at; (at = s.find(what)) != std::string::npos;) s.erase(at, what.size());
@@ -40,67 +54,226 @@ bool IsLink(const unz_file_info64& info) {
     return madeBy == 3 /* unix */ && ((info.external_fa >> 16) & S_IFMT) == S_IFLNK;
 }
 
-bool WriteEntry(unzFile zip, const fs::path& out) {
+// The current entry's name, read whole whatever its length; false when minizip can't give it whole.
+bool CurrentEntry(unzFile zip, unz_file_info64& info, std::string& name) {
+    if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
+    std::vector<char> buf(info.size_filename + 1, '\0');
+    if (unzGetCurrentFileInfo64(zip, &info, buf.data(), static_cast<uLong>(buf.size()), nullptr, 0, nullptr,
+                                0) != UNZ_OK)
+        return false;
+    name.assign(buf.data(), info.size_filename);
+    // A zero byte inside the name would cut it short wherever it is used as a path.
+    return std::strlen(buf.data()) == info.size_filename;
+}
+
+struct Budget {
+    const UnZipLimits& limits;
+    std::uint64_t total = 0;
+    std::string overWhy;  // set when a limit stopped the unpack
+};
+
+// Writes the current entry to a temporary file beside `out` and renames it into place once it is whole and
+// its checksum matched.
+bool WriteEntry(unzFile zip, const unz_file_info64& info, const fs::path& out, Budget& budget) {
     std::error_code ec;
     fs::create_directories(out.parent_path(), ec);
     if (ec) return false;
     if (unzOpenCurrentFile(zip) != UNZ_OK) return false;
-    std::ofstream file(out, std::ios::binary | std::ios::trunc);
-    bool ok = static_cast<bool>(file);
-    std::vector<char> chunk(2048);
-    while (ok) {
-        int n = unzReadCurrentFile(zip, chunk.data(), static_cast<unsigned>(chunk.size()));
-        if (n < 0) ok = false;
-        if (n <= 0) break;
-        file.write(chunk.data(), n);
+    fs::path temp = out;
+    temp += ".unzip-part";
+    bool ok = true;
+    {
+        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
         ok = static_cast<bool>(file);
+        std::vector<char> chunk(64 * 1024);
+        std::uint64_t written = 0;
+        const std::uint64_t packed = std::max<std::uint64_t>(info.compressed_size, 1);
+        while (ok) {
+            int n = unzReadCurrentFile(zip, chunk.data(), static_cast<unsigned>(chunk.size()));
+            if (n < 0) ok = false;
+            if (n <= 0) break;
+            written += static_cast<std::uint64_t>(n);
+            budget.total += static_cast<std::uint64_t>(n);
+            const UnZipLimits& l = budget.limits;
+            if (written > l.maxEntryBytes)
+                budget.overWhy = "the entry is larger than " + std::to_string(l.maxEntryBytes) + " bytes";
+            else if (budget.total > l.maxTotalBytes)
+                budget.overWhy =
+                    "the archive unpacks to more than " + std::to_string(l.maxTotalBytes) + " bytes";
+            else if (written > l.ratioFloorBytes && static_cast<double>(written) / packed > l.maxRatio)
+                budget.overWhy =
+                    "the entry unpacks to more than " + std::to_string(l.maxRatio) + " times its packed size";
+            if (!budget.overWhy.empty()) {
+                ok = false;
+                break;
+            }
+            file.write(chunk.data(), n);
+            ok = static_cast<bool>(file);
+        }
+        if (ok) file.flush();
+        ok = ok && static_cast<bool>(file);
     }
     // A bad checksum shows when the entry is closed.
     if (unzCloseCurrentFile(zip) != UNZ_OK) ok = false;
+    if (ok) {
+        fs::rename(temp, out, ec);
+        if (ec) ok = false;
+    }
+    if (!ok) fs::remove(temp, ec);
     return ok;
 }
-}  // namespace
 
-bool UnZipClass::UnZip(const std::string& zippedFile, const std::string& targetFolder,
-                       const std::string& exclude) {
+unzFile OpenOrThrow(const std::string& zippedFile) {
     if (!fs::is_regular_file(zippedFile))
         throw engine::Exception("FileNotFoundException: Could not find file '" + zippedFile + "'");
     unzFile zip = unzOpen64(zippedFile.c_str());
     if (!zip) throw engine::Exception("ZipException: Cannot read the archive '" + zippedFile + "'");
+    return zip;
+}
+
+// Unpacks the entries `wanted` accepts (all when null); `seen` gets the names of the entries looked at.
+bool Unpack(const std::string& zippedFile, const std::string& targetFolder, const UnZipOptions& options,
+            const std::set<std::string>* wanted, std::set<std::string>& seen) {
+    unzFile zip = OpenOrThrow(zippedFile);
     const fs::path target = fs::path(targetFolder).lexically_normal();
+    auto refuse = [&](const std::string& name, const std::string& why) {
+        engine::Debug::LogError("UnZip refused the entry \"" + name + "\": " + why);
+    };
     bool all = true;
-    for (int rc = unzGoToFirstFile(zip); rc == UNZ_OK; rc = unzGoToNextFile(zip)) {
+    Budget budget{options.limits, 0, {}};
+    unz_global_info64 global{};
+    if (unzGetGlobalInfo64(zip, &global) != UNZ_OK) {
+        unzClose(zip);
+        engine::Debug::LogError("UnZip: the list of " + zippedFile + " is damaged");
+        return false;
+    }
+    std::uint64_t listed = 0;
+    int rc = unzGoToFirstFile(zip);
+    for (; rc == UNZ_OK; rc = unzGoToNextFile(zip)) {
+        ++listed;
         unz_file_info64 info{};
-        char nameBuf[4096];
-        if (unzGetCurrentFileInfo64(zip, &info, nameBuf, sizeof nameBuf, nullptr, 0, nullptr, 0) != UNZ_OK) {
+        std::string name;
+        if (!CurrentEntry(zip, info, name)) {
+            refuse(name, "its name can't be read whole");
             all = false;
             continue;
         }
-        std::string name(nameBuf);
         if (!name.empty() && (name.back() == '/' || name.back() == '\\')) continue;  // a folder entry
+        if (wanted && !wanted->count(name)) continue;
+        seen.insert(name);
         if (!IsSafeEntryName(name) || IsLink(info)) {
-            engine::Debug::LogError("UnZip refused the entry \"" + name + "\": it would land outside " +
-                                    targetFolder);
+            refuse(name, "it would land outside " + targetFolder);
+            all = false;
+            continue;
+        }
+        if (!options.requiredTop.empty() &&
+            name.compare(0, options.requiredTop.size(), options.requiredTop)) {
+            refuse(name, "it lies outside the archive's folder " + options.requiredTop);
             all = false;
             continue;
         }
         // The exclusion applies to the entry's own path, never to the target folder's.
-        std::string relative = exclude.empty() ? name : RemoveAll(name, exclude + "/");
+        std::string relative = options.exclude.empty() ? name : RemoveAll(name, options.exclude + "/");
         fs::path out = (target / relative).lexically_normal();
         auto [t, o] = std::mismatch(target.begin(), target.end(), out.begin(), out.end());
         if (t != target.end() || relative.empty()) {
-            engine::Debug::LogError("UnZip refused the entry \"" + name + "\": it would land outside " +
-                                    targetFolder);
+            refuse(name, "it would land outside " + targetFolder);
             all = false;
             continue;
         }
-        if (!WriteEntry(zip, out)) {
-            engine::Debug::LogError("UnZip could not write " + out.string());
+        if (!WriteEntry(zip, info, out, budget)) {
+            if (!budget.overWhy.empty()) {
+                refuse(name, budget.overWhy + "; the unpack stops");
+                unzClose(zip);
+                return false;
+            }
+            engine::Debug::LogError("UnZip could not write " + out.string() + " (a damaged entry?)");
             all = false;
         }
     }
     unzClose(zip);
+    if (rc != UNZ_END_OF_LIST_OF_FILE || listed != global.number_entry) {
+        engine::Debug::LogError("UnZip: the list of " + zippedFile + " is damaged (" +
+                                std::to_string(listed) + " of " + std::to_string(global.number_entry) +
+                                " entries read)");
+        return false;
+    }
     return all;
+}
+
+}  // namespace
+
+UnZipLimits UnZipLimits::Current() {
+    std::lock_guard lock(limitsMutex());
+    return limitsSlot();
+}
+
+void UnZipLimits::Set(UnZipLimits limits) {
+    std::lock_guard lock(limitsMutex());
+    limitsSlot() = limits;
+}
+
+bool UnZipClass::UnZip(const std::string& zippedFile, const std::string& targetFolder,
+                       const std::string& exclude) {
+    UnZipOptions options;
+    options.exclude = exclude;
+    return UnZip(zippedFile, targetFolder, options);
+}
+
+bool UnZipClass::UnZip(const std::string& zippedFile, const std::string& targetFolder,
+                       const UnZipOptions& options) {
+    std::set<std::string> seen;
+    return Unpack(zippedFile, targetFolder, options, nullptr, seen);
+}
+
+bool UnZipClass::UnZipEntries(const std::string& zippedFile, const std::string& targetFolder,
+                              const std::vector<std::string>& names, const UnZipOptions& options) {
+    std::set<std::string> wanted(names.begin(), names.end()), seen;
+    bool ok = Unpack(zippedFile, targetFolder, options, &wanted, seen);
+    return ok && seen == wanted;
+}
+
+std::vector<UnZipClass::Entry> UnZipClass::List(const std::string& zippedFile) {
+    unzFile zip = OpenOrThrow(zippedFile);
+    unz_global_info64 global{};
+    std::vector<Entry> out;
+    std::uint64_t listed = 0;
+    int rc = unzGetGlobalInfo64(zip, &global) == UNZ_OK ? unzGoToFirstFile(zip) : UNZ_BADZIPFILE;
+    for (; rc == UNZ_OK; rc = unzGoToNextFile(zip)) {
+        ++listed;
+        unz_file_info64 info{};
+        Entry e;
+        if (!CurrentEntry(zip, info, e.name)) {
+            rc = UNZ_BADZIPFILE;
+            break;
+        }
+        if (!e.name.empty() && (e.name.back() == '/' || e.name.back() == '\\')) continue;
+        e.size = info.uncompressed_size;
+        e.crc = static_cast<std::uint32_t>(info.crc);
+        out.push_back(std::move(e));
+    }
+    unzClose(zip);
+    if (rc != UNZ_END_OF_LIST_OF_FILE || listed != global.number_entry)
+        throw engine::Exception("ZipException: the list of '" + zippedFile + "' is damaged");
+    return out;
+}
+
+bool UnZipClass::FileCrc(const std::string& path, std::uint64_t& size, std::uint32_t& crc) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    uLong c = crc32(0L, Z_NULL, 0);
+    size = 0;
+    std::vector<char> chunk(64 * 1024);
+    while (in) {
+        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        std::streamsize n = in.gcount();
+        if (n <= 0) break;
+        c = crc32(c, reinterpret_cast<const Bytef*>(chunk.data()), static_cast<uInt>(n));
+        size += static_cast<std::uint64_t>(n);
+    }
+    if (in.bad()) return false;
+    crc = static_cast<std::uint32_t>(c);
+    return true;
 }
 
 }  // namespace Zt::Util

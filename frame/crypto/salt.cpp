@@ -1,10 +1,12 @@
 #include "frame/crypto/salt.h"
 
 #include <exception>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/Debug.h"
 #include "engine/DurableFile.h"
+#include "engine/Object.h"
 #include "frame/crypto/Cipher.h"
 #include "frame/crypto/DevicePaths.h"
 
@@ -15,16 +17,8 @@ bool salt::isSaltExist() const {
 }
 
 std::string salt::getSalt() {
-    if (isSaltExist()) return readSalt();
-    std::string bak;
-    bool missing = false;
-    if (engine::ReadWholeFile(file_.backupPath(), bak, missing) && bak.size() >= SALT_LENGTH) {
-        engine::Debug::LogError("salt: " + saltPath_ + " is missing; using its copy");
-        std::string error;
-        engine::DurableWrite(saltPath_, bak.substr(0, SALT_LENGTH), error);
-        return bak.substr(0, SALT_LENGTH);
-    }
-    return generateSalt();
+    if (!isSaltExist() && !std::filesystem::exists(file_.backupPath())) return generateSalt();
+    return readSalt();
 }
 
 std::string salt::generateSalt() {
@@ -34,18 +28,30 @@ std::string salt::generateSalt() {
 }
 
 std::string salt::readSalt() {
+    std::string got;
+    auto loaded = file_.Load([&](const std::string& bytes) {
+        if (bytes.size() < static_cast<std::size_t>(SALT_LENGTH))
+            throw engine::Exception(std::to_string(bytes.size()) + " bytes");
+        got = bytes.substr(0, SALT_LENGTH);
+    });
+    using Source = frame::util::BackedFile::Source;
+    if (loaded.source == Source::Primary) return got;
+    if (loaded.source == Source::Backup) {
+        engine::Debug::LogError("salt: " + saltPath_ + " is damaged (" + loaded.error + "); using its copy");
+        try {
+            file_.Write(got);  // the damaged file is replaced; its copy stays as it is
+        } catch (const std::exception& e) {
+            engine::Debug::LogError(std::string("salt: ") + e.what());
+        }
+        return got;
+    }
+    if (loaded.missing) return generateSalt();
+    // Damaged with no good copy: the bytes there are the best guess at the salt.
+    engine::Debug::LogError("salt: " + saltPath_ + " is damaged (" + loaded.error + ")");
     std::string raw;
     bool missing = false;
     if (!engine::ReadWholeFile(saltPath_, raw, missing))
         throw std::runtime_error("IOException: can't read " + saltPath_);
-    if (raw.size() >= static_cast<std::size_t>(SALT_LENGTH)) return raw.substr(0, SALT_LENGTH);
-    std::string bak;
-    if (engine::ReadWholeFile(file_.backupPath(), bak, missing) && bak.size() >= SALT_LENGTH) {
-        engine::Debug::LogError("salt: " + saltPath_ + " is damaged (" + std::to_string(raw.size()) +
-                                " bytes); using its copy");
-        return bak.substr(0, SALT_LENGTH);
-    }
-    engine::Debug::LogError("salt: " + saltPath_ + " is damaged (" + std::to_string(raw.size()) + " bytes)");
     raw.resize(SALT_LENGTH, '\0');
     return raw;
 }

@@ -1,5 +1,6 @@
 #include "frame/entity/MediatorPlug.h"
 
+#include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "frame/core/Core.h"
@@ -44,3 +45,17 @@ void MediatorPlug::OnDestroy() {
 }
 
 }  // namespace Zt::Entity
+
+ENGINE_COMPONENT_TYPES(MediatorPlug) {
+    using Zt::Entity::MediatorEnum;
+    engine::ComponentTypes::DefineEnum<MediatorEnum>({{"Anonymous", MediatorEnum::Anonymous},
+                                                      {"Splash", MediatorEnum::Splash},
+                                                      {"Game", MediatorEnum::Game},
+                                                      {"Shoot", MediatorEnum::Shoot},
+                                                      {"Rec", MediatorEnum::Rec},
+                                                      {"Quit", MediatorEnum::Quit},
+                                                      {"Loading", MediatorEnum::Loading}});
+    engine::ComponentTypes::Define<Zt::Entity::MediatorPlug>("MediatorPlug")
+        .Base<engine::Component>()
+        .Field("mediatorEnum", &Zt::Entity::MediatorPlug::mediatorEnum);
+}

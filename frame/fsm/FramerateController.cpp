@@ -1,5 +1,6 @@
 #include "frame/fsm/FramerateController.h"
 
+#include "engine/ComponentTypes.h"
 #include "engine/Object.h"
 
 void FramerateController::OnInit(int savePowerFR, int frameRate) {
@@ -12,4 +13,11 @@ void FramerateController::OnLevelChanged(Zt::FSM::StateParam<Zt::FSM::GameState>
     const auto* lc = std::any_cast<Zt::FSM::LevelChanged>(&param.obj);
     if (!lc) throw engine::Exception("FramerateController OnLevelChanged: the state carries no LevelChanged");
     preScene = lc->curLevel;
+}
+
+ENGINE_COMPONENT_TYPES(FramerateController) {
+    engine::ComponentTypes::Define<FramerateController>("FramerateController")
+        .Base<engine::Component>()
+        .Field("UIRate", &FramerateController::UIRate)
+        .Field("ShootRate", &FramerateController::ShootRate);
 }

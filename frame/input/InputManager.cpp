@@ -10,9 +10,10 @@ void InputManager::SetEvent(MoveHandler start, MoveHandler dragging, EndHandler 
     m_actionInputStart.handler = std::move(start);
     m_actionInputEnd.handler = std::move(end);
     m_actionInputIng.handler = std::move(dragging);
-    if (m_actionInputStart.handler) m_actionInputStart.id = OnDragStart.Add(m_actionInputStart.handler);
-    if (m_actionInputIng.handler) m_actionInputIng.id = OnDragging.Add(m_actionInputIng.handler);
-    if (m_actionInputEnd.handler) m_actionInputEnd.id = OnDragEnd.Add(m_actionInputEnd.handler);
+    if (m_actionInputStart.handler)
+        m_actionInputStart.connection = OnDragStart.Add(m_actionInputStart.handler);
+    if (m_actionInputIng.handler) m_actionInputIng.connection = OnDragging.Add(m_actionInputIng.handler);
+    if (m_actionInputEnd.handler) m_actionInputEnd.connection = OnDragEnd.Add(m_actionInputEnd.handler);
 }
 
 void InputManager::Clear() {
@@ -30,9 +31,6 @@ void InputManager::OnDestroy() {
 }
 
 void InputManager::Unbind() {
-    if (m_actionInputStart.id) OnDragStart.Remove(m_actionInputStart.id);
-    if (m_actionInputIng.id) OnDragging.Remove(m_actionInputIng.id);
-    if (m_actionInputEnd.id) OnDragEnd.Remove(m_actionInputEnd.id);
     m_actionInputStart = {};
     m_actionInputEnd = {};
     m_actionInputIng = {};

@@ -80,8 +80,7 @@ void Facade::SendNotification(const std::string& name, std::any body, const std:
 }
 
 void Facade::NotifyObservers(const Notification& n) {
-    auto watchers = watchers_;
-    for (auto& [id, w] : watchers) w(n);
+    watchers_.Invoke(n);
     auto command = commands_.find(n.Name());
     if (command != commands_.end()) {
         CommandFactory factory = command->second;
@@ -95,15 +94,8 @@ void Facade::NotifyObservers(const Notification& n) {
     }
 }
 
-int Facade::AddWatcher(Watcher w) {
-    watchers_.emplace_back(++nextWatcher_, std::move(w));
-    return nextWatcher_;
-}
-
-void Facade::RemoveWatcher(int id) {
-    watchers_.erase(
-        std::remove_if(watchers_.begin(), watchers_.end(), [&](const auto& p) { return p.first == id; }),
-        watchers_.end());
+engine::Connection Facade::AddWatcher(Watcher w) {
+    return watchers_.Add(std::move(w));
 }
 
 void Facade::Clear() {

@@ -31,15 +31,14 @@ void SoundEngine::OnAwake() {
         cam = &camObj->transform();
         transform().setPosition(camObj->transform().position());
     }
-    sceneLoadedId = engine::SceneManager::sceneLoaded().Add([this](engine::Scene, engine::LoadSceneMode) {
+    sceneLoaded_ += engine::SceneManager::sceneLoaded().Add([this](engine::Scene, engine::LoadSceneMode) {
         auto* camObj = engine::GameObject::FindWithTag("MainCamera");
         cam = camObj ? &camObj->transform() : nullptr;
     });
 }
 
 void SoundEngine::OnDestroy() {
-    if (sceneLoadedId >= 0) engine::SceneManager::sceneLoaded().Remove(sceneLoadedId);
-    sceneLoadedId = -1;
+    sceneLoaded_.DisconnectAll();
 }
 
 void SoundEngine::Update() {

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/Input.h"
 #include "engine/Messenger.h"
@@ -7,6 +8,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "frame/Game.h"
+#include "frame/loader/ResCacheMode.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/splash/SplashHooks.h"
 #include "frame/splash/SplashMediator.h"
@@ -16,8 +18,7 @@
 namespace {
 constexpr int kTitleMusic = 3;
 constexpr int kLoginSound = 67;
-constexpr int kLoginText = 1;      // the text table's `Login` entry
-constexpr int kLoadFlagPanel = 5;  // no cache, blueprint
+constexpr int kLoginText = 1;  // the text table's `Login` entry
 constexpr int kCacheBlueprint = 4;
 
 SplashHooks::Services& H() {
@@ -30,10 +31,9 @@ SplashHooks::Services& H() {
 void SplashView::Awake() {
     if (auto* canvas = GetComponentInChildren<engine::Canvas>(true))
         canvas->setWorldCamera(engine::Camera::main());
-    if (btn && !clickBound_) {
-        clickBound_ = true;
+    if (btn && click_.empty()) {
         engine::Ref<SplashView> self(this);
-        btn->onClick.AddListener([self] {
+        click_ += btn->onClick.AddListener([self] {
             if (self) self->LoginBtn();
         });
     }
@@ -81,7 +81,8 @@ void SplashView::InitQuitView() {
     if (createdQuitView) return;
     bool horizontal = H().horizontalVersion && H().horizontalVersion();
     for (const std::string& path : PanelPaths(horizontal)) {
-        engine::Object* loaded = H().loadResource ? H().loadResource(path, kLoadFlagPanel) : nullptr;
+        engine::Object* loaded =
+            H().loadResource ? H().loadResource(path, Zt::Loader::NoCacheBlueprint) : nullptr;
         auto* blueprint = dynamic_cast<engine::Blueprint*>(loaded);
         if (!blueprint) {
             engine::Debug::LogError("SplashView InitQuitView cannot load " + path);
@@ -180,4 +181,12 @@ void SplashMediator::HandleNotification(const ZtCore::Notification& n) {
     ShowLogin();
     engine::Messenger::Broadcast("UI_OPEN", tarnix::UIEnum::Start);
     if (H().checkWeapons) H().checkWeapons();
+}
+
+ENGINE_COMPONENT_TYPES(SplashView) {
+    engine::ComponentTypes::Define<SplashView>("SplashView")
+        .Base<engine::Component>()
+        .Field("btn", &SplashView::btn)
+        .Field("enter", &SplashView::enter)
+        .Field("goLoading", &SplashView::goLoading);
 }

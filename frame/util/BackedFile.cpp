@@ -1,6 +1,5 @@
 #include "frame/util/BackedFile.h"
 
-#include <cstdio>
 #include <exception>
 #include <filesystem>
 
@@ -10,16 +9,22 @@
 namespace frame::util {
 
 namespace {
-// Empty when `accept` took the bytes, else why not.
+// Empty when `accept` took the bytes, else why not. Bytes that don't match their digest are never offered;
+// a file written before digests is offered, and given its digest once taken.
 std::string TryAccept(const std::string& path, const std::function<void(const std::string&)>& accept,
                       bool& missing) {
     std::string bytes;
-    if (!engine::ReadWholeFile(path, bytes, missing)) return missing ? "missing" : "can't be read";
+    engine::CheckedRead read = engine::ReadChecked(path, bytes);
+    missing = read == engine::CheckedRead::Missing;
+    if (read != engine::CheckedRead::Good && read != engine::CheckedRead::NoDigest)
+        return engine::ToString(read);
     try {
         accept(bytes);
     } catch (const std::exception& e) {
         return e.what();
     }
+    std::string error;
+    if (read == engine::CheckedRead::NoDigest) engine::WriteDigest(path, bytes, error);
     return {};
 }
 }  // namespace
@@ -51,10 +56,10 @@ BackedFile::Loaded BackedFile::Load(const std::function<void(const std::string&)
 void BackedFile::Write(const std::string& bytes) {
     if (primaryGood_) {
         // The file on storage is good: it becomes the last good copy.
-        std::rename(path_.c_str(), backupPath().c_str());
+        engine::KeepAsCopy(path_, backupPath());
     }
     std::string error;
-    if (!engine::DurableWrite(path_, bytes, error)) {
+    if (!engine::DurableWriteDigested(path_, bytes, error)) {
         primaryGood_ = false;
         throw engine::Exception(error);
     }
@@ -63,14 +68,15 @@ void BackedFile::Write(const std::string& bytes) {
 
 void BackedFile::WriteWithCopy(const std::string& bytes) {
     std::string error;
-    if (!engine::DurableWrite(backupPath(), bytes, error)) throw engine::Exception(error);
-    if (!engine::DurableWrite(path_, bytes, error)) throw engine::Exception(error);
+    if (!engine::DurableWriteDigested(backupPath(), bytes, error)) throw engine::Exception(error);
+    if (!engine::DurableWriteDigested(path_, bytes, error)) throw engine::Exception(error);
     primaryGood_ = true;
 }
 
 void BackedFile::DropCopy() {
     std::error_code ec;
     std::filesystem::remove(backupPath(), ec);
+    std::filesystem::remove(engine::DigestPath(backupPath()), ec);
 }
 
 bool BackedFile::exists() const {

@@ -82,6 +82,25 @@ TEST(DataCore, AnUnreadableTableEndsTheLoadWithItsPathText) {
                                             "/ReadWritePath/Config/Bow.cfg"));
 }
 
+TEST(DataCore, ADamagedTableLeavesTheDataNotReadyAndNamesTheFile) {
+    // A keyed family, a listed family and a table of JSON lines, each with bytes that don't decode.
+    const std::pair<const char*, std::string> cases[] = {
+        {"Bow.cfg", std::string("\x0f\xff\xff", 3)},
+        {"ItemEffect.cfg", std::string("\x0f\xff\xff", 3)},
+        {"String.cfg", "{\"ID\":1,\"text\":\"a\"}\nnot a row\n"},
+    };
+    for (const auto& [file, bytes] : cases) {
+        SCOPED_TRACE(file);
+        std::filesystem::remove_all(configtest::configDir());
+        std::string path = writeTable(file, bytes);
+        DataCore core;
+        engine::LogCapture log;
+        core.ReadLocalFile();
+        EXPECT_FALSE(core.DataReady());
+        EXPECT_TRUE(log.Contains("Damaged config table: " + path));
+    }
+}
+
 TEST(KeyedTables, LaterDuplicateWinsAndAReloadRefreshesKeyByKey) {
     writeFamily<ProBowFamilly>("Bow.cfg", bow(1, "a"), bow(2, "b"), bow(1, "c"));
     BowCfgProxy proxy;
@@ -209,17 +228,17 @@ TEST(ConfigPaths, PathTextFollowsTheVariantAndTheRoot) {
 }
 
 TEST(DataCore, TheEngineConfigurationSetsTheVariantThroughItsHook) {
-    struct Cfg : BaseData {
+    struct Cfg : EngineCfg {
         int variant = 2;
     };
     DataCore core;
     core.setEngineCfg(std::make_shared<Cfg>());
     EXPECT_EQ(core.abVer(), 0);
-    DataCore::variantOf = [](const BaseData& cfg) { return static_cast<const Cfg&>(cfg).variant; };
+    DataCore::variantOf = [](const EngineCfg& cfg) { return static_cast<const Cfg&>(cfg).variant; };
     core.setEngineCfg(std::make_shared<Cfg>());
-    DataCore::variantOf = nullptr;
     EXPECT_EQ(core.abVer(), 2);
     EXPECT_EQ(ConfigBase::curVersion, 2);
+    DataCore::variantOf = nullptr;
     // The path text follows the variant folder once it holds a file.
     BowCfgProxy proxy;
     std::filesystem::create_directories(engine::Application::persistentDataPath() + "/ReadWritePath/v2");

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "config/ABVersion.h"
@@ -11,6 +12,8 @@
 #include "config/DataCore.h"
 #include "config/EngineCfg.h"
 #include "config/EngineCfgReader.h"
+#include "config/records/HostProtobuf.h"
+#include "config/records/ManifestRecords.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -163,6 +166,156 @@ TEST_F(InstallCopy, HostileEntriesCreateNothingOutsideTheTargetAndFailTheCopy) {
     EXPECT_GE(log.Count(engine::LogType::Error), 1);
 }
 
+TEST_F(InstallCopy, ABrokenArchiveFailsTheCopyAndTheNextStartRetries) {
+    const testsupport::ZipDamage all[] = {testsupport::ZipDamage::CutShort, testsupport::ZipDamage::BadCrc,
+                                          testsupport::ZipDamage::BadCentralDirectory,
+                                          testsupport::ZipDamage::BadData};
+    for (auto d : all) {
+        SCOPED_TRACE(static_cast<int>(d));
+        fs::remove_all(root());
+        engine::PlayerPrefs::DeleteAll();
+        packDefault();
+        std::vector<testsupport::ZipEntry> tables;
+        for (int i = 0; i < 19; ++i)
+            tables.push_back({"ReadWritePath/Config/T" + std::to_string(i) + ".cfg",
+                              "TABLE" + std::to_string(i) + std::string(300, 't'), false, i != 0});
+        testsupport::WriteZip((builtin() / "ReadWritePath.zip").string(), tables);
+        testsupport::DamageZip((builtin() / "ReadWritePath.zip").string(), d, "TABLE7");
+        Outcome o = run();
+        EXPECT_EQ(o.failed, 1);
+        EXPECT_EQ(o.finished, 0);
+        EXPECT_FALSE(fs::exists(root() / "tag.bin"));
+
+        packDefault();
+        EXPECT_EQ(run().finished, 1);
+        EXPECT_EQ(readText(root() / "tag.bin"), "2;3");
+        EXPECT_EQ(readText(root() / "ReadWritePath/Config/Bow.cfg"), "bow");
+    }
+}
+
+TEST_F(InstallCopy, EntriesNamingSaveFilesOrTheMarkerAreRefused) {
+    std::ofstream(root() / "player.bin") << "the player";
+    testsupport::WriteZip((builtin() / "ReadWritePath.zip").string(),
+                          {{"player.bin", "overwritten"},
+                           {"tag.bin", "2;3"},
+                           {"Data/ComSave", "overwritten"},
+                           {"ReadWritePath/Config/Bow.cfg", "bow"}});
+    testsupport::WriteZip((builtin() / "StreamingAssets.zip").string(),
+                          {{"../player.bin", "overwritten"}, {"bundles/a.ab", "bundle"}});
+    engine::LogCapture log;
+    Outcome o = run();
+    EXPECT_EQ(o.failed, 1);
+    EXPECT_EQ(readText(root() / "player.bin"), "the player");
+    EXPECT_FALSE(fs::exists(root() / "tag.bin"));
+    EXPECT_FALSE(fs::exists(root() / "Data"));
+    EXPECT_TRUE(log.Contains("player.bin"));
+}
+
+TEST_F(InstallCopy, AZipBombFailsTheCopyWithinTheLimits) {
+    packDefault();
+    testsupport::WriteZip((builtin() / "StreamingAssets.zip").string(),
+                          {{"bundles/bomb.ab", std::string(64 << 20, 'z')}});
+    Outcome o = run();
+    EXPECT_EQ(o.failed, 1);
+    EXPECT_FALSE(fs::exists(root() / "tag.bin"));
+    EXPECT_FALSE(fs::exists(root() / "StreamingAssets/bundles/bomb.ab"));
+}
+
+TEST_F(InstallCopy, ACopyKilledInALargeEntryIsRedoneWhole) {
+    const std::string large = testsupport::HexNoise(8 << 20);
+    testsupport::WriteZip((builtin() / "ReadWritePath.zip").string(),
+                          {{"ReadWritePath/Config/Bow.cfg", "bow"}, {"ReadWritePath/Config/Big.cfg", large}});
+    testsupport::WriteZip((builtin() / "StreamingAssets.zip").string(), {{"bundles/a.ab", "bundle"}});
+    // The archive (about half the entry) copies whole; the entry's write is cut off.
+    EXPECT_TRUE(testsupport::KilledWhileWriting(6 << 20, [&] { run(); }));
+    EXPECT_FALSE(fs::exists(root() / "tag.bin"));
+    EXPECT_FALSE(fs::exists(root() / "ReadWritePath/Config/Big.cfg"));
+
+    Outcome o = run();
+    EXPECT_EQ(o.finished, 1);
+    EXPECT_EQ(testsupport::ReadBytes((root() / "ReadWritePath/Config/Big.cfg").string()), large);
+    for (auto& e : fs::recursive_directory_iterator(root()))
+        EXPECT_EQ(e.path().string().find(".unzip-part"), std::string::npos) << e.path();
+}
+
+TEST_F(InstallCopy, DamagedInstalledFilesAreCopiedAgainAtTheNextStart) {
+    testsupport::WriteZip((builtin() / "ReadWritePath.zip").string(),
+                          {{"ReadWritePath/Config/Bow.cfg", "bow table"},
+                           {"ReadWritePath/Config/GamePredata.bin", "design data"},
+                           {"ReadWritePath/Config/String.cfg", "strings"}});
+    testsupport::WriteZip((builtin() / "StreamingAssets.zip").string(), {{"bundles/a.ab", "bundle"}});
+    ASSERT_EQ(run().finished, 1);
+    engine::PlayerPrefs::SetString("APP_VERSION", "1.0.0");
+    struct Case {
+        const char* damage;
+        std::function<void(const fs::path&)> apply;
+    } cases[] = {
+        {"missing", [](const fs::path& p) { fs::remove(p); }},
+        {"empty", [](const fs::path& p) { testsupport::WriteBytes(p.string(), ""); }},
+        {"truncated", [](const fs::path& p) { fs::resize_file(p, 3); }},
+        {"one bit flipped",
+         [](const fs::path& p) {
+             std::string b = testsupport::ReadBytes(p.string());
+             b[1] = static_cast<char>(b[1] ^ 0x20);
+             testsupport::WriteBytes(p.string(), b);
+         }},
+        {"garbage appended",
+         [](const fs::path& p) {
+             testsupport::WriteBytes(p.string(), testsupport::ReadBytes(p.string()) + "x");
+         }},
+    };
+    const std::pair<const char*, const char*> files[] = {
+        {"Bow.cfg", "bow table"}, {"GamePredata.bin", "design data"}, {"String.cfg", "strings"}};
+    for (const auto& [file, good] : files) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(file) + ": " + c.damage);
+            fs::path p = root() / "ReadWritePath/Config" / file;
+            c.apply(p);
+            engine::LogCapture log;
+            Outcome o = run();
+            EXPECT_EQ(o.noCopy, 1);
+            EXPECT_EQ(o.failed, 0);
+            EXPECT_EQ(readText(p), good);
+            EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+            EXPECT_TRUE(log.Contains(p.string()));
+            // Once repaired, the next start has nothing to say.
+            log.Clear();
+            EXPECT_EQ(run().noCopy, 1);
+            EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+        }
+    }
+    // With the built-in archive damaged too, nothing can repair it: the start fails.
+    fs::remove(root() / "ReadWritePath/Config/Bow.cfg");
+    testsupport::DamageZip((builtin() / "ReadWritePath.zip").string(), testsupport::ZipDamage::CutShort);
+    Outcome o = run();
+    EXPECT_EQ(o.failed, 1);
+    EXPECT_EQ(o.noCopy, 0);
+}
+
+TEST_F(InstallCopy, UnderATestVariantTheOverlaysTablesCountAsInstalled) {
+    auto cfg = std::make_shared<EngineCfg>();
+    cfg->CfgVersionCode = 2;
+    cfg->ResVersionCode = 3;
+    cfg->ABTest = 2;
+    DataCore::variantOf = nullptr;
+    core.setEngineCfg(cfg);
+    core.abVersion()->setKindOfVersion(1);
+    testsupport::WriteZip(
+        (builtin() / "ReadWritePath.zip").string(),
+        {{"ReadWritePath/Config/Bow.cfg", "default bow"}, {"ReadWritePath/v1/Bow.cfg", "v1 bow"}});
+    testsupport::WriteZip((builtin() / "StreamingAssets.zip").string(), {{"bundles/a.ab", "bundle"}});
+    ASSERT_EQ(run().finished, 1);
+    EXPECT_EQ(readText(root() / "ReadWritePath/Config/Bow.cfg"), "v1 bow");
+    engine::PlayerPrefs::SetString("APP_VERSION", "1.0.0");
+    engine::LogCapture log;
+    EXPECT_EQ(run().noCopy, 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+    // A damaged table is repaired, and the variant's table goes on again.
+    testsupport::WriteBytes((root() / "ReadWritePath/Config/Bow.cfg").string(), "v1 bo!");
+    EXPECT_EQ(run().noCopy, 1);
+    EXPECT_EQ(readText(root() / "ReadWritePath/Config/Bow.cfg"), "v1 bow");
+}
+
 TEST(TestVariants, NumbersFromTheIdentifierAndReplays) {
     EngineCfg cfg;
     struct Case {
@@ -197,22 +350,39 @@ TEST(TestVariants, TheOverlayCopiesTheVariantsTablesAndBundles) {
 }
 
 TEST(EngineConfiguration, ReadFromTheBuiltInDataOrNullWithTheReason) {
+    const std::string json =
+        R"({"CfgVersionCode":4,"ResVersionCode":5,"FrameRate":60,"SavePowerFR":30,"ABTest":1,"InvalidJson":"{x}"})";
+    // The manifest tool's bytes as it places them right after the object's closing brace.
+    auto manifest = std::make_shared<Zt::Protobuf::ProManifestFamily>();
+    manifest->newContainer(2);
+    for (const char* name : {"ui.ab", "Target/cmsdefault.ab"}) {
+        auto item = std::make_shared<Zt::Protobuf::ProAB_Item>();
+        item->name = std::string(name);
+        item->md5 = std::string("0123456789ABCDEF0123456789ABCDEF");
+        manifest->addElement(item);
+    }
+    auto bytes = Zt::Protobuf::HostProtobuf::serializeProtoObject(manifest);
+    const std::string manifestBytes(bytes.begin(), bytes.end());
     struct Case {
-        const char* text;  // null: no file
+        std::optional<std::string> text;  // none: no file
         bool parsed;
     } cases[] = {
-        {nullptr, false},
+        {std::nullopt, false},
         {"not json", false},
         {"[1,2]", false},
         {R"({"FrameRate":"fast"})", false},
-        {R"({"CfgVersionCode":4,"ResVersionCode":5,"FrameRate":60,"SavePowerFR":30,"ABTest":1})", true}};
+        {json, true},
+        {json + manifestBytes, true},
+        {json + std::string("}\0{\xff\xfe]", 6), true},
+        {manifestBytes + json, false},
+    };
     auto* runner = engine::GameObject::Create("runner")->AddComponent<Runner>();
     for (const Case& c : cases) {
         fs::path p = builtin() / "ReadWritePath/Config/Engine.cfg";
         fs::remove(p);
         if (c.text) {
             fs::create_directories(p.parent_path());
-            std::ofstream(p) << c.text;
+            std::ofstream(p, std::ios::binary) << *c.text;
         }
         engine::LogCapture log;
         bool called = false;
@@ -222,14 +392,16 @@ TEST(EngineConfiguration, ReadFromTheBuiltInDataOrNullWithTheReason) {
             got = std::move(cfg);
         });
         engine::Application::StepFrames(2);
-        ASSERT_TRUE(called) << (c.text ? c.text : "(none)");
-        EXPECT_EQ(got != nullptr, c.parsed) << (c.text ? c.text : "(none)");
+        const std::string shown = c.text ? *c.text : "(none)";
+        ASSERT_TRUE(called) << shown;
+        EXPECT_EQ(got != nullptr, c.parsed) << shown;
         if (!c.text) {
             EXPECT_TRUE(log.Contains("ReadAsync WWW error: file not found. srcPath: " + p.string()));
         }
         if (got) {
             EXPECT_EQ(got->CfgVersionCode, 4);
             EXPECT_EQ(got->SavePowerFR, 30);
+            EXPECT_EQ(log.Count(engine::LogType::Error), 0) << shown;
         }
     }
     // Without a runner nothing is read and nothing is called.

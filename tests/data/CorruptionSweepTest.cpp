@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "SaveFixture.h"
 #include "data/IOHelper.h"
 #include "data/LocalUserManager.h"
 #include "engine/Debug.h"
+#include "engine/PlayerPrefs.h"
 #include "frame/compress/Base64.h"
 #include "frame/crypto/Cipher.h"
 #include "frame/crypto/CipherSettings.h"
@@ -17,7 +19,17 @@ using morlen::SaveManager;
 
 namespace {
 
-enum class Damage { Truncate, FlipBit, AppendGarbage, Empty, Missing, WrongKey, BadPadding };
+enum class Damage {
+    Truncate,
+    FlipBit,  // one bit, at several places of the file
+    AppendGarbage,
+    Empty,
+    RandomBytes,
+    Missing,
+    MissingWithCopy,
+    WrongKey,
+    BadPadding
+};
 const char* Name(Damage d) {
     switch (d) {
         case Damage::Truncate:
@@ -28,8 +40,12 @@ const char* Name(Damage d) {
             return "append garbage";
         case Damage::Empty:
             return "empty";
+        case Damage::RandomBytes:
+            return "random bytes";
         case Damage::Missing:
             return "missing";
+        case Damage::MissingWithCopy:
+            return "missing with its copy";
         case Damage::WrongKey:
             return "wrong key";
         case Damage::BadPadding:
@@ -38,12 +54,14 @@ const char* Name(Damage d) {
     return "?";
 }
 
+// A store holds one or several of the player's values (coins, dollars, diamonds, weapon, level, medals);
+// `load` gives the value only when all of them came back together, and -1 otherwise.
 struct Store {
     const char* name;
     std::function<std::string()> path;
     std::function<void(int)> save;  // writes the whole store holding `value`
     std::function<int()> load;      // reads it in a new run
-    unsigned char flipMask;         // a bit of the first byte that the format notices
+    int fresh;                      // what a store started from nothing holds
     // Rewrites the file's plain text under another key, and with its last cipher block cut.
     std::function<std::string(const std::string&)> wrongKey, badPadding;
 };
@@ -59,21 +77,27 @@ std::string CutLastBlock(const std::string& text) {
 
 std::vector<Store> Stores() {
     return {
+        // Each of the player's setters writes the file: one value per store where that is so.
         {"player.bin", [] { return Persistent("player.bin"); },
          [](int v) { tarnix::Player::instance().SetDollars(v); },
-         [] { return tarnix::Player::instance().dollars(); }, 0x04, nullptr, nullptr},
+         [] { return tarnix::Player::instance().dollars(); }, 0, nullptr, nullptr},
         {"MorlenData.bin", [] { return SaveManager::FilePath(); },
          [](int v) {
              SaveManager* m = SaveManager::Instance();
-             m->playerConfig.coins = v;
+             m->playerConfig.coins = 770 + v;
+             m->playerConfig.weaponInUse = 40 + v;
              m->file->Store(SaveManager::GlobalKey, m->globalConfig);  // both records, in one write
              m->SavePlayerCfg();
          },
-         [] { return static_cast<int>(SaveManager::Instance()->playerConfig.coins); }, 0x40, nullptr,
-         nullptr},
+         [] {
+             const auto& c = SaveManager::Instance()->playerConfig;
+             if (c.coins == 0 && c.weaponInUse == 0) return 0;
+             return c.weaponInUse - 40 == static_cast<int>(c.coins) - 770 ? c.weaponInUse - 40 : -1;
+         },
+         0, nullptr, nullptr},
         {"ComSave", [] { return SaveDataCom::FilePath(); },
          [](int v) { SaveDataCom::Instance().SetDiamondNum(v); },
-         [] { return SaveDataCom::Instance().DiamondNum(); }, 0x40,
+         [] { return SaveDataCom::Instance().DiamondNum(); }, 100,
          [](const std::string& text) {
              std::string json = IOHelper::Unseal(text);
              return Zt::Util::Base64Encode(frame::crypto::AesEcbEncrypt(std::string(32, 'k'), json));
@@ -83,36 +107,71 @@ std::vector<Store> Stores() {
          [](int v) {
              LocalUserData d;
              d.user.level = v;
+             d.user.levelMedal = std::vector<MedalData>{{v, static_cast<int16_t>(v + 1)}};
              LocalUserManager().save(&d);
          },
-         [] { return LocalUserManager().load()->user.level; }, 0x40,
+         [] {
+             LocalUser u = LocalUserManager().load()->user;
+             if (!u.levelMedal) return u.level;
+             bool together = u.levelMedal->size() == 1 && (*u.levelMedal)[0].ID == u.level &&
+                             (*u.levelMedal)[0].Medal == u.level + 1;
+             return together ? u.level : -1;
+         },
+         0,
          [](const std::string& text) {
              LocalUserManager();  // the install salt
              std::string json = Crypto::DecryptStringAES(text, Zt::Data::SharedPrefs::SharedSecret());
              return Crypto::EncryptStringAES(json, "ANOTHERKEY");
          },
          CutLastBlock},
+        {"prefs.json", [] { return engine::PlayerPrefs::FilePath(); },
+         [](int v) {
+             engine::PlayerPrefs::SetInt("coins", 770 + v);
+             engine::PlayerPrefs::SetInt("level", v);
+             engine::PlayerPrefs::Save();
+         },
+         [] {
+             engine::Application::Reset();  // the preferences are read again
+             int level = engine::PlayerPrefs::GetInt("level", 0);
+             return engine::PlayerPrefs::GetInt("coins", 770) == 770 + level ? level : -1;
+         },
+         0, nullptr, nullptr},
     };
 }
 
-std::string Damaged(const Store& s, Damage d, const std::string& good) {
+// The damaged file's bytes at each place the damage is tried.
+std::vector<std::string> Damaged(const Store& s, Damage d, const std::string& good) {
     switch (d) {
         case Damage::Truncate:
-            return good.substr(0, good.size() / 2);
+            return {good.substr(0, good.size() / 2), good.substr(0, good.size() - 1)};
         case Damage::FlipBit: {
-            std::string out = good;
-            out[0] = static_cast<char>(out[0] ^ s.flipMask);
+            // Low bits too: damage that still parses (a digit that changes) must be noticed as well.
+            std::vector<std::string> out;
+            for (std::size_t at :
+                 {std::size_t{0}, good.size() / 4, good.size() / 2, good.size() * 3 / 4, good.size() - 2})
+                for (unsigned char bit : {0x01, 0x04}) {
+                    std::string b = good;
+                    b[at] = static_cast<char>(b[at] ^ bit);
+                    out.push_back(b);
+                }
             return out;
         }
         case Damage::AppendGarbage:
-            return good + "garbage\x01\xff";
+            return {good + "garbage\x01\xff", good + "0"};
         case Damage::Empty:
-            return "";
+            return {""};
+        case Damage::RandomBytes: {
+            std::mt19937 rng(5);
+            std::string b(good.size(), '\0');
+            for (auto& c : b) c = static_cast<char>(rng());
+            return {b};
+        }
         case Damage::WrongKey:
-            return s.wrongKey(good);
+            return {s.wrongKey(good)};
         case Damage::BadPadding:
-            return s.badPadding(good);
+            return {s.badPadding(good)};
         case Damage::Missing:
+        case Damage::MissingWithCopy:
             break;
     }
     return {};
@@ -125,43 +184,94 @@ int ReportsOf(const engine::LogCapture& log, const std::string& fileName) {
     return n;
 }
 
+void Remove(const std::string& path) {
+    std::filesystem::remove(path);
+    std::filesystem::remove(path + ".digest");
+}
+
 }  // namespace
 
 TEST_F(CorruptionSweep, EachStoreFallsBackToItsLastGoodCopy) {
-    const Damage all[] = {Damage::Truncate, Damage::FlipBit,  Damage::AppendGarbage, Damage::Empty,
-                          Damage::Missing,  Damage::WrongKey, Damage::BadPadding};
+    const Damage all[] = {Damage::Truncate,    Damage::FlipBit, Damage::AppendGarbage, Damage::Empty,
+                          Damage::RandomBytes, Damage::Missing, Damage::WrongKey,      Damage::BadPadding};
     for (const Store& s : Stores()) {
         for (Damage d : all) {
             if ((d == Damage::WrongKey || d == Damage::BadPadding) && !s.wrongKey) continue;
-            SCOPED_TRACE(std::string(s.name) + ": " + Name(d));
-            std::filesystem::remove_all(engine::Application::persistentDataPath());
-            std::filesystem::create_directories(engine::Application::persistentDataPath());
-            Restart();
-            s.save(1);
-            s.save(2);  // the file holds 2, its last good copy 1
-            Restart();
-            std::string good = Read(s.path());
-            if (d == Damage::Missing)
-                std::filesystem::remove(s.path());
-            else
-                Write(s.path(), Damaged(s, d, good));
-
-            for (int run = 0; run < 2; ++run) {  // loading alone never spends the copy
-                engine::LogCapture log;
+            std::vector<std::string> variants =
+                d == Damage::Missing ? std::vector<std::string>{""} : std::vector<std::string>{};
+            for (std::size_t i = 0;; ++i) {
+                std::filesystem::remove_all(engine::Application::persistentDataPath());
+                std::filesystem::create_directories(engine::Application::persistentDataPath());
                 Restart();
-                EXPECT_EQ(s.load(), 1);
-                EXPECT_EQ(ReportsOf(log, s.name), 1);
+                s.save(1);
+                s.save(2);  // the file holds 2, its last good copy 1
+                Restart();
+                std::string good = Read(s.path());
+                if (d != Damage::Missing) variants = Damaged(s, d, good);
+                if (i >= variants.size()) break;
+                SCOPED_TRACE(std::string(s.name) + ": " + Name(d) + " #" + std::to_string(i));
+                const std::string copy = Read(s.path() + ".bak");
+                if (d == Damage::Missing)
+                    std::filesystem::remove(s.path());
+                else
+                    Write(s.path(), variants[i]);
+
+                for (int run = 0; run < 2; ++run) {  // loading alone never spends the copy
+                    engine::LogCapture log;
+                    Restart();
+                    EXPECT_EQ(s.load(), 1);
+                    EXPECT_EQ(ReportsOf(log, s.name), 1);
+                    EXPECT_EQ(Read(s.path() + ".bak"), copy) << "the good copy stays as it was";
+                }
+                // A good save replaces the damaged file, never the copy; the next run reads it without a
+                // word.
+                s.load();
+                s.save(3);
+                EXPECT_EQ(Read(s.path() + ".bak"), copy);
+                Restart();
+                engine::LogCapture log;
+                EXPECT_EQ(s.load(), 3);
+                EXPECT_EQ(ReportsOf(log, s.name), 0);
+                Restart();
             }
-            // A good save replaces the damaged file; the next run reads it without a word.
-            s.load();
-            s.save(3);
-            Restart();
-            engine::LogCapture log;
-            EXPECT_EQ(s.load(), 3);
-            EXPECT_EQ(ReportsOf(log, s.name), 0);
-            Restart();
         }
     }
+}
+
+TEST_F(CorruptionSweep, AStoreGoneWithItsCopyIsReportedAsLostProgress) {
+    for (const Store& s : Stores()) {
+        if (std::string(s.name) == "prefs.json") continue;  // preferences are no progress of their own
+        SCOPED_TRACE(s.name);
+        std::filesystem::remove_all(engine::Application::persistentDataPath());
+        std::filesystem::create_directories(engine::Application::persistentDataPath());
+        Restart();
+        // Another store shows an existing player.
+        tarnix::Player::instance().SetKeys(3);
+        SaveManager::Instance()->SaveGloableCfg();
+        s.save(1);
+        s.save(2);
+        Remove(s.path());
+        Remove(s.path() + ".bak");
+        for (int run = 0; run < 2; ++run) {
+            engine::LogCapture log;
+            Restart();
+            EXPECT_EQ(s.load(), s.fresh);
+            int lost = 0;
+            for (const auto& line : log.messages(engine::LogType::Error))
+                if (line.find("lost progress") != std::string::npos && line.find(s.name) != std::string::npos)
+                    ++lost;
+            EXPECT_EQ(lost, 1);
+            Remove(s.path());
+            Remove(s.path() + ".bak");
+        }
+    }
+    // A first start has nothing to lose.
+    std::filesystem::remove_all(engine::Application::persistentDataPath());
+    std::filesystem::create_directories(engine::Application::persistentDataPath());
+    engine::LogCapture log;
+    Restart();
+    for (const Store& s : Stores()) s.load();
+    EXPECT_FALSE(log.Contains("lost progress"));
 }
 
 TEST_F(CorruptionSweep, SaltAndIdentitySurviveFromTheirCopies) {
@@ -177,15 +287,16 @@ TEST_F(CorruptionSweep, SaltAndIdentitySurviveFromTheirCopies) {
         Damage damage;
         int reports;
     };
-    // Raw salt bytes carry no check: a flipped bit in them can't be told from a salt.
+    // Raw salt bytes parse whatever they hold: only the digest beside them tells damage.
     const Case cases[] = {
-        {"salt.bin", Damage::Truncate, 1},    {"salt.bin", Damage::AppendGarbage, 0},
+        {"salt.bin", Damage::Truncate, 1},    {"salt.bin", Damage::AppendGarbage, 1},
+        {"salt.bin", Damage::FlipBit, 1},     {"salt.bin", Damage::RandomBytes, 1},
         {"salt.bin", Damage::Empty, 1},       {"salt.bin", Damage::Missing, 1},
         {"id.bin", Damage::Truncate, 1},      {"id.bin", Damage::FlipBit, 1},
         {"id.bin", Damage::AppendGarbage, 1}, {"id.bin", Damage::Empty, 1},
         {"id.bin", Damage::Missing, 1},
     };
-    Store raw{"", nullptr, nullptr, nullptr, 0x40, nullptr, nullptr};
+    Store raw{"", nullptr, nullptr, nullptr, 0, nullptr, nullptr};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + Name(c.damage));
         const std::string& good = std::string(c.file) == "salt.bin" ? saltGood : idGood;
@@ -193,7 +304,7 @@ TEST_F(CorruptionSweep, SaltAndIdentitySurviveFromTheirCopies) {
         if (c.damage == Damage::Missing)
             std::filesystem::remove(Persistent(c.file));
         else
-            Write(Persistent(c.file), Damaged(raw, c.damage, good));
+            Write(Persistent(c.file), Damaged(raw, c.damage, good)[0]);
         Restart();
         engine::LogCapture log;
         EXPECT_EQ(level(), 6);

@@ -3,6 +3,8 @@
 
 #include "SaveFixture.h"
 #include "data/PlayerProxy.h"
+#include "frame/sound/SoundController.h"
+#include "frame/sound/SoundHooks.h"
 
 using namespace Zt::Data;
 using MatchProxy = savetest::SaveStores;
@@ -53,10 +55,40 @@ TEST_F(MatchProxy, ReadsAreCopies) {
     EXPECT_EQ(proxy.getMedal(3), 0);
 }
 
-TEST_F(MatchProxy, MuteTypeFollowsTheSoundSwitch) {
-    PlayerProxy proxy;
-    EXPECT_EQ(proxy.muteType(), MuteType::None);
-    PlayerProxy::soundOff = [] { return true; };
-    EXPECT_EQ(proxy.muteType(), MuteType::ALL);
-    PlayerProxy::soundOff = nullptr;
+TEST_F(MatchProxy, TheSoundSwitchIsStoredAndTheMuteTypeFollowsItAcrossARestart) {
+    // Switches made in one run, then what the next run reads.
+    struct Case {
+        const char* name;
+        std::vector<bool> switches;
+        bool onAfterRestart;
+    };
+    const Case cases[] = {
+        {"never switched: on", {}, true},
+        {"switched off", {false}, false},
+        {"off and on again", {false, true}, true},
+        {"off, on and off", {false, true, false}, false},
+    };
+    morlen::SaveManager::InstallSoundSwitch();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(morlen::SaveManager::FilePath());
+        Restart();
+        for (bool on : c.switches) {
+            SoundController::setIsSoundOn(on);
+            // Stored at once, and the proxy and the sound service see it in the same frame.
+            EXPECT_EQ(PlayerProxy().muteType(), on ? MuteType::None : MuteType::ALL);
+            EXPECT_EQ(Zt::Sound::SoundHooks::MuteState(), on ? 0 : 3);
+        }
+        EXPECT_EQ(Exists(morlen::SaveManager::FilePath()), !c.switches.empty());
+        Restart();
+        EXPECT_EQ(morlen::SaveManager::Instance()->globalConfig.isSoundOn, c.onAfterRestart);
+        EXPECT_EQ(SoundController::IsSoundOn(), c.onAfterRestart);
+        EXPECT_EQ(PlayerProxy().muteType(), c.onAfterRestart ? MuteType::None : MuteType::ALL);
+    }
+    // Without the stored switch the service keeps one in memory, and the save file is left alone.
+    morlen::SaveManager::UninstallSoundSwitch();
+    SoundController::setIsSoundOn(true);
+    EXPECT_EQ(PlayerProxy().muteType(), MuteType::None);
+    EXPECT_FALSE(morlen::SaveManager::Instance()->globalConfig.isSoundOn);
+    Zt::Sound::SoundHooks::Reset();
 }

@@ -4,6 +4,7 @@
 #include "SaveFixture.h"
 #include "data/VersionUpgradeAdapter.h"
 #include "engine/Debug.h"
+#include "engine/DurableFile.h"
 
 using savetest::SaveStores;
 using tarnix::Player;
@@ -166,6 +167,8 @@ TEST_F(PlayerState, PlayerBinIsThePlayerInfoMessageAndKeepsUnknownFields) {
     // A newer writer's field 99 (varint 7) survives a load and a save.
     std::string bytes = Read(InPersistent("player.bin")) + std::string("\x98\x06\x07", 3);
     Write(InPersistent("player.bin"), bytes);
+    std::string error;
+    ASSERT_TRUE(engine::WriteDigest(InPersistent("player.bin"), bytes, error));
     Restart();
     Player::instance().SetKeys(5);
     std::string after = Read(InPersistent("player.bin"));

@@ -5,6 +5,7 @@
 
 #include "SaveFixture.h"
 #include "engine/Debug.h"
+#include "engine/DurableFile.h"
 
 using MorlenSave = savetest::SaveStores;
 using morlen::SaveManager;
@@ -90,6 +91,8 @@ TEST_F(MorlenSave, UnreadableRecordComesBackFromTheLastGoodCopyAndIsReportedOnce
     auto j = nlohmann::json::parse(Read(SaveManager::FilePath()));
     j["records"]["SaveVO"]["value"] = "not a record";
     Write(SaveManager::FilePath(), j.dump());
+    std::string error;
+    ASSERT_TRUE(engine::WriteDigest(SaveManager::FilePath(), j.dump(), error));
     Forget();
     engine::LogCapture log;
     m->Init();

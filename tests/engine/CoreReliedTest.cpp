@@ -23,7 +23,7 @@ TEST(CoreRelied, ComponentReferenceEmptiesWhenItsObjectIsDestroyedAtFrameEnd) {
 TEST(CoreRelied, SceneLoadingFiresBeforeTheOldSceneGoesAndTheNewIsBuilt) {
     std::vector<std::string> order;
     SceneManager::Register("CoreReliedScene", [&](Scene) { order.push_back("build"); });
-    SceneManager::sceneLoading().Add([&](const std::string& name, LoadSceneMode mode) {
+    auto loading = SceneManager::sceneLoading().Add([&](const std::string& name, LoadSceneMode mode) {
         order.push_back("loading " + name + (mode == LoadSceneMode::Single ? " single" : " additive") +
                         (GameObject::Find("old") ? " old alive" : " old gone"));
     });
@@ -36,10 +36,11 @@ TEST(CoreRelied, SceneLoadingFiresBeforeTheOldSceneGoesAndTheNewIsBuilt) {
 TEST(CoreRelied, ResetKeepsSystemsButClearsSceneEvents) {
     int runs = 0;
     int id = Application::AddSystem(FramePhase::EndOfFrame, [&] { ++runs; });
-    SceneManager::sceneLoading().Add([](const std::string&, LoadSceneMode) {});
+    auto loading = SceneManager::sceneLoading().Add([](const std::string&, LoadSceneMode) {});
     Application::Reset();
     Application::Step(0.1f);
     EXPECT_EQ(runs, 1);
     Application::RemoveSystem(id);
     EXPECT_TRUE(SceneManager::sceneLoading().empty());
+    EXPECT_FALSE(loading.connected()) << "the reset took the handler";
 }

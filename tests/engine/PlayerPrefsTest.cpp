@@ -124,7 +124,8 @@ TEST(PlayerPrefs, DamagedFileIsLoggedAndReadsAsEmpty) {
 TEST(PlayerPrefs, WritesLeaveNoTemporaryFile) {
     PlayerPrefs::SetInt("a", 1);
     PlayerPrefs::Save();
-    EXPECT_EQ(FilesIn(Application::persistentDataPath()), std::vector<std::string>{"prefs.json"});
+    EXPECT_EQ(FilesIn(Application::persistentDataPath()),
+              (std::vector<std::string>{"prefs.json", "prefs.json.digest"}));
 }
 
 TEST(PlayerPrefs, AFailedWriteIsLoggedKeepsTheOldFileAndRetries) {

@@ -95,8 +95,9 @@ TEST(SaveFile, RoundTripOfNestedRecordsThroughSync) {
     EXPECT_FALSE(again.Delete("PLAYING_DURATION"));
     again.Sync();
     EXPECT_FALSE(SaveFile(Path()).Exists("PLAYING_DURATION"));
+    // The file and its digest, nothing left over.
     EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(Path()).parent_path()), fs::directory_iterator()),
-              1);
+              2);
 }
 
 TEST(SaveFile, MissingKeyAndWrongTypeThrow) {

@@ -25,9 +25,11 @@ void RegisterScenes() {
 TEST(Scenes, SingleLoadReplacesScenesAndKeepsPersistentObjects) {
     RegisterScenes();
     std::vector<std::string> events;
-    SceneManager::sceneLoaded().Add([&](Scene s, LoadSceneMode) { events.push_back("loaded " + s.name()); });
-    SceneManager::sceneUnloaded().Add([&](Scene s) { events.push_back("unloaded " + s.name()); });
-    SceneManager::activeSceneChanged().Add(
+    Connections heard;
+    heard += SceneManager::sceneLoaded().Add(
+        [&](Scene s, LoadSceneMode) { events.push_back("loaded " + s.name()); });
+    heard += SceneManager::sceneUnloaded().Add([&](Scene s) { events.push_back("unloaded " + s.name()); });
+    heard += SceneManager::activeSceneChanged().Add(
         [&](Scene a, Scene b) { events.push_back("active " + a.name() + "->" + b.name()); });
 
     SceneManager::LoadScene("One");
@@ -87,12 +89,31 @@ TEST(Scenes, AsyncLoadReportsProgressPerFrameAndWaitsForActivation) {
     EXPECT_NE(GameObject::Find("one-root"), nullptr);
 }
 
-TEST(Scenes, UnknownSceneIsLoggedAndIgnored) {
+TEST(Scenes, UnknownSceneIsLoggedAndItsAsyncLoadCompletesWithTheFailure) {
+    RegisterScenes();
+    SceneManager::LoadScene("One");
     LogCapture log;
     SceneManager::LoadScene("Nowhere");
-    EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
+    auto op = SceneManager::LoadSceneAsync("Nowhere");
     EXPECT_EQ(log.Count(LogType::Error), 2);
     EXPECT_TRUE(log.Contains("Scene 'Nowhere' couldn't be loaded"));
+    ASSERT_TRUE(op);
+    int completed = 0;
+    op->OnCompleted([&](AsyncOperation& o) {
+        ++completed;
+        EXPECT_EQ(o.error(), "Scene 'Nowhere' does not exist");
+    });
+    EXPECT_FALSE(op->isDone());
+    Application::Step(0.016f);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "One");
+    EXPECT_NE(GameObject::Find("one-root"), nullptr);
+    // A load that worked carries no error.
+    auto good = SceneManager::LoadSceneAsync("Two", LoadSceneMode::Additive);
+    Application::StepFrames(5);
+    EXPECT_TRUE(good->isDone());
+    EXPECT_TRUE(good->error().empty());
 }
 
 TEST(Scenes, SceneObjectsAwakeAfterTheSceneIsBuilt) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "frame/ComEventCenter.h"
 
@@ -129,6 +130,33 @@ TEST(ComEventCenter, ListenersChangedDuringABroadcastCountFromTheNextOne) {
     ComEventCenter::AddListener(E::OpenRewardBox, second);
     ComEventCenter::Broadcast(E::OpenRewardBox);
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST(ComEventCenter, AListenedCallbackGoesWithItsConnectionAndSurvivesNoRestart) {
+    std::vector<std::string> calls;
+    EventCallBack<int> kept([&](int v) { calls.push_back("kept " + std::to_string(v)); });
+    ComEventCenter::AddListener(E::FreshCoins, kept);
+    {
+        engine::Connection c = ComEventCenter::Listen(E::FreshCoins, EventCallBack<int>([&](int v) {
+                                                          calls.push_back("scoped " + std::to_string(v));
+                                                      }));
+        EXPECT_TRUE(c.connected());
+        ComEventCenter::Broadcast(E::FreshCoins, 1);
+    }
+    ComEventCenter::Broadcast(E::FreshCoins, 2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"kept 1", "scoped 1", "kept 2"}));
+
+    // A restart clears the table; the same callback listened again afterwards is not taken off by the
+    // connection made before the restart.
+    EventCallBack<> shared([&] { calls.push_back("shared"); });
+    engine::Connection before = ComEventCenter::Listen(E::OpenRewardBox, shared);
+    engine::Application::Reset();
+    EXPECT_FALSE(before.connected());
+    ComEventCenter::AddListener(E::OpenRewardBox, shared);
+    before.disconnect();
+    calls.clear();
+    ComEventCenter::Broadcast(E::OpenRewardBox);
+    EXPECT_EQ(calls, std::vector<std::string>{"shared"});
 }
 
 }  // namespace

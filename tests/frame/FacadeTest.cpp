@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,29 @@ TEST(NotificationFrame, RemovingAMediatorDuringANotification) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"A got n", "B removed", "B got n", "A got n"}));
     EXPECT_FALSE(f.HasMediator("B"));
     EXPECT_EQ(f.RemoveMediator("B"), nullptr);
+}
+
+TEST(NotificationFrame, WatchersHearFirstAndGoWithTheirConnection) {
+    g_log.clear();
+    auto f = std::make_unique<Facade>();
+    f->RegisterCommand("n", MakeCommandFactory<LoggingCommand>());
+    engine::Connection second;
+    engine::Connection first = f->AddWatcher([&](const Notification& n) {
+        g_log.push_back("watcher " + n.Name());
+        second.disconnect();  // during the notification: the second does not hear this one
+    });
+    second = f->AddWatcher([&](const Notification&) { g_log.push_back("second watcher"); });
+    f->SendNotification("n");
+    EXPECT_EQ(g_log, (std::vector<std::string>{"watcher n", "command n "}));
+
+    first.disconnect();
+    g_log.clear();
+    f->SendNotification("n");
+    EXPECT_EQ(g_log, (std::vector<std::string>{"command n "}));
+
+    engine::Connection outlives = f->AddWatcher([](const Notification&) {});
+    f.reset();
+    EXPECT_FALSE(outlives.connected());
 }
 
 TEST(BasicObjcetManagerTest, SignInReplacesAndSignOutReports) {

@@ -7,16 +7,17 @@
 #include "engine/AssetBundle.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
+#include "engine/Routine.h"
 #include "frame/LiveAsyncTask.h"
 #include "frame/RoutineScheduler.h"
 
 using engine::Application;
 using engine::LogCapture;
 using engine::LogType;
-using engine::Routine;
 using engine::Time;
 using Zt::Framework::RoutineNode;
 using Zt::Framework::RoutineScheduler;
+using Zt::Framework::SchedulerRoutine;
 using Zt::Util::LiveAsyncTask;
 
 namespace {
@@ -81,7 +82,7 @@ TEST(LiveAsyncTask, AFailingActionIsLoggedAndTheRestOfTheFrameRuns) {
     LiveAsyncTask* q = ReadyQueue();
     std::vector<std::string> ran;
     int routineSteps = 0;
-    q->addRoutine([](int& steps) -> Routine {
+    q->addRoutine([](int& steps) -> SchedulerRoutine {
         for (;;) {
             ++steps;
             co_yield nullptr;
@@ -104,7 +105,7 @@ TEST(LiveAsyncTask, AFailingActionIsLoggedAndTheRestOfTheFrameRuns) {
 TEST(LiveAsyncTask, RoutineYieldsOfNothingFramesAndSeconds) {
     LiveAsyncTask* q = ReadyQueue();
     std::vector<int> resumedAt;
-    auto body = [](std::vector<int>& at) -> Routine {
+    auto body = [](std::vector<int>& at) -> SchedulerRoutine {
         at.push_back(Time::frameCount());
         co_yield nullptr;
         at.push_back(Time::frameCount());
@@ -121,44 +122,30 @@ TEST(LiveAsyncTask, RoutineYieldsOfNothingFramesAndSeconds) {
     // Next frame; three frames later; the first step half a second of game time later.
     EXPECT_EQ(resumedAt, (std::vector<int>{f0 + 1, f0 + 2, f0 + 5, f0 + 7}));
     EXPECT_TRUE(node->finished);
-    EXPECT_EQ(q->addRoutine(Routine()), nullptr);
-}
-
-TEST(LiveAsyncTask, AnUnexpectedYieldFailsTheUpdateWithItsTypeName) {
-    LiveAsyncTask* q = ReadyQueue();
-    q->addRoutine([]() -> Routine { co_yield true; }());
-    LogCapture log;
-    Application::Step(0.25f);
-    EXPECT_TRUE(
-        log.Has(LogType::Exception, "RoutineScheduler: Unexpected routine yield type: System.Boolean"));
+    EXPECT_EQ(q->addRoutine(SchedulerRoutine()), nullptr);
 }
 
 // ---------------------------------------------------------------- the scheduler on its own
 
-std::string FailureOf(Routine r) {
-    RoutineScheduler s;
-    s.AddRoutine(std::move(r));
-    try {
-        s.UpdateAllRoutines(1, 0.1f);
-    } catch (const engine::Exception& e) {
-        return e.what();
-    }
-    return "no failure";
-}
-
-TEST(RoutineScheduler, OtherYieldTypesFailWithTheirTypeName) {
-    EXPECT_EQ(FailureOf([]() -> Routine { co_yield engine::WaitForSeconds{1}; }()),
-              "RoutineScheduler: Unexpected routine yield type: engine.WaitForSeconds");
-    EXPECT_EQ(FailureOf([]() -> Routine { co_yield engine::Resources::LoadAsync("Nothing/Here"); }()),
-              "RoutineScheduler: Unexpected routine yield type: engine.ResourceRequest");
-    EXPECT_EQ(FailureOf([]() -> Routine { co_yield false; }()),
-              "RoutineScheduler: Unexpected routine yield type: System.Boolean");
-}
+// What a scheduler routine may yield; the rest does not compile (tests/frame/compile checks each bad case
+// with the compiler). On a component the same numbers would wait one frame, and the engine's waits would
+// fail here at run time.
+template <class T>
+concept Yieldable = requires(SchedulerRoutine::promise_type p, T v) {
+    p.yield_value(std::move(v));
+};
+static_assert(Yieldable<std::nullptr_t> && Yieldable<int> && Yieldable<long> && Yieldable<float>);
+static_assert(Yieldable<Zt::Framework::WaitForNode> && Yieldable<std::shared_ptr<RoutineNode>> &&
+              Yieldable<RoutineNode*> && Yieldable<std::shared_ptr<engine::AssetBundleCreateRequest>>);
+static_assert(!Yieldable<bool> && !Yieldable<double> && !Yieldable<engine::WaitForSeconds> &&
+              !Yieldable<engine::WaitFrames> && !Yieldable<engine::WaitUntil> &&
+              !Yieldable<engine::Routine> && !Yieldable<std::shared_ptr<engine::ResourceRequest>> &&
+              !Yieldable<std::shared_ptr<engine::AsyncOperation>>);
 
 TEST(RoutineScheduler, AnAssetBundleRequestIsLoggedAndWaitsForNothing) {
     RoutineScheduler s;
     int steps = 0;
-    s.AddRoutine([](int& n) -> Routine {
+    s.AddRoutine([](int& n) -> SchedulerRoutine {
         ++n;
         co_yield engine::AssetBundleCreateRequest::LoadFromFileAsync("nowhere.ab");
         ++n;
@@ -175,16 +162,16 @@ TEST(RoutineScheduler, AnAssetBundleRequestIsLoggedAndWaitsForNothing) {
 TEST(RoutineScheduler, ANodeWaitsForAnotherNodeToFinish) {
     RoutineScheduler s;
     std::vector<std::string> log;
-    auto worker = s.AddRoutine([](std::vector<std::string>& l) -> Routine {
+    auto worker = s.AddRoutine([](std::vector<std::string>& l) -> SchedulerRoutine {
         l.push_back("worker starts");
         co_yield 2;
         l.push_back("worker ends");
     }(log));
-    auto waitShared = [](std::vector<std::string>& l, std::shared_ptr<RoutineNode> n) -> Routine {
+    auto waitShared = [](std::vector<std::string>& l, std::shared_ptr<RoutineNode> n) -> SchedulerRoutine {
         co_yield Zt::Framework::WaitForNode{n};
         l.push_back("shared waiter");
     };
-    auto waitRaw = [](std::vector<std::string>& l, RoutineNode* n) -> Routine {
+    auto waitRaw = [](std::vector<std::string>& l, RoutineNode* n) -> SchedulerRoutine {
         co_yield n;
         l.push_back("raw waiter");
     };
@@ -200,7 +187,7 @@ TEST(RoutineScheduler, ANodeWaitsForAnotherNodeToFinish) {
 
 TEST(RoutineScheduler, ARoutineFailureReachesTheCaller) {
     RoutineScheduler s;
-    s.AddRoutine([]() -> Routine {
+    s.AddRoutine([]() -> SchedulerRoutine {
         throw std::runtime_error("body failed");
         co_return;
     }());

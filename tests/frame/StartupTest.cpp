@@ -54,12 +54,8 @@ struct FakeDataCore : ZtCore::IDataCore {
 
 struct Notes {
     std::vector<std::string> names;
-    int watcher = 0;
-    Notes() {
-        watcher = ZtCore::HostFacade::Instance().AddWatcher(
-            [this](const ZtCore::Notification& n) { names.push_back(n.Name()); });
-    }
-    ~Notes() { ZtCore::HostFacade::Instance().RemoveWatcher(watcher); }
+    engine::Connection watcher = ZtCore::HostFacade::Instance().AddWatcher(
+        [this](const ZtCore::Notification& n) { names.push_back(n.Name()); });
     int count(const std::string& n) const {
         return static_cast<int>(std::count(names.begin(), names.end(), n));
     }
@@ -100,8 +96,7 @@ class Startup : public ::testing::Test {
         h.groupName = [](int g) { return "G" + std::to_string(g); };
         h.logABTestingGroupId = [this](int g) { reported.push_back(g); };
         h.readEngineCfg = [](engine::Component&, std::function<void(Core::EngineCfgPtr)> done) {
-            done(std::shared_ptr<const Zt::Data::EngineCfg>(
-                reinterpret_cast<const Zt::Data::EngineCfg*>(&cfgToken), [](const Zt::Data::EngineCfg*) {}));
+            done(std::make_shared<const Zt::Data::EngineCfg>());
         };
         h.frameRatesOf = [](const Zt::Data::EngineCfg&) { return std::pair<int, int>{30, 60}; };
         h.copyOnInstall = [this](engine::Component&, CopyCallbacks cb) {
@@ -139,7 +134,6 @@ class Startup : public ::testing::Test {
         return g;
     }
 
-    static inline int cfgToken = 0;
     FakeDataCore data;
     bool copyFails = false;
     std::vector<int> initGroups, reported;
@@ -239,8 +233,7 @@ TEST_F(Startup, OutsideSplashNoLoginPanelButTheServicesStart) {
     EXPECT_TRUE(loads.empty());
     EXPECT_EQ(saveManagerInits, 1);
     EXPECT_EQ(gameServiceInits, 1);
-    EXPECT_TRUE(
-        engine::ServiceLog::Contains("analytics.Start(" + Global::usageAnalyticsAppKey + ", GooglePlay)"));
+    EXPECT_TRUE(engine::ServiceLog::Contains("analytics.Start((set), GooglePlay)"));
 }
 
 TEST_F(Startup, EnteringGameTwiceAddsTheStaminaControllerOnce) {

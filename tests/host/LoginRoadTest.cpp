@@ -1,5 +1,5 @@
 // The road from boot to the login: the demo's press of the login button loads the player and leaves the
-// splash; what the player earned is still there at the next start.
+// splash; what the player earned and the sound switch are still there at the next start.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,6 +18,8 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
+#include "frame/sound/SoundController.h"
+#include "frame/sound/SoundHooks.h"
 
 namespace fs = std::filesystem;
 
@@ -62,7 +64,9 @@ LoginRun PlayDemo(const std::function<void()>& afterLogin) {
         host::UnwireStartup();
         engine::Debug::SetSink([](const engine::LogEntry&) {});
     }
+    // What the process kept in memory ends with it.
     tarnix::SaveStores::ForgetAll();
+    Zt::Sound::SoundHooks::Reset();
     engine::Application::Reset();
     run.transcript = out.str();
     return run;
@@ -77,6 +81,7 @@ TEST(ThreadsLoginRoad, TheDemoLogsInAndASecondStartKeepsWhatThePlayerHas) {
     LoginRun first = PlayDemo([] {
         tarnix::Player::instance().SetDollars(42);
         tarnix::Player::instance().SetCoins(1234);
+        SoundController::setIsSoundOn(false);
     });
     for (const char* line : {"notification: cred", "sound: channel 0 plays BGM_LOBBY (music)",
                              "script: press KpLoginPanel(Clone)/LoginBtn", "log: Player: loaded",
@@ -90,4 +95,7 @@ TEST(ThreadsLoginRoad, TheDemoLogsInAndASecondStartKeepsWhatThePlayerHas) {
     EXPECT_NE(second.transcript.find("nothing to copy"), std::string::npos);
     EXPECT_EQ(second.dollarsAtLogin, 42);
     EXPECT_DOUBLE_EQ(second.coinsAtLogin, 1234);
+    // The sound switched off in the first run is read at the start of the second: no title music.
+    EXPECT_NE(second.transcript.find("notification: cred"), std::string::npos);
+    EXPECT_EQ(second.transcript.find("sound: channel 0 plays"), std::string::npos) << second.transcript;
 }

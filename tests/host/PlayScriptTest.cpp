@@ -46,7 +46,7 @@ TEST(PlayScripts, WaitsThenPressesThroughTheUi) {
     buttonObject->AddComponent<engine::Image>();  // the button's hit area
     auto* button = buttonObject->AddComponent<engine::Button>();
     int clicks = 0;
-    button->onClick.AddListener([&] { ++clicks; });
+    auto clicked = button->onClick.AddListener([&] { ++clicks; });
 
     std::string error;
     auto script = PlayScript::Parse("wait 3\npress Canvas/Ok\nwait 5\nquit\nwait 100", error);
@@ -74,7 +74,7 @@ TEST(PlayScripts, UntilInteractableWaitsForTheWidget) {
     auto* button = buttonObject->AddComponent<engine::Button>();
     button->setInteractable(false);
     int clicks = 0;
-    button->onClick.AddListener([&] { ++clicks; });
+    auto clicked = button->onClick.AddListener([&] { ++clicks; });
 
     std::string error;
     auto script =

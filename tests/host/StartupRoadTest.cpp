@@ -14,7 +14,9 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
+#include "frame/boot/Global.h"
 #include "frame/core/HostFacade.h"
+#include "frame/crypto/CipherSettings.h"
 
 namespace fs = std::filesystem;
 
@@ -41,10 +43,10 @@ std::string runRoad(int frames = 3000) {
         engine::SceneManager::LoadScene("Splash");
         // The worker writes to the transcript too: wait on the main thread's notification, not on the text.
         bool cred = false;
-        int w = ZtCore::HostFacade::Instance().AddWatcher(
+        auto watcher = ZtCore::HostFacade::Instance().AddWatcher(
             [&](const ZtCore::Notification& n) { cred |= n.Name() == "cred"; });
         stepUntil([&] { return cred; }, frames);
-        ZtCore::HostFacade::Instance().RemoveWatcher(w);
+        watcher.disconnect();
         engine::Application::StepFrames(2);
         engine::Application::Quit();
         host::UnwireStartup();
@@ -100,9 +102,64 @@ TEST(ThreadsStartupRoad, FirstStartCopiesAndASecondFindsNothingToCopy) {
 }
 
 TEST(ThreadsStartupRoad, AMissingEngineConfigurationShowsTheFailureAndSendsNothing) {
-    // The streaming folder of the test holds no built-in data.
+    // The streaming folder of the test holds no engine configuration and no packed data, only the layout
+    // files the scenes are read from.
+    for (const char* layout : {"blueprints", "scenes"})
+        fs::copy(fs::path(SKARNWELL_TEST_BUILTIN_DIR) / layout,
+                 fs::path(engine::Application::streamingAssetsPath()) / layout, fs::copy_options::recursive);
     std::string text = runRoad(60);
     EXPECT_NE(text.find("ReadAsync WWW error: "), std::string::npos) << text;
     EXPECT_NE(text.find("Can't show the resource UnPack/RoomIsFullRoot"), std::string::npos) << text;
     EXPECT_EQ(text.find("notification: startup"), std::string::npos) << text;
+}
+
+namespace {
+// The tables line of a transcript.
+std::string tablesLine(const std::string& text) {
+    std::size_t at = text.find("tables: loaded");
+    if (at == std::string::npos) return {};
+    return text.substr(at, text.find('\n', at) - at);
+}
+}  // namespace
+
+TEST(ThreadsStartupRoad, ADamagedInstallRepairsItselfAndFailsVisiblyWithoutItsArchive) {
+    // A copy of the built-in data that this test may damage.
+    const fs::path builtin = fs::path(engine::Application::temporaryCachePath()) / "builtin";
+    fs::copy(SKARNWELL_TEST_BUILTIN_DIR, builtin, fs::copy_options::recursive);
+    const fs::path root = engine::Application::persistentDataPath();
+    engine::Application::setStreamingAssetsPath(builtin.string());
+    std::string first = runRoad();
+    const std::string fullCounts = tablesLine(first);
+    ASSERT_NE(fullCounts.find("DataReady true"), std::string::npos) << first;
+
+    // Each table and the design data, damaged: repaired at the next start, with the full record counts.
+    for (const char* file : {"Sound.cfg", "String.cfg", "TargetData.cfg", "GamePredata.bin"}) {
+        SCOPED_TRACE(file);
+        const fs::path p = root / "ReadWritePath/Config" / file;
+        std::string bytes = readText(p);
+        bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x01);
+        std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+        engine::Application::setStreamingAssetsPath(builtin.string());
+        std::string text = runRoad();
+        EXPECT_NE(text.find(p.string() + " is damaged; copying it again"), std::string::npos) << text;
+        EXPECT_EQ(tablesLine(text), fullCounts);
+        EXPECT_NE(text.find("notification: cred"), std::string::npos);
+    }
+
+    // With the archive damaged too, the start ends on the failure screen and never logs in.
+    fs::remove(root / "ReadWritePath/Config/Sound.cfg");
+    fs::resize_file(builtin / "ReadWritePath.zip", fs::file_size(builtin / "ReadWritePath.zip") - 10);
+    engine::Application::setStreamingAssetsPath(builtin.string());
+    std::string text = runRoad(300);
+    EXPECT_NE(text.find("Can't show the resource UnPack/RoomIsFullRoot"), std::string::npos) << text;
+    EXPECT_EQ(text.find("notification: cred"), std::string::npos) << text;
+}
+
+TEST(ThreadsStartupRoad, NoTranscriptLineContainsAConfiguredKey) {
+    engine::Application::setStreamingAssetsPath(SKARNWELL_TEST_BUILTIN_DIR);
+    std::string text = runRoad();
+    ASSERT_NE(text.find("notification: cred"), std::string::npos) << text;
+    const auto& secrets = frame::crypto::CipherSettings::Current();
+    for (const std::string& key : {Global::usageAnalyticsAppKey, secrets.sharedSecret, secrets.comSaveKey})
+        EXPECT_EQ(text.find(key), std::string::npos) << "a key in the transcript:\n" << text;
 }

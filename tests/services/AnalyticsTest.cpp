@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/SaveFile.h"
+#include "engine/services/PlatformServices.h"
 #include "engine/services/ServiceLog.h"
 #include "services/AdjuestHelper.h"
 #include "services/PmzExt.h"
@@ -22,14 +23,16 @@ TEST(AttributionHelper, PlayTimeIsReportedInChunksOfAMinute) {
                 1e-4);
     EXPECT_TRUE(ServiceLog::Lines("attribution").empty());
     a->LogGameDuration(0.5f);
-    EXPECT_TRUE(ServiceLog::Contains("attribution.TrackEvent(qowmzt, duration=60)"));
+    EXPECT_TRUE(ServiceLog::Contains("attribution.TrackEvent((set), duration=60)"));
+    EXPECT_EQ(engine::PlatformServices::localAttribution()->tracked().back().token, "qowmzt");
     EXPECT_EQ(engine::SaveFile(engine::SaveFile::DefaultPath()).Load<float>("PLAYING_DURATION"), 0.0f);
 
     ServiceLog::Clear();
     a->LogABTestingGroupId(6);
     EXPECT_EQ(ServiceLog::Lines("attribution"),
               (std::vector<std::string>{"attribution.AddGlobalCallbackParameter(abtesting, 6)",
-                                        "attribution.TrackEvent(qowmzt, duration=0)"}));
+                                        "attribution.TrackEvent((set), duration=0)"}));
+    EXPECT_EQ(engine::PlatformServices::localAttribution()->tracked().back().token, "qowmzt");
 }
 
 TEST(AttributionHelper, ObjectIdsAreTwelveBytesWithTheTimeFirst) {

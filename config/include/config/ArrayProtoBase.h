@@ -48,6 +48,7 @@ class ArrayProtoBase : public ConfigBase {
             instance = std::move(list);
         } catch (const std::exception& e) {
             engine::Debug::LogError("Damaged config table: " + full + ": " + e.what());
+            damaged_ = true;
         }
     }
 };

@@ -24,10 +24,17 @@ class ConfigBase {
     virtual const char* proxyName() const { return "ConfigBase"; }
     virtual std::size_t recordCount() const { return 0; }
 
+    // Whether a file was found damaged since the last clearDamaged (the load then reported it).
+    bool damaged() const { return damaged_; }
+    void clearDamaged() { damaged_ = false; }
+
     static std::string versionPath();
     // The full path of a file under the writable root, or empty when no such file exists.
     static std::string getBasePath(const std::string& name);
     static std::string getBasePath();
+
+  protected:
+    bool damaged_ = false;
 };
 
 }  // namespace Zt::Data

@@ -10,6 +10,7 @@
 namespace Zt::Data {
 
 class DataCore;
+class ABVersion;
 
 enum UpdateLocal { none = 0, update_cfg = 1, update_assetbundle = 2 };
 
@@ -27,8 +28,9 @@ class CopyOnInstall {
     static CopyOnInstall& instance();
 
     // Decides and runs the copy on `worker`. A normal run ends in exactly one of CopyFinished or NoCopy; a
-    // missing archive, a write or an unpack error ends it in CopyError and leaves the old marker, so the next
-    // start tries again. `onProgress` is accepted and never called.
+    // missing archive, a write or an unpack error, or installed tables that can't be repaired, end it in
+    // CopyError and leaves the old marker, so the next start tries again. `onProgress` is accepted and never
+    // called.
     void ApplicationOn(engine::Component* worker, DataCore& dataCore, Callback CopyStart,
                        Callback CopyFinished, Callback NoCopy, Callback CopyError,
                        std::function<void(float)> onProgress);
@@ -43,6 +45,16 @@ class CopyOnInstall {
                             const std::string& archive, std::string& why);
     static bool unpackArchive(const std::string& root, const std::string& archive, const std::string& target,
                               std::string& why);
+    // The top folder an archive's entries must lie under ("ReadWritePath/" for the configuration), empty
+    // when the archive has its own target folder.
+    static std::string topFolderOf(const std::string& archive);
+    // Checks every installed file of the built-in configuration archive against the archive's list (size
+    // and CRC-32) and unpacks again each one that is missing or damaged, logging it. Under a test variant a
+    // table that matches the variant's overlay counts as good, and the overlay goes on again after a repair.
+    // False with the reason when the archive is damaged or a file could not be repaired; true without a check
+    // when there is no built-in archive.
+    static bool repairInstalled(const std::string& builtinDir, const std::string& root,
+                                const ABVersion* abVersion, std::string& why);
 
     // Whether the test-group service asks to replace the configuration (forces variant 1).
     static inline std::function<bool()> overwriteCfgRequested;

@@ -16,6 +16,7 @@
 #include "config/ABVersion.h"
 #include "config/ConfigBase.h"
 #include "config/UniqueBaseData.h"
+#include "frame/core/EngineCfg.h"
 #include "frame/core/IDataCore.h"
 
 namespace Zt::Data {
@@ -32,8 +33,8 @@ class DataCore : public ZtCore::IDataCore {
 
     // Stores the engine configuration and takes the test variant from it: an engine configuration builds the
     // variant object from the device identifier; variantOf, when set, decides instead.
-    void setEngineCfg(std::shared_ptr<BaseData> cfg);
-    static inline std::function<int(const BaseData&)> variantOf;
+    void setEngineCfg(std::shared_ptr<const EngineCfg> cfg);
+    static inline std::function<int(const EngineCfg&)> variantOf;
     // The device identifier of the native bridge; empty without it.
     static inline std::function<std::string()> deviceIdentifier;
 
@@ -61,7 +62,8 @@ class DataCore : public ZtCore::IDataCore {
         return it == modelNet.end() ? nullptr : std::static_pointer_cast<T>(it->second);
     }
 
-    // Loads every configuration proxy in order; DataReady turns true only when all of them loaded.
+    // Loads every configuration proxy in order; DataReady turns true only when all of them loaded and none
+    // was damaged.
     void ReadLocalFile() override;
     // The match proxy's save does nothing yet, so `done` never runs.
     void asyncSavePlayer(std::function<void()> done) override;
@@ -75,7 +77,7 @@ class DataCore : public ZtCore::IDataCore {
     // Each configuration proxy with its record count, in load order.
     std::vector<ProxyReport> proxyReport() const;
 
-    const std::shared_ptr<BaseData>& engCfg() const { return engCfg_; }
+    const std::shared_ptr<const EngineCfg>& engCfg() const { return engCfg_; }
     int abVer() const { return abVersion_ && !variantOf ? abVersion_->kindOfVersion() : abVer_; }
     ABVersion* abVersion() const { return abVersion_.get(); }
     bool DataReady() const override { return dataReady_.load(); }
@@ -93,7 +95,7 @@ class DataCore : public ZtCore::IDataCore {
 
     Registry modelCfg, modelBoth;
     std::unordered_map<std::type_index, std::shared_ptr<void>> modelNet;
-    std::shared_ptr<BaseData> engCfg_;
+    std::shared_ptr<const EngineCfg> engCfg_;
     int abVer_ = 0;
     std::unique_ptr<ABVersion> abVersion_;
     // Written by the worker thread that loads the tables, read on the main thread.

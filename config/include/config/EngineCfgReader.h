@@ -20,7 +20,8 @@ class EngineCfgReader {
     void ReadCfg(engine::Component* worker, Done ReadFinished);
 
     static std::string cfgPath();
-    // Parses the text; null (with the reason logged) when it is not an engine configuration.
+    // Parses the JSON value at the start of the text (what follows it, such as the bundle manifest, is not
+    // read); null (with the reason logged) when it is not an engine configuration.
     static std::shared_ptr<EngineCfg> Parse(const std::string& text, const std::string& path);
 
   private:

@@ -75,6 +75,7 @@ class KVConfigBase : public ConfigBase {
         } catch (const std::exception& e) {
             engine::Debug::LogError("Damaged config table: " + full + ": line " + std::to_string(lineNo) +
                                     ": " + e.what());
+            damaged_ = true;
             return false;
         }
         for (auto& r : rows) {

@@ -54,6 +54,7 @@ class KVProtoBase : public ConfigBase {
             }
         } catch (const std::exception& e) {
             engine::Debug::LogError("Damaged config table: " + full + ": " + e.what());
+            damaged_ = true;
             return;
         }
         for (auto& r : records) {

@@ -1,12 +1,9 @@
-// Bases of the plain data records and of the JSON rows of the keyed JSON tables.
+// The base of the JSON rows of the keyed JSON tables; plain records derive from BaseData.
 #pragma once
 
-namespace Zt::Data {
+#include "frame/core/BaseData.h"
 
-class BaseData {
-  public:
-    virtual ~BaseData() = default;
-};
+namespace Zt::Data {
 
 template <class K>
 class UniqueBaseData : public BaseData {

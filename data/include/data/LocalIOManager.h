@@ -28,8 +28,10 @@ class LocalIOManager {
     std::string baseNonAccountPath;
     std::string baseAccountPath;
 
-  private:
+    // Where the object's file lies (its device or account folder).
     std::string PathOf(const DataObject& object) const;
+
+  private:
     SharedPrefs store_;
 };
 

@@ -85,7 +85,8 @@ class Player {
     const data::Weapon* GetCommonWeaponByOriginalId(int32_t originalId) const;
     int32_t SetDefaultWeaponDirectly(data::WeaponType weaponType);
     void SetWeaponOwn(int32_t weaponId);
-    int32_t GetWeaponInUse(data::WeaponType) const { return -1; }
+    // The weapon in use for the type, from the record's weaponsInUse map; -1 when the type has none.
+    int32_t GetWeaponInUse(data::WeaponType type) const;
     void SetWeaponInStock(int32_t) {}
     bool IsWeaponInactive(int32_t) const { return false; }
 

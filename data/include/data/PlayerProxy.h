@@ -53,9 +53,6 @@ enum class MuteType : int { None = 0, BG = 1, SoundEff = 2, ALL = 3 };
 
 class PlayerProxy : public IModelNetwork {
   public:
-    // Whether the sound controller has the sound switched off; the sound service sets it. Unset reads as on.
-    static inline std::function<bool()> soundOff;
-
     void create(int32_t arm, int32_t bow, int32_t crosshair, int32_t arrow, int32_t field, Hand whichhand,
                 GameMode gmode, GameType gType);
     PlayerParameter param() const { return _param; }
@@ -66,6 +63,7 @@ class PlayerProxy : public IModelNetwork {
     void changeParam();
     int32_t maxLevelPractice() const;
     void setMaxLevelPractice(int32_t value);
+    // ALL while the sound controller has the sound switched off, else None.
     MuteType muteType() const;
     int32_t maxlevel() const { return 1; }
     void setMaxlevel(int32_t) {}

@@ -37,6 +37,11 @@ class SaveManager : public MorlenSingleton<SaveManager> {
     // Drops the open file and the records (tests and engine resets).
     void ResetForTest();
 
+    // The sound service's on switch is the stored global configuration's isSoundOn from now on: read as it
+    // stands, stored at once when switched. Uninstall returns the service to its switch in memory.
+    static void InstallSoundSwitch();
+    static void UninstallSoundSwitch();
+
     std::unique_ptr<engine::SaveFile> file;
     PlayerConfig playerConfig;
     GlobalConfig globalConfig;

@@ -3,8 +3,8 @@
 
 #include <functional>
 #include <memory>
-
-#include "engine/Event.h"
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -13,6 +13,8 @@ class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
     virtual ~AsyncOperation() = default;
 
     bool isDone() const { return done_; }
+    // Why the operation failed once it is done; empty when it succeeded.
+    const std::string& error() const { return error_; }
     float progress() const { return progress_; }
     // While false, a scene load stops at progress 0.9 and does not activate.
     bool allowSceneActivation = true;
@@ -22,6 +24,8 @@ class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
 
     // Starts an operation that takes `frames` frames; `finish` runs when it completes.
     static std::shared_ptr<AsyncOperation> Start(int frames, std::function<void()> finish);
+    // An operation that completes in the next frame with `error`, so that waiting callers still resume.
+    static std::shared_ptr<AsyncOperation> Fail(std::string error);
 
   protected:
     friend class AsyncOperations;
@@ -36,8 +40,9 @@ class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
 
   private:
     bool done_ = false;
+    std::string error_;
     float progress_ = 0.0f;
-    Event<AsyncOperation&> completed_;
+    std::vector<std::function<void(AsyncOperation&)>> completed_;
 };
 
 // The pending operations, advanced once per frame by the frame loop.

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Connection.h"
+
 namespace engine {
 
 enum class LogType { Log, Warning, Error, Exception };
@@ -29,6 +31,9 @@ class Debug {
     // Where log lines go when nothing captures them. The default writes to standard error.
     using Sink = std::function<void(const LogEntry&)>;
     static void SetSink(Sink sink);
+    // Sends the lines to `sink` instead while the connection lasts; the latest redirect wins, and when it
+    // goes the one before it (or the sink) takes the lines again.
+    static Connection Redirect(Sink sink);
     // Drawing helpers of the platform; nothing draws here.
     template <class... A>
     static void DrawLine(A&&...) {}

@@ -18,4 +18,23 @@ void SetDurableWriteObserver(void (*observer)(const std::string& path));
 // The whole file; false when it can't be read (`missing` tells a file that is not there).
 bool ReadWholeFile(const std::string& path, std::string& out, bool& missing);
 
+// Save files keep a digest of their bytes beside them ("<path>.digest"), so that damage which still parses
+// is recognised. A file without a digest was written before digests (or cut off between the file and its
+// digest): it is taken as it is and given one.
+std::string DigestPath(const std::string& path);
+enum class DigestCheck { Match, Mismatch, None };
+DigestCheck CheckDigest(const std::string& path, const std::string& contents);
+bool WriteDigest(const std::string& path, const std::string& contents, std::string& error);
+
+// DurableWrite with the digest: the old digest goes first, then the file, then its new digest.
+bool DurableWriteDigested(const std::string& path, const std::string& contents, std::string& error);
+
+enum class CheckedRead { Good, NoDigest, Mismatch, Missing, Unreadable };
+// Reads the whole file and checks it against its digest; `out` holds the bytes unless Missing/Unreadable.
+CheckedRead ReadChecked(const std::string& path, std::string& out);
+const char* ToString(CheckedRead r);
+
+// Makes the file and its digest the copy at `copyPath` (the digest moves first).
+void KeepAsCopy(const std::string& path, const std::string& copyPath);
+
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Connection.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -88,6 +89,12 @@ class Messenger {
     }
     // Removing an id that is not there does nothing.
     static void RemoveListener(const std::string& channel, int id);
+    // As AddListener, but the listener stays only while the returned connection does.
+    template <class F>
+    static Connection Listen(const std::string& channel, F&& callback) {
+        int id = AddListener(channel, std::forward<F>(callback));
+        return ConnectionOf(channel, id);
+    }
 
     // Calls every listener of the channel present when the broadcast starts; one removed meanwhile is
     // skipped, one added meanwhile waits for the next broadcast. Nothing happens on a channel nobody
@@ -148,6 +155,9 @@ class Messenger {
 
     static int AddErased(const std::string& channel, std::type_index sig, SignatureText sigText,
                          std::shared_ptr<void> fn);
+    static bool StillListening(const std::string& channel, int id);
+    struct ListenerLink;
+    static Connection ConnectionOf(const std::string& channel, int id);
 };
 
 }  // namespace engine

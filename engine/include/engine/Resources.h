@@ -59,6 +59,8 @@ class Resources {
     static void RegisterFactory(const std::string& path, std::function<std::shared_ptr<Object>()> factory);
     static void Unregister(const std::string& path);
     static bool Exists(const std::string& path);
+    // The path an asset is registered under; empty for one that is not registered.
+    static std::string PathOf(const Object* asset);
 
     // Null for a path that has nothing, or something of another type.
     static Object* Load(const std::string& path);

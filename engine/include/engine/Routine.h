@@ -1,7 +1,7 @@
 // Stepwise routines as C++20 coroutines. A routine body `co_yield`s the wait it needs:
 //   co_yield nullptr;                         next frame
-//   co_yield 3;  co_yield 0.5f;               a whole number or a float (the engine waits one frame; the
-//                                             game's own scheduler reads them as frames and seconds)
+//   co_yield 3;  co_yield 0.5f;               a whole number or a float: one frame (routines of the game's
+//                                             own scheduler are a type of their own, where they count)
 //   co_yield engine::WaitFrames{3};           three frames
 //   co_yield engine::WaitForSeconds{0.5f};    scaled game time (a time scale of 0 freezes it)
 //   co_yield engine::WaitForSecondsRealtime{1};

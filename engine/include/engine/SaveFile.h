@@ -1,7 +1,7 @@
 // A key-value file of typed records. Records are any type with nlohmann-json to_json / from_json; each is
 // kept with its type name, and loading it as another type fails. Store and Delete change the records in
-// memory; Sync writes every record (atomically). A damaged file opens as empty and is only replaced by the
-// next Sync.
+// memory; Sync writes every record (atomically, with its digest beside it). A damaged file, or one that does
+// not match its digest, opens as empty and is only replaced by the next Sync.
 #pragma once
 
 #include <map>

@@ -43,7 +43,8 @@ class SceneManager {
     // Loads at once. An unknown name logs an error and changes nothing.
     static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     // Loads over frames: progress rises each frame to 0.9, then the scene activates (when allowed) and the
-    // operation is done. Null for an unknown name.
+    // operation is done. An unknown name is logged and its operation completes in the next frame with an
+    // error, loading nothing.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);

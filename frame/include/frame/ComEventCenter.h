@@ -2,12 +2,14 @@
 // adding by a broadcast of that type on the calling thread.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <vector>
 
+#include "engine/Connection.h"
 #include "engine/Object.h"
 #include "frame/ComEventTypeEnum.h"
 #include "frame/EventCallBack.h"
@@ -39,17 +41,15 @@ class ComEventCenter {
             throw engine::Exception(Format(
                 "移除监听错误：尝试为事件{0}移除不同类型的委托，当前委托类型为{1}，要移除的委托类型为{2}",
                 eventType, it->second->typeName(), TypeName<A...>()));
-        auto next = std::make_shared<Delegate<A...>>(static_cast<const Delegate<A...>&>(*it->second));
-        for (auto r = next->calls.rbegin(); r != next->calls.rend(); ++r) {
-            if (*r == callBack) {
-                next->calls.erase(std::next(r).base());
-                break;
-            }
-        }
-        if (next->calls.empty())
-            table.erase(it);
-        else
-            it->second = std::move(next);
+        Erase(it, callBack);
+    }
+
+    // As AddListener, and the callback is taken off again when the connection goes. As with RemoveListener,
+    // a callback taken off during a broadcast still hears that one.
+    template <class... A>
+    static engine::Connection Listen(ComEventTypeEnum eventType, EventCallBack<A...> callBack) {
+        AddListener(eventType, callBack);
+        return engine::Connection(std::make_shared<Link<A...>>(eventType, std::move(callBack)));
     }
 
     // Listeners added or removed by a callback take effect from the next broadcast.
@@ -91,4 +91,49 @@ class ComEventCenter {
     // A null entry is a type with no callback.
     using EventTable = std::map<ComEventTypeEnum, std::shared_ptr<const DelegateBase>>;
     static EventTable& Table();
+    // Renewed when the table is cleared, so connections made before take nothing off the new table.
+    static std::weak_ptr<void> TableLife();
+
+    // Takes the last copy of the callback off the entry.
+    template <class... A>
+    static void Erase(EventTable::iterator it, const EventCallBack<A...>& callBack) {
+        auto next = std::make_shared<Delegate<A...>>(static_cast<const Delegate<A...>&>(*it->second));
+        for (auto r = next->calls.rbegin(); r != next->calls.rend(); ++r) {
+            if (*r == callBack) {
+                next->calls.erase(std::next(r).base());
+                break;
+            }
+        }
+        if (next->calls.empty())
+            Table().erase(it);
+        else
+            it->second = std::move(next);
+    }
+    template <class... A>
+    static const Delegate<A...>* EntryOf(ComEventTypeEnum eventType) {
+        auto it = Table().find(eventType);
+        if (it == Table().end() || !it->second || it->second->type() != typeid(EventCallBack<A...>))
+            return nullptr;
+        return static_cast<const Delegate<A...>*>(it->second.get());
+    }
+
+    template <class... A>
+    struct Link : engine::ConnectionLink {
+        Link(ComEventTypeEnum t, EventCallBack<A...> c)
+            : type(t), callBack(std::move(c)), table(TableLife()) {}
+        ComEventTypeEnum type;
+        EventCallBack<A...> callBack;
+        std::weak_ptr<void> table;
+
+      protected:
+        void OnDisconnect() override {
+            if (table.expired() || !EntryOf<A...>(type)) return;
+            Erase(Table().find(type), callBack);
+        }
+        bool SourceAlive() const override {
+            if (table.expired()) return false;
+            const Delegate<A...>* d = EntryOf<A...>(type);
+            return d && std::find(d->calls.begin(), d->calls.end(), callBack) != d->calls.end();
+        }
+    };
 };

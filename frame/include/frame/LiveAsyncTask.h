@@ -21,7 +21,7 @@ class LiveAsyncTask : public LiveSingleton<LiveAsyncTask> {
     void QueueOnMainThread(Action action);
     void QueueOnMainThread(Action action, float delaySeconds);
     // The routine first runs at the next update. Null for an empty routine.
-    std::shared_ptr<Framework::RoutineNode> addRoutine(engine::Routine routine);
+    std::shared_ptr<Framework::RoutineNode> addRoutine(Framework::SchedulerRoutine routine);
 
     void OnAwake() override;
     void Update() override;

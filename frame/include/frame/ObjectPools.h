@@ -40,14 +40,15 @@ class ObjectPools : public engine::Component {
 
   private:
     engine::GameObject* TakePooled(int blueprintId, engine::Transform* parent);
-    static void SceneUnloaded(int handlerId);
+    static void SceneUnloaded();
 
     inline static engine::Ref<ObjectPools> s_Instance;
     inline static bool s_Initialized = false;
+    // Made when the pool is disabled and kept by the class: it must still run once the pool is gone.
+    inline static engine::Connection s_sceneUnloaded;
 
     std::map<int, std::vector<engine::Ref<engine::GameObject>>> m_SceneObjectPool;
     std::map<int, int> m_InstantID2BlueprintIDDict;
-    int sceneUnloadedHandler_ = 0;
 };
 
 }  // namespace tarnix

@@ -1,6 +1,7 @@
 // The scene object on which the invoker runs its routines; it survives scene loads, its routines do not.
 #pragma once
 
+#include "engine/Connection.h"
 #include "engine/GameObject.h"
 
 namespace tarnix {
@@ -11,7 +12,7 @@ class RoutineInvokerHolder : public engine::Component {
     void OnDestroy() override;
 
   private:
-    int sceneLoadedHandler_ = 0;
+    engine::Connections sceneLoaded_;
 };
 
 }  // namespace tarnix

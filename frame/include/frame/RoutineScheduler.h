@@ -1,6 +1,7 @@
 // The game's own stepper of routines, driven by the main-thread queue with the frame number and game time.
-// Yields: nothing or a whole number n waits n frames (nothing counts as 1), a float waits that many seconds,
-// a node waits until it has finished, an asset-bundle load request waits for nothing; anything else fails.
+// Its routines are SchedulerRoutine, whose yields are only the waits below (others do not compile): nothing
+// or a whole number n waits n frames (nothing counts as 1), a float waits that many seconds, a node waits
+// until it has finished, an asset-bundle load request waits for nothing.
 #pragma once
 
 #include <memory>
@@ -19,7 +20,7 @@ class RoutineScheduler {
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
     // Adds a node for the routine; it first runs at the next step. Null for an empty routine.
-    std::shared_ptr<RoutineNode> AddRoutine(engine::Routine routine);
+    std::shared_ptr<RoutineNode> AddRoutine(SchedulerRoutine routine);
     void UpdateAllRoutines(int frame, float time);
     void StopAllRoutines();
     bool HasRoutines() const { return first != nullptr; }

@@ -5,14 +5,16 @@
 #include <string>
 
 #include "frame/MorlenSingleton.h"
+#include "services/ServiceSettings.h"
 
 namespace tarnix {
 
 class AdjuestHelper : public morlen::MorlenSingleton<AdjuestHelper> {
   public:
-    static inline const std::string EVT_LEVEL_START = "x4r7hn";
-    static inline const std::string EVT_LEVEL_END = "pubvca";
-    static inline const std::string EVT_GAME_DURATION = "qowmzt";
+    // The defaults of the attribution settings (ServiceSettings), which the events use.
+    static inline const std::string EVT_LEVEL_START = ServiceSettings{}.attributionLevelStart;
+    static inline const std::string EVT_LEVEL_END = ServiceSettings{}.attributionLevelEnd;
+    static inline const std::string EVT_GAME_DURATION = ServiceSettings{}.attributionGameDuration;
     static constexpr float MaxDuration = 60.0f;
     static inline const std::string GAME_DURATION_KEY = "PLAYING_DURATION";
 

@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Shader.h"
 #include "engine/rendering/Texture.h"
@@ -57,6 +58,40 @@ TEST(AbFile, EveryKindReadsBackAsWritten) {
     EXPECT_EQ(b->GetAllScenePaths(), std::vector<std::string>{"Assets/Scenes/Bake_Harbour.scene"});
     EXPECT_EQ(b->LoadAsset<engine::AudioClip>("note"), nullptr);  // another type
     engine::Resources::Unregister("Blueprints/Bow/longbow");
+}
+
+// The bundle carries the blueprint file itself: nothing is registered in code, and a bad one is left out
+// of the bundle with its place reported while the rest of the bundle loads.
+TEST(AbFile, ABundlesBlueprintIsBuiltFromTheBundlesBytes) {
+    ASSERT_TRUE(Zt::Loader::AbWriter()
+                    .BlueprintFile("crossbow",
+                                   "name: crossbow\n"
+                                   "components:\n"
+                                   "  - BoxCollider: { size: [1, 2, 3] }\n"
+                                   "children:\n"
+                                   "  - name: String\n"
+                                   "  - name: Bolt\n"
+                                   "    transform: { localPosition: [0, 0, 0.5] }\n")
+                    .BlueprintFile("broken", "name: broken\ncomponents:\n  - NoSuchThing:\n")
+                    .Text("note", "kept")
+                    .Write(Path("weapons.ab")));
+    Zt::Loader::AbReader::Install();
+    engine::LogCapture log;
+    engine::AssetBundle* b = engine::AssetBundle::LoadFromFile(Path("weapons.ab"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_FALSE(engine::Resources::Exists("crossbow"));
+    auto* bp = b->LoadAsset<engine::Blueprint>("crossbow");
+    ASSERT_NE(bp, nullptr);
+    engine::GameObject* bow = engine::Instantiate(bp);
+    EXPECT_EQ(bow->name(), "crossbow(Clone)");
+    ASSERT_NE(bow->GetComponent<engine::BoxCollider>(), nullptr);
+    EXPECT_EQ(bow->GetComponent<engine::BoxCollider>()->size(), (engine::Vector3{1, 2, 3}));
+    ASSERT_NE(bow->transform().Find("Bolt"), nullptr);
+    EXPECT_EQ(bow->transform().Find("Bolt")->localPosition(), (engine::Vector3{0, 0, 0.5f}));
+    EXPECT_EQ(b->LoadAsset("broken"), nullptr);
+    EXPECT_NE(b->LoadAsset<engine::TextAsset>("note"), nullptr);
+    EXPECT_TRUE(log.Contains(Path("weapons.ab") + ":broken:3: unknown component type \"NoSuchThing\""))
+        << log.messages(engine::LogType::Error).size();
 }
 
 TEST(AbFile, UnreadableFilesGiveNullWithALogLine) {

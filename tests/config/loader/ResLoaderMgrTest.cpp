@@ -345,6 +345,41 @@ TEST_F(LoaderTest, BundleSceneLoads) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Bake_Garage");
 }
 
+TEST_F(LoaderTest, ASceneThatDoesNotExistCompletesWithTheFailureLogged) {
+    // A bundle that names a scene nobody has.
+    Zt::Loader::AbWriter().Scene("Assets/Scenes/Bake_Nowhere.scene").Write(bundlePath("Field/stale"));
+    std::vector<std::string> jumps;
+    ResLoaderMgr::SetSceneJump(
+        [&](const std::string& from, const std::string& to) { jumps.push_back(from + ">" + to); });
+    struct Case {
+        const char* name;
+        int mode;
+        bool withProgress;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"Nowhere", 4, false, "scene(Nowhere) load failed: Scene 'Nowhere' does not exist"},
+        {"Nowhere", 4 | 16, true, "scene(Nowhere) load failed: Scene 'Nowhere' does not exist"},
+        {"Field/stale", 24, false, "scene(Field/stale) load failed: Scene 'Bake_Nowhere' does not exist"},
+        {"Field/stale", 24, true, "scene(Field/stale) load failed: Scene 'Bake_Nowhere' does not exist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.withProgress ? " with progress" : ""));
+        engine::SceneManager::LoadScene("Shoot");
+        engine::LogCapture log;
+        std::vector<std::string> done;
+        ResLoaderMgr::SceneProgress progress;
+        if (c.withProgress) progress = [](const std::string&, float) {};
+        mgr->LoadSceneAsync(c.name, c.mode, progress, [&](const std::string& n) { done.push_back(n); });
+        engine::Application::StepFrames(6);
+        EXPECT_EQ(done, std::vector<std::string>{c.name});
+        EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Shoot");
+        EXPECT_EQ(engine::SceneManager::sceneCount(), 1);
+    }
+    EXPECT_TRUE(jumps.empty());  // no scene was entered
+}
+
 TEST(LoaderNames, FlagsAndNames) {
     struct Case {
         int mode;

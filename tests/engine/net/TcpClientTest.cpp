@@ -14,16 +14,17 @@ using nettest::RawListener;
 struct Transcript {
     std::vector<std::string> events;
     bool onMainThread = true;
+    engine::Connections heard;
     void Attach(TcpClient& c) {
         auto main = std::this_thread::get_id();
         auto mark = [this, main](std::string e) {
             onMainThread = onMainThread && std::this_thread::get_id() == main;
             events.push_back(std::move(e));
         };
-        c.onConnected.Add([mark] { mark("connected"); });
-        c.onReceived.Add([mark](const std::string& t) { mark("text:" + t); });
-        c.onClosed.Add([mark] { mark("closed"); });
-        c.onError.Add([mark](const std::string&) { mark("error"); });
+        heard += c.onConnected.Add([mark] { mark("connected"); });
+        heard += c.onReceived.Add([mark](const std::string& t) { mark("text:" + t); });
+        heard += c.onClosed.Add([mark] { mark("closed"); });
+        heard += c.onError.Add([mark](const std::string&) { mark("error"); });
     }
 };
 

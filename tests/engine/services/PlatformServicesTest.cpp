@@ -17,19 +17,22 @@ void Frames(int n) {
 // What the game would hear from the ad SDK, in order.
 struct AdEars {
     std::vector<std::string> heard;
+    Connections ears;
     explicit AdEars(AdMediation& a) {
-        a.onRewardedVideoAvailabilityChanged.Add(
+        ears += a.onRewardedVideoAvailabilityChanged.Add(
             [this](bool on) { heard.push_back(on ? "available" : "unavailable"); });
-        a.onRewardedVideoOpened.Add([this] { heard.push_back("opened"); });
-        a.onRewardedVideoRewarded.Add([this](const std::string& p) { heard.push_back("rewarded:" + p); });
-        a.onRewardedVideoShowFailed.Add([this](const AdError&) { heard.push_back("showFailed"); });
-        a.onRewardedVideoClosed.Add([this] { heard.push_back("closed"); });
-        a.onInterstitialReady.Add([this] { heard.push_back("iReady"); });
-        a.onInterstitialLoadFailed.Add([this](const AdError&) { heard.push_back("iLoadFailed"); });
-        a.onInterstitialShowSucceeded.Add([this] { heard.push_back("iShown"); });
-        a.onInterstitialShowFailed.Add([this](const AdError&) { heard.push_back("iShowFailed"); });
-        a.onInterstitialClosed.Add([this] { heard.push_back("iClosed"); });
-        a.onImpression.Add([this](const ImpressionData& d) { heard.push_back("impression:" + d.placement); });
+        ears += a.onRewardedVideoOpened.Add([this] { heard.push_back("opened"); });
+        ears +=
+            a.onRewardedVideoRewarded.Add([this](const std::string& p) { heard.push_back("rewarded:" + p); });
+        ears += a.onRewardedVideoShowFailed.Add([this](const AdError&) { heard.push_back("showFailed"); });
+        ears += a.onRewardedVideoClosed.Add([this] { heard.push_back("closed"); });
+        ears += a.onInterstitialReady.Add([this] { heard.push_back("iReady"); });
+        ears += a.onInterstitialLoadFailed.Add([this](const AdError&) { heard.push_back("iLoadFailed"); });
+        ears += a.onInterstitialShowSucceeded.Add([this] { heard.push_back("iShown"); });
+        ears += a.onInterstitialShowFailed.Add([this](const AdError&) { heard.push_back("iShowFailed"); });
+        ears += a.onInterstitialClosed.Add([this] { heard.push_back("iClosed"); });
+        ears += a.onImpression.Add(
+            [this](const ImpressionData& d) { heard.push_back("impression:" + d.placement); });
     }
 };
 
@@ -109,7 +112,7 @@ TEST(LocalAds, LoadsThatFailOrNeverAnswerAndBanners) {
     EXPECT_FALSE(ads.bannerVisible());
     EXPECT_EQ(ServiceLog::Lines("ads"),
               (std::vector<std::string>{
-                  "ads.Init(appkey, )", "ads.ShowRewardedVideo(x)", "ads.LoadInterstitial()",
+                  "ads.Init((set), )", "ads.ShowRewardedVideo(x)", "ads.LoadInterstitial()",
                   "ads.ShowInterstitial(start)", "ads.LoadInterstitial()", "ads.ShowInterstitial(start)",
                   "ads.LoadBanner(Bottom, BANNER)", "ads.HideBanner()", "ads.DisplayBanner()",
                   "ads.DestroyBanner()", "ads.DisplayBanner()"}));
@@ -118,13 +121,15 @@ TEST(LocalAds, LoadsThatFailOrNeverAnswerAndBanners) {
 TEST(LocalStore, PurchasesBoughtCancelledFailedAndOwned) {
     LocalStoreBridge& store = *PlatformServices::localStore();
     std::vector<std::string> heard;
-    store.onInitialized.Add([&](bool ok, const std::string&) { heard.push_back(ok ? "ready" : "noStore"); });
-    store.onPurchase.Add([&](const std::string& sku, PurchaseResult r, const std::string&) {
+    Connections ears;
+    ears += store.onInitialized.Add(
+        [&](bool ok, const std::string&) { heard.push_back(ok ? "ready" : "noStore"); });
+    ears += store.onPurchase.Add([&](const std::string& sku, PurchaseResult r, const std::string&) {
         heard.push_back(sku + (r == PurchaseResult::Bought      ? ":bought"
                                : r == PurchaseResult::Cancelled ? ":cancelled"
                                                                 : ":failed"));
     });
-    store.onOwnedProducts.Add([&](const std::vector<OwnedProduct>& owned) {
+    ears += store.onOwnedProducts.Add([&](const std::vector<OwnedProduct>& owned) {
         std::string s = "owned:";
         for (auto& p : owned) s += p.sku + ";";
         heard.push_back(s);
@@ -147,7 +152,7 @@ TEST(LocalStore, PurchasesBoughtCancelledFailedAndOwned) {
     LocalStoreBridge& dead = *PlatformServices::localStore();
     dead.initSucceeds = false;
     PurchaseResult got = PurchaseResult::Bought;
-    dead.onPurchase.Add([&](const std::string&, PurchaseResult r, const std::string&) { got = r; });
+    ears += dead.onPurchase.Add([&](const std::string&, PurchaseResult r, const std::string&) { got = r; });
     dead.Init("");
     Frames(2);
     dead.StartPurchase("coins_1", "");
@@ -202,12 +207,15 @@ TEST(LocalAnalytics, DependencyStatusEventsAndLevels) {
 
     LocalAttribution& adj = *PlatformServices::localAttribution();
     std::string link;
-    adj.onDeepLink.Add([&](const std::string& u) { link = u; });
+    auto deepLinks = adj.onDeepLink.Add([&](const std::string& u) { link = u; });
     adj.TrackEvent("abc123", {{"uid", "42"}});
     adj.SimulateDeepLink("skarnwell://gift");
     Frames(2);
     EXPECT_EQ(link, "skarnwell://gift");
-    EXPECT_TRUE(ServiceLog::Contains("attribution.TrackEvent(abc123, uid=42)"));
+    // The token stays out of the transcript; the stand-in keeps it for the test.
+    EXPECT_TRUE(ServiceLog::Contains("attribution.TrackEvent((set), uid=42)"));
+    ASSERT_FALSE(adj.tracked().empty());
+    EXPECT_EQ(adj.tracked().back().token, "abc123");
 }
 
 TEST(LocalSocial, InitCompletesOrNeverAndVisibility) {

@@ -142,7 +142,7 @@ TEST_F(Layout, SliderAndToggleValues) {
     srt->gameObject().AddComponent<Image>();
     auto* slider = srt->gameObject().AddComponent<Slider>();
     std::vector<float> seen;
-    slider->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+    auto heard = slider->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
     slider->setMaxValue(10);
     slider->setWholeNumbers(true);
     slider->setValue(3.6f);

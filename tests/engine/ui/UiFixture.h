@@ -24,6 +24,8 @@ class UiTest : public ::testing::Test {
     void SetUp() override { Screen::SetResolution(800, 600); }
     void TearDown() override { Screen::SetResolution(1080, 1920); }
 
+    engine::Connections listeners;
+
     static Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0) {
         GameObject* g = GameObject::Create<RectTransform>(name);
         auto* c = g->AddComponent<Canvas>();
@@ -39,12 +41,12 @@ class UiTest : public ::testing::Test {
         rt->setAnchoredPosition(center);
         return rt;
     }
-    static Button* MakeButton(const std::string& name, Transform& parent, Vector2 center, Vector2 size,
-                              int* clicks = nullptr) {
+    Button* MakeButton(const std::string& name, Transform& parent, Vector2 center, Vector2 size,
+                       int* clicks = nullptr) {
         RectTransform* rt = MakeRect(name, parent, center, size);
         rt->gameObject().AddComponent<Image>();
         auto* b = rt->gameObject().AddComponent<Button>();
-        if (clicks) b->onClick.AddListener([clicks] { ++*clicks; });
+        if (clicks) listeners += b->onClick.AddListener([clicks] { ++*clicks; });
         return b;
     }
     // Screen point of a canvas point on an unscaled canvas: the canvas centre is the screen centre.

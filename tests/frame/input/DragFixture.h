@@ -41,6 +41,7 @@ class DragTest : public ::testing::Test {
     using DragProcessor = Zt::Util::DragProcessor;
 
     std::vector<DragEvent> log;
+    engine::Connections bound;
 
     void OnStart(Vector3 p) { log.push_back({'s', p}); }
     void OnDragging(Vector3 p) { log.push_back({'d', p}); }
@@ -51,9 +52,9 @@ class DragTest : public ::testing::Test {
 
     // Binds the log straight to the processor's events.
     void BindLog() {
-        DragProcessor::OnDragStart.Add([this](Vector3 p) { OnStart(p); });
-        DragProcessor::OnDragging.Add([this](Vector3 p) { OnDragging(p); });
-        DragProcessor::OnDragEnd.Add([this](Vector3 p) { return OnEnd(p); });
+        bound += DragProcessor::OnDragStart.Add([this](Vector3 p) { OnStart(p); });
+        bound += DragProcessor::OnDragging.Add([this](Vector3 p) { OnDragging(p); });
+        bound += DragProcessor::OnDragEnd.Add([this](Vector3 p) { return OnEnd(p); });
     }
 
     template <class T = DragProcessor>

@@ -38,7 +38,7 @@ TEST_F(DragTest, DragStartsMovesAndEndsWithTheLastPosition) {
         BindLog();
         DragProcessor::IsActivated = true;
         Vector3 startSeenAtEnd{-1, -1, -1};
-        DragProcessor::OnDragEnd.Add([&](Vector3) {
+        bound += DragProcessor::OnDragEnd.Add([&](Vector3) {
             startSeenAtEnd = DragProcessor::DragStartPos;
             return MoveEndStatus::None;
         });
@@ -213,10 +213,10 @@ TEST(ResultEventTest, GivesTheLastResultAndSkipsHandlersRemovedMeanwhile) {
     EXPECT_EQ(ev.Invoke(1), MoveEndStatus::None);
 
     std::vector<int> calls;
-    int second = 0;
-    ev.Add([&](int v) {
+    engine::Connection second;
+    auto first = ev.Add([&](int v) {
         calls.push_back(v);
-        ev.Remove(second);
+        second.disconnect();
         return MoveEndStatus::Loosing;
     });
     second = ev.Add([&](int v) {
@@ -226,7 +226,7 @@ TEST(ResultEventTest, GivesTheLastResultAndSkipsHandlersRemovedMeanwhile) {
     EXPECT_EQ(ev.Invoke(3), MoveEndStatus::Loosing);
     EXPECT_EQ(calls, std::vector<int>{3});
 
-    ev.Add([](int) { return MoveEndStatus::Canceling; });
+    auto third = ev.Add([](int) { return MoveEndStatus::Canceling; });
     EXPECT_EQ(ev.Invoke(4), MoveEndStatus::Canceling);
     EXPECT_EQ(ev.size(), 2u);
 }

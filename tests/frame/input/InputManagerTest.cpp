@@ -57,7 +57,7 @@ TEST_F(InputManagerTest, SetEventAgainReplacesTheBindings) {
 TEST_F(InputManagerTest, ClearSwitchesDraggingOffAndUnbindsOnlyItsOwnHandlers) {
     auto* m = AddProcessor<InputManager>();
     int othersCalls = 0;
-    DragProcessor::OnDragStart.Add([&](Vector3) { ++othersCalls; });
+    auto others = DragProcessor::OnDragStart.Add([&](Vector3) { ++othersCalls; });
     Bind(m);
     m->Clear();
     EXPECT_FALSE(DragProcessor::IsActivated);

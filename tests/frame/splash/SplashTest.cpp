@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Blueprints.h"
 #include "engine/Messenger.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -10,9 +11,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "frame/FrameComponentTypes.h"
 #include "frame/mvc/Facade.h"
 #include "frame/sound/SoundFixture.h"
-#include "frame/splash/SplashBlueprints.h"
 #include "frame/splash/SplashHooks.h"
 #include "frame/splash/SplashMediator.h"
 #include "frame/splash/SplashView.h"
@@ -51,9 +52,10 @@ class Splash : public soundtest::SoundTest {
         for (const char* p :
              {"UnPack/QuitRootPaneNew", "UnPack/Dungeon/KpLoadingRoot", "UnPack/Dungeon/PausePanelKP"})
             engine::Resources::RegisterBlueprint(p, [](engine::GameObject&) {});
-        engine::Messenger::AddListener(
+        heard += engine::Messenger::Listen(
             "UI_OPEN", [this](tarnix::UIEnum kind) { opened.push_back(static_cast<int>(kind)); });
-        engine::Messenger::AddListener("ENTER_BATTLE_SCENE", [this] { log.push_back("ENTER_BATTLE_SCENE"); });
+        heard +=
+            engine::Messenger::Listen("ENTER_BATTLE_SCENE", [this] { log.push_back("ENTER_BATTLE_SCENE"); });
 
         view = engine::GameObject::Create<engine::RectTransform>("KpLoginPanel");
         auto* v = view->AddComponent<SplashView>();
@@ -96,6 +98,7 @@ class Splash : public soundtest::SoundTest {
     bool tutorialGroup = false;
     std::vector<std::string> log;
     std::vector<int> opened;
+    engine::Connections heard;
     std::function<void(bool)> pendingLoad;
 };
 
@@ -224,7 +227,10 @@ TEST_F(Splash, DirectBattleEntryHonoursTheGuard) {
 
 namespace {
 TEST_F(Splash, TheLoginPanelTemplatePressedThroughTheUi) {
-    SplashBlueprints::Register({});
+    Zt::Framework::LinkComponentTypes();
+    // The folder also holds the game's screens, whose types the frame's tests do not link; the login
+    // panel's file must load.
+    engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
     auto* bp = engine::Resources::Load<engine::Blueprint>("UnPack/Dungeon/KpLoginPanel");
     ASSERT_NE(bp, nullptr);
     engine::GameObject* panel = engine::Instantiate(bp);

@@ -8,7 +8,8 @@
 //   "animation"      "length", optional "frameRate", "events": [{ "time", "function", "string", "int",
 //   "float" }] "material"       "shader" (a registered shader name), optional "properties": { name: number }
 //   "texture"        "width", "height"
-//   "blueprint"      "resource": the path of a blueprint registered with engine::Resources
+//   "blueprint"      the entry named after the asset holds a blueprint file (engine/Blueprints.h); without
+//                    one, "resource" names a blueprint registered with engine::Resources
 #pragma once
 
 namespace Zt::Loader::AbFormat {

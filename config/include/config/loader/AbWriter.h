@@ -21,6 +21,8 @@ class AbWriter {
                        const std::map<std::string, float>& properties = {});
     AbWriter& Texture(const std::string& name, int width, int height);
     AbWriter& Blueprint(const std::string& name, const std::string& resourcePath);
+    // A blueprint carried as its file's text.
+    AbWriter& BlueprintFile(const std::string& name, std::string fileText);
     AbWriter& Scene(const std::string& scenePath);
     // Adds a raw entry beside the indexed ones (tests of damaged files).
     AbWriter& RawEntry(const std::string& name, std::string data);

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "config/loader/ResCacheMode.h"
 #include "engine/AssetBundle.h"
 #include "engine/Routine.h"
 #include "frame/Singleton.h"
+#include "frame/loader/ResCacheMode.h"
 
 namespace Zt::Loader {
 
@@ -30,9 +30,10 @@ class ResLoaderMgr : public Singleton<ResLoaderMgr> {
 
     ResLoaderMgr();
 
-    engine::Object* Load(const std::string& file_name, const std::string& asset_name = "", int mode = 5);
+    engine::Object* Load(const std::string& file_name, const std::string& asset_name = "",
+                         int mode = NoCacheBlueprint);
     template <class T>
-    T* Load(const std::string& file_name, const std::string& asset_name = "", int mode = 5) {
+    T* Load(const std::string& file_name, const std::string& asset_name = "", int mode = NoCacheBlueprint) {
         return dynamic_cast<T*>(Load(file_name, asset_name, mode));
     }
     engine::RoutineHandle LoadAsync(const std::string& name, const std::string& asset_name, int mode,

@@ -21,7 +21,15 @@ class LocalAttribution : public Attribution, public LocalService {
     void AddGlobalCallbackParameter(const std::string& key, const std::string& value) override;
     std::string adid() override { return deviceAdid; }
 
+    // Every tracked event with its token, which the log shows only as set or not.
+    struct Tracked {
+        std::string token;
+        std::vector<std::pair<std::string, std::string>> params;
+    };
+    const std::vector<Tracked>& tracked() const { return tracked_; }
+
   private:
+    std::vector<Tracked> tracked_;
     std::vector<std::pair<std::string, std::string>> global_;
 };
 

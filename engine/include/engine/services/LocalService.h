@@ -22,6 +22,8 @@ class LocalService {
     int replyFrames = 1;
 
   protected:
+    // Keys and tokens go to the log only as whether they are set.
+    static std::string Masked(const std::string& secret) { return secret.empty() ? "(not set)" : "(set)"; }
     void Record(const std::string& method, std::vector<std::string> args = {}) const {
         ServiceLog::Record(service_, method, std::move(args));
     }

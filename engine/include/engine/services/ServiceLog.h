@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Event.h"
+
 namespace engine {
 
 struct ServiceCall {
@@ -26,8 +28,8 @@ class ServiceLog {
     static bool Contains(const std::string& line);
     static void Print(std::ostream& out);
     static void Clear();
-    // Also hands each call on as it is made (the host prints them as they come).
-    static void SetSink(std::function<void(const ServiceCall&)> sink);
+    // Also hands each call on as it is made, while the connection lasts (the host prints them as they come).
+    static Connection Watch(std::function<void(const ServiceCall&)> watcher);
 };
 
 // Runs the stand-ins' replies a number of frames later, in the frame's AfterUpdate part, as a vendor SDK

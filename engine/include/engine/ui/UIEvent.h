@@ -1,4 +1,5 @@
-// A listener list for widget events: listeners are added, removed by id, or removed all at once.
+// A listener list for widget events: each listener stays while the connection AddListener returns does;
+// RemoveAllListeners drops them all at once.
 #pragma once
 
 #include "engine/Event.h"
@@ -9,8 +10,7 @@ template <class... Args>
 class UIEvent {
   public:
     using Listener = typename Event<Args...>::Handler;
-    int AddListener(Listener fn) { return event_.Add(std::move(fn)); }
-    void RemoveListener(int id) { event_.Remove(id); }
+    Connection AddListener(Listener fn) { return event_.Add(std::move(fn)); }
     void RemoveAllListeners() { event_.Clear(); }
     int GetListenerCount() const { return static_cast<int>(event_.size()); }
     void Invoke(Args... args) const { event_.Invoke(args...); }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Connection.h"
 #include "frame/core/Core.h"
 #include "frame/core/HostFacade.h"
 
@@ -45,7 +46,6 @@ class Global : public engine::Component {
     static inline const std::string LoginPanel = "UnPack/Dungeon/KpLoginPanel";
     static inline const std::string LoginPanelPortrait = "UnPack/DungeonPorTrait/KpLoginPanel";
     static inline const std::string FailureResource = "UnPack/RoomIsFullRoot";
-    static constexpr int LoadFlag = 5;
     // The usage-analytics app key: a setting of the build (24 lower-case hexadecimal digits).
     static inline std::string usageAnalyticsAppKey = "5d0c1e2f3a4b5c6d7e8f9a0b";
     static inline const std::string UsageAnalyticsChannel = "GooglePlay";
@@ -82,6 +82,5 @@ class Global : public engine::Component {
     void OnFBInitialized();
     engine::Routine ReportGroupWhenSocialReady(int group);
 
-    int sceneHook_ = 0;
-    bool sceneHooked_ = false;
+    engine::Connections sceneHook_;
 };

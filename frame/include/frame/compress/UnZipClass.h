@@ -1,18 +1,62 @@
 // Unpacks a ZIP archive (stored and deflated entries) into a folder.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Zt::Util {
+
+// What one unpack may produce, so that a hostile or broken archive can't fill the storage. The defaults lie
+// far above the shipped data.
+struct UnZipLimits {
+    std::uint64_t maxTotalBytes = 512ull << 20;  // all entries together
+    std::uint64_t maxEntryBytes = 128ull << 20;  // one entry
+    // Unpacked bytes per packed byte of one entry, judged once the entry has grown past ratioFloorBytes.
+    double maxRatio = 100.0;
+    std::uint64_t ratioFloorBytes = 1ull << 20;
+
+    // The limits in force; the defaults until Set.
+    static UnZipLimits Current();
+    static void Set(UnZipLimits limits);
+};
+
+struct UnZipOptions {
+    // Removed from each entry's path ("<exclude>/").
+    std::string exclude;
+    // When set, every entry must lie under this top folder of the archive ("ReadWritePath/"); others are
+    // refused.
+    std::string requiredTop;
+    UnZipLimits limits = UnZipLimits::Current();
+};
 
 class UnZipClass {
   public:
     // Writes every file entry under `targetFolder`; with a non-empty `exclude`, "<exclude>/" is removed from
-    // the entry's path. An entry that cannot be written, or whose name would land outside the target folder
-    // (a "..", an absolute path, a drive letter, a link), is logged and skipped, and the result is false; the
-    // other entries are still written. A missing or unreadable archive raises engine::Exception.
+    // the entry's path. True only when every entry of the archive's list was written whole and its checksum
+    // matched. An entry that cannot be written, or whose name would land outside the target folder (a "..",
+    // an absolute path, a drive letter, a link, a name that can't be read whole), is logged and skipped;
+    // the other entries are still written. An entry over a limit, or a damaged list, stops the unpack. Each
+    // entry is written to a temporary name and renamed into place once whole. A missing or unreadable
+    // archive raises engine::Exception.
     static bool UnZip(const std::string& zippedFile, const std::string& targetFolder,
                       const std::string& exclude);
+    static bool UnZip(const std::string& zippedFile, const std::string& targetFolder,
+                      const UnZipOptions& options);
+
+    struct Entry {
+        std::string name;
+        std::uint64_t size = 0;
+        std::uint32_t crc = 0;
+    };
+    // The archive's list of file entries. Raises engine::Exception when the archive or its list is damaged.
+    static std::vector<Entry> List(const std::string& zippedFile);
+    // Unpacks only the named entries, as UnZip does; false when one of them is not in the archive.
+    static bool UnZipEntries(const std::string& zippedFile, const std::string& targetFolder,
+                             const std::vector<std::string>& names, const UnZipOptions& options);
+
+    // The CRC-32 of a file's bytes as ZIP keeps it; false when the file can't be read.
+    static bool FileCrc(const std::string& path, std::uint64_t& size, std::uint32_t& crc);
 };
 
 }  // namespace Zt::Util

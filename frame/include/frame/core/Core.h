@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "frame/core/EngineCfg.h"
 #include "frame/core/IDataCore.h"
 #include "frame/entity/MediatorManager.h"
 
@@ -23,9 +24,6 @@ class ResLoaderMgr;
 }
 namespace Zt::Sound {
 class SoundManager;
-}
-namespace Zt::Data {
-struct EngineCfg;
 }
 class DetectHardware;
 

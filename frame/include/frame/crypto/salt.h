@@ -17,8 +17,9 @@ class salt {
     std::string getSalt();
     bool isSaltExist() const;
     std::string generateSalt();
-    // Up to 14 bytes of the file, zero-filled when it is shorter. A short file is taken as damaged: the copy
-    // is read instead when it is whole. The failure is logged once.
+    // The first 14 bytes of the file. A short file, or one that does not match its digest, is damaged: the
+    // copy is read instead when it is good (and the file made whole again from it); without a good copy the
+    // file's bytes, zero-filled, are used. The failure is logged once.
     std::string readSalt();
 
     const std::string& saltPath() const { return saltPath_; }

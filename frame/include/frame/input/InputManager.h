@@ -31,7 +31,7 @@ class InputManager : public DragProcessor {
     template <class H>
     struct Binding {
         H handler;
-        int id = 0;
+        engine::Connection connection;
     };
     void Unbind();
 

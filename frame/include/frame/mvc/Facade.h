@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Event.h"
 #include "frame/mvc/Command.h"
 #include "frame/mvc/Mediator.h"
 #include "frame/mvc/Notification.h"
@@ -40,10 +41,10 @@ class Facade {
     void SendNotification(const std::string& name, std::any body = {}, const std::string& type = {});
     void NotifyObservers(const Notification& notification);
 
-    // Watchers of every notification sent (the host's transcript).
+    // Watchers of every notification sent (the host's transcript), before its command and mediators hear it;
+    // a watcher stays while its connection does.
     using Watcher = std::function<void(const Notification&)>;
-    int AddWatcher(Watcher w);
-    void RemoveWatcher(int id);
+    engine::Connection AddWatcher(Watcher w);
 
     // Forgets every command, mediator and proxy (tests and restarts).
     void Clear();
@@ -52,8 +53,7 @@ class Facade {
     std::map<std::string, CommandFactory> commands_;
     std::vector<std::shared_ptr<Mediator>> mediators_;  // in order of registration
     std::map<std::string, std::shared_ptr<Proxy>> proxies_;
-    std::vector<std::pair<int, Watcher>> watchers_;
-    int nextWatcher_ = 0;
+    engine::Event<const Notification&> watchers_;
 };
 
 }  // namespace ZtCore

@@ -8,12 +8,10 @@
 #include <string>
 
 #include "engine/Object.h"
+#include "frame/loader/ResCacheMode.h"
 #include "frame/scene/IUiBridge.h"
 
 namespace SceneHooks {
-
-// The loader's cache mode for blueprints and materials: blueprint, not cached.
-constexpr int kLoadMode = 5;
 
 using Loader = std::function<engine::Object*(const std::string& path, int cacheMode)>;
 using AsyncLoader =
@@ -28,9 +26,10 @@ void InstallBgmPlayer(BgmPlayer player);
 void InstallUiBridge(IUiBridge* bridge);
 void ResetAll();
 
-engine::Object* Load(const std::string& path, int cacheMode = kLoadMode);
+engine::Object* Load(const std::string& path, int cacheMode = Zt::Loader::NoCacheBlueprint);
 // `done` runs in a later frame with the loaded object, or null.
-void LoadAsync(const std::string& path, std::function<void(engine::Object*)> done, int cacheMode = kLoadMode);
+void LoadAsync(const std::string& path, std::function<void(engine::Object*)> done,
+               int cacheMode = Zt::Loader::NoCacheBlueprint);
 void PlayBGM(int soundNumber, bool loop);
 IUiBridge& Ui();
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "engine/Connection.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioSource.h"
 #include "frame/LiveSingleton.h"
@@ -46,7 +47,7 @@ class SoundEngine : public LiveSingleton<SoundEngine> {
     std::array<engine::Ref<engine::AudioSource>, AUDIO_SOURCE_MAX_COUNT> sources;
     std::array<float, AUDIO_SOURCE_MAX_COUNT> oldVolume{}, newVolume{}, transitionStart{}, transitionTime{};
     engine::Ref<engine::Transform> cam;
-    int sceneLoadedId = -1;
+    engine::Connections sceneLoaded_;
 };
 
 }  // namespace Zt::Sound

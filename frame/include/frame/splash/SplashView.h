@@ -41,5 +41,5 @@ class SplashView : public engine::Component {
     bool loginBusy = false;
 
   private:
-    bool clickBound_ = false;
+    engine::Connections click_;
 };

@@ -1,0 +1,169 @@
+// One shot's hit tests against a small field: a rifle's 50 ray segments and a pellet spray of 24 rays through
+// the shooter, and the same rays through a brute-force loop of per-collider tests. Both must find the same
+// targets in the same order; the check runs before timing and a mismatch fails the benchmark.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "Ratio.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "frame/util/random/NetRandom.h"
+#include "shooting/PlayerInfo.h"
+#include "shooting/ShootData.h"
+#include "shooting/Shooter.h"
+#include "targets/TargetManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSegments = 50;
+constexpr float kEnd = 120.0f;
+
+struct Field {
+    TargetManager targets;
+    std::vector<Collider*> colliders;
+    Shooter* shooter = nullptr;
+    std::vector<Vector3> pellets;
+    tarnix::data::GamePredata root;
+
+    Field() {
+        Application::Reset();
+        Physics::setAutoSyncTransforms(false);
+        TargetManager::SetInstance(&targets);
+        (*root.mutable_weapons())[1].set_id(1);
+        PlayerInfo::designData = [this] { return &root; };
+        PlayerInfo::weaponInUse = [] { return 1; };
+        Shooter::ClearCurWeapon();
+        // Twelve passable targets on the line of fire and forty colliders around it.
+        for (int i = 0; i < 12; ++i) {
+            GameObject* g = GameObject::Create("target");
+            auto* ctrl = g->AddComponent<tarnix::TargetController>();
+            GameObject* body = GameObject::Create("body", &g->transform());
+            body->transform().setPosition({(i % 3 - 1) * 0.1f, 0, 8.0f + i * 8});
+            auto* box = body->AddComponent<BoxCollider>();
+            box->setSize({1.5f, 1.5f, 0.3f});
+            ctrl->AddEntity(box, i);
+            colliders.push_back(box);
+            targets.Add(0, std::make_shared<TargetObject>(g, 4));
+        }
+        for (int i = 0; i < 40; ++i) {
+            GameObject* g = GameObject::Create("scenery");
+            g->transform().setPosition({(i % 2 ? 4.0f : -4.0f) + i * 0.1f, (i % 5) - 2.0f, 3.0f * i});
+            auto* box = g->AddComponent<BoxCollider>();
+            box->setSize({2, 2, 2});
+            colliders.push_back(box);
+        }
+        GameObject* s = GameObject::Create("shooter");
+        shooter = s->AddComponent<Shooter>();
+        shooter->mCurPlayer = std::make_shared<PlayerInfo>();
+        NetRandom rng(5);
+        shooter->randomRange = [rng](float lo, float hi) mutable {
+            return lo + (hi - lo) * rng.NextSingle();
+        };
+        GameObject* rayPoint = GameObject::Create("ray_point");
+        rayPoint->transform().setPosition({0, 0, 1});
+        shooter->m_transRayPoint = &rayPoint->transform();
+        pellets = shooter->RandomLaunchPoint();
+        Physics::SyncTransforms();
+    }
+    ~Field() {
+        TargetManager::SetInstance(nullptr);
+        PlayerInfo::ResetSources();
+        Shooter::ClearCurWeapon();
+        Application::Reset();
+    }
+
+    // The rifle's segments and one pellet spray through the shooter; the target ids of the results.
+    std::vector<int> Subject() {
+        auto shot = ShootData::GetData({}, {0, 0, kEnd}, {0, 0, kEnd}, {}, 1, EnvMaterials::None,
+                                       HitObjectType::None, 0);
+        Vector3 prev;
+        for (int i = 1; i <= kSegments; ++i) {
+            Vector3 pos(0, 0, kEnd * i / kSegments);
+            shooter->CheckValidCollision(*shot, pos, prev, 0, 0.02f);
+            prev = pos;
+        }
+        std::vector<int> ids;
+        for (auto& r : shot->listResults) ids.push_back(r->id);
+        // The pellet test draws its own spray; its results count per pellet.
+        auto spray = ShootData::GetData({}, {0, 0, kEnd}, {0, 0, kEnd}, {}, 1, EnvMaterials::None,
+                                        HitObjectType::None, 0);
+        PelletRays(*spray);
+        for (auto& r : spray->listResults) ids.push_back(r->id);
+        return ids;
+    }
+
+    void PelletRays(ShootData& spray) {
+        float length = kEnd;
+        for (const Vector3& p : pellets) {
+            for (auto& h : shooter->hitBuffer) h = RaycastHit{};
+            std::span<RaycastHit> buffer(shooter->hitBuffer);
+            int n = Physics::RaycastNonAlloc({}, p, buffer, length);
+            std::span<RaycastHit> hits = buffer.first(static_cast<std::size_t>(std::max(n, 0)));
+            std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+                return a.point.sqrMagnitude() < b.point.sqrMagnitude();
+            });
+            for (auto& h : hits)
+                if (TargetObject* t = targets.foundTarget(0, h.collider.get()))
+                    spray.listResults.push_back(
+                        ShootResult::GetData(t->ID(), p, h.point, 0, -1, 0, nullptr, 0, false));
+        }
+    }
+
+    // The same rays against every collider one by one, with the same walk.
+    std::vector<int> Baseline() {
+        std::vector<int> ids;
+        std::vector<std::pair<float, Collider*>> hits;
+        auto walk = [&](Vector3 origin, Vector3 dir, float length, bool dedupe) {
+            hits.clear();
+            Ray ray(origin, dir.normalized());
+            for (Collider* c : colliders) {
+                RaycastHit h;
+                if (c->Raycast(ray, h, length)) hits.emplace_back((h.point - origin).sqrMagnitude(), c);
+            }
+            std::stable_sort(hits.begin(), hits.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (auto& [d, c] : hits) {
+                TargetObject* t = targets.foundTarget(0, c);
+                if (!t) continue;
+                if (dedupe && std::find(ids.begin(), ids.end(), t->ID()) != ids.end()) continue;
+                ids.push_back(t->ID());
+            }
+        };
+        Vector3 prev;
+        for (int i = 1; i <= kSegments; ++i) {
+            Vector3 pos(0, 0, kEnd * i / kSegments);
+            walk(prev, pos - prev, (pos - prev).magnitude(), true);
+            prev = pos;
+        }
+        for (const Vector3& p : pellets) walk({}, p, kEnd, false);
+        return ids;
+    }
+};
+
+void ShotHits_Subject(benchmark::State& state) {
+    Field f;
+    if (f.Subject() != f.Baseline() || f.Subject().empty()) {
+        state.SkipWithError("the shooter's hit list differs from the brute-force loop");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(f.Subject());
+}
+
+void ShotHits_Baseline(benchmark::State& state) {
+    Field f;
+    for (auto _ : state) benchmark::DoNotOptimize(f.Baseline());
+}
+
+}  // namespace
+
+BENCHMARK(ShotHits_Subject)->Name("ShotHits/subject");
+BENCHMARK(ShotHits_Baseline)->Name("ShotHits/baseline");
+SKARNWELL_RATIO_TARGET("ShotHits", 3.0);

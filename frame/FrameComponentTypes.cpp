@@ -1,0 +1,19 @@
+#include "frame/FrameComponentTypes.h"
+
+#define SKARNWELL_FRAME_TYPES(X) X(SplashView) X(MediatorPlug) X(FramerateController) X(Global) X(GameLoaded)
+
+#define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
+SKARNWELL_FRAME_TYPES(SKARNWELL_DECLARE)
+#undef SKARNWELL_DECLARE
+
+namespace Zt::Framework {
+
+int LinkComponentTypes() {
+    int n = 0;
+#define SKARNWELL_CALL(id) n += skarnwell_types_##id();
+    SKARNWELL_FRAME_TYPES(SKARNWELL_CALL)
+#undef SKARNWELL_CALL
+    return n;
+}
+
+}  // namespace Zt::Framework

@@ -1,0 +1,293 @@
+#include "screens/MainScreen.h"
+
+#include <fmt/format.h>
+
+#include "config/DataCore.h"
+#include "config/loader/ResLoaderMgr.h"
+#include "data/Player.h"
+#include "data/SaveDataCom.h"
+#include "data/SaveManager.h"
+#include "economy/PhysicalContrl.h"
+#include "engine/ComponentTypes.h"
+#include "engine/Messenger.h"
+#include "engine/PlayerPrefs.h"
+#include "frame/boot/Global.h"
+#include "frame/fsm/GamePlayFSM.h"
+#include "frame/sound/SoundController.h"
+#include "frame/sound/SoundManager.h"
+#include "screens/EnterViewPanel.h"
+#include "screens/LevelStart.h"
+#include "screens/ScreenHooks.h"
+#include "screens/Settings.h"
+#include "screens/UIManager.h"
+#include "services/Pmz.h"
+#include "services/PmzExt.h"
+
+namespace screens {
+
+namespace {
+const std::string kRoot = "UnPack/GameRootNew";
+
+std::shared_ptr<Zt::Data::PlayerProxy> Proxy() {
+    return Zt::Data::DataCore::Instance().getNetworkProxy<Zt::Data::PlayerProxy>();
+}
+
+// The music flag of this run; the effects flag is the stored sound switch.
+bool musicMuted = false;
+
+template <class C, class F>
+std::function<void()> Call(C* c, F f) {
+    engine::Ref<C> self(c);
+    return [self, f] {
+        if (self) (self.get()->*f)();
+    };
+}
+}  // namespace
+
+GameMediator::GameMediator(std::string name, engine::GameObject* view)
+    : Mediator(std::move(name), view), pProxy(Proxy()) {
+    if (view) kpGameView = view->GetComponent<KpGameView>();
+    if (kpGameView) kpGameView->registerMediator(this);
+}
+
+void GameMediator::HandleNotification(const ZtCore::Notification& n) {
+    if (n.Name() != "ready") return;
+    Zt::Data::PlayerShootParam result = pProxy ? pProxy->shootParam() : Zt::Data::PlayerShootParam{};
+    if (result.phase != Zt::Data::ShootPhase::None) {
+        Trace(kRoot + ": ready with a result (phase " + std::to_string(static_cast<int>(result.phase)) + ")");
+        showWinOrLose();
+    } else {
+        Trace(kRoot + ": ready, no result: the main panel");
+        if (kpGameView) kpGameView->ShowMainPanel();
+    }
+}
+
+void GameMediator::showWinOrLose() {
+    int maxLevel = morlen::SaveManager::Instance()->playerConfig.maxLevel;
+    engine::Messenger::Broadcast("ON_PLAY_INTERSTITIAL", maxLevel, SaveDataCom::Instance().MaxGunLevel());
+    if (!pProxy) return;
+    bool win = pProxy->shootParam().winLose == Zt::Data::WinOrLose::Win;
+    int field = pProxy->param().choosenFieldID;
+    pProxy->changeParam();
+    if (kpGameView) kpGameView->showWinOrlose(*pProxy);
+    tarnix::PmzExt::LogLevelEnd(tarnix::Pmz::instance(), field, win);
+}
+
+Zt::Data::MuteType GameMediator::CurrentMask() {
+    int mask = SoundController::IsSoundOn() ? 0 : static_cast<int>(Zt::Data::MuteType::ALL);
+    if (musicMuted) mask |= static_cast<int>(Zt::Data::MuteType::BG);
+    return static_cast<Zt::Data::MuteType>(mask);
+}
+
+void GameMediator::ResetMask() {
+    musicMuted = false;
+}
+
+Zt::Data::MuteType GameMediator::checkMuteFlag(Zt::Data::MuteType flag) {
+    int mask = static_cast<int>(CurrentMask()) ^ static_cast<int>(flag);
+    if (flag == Zt::Data::MuteType::BG) {
+        musicMuted = (mask & 1) != 0;
+        Zt::FSM::StateParam<Zt::FSM::GameState> p;
+        p.obj = static_cast<Zt::Data::MuteType>(mask);
+        Zt::FSM::GamePlayFSM::Instance().handleStateChg(p, Zt::FSM::GameState::MuteChanged);
+    } else {
+        // Effects on again also brings the music back when it was off only through the stored switch.
+        SoundController::setIsSoundOn((mask & 2) == 0);
+        if ((mask & 2) == 0 && !musicMuted) mask &= ~1;
+    }
+    return static_cast<Zt::Data::MuteType>(mask);
+}
+
+void KpGameView::ShowMainPanel() {
+    OpenPanel(MainPanelPath);
+}
+
+void KpGameView::showWinOrlose(const Zt::Data::PlayerProxy& proxy) {
+    mParam = proxy.shootParam();
+    engine::Ref<KpGameView> self(this);
+    Zt::Loader::ResLoaderMgr::Instance()->LoadAsync(
+        ResultPanelPath, "", 5, {}, [self](engine::Object* o, const std::string&, const std::string&) {
+            if (!self) return;
+            auto* bp = dynamic_cast<engine::Blueprint*>(o);
+            if (!bp) {
+                Trace(ResultPanelPath + ": missing");
+                return;
+            }
+            engine::Instantiate(bp);
+            Trace(ResultPanelPath + ": open");
+        });
+}
+
+void KpGameView::OnLevelEnter() {
+    int id = NextBattleStage();
+    if (auto& draw = ScreenHooks::Get().drawRooms) draw(id);
+    DoJobPractice(id);
+    tarnix::PmzExt::LogKPLevelEnter(tarnix::Pmz::instance(), id);
+    tarnix::PmzExt::LogLevelStart(tarnix::Pmz::instance(), id);
+}
+
+void KpGameView::DoJobPractice(int stageId) {
+    StartBattleStage(stageId);
+}
+
+void KpGameView::Awake() {
+    Trace(kRoot + ": enter");
+}
+
+void KpGameView::OnDestroy() {
+    mGameMediator = nullptr;
+}
+
+void GameBGView::Refresh() {
+    if (UIManager::isOpenBackPack && goDiamond) goDiamond->SetActive(false);
+    tarnix::Player& p = tarnix::Player::instance();
+    std::string dollars = Global::CurrencyScaleConversion(p.dollars());
+    std::string coins = Global::CurrencyScaleConversion(p.coins());
+    if (diamondTxt) diamondTxt->setText(std::to_string(p.diamonds()));
+    if (dollarTxt) dollarTxt->setText(dollars);
+    if (coinTxt) coinTxt->setText(coins);
+    Trace(fmt::format("{}: currency dollars {}, coins {}, diamonds {}", kRoot, dollars, coins, p.diamonds()));
+}
+
+void GameEnterCtrl::Start() {
+    if (btn_Enter) listeners_ += btn_Enter->onClick.AddListener(Call(this, &GameEnterCtrl::OnLevelEnter));
+    OnEnter();
+}
+
+void GameEnterCtrl::OnEnter() {
+    auto proxy = Proxy();
+    int practice = proxy ? proxy->maxLevelPractice() : 0;
+    int level = proxy ? proxy->maxlevel() : 1;
+    bool shown = UIManager::isOpenPractical && practice < 20 && level >= btnShowLv;
+    gameObject().SetActive(shown);
+    if (!shown) return;
+    if (curLevel) curLevel->setText("LV. " + std::to_string(practice + 1));
+    if (text) text->setText("LV. " + std::to_string(btnUnlockLv));
+    if (btn_Enter && level >= btnUnlockLv) btn_Enter->setInteractable(true);
+}
+
+void GameEnterCtrl::OnLevelEnter() {
+    int id = NextBattleStage();
+    if (auto& draw = ScreenHooks::Get().drawRooms) draw(id);
+    if (levelEntry) levelEntry(id);
+    tarnix::PmzExt::LogKPLevelEnter(tarnix::Pmz::instance(), id);
+}
+
+void GameView::Awake() {
+    int armed = UIManager::CurrUseWeapon();
+    if (armed != 0) {
+        tarnix::Player::instance().SetWeaponInUse(armed);
+        UIManager::setCurrUseWeapon(0);
+    }
+}
+
+void GameView::Start() {
+    if (btnShop) {
+        btnShop->gameObject().SetActive(true);
+        btnShop->setInteractable(true);
+        listeners_ += btnShop->onClick.AddListener(Call(this, &GameView::EnterShop));
+    }
+    if (btnSettings)
+        listeners_ += btnSettings->onClick.AddListener(Call(this, &GameView::showOrHideFullSettins));
+    if (btnLevel) listeners_ += btnLevel->onClick.AddListener(Call(this, &GameView::OpenLevelCard));
+    if (btnInPurchase) {
+        listeners_ += btnInPurchase->onClick.AddListener(Call(this, &GameView::OnClickGiftBag));
+        btnInPurchase->gameObject().SetActive(UIManager::IsOpenAdBlock() &&
+                                              !engine::PlayerPrefs::HasKey("REWARD_GIFT3"));
+    }
+    if (btnAdReward) {
+        bool on = UIManager::IsOpenAdRewardFun();
+        btnAdReward->gameObject().SetActive(on);
+        if (on) listeners_ += btnAdReward->onClick.AddListener(Call(this, &GameView::EnterAdReward));
+    }
+    if (enterCtrl) {
+        KpGameView* main = GetComponent<KpGameView>();
+        engine::Ref<KpGameView> view(main);
+        enterCtrl->levelEntry = [view](int id) {
+            if (view) view->DoJobPractice(id);
+        };
+    }
+}
+
+SettingView* GameView::settingView() {
+    if (!_sv && GoSettings) _sv = GoSettings->GetComponent<SettingView>();
+    return _sv.get();
+}
+
+void GameView::showOrHideFullSettins() {
+    UIManager::CancelCurrRoutine();
+    SettingView* sv = settingView();
+    if (!sv) return;
+    // The main screen hands the box its mediator's switches.
+    KpGameView* main = GetComponent<KpGameView>();
+    GameMediator* m = main ? main->mGameMediator : nullptr;
+    if (m) {
+        sv->SwitchBGM = [m] { return m->SwitchBgm(); };
+        sv->SwitchSound = [m] { return m->SwitchSound(); };
+    }
+    sv->Init(GameMediator::CurrentMask());
+    sv->OnEnter();
+}
+
+void GameView::HandOver(const std::string& path) {
+    UIManager::CancelCurrRoutine();
+    OpenPanel(path);
+    Global::currLevel = 0;
+    Trace(kRoot + ": exit");
+    engine::Destroy(&gameObject());
+    UIManager::HandleTempCurrency();
+}
+
+void GameView::EnterShop() {
+    HandOver(UIManager::isOpenBackPack ? "UnPack/BackpackPanel" : "UnPack/ShopPanel");
+}
+
+void GameView::OnClickGiftBag() {
+    Zt::Sound::SoundManager::Instance()->Play("UI_BUTTON", 2, false, 1);
+    HandOver("UnPack/AdBlockPanel");
+}
+
+void GameView::EnterAdReward() {
+    Zt::Sound::SoundManager::Instance()->Play("UI_BUTTON", 2, false, 1);
+    HandOver("UnPack/AdRewardPanel");
+}
+
+void GameView::OpenLevelCard() {
+    auto proxy = Proxy();
+    auto record = std::make_shared<Zt::Protobuf::ProChallengeData>();
+    record->ID = (proxy ? proxy->maxLevelPractice() : 0) + 1;
+    if (auto& find = ScreenHooks::Get().challenge)
+        if (auto found = find(record->ID))
+            record = std::const_pointer_cast<Zt::Protobuf::ProChallengeData>(found);
+    EnterViewPanel::Open(record, EnterViewPanel::TargetLevelAction());
+}
+
+}  // namespace screens
+
+ENGINE_COMPONENT_TYPES(MainScreen) {
+    using namespace screens;
+    engine::ComponentTypes::Define<KpGameView>("KpGameView").Base<engine::Component>();
+    engine::ComponentTypes::Define<GameBGView>("GameBGView")
+        .Base<engine::Component>()
+        .Field("dollarTxt", &GameBGView::dollarTxt)
+        .Field("coinTxt", &GameBGView::coinTxt)
+        .Field("diamondTxt", &GameBGView::diamondTxt)
+        .Field("tipPoint", &GameBGView::tipPoint)
+        .Field("goDiamond", &GameBGView::goDiamond);
+    engine::ComponentTypes::Define<GameEnterCtrl>("GameEnterCtrl")
+        .Base<engine::Component>()
+        .Field("btn_Enter", &GameEnterCtrl::btn_Enter)
+        .Field("text", &GameEnterCtrl::text)
+        .Field("curLevel", &GameEnterCtrl::curLevel);
+    engine::ComponentTypes::Define<GameView>("GameView")
+        .Base<engine::Component>()
+        .Field("enterCtrl", &GameView::enterCtrl)
+        .Field("bGView", &GameView::bGView)
+        .Field("GoSettings", &GameView::GoSettings)
+        .Field("btnShop", &GameView::btnShop)
+        .Field("btnAdReward", &GameView::btnAdReward)
+        .Field("btnSettings", &GameView::btnSettings)
+        .Field("btnInPurchase", &GameView::btnInPurchase)
+        .Field("btnLevel", &GameView::btnLevel)
+        .Field("unlockReminder", &GameView::unlockReminder);
+}

@@ -1,0 +1,20 @@
+#include "screens/ScreenComponentTypes.h"
+
+#define SKARNWELL_SCREEN_TYPES(X) \
+    X(PanelBase) X(UIManager) X(Tips) X(MainScreen) X(EnterViewPanel) X(Settings)
+
+#define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
+SKARNWELL_SCREEN_TYPES(SKARNWELL_DECLARE)
+#undef SKARNWELL_DECLARE
+
+namespace screens {
+
+int LinkComponentTypes() {
+    int n = 0;
+#define SKARNWELL_CALL(id) n += skarnwell_types_##id();
+    SKARNWELL_SCREEN_TYPES(SKARNWELL_CALL)
+#undef SKARNWELL_CALL
+    return n;
+}
+
+}  // namespace screens

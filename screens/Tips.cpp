@@ -1,0 +1,227 @@
+#include "screens/Tips.h"
+
+#include <algorithm>
+
+#include "data/SaveDataCom.h"
+#include "engine/Application.h"
+#include "engine/ComponentTypes.h"
+#include "engine/Messenger.h"
+#include "engine/Resources.h"
+#include "frame/ComEventCenter.h"
+#include "frame/Game.h"
+#include "frame/boot/Global.h"
+#include "frame/scene/HostAnimUtility.h"
+#include "frame/sound/ComAudio.h"
+#include "screens/ScreenHooks.h"
+#include "screens/UIManager.h"
+
+namespace screens {
+
+namespace {
+const char* kTipsClip = "TipsAnimation";
+
+bool Playing(engine::Animation* a) {
+    return a && a->IsPlaying(kTipsClip);
+}
+
+void PlayTipClip(engine::Animation* a) {
+    if (!a) return;
+    HostAnimUtility::SetSpeed(a, kTipsClip, 0.3f);
+    HostAnimUtility::SafePlay(a, kTipsClip);
+}
+
+void ShowNoAds() {
+    if (UITips* t = UIManager::uiTips.get()) t->PlayAnimation(TipType::NoAds);
+}
+}  // namespace
+
+void UITips::PlayAnimation(TipType type) {
+    if (Playing(mAnimation.get())) return;
+    if (tipWords) {
+        if (type == TipType::NoAds) tipWords->setText("PLEASE TRY AGAIN LATER");
+        if (type == TipType::NoCoins) tipWords->setText("NO ENOUGH COINS");
+    }
+    Trace(UIManager::TipsPath + ": " + (tipWords ? tipWords->text() : std::string()));
+    PlayTipClip(mAnimation.get());
+}
+
+void AlertTips::ShowTips(const std::string& text, float x, float y, float z) {
+    auto* bp = engine::Resources::Load<engine::Blueprint>(blueprintName);
+    if (!bp) {
+        Trace(blueprintName + ": missing");
+        return;
+    }
+    engine::GameObject* g = engine::Instantiate(bp);
+    g->transform().setLocalPosition({x, y, z});
+    if (AlertTips* a = g->GetComponent<AlertTips>()) a->Show(text);
+}
+
+void AlertTips::Show(const std::string& text) {
+    if (tipsContent) tipsContent->setText(text);
+    if (Playing(mAnimation.get()) || destroying_) return;
+    PlayTipClip(mAnimation.get());
+    destroying_ = true;
+    engine::Ref<engine::GameObject> self(&gameObject());
+    tarnix::Game::DelayedCall(
+        [self] {
+            if (self) engine::Destroy(self.get());
+        },
+        1.0f);
+}
+
+bool RewardedAdRequest::Start(engine::Component& owner, std::function<void(bool)> onResult,
+                              std::function<void()> onGiveUp, float watchdog, float loadTimeout) {
+    const RewardedAds& ads = ScreenHooks::Get().ads;
+    if (!ads.loadAndShowRewardedAd || (ads.isInitialized && !ads.isInitialized())) return false;
+    struct State {
+        bool settled = false;
+        engine::RoutineHandle timer;
+        engine::Ref<engine::Component> owner;
+    };
+    auto state = std::make_shared<State>();
+    state->owner = &owner;
+    // A closed panel (hidden by the stack, or destroyed) takes no result.
+    auto present = [state] {
+        engine::Component* o = state->owner.get();
+        return o && o->gameObject().activeInHierarchy();
+    };
+    std::shared_ptr<std::function<void()>> check = std::make_shared<std::function<void()>>();
+    std::weak_ptr<std::function<void()>> weakCheck = check;
+    *check = [state, present, onGiveUp, weakCheck] {
+        if (state->settled) return;
+        const RewardedAds& a = ScreenHooks::Get().ads;
+        if (a.isShowing && a.isShowing()) {
+            // A watched ad is never turned into a failure: look again in a second.
+            if (auto again = weakCheck.lock()) state->timer = tarnix::Game::DelayedCall(*again, 1.0f);
+            return;
+        }
+        state->settled = true;
+        if (a.cancelRewardedAdLoadAndPlay) a.cancelRewardedAdLoadAndPlay();
+        if (present() && onGiveUp) onGiveUp();
+    };
+    // The timer's closure keeps the check alive until the request settles.
+    auto holder = check;
+    state->timer = tarnix::Game::DelayedCall([holder] { (*holder)(); }, std::max(watchdog, loadTimeout));
+    ads.loadAndShowRewardedAd(
+        [state, present, onResult, holder](bool success, const std::string&, int) {
+            if (state->settled) return;
+            state->settled = true;
+            tarnix::Game::CancelCall(state->timer);
+            if (present() && onResult) onResult(success);
+        },
+        loadTimeout);
+    return true;
+}
+
+OfflinePanel::Merge& OfflinePanel::merge() {
+    static Merge m;
+    return m;
+}
+
+void OfflinePanel::ResetMerge() {
+    merge() = Merge();
+}
+
+namespace {
+double OfflineMoney() {
+    auto& m = OfflinePanel::merge();
+    return m.offlineMoney ? m.offlineMoney() : 0.0;
+}
+void AddCoins(double v) {
+    if (auto& f = OfflinePanel::merge().addCoins) f(v);
+}
+void Finish(OfflinePanel&) {
+    PanelManager::Instance()->PopPanel();
+    ComEventCenter::Broadcast(ComEventTypeEnum::addRewardParPanel, 1);
+}
+}  // namespace
+
+void OfflinePanel::Start() {
+    engine::Ref<OfflinePanel> self(this);
+    auto call = [self](void (OfflinePanel::*f)()) {
+        return [self, f] {
+            if (self) (self.get()->*f)();
+        };
+    };
+    if (btn_Close) listeners_ += btn_Close->onClick.AddListener(call(&OfflinePanel::Close));
+    if (btn_Free) listeners_ += btn_Free->onClick.AddListener(call(&OfflinePanel::OnClickAd));
+    if (btn_Get) listeners_ += btn_Get->onClick.AddListener(call(&OfflinePanel::Close));
+    double money = OfflineMoney();
+    if (text_TotalMoney)
+        text_TotalMoney->setText(merge().moneyText ? merge().moneyText(money)
+                                                   : Global::CurrencyScaleConversion(money));
+}
+
+void OfflinePanel::Close() {
+    AddCoins(OfflineMoney());
+    if (ComAudio* a = ComAudio::Instance()) a->PlaySound(AudioType::Click);
+    Finish(*this);
+}
+
+void OfflinePanel::Get() {
+    SaveDataCom& save = SaveDataCom::Instance();
+    if (save.DiamondNum() < 10) return;
+    if (auto& f = merge().addDiamond)
+        f(-10);
+    else
+        save.SetDiamondNum(save.DiamondNum() - 10);
+    AddCoins(3 * OfflineMoney());
+    Finish(*this);
+    if (ComAudio* a = ComAudio::Instance()) a->PlaySound(AudioType::Click);
+}
+
+void OfflinePanel::SetLoading(bool on) {
+    loadingLook_ = on;
+    if (adLoading) adLoading->SetActive(on);
+    if (btn_Free) btn_Free->setInteractable(!on);
+}
+
+void OfflinePanel::OnClickAd() {
+    const RewardedAds& ads = ScreenHooks::Get().ads;
+    if (!ads.isInitialized || !ads.isInitialized() || loadingLook_) return;
+    SetLoading(true);
+    engine::Ref<OfflinePanel> self(this);
+    bool asked = RewardedAdRequest::Start(
+        *this,
+        [self](bool success) {
+            self->SetLoading(false);
+            if (success) {
+                self->OnAdPlayComplete();
+                engine::Messenger::Broadcast("REFRESH_LAST_AD_TIME");
+            } else {
+                ShowNoAds();
+            }
+        },
+        [self] {
+            self->SetLoading(false);
+            ShowNoAds();
+        });
+    if (!asked) SetLoading(false);
+}
+
+void OfflinePanel::OnAdPlayComplete() {
+    AddCoins(2 * OfflineMoney());
+    Finish(*this);
+}
+
+}  // namespace screens
+
+ENGINE_COMPONENT_TYPES(Tips) {
+    using namespace screens;
+    engine::ComponentTypes::Define<UITips>("UITips")
+        .Base<engine::Component>()
+        .Field("mAnimation", &UITips::mAnimation)
+        .Field("tipWords", &UITips::tipWords)
+        .Field("goPoint", &UITips::goPoint);
+    engine::ComponentTypes::Define<AlertTips>("AlertTips")
+        .Base<engine::Component>()
+        .Field("tipsContent", &AlertTips::tipsContent)
+        .Field("mAnimation", &AlertTips::mAnimation);
+    engine::ComponentTypes::Define<OfflinePanel>("OfflinePanel")
+        .Base<PanelBase>()
+        .Field("btn_Close", &OfflinePanel::btn_Close)
+        .Field("btn_Get", &OfflinePanel::btn_Get)
+        .Field("btn_Free", &OfflinePanel::btn_Free)
+        .Field("text_TotalMoney", &OfflinePanel::text_TotalMoney)
+        .Field("adLoading", &OfflinePanel::adLoading);
+}

@@ -1,0 +1,123 @@
+// The main scene's screens: the mediator that answers "ready" with a pending result or the main panel, the
+// main view that starts battle levels, the currency bar with its buttons, the background with the currency
+// texts, and the battle entry button.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "data/PlayerProxy.h"
+#include "engine/Component.h"
+#include "engine/Connection.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "frame/mvc/Mediator.h"
+
+namespace screens {
+
+class KpGameView;
+class SettingView;
+
+class GameMediator : public ZtCore::Mediator {
+  public:
+    static inline const std::string NAME = "GameMediator";
+    GameMediator(std::string name, engine::GameObject* view);
+
+    std::vector<std::string> ListNotificationInterests() const override { return {"ready"}; }
+    void HandleNotification(const ZtCore::Notification& n) override;
+    void showWinOrLose();
+
+    // The mute switches of the settings box: each flips its flag and gives the new mask. The effects switch
+    // is the stored sound switch; the music flag lasts for the run.
+    Zt::Data::MuteType SwitchBgm() { return checkMuteFlag(Zt::Data::MuteType::BG); }
+    Zt::Data::MuteType SwitchSound() { return checkMuteFlag(Zt::Data::MuteType::SoundEff); }
+    // The mask the settings box starts from.
+    static Zt::Data::MuteType CurrentMask();
+    static void ResetMask();
+
+  private:
+    Zt::Data::MuteType checkMuteFlag(Zt::Data::MuteType flag);
+    engine::Ref<KpGameView> kpGameView;
+    std::shared_ptr<Zt::Data::PlayerProxy> pProxy;
+};
+
+class KpGameView : public engine::Component {
+  public:
+    static inline const std::string MainPanelPath = "UIBlueprintMerge/ComposeGameController";
+    static inline const std::string ResultPanelPath = "UIBlueprintMerge/BattleResultPanelMerge";
+
+    Zt::Data::PlayerShootParam mParam;
+    GameMediator* mGameMediator = nullptr;
+
+    void registerMediator(GameMediator* m) { mGameMediator = m; }
+    void ShowMainPanel();
+    void showWinOrlose(const Zt::Data::PlayerProxy& proxy);
+    void OnLevelEnter();
+    void DoJobPractice(int stageId);
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+class GameBGView : public engine::Component {
+  public:
+    engine::Ref<engine::Text> dollarTxt;
+    engine::Ref<engine::Text> coinTxt;
+    engine::Ref<engine::Text> diamondTxt;
+    engine::Ref<engine::GameObject> tipPoint;
+    engine::Ref<engine::GameObject> goDiamond;
+
+    void OnEnable() override { Refresh(); }
+    void Refresh();
+};
+
+class GameEnterCtrl : public engine::Component {
+  public:
+    static constexpr int btnShowLv = 15;
+    static constexpr int btnUnlockLv = 20;
+    engine::Ref<engine::Button> btn_Enter;
+    engine::Ref<engine::Text> text;
+    engine::Ref<engine::Text> curLevel;
+    // Handed over by the main view: starts a battle stage.
+    std::function<void(int)> levelEntry;
+
+    void Start() override;
+    void OnEnter();
+    void OnLevelEnter();
+
+  private:
+    engine::Connections listeners_;  // the buttons' listeners, gone with the view
+};
+
+class GameView : public engine::Component {
+  public:
+    engine::Ref<GameEnterCtrl> enterCtrl;
+    engine::Ref<GameBGView> bGView;
+    engine::Ref<engine::GameObject> GoSettings;
+    engine::Ref<engine::Button> btnShop;
+    engine::Ref<engine::Button> btnAdReward;
+    engine::Ref<engine::Button> btnSettings;
+    engine::Ref<engine::Button> btnInPurchase;
+    // The level map's entry: the card of the next target level.
+    engine::Ref<engine::Button> btnLevel;
+    engine::Ref<engine::GameObject> unlockReminder;
+
+    void Awake() override;
+    void Start() override;
+    void showOrHideFullSettins();
+    void EnterShop();
+    void OnClickGiftBag();
+    void EnterAdReward();
+    // Opens the level entry card of the level after the highest one played.
+    void OpenLevelCard();
+    SettingView* settingView();
+
+  private:
+    void HandOver(const std::string& path);
+    engine::Ref<SettingView> _sv;
+
+  private:
+    engine::Connections listeners_;  // the buttons' listeners, gone with the view
+};
+
+}  // namespace screens

@@ -1,0 +1,90 @@
+// Small shared screens: the tip pop-up that says an ad failed or coins are missing, the floating alert, the
+// offline-income panel of the merge board, and the watchdog every rewarded-ad button shares.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Connection.h"
+#include "engine/Routine.h"
+#include "engine/animation/Animation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "screens/PanelManager.h"
+
+namespace screens {
+
+enum class TipType { NoCoins = 0, NoAds = 1 };
+
+class UITips : public engine::Component {
+  public:
+    engine::Ref<engine::Animation> mAnimation;
+    engine::Ref<engine::Text> tipWords;
+    engine::Ref<engine::GameObject> goPoint;
+
+    void PlayAnimation(TipType type);
+};
+
+class AlertTips : public engine::Component {
+  public:
+    static inline const std::string blueprintName = "Unpack/AlertTips";
+    engine::Ref<engine::Text> tipsContent;
+    engine::Ref<engine::Animation> mAnimation;
+
+    static void ShowTips(const std::string& text, float x, float y, float z);
+    void Show(const std::string& text);
+
+  private:
+    bool destroying_ = false;
+};
+
+// One rewarded-ad request with its watchdog. The watchdog gives up only on an ad that has not started
+// showing, at the later of its own time and the load time-out; the first result settles the request, later
+// ones are dropped, and so is every result once the owner has gone or closed.
+class RewardedAdRequest {
+  public:
+    static constexpr float Watchdog = 5.0f;
+    static constexpr float LoadTimeout = 15.0f;
+    // False when the ad service is not there: nothing was asked.
+    static bool Start(engine::Component& owner, std::function<void(bool success)> onResult,
+                      std::function<void()> onGiveUp, float watchdog = Watchdog,
+                      float loadTimeout = LoadTimeout);
+};
+
+// The offline income of the merge board, collected once, three times for diamonds, or twice for an ad.
+class OfflinePanel : public PanelBase {
+  public:
+    // What the panel uses of the merge controller.
+    struct Merge {
+        std::function<double()> offlineMoney;
+        std::function<void(double)> addCoins;
+        std::function<void(int)> addDiamond;
+        std::function<std::string(double)> moneyText;
+    };
+    static Merge& merge();
+    static void ResetMerge();
+
+    engine::Ref<engine::Button> btn_Close;
+    engine::Ref<engine::Button> btn_Get;
+    engine::Ref<engine::Button> btn_Free;
+    engine::Ref<engine::Text> text_TotalMoney;
+    // The ad button's loading look.
+    engine::Ref<engine::GameObject> adLoading;
+
+    void Start() override;
+    void Close();
+    void Get();
+    void OnClickAd();
+    void OnAdPlayComplete();
+    bool adLoadingShown() const { return adLoading && adLoading->activeSelf(); }
+
+  private:
+    void SetLoading(bool on);
+    bool loadingLook_ = false;
+
+  private:
+    engine::Connections listeners_;  // the buttons' listeners, gone with the view
+};
+
+}  // namespace screens

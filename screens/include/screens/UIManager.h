@@ -1,0 +1,96 @@
+// The static hub of shared screen state: build switches, the ad countdowns, the shared tip pop-up, the
+// currency of a finished level not yet paid, the ad-reward weapons, the gift packs, and the listener that
+// starts the next battle level on "ENTER_BATTLE_SCENE".
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+namespace screens {
+
+class UITips;
+
+class UIManager : public engine::Component {
+  public:
+    static inline bool isNewEvaluate = true;
+    static inline bool isOpenPractical = true;
+    static inline bool isOpenBackPack = true;
+    static inline bool isHorizontalVersion = true;
+    static inline bool IsAdCountDown = false;
+    static inline float coolingTime = 0;
+    static inline std::function<void(float)> onCoolingToComplete;
+    static inline bool IsAdRewardCd = false;
+    static inline float AdRewardTime = 0;
+    static inline std::function<void(float)> onAdRewardToComplete;
+    static inline int AdRewardCD = 43200;
+    static inline int AdRewardDollars = 500;
+    static inline engine::Ref<UITips> uiTips;
+    static inline std::vector<int> commentLevels{6, 25, 50, 100};
+    static inline std::vector<int> pack_1{33, 28};
+    static inline std::vector<int> pack_2{21, 34, 26, 29, 30, 39};
+    static inline std::vector<int> pack_3{31, 17, 36, 38, 14, 27, 7,  28, 22, 25,
+                                          37, 32, 21, 33, 34, 30, 29, 26, 39, 24};
+    static inline std::map<int, std::vector<int>> giftPack{{1, pack_1}, {2, pack_2}, {3, pack_3}};
+    static inline bool upgradeAdEnable = true;
+    static inline bool OpenAttackedFX = true;
+    static inline bool OpenZombieFx = true;
+    static inline bool IsOpenFloatText = true;
+    static inline bool IsOpenInterstitial = false;
+    static inline bool InitEnterMainPanel = false;
+    static inline int LevelFlag = 4;
+    static inline bool isEnterShop = false;
+    static inline std::vector<int> shownWeapons;
+    static inline engine::RoutineHandle cor;
+    static inline std::map<int, int> RewardWeaponDic{{31, 5}, {17, 8}, {36, 10}, {38, 15}};
+
+    static constexpr float mFT = 5.0f;
+    static constexpr float AdRewardCountDown = 10.0f;
+    static inline const std::string TipsPath = "Unpack/Tips";
+
+    // The clock of the dated counters; the system clock unless a test sets it.
+    static inline std::function<std::time_t()> now;
+
+    static void CreatTipPanel();
+    static float CoolingTime() { return coolingTime; }
+    static int CurrUseWeapon();
+    static void setCurrUseWeapon(int weaponId);
+    // Today's date text; the stored one is replaced when the day has changed.
+    static std::string CurrDateTime();
+    static int RewardExhibitionCount();
+    static void setRewardExhibitionCount(int count);
+    static void CancelCurrRoutine();
+    static int TempCoins();
+    static void setTempCoins(int v);
+    static int TempDiamonds();
+    static void setTempDiamonds(int v);
+    static bool HasTempCurrency() { return TempCoins() != 0 || TempDiamonds() != 0; }
+    // Pays the pending currency into the player's dollars and diamonds.
+    static void HandleTempCurrency();
+    static void OnClearCurrency();
+    static bool IsOpenAdRewardFun();
+    static bool IsOpenAdBlock();
+    static std::vector<int> GetAdRewardWeaponList();
+    static int GetAdRewardUnlockCount(int weaponId);
+    static bool IsAdRewardWeapon(int weaponId);
+
+    // The "ENTER_BATTLE_SCENE" listener: the next battle level.
+    void EnterBattle();
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // The values a process starts with (tests, host restarts).
+    static void ResetStatics();
+
+  private:
+    int listener_ = 0;
+};
+
+}  // namespace screens

@@ -1,0 +1,132 @@
+#include "services/AdManager.h"
+
+#include "engine/Application.h"
+#include "engine/PlayerPrefs.h"
+
+namespace tarnix {
+
+const char* AdStateName(AdState s) {
+    switch (s) {
+        case AdState::Nil:
+            return "Nil";
+        case AdState::Request:
+            return "Request";
+        case AdState::Loaded:
+            return "Loaded";
+        case AdState::Shown:
+            return "Shown";
+        case AdState::Hide:
+            return "Hide";
+        case AdState::Failure:
+            return "Failure";
+        case AdState::Close:
+            return "Close";
+    }
+    return "Nil";
+}
+
+void AdProvider::RegisterEvent(const std::string& funcName, EventHandler handler) {
+    events_[funcName] = std::move(handler);
+}
+
+void AdProvider::InvokeEvent(const std::string& funcName, const std::vector<std::string>& strArgs) {
+    auto it = events_.find(funcName);
+    if (it != events_.end()) it->second(strArgs);
+}
+
+bool AdManager::NoForcedAds() {
+    return engine::PlayerPrefs::GetInt(NO_FORCED_ADS_KEY, 0) != 0;
+}
+
+void AdManager::setNoForcedAds(bool on) {
+    engine::PlayerPrefs::SetInt(NO_FORCED_ADS_KEY, on ? 1 : 0);
+}
+
+bool AdManager::IsInitialized() {
+    AdProvider* p = Instance()->adProvider();
+    return p && p->IsSdkInitialized();
+}
+
+// The forced-ad operations are blocked by the switch; everything else is forwarded when a provider exists.
+AdState AdManager::bannerState() const {
+    if (NoForcedAds()) return AdState::Request;
+    return adProvider_ ? adProvider_->GetBannerState() : AdState::Nil;
+}
+
+void AdManager::CreateBanner() {
+    if (!NoForcedAds() && adProvider_) adProvider_->CreateBanner();
+}
+
+void AdManager::DestoryBanner() {
+    if (adProvider_) adProvider_->DestoryBanner();
+}
+
+void AdManager::SetBannerVisible(bool visible) {
+    if (adProvider_) adProvider_->SetBannerVisible(visible && !NoForcedAds());
+}
+
+AdState AdManager::interstitialAdState() const {
+    if (NoForcedAds()) return AdState::Nil;
+    return adProvider_ ? adProvider_->GetInterstitialAdState() : AdState::Nil;
+}
+
+void AdManager::LoadInterstitialAd() {
+    if (!NoForcedAds() && adProvider_) adProvider_->LoadInterstitialAd();
+}
+
+void AdManager::ShowInterstitialAd(std::function<void()> onClose) {
+    if (!NoForcedAds() && adProvider_) adProvider_->ShowInterstitialAd(std::move(onClose));
+}
+
+bool AdManager::HasLoadedRewardedAd() const {
+    return adProvider_ && adProvider_->HasLoadedRewardedAd();
+}
+
+void AdManager::LoadRewardedAd() {
+    if (adProvider_) adProvider_->LoadRewardedAd();
+}
+
+void AdManager::LoadAndShowRewardedAd(AdProvider::RewardCallback rewardCallback, float timeout) {
+    if (adProvider_) adProvider_->LoadAndShowRewardedAd(std::move(rewardCallback), timeout);
+}
+
+void AdManager::CancelRewardedAdLoadAndPlay() {
+    if (adProvider_) adProvider_->CancelRewardedAdLoadAndPlay();
+}
+
+bool AdManager::HasLoadedFakeRwdAd() const {
+    return adProvider_ && adProvider_->HasLoadedFakeRwdAd();
+}
+
+void AdManager::LoadFakeRwdAd() {
+    if (adProvider_) adProvider_->LoadFakeRwdAd();
+}
+
+void AdManager::LoadAndShowFakeRwdAd(AdProvider::FakeRewardCallback fakeRwdCallback, float timeout) {
+    if (adProvider_) adProvider_->LoadAndShowFakeRwdAd(std::move(fakeRwdCallback), timeout);
+}
+
+void AdManager::CancelFakeRwdAdLoadAndPlay() {
+    if (adProvider_) adProvider_->CancelFakeRwdAdLoadAndPlay();
+}
+
+float AdManager::LastAdClosedTime() const {
+    return adProvider_ ? adProvider_->LastAdClosedTime() : 0.0f;
+}
+
+void AdManager::Init(std::shared_ptr<AdProvider> provider) {
+    // The provider holds the engine's ad service, which a reset of the engine replaces: it goes too.
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        engine::Application::AddResetHook([] { Reset(); });
+    }
+    adProvider_ = std::move(provider);
+}
+
+void AdManager::Reset() {
+    Instance()->adProvider_.reset();
+    AdEnable = true;
+}
+
+}  // namespace tarnix

@@ -1,0 +1,144 @@
+#include "services/IAPManager.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/services/PlatformServices.h"
+#include "frame/Game.h"
+
+namespace tarnix {
+
+void IAPManager::Init() {
+    NativeInterface::InvokePlayStoreIAB("init", {NativeInterface::context});
+}
+
+void IAPManager::Purchase(const std::string& sku) {
+    NativeInterface::InvokePlayStoreIAB("startPurchaseFlow", {sku});
+}
+
+void IAPManager::OnPurchasesUpdated(const std::vector<std::string>& skus) {
+    loopCount = MaxRestarts;
+    // A bridge that names a pack twice in one update must not grant it twice.
+    std::vector<std::string> once;
+    for (const auto& s : skus)
+        if (std::find(once.begin(), once.end(), s) == once.end()) once.push_back(s);
+    if (OnSkusQueryRespond) OnSkusQueryRespond(once);
+}
+
+void IAPManager::OnError(int code, const std::string& error) {
+    switch (code) {
+        case ERR_STARTUP:
+            OnInitError.Invoke();
+            reinit(RestartDelay);
+            break;
+        case ERR_QUERY_PURCHASED:
+            OnSkusQueryError.Invoke();
+            reinit(RestartDelay);
+            break;
+        case ERR_PURCHASE:
+            OnPurchaseError.Invoke();
+            break;
+        case ERR_ACKNOWLEDGED:
+            OnAcknowledgedError.Invoke();
+            reinit(RestartDelay);
+            break;
+        case ERR_NOTRANS_RESTORE:
+            OnNoTransRestore.Invoke();
+            break;
+        default:
+            break;
+    }
+    engine::Debug::LogError("IAPManager OnError: " + std::to_string(code) + " - " + error);
+}
+
+void IAPManager::reinit(float delaySec) {
+    if (reinitCor || loopCount < 1) return;
+    reinitCor = Game::DelayedCall(
+        [] {
+            reinitCor = {};
+            Init();
+            --loopCount;
+        },
+        delaySec);
+}
+
+void IAPManager::ResetStatics() {
+    Game::CancelCall(reinitCor);
+    reinitCor = {};
+    loopCount = MaxRestarts;
+    OnSkusQueryRespond = nullptr;
+    OnInitError.Clear();
+    OnSkusQueryError.Clear();
+    OnPurchaseError.Clear();
+    OnAcknowledgedError.Clear();
+    OnNoTransRestore.Clear();
+    NativeInterface::context.clear();
+}
+
+NativeInterface* NativeInterface::Ensure() {
+    if (engine::GameObject* go = engine::GameObject::Find(OBJECT_NAME))
+        if (auto* ni = go->GetComponent<NativeInterface>()) return ni;
+    engine::GameObject* go = engine::GameObject::Create(OBJECT_NAME);
+    return go->AddComponent<NativeInterface>();
+}
+
+void NativeInterface::Awake() {
+    engine::DontDestroyOnLoad(&gameObject());
+    context = engine::PlatformServices::native().CallStatic(PLAYER_CLASS, "currentActivity", {}).value_or("");
+}
+
+bool NativeInterface::OnMessage(const std::string& method, const std::string& argument) {
+    if (method != "OnNativeCall") return false;
+    OnNativeCall(argument);
+    return true;
+}
+
+void NativeInterface::InvokePlayStoreIAB(const std::string& funcName, const std::vector<std::string>& args) {
+    engine::PlatformServices::native().CallStatic(PLAY_STORE_IAB_CLASS, funcName, args);
+}
+
+void NativeInterface::Invoke(const std::string& funcName, const std::vector<std::string>& args) {
+    engine::PlatformServices::native().CallStatic(PLAYER_CLASS, funcName, args);
+}
+
+namespace {
+std::vector<std::string> Split(const std::string& text, char sep) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t at = text.find(sep, start);
+        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    return out;
+}
+}  // namespace
+
+void NativeInterface::OnNativeCall(const std::string& strArgs) {
+    std::vector<std::string> f = Split(strArgs, '|');
+    if (f[0] != "IAPManager") return;
+    // The format leaves short messages open: they are logged and dropped, never half-applied.
+    if (f.size() < 2) {
+        engine::Debug::LogError("Malformed IAPManager message: " + strArgs);
+        return;
+    }
+    if (f[1] == "OnPurchasesUpdated") {
+        IAPManager::OnPurchasesUpdated(std::vector<std::string>(f.begin() + 2, f.end()));
+    } else if (f[1] == "OnError") {
+        int code = 0;
+        const std::string& c = f.size() > 2 ? f[2] : std::string();
+        auto [end, ec] = std::from_chars(c.data(), c.data() + c.size(), code);
+        if (f.size() < 4 || ec != std::errc() || end != c.data() + c.size()) {
+            engine::Debug::LogError("Malformed IAPManager message: " + strArgs);
+            return;
+        }
+        IAPManager::OnError(code, f[3]);
+    } else {
+        engine::Debug::LogError("Unknow IAPManager function: " + f[1]);
+    }
+}
+
+}  // namespace tarnix

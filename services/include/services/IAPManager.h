@@ -1,0 +1,69 @@
+// In-app purchases over the store bridge: the game calls the bridge's static methods by name and the bridge
+// answers with "|"-separated text messages to the native-call receiver.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Routine.h"
+#include "engine/SendMessage.h"
+
+namespace tarnix {
+
+class IAPManager {
+  public:
+    static inline const std::string SKU_TOXIC_TOOTH_GIFT_PACK = "com.morlen.vk.coin1";
+    static inline const std::string SKU_BEST_VALUE_GIFT_PACK = "com.morlen.vk.coin2";
+    static inline const std::string SKU_ULTIMATE_TOOTH_GIFT_PACK = "com.morlen.vk.coin3";
+    static constexpr int ERR_STARTUP = -1, ERR_QUERY_PURCHASED = -2, ERR_PURCHASE = -3, ERR_ACKNOWLEDGED = -4,
+                         ERR_USER_CANCEL = -5, ERR_NOTRANS_RESTORE = -6;
+    static constexpr int MaxRestarts = 10;
+    static constexpr float RestartDelay = 5.0f;
+
+    static inline int loopCount = MaxRestarts;
+    // The one receiver of purchase updates; setting it replaces the previous one.
+    static inline std::function<void(const std::vector<std::string>&)> OnSkusQueryRespond;
+    static inline engine::Event<> OnInitError, OnSkusQueryError, OnPurchaseError, OnAcknowledgedError,
+        OnNoTransRestore;
+
+    static void Init();
+    static void Purchase(const std::string& sku);
+    static void Restore() {}
+    // Each pack at most once, in the order first named.
+    static void OnPurchasesUpdated(const std::vector<std::string>& skus);
+    static void OnError(int code, const std::string& error);
+    static void reinit(float delaySec);
+    static bool restartPending() { return static_cast<bool>(reinitCor); }
+
+    // Class state back to its start (tests, a fresh run).
+    static void ResetStatics();
+
+  private:
+    static inline engine::RoutineHandle reinitCor;
+};
+
+// Holds the bridge handles, makes the calls and parses the bridge's messages. The bridge addresses its
+// messages to the object named OBJECT_NAME.
+class NativeInterface : public engine::Component, public engine::IMessageReceiver {
+  public:
+    static inline const std::string OBJECT_NAME = "NativeInterface";
+    static inline const std::string PLAYER_CLASS = "com.unity3d.player.UnityPlayer";
+    static inline const std::string PLAY_STORE_IAB_CLASS = "com.boltmark.fusecrest.PlayStoreIAB";
+
+    static inline std::string context;
+
+    // The receiver object, made once and kept across scene loads.
+    static NativeInterface* Ensure();
+
+    static void InvokePlayStoreIAB(const std::string& funcName, const std::vector<std::string>& args);
+    static void Invoke(const std::string& funcName, const std::vector<std::string>& args);
+    static void OnNativeCall(const std::string& strArgs);
+
+    void Awake() override;
+    bool OnMessage(const std::string& method, const std::string& argument) override;
+};
+
+}  // namespace tarnix

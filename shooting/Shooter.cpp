@@ -1,0 +1,808 @@
+#include "shooting/Shooter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/DataService.h"
+#include "data/Player.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/Ease.h"
+#include "engine/Messenger.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "engine/physics/LayerMask.h"
+#include "frame/input/DragProcessor.h"
+#include "frame/input/InputHelper.h"
+#include "frame/scene/HostUtils.h"
+#include "frame/sound/SoundManager.h"
+#include "frame/util/MagicNum.h"
+#include "match/BaseShootView.h"
+#include "services/ContrastTest.h"
+#include "shooting/WindManager.h"
+#include "targets/FieldManager.h"
+#include "targets/TargetManager.h"
+
+using engine::RaycastHit;
+using engine::Vector2;
+using engine::Vector3;
+using Zt::Sound::SoundEnum;
+using Zt::Util::DragProcessor;
+
+namespace {
+
+constexpr int kHitBufferSize = 30;
+
+std::optional<tarnix::data::Weapon>& weaponCache() {
+    static std::optional<tarnix::data::Weapon> cache;
+    return cache;
+}
+
+tarnix::data::GamePredata* predata() {
+    if (PlayerInfo::designData) return PlayerInfo::designData();
+    static std::shared_ptr<tarnix::data::GamePredata> held;
+    held = tarnix::DataService::instance()->gamePredata();
+    return held.get();
+}
+
+bool IsMachinegun(WeaponType t) {
+    return t == tarnix::data::Machinegun;
+}
+bool IsShotgun(WeaponType t) {
+    return t == tarnix::data::Shotgun;
+}
+
+}  // namespace
+
+const std::map<Bow_Anim, BOW_ANI_META>& Shooter::BOW_ANI() {
+    static const std::map<Bow_Anim, BOW_ANI_META> map{
+        {Bow_Anim::idle, {"idle", 1}},
+        {Bow_Anim::pull, {"pull", 1}},
+        {Bow_Anim::shoot, {"shoot", 1}},
+        {Bow_Anim::shake, {"shake", 1}},
+        {Bow_Anim::intro, {"intro", 1}},
+        {Bow_Anim::hit, {"hit", 1}},
+        {Bow_Anim::fastShoot, {"fasetshoot", 1}},
+    };
+    return map;
+}
+
+// Creation and state.
+
+void Shooter::Awake() {
+    DragProcessor::IsActivated = true;
+    DragProcessor::IsWatchMode = true;
+    _status = Shoot_Status::Disable;
+    _aimStatus = Aiming_Status::None;
+    loadStatus_ = 0;
+    trackDic.clear();
+    hitBuffer.resize(kHitBufferSize);
+    detectorBuffer.resize(kHitBufferSize);
+    engine::Messenger::MarkAsPermanent("SCOPE_ANI_FIRE");
+    engine::Messenger::MarkAsPermanent("SCOPE_ANI_RELOAD");
+    input = gameObject().GetComponent<Zt::Util::InputManager>();
+    if (!input) input = gameObject().AddComponent<Zt::Util::InputManager>();
+    if (tarnix::ContrastTest::touchBtnShoot() || tarnix::ContrastTest::hengTouchBtnShoot())
+        input->SetEvent([this](Vector3 p) { OnInput1(p); }, nullptr,
+                        [this](Vector3 p) { return OnInputEnd1(p); });
+    else
+        input->SetEvent([this](Vector3 p) { OnInput(p); }, [this](Vector3 p) { OnInputIng(p); },
+                        [this](Vector3 p) { return OnInputEnd(p); });
+}
+
+void Shooter::OnDestroy() {
+    ClearCurWeapon();
+    for (int id : scopeListeners_) {
+        engine::Messenger::RemoveListener("SCOPE_ANI_FIRE", id);
+        engine::Messenger::RemoveListener("SCOPE_ANI_RELOAD", id);
+    }
+    scopeListeners_.clear();
+}
+
+void Shooter::setStatus(Shoot_Status value) {
+    _status = value;
+    setAimStatus(value == Shoot_Status::Aiming ? Aiming_Status::Aim_Start : Aiming_Status::None);
+    if (OnStatusChanged) OnStatusChanged(value);
+}
+
+void Shooter::setAimStatus(Aiming_Status value) {
+    _aimStatus = value;
+    if (OnAimStatusChanged) OnAimStatusChanged(value);
+}
+
+const tarnix::data::Weapon& Shooter::curWeapon() {
+    auto& cache = weaponCache();
+    if (!cache) {
+        tarnix::data::Weapon w;
+        int id = PlayerInfo::weaponInUse ? PlayerInfo::weaponInUse()
+                                         : tarnix::Player::instance().GetWeaponInUseKP();
+        w.set_id(id);
+        if (auto* d = predata()) {
+            auto it = d->weapons().find(id);
+            if (it != d->weapons().end()) w = it->second;
+        }
+        cache = w;
+    }
+    return *cache;
+}
+
+void Shooter::ClearCurWeapon() {
+    weaponCache().reset();
+}
+
+TargetManager* Shooter::targetMgr() {
+    if (!_targetMgr) _targetMgr = TargetManager::Instance();
+    return _targetMgr;
+}
+
+float Shooter::PullSpeed() const {
+    float rate = mCurPlayer ? mCurPlayer->DrawBowSpeed() : 1.0f;
+    return mDefaultDrawSpeed * rate;
+}
+
+int Shooter::Round() const {
+    return mCurPlayer ? mCurPlayer->curRound : 0;
+}
+
+// Binding and loading.
+
+void Shooter::SetPlayer(GameType gameType, std::shared_ptr<PlayerInfo> player, FieldManager* fieldManager,
+                        BaseShootView* view, std::function<void()> done) {
+    baseView = view;
+    mFm = fieldManager;
+    mCurPlayer = std::move(player);
+    gameType_ = gameType;
+    if (mCurPlayer) weaponCache() = mCurPlayer->weapon();
+    mEquipLoader = std::make_unique<Zt::Loader::EquipBlueprintLoader>();
+    if (mCurPlayer && mCurPlayer->mode == GameMode::Play) DragProcessor::IsWatchMode = false;
+
+    Hand hand = mCurPlayer ? mCurPlayer->curHand : Hand::RightHand;
+    fDetector = std::make_unique<FingerDetect>(eyeCamera.get(), hand);
+    if (eyeCamera) original_Fov = eyeCamera->fieldOfView();
+    if (aimCtrl) aimCtrl->OnDetect = [this](float ratio, Vector3 touch) { OnAiming(ratio, touch); };
+
+    int totalArrows = 1;
+    if (gameType == GameType::ActualCombat) {
+        if (mFm) mFm->OnJumpAttend([this](int bits) { JumpFieldAttendAnim(bits); });
+    } else {
+        if (CheckNewObstacle() && mFm) mFm->AttendAnimOk = true;
+        totalArrows = mCurPlayer ? mCurPlayer->initedArrowCnt : 1;
+        if (mFm) mFm->PlayAttend([this](int bits) { Set_Load_Status(bits); });
+    }
+
+    OnAttendAnimEnd = std::move(done);
+    HandLike(hand);
+    LoadArm();
+    LoadBow();
+    if (gameType == GameType::ActualCombat) {
+        InitCrosshairState();
+        Set_Load_Status(static_cast<int>(Shoot_Res_Status::Crosshair_Loaded));
+    } else {
+        LoadCrosshair(weaponType());
+    }
+    LoadArrow(totalArrows);
+    if (armCtrl) armCtrl->InitWeaponInfo(curWeapon().id(), mCurPlayer);
+    if (auto* practice = dynamic_cast<PracticeShootView*>(view)) {
+        practice->InitFireAnimLength();
+        if (armCtrl && armCtrl->shootIncreaseRate > 0)
+            practice->OnModifyShootSpeed(armCtrl->shootIncreaseRate);
+    }
+}
+
+void Shooter::switchHand(Hand hand) {
+    if (_status != Shoot_Status::Idle) return;
+    if (mCurPlayer) mCurPlayer->curHand = hand;
+    HandLike(hand);
+}
+
+void Shooter::HandLike(Hand hand) {
+    if (fDetector) fDetector->polygonDetect.OnHandLikeChanged(hand);
+    Vector3 angle = MagicNum::ShooterInitAngle;
+    if (hand == Hand::RightHand) {
+        transform().setLocalScale(Vector3(1, 1, 1));
+        transform().setLocalRotation(engine::Quaternion::Euler(angle));
+    } else {
+        transform().setLocalScale(Vector3(-1, 1, 1));
+        transform().setLocalRotation(engine::Quaternion::Euler(angle * -1.0f));
+    }
+}
+
+bool Shooter::ClearAll() {
+    if (!VisionOk()) return false;
+    if (input) input->Clear();
+    return true;
+}
+
+void Shooter::Set_Load_Status(int bits) {
+    loadStatus_ |= bits;
+    if (!IsMachinegun(weaponType()) && Shoot_ResCls::check(loadStatus_, Shoot_Res_Status::Arm_Loaded) &&
+        Shoot_ResCls::check(loadStatus_, Shoot_Res_Status::Bow_Loaded))
+        PlayBowAnimation(Bow_Anim::idle);
+    if (VisionOk()) {
+        if (aimCtrl) {
+            if (eyeCamera) aimCtrl->eye = &eyeCamera->transform();
+            if (!aimCtrl->curHandLike)
+                aimCtrl->curHandLike = [this] { return mCurPlayer ? mCurPlayer->curHand : Hand::RightHand; };
+            aimCtrl->scope = m_transScopePos;
+            aimCtrl->targetMgr = targetMgr();
+        }
+        DragProcessor::IsWatchMode = !(mCurPlayer && mCurPlayer->mode == GameMode::Play);
+    }
+    if (bits == static_cast<int>(Shoot_Res_Status::AttendAnim)) OnReady();
+}
+
+void Shooter::JumpFieldAttendAnim(int bits) {
+    if (eyeCamera) eyeCamera->setFieldOfView(original_Fov);
+    Set_Load_Status(bits);
+}
+
+void Shooter::LoadArm() {
+    if (keptObject)
+        if (engine::GameObject* kept = keptObject(EquipType::Arm)) {
+            if (aimCtrl) kept->transform().SetParent(&aimCtrl->transform(), false);
+            ArmLoaded(kept);
+            return;
+        }
+    if (!mEquipLoader) mEquipLoader = std::make_unique<Zt::Loader::EquipBlueprintLoader>();
+    mEquipLoader->init("Arm", Material_Feature::MOBILEDIFF, EquipType::Arm);
+    mEquipLoader->LoadAsync(aimCtrl ? &aimCtrl->transform() : &transform(),
+                            [this](engine::GameObject* obj) { ArmLoaded(obj); });
+}
+
+void Shooter::LoadBow() {
+    if (keptObject)
+        if (engine::GameObject* kept = keptObject(EquipType::Bow)) {
+            BowLoaded(kept);
+            return;
+        }
+    bowLoader_ = std::make_unique<Zt::Loader::EquipBlueprintLoader>();
+    bowLoader_->init("Bow", Material_Feature::MOBILEDIFF, EquipType::Bow);
+    bowLoader_->LoadAsync(m_transBowPos ? m_transBowPos.get() : &transform(),
+                          [this](engine::GameObject* obj) { BowLoaded(obj); });
+}
+
+void Shooter::LoadCrosshair(WeaponType /*weaponType*/) {
+    CrosshairLoaded(keptObject ? keptObject(EquipType::Crosshair) : nullptr);
+}
+
+void Shooter::LoadArrow(int /*totalArrows*/) {
+    // One arrow model for now; the arrow pool takes this over and keeps `totalArrows` ready.
+    arrowLoader_ = std::make_unique<Zt::Loader::EquipBlueprintLoader>();
+    arrowLoader_->init("Arrow", Material_Feature::MOBILEDIFF, EquipType::Arrow);
+    arrowLoader_->LoadAsync(m_transArrowPos ? m_transArrowPos.get() : &transform(),
+                            [this](engine::GameObject* obj) { ArrowLoaded(obj); });
+}
+
+void Shooter::ArmLoaded(engine::GameObject* obj) {
+    if (!obj) {
+        engine::Debug::LogError("Shooter: the arm model did not load");
+        return;
+    }
+    Go_Arm = obj;
+    int armLayer = engine::LayerMask::NameToLayer("Arm");
+    if (armLayer >= 0) obj->SetLayerRecursively(armLayer);
+    m_transBowPos = HostUtils::FindChild(&obj->transform(), "weapon_mount");
+    if (Go_Bow && m_transBowPos) {
+        Go_Bow->transform().SetParent(m_transBowPos.get(), false);
+        Go_Bow->transform().setLocalRotation(engine::Quaternion::Euler(0, -90, -90));
+        Go_Bow->transform().setLocalPosition(Vector3::zero());
+    }
+    Set_Load_Status(static_cast<int>(Shoot_Res_Status::Arm_Loaded));
+}
+
+void Shooter::BowLoaded(engine::GameObject* obj) {
+    if (!obj) {
+        engine::Debug::LogError("Shooter: the bow model did not load");
+        return;
+    }
+    Go_Bow = obj;
+    if (m_transBowPos) {
+        obj->transform().SetParent(m_transBowPos.get(), false);
+        obj->transform().setLocalRotation(engine::Quaternion::Euler(0, -90, -90));
+        obj->transform().setLocalPosition(Vector3::zero());
+    }
+    m_transArrowPos = HostUtils::FindChild(&obj->transform(), "arrow_root");
+    if (Go_Crosshair && m_transCrosshairPos) {
+        Go_Crosshair->transform().SetParent(m_transCrosshairPos.get(), false);
+        Go_Crosshair->transform().setLocalScale(Vector3(0.5f, 0.5f, 0.5f));
+        Go_Crosshair->transform().setLocalRotation(engine::Quaternion::Euler(0, 180, 0));
+    }
+    if (Go_Arrow && m_transArrowPos) {
+        Go_Arrow->transform().SetParent(m_transArrowPos.get(), false);
+        int arrowLayer = engine::LayerMask::NameToLayer("Arrow");
+        if (arrowLayer >= 0) Go_Arrow->SetLayerRecursively(arrowLayer);
+    }
+    mDefaultDrawSpeed = 1;
+    mDefaultDrawTime = 1.2f;
+    if (aimCtrl) {
+        const auto* d = predata();
+        float hmin = d ? d->camerahorizontalfreerange().min() : 0,
+              hmax = d ? d->camerahorizontalfreerange().max() : 0;
+        float vmin = d ? d->cameraverticalfreerange().min() : 0,
+              vmax = d ? d->cameraverticalfreerange().max() : 0;
+        aimCtrl->Init(vmin, vmax, hmin, hmax, mCurPlayer);
+    }
+    Set_Load_Status(static_cast<int>(Shoot_Res_Status::Bow_Loaded));
+}
+
+void Shooter::CrosshairLoaded(engine::GameObject* obj) {
+    if (!obj) return;
+    Go_Crosshair = obj;
+    if (m_transCrosshairPos) obj->transform().SetParent(m_transCrosshairPos.get(), false);
+    InitCrosshairState();
+    m_transScopePos = HostUtils::FindChild(&obj->transform(), "cross_center");
+    Set_Load_Status(static_cast<int>(Shoot_Res_Status::Crosshair_Loaded));
+}
+
+void Shooter::ArrowLoaded(engine::GameObject* arrow) {
+    if (!arrow) {
+        engine::Debug::LogError("Shooter: the arrow model did not load");
+        return;
+    }
+    Go_Arrow = arrow;
+    if (m_transArrowPos) {
+        arrow->transform().SetParent(m_transArrowPos.get(), false);
+        arrow->transform().setLocalPosition(Vector3::zero());
+        int arrowLayer = engine::LayerMask::NameToLayer("Arrow");
+        if (arrowLayer >= 0) arrow->SetLayerRecursively(arrowLayer);
+    }
+    Set_Load_Status(static_cast<int>(Shoot_Res_Status::Arrow_Loaded));
+}
+
+void Shooter::InitCrosshairState() {
+    PlayBowAnimation(IsMachinegun(weaponType()) ? Bow_Anim::stand : Bow_Anim::idle);
+}
+
+void Shooter::PlayBowAnimation(Bow_Anim anim) {
+    if (OnBowAnimation) OnBowAnimation(anim);
+}
+
+// Touch input.
+
+bool Shooter::touchOverUI() const {
+    if (_status == Shoot_Status::Disable) return true;
+    if (_status == Shoot_Status::Aiming && !IsMachinegun(weaponType())) return false;
+    return ui.overUi ? ui.overUi("miss") : HostUtils::IsPointerOverUIObject("miss");
+}
+
+void Shooter::OnInput(Vector3 position) {
+    if (!Shoot_ResCls::check(loadStatus_, Shoot_Res_Status::AttendAnim) && mFm)
+        mFm->OnJumpAttend([this](int bits) { JumpFieldAttendAnim(bits); });
+    if (!VisionOk()) return;
+    if (mCurPlayer && mCurPlayer->mode == GameMode::Play) {
+        if (gameType_ == GameType::ActualCombat &&
+            (ui.touchNamed ? ui.touchNamed("btnChange") : HostUtils::IsTouchNameedUI("btnChange")))
+            touchOnButton = true;
+        if (touchOverUI()) return;
+        if (HasScope() && armCtrl && !armCtrl->IsIdle()) return;
+    }
+    PlayDrawBowAnim(position);
+}
+
+void Shooter::PlayDrawBowAnim(Vector3 position) {
+    WeaponType type = weaponType();
+    if (IsMachinegun(type)) {
+        checkCrossHair = false;
+        if (DragProcessor::IsActivated) PlayBowAnimation(Bow_Anim::pull);
+        if (!HasScope()) {
+            setStatus(Shoot_Status::Aiming);
+            setAimStatus(Aiming_Status::Aim_End);
+        }
+        if (OnTouchStart) OnTouchStart(position);
+        if (aimCtrl) {
+            aimCtrl->BeginTouch();
+            aimCtrl->OnPull();
+        }
+        if (armCtrl) armCtrl->OnShootingPrepared(position, false);
+        CanRotation = true;
+        return;
+    }
+    if (IsShotgun(type) && bulletFlying) {
+        engine::Debug::Log("bulletFlying...Touch too often");
+        return;
+    }
+    setStatus(Shoot_Status::Drawing);
+    breathPlayed_ = false;
+    PlayBowAnimation(Bow_Anim::pull);
+    if (OnTouchStart) OnTouchStart(position);
+    if (aimCtrl) {
+        aimCtrl->BeginTouch();
+        aimCtrl->OnPull();
+    }
+    if (!DragProcessor::IsActivated) return;
+
+    if (auto* mgr = targetMgr()) mgr->roundCollision(Round(), true);
+    const auto* d = predata();
+    t_DrawBowZoomIn = d ? d->shootingfocusduration() : 0;
+    bool armAiming = armCtrl && armCtrl->IsAiming();
+    float zoomDuration = IsShotgun(type) && armAiming ? 0.01f : t_DrawBowZoomIn;
+    float zoomDelay = IsShotgun(type) ? 0.05f : (armCtrl ? armCtrl->ZoomInCallDelay : 0.0f);
+    zoomCall_ = Invoke([this, zoomDuration] { ZoomInCamera(zoomDuration); }, zoomDelay);
+
+    auto shot = mCurPlayer ? mCurPlayer->curShoot() : nullptr;
+    bool reload = !shot || shot->round != Round();
+    auto delayedAim = [this, type] {
+        setStatus(Shoot_Status::Aiming);
+        setAimStatus(Aiming_Status::Aim_End);
+        if (!(!DragProcessor::IsActivated && IsShotgun(type))) playSoundFx(SoundEnum::SE_GAUGE, false);
+    };
+    if (IsShotgun(type)) {
+        float delay = armAiming ? 0.1f : 0.6f * (armCtrl ? armCtrl->readyAnimLength : 0.0f);
+        delayedAim_ = Invoke(delayedAim, delay);
+    } else if (tarnix::ContrastTest::fastShooting()) {
+        delayedAim_ = Invoke(delayedAim, armCtrl ? armCtrl->prepareAnimDuration : 0.0f);
+    }
+    if (armCtrl) armCtrl->OnShootingPrepared(position, reload);
+    CanRotation = true;
+}
+
+void Shooter::ZoomInCamera(float duration) {
+    if (!tarnix::ContrastTest::fastShooting() && !IsShotgun(weaponType())) {
+        setStatus(Shoot_Status::Aiming);
+        playSoundFx(SoundEnum::SE_GAUGE, false);
+    }
+    if (_aimStatus == Aiming_Status::Aim_Start) setAimStatus(Aiming_Status::Aim_ZoomIn);
+    if (zoomRoutine_) StopCoroutine(zoomRoutine_);
+    zoomRoutine_ = StartCoroutine(ZoomRoutine(duration));
+    PlayBowAnimation(Bow_Anim::shake);
+}
+
+engine::Routine Shooter::ZoomRoutine(float duration) {
+    const auto* d = predata();
+    float delay = d ? d->shootingfocusdelay() : 0;
+    float endFov = d ? d->eyecamreadyfov() : original_Fov;
+    float endZ = d ? d->eyecamreadyposz() : original_Pos.z;
+    if (delay > 0) co_yield engine::WaitForSeconds{delay};
+    float elapsed = 0;
+    while (duration > 0 && elapsed < duration && eyeCamera) {
+        elapsed += engine::Time::deltaTime();
+        float p = engine::Mathf::Clamp01(elapsed / duration);
+        float eased = std::sqrt(1 - (p - 1) * (p - 1));
+        float fov = original_Fov + (endFov - original_Fov) * eased;
+        float z = original_Pos.z + (endZ - original_Pos.z) * eased;
+        if (!std::isfinite(fov) || !std::isfinite(z)) break;
+        eyeCamera->setFieldOfView(fov);
+        Vector3 lp = eyeCamera->transform().localPosition();
+        eyeCamera->transform().setLocalPosition(Vector3(lp.x, lp.y, z));
+        if (elapsed < duration) co_yield nullptr;
+    }
+    if (eyeCamera) {
+        eyeCamera->setFieldOfView(endFov);
+        Vector3 lp = eyeCamera->transform().localPosition();
+        eyeCamera->transform().setLocalPosition(Vector3(lp.x, lp.y, endZ));
+    }
+    BowPulled();
+    setAimStatus(Aiming_Status::Aim_End);
+}
+
+void Shooter::BowPulled() {
+    if (_status != Shoot_Status::Aiming) return;
+    shouldPlayBreathSound = true;
+    if (aimCtrl) aimCtrl->OnAim();
+    playSoundFx(SoundEnum::SE_BINGOLINE, false);
+}
+
+void Shooter::OnInputIng(Vector3 position) {
+    if (!VisionOk()) return;
+    if (!mCurPlayer || mCurPlayer->mode != GameMode::Play) {
+        Aiming(position);
+        return;
+    }
+    if (touchOverUI()) return;
+    Aiming(position);
+    bool scopedReady = IsTouchScreenShoot() || !HasScope() || (armCtrl && armCtrl->IsAiming());
+    if (IsMachinegun(weaponType()) && _status == Shoot_Status::Aiming && !isStopShoot && !touchOnButton &&
+        scopedReady)
+        MachinegunFireStep();
+}
+
+void Shooter::MachinegunFireStep() {
+    cooldownTimer -= engine::Time::deltaTime();
+    int perBurst = armCtrl ? armCtrl->bulletsInOneShoot : 1;
+    if (!(cooldownTimer < 0 && (bulletCounter < perBurst || perBurst == 1))) return;
+    cooldownTimer = armCtrl ? armCtrl->oneBulletShootDelay : 0.0f;
+    if (IsTouchScreenShoot()) {
+        if (machinegunFire) machinegunFire(*this, false, ShootResult_Raycast{});
+    } else {
+        Vector3 start = m_transScopePos ? m_transScopePos->position() : transform().position();
+        Vector3 eyePos = eyeCamera ? eyeCamera->transform().position() : start - Vector3::forward();
+        auto* mgr = targetMgr();
+        ShootResult_Raycast sr = CheckHitResult(mgr && mgr->isInteractive(Round()), start, start - eyePos);
+        if (!sr.hited) {
+            if (aimCtrl) aimCtrl->ResetRecoilVelocity();
+            PlayBowAnimation(Bow_Anim::idle);
+            return;
+        }
+        if (machinegunFire) machinegunFire(*this, true, sr);
+    }
+    if (++bulletCounter >= perBurst) {
+        bulletCounter = 0;
+        cooldownTimer = armCtrl ? armCtrl->shootingDelay : 0.0f;
+    }
+}
+
+void Shooter::Aiming(Vector3 position) {
+    if (IsMachinegun(weaponType())) return;
+    float distance = (position - LastDragging).magnitude();
+    LastDragging = position;
+    if (distance > 8 && shouldPlayBreathSound) {
+        shouldPlayBreathSound = false;
+        playSoundFx(SoundEnum::SE_READYBREATH, false);
+    }
+}
+
+MoveEndStatus Shooter::OnInputEnd(Vector3 /*position*/) {
+    if (!VisionOk()) return MoveEndStatus::None;
+    if (!mCurPlayer || mCurPlayer->mode != GameMode::Play) return CancelDrawBowAnim();
+    touchOnButton = false;
+    engine::Messenger::Broadcast("ON_SWITCH_SCOPE", false);
+    if (ui.touchTagged ? ui.touchTagged("Finish") : HostUtils::IsTouchTaggedUI("Finish")) {
+        UICancelAiming();
+        return MoveEndStatus::Canceling;
+    }
+    if (touchOverUI()) return MoveEndStatus::None;
+    return CancelDrawBowAnim();
+}
+
+MoveEndStatus Shooter::CancelDrawBowAnim() {
+    WeaponType type = weaponType();
+    if (_status == Shoot_Status::Aiming) {
+        MoveEndStatus result = MoveEndStatus::None;
+        if (!HasScope()) {
+            setStatus(Shoot_Status::Loosing);
+            result = MoveEndStatus::Loosing;
+        }
+        if (OnAssistant) OnAssistant(-1);
+        if (fDetector) fDetector->polygonDetect.Reset();
+        stopSoundFx(SoundEnum::SE_READYBREATH);
+        stopSoundFx(SoundEnum::SE_BINGOLINE);
+        if (aimCtrl) aimCtrl->EndTouch();
+        if (!IsMachinegun(type)) {
+            if (!isStopShoot) {
+                Vector3 start = m_transScopePos ? m_transScopePos->position() : transform().position();
+                if (fireStarter) fireStarter(*this, start, type);
+                DragProcessor::IsActivated = false;
+            }
+        } else {
+            checkCrossHair = true;
+            PlayBowAnimation(Bow_Anim::end);
+        }
+        return result;
+    }
+    if (_status == Shoot_Status::Drawing) {
+        setStatus(Shoot_Status::Idle);
+        PlayerOnReady(false, false, false);
+        if (zoomCall_) StopCoroutine(zoomCall_);
+        if (delayedAim_) StopCoroutine(delayedAim_);
+        zoomCall_ = {};
+        delayedAim_ = {};
+        if (armCtrl) armCtrl->OnIdle();
+        PlayBowAnimation(Bow_Anim::pull);
+        return MoveEndStatus::Canceling;
+    }
+    return MoveEndStatus::None;
+}
+
+void Shooter::UICancelAiming() {
+    if (_status != Shoot_Status::Aiming) return;
+    PlayerOnReady(true, false, false);
+    if (aimCtrl) aimCtrl->EndTouch();
+    if (armCtrl) armCtrl->OnRelax();
+}
+
+void Shooter::OnInput1(Vector3 position) {
+    if (!VisionOk()) return;
+    if (mCurPlayer && mCurPlayer->mode == GameMode::Play && touchOverUI()) return;
+    if (!DragProcessor::IsActivated) return;
+    if (OnTouchStart) OnTouchStart(position);
+    if (aimCtrl) {
+        aimCtrl->BeginTouch();
+        aimCtrl->OnPull();
+    }
+}
+
+MoveEndStatus Shooter::OnInputEnd1(Vector3 /*position*/) {
+    if (!VisionOk()) return MoveEndStatus::None;
+    if (mCurPlayer && mCurPlayer->mode == GameMode::Play) {
+        touchOnButton = false;
+        if (ui.touchTagged ? ui.touchTagged("Finish") : HostUtils::IsTouchTaggedUI("Finish")) {
+            UICancelAiming();
+            return MoveEndStatus::Canceling;
+        }
+        if (touchOverUI()) return MoveEndStatus::None;
+    }
+    if (_status != Shoot_Status::Aiming) return MoveEndStatus::None;
+    if (OnAssistant) OnAssistant(-1);
+    if (fDetector) fDetector->polygonDetect.Reset();
+    if (aimCtrl) aimCtrl->EndTouch();
+    return MoveEndStatus::Loosing;
+}
+
+void Shooter::PressFireBtn(bool press) {
+    btnCanFire = press;
+    if (!press) PlayBowAnimation(Bow_Anim::end);
+}
+
+void Shooter::SetStatusAim() {
+    setStatus(Shoot_Status::Aiming);
+    if (!(!DragProcessor::IsActivated && IsShotgun(weaponType()))) playSoundFx(SoundEnum::SE_GAUGE, false);
+}
+
+void Shooter::SetStatusAimMachinegun() {
+    setStatus(Shoot_Status::Aiming);
+    setAimStatus(Aiming_Status::Aim_End);
+}
+
+void Shooter::OnEndTouchToIdle() {
+    if (!HasScope()) return;
+    if (armCtrl) armCtrl->OnIdle();
+    setStatus(Shoot_Status::Idle);
+    engine::Messenger::Broadcast("ON_SWITCH_SCOPE", false);
+}
+
+void Shooter::OnAiming(float /*distanceRatio*/, Vector3 touchPoint) {
+    if (_aimStatus != Aiming_Status::Aim_End || !fDetector || !m_transScopePos) return;
+    FingerCover cover = fDetector->detect(*m_transScopePos, touchPoint, static_cast<int>(_status));
+    float assist = -1;
+    if (cover.cover != CoverCrosshair::FullyCover && cover.cover != CoverCrosshair::PartlyCover) {
+        assist = engine::Mathf::Clamp01(
+            engine::Mathf::Clamp01(1 - cover.distance / (fDetector->CrosshairRadius * 6)) + 0.5f);
+        if (assist > 0 && OnAssistantPos) OnAssistantPos(m_transScopePos.get());
+    }
+    if (OnAssistant) OnAssistant(assist);
+}
+
+void Shooter::OnSwitchScope(bool open) {
+    if (!HasScope() || !mScopRender) return;
+    mScopRender->SetActive(open);
+}
+
+void Shooter::Update() {
+    WeaponType type = weaponType();
+    if (checkCrossHair && tarnix::ContrastTest::crossHairShoot()) {
+        crossHairTimer_ += engine::Time::deltaTime();
+        if (crossHairTimer_ >= checkCrossHairStep) {
+            crossHairTimer_ = 0;
+            Vector3 start = m_transScopePos ? m_transScopePos->position() : transform().position();
+            Vector3 eyePos = eyeCamera ? eyeCamera->transform().position() : start - Vector3::forward();
+            auto* mgr = targetMgr();
+            ShootResult_Raycast sr =
+                CheckHitTarget(mgr && mgr->isInteractive(Round()), start, start - eyePos);
+            canFire = sr.hited;
+            if (canFire) {
+                setStatus(Shoot_Status::Aiming);
+                setAimStatus(Aiming_Status::Aim_End);
+                PlayBowAnimation(Bow_Anim::pull);
+            } else {
+                setStatus(Shoot_Status::Loosing);
+                PlayBowAnimation(Bow_Anim::end);
+            }
+        }
+    }
+    bool buttons = tarnix::ContrastTest::touchBtnShoot() || tarnix::ContrastTest::hengTouchBtnShoot();
+    if (IsMachinegun(type) && _status == Shoot_Status::Aiming && !isStopShoot && (canFire || buttons)) {
+        newCooldownTimer -= engine::Time::deltaTime();
+        int perBurst = armCtrl ? armCtrl->bulletsInOneShoot : 1;
+        bool trigger = buttons ? btnCanFire : tarnix::ContrastTest::crossHairShoot();
+        if (newCooldownTimer < 0 && trigger && (bulletCounter < perBurst || perBurst == 1)) {
+            newCooldownTimer = armCtrl ? armCtrl->oneBulletShootDelay : 0.0f;
+            if (machinegunFire) machinegunFire(*this, false, ShootResult_Raycast{});
+            if (++bulletCounter >= perBurst) {
+                bulletCounter = 0;
+                newCooldownTimer = armCtrl ? armCtrl->shootingDelay : 0.0f;
+            }
+        }
+    }
+    if (buttons && btnScreenInit && VisionOk() && mCurPlayer && mCurPlayer->mode == GameMode::Play &&
+        !touchOverUI()) {
+        btnScreenInit = false;
+        setStatus(Shoot_Status::Aiming);
+        setAimStatus(Aiming_Status::Aim_End);
+    }
+}
+
+// Ready state, reset and sounds.
+
+void Shooter::OnReady() {
+    if (!CheckNewObstacle()) {
+        OnShootReady();
+        return;
+    }
+    if (baseView)
+        baseView->ShowObstacleCue(obstacleName_, obstacleTarget_, [this] { OnShootReady(); });
+    else
+        OnShootReady();
+}
+
+void Shooter::OnShootReady() {
+    float delay = 0;
+    if (rewardDue && mCurPlayer && rewardDue(mCurPlayer->choosenFieldID)) delay += 2;
+    if (mCurPlayer && mCurPlayer->ConstraintType == Enum_ConstraintType::Time) delay += 3;
+    readyDelay = delay;
+    if (delay <= 0)
+        setStatus(Shoot_Status::Idle);
+    else
+        Invoke([this] { setStatus(Shoot_Status::Idle); }, delay);
+    if (OnAttendAnimEnd) OnAttendAnimEnd();
+    DragProcessor::allowMoveInShoot = IsShotgun(weaponType());
+}
+
+void Shooter::PlayerOnReady(bool isCancelShoot, bool isNewRound, bool needFillBullets) {
+    WeaponType type = weaponType();
+    bool fingerDown = Zt::Util::InputHelper::IsPress();
+    DragProcessor::IsActivated = !isNewRound && !needFillBullets;
+    if (IsShotgun(type) && !isNewRound && fingerDown && input) input->ForceDragging();
+    if (type == tarnix::data::Riflt || isNewRound) ResetAvatarPose();
+    Shoot_Status previous = _status;
+    if (!IsShotgun(type) || isNewRound || _status == Shoot_Status::Loosing) {
+        if (type == tarnix::data::Riflt || (IsMachinegun(type) && !fingerDown)) setStatus(Shoot_Status::Idle);
+    }
+    stopSoundFx(SoundEnum::SE_READYBREATH);
+    stopSoundFx(SoundEnum::SE_BINGOLINE);
+    trackDic.clear();
+    if (armCtrl) armCtrl->OnBattleReset(aimCtrl.get(), static_cast<int>(previous), isCancelShoot);
+    if (!IsMachinegun(type) && !fingerDown) PlayBowAnimation(Bow_Anim::idle);
+}
+
+void Shooter::OnReset() {
+    if (zoomRoutine_) StopCoroutine(zoomRoutine_);
+    zoomRoutine_ = {};
+    if (eyeCamera) {
+        eyeCamera->setEnabled(true);
+        eyeCamera->setFieldOfView(original_Fov);
+        eyeCamera->transform().setLocalRotation(engine::Quaternion::identity());
+        eyeCamera->transform().setLocalPosition(original_Pos);
+    }
+    if (Go_Arrow) Go_Arrow->transform().setLocalPosition(Vector3::zero());
+}
+
+void Shooter::ResetAvatarPose() {
+    OnReset();
+    if (aimCtrl) aimCtrl->OnReset();
+}
+
+bool Shooter::CheckNewObstacle() {
+    auto* mgr = targetMgr();
+    if (!mgr || !mCurPlayer) return false;
+    for (int round = 0; round <= mCurPlayer->maxRoundIndex; ++round) {
+        for (TargetObject* t : mgr->FoundPromptTarget(round)) {
+            if (!t->gameObject) continue;
+            std::string name = t->gameObject->name();
+            if (auto p = name.find("(Clone)"); p != std::string::npos) name.erase(p, 7);
+            if (auto p = name.find('_'); p != std::string::npos) name = name.substr(0, p);
+            if (engine::PlayerPrefs::HasKey(name)) continue;
+            engine::PlayerPrefs::SetInt(name, 1);
+            obstacleName_ = name;
+            obstacleTarget_ = t;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Shooter::playSoundFx(SoundEnum sound, bool loop) {
+    if (trackDic.count(sound)) return;
+    float length = sounds.length ? sounds.length(sound)
+                                 : Zt::Sound::SoundManager::Instance()->getSoundTime(static_cast<int>(sound));
+    if (!(length > 0)) return;
+    int track = sounds.play ? sounds.play(sound, loop)
+                            : Zt::Sound::SoundManager::Instance()->PlaySoundfx(sound, loop);
+    trackDic[sound] = track;
+    Invoke([this, sound] { stopSoundFx(sound); }, length);
+}
+
+void Shooter::stopSoundFx(SoundEnum sound) {
+    auto it = trackDic.find(sound);
+    if (it == trackDic.end()) return;
+    int track = it->second;
+    trackDic.erase(it);
+    if (sounds.stop)
+        sounds.stop(track);
+    else
+        Zt::Sound::SoundManager::Instance()->Stop(track);
+}
+
+void Shooter::playShootSound() {
+    static const SoundEnum shots[] = {SoundEnum::SE_SHOOT1, SoundEnum::SE_SHOOT2, SoundEnum::SE_SHOOT3};
+    playSoundFx(shots[engine::Random::Range(0, 3)], false);
+}

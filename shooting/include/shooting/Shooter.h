@@ -1,0 +1,290 @@
+// The shooting controller of a match: binds the match's player, loads the arm, weapon, crosshair and arrow
+// and tracks them in five load bits, turns touches into a draw, an aim and a release, and tests a shot's path
+// against the targets of its round.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/loader/EquipBlueprintLoader.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/physics/Physics.h"
+#include "engine/rendering/Camera.h"
+#include "frame/input/InputManager.h"
+#include "frame/input/MoveEndStatus.h"
+#include "frame/sound/SoundEnum.h"
+#include "shooting/AimController.h"
+#include "shooting/FingerDetect.h"
+#include "shooting/PlayerInfo.h"
+#include "shooting/ShootData.h"
+#include "shooting/weapons/ArmController.h"
+
+class BaseShootView;
+class FieldManager;
+class TargetManager;
+class TargetObject;
+
+enum class Shoot_Res_Status : int {
+    None = 0,
+    Arm_Loaded = 1,
+    Bow_Loaded = 2,
+    Crosshair_Loaded = 4,
+    Arrow_Loaded = 8,
+    AttendAnim = 16,
+    All_Done = 31,
+};
+
+struct Shoot_ResCls {
+    static bool check(int flags, Shoot_Res_Status t) {
+        return (flags & static_cast<int>(t)) == static_cast<int>(t);
+    }
+    static int set(int flags, Shoot_Res_Status t) { return flags | static_cast<int>(t); }
+    static int clear(int flags, Shoot_Res_Status t) { return flags & ~static_cast<int>(t); }
+};
+
+enum class Bow_Anim {
+    idle = 0,
+    pull = 1,
+    shoot = 2,
+    shake = 3,
+    intro = 4,
+    hit = 5,
+    end = 6,
+    stand = 7,
+    fastShoot = 8
+};
+
+struct BOW_ANI_META {
+    std::string n;
+    float sp = 1;
+};
+
+class Shooter : public engine::Component {
+  public:
+    enum class Shoot_Status { Disable = 0, Idle = 1, Drawing = 2, Aiming = 3, Loosing = 4 };
+    enum class Aiming_Status { None = 0, Aim_Start = 1, Aim_ZoomIn = 2, Aim_End = 3 };
+    enum class DrawAnim { Normal = 0, Reversely = 1 };
+
+    // What a ray test found: the end point without and with wind (zero when missing), and the tag and layer
+    // of the collider hit.
+    struct ShootResult_Raycast {
+        bool hited = false;
+        engine::Vector3 result_nowind;
+        engine::Vector3 result_wind;
+        std::string tag;
+        int layer = 0;
+    };
+
+    // The shot routines plug in here: started on release with the fire start point and the weapon kind.
+    using FireStarter = std::function<void(Shooter&, engine::Vector3 fireStartPos, WeaponType weaponType)>;
+    FireStarter fireStarter;
+    // The machine gun's fire: `aimed` with the aim test's result, else the free form from the scope point.
+    using MachinegunFire = std::function<void(Shooter&, bool aimed, const ShootResult_Raycast& sr)>;
+    MachinegunFire machinegunFire;
+
+    // Scene objects the static-object manager keeps across matches (arm, bow, crosshair); none by default.
+    static inline std::function<engine::GameObject*(EquipType)> keptObject;
+    // Whether the field's lucky reward is due (adds 2 s to the ready delay).
+    static inline std::function<bool(int fieldId)> rewardDue;
+    // The sound calls of the shooter: play (number, loop) -> track, stop (track), length (number) in seconds.
+    struct SoundOps {
+        std::function<int(Zt::Sound::SoundEnum, bool)> play;
+        std::function<void(int)> stop;
+        std::function<float(Zt::Sound::SoundEnum)> length;
+    };
+    static inline SoundOps sounds;
+    // Whether a touch is on the interface (the name or tag of the element, by the kind asked).
+    struct UiQuery {
+        std::function<bool(const std::string& exceptName)> overUi;
+        std::function<bool(const std::string& name)> touchNamed;
+        std::function<bool(const std::string& tag)> touchTagged;
+    };
+    static inline UiQuery ui;
+    // The player's own shotgun spread factor; tarnix::Player's by default.
+    static inline std::function<float()> shotgunRangeRatio;
+
+    static const std::map<Bow_Anim, BOW_ANI_META>& BOW_ANI();
+
+    // Shot-curve and pellet constants.
+    float bezierMaxY = 8, bezierMinY = 0, bezierMaxZ = 130, bezierMinZ = 30;
+    engine::Vector3 original_Pos;
+    engine::Vector2 offsetScopeX{-0.05f, 0.05f}, offsetScopeY{0.5f, 2};
+    bool mHitMonster = true;
+    float shootingStability = 100;
+    bool shouldPlayBreathSound = true;
+    int oneShootbullets = 12;
+    float radiusCoefficient = 0.3f;
+    std::array<int, 3> perPartCount{8, 7, 9};
+    std::array<float, 3> partRadius{0.1f, 0.2f, 0.3f};
+    float checkCrossHairStep = 0.05f;
+    bool btnScreenInit = true;
+    bool bulletFlying = false;
+
+    engine::Ref<engine::Camera> eyeCamera, subEyeCamera, scopeCam;
+    engine::Ref<engine::GameObject> mScopRender;
+    BaseShootView* baseView = nullptr;
+    engine::Ref<Zt::Util::InputManager> input;
+    engine::Ref<AimController> aimCtrl;
+    engine::Ref<ArmController> armCtrl;
+    std::unique_ptr<FingerDetect> fDetector;
+    FieldManager* mFm = nullptr;
+    std::shared_ptr<PlayerInfo> mCurPlayer;
+    std::unique_ptr<Zt::Loader::EquipBlueprintLoader> mEquipLoader;
+    std::map<Zt::Sound::SoundEnum, int> trackDic;
+    engine::Ref<engine::GameObject> Go_Arm, Go_Bow, Go_Crosshair, Go_Arrow;
+    engine::Ref<engine::Transform> m_transBowPos, m_transArrowPos, m_transCrosshairPos, m_transScopePos,
+        m_transRayPoint;
+    int bulletCounter = 0;
+    float cooldownTimer = 0, newCooldownTimer = 0;
+    bool isStopShoot = false, isPlayerDead = false, isFillingBullets = false, isFillComplete = false;
+    bool touchOnButton = false, canFire = false, btnCanFire = false, checkCrossHair = false,
+         CanRotation = false;
+    engine::Vector3 LastDragging;
+    float original_Fov = 60;
+    float mDefaultDrawSpeed = 1, mDefaultDrawTime = 1.2f, mDefaultShootTime = 0;
+    float t_DrawBowZoomIn = 0;
+    // The delay of the last return to ready (seconds).
+    float readyDelay = 0;
+
+    std::function<void(Shoot_Status)> OnStatusChanged;
+    std::function<void(Aiming_Status)> OnAimStatusChanged;
+    std::function<void()> OnShotgunIdle, OnShotgunAim;
+    std::function<void(float)> OnAssistant;
+    std::function<void(engine::Transform*)> OnAssistantPos;
+    std::function<void(bool)> OnAimCancel;
+    std::function<void(engine::Vector3)> OnTouchStart;
+    std::function<void()> OnAttendAnimEnd;
+    // The crosshair's animations, for the crosshair and its monitor to play.
+    std::function<void(Bow_Anim)> OnBowAnimation;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    Shoot_Status Status() const { return _status; }
+    void setStatus(Shoot_Status value);
+    Aiming_Status aimStatus() const { return _aimStatus; }
+    void setAimStatus(Aiming_Status value);
+    int loadStatus() const { return loadStatus_; }
+
+    // The match's weapon record: the bound player's, cached until the shooter is destroyed.
+    static const tarnix::data::Weapon& curWeapon();
+    static void ClearCurWeapon();
+    WeaponType weaponType() const { return curWeapon().weapontype(); }
+
+    bool IsTouchScreenShoot() const { return curWeapon().id() == 1000; }
+    bool VisionOk() const { return Shoot_ResCls::check(loadStatus_, Shoot_Res_Status::All_Done); }
+    TargetManager* targetMgr();
+    float PullSpeed() const;
+    float t_DrawBow() const { return mDefaultDrawTime / PullSpeed(); }
+
+    // Binding and loading.
+    void SetPlayer(GameType gameType, std::shared_ptr<PlayerInfo> player, FieldManager* fieldManager,
+                   BaseShootView* view, std::function<void()> done);
+    void switchHand(Hand hand);
+    void HandLike(Hand hand);
+    bool ClearAll();
+    void Set_Load_Status(int bits);
+    void Clear_Load_Status(int bits) { loadStatus_ &= ~bits; }
+    void LoadArm();
+    void LoadBow();
+    void LoadCrosshair(WeaponType weaponType);
+    void LoadArrow(int totalArrows);
+    void ArmLoaded(engine::GameObject* obj);
+    void BowLoaded(engine::GameObject* obj);
+    void CrosshairLoaded(engine::GameObject* obj);
+    void ArrowLoaded(engine::GameObject* arrow);
+    void InitCrosshairState();
+    void JumpFieldAttendAnim(int bits);
+
+    // Touch input.
+    void OnInput(engine::Vector3 position);
+    void OnInputIng(engine::Vector3 position);
+    MoveEndStatus OnInputEnd(engine::Vector3 position);
+    void OnInput1(engine::Vector3 position);
+    MoveEndStatus OnInputEnd1(engine::Vector3 position);
+    void PressFireBtn(bool press);
+    void SetStatusAim();
+    void SetStatusAimMachinegun();
+    void SetStatusToLoosing() { setStatus(Shoot_Status::Loosing); }
+    void OnEndTouchToIdle();
+    void UICancelAiming();
+    void PlayBowAnimation(Bow_Anim anim);
+    bool touchOverUI() const;
+    void OnAiming(float distanceRatio, engine::Vector3 touchPoint);
+    void ZoomInCamera(float duration);
+    void BowPulled();
+    void OnSwitchScope(bool open);
+
+    // Ready state, reset and sounds.
+    void OnReady();
+    void OnShootReady();
+    void PlayerOnReady(bool isCancelShoot, bool isNewRound, bool needFillBullets);
+    void OnReset();
+    void ResetAvatarPose();
+    bool CheckNewObstacle();
+    void playSoundFx(Zt::Sound::SoundEnum sound, bool loop);
+    void stopSoundFx(Zt::Sound::SoundEnum sound);
+    void playShootSound();
+
+    // Hit tests.
+    bool CheckValidCollision(ShootData& shot, engine::Vector3 currPos, engine::Vector3 prevPos, float time,
+                             float deltaTime);
+    bool CheckValidCollisionByMultipleBullets(ShootData& shot, engine::Vector3 currPos,
+                                              engine::Vector3 prevPos, float time, float deltaTime);
+    std::vector<engine::Vector3> RandomLaunchPoint();
+    engine::Vector2 GetCirclePoint(float minRadius, float maxRadius);
+    // The random source of the pellet spread: a value in [min, max]. The engine's by default.
+    std::function<float(float, float)> randomRange;
+
+    ShootResult_Raycast roughlyGetTarget(engine::Vector3 fireStartPos, engine::Vector3 dir);
+    ShootResult_Raycast CheckHitResult(bool isInteractive, engine::Vector3 fireStartPos, engine::Vector3 dir);
+    ShootResult_Raycast CheckHitTarget(bool isInteractive, engine::Vector3 fireStartPos, engine::Vector3 dir);
+    ShootResult_Raycast CheckHitTargetCrossbow(bool isInteractive, engine::Vector3 fireStartPos,
+                                               engine::Vector3 dir);
+    bool CheckCollision(engine::Vector3 start, engine::Vector3 dir, float range, ShootResult_Raycast& sr);
+    bool CheckCollisionOnPenetrate(engine::Vector3 start, engine::Vector3 dir, float range,
+                                   ShootResult_Raycast& sr);
+    void GetFinalHitPoint(engine::Vector3 start, engine::Vector3 dir, float range, ShootResult_Raycast& sr);
+
+    // The preallocated hit buffers of the segment tests and of the aim tests.
+    std::vector<engine::RaycastHit> hitBuffer, detectorBuffer;
+
+  private:
+    void PlayDrawBowAnim(engine::Vector3 position);
+    MoveEndStatus CancelDrawBowAnim();
+    void Aiming(engine::Vector3 position);
+    void MachinegunFireStep();
+    engine::Routine ZoomRoutine(float duration);
+    void StopRound(bool enable);
+    int Round() const;
+    bool HasScope() const { return curWeapon().hasscope(); }
+    int CastBuffer(std::vector<engine::RaycastHit>& buffer, engine::Vector3 start, engine::Vector3 dir,
+                   float range);
+    bool IsEnvLayer(int layer) const;
+    float Random(float lo, float hi);
+    void AddResult(ShootData& shot, const std::shared_ptr<ShootResult>& r);
+    void stopTracked(Zt::Sound::SoundEnum sound);
+
+    Shoot_Status _status = Shoot_Status::Disable;
+    Aiming_Status _aimStatus = Aiming_Status::None;
+    int loadStatus_ = 0;
+    TargetManager* _targetMgr = nullptr;
+    GameType gameType_ = GameType::TargetPractice;
+    engine::RoutineHandle zoomCall_, delayedAim_, zoomRoutine_;
+    bool breathPlayed_ = false;
+    float crossHairTimer_ = 0;
+    // Loads still running are dropped with their loader, so each model keeps its own.
+    std::unique_ptr<Zt::Loader::EquipBlueprintLoader> bowLoader_, arrowLoader_;
+    std::string obstacleName_;
+    TargetObject* obstacleTarget_ = nullptr;
+    std::vector<int> scopeListeners_;
+};
