@@ -106,10 +106,12 @@ void FullSave_subject(benchmark::State& state) {
 }
 BENCHMARK(FullSave_subject)->Name("FullSave/subject")->Unit(benchmark::kMicrosecond);
 
-// Keeps the file as its last good copy, then writes the new one durably: the rotation the stores do.
+// Keeps the file (and its digest) as its last good copy, then writes the new one and its digest durably:
+// the rotation and the durable floor the stores have.
 void RotateAndWrite(const fs::path& path, const std::string& bytes) {
-    std::rename(path.c_str(), (path.string() + ".bak").c_str());
-    DurableWrite(path.string(), bytes);
+    engine::KeepAsCopy(path.string(), path.string() + ".bak");
+    std::string error;
+    if (!engine::DurableWriteDigested(path.string(), bytes, error)) throw std::runtime_error(error);
 }
 
 void FullSave_baseline(benchmark::State& state) {
