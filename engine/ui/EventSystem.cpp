@@ -98,7 +98,8 @@ const std::vector<Canvas*>& RootCanvases() {
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 sp) const {
     std::vector<Candidate> found;
     // A copy: a canvas's refresh may change the scene.
-    const std::vector<Canvas*> canvases = RootCanvases();
+    const auto& kept = RootCanvases();
+    const std::vector<Canvas*> canvases(kept.begin(), kept.end());
     for (Canvas* cv : canvases) {
         if (!cv->IsAlive() || !cv->enabled() || !cv->isRootCanvas()) continue;
         cv->Refresh();

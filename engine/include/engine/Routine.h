@@ -128,7 +128,8 @@ class Routine {
                             *same = std::forward<U>(v);
                             return {};
                         }
-                current.template emplace<YieldOther>(detail::KeptTypeName<D>(), std::any(std::forward<U>(v)));
+                current.template emplace<YieldOther>(
+                    YieldOther{detail::KeptTypeName<D>(), std::any(std::forward<U>(v))});
             } else {
                 current = ToYield(std::forward<U>(v));
             }
