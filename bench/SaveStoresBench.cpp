@@ -204,14 +204,23 @@ void FirstStartWrites_baseline(benchmark::State& state) {
     tarnix::SaveStores::ForgetAll();
     fs::path folder = FreshFolder("skarnwell-bench-first-start");
     engine::GameObject::Create("start")->AddComponent<FirstStart>();
+    g_writes.clear();
+    engine::SetDurableWriteObserver(&CountWrite);
     engine::Application::Step(0.016f);
+    engine::SetDurableWriteObserver(nullptr);
+    // Every file the first start wrote (digests included), with the bytes it left.
     std::vector<std::pair<fs::path, std::string>> files;
-    for (const char* name : {"MorlenData.bin", "player.bin", "ComSave"}) {
+    for (const auto& [name, n] : g_writes) {
         std::string bytes;
         bool missing = false;
-        if (engine::ReadWholeFile((folder / name).string(), bytes, missing))
-            files.emplace_back(folder / name, bytes);
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.path().filename() == name &&
+                engine::ReadWholeFile(entry.path().string(), bytes, missing)) {
+                files.emplace_back(entry.path(), bytes);
+                break;
+            }
     }
+    if (files.size() != g_writes.size()) state.SkipWithError("a file the first start wrote is gone");
     fs::path copies = folder / "baseline";
     fs::create_directories(copies);
     for (auto _ : state)
