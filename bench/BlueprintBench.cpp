@@ -20,10 +20,8 @@
 #include "frame/FrameComponentTypes.h"
 
 #ifdef SKARNWELL_BENCH_HOST
-#include "Boot.h"
-#include "GameWiring.h"
 #include "Scenes.h"
-#include "data/SaveStores.h"
+#include "Wiring.h"
 #include "engine/Scene.h"
 #endif
 
@@ -126,9 +124,8 @@ BENCHMARK(BlueprintInstantiate300_baseline)
 
 #ifdef SKARNWELL_BENCH_HOST
 
-// The share of the first start spent reading the shipped blueprint and scene files (about 5% once the
-// start-up stopped writing each save file several times).
-SKARNWELL_RATIO_TARGET("ShippedFilesParseOfFirstStart", 0.1);
+// The share of the first start spent reading the shipped blueprint and scene files.
+SKARNWELL_RATIO_TARGET("ShippedFilesParseOfFirstStart", 0.05);
 
 void ShippedFilesParseOfFirstStart_subject(benchmark::State& state) {
     Zt::Framework::LinkComponentTypes();
@@ -158,8 +155,7 @@ void ShippedFilesParseOfFirstStart_baseline(benchmark::State& state) {
         engine::Application::setTemporaryCachePath(persistent.string());
         state.ResumeTiming();
 
-        host::WireStartup(nullptr);
-        host::WireGame();
+        host::Wiring wiring = host::Wiring::Install(host::BuildServices(nullptr));
         host::RegisterScenes();
         engine::SceneManager::LoadScene("Splash");
         bool ready = false;
@@ -175,9 +171,8 @@ void ShippedFilesParseOfFirstStart_baseline(benchmark::State& state) {
         state.PauseTiming();
         if (!ready) state.SkipWithError("the login never became pressable");
         engine::Application::Quit();
-        host::UnwireStartup();
-        tarnix::SaveStores::ForgetAll();
         engine::Application::Reset();
+        wiring.Uninstall();
         state.ResumeTiming();
     }
     std::error_code ec;

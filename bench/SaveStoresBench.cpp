@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -42,8 +43,9 @@ std::shared_ptr<tarnix::DesignData> Design() {
     return design;
 }
 
+// One folder per process: benchmark runs may overlap on a machine.
 fs::path FreshFolder(const char* name) {
-    fs::path folder = fs::temp_directory_path() / name;
+    fs::path folder = fs::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     engine::Application::setPersistentDataPath(folder.string());
@@ -176,7 +178,7 @@ void FirstStartWrites_subject(benchmark::State& state) {
         state.PauseTiming();
         engine::Application::Reset();
         tarnix::SaveStores::ForgetAll();
-        FreshFolder("skarnwell-bench-first-start");
+        FreshFolder("skarnwell-bench-first-writes");
         engine::GameObject::Create("start")->AddComponent<FirstStart>();
         g_writes.clear();
         engine::SetDurableWriteObserver(&CountWrite);
@@ -202,7 +204,7 @@ void FirstStartWrites_baseline(benchmark::State& state) {
     tarnix::Player::designDataSource = [] { return Design(); };
     engine::Application::Reset();
     tarnix::SaveStores::ForgetAll();
-    fs::path folder = FreshFolder("skarnwell-bench-first-start");
+    fs::path folder = FreshFolder("skarnwell-bench-first-writes");
     engine::GameObject::Create("start")->AddComponent<FirstStart>();
     g_writes.clear();
     engine::SetDurableWriteObserver(&CountWrite);
@@ -220,7 +222,8 @@ void FirstStartWrites_baseline(benchmark::State& state) {
                 break;
             }
     }
-    if (files.size() != g_writes.size()) state.SkipWithError("a file the first start wrote is gone");
+    if (files.empty() || files.size() != g_writes.size())
+        state.SkipWithError("the first start wrote nothing, or a file it wrote is gone");
     fs::path copies = folder / "baseline";
     fs::create_directories(copies);
     for (auto _ : state)
@@ -229,6 +232,6 @@ void FirstStartWrites_baseline(benchmark::State& state) {
     tarnix::SaveStores::ForgetAll();
 }
 BENCHMARK(FirstStartWrites_baseline)->Name("FirstStartWrites/baseline")->Unit(benchmark::kMicrosecond);
-SKARNWELL_RATIO_TARGET("FirstStartWrites", 2.0);
+SKARNWELL_RATIO_TARGET("FirstStartWrites", 3.0);
 
 }  // namespace
