@@ -20,8 +20,10 @@
 #include "frame/FrameComponentTypes.h"
 
 #ifdef SKARNWELL_BENCH_HOST
+#include "Boot.h"
+#include "GameWiring.h"
 #include "Scenes.h"
-#include "Wiring.h"
+#include "data/SaveStores.h"
 #include "engine/Scene.h"
 #endif
 
@@ -155,7 +157,8 @@ void ShippedFilesParseOfFirstStart_baseline(benchmark::State& state) {
         engine::Application::setTemporaryCachePath(persistent.string());
         state.ResumeTiming();
 
-        host::Wiring wiring = host::Wiring::Install(host::BuildServices(nullptr));
+        host::WireStartup(nullptr);
+        host::WireGame();
         host::RegisterScenes();
         engine::SceneManager::LoadScene("Splash");
         bool ready = false;
@@ -171,8 +174,9 @@ void ShippedFilesParseOfFirstStart_baseline(benchmark::State& state) {
         state.PauseTiming();
         if (!ready) state.SkipWithError("the login never became pressable");
         engine::Application::Quit();
+        host::UnwireStartup();
+        tarnix::SaveStores::ForgetAll();
         engine::Application::Reset();
-        wiring.Uninstall();
         state.ResumeTiming();
     }
     std::error_code ec;
