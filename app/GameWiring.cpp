@@ -1,11 +1,9 @@
-#include "GameWiring.h"
-
 #include <fmt/format.h>
 
 #include <memory>
 
 #include "ServicesWiring.h"
-#include "config/ConfigRoot.h"
+#include "Wiring.h"
 #include "config/DataCore.h"
 #include "config/SoundProxy.h"
 #include "config/SoundTableHook.h"
@@ -15,7 +13,6 @@
 #include "data/DataService.h"
 #include "data/LanguageTable.h"
 #include "data/MorlenConfigs.h"
-#include "data/PersistRoot.h"
 #include "data/Player.h"
 #include "data/PlayerAnalytics.h"
 #include "data/PlayerProxy.h"
@@ -29,27 +26,24 @@
 #include "engine/Scene.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/services/StoreBridge.h"
-#include "frame/boot/BootHooks.h"
+#include "frame/FrameHooks.h"
 #include "frame/boot/Global.h"
 #include "frame/core/Core.h"
 #include "frame/core/HostFacade.h"
-#include "frame/crypto/DevicePaths.h"
 #include "frame/entity/MediatorPlug.h"
-#include "frame/render/RenderHooks.h"
 #include "frame/scene/HostUtils.h"
-#include "frame/scene/SceneHooks.h"
 #include "frame/sound/BGMusic.h"
 #include "frame/sound/SoundManager.h"
-#include "frame/splash/SplashHooks.h"
 #include "frame/splash/SplashMediator.h"
 #include "screens/LevelStart.h"
+#include "screens/Loading.h"
 #include "screens/MainScreen.h"
-#include "screens/ScreenHooks.h"
 #include "screens/UIManager.h"
 #include "services/ContrastTest.h"
 #include "services/DeviceInfo.h"
 #include "services/HttpClient.h"
 #include "services/RangersAppLog.h"
+#include "shooting/ShootData.h"
 
 namespace host {
 
@@ -58,28 +52,28 @@ Zt::Loader::ResLoaderMgr& Loader() {
     return *Zt::Loader::ResLoaderMgr::Instance();
 }
 
-void WireResources() {
-    SceneHooks::InstallLoader(
-        [](const std::string& path, int mode) { return Loader().Load(path, "", mode); });
-    SceneHooks::InstallAsyncLoader(
-        [](const std::string& path, int mode, std::function<void(engine::Object*)> done) {
-            Loader().LoadAsync(path, "", mode, {},
-                               [done](engine::Object* o, const std::string&, const std::string&) {
-                                   if (done) done(o);
-                               });
-        });
-    Zt::Loader::ResLoaderMgr::SetSceneJump(
-        [](const std::string& from, const std::string& to) { HostUtils::JumpToScene(from, to); });
-    RenderHooks::InstallEquipPathBuilder([](EquipType kind, const std::string& asset) {
+void AddResources(Services& s) {
+    s.frame.scene.loader = [](const std::string& path, int mode) { return Loader().Load(path, "", mode); };
+    s.frame.scene.asyncLoader = [](const std::string& path, int mode,
+                                   std::function<void(engine::Object*)> done) {
+        Loader().LoadAsync(path, "", mode, {},
+                           [done](engine::Object* o, const std::string&, const std::string&) {
+                               if (done) done(o);
+                           });
+    };
+    s.config.sceneJump = [](const std::string& from, const std::string& to) {
+        HostUtils::JumpToScene(from, to);
+    };
+    s.frame.render.equipPath = [](EquipType kind, const std::string& asset) {
         const auto& paths = Zt::Loader::EquipBlueprintLoader::pathGenerator;
         auto it = paths.find(kind);
         return it == paths.end() ? asset : it->second->assetPath(asset);
-    });
-    RenderHooks::InstallScanKey([] { return engine::Input::GetKey(engine::KeyCode::A); });
+    };
+    s.frame.render.scanKey = [] { return engine::Input::GetKey(engine::KeyCode::A); };
 }
 
-void WireSplash() {
-    auto& h = SplashHooks::Get();
+void AddSplash(Services& s) {
+    auto& h = s.frame.splash;
     h.text = [](int id) {
         auto strings = Zt::Data::DataCore::Instance().getConfigProxy<Zt::Data::StringProxy>();
         return strings ? strings->Text(id) : std::string();
@@ -142,14 +136,22 @@ void RegisterSoundClips() {
     }
 }
 
-void WireCore() {
-    ZtCore::Core::SetResLoaderFactory([] { return Zt::Loader::ResLoaderMgr::Instance(); });
-    ZtCore::Core::SetSoundFactory([] {
-        Zt::Data::SoundTableHook::InstallFrom(Zt::Data::DataCore::Instance());
-        return Zt::Sound::SoundManager::Instance();
-    });
-    Zt::Data::DataCore::Instance().registerNetworkProxy(std::make_shared<Zt::Data::PlayerProxy>());
-    auto& boot = BootHooks::Get();
+void AddCore(Services& s) {
+    s.frame.core.resLoader = [] { return Zt::Loader::ResLoaderMgr::Instance(); };
+    s.frame.core.sound = [] { return Zt::Sound::SoundManager::Instance(); };
+    // The data core the core builds carries the player's proxy (the startup part builds the core).
+    s.frame.core.dataCore = [build =
+                                 std::move(s.frame.core.dataCore)](const ZtCore::Core::EngineCfgPtr& cfg) {
+        ZtCore::IDataCore* core = build ? build(cfg) : nullptr;
+        if (auto* dc = dynamic_cast<Zt::Data::DataCore*>(core);
+            dc && !dc->getNetworkProxy<Zt::Data::PlayerProxy>())
+            dc->registerNetworkProxy(std::make_shared<Zt::Data::PlayerProxy>());
+        return core;
+    };
+    s.frame.sound.soundTable = [](int number) {
+        return Zt::Data::SoundTableHook::Find(Zt::Data::DataCore::Instance(), number);
+    };
+    auto& boot = s.frame.boot;
     boot.loadResourceAsync = [](const std::string& path, int flag,
                                 std::function<void(engine::Object*)> done) {
         Loader().LoadAsync(path, "", flag, {},
@@ -164,26 +166,29 @@ void WireCore() {
         return true;
     };
     boot.initSaveManager = [] { morlen::SaveManager::Instance()->Init(); };
-    morlen::SaveManager::InstallSoundSwitch();
+    morlen::SaveManager::FillSoundSwitch(s.frame.sound);
     boot.backgroundMusic = [](engine::GameObject& g) -> Zt::FSM::IGameState* {
         BGMusic* m = g.GetComponent<BGMusic>();
         if (!m) m = g.AddComponent<BGMusic>();
         return m;
     };
-    frame::crypto::DevicePaths::persisitFullPath = [](const std::string& name) {
-        return DeviceInfo::PersisitFullPath(name);
-    };
-    // Every subsystem's persistent root is the device information's.
-    tarnix::PersistRoot::provider = [] { return DeviceInfo::PersistRootPath(); };
-    Zt::Data::ConfigRoot::setProvider([] { return DeviceInfo::PersistRootPath(); });
-    tarnix::DataService::SetPersistentRoot([] { return DeviceInfo::PersistRootPath(); });
-    tarnix::Analytics::Set(std::make_shared<RangersAnalytics>());
-    PhysicalContrl::playerHp = [] { return tarnix::Player::instance().hp(); };
-    PhysicalContrl::setPlayerHp = [](int hp) { tarnix::Player::instance().SetHp(hp); };
+    // The one persistent root of every layer is the device information's.
+    s.frame.persistRoot = [] { return DeviceInfo::PersistRootPath(); };
+    s.frame.languageRows = tarnix::LanguageRowsReader();
+    s.frame.shootData.finalHitNormal = ShootData::FrameHitNormalReader();
+    s.data.analytics = std::make_shared<RangersAnalytics>();
+    s.listeners.push_back([]() -> std::function<void()> {
+        PhysicalContrl::playerHp = [] { return tarnix::Player::instance().hp(); };
+        PhysicalContrl::setPlayerHp = [](int hp) { tarnix::Player::instance().SetHp(hp); };
+        return [] {
+            PhysicalContrl::playerHp = nullptr;
+            PhysicalContrl::setPlayerHp = nullptr;
+        };
+    });
 }
 
-void WireSplashServices() {
-    auto& h = SplashHooks::Get();
+void AddSplashServices(Services& s) {
+    auto& h = s.frame.splash;
     h.configurationReady = [] {
         return ZtCore::Core::phase == ZtCore::Init_Phase::phase_finish &&
                Zt::Data::DataCore::Instance().DataReady();
@@ -199,60 +204,43 @@ void WireSplashServices() {
     };
     // The purchase manager: the store connection and the query of owned products.
     h.startPurchases = [] { StartStorePurchases(); };
-    Zt::Entity::MediatorPlug::preDefined()[Zt::Entity::MediatorEnum::Splash] =
+    s.frame.mediators[Zt::Entity::MediatorEnum::Splash] =
         [](const std::string& name, engine::GameObject* view) -> std::shared_ptr<ZtCore::Mediator> {
         (void)name;
         return std::make_shared<SplashMediator>(SplashMediator::NAME, view);
     };
-    Zt::Entity::MediatorPlug::preDefined()[Zt::Entity::MediatorEnum::Game] =
+    s.frame.mediators[Zt::Entity::MediatorEnum::Game] =
         [](const std::string& name, engine::GameObject* view) -> std::shared_ptr<ZtCore::Mediator> {
         (void)name;
         return std::make_shared<screens::GameMediator>(screens::GameMediator::NAME, view);
     };
-    // Until the field loader and the match flow land, a level start spends its stamina as a match would
-    // and comes straight back to the main scene with no result.
-    screens::ScreenHooks::Get().loadBattleField = [](int id, int gameType) {
-        engine::Debug::Log(fmt::format("host: no field loader yet; {} {} returns to the main scene",
-                                       gameType == 1 ? "stage" : "level", id));
-        if (PhysicalContrl::physicalVaule > 0) PhysicalContrl::Spend();
-        Loader().LoadSceneAsync("Game", 4, {},
-                                [](const std::string&) { screens::PrventMultipleCall::reset(); });
+    s.frame.mediators[Zt::Entity::MediatorEnum::Loading] =
+        [](const std::string& name, engine::GameObject* view) -> std::shared_ptr<ZtCore::Mediator> {
+        (void)name;
+        return std::make_shared<screens::LoadingMediator>(screens::LoadingMediator::NAME, view);
     };
+    s.listeners.push_back([]() -> std::function<void()> {
+        // Watchers hear a notification before its receivers: the clips are there when "cred" starts the
+        // music.
+        auto clips = std::make_shared<engine::Connection>(
+            ZtCore::HostFacade::Instance().AddWatcher([](const ZtCore::Notification& n) {
+                if (n.Name() == "cred") RegisterSoundClips();
+            }));
+        return [clips] {
+            clips->disconnect();
+            screens::PrventMultipleCall::reset();
+            screens::UIManager::ResetStatics();
+            screens::GameMediator::ResetMask();
+        };
+    });
 }
 }  // namespace
 
-void WireGame() {
-    static engine::Connection credWatcher;
-    // Watchers hear a notification before its receivers: the clips are there when "cred" starts the music.
-    credWatcher = ZtCore::HostFacade::Instance().AddWatcher([](const ZtCore::Notification& n) {
-        if (n.Name() == "cred") RegisterSoundClips();
-    });
-    WireResources();
-    WireCore();
-    WireSplash();
-    WireSplashServices();
-    tarnix::InstallLanguageRows();
-}
-
-void UnwireGame() {
-    SplashHooks::Reset();
-    SceneHooks::ResetAll();
-    RenderHooks::ResetAll();
-    Zt::Entity::MediatorPlug::preDefined().erase(Zt::Entity::MediatorEnum::Splash);
-    Zt::Entity::MediatorPlug::preDefined()[Zt::Entity::MediatorEnum::Game] = nullptr;
-    screens::ScreenHooks::Reset();
-    screens::PrventMultipleCall::reset();
-    screens::UIManager::ResetStatics();
-    screens::GameMediator::ResetMask();
-    tarnix::Analytics::Reset();
-    morlen::SaveManager::UninstallSoundSwitch();
-    PhysicalContrl::playerHp = nullptr;
-    PhysicalContrl::setPlayerHp = nullptr;
-    tarnix::PersistRoot::provider = nullptr;
-    Zt::Data::ConfigRoot::setProvider({});
-    tarnix::DataService::SetPersistentRoot({});
-    frame::crypto::DevicePaths::persisitFullPath = nullptr;
-    DeviceInfo::ResetCache();
+void AddGameServices(Services& s) {
+    AddResources(s);
+    AddCore(s);
+    AddSplash(s);
+    AddSplashServices(s);
 }
 
 }  // namespace host

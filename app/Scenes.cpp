@@ -5,12 +5,14 @@
 #include "engine/Debug.h"
 #include "frame/FrameComponentTypes.h"
 #include "screens/ScreenComponentTypes.h"
+#include "shooting/ShootingComponentTypes.h"
 
 namespace host {
 
 void RegisterScenes() {
     // The files name the frame's components too: keep their registrations linked.
     Zt::Framework::LinkComponentTypes();
+    shooting::LinkComponentTypes();
     screens::LinkComponentTypes();
     // The built-in data holds the shipped blueprint and scene files; a bad one is reported and left out.
     auto report = engine::Blueprints::LoadFolder(engine::Application::streamingAssetsPath());

@@ -2,19 +2,17 @@
 // printing a transcript of what happens.
 #include <fmt/format.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
-#include <thread>
 
-#include "Boot.h"
-#include "GameWiring.h"
+#include "Frames.h"
 #include "HostOptions.h"
 #include "PlayScript.h"
 #include "Scenes.h"
 #include "Transcript.h"
+#include "Wiring.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
@@ -72,33 +70,22 @@ int main(int argc, char** argv) {
                                         options->builtinDataDir.empty() ? "(none)" : options->builtinDataDir,
                                         options->persistentDir));
 
-    host::WireStartup(&transcript);
-    host::WireGame();
-    host::RegisterScenes();
-    engine::SceneManager::LoadScene("Splash");
-
-    using clock = std::chrono::steady_clock;
-    auto next = clock::now();
-    const auto frame =
-        std::chrono::duration_cast<clock::duration>(std::chrono::duration<float>(options->frameSeconds));
-    auto report = [&](const std::string& what) { transcript.Line("script", what); };
-    for (int i = 0; i < options->frames; ++i) {
-        script->Tick(report);
-        if (script->quitRequested()) break;
-        engine::Application::Step(options->frameSeconds);
-        // Frames cost nothing here; while the script waits on the game, give its worker thread time.
-        if (!options->realtime && script->waitingOnCondition())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (options->realtime) {
-            next += frame;
-            std::this_thread::sleep_until(next);
-        }
+    int frames = 0;
+    float seconds = 0;
+    {
+        host::Wiring wiring = host::Wiring::Install(host::BuildServices(&transcript));
+        host::RegisterScenes();
+        engine::SceneManager::LoadScene("Splash");
+        host::RunFrames(&*script, {options->frames, options->frameSeconds, options->realtime},
+                        [&](const std::string& what) { transcript.Line("script", what); });
+        transcript.Line("host", "quit");
+        engine::Application::Quit();
+        frames = engine::Time::frameCount();
+        seconds = engine::Time::time();
     }
-    transcript.Line("host", "quit");
-    engine::Application::Quit();
-    host::UnwireStartup();
+    engine::Application::Reset();
     engine::Debug::SetSink(nullptr);
     transcript.Summary(fmt::format("skarnwell: ran {} frames ({:.2f} s of game time), {} transcript lines",
-                                   engine::Time::frameCount(), engine::Time::time(), transcript.lines()));
+                                   frames, seconds, transcript.lines()));
     return 0;
 }

@@ -20,10 +20,8 @@
 #include "frame/FrameComponentTypes.h"
 
 #ifdef SKARNWELL_BENCH_HOST
-#include "Boot.h"
-#include "GameWiring.h"
 #include "Scenes.h"
-#include "data/SaveStores.h"
+#include "Wiring.h"
 #include "engine/Scene.h"
 #endif
 
@@ -157,8 +155,7 @@ void ShippedFilesParseOfFirstStart_baseline(benchmark::State& state) {
         engine::Application::setTemporaryCachePath(persistent.string());
         state.ResumeTiming();
 
-        host::WireStartup(nullptr);
-        host::WireGame();
+        host::Wiring wiring = host::Wiring::Install(host::BuildServices(nullptr));
         host::RegisterScenes();
         engine::SceneManager::LoadScene("Splash");
         bool ready = false;
@@ -174,9 +171,8 @@ void ShippedFilesParseOfFirstStart_baseline(benchmark::State& state) {
         state.PauseTiming();
         if (!ready) state.SkipWithError("the login never became pressable");
         engine::Application::Quit();
-        host::UnwireStartup();
-        tarnix::SaveStores::ForgetAll();
         engine::Application::Reset();
+        wiring.Uninstall();
         state.ResumeTiming();
     }
     std::error_code ec;

@@ -22,6 +22,7 @@
 #include "config/records/WeaponRecords.h"
 #include "config_tables.pb.h"
 #include "engine/Debug.h"
+#include "frame/FrameHooks.h"
 
 namespace {
 
@@ -70,13 +71,13 @@ void quietLog() {
 void BM_ConfigLoad_DataCore(benchmark::State& state) {
     if (!tablesPresent(state)) return;
     quietLog();
-    Zt::Data::ConfigRoot::setProvider([] { return root; });
+    FrameHooks::Get().persistRoot = [] { return root; };
     for (auto _ : state) {
         Zt::Data::DataCore core;  // empty proxies, as at the game's start
         core.ReadLocalFile();
         benchmark::DoNotOptimize(core.DataReady());
     }
-    Zt::Data::ConfigRoot::setProvider(nullptr);
+    FrameHooks::Get().persistRoot = nullptr;
 }
 BENCHMARK(BM_ConfigLoad_DataCore)->Name("ConfigLoad/subject")->Unit(benchmark::kMicrosecond);
 

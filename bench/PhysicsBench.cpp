@@ -148,31 +148,36 @@ float RaySphere(Vector3 o, Vector3 d, Vector3 c, float r) {
     return t >= 0 ? t : -1;
 }
 
-// Capsule along local y, inner segment [-s, s].
+// Capsule along local y, inner segment [-s, s]: the points within r of the segment. Written from the distance
+// to the segment alone: along the ray that distance is convex, so its least value is found by golden-section
+// search, and the entry is where it first falls to r, found by bisection before that least point.
+float SegmentDistance(Vector3 p, float s) {
+    Vector3 q{0, std::clamp(p.y, -s, s), 0};
+    return (p - q).magnitude();
+}
 float RayCapsule(Vector3 o, Vector3 d, float s, float r) {
-    auto inside = [&] {
-        float y = std::clamp(o.y, -s, s);
-        Vector3 q{o.x, o.y - y, o.z};
-        return q.sqrMagnitude() < r * r;
-    };
-    if (inside()) return -1;
-    float best = -1;
-    // The side: x^2 + z^2 = r^2 between the caps.
-    float a = d.x * d.x + d.z * d.z;
-    if (a > 1e-12f) {
-        float b = o.x * d.x + o.z * d.z, c = o.x * o.x + o.z * o.z - r * r;
-        float disc = b * b - a * c;
-        if (disc >= 0) {
-            float t = (-b - std::sqrt(disc)) / a;
-            float y = o.y + d.y * t;
-            if (t >= 0 && y >= -s && y <= s) best = t;
-        }
+    auto f = [&](float t) { return SegmentDistance(o + d * t, s); };
+    if (f(0) < r) return -1;
+    // Most rays pass far off: none that misses the sphere around the whole capsule can touch it.
+    float along = -Vector3::Dot(o, d);
+    if (along < 0 ? o.magnitude() > s + r : (o + d * along).magnitude() > s + r) return -1;
+    const float phi = 0.5f * (std::sqrt(5.0f) - 1);
+    float lo = 0, hi = kRange;
+    for (int i = 0; i < 50; ++i) {
+        float a = hi - phi * (hi - lo), b = lo + phi * (hi - lo);
+        if (f(a) <= f(b))
+            hi = b;
+        else
+            lo = a;
     }
-    for (float cy : {-s, s}) {
-        float t = RaySphere(o, d, {0, cy, 0}, r);
-        if (t >= 0 && (best < 0 || t < best)) best = t;
+    float nearest = 0.5f * (lo + hi);
+    if (f(nearest) > r) return -1;
+    float out = 0, in = nearest;
+    for (int i = 0; i < 40; ++i) {
+        float mid = 0.5f * (out + in);
+        (f(mid) > r ? out : in) = mid;
     }
-    return best;
+    return in;
 }
 
 struct Pose {

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Ratio.h"
+#include "data/DataHooks.h"
 #include "data/LocalUserManager.h"
 #include "data/Player.h"
 #include "data/SaveDataCom.h"
@@ -59,7 +60,7 @@ struct Stores {
         tarnix::SaveStores::ForgetAll();
         folder = FreshFolder("skarnwell-bench-saves");
         auto design = Design();
-        tarnix::Player::designDataSource = [design] { return design; };
+        tarnix::DataHooks::Get().designData = [design] { return design; };
         morlen::SaveManager::Instance()->Init();
         tarnix::Player& player = tarnix::Player::instance();
         player.SetDollars(12345);
@@ -172,7 +173,7 @@ struct FirstStart : engine::Component {
 };
 
 void FirstStartWrites_subject(benchmark::State& state) {
-    tarnix::Player::designDataSource = [] { return Design(); };
+    tarnix::DataHooks::Get().designData = [] { return Design(); };
     std::map<std::string, int> worst;
     for (auto _ : state) {
         state.PauseTiming();
@@ -201,7 +202,7 @@ BENCHMARK(FirstStartWrites_subject)->Name("FirstStartWrites/subject")->Unit(benc
 
 // Each file the first start writes, written once with its bytes.
 void FirstStartWrites_baseline(benchmark::State& state) {
-    tarnix::Player::designDataSource = [] { return Design(); };
+    tarnix::DataHooks::Get().designData = [] { return Design(); };
     engine::Application::Reset();
     tarnix::SaveStores::ForgetAll();
     fs::path folder = FreshFolder("skarnwell-bench-first-writes");

@@ -13,16 +13,13 @@
 #include "engine/Application.h"
 #include "engine/DurableFile.h"
 #include "engine/Object.h"
+#include "frame/crypto/DevicePaths.h"
 
 namespace fs = std::filesystem;
 
 namespace Zt::Data {
 
 namespace {
-std::function<std::string()>& rootProvider() {
-    static std::function<std::string()> provider;
-    return provider;
-}
 std::string join(const std::string& a, const std::string& b) {
     if (a.empty() || a.back() == '/') return a + b;
     return a + "/" + b;
@@ -30,14 +27,10 @@ std::string join(const std::string& a, const std::string& b) {
 }  // namespace
 
 std::string ConfigRoot::PersistRootPath() {
-    auto& p = rootProvider();
-    return p ? p() : engine::Application::persistentDataPath();
+    return frame::crypto::DevicePaths::PersistRoot();
 }
 std::string ConfigRoot::StreamingPath() {
     return engine::Application::streamingAssetsPath();
-}
-void ConfigRoot::setProvider(std::function<std::string()> persistRoot) {
-    rootProvider() = std::move(persistRoot);
 }
 
 std::string ConfigBase::configFileName() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/ConfigFiles.h"
+#include "config/ConfigHooks.h"
 #include "config/ConfigRoot.h"
 #include "config/DataCore.h"
 #include "config/EngineCfg.h"
@@ -215,7 +216,7 @@ void CopyOnInstall::ApplicationOn(engine::Component* worker, DataCore& dataCore,
         call(NoCopy);
         return;
     }
-    if (overwriteCfgRequested && overwriteCfgRequested())
+    if (auto& overwrite = ConfigHooks::Get().overwriteCfgRequested; overwrite && overwrite())
         if (ABVersion* v = dataCore.abVersion()) v->setKindOfVersion(1);
     if (!worker) {
         call(CopyError);

@@ -6,6 +6,7 @@
 #include "config/ArmCfgProxy.h"
 #include "config/ArrowCfgProxy.h"
 #include "config/BowCfgProxy.h"
+#include "config/ConfigHooks.h"
 #include "config/CrosshairCfgProxy.h"
 #include "config/EngineCfg.h"
 #include "config/FieldDataProxy.h"
@@ -22,24 +23,16 @@
 #include "config/TargetScoreProxy.h"
 #include "config/TargetShapeProxy.h"
 #include "engine/Debug.h"
+#include "frame/Singleton.h"
 
 namespace Zt::Data {
 
-namespace {
-std::unique_ptr<DataCore>& instanceSlot() {
-    static std::unique_ptr<DataCore> slot;
-    return slot;
-}
-}  // namespace
-
 DataCore& DataCore::Instance() {
-    auto& slot = instanceSlot();
-    if (!slot) slot = std::make_unique<DataCore>();
-    return *slot;
+    return *::Singleton<DataCore>::Instance();
 }
 
-void DataCore::ResetInstance() {
-    instanceSlot().reset();
+int DataCore::abVer() const {
+    return abVersion_ && !ConfigHooks::Get().variantOf ? abVersion_->kindOfVersion() : abVer_;
 }
 
 template <class T>
@@ -75,11 +68,12 @@ DataCore::DataCore() {
 void DataCore::setEngineCfg(std::shared_ptr<const EngineCfg> cfg) {
     engCfg_ = std::move(cfg);
     abVersion_.reset();
+    const ConfigHooks& hooks = ConfigHooks::Get();
     if (engCfg_)
-        abVersion_ =
-            std::make_unique<ABVersion>(deviceIdentifier ? deviceIdentifier() : std::string(), *engCfg_);
-    if (engCfg_ && variantOf)
-        abVer_ = variantOf(*engCfg_);
+        abVersion_ = std::make_unique<ABVersion>(
+            hooks.deviceIdentifier ? hooks.deviceIdentifier() : std::string(), *engCfg_);
+    if (engCfg_ && hooks.variantOf)
+        abVer_ = hooks.variantOf(*engCfg_);
     else
         abVer_ = abVersion_ ? abVersion_->kindOfVersion() : 0;
     ConfigBase::curVersion = abVer_;

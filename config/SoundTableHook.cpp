@@ -1,21 +1,24 @@
 #include "config/SoundTableHook.h"
 
 #include "config/DataCore.h"
-#include "frame/sound/SoundHooks.h"
 
 namespace Zt::Data {
 
-void SoundTableHook::Install(std::shared_ptr<SoundProxy> proxy) {
-    Sound::SoundHooks::SetSoundTable([proxy](int number) -> std::optional<Sound::SoundRecord> {
-        if (!proxy) return std::nullopt;
-        auto rec = proxy->get(number);
-        if (!rec) return std::nullopt;
-        return Sound::SoundRecord{rec->name.value_or(""), rec->vol};
-    });
+namespace {
+std::optional<Sound::SoundRecord> Lookup(const SoundProxy* proxy, int number) {
+    if (!proxy) return std::nullopt;
+    auto rec = proxy->get(number);
+    if (!rec) return std::nullopt;
+    return Sound::SoundRecord{rec->name.value_or(""), rec->vol};
+}
+}  // namespace
+
+Sound::SoundHooks::SoundTable SoundTableHook::TableOf(std::shared_ptr<SoundProxy> proxy) {
+    return [proxy](int number) { return Lookup(proxy.get(), number); };
 }
 
-void SoundTableHook::InstallFrom(const DataCore& core) {
-    if (auto proxy = core.getConfigProxy<SoundProxy>(DataSource::FromLocal)) Install(std::move(proxy));
+std::optional<Sound::SoundRecord> SoundTableHook::Find(const DataCore& core, int number) {
+    return Lookup(core.getConfigProxy<SoundProxy>(DataSource::FromLocal).get(), number);
 }
 
 }  // namespace Zt::Data

@@ -5,19 +5,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/PersistRoot.h"
 #include "engine/Application.h"
 #include "engine/DurableFile.h"
 
 namespace tarnix {
 namespace {
 
-std::function<std::string()>& RootHook() {
-    static std::function<std::string()> hook;
-    return hook;
-}
-
 std::string PersistentRoot() {
-    std::string root = RootHook() ? RootHook()() : engine::Application::persistentDataPath();
+    std::string root = PersistRoot::Path();
     if (!root.empty() && root.back() != '/') root += '/';
     return root;
 }
@@ -26,10 +22,6 @@ std::string PersistentRoot() {
 
 std::string DataService::predataFolderPath() {
     return PersistentRoot() + "ReadWritePath/Config/";
-}
-
-void DataService::SetPersistentRoot(std::function<std::string()> root) {
-    RootHook() = std::move(root);
 }
 
 std::string DataService::CfgPath(const std::string& name) {

@@ -7,8 +7,8 @@
 
 namespace tarnix {
 
-void InstallLanguageRows() {
-    LanguageRows::Install([](int32_t id, std::string_view column) -> std::optional<std::string> {
+LanguageRows::ColumnReader LanguageRowsReader() {
+    return [](int32_t id, std::string_view column) -> std::optional<std::string> {
         auto root = DataService::instance()->gamePredata();
         auto it = root->languagedatas().find(id);
         if (it == root->languagedatas().end()) return std::nullopt;
@@ -17,7 +17,7 @@ void InstallLanguageRows() {
         const auto* field = row.GetDescriptor()->FindFieldByName(std::string(column));
         if (!field || field->type() != google::protobuf::FieldDescriptor::TYPE_STRING) return std::string();
         return row.GetReflection()->GetString(row, field);
-    });
+    };
 }
 
 }  // namespace tarnix

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "frame/Singleton.h"
+
 namespace Zt::Data {
 
 namespace {
@@ -12,6 +14,7 @@ std::unique_ptr<LocalIOManager>& slot() {
 }  // namespace
 
 LocalIOManager* LocalIOManager::getInstance(const std::string& basePath) {
+    frame::ResetWithEngine<LocalIOManager>(engine::ResetStage::Data, &ResetForTest);
     if (!slot()) slot() = std::make_unique<LocalIOManager>(basePath);
     return slot().get();
 }

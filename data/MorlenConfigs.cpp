@@ -99,7 +99,8 @@ void to_json(nlohmann::json& j, const GlobalConfig& c) {
          {"iapItem3", c.iapItem3},
          {"todayTime", c.todayTime},
          {"todayCount", c.todayCount},
-         {"todayUpgardeAdCount", c.todayUpgardeAdCount}};
+         {"todayUpgardeAdCount", c.todayUpgardeAdCount},
+         {"todayUpgradeTime", c.todayUpgradeTime}};
 }
 
 void from_json(const nlohmann::json& j, GlobalConfig& c) {
@@ -115,6 +116,7 @@ void from_json(const nlohmann::json& j, GlobalConfig& c) {
     Take(j, "todayTime", c.todayTime);
     Take(j, "todayCount", c.todayCount);
     Take(j, "todayUpgardeAdCount", c.todayUpgardeAdCount);
+    Take(j, "todayUpgradeTime", c.todayUpgradeTime);
 }
 
 }  // namespace morlen

@@ -1,11 +1,11 @@
 #include "data/PersistRoot.h"
 
-#include "engine/Application.h"
+#include "frame/crypto/DevicePaths.h"
 
 namespace tarnix {
 
 std::string PersistRoot::Path() {
-    return provider ? provider() : engine::Application::persistentDataPath();
+    return frame::crypto::DevicePaths::PersistRoot();
 }
 
 }  // namespace tarnix

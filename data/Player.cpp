@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "data/DataHooks.h"
 #include "data/DataService.h"
 #include "data/PersistRoot.h"
 #include "data/PlayerAnalytics.h"
@@ -14,14 +15,11 @@
 #include "data/SaveStores.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "frame/Singleton.h"
 
 namespace tarnix {
 
 namespace {
-std::unique_ptr<Player>& slot() {
-    static std::unique_ptr<Player> p;
-    return p;
-}
 morlen::PlayerConfig& cfg() {
     return morlen::SaveManager::Instance()->playerConfig;
 }
@@ -31,19 +29,20 @@ Player::Player()
     : _persistFile((std::filesystem::path(PersistRoot::Path()) / FileName).string()), file_(_persistFile) {}
 
 Player& Player::instance() {
-    if (!slot()) {
-        slot().reset(new Player());
-        slot()->LoadInfo();
+    Player* p = Singleton<Player>::Instance();
+    if (!p->loaded_) {
+        p->loaded_ = true;
+        p->LoadInfo();
     }
-    return *slot();
+    return *p;
 }
 
 void Player::ResetForTest() {
-    slot().reset();
+    Singleton<Player>::Drop();
 }
 
 std::shared_ptr<DesignData> Player::design() const {
-    if (designDataSource) return designDataSource();
+    if (auto& source = DataHooks::Get().designData) return source();
     return DataService::instance()->designData();
 }
 
@@ -73,8 +72,21 @@ int32_t Player::GetMaxOrderId() const {
 bool Player::IsWeaponInUse(int32_t weaponId) const {
     return weaponId == cfg().weaponInUse;
 }
-bool Player::IsWeaponOwn(int32_t) const {
-    return cfg().weaponState == morlen::WeaponStateKP::Own;
+bool Player::IsWeaponOwn(int32_t weaponId) const {
+    auto it = _info.weapons().find(weaponId);
+    return it != _info.weapons().end() && it->second == data::Own;
+}
+bool Player::IsWeaponInactive(int32_t weaponId) const {
+    auto it = _info.weapons().find(weaponId);
+    return it == _info.weapons().end() || it->second == data::Inactive;
+}
+void Player::SetWeaponInStock(int32_t weaponId) {
+    auto& states = *_info.mutable_weapons();
+    auto it = states.find(weaponId);
+    if (it != states.end() && it->second != data::Inactive) return;
+    if (!predata().weapons().contains(weaponId)) return;
+    states[weaponId] = data::InStock;
+    SaveInfo();
 }
 
 int32_t Player::GetWeaponProperty(data::PropertyOrder order) const {
@@ -344,16 +356,20 @@ int32_t Player::SetDefaultWeaponDirectly(data::WeaponType weaponType) {
     return found;
 }
 
+bool Player::MarkWeaponOwn(int32_t weaponId) {
+    if (!predata().weapons().contains(weaponId)) return false;
+    (*_info.mutable_weapons())[weaponId] = data::Own;
+    return true;
+}
+
 void Player::SetWeaponOwn(int32_t weaponId) {
-    morlen::SaveManager::Instance()->SavePlayerCfg();
-    const auto& weapons = predata().weapons();
-    auto it = weapons.find(weaponId);
-    if (it == weapons.end()) {
+    if (!MarkWeaponOwn(weaponId)) {
         engine::Debug::LogError("SetWeaponOwn: no weapon " + std::to_string(weaponId) +
                                 " in the design data");
         return;
     }
-    const data::Weapon& w = it->second;
+    SaveInfo();
+    const data::Weapon& w = predata().weapons().at(weaponId);
     if (weaponId == 2 || w.price() == 0) {
         Analytics::Get().LogItemGet("weapon", w.name(), "Pass Level", 1);
     } else {

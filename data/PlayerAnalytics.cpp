@@ -1,11 +1,19 @@
 #include "data/PlayerAnalytics.h"
 
+#include "data/DataHooks.h"
+#include "engine/Application.h"
+
 namespace tarnix {
 
 namespace {
-std::shared_ptr<PlayerAnalytics>& sink() {
-    static std::shared_ptr<PlayerAnalytics> s = std::make_shared<RecordingAnalytics>();
+// The stand-in while no analytics service is installed.
+std::shared_ptr<RecordingAnalytics>& recording() {
+    static std::shared_ptr<RecordingAnalytics> s = std::make_shared<RecordingAnalytics>();
     return s;
+}
+PlayerAnalytics* sink() {
+    if (auto& installed = DataHooks::Get().analytics) return installed.get();
+    return recording().get();
 }
 }  // namespace
 
@@ -32,14 +40,18 @@ void RecordingAnalytics::SetAccountLevel(int level) {
 PlayerAnalytics& Analytics::Get() {
     return *sink();
 }
-void Analytics::Set(std::shared_ptr<PlayerAnalytics> s) {
-    sink() = s ? std::move(s) : std::make_shared<RecordingAnalytics>();
-}
 RecordingAnalytics* Analytics::Recording() {
-    return dynamic_cast<RecordingAnalytics*>(sink().get());
+    return dynamic_cast<RecordingAnalytics*>(sink());
 }
 void Analytics::Reset() {
-    sink() = std::make_shared<RecordingAnalytics>();
+    recording() = std::make_shared<RecordingAnalytics>();
 }
+
+namespace {
+[[maybe_unused]] const bool resetRegistered = [] {
+    engine::Application::OnReset(engine::ResetStage::Data, &Analytics::Reset);
+    return true;
+}();
+}  // namespace
 
 }  // namespace tarnix

@@ -12,6 +12,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Object.h"
+#include "frame/Singleton.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ struct State {
     std::unique_ptr<frame::util::BackedFile> file;
 };
 State& state() {
+    frame::ResetWithEngine<SaveDataCom>(engine::ResetStage::Data, &SaveDataCom::ResetForTest);
     static State s;
     return s;
 }

@@ -99,16 +99,12 @@ void SaveManager::MarkFile() {
     tarnix::SaveSchedule::Mark(FileName, [] { SaveManager::Instance()->FileSync(); });
 }
 
-void SaveManager::InstallSoundSwitch() {
-    Zt::Sound::SoundHooks::SetSoundSwitch([] { return Instance()->globalConfig.isSoundOn; },
-                                          [](bool on) {
-                                              Instance()->globalConfig.isSoundOn = on;
-                                              Instance()->SaveGloableCfg();
-                                          });
-}
-
-void SaveManager::UninstallSoundSwitch() {
-    Zt::Sound::SoundHooks::SetSoundSwitch(nullptr, nullptr);
+void SaveManager::FillSoundSwitch(Zt::Sound::SoundHooks& hooks) {
+    hooks.isSoundOn = [] { return Instance()->globalConfig.isSoundOn; };
+    hooks.setSoundOn = [](bool on) {
+        Instance()->globalConfig.isSoundOn = on;
+        Instance()->SaveGloableCfg();
+    };
 }
 
 void SaveManager::FileSync() {

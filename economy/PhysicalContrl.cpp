@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "frame/boot/Global.h"
 #include "frame/util/ZtUtils.h"
@@ -99,6 +100,18 @@ void PhysicalContrl::Refill() {
     preTimeStamp = Now();
     StoreTimeStamp();
 }
+
+namespace {
+// The engine's reset takes back the stamina kept for the run; the player record's hooks are the host's.
+[[maybe_unused]] const bool resetRegistered = [] {
+    engine::Application::OnReset(engine::ResetStage::Game, [] {
+        PhysicalContrl::physicalVaule = 0;
+        PhysicalContrl::preTimeStamp = 0;
+        keptHp = 5;
+    });
+    return true;
+}();
+}  // namespace
 
 void PhysicalContrl::ResetStatics() {
     physicalVaule = 0;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include "detail/World.h"
 #include "engine/Debug.h"
@@ -137,8 +140,42 @@ void Application::RemoveSystem(int id) {
 void Application::AddResetHook(std::function<void()> hook) {
     World::Get().resetHooks.push_back(std::move(hook));
 }
+namespace {
+struct ResetRegistry {
+    std::mutex lock;
+    std::vector<std::pair<ResetStage, std::function<void()>>> entries;
+};
+ResetRegistry& Resets() {
+    static ResetRegistry r;
+    return r;
+}
+void RunResets(ResetStage stage) {
+    std::vector<std::function<void()>> due;
+    {
+        std::lock_guard<std::mutex> hold(Resets().lock);
+        for (auto& [s, fn] : Resets().entries)
+            if (s == stage) due.push_back(fn);
+    }
+    for (auto& fn : due) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+    }
+}
+}  // namespace
+
+void Application::OnReset(ResetStage stage, std::function<void()> reset) {
+    std::lock_guard<std::mutex> hold(Resets().lock);
+    Resets().entries.emplace_back(stage, std::move(reset));
+}
+
 void Application::Reset() {
+    RunResets(ResetStage::Threads);
     World::Get().Reset();
+    for (ResetStage s : {ResetStage::Game, ResetStage::Config, ResetStage::Data, ResetStage::Frame})
+        RunResets(s);
 }
 
 const std::string& Application::persistentDataPath() {

@@ -7,19 +7,24 @@ namespace Zt::Util {
 namespace {
 // Stops the worker when the process ends without the app quitting, so no joinable thread outlives main.
 struct WorkerStopAtExit {
-    AsyncTask* task;
-    ~WorkerStopAtExit() { task->Quit(); }
+    ~WorkerStopAtExit() {
+        if (AsyncTask* task = ::Singleton<AsyncTask>::Existing()) task->Quit();
+    }
 };
 }  // namespace
 
 AsyncTask::AsyncTask() {
     StartPool();
-    engine::Application::AddQuitHook([this] { Quit(); });
-    // A host restart brings the worker back when a quit stopped it.
-    engine::Application::AddResetHook([this] {
-        if (!container[0]->IsRunning()) StartPool();
-    });
-    static WorkerStopAtExit stopAtExit{this};
+    // Once for the process: the quit stops whichever worker is there then. The engine's reset drops the
+    // worker (waiting for its job) before anything its job reaches goes; the next use starts a new one.
+    static bool hooked = [] {
+        engine::Application::AddQuitHook([] {
+            if (AsyncTask* task = ::Singleton<AsyncTask>::Existing()) task->Quit();
+        });
+        return true;
+    }();
+    (void)hooked;
+    static WorkerStopAtExit stopAtExit;
 }
 
 void AsyncTask::StartPool() {

@@ -1,5 +1,6 @@
 #include "frame/DelayDisable.h"
 
+#include "engine/ComponentTypes.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "frame/ObjectPools.h"
@@ -48,4 +49,15 @@ void DelayDisable::StopEff() {
     isPlaying = false;
     if (isZombieFire) transform().SetParent(nullptr);
     if (usePool) tarnix::ObjectPools::Destroy(&gameObject());
+}
+
+ENGINE_COMPONENT_TYPES(DelayDisable) {
+    engine::ComponentTypes::Define<DelayDisable>("DelayDisable")
+        .Base<engine::Component>()
+        .Field("delay", &DelayDisable::delay)
+        .Field("z", &DelayDisable::z)
+        .Field("EnableZ", &DelayDisable::EnableZ)
+        .Field("shotMark", &DelayDisable::shotMark)
+        .Field("isZombieFire", &DelayDisable::isZombieFire)
+        .Field("usePool", &DelayDisable::usePool);
 }

@@ -1,6 +1,7 @@
 #include "frame/FrameComponentTypes.h"
 
-#define SKARNWELL_FRAME_TYPES(X) X(SplashView) X(MediatorPlug) X(FramerateController) X(Global) X(GameLoaded)
+#define SKARNWELL_FRAME_TYPES(X) \
+    X(SplashView) X(MediatorPlug) X(FramerateController) X(Global) X(GameLoaded) X(DelayDisable)
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
 SKARNWELL_FRAME_TYPES(SKARNWELL_DECLARE)

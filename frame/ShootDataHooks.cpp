@@ -1,20 +1,12 @@
 #include "frame/ShootDataHooks.h"
 
+#include "frame/FrameHooks.h"
+
 namespace ShootDataHooks {
 
-namespace {
-FinalHitNormalReader& Reader() {
-    static FinalHitNormalReader reader;
-    return reader;
-}
-}  // namespace
-
-void InstallFinalHitNormal(FinalHitNormalReader reader) {
-    Reader() = std::move(reader);
-}
-
 bool FinalHitNormal(const ShootData* shot, engine::Vector3& hitNormal) {
-    return shot && Reader() && Reader()(*shot, hitNormal);
+    const FinalHitNormalReader& reader = FrameHooks::Get().shootData.finalHitNormal;
+    return shot && reader && reader(*shot, hitNormal);
 }
 
 }  // namespace ShootDataHooks

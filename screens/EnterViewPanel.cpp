@@ -1,12 +1,17 @@
 #include "screens/EnterViewPanel.h"
 
+#include <charconv>
+
 #include "data/Player.h"
 #include "economy/PhysicalContrl.h"
+#include "economy/RewardedAd.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Messenger.h"
+#include "engine/PlayerPrefs.h"
 #include "frame/Game.h"
 #include "screens/LevelStart.h"
-#include "screens/ScreenHooks.h"
+#include "screens/Panels.h"
+#include "screens/Tips.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
 
@@ -30,6 +35,13 @@ void Interactable(const engine::Ref<engine::Button>& b, bool on) {
     if (b) b->setInteractable(on);
 }
 }  // namespace
+
+int EnterViewPanel::StoredTrialReward(int level) {
+    int id = 0;
+    std::string stored = engine::PlayerPrefs::GetString(std::to_string(level) + "REWARD", "");
+    std::from_chars(stored.data(), stored.data() + stored.size(), id);
+    return id;
+}
 
 EnterViewPanel* EnterViewPanel::Open(const Record& record, Action action) {
     engine::GameObject* g = OpenPanel(BlueprintPath);
@@ -55,8 +67,7 @@ void EnterViewPanel::showEnterView(const Record& record, Action action) {
     if (record->ConstraintType == Zt::Protobuf::Enum_ConstraintType::Time && horizontalStripe)
         horizontalStripe->setSprite(horizontalStripeRed.get());
     if (StageNum) StageNum->setText(std::to_string(record->ID));
-    auto& stored = ScreenHooks::Get().storedTrialReward;
-    if (stored && stored(record->ID) != 0) isHasTrial = true;
+    if (StoredTrialReward(record->ID) != 0) isHasTrial = true;
     tarnix::Player::instance().SetShotgunRangeRatio(1);
     EnterAniPlay(record->ID);
     _challenge = record;
@@ -120,43 +131,19 @@ void EnterViewPanel::OnClickAd() {
     if (loading && loading->activeSelf()) return;
     Show(loading, true);
     Show(play, false);
-    const RewardedAds& ads = ScreenHooks::Get().ads;
-    struct State {
-        bool settled = false;
-        engine::RoutineHandle timer;
-    };
-    auto state = std::make_shared<State>();
     engine::Ref<EnterViewPanel> self(this);
-    // The time-out gives up on an ad that is not on screen, at the later of its own time and the load's.
-    auto giveUp = std::make_shared<std::function<void()>>();
-    std::weak_ptr<std::function<void()>> weak = giveUp;
-    *giveUp = [state, self, weak] {
-        if (state->settled) return;
-        const RewardedAds& a = ScreenHooks::Get().ads;
-        if (a.isShowing && a.isShowing()) {
-            if (auto again = weak.lock()) state->timer = tarnix::Game::DelayedCall(*again, 1.0f);
-            return;
-        }
-        state->settled = true;
-        if (a.cancelRewardedAdLoadAndPlay) a.cancelRewardedAdLoadAndPlay();
-        if (!self) return;
+    ++adRequests_;
+    economy::AdRequest request;
+    request.fake = true;
+    request.times = {economy::AdLook::Spinner, AdWatchdog, AdLoadTimeout, false};
+    request.onResult = [self](bool success) { self->OnAdResult(success); };
+    request.onGiveUp = [self] {
         Show(self->loading, false);
         Show(self->play, true);
         self->TipOfNoEnoughCoin();
         Interactable(self->btnPlay, true);
     };
-    state->timer = tarnix::Game::DelayedCall([giveUp] { (*giveUp)(); }, std::max(AdWatchdog, AdLoadTimeout));
-    ++adRequests_;
-    if (ads.loadAndShowFakeRwdAd && (!ads.isInitialized || ads.isInitialized())) {
-        ads.loadAndShowFakeRwdAd(
-            [state, self, giveUp](bool success) {
-                if (state->settled) return;
-                state->settled = true;
-                tarnix::Game::CancelCall(state->timer);
-                if (self) self->OnAdResult(success);
-            },
-            AdLoadTimeout);
-    }
+    economy::RewardedAd::Start(*this, std::move(request), economy::RewardedAd::Active());
 }
 
 void EnterViewPanel::OnAdResult(bool success) {

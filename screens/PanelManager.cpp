@@ -8,7 +8,7 @@
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "frame/ComEventCenter.h"
-#include "screens/ScreenHooks.h"
+#include "screens/Panels.h"
 
 namespace screens {
 
@@ -136,7 +136,7 @@ void PanelManager::LoadScene(const std::string& sceneName) {
 void PanelManager::LoadScene(const std::string& sceneName, float seconds) {
     engine::Ref<PanelManager> self(this);
     StartCoroutine([self, sceneName, seconds]() -> engine::Routine {
-        co_yield engine::WaitForSeconds(seconds);
+        co_yield engine::WaitForSeconds{seconds};
         if (self) self->LoadScene(sceneName);
     }());
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/SaveDataCom.h"
+#include "economy/RewardedAd.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Messenger.h"
@@ -12,8 +13,9 @@
 #include "frame/boot/Global.h"
 #include "frame/scene/HostAnimUtility.h"
 #include "frame/sound/ComAudio.h"
-#include "screens/ScreenHooks.h"
+#include "screens/Panels.h"
 #include "screens/UIManager.h"
+#include "services/AdManager.h"
 
 namespace screens {
 
@@ -67,50 +69,6 @@ void AlertTips::Show(const std::string& text) {
             if (self) engine::Destroy(self.get());
         },
         1.0f);
-}
-
-bool RewardedAdRequest::Start(engine::Component& owner, std::function<void(bool)> onResult,
-                              std::function<void()> onGiveUp, float watchdog, float loadTimeout) {
-    const RewardedAds& ads = ScreenHooks::Get().ads;
-    if (!ads.loadAndShowRewardedAd || (ads.isInitialized && !ads.isInitialized())) return false;
-    struct State {
-        bool settled = false;
-        engine::RoutineHandle timer;
-        engine::Ref<engine::Component> owner;
-    };
-    auto state = std::make_shared<State>();
-    state->owner = &owner;
-    // A closed panel (hidden by the stack, or destroyed) takes no result.
-    auto present = [state] {
-        engine::Component* o = state->owner.get();
-        return o && o->gameObject().activeInHierarchy();
-    };
-    std::shared_ptr<std::function<void()>> check = std::make_shared<std::function<void()>>();
-    std::weak_ptr<std::function<void()>> weakCheck = check;
-    *check = [state, present, onGiveUp, weakCheck] {
-        if (state->settled) return;
-        const RewardedAds& a = ScreenHooks::Get().ads;
-        if (a.isShowing && a.isShowing()) {
-            // A watched ad is never turned into a failure: look again in a second.
-            if (auto again = weakCheck.lock()) state->timer = tarnix::Game::DelayedCall(*again, 1.0f);
-            return;
-        }
-        state->settled = true;
-        if (a.cancelRewardedAdLoadAndPlay) a.cancelRewardedAdLoadAndPlay();
-        if (present() && onGiveUp) onGiveUp();
-    };
-    // The timer's closure keeps the check alive until the request settles.
-    auto holder = check;
-    state->timer = tarnix::Game::DelayedCall([holder] { (*holder)(); }, std::max(watchdog, loadTimeout));
-    ads.loadAndShowRewardedAd(
-        [state, present, onResult, holder](bool success, const std::string&, int) {
-            if (state->settled) return;
-            state->settled = true;
-            tarnix::Game::CancelCall(state->timer);
-            if (present() && onResult) onResult(success);
-        },
-        loadTimeout);
-    return true;
 }
 
 OfflinePanel::Merge& OfflinePanel::merge() {
@@ -177,26 +135,27 @@ void OfflinePanel::SetLoading(bool on) {
 }
 
 void OfflinePanel::OnClickAd() {
-    const RewardedAds& ads = ScreenHooks::Get().ads;
+    economy::AdCalls ads = economy::RewardedAd::Active();
     if (!ads.isInitialized || !ads.isInitialized() || loadingLook_) return;
     SetLoading(true);
     engine::Ref<OfflinePanel> self(this);
-    bool asked = RewardedAdRequest::Start(
-        *this,
-        [self](bool success) {
-            self->SetLoading(false);
-            if (success) {
-                self->OnAdPlayComplete();
-                engine::Messenger::Broadcast("REFRESH_LAST_AD_TIME");
-            } else {
-                ShowNoAds();
-            }
-        },
-        [self] {
-            self->SetLoading(false);
+    economy::AdRequest request;
+    request.times = {economy::AdLook::ButtonMarker, 5, 15, false};
+    // Closing the panel collected the income already: a late answer pays nothing more.
+    request.onResult = [self](bool success) {
+        self->SetLoading(false);
+        if (success) {
+            self->OnAdPlayComplete();
+            engine::Messenger::Broadcast("REFRESH_LAST_AD_TIME");
+        } else {
             ShowNoAds();
-        });
-    if (!asked) SetLoading(false);
+        }
+    };
+    request.onGiveUp = [self] {
+        self->SetLoading(false);
+        ShowNoAds();
+    };
+    if (!economy::RewardedAd::Start(*this, std::move(request), ads)) SetLoading(false);
 }
 
 void OfflinePanel::OnAdPlayComplete() {

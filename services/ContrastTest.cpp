@@ -96,6 +96,13 @@ void ContrastTest::Init1(int testGroupId) {
     switches.level1_PlayAD = Has(KP_PlayAD_Lv1);
 }
 
+namespace {
+[[maybe_unused]] const bool resetRegistered = [] {
+    engine::Application::OnReset(engine::ResetStage::Game, &ContrastTest::Reset);
+    return true;
+}();
+}  // namespace
+
 void ContrastTest::Reset() {
     _testGroupId = -1;
     _applied = false;

@@ -55,6 +55,13 @@ std::string DeviceInfo::PersisitFullPath(const std::string& name) {
     return {};
 }
 
+namespace {
+[[maybe_unused]] const bool resetRegistered = [] {
+    engine::Application::OnReset(engine::ResetStage::Game, &DeviceInfo::ResetCache);
+    return true;
+}();
+}  // namespace
+
 void DeviceInfo::ResetCache() {
     _streaming.clear();
     _persist.clear();

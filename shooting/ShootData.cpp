@@ -84,11 +84,11 @@ std::shared_ptr<ShootResult> ShootData::IsHitEnemy(const TargetManager* targetMg
     return nullptr;
 }
 
-void ShootData::InstallFrameHooks() {
-    ShootDataHooks::InstallFinalHitNormal([](const ShootData& shot, engine::Vector3& normal) {
+ShootDataHooks::FinalHitNormalReader ShootData::FrameHitNormalReader() {
+    return [](const ShootData& shot, engine::Vector3& normal) {
         auto last = shot.getFinalHitTarget();
         if (!last) return false;
         normal = last->hitNormal;
         return true;
-    });
+    };
 }

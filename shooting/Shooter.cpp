@@ -20,6 +20,8 @@
 #include "match/BaseShootView.h"
 #include "services/ContrastTest.h"
 #include "shooting/WindManager.h"
+#include "shooting/arrows/ArrowManager.h"
+#include "shooting/camera/LocalMoveCamera.h"
 #include "targets/FieldManager.h"
 #include "targets/TargetManager.h"
 
@@ -80,6 +82,22 @@ void Shooter::Awake() {
     detectorBuffer.resize(kHitBufferSize);
     engine::Messenger::MarkAsPermanent("SCOPE_ANI_FIRE");
     engine::Messenger::MarkAsPermanent("SCOPE_ANI_RELOAD");
+    arrowFx = std::make_shared<ArrowEffectManager>();
+    // The shot routines of each weapon kind; a test or the match may put its own.
+    fireStarter = [](Shooter& s, Vector3 start, WeaponType type) {
+        s.StartCoroutine(
+            s.Fire(start, type, [&s](std::shared_ptr<ShootData> shot) { s.PostFire(std::move(shot)); }));
+    };
+    machinegunFire = [](Shooter& s, bool aimed, const ShootResult_Raycast& sr) {
+        auto* mgr = s.targetMgr();
+        bool interactive = mgr && mgr->isInteractive(s.Round());
+        Vector3 start = s.m_transScopePos ? s.m_transScopePos->position() : s.transform().position();
+        auto post = [&s](std::shared_ptr<ShootData> shot) { s.PostFire(std::move(shot)); };
+        if (aimed)
+            s.StartCoroutine(s.Fire_Machinegun(interactive, sr, start, s.weaponType(), post));
+        else
+            s.StartCoroutine(s.Fire_Machinegun(interactive, start, s.weaponType(), post));
+    };
     input = gameObject().GetComponent<Zt::Util::InputManager>();
     if (!input) input = gameObject().AddComponent<Zt::Util::InputManager>();
     if (tarnix::ContrastTest::touchBtnShoot() || tarnix::ContrastTest::hengTouchBtnShoot())
@@ -92,6 +110,9 @@ void Shooter::Awake() {
 
 void Shooter::OnDestroy() {
     ClearCurWeapon();
+    // The pool belongs to the match of this shooter.
+    ArrowManager::clearInstance();
+    if (arrowFx) arrowFx->ClearAll();
     for (int id : scopeListeners_) {
         engine::Messenger::RemoveListener("SCOPE_ANI_FIRE", id);
         engine::Messenger::RemoveListener("SCOPE_ANI_RELOAD", id);
@@ -265,12 +286,20 @@ void Shooter::LoadCrosshair(WeaponType /*weaponType*/) {
     CrosshairLoaded(keptObject ? keptObject(EquipType::Crosshair) : nullptr);
 }
 
-void Shooter::LoadArrow(int /*totalArrows*/) {
-    // One arrow model for now; the arrow pool takes this over and keeps `totalArrows` ready.
-    arrowLoader_ = std::make_unique<Zt::Loader::EquipBlueprintLoader>();
-    arrowLoader_->init("Arrow", Material_Feature::MOBILEDIFF, EquipType::Arrow);
-    arrowLoader_->LoadAsync(m_transArrowPos ? m_transArrowPos.get() : &transform(),
-                            [this](engine::GameObject* obj) { ArrowLoaded(obj); });
+void Shooter::LoadArrow(int totalArrows) {
+    Zt::Protobuf::ProArrowCfg cfg;
+    if (arrowConfig) {
+        cfg = arrowConfig(mCurPlayer ? mCurPlayer->arrow_id : 0);
+    } else {
+        cfg.ResourceName = "Arrow";
+        cfg.HeadNodeName = "bone_jiantou";
+        cfg.HeadTailName = "tail_jiantou";
+        cfg.CenterNodeName = "jian";
+    }
+    ArrowManager::getInstance(cfg, totalArrows)->getArrow([this](ArrowObject* arrow) {
+        ArrowLoaded(arrow ? &arrow->gameObject() : nullptr);
+        if (arrowFx) arrowFx->preLoadWhenArrowOK();
+    });
 }
 
 void Shooter::ArmLoaded(engine::GameObject* obj) {
@@ -427,10 +456,10 @@ void Shooter::PlayDrawBowAnim(Vector3 position) {
         if (!(!DragProcessor::IsActivated && IsShotgun(type))) playSoundFx(SoundEnum::SE_GAUGE, false);
     };
     if (IsShotgun(type)) {
-        float delay = armAiming ? 0.1f : 0.6f * (armCtrl ? armCtrl->readyAnimLength : 0.0f);
+        float delay = armAiming ? 0.1f : 0.6f * (armCtrl ? armCtrl->GetAnimReadyLen() : 0.0f);
         delayedAim_ = Invoke(delayedAim, delay);
     } else if (tarnix::ContrastTest::fastShooting()) {
-        delayedAim_ = Invoke(delayedAim, armCtrl ? armCtrl->prepareAnimDuration : 0.0f);
+        delayedAim_ = Invoke(delayedAim, armCtrl ? armCtrl->prepareAnimDuration() : 0.0f);
     }
     if (armCtrl) armCtrl->OnShootingPrepared(position, reload);
     CanRotation = true;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "config/ConfigHooks.h"
 #include "config/ConfigRoot.h"
 #include "config/loader/AbReader.h"
 #include "engine/Application.h"
@@ -20,9 +21,8 @@ namespace Zt::Loader {
 
 namespace {
 
-ResLoaderMgr::SceneJump& Jump() {
-    static ResLoaderMgr::SceneJump jump;
-    return jump;
+const ResLoaderMgr::SceneJump& Jump() {
+    return Zt::Data::ConfigHooks::Get().sceneJump;
 }
 
 // Bundle names come from tables and manifests: keep them inside the persistent root.
@@ -63,11 +63,6 @@ std::vector<engine::Object*> AllAssets(engine::AssetBundle* bundle) {
 ResLoaderMgr::ResLoaderMgr() {
     AbReader::Install();
     CachedManager::InstallBundleLoader([](const std::string& file) { return Instance()->loadOnlyAb(file); });
-    // A reset destroys every object: nothing cached may outlive it.
-    engine::Application::AddResetHook([this] {
-        cache.clear();
-        assetCache.clear();
-    });
 }
 
 bool ResLoaderMgr::loadFlag(int mode) {
@@ -83,10 +78,6 @@ std::string ResLoaderMgr::getAssetName(const std::string& path) {
 
 std::string ResLoaderMgr::getBasePath(const std::string& file_name) const {
     return Zt::Data::ConfigRoot::PersistRootPath() + "/" + file_name + AB_Ext;
-}
-
-void ResLoaderMgr::SetSceneJump(SceneJump jump) {
-    Jump() = std::move(jump);
 }
 
 void ResLoaderMgr::jumpToScene(const std::string& from, const std::string& to) {

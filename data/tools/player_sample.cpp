@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "data/DataHooks.h"
 #include "data/DataService.h"
 #include "data/DesignData.h"
 #include "data/Player.h"
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
         std::shared_ptr<tarnix::DesignData> design =
             argc > 2 ? tarnix::DesignData::Parse(tarnix::DataService::ReadAll(argv[2]))
                      : tarnix::DesignData::Default();
-        tarnix::Player::designDataSource = [design] { return design; };
+        tarnix::DataHooks::Get().designData = [design] { return design; };
         morlen::SaveManager::Instance()->Init();
         tarnix::Player& player = tarnix::Player::instance();
         player.SetDollars(250);

@@ -12,6 +12,8 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/services/PlatformServices.h"
+#include "frame/AsyncTask.h"
+#include "frame/FrameHooks.h"
 #include "frame/boot/BootHooks.h"
 #include "frame/fsm/DeviceFSM.h"
 #include "frame/fsm/FramerateController.h"
@@ -24,7 +26,7 @@ using engine::PlayerPrefs;
 namespace {
 
 std::string contrastKey() {
-    auto& h = BootHooks::Get();
+    auto& h = FrameHooks::Get().boot;
     return h.contrastTestKey ? h.contrastTestKey() : engine::Application::version() + "_contrast_test";
 }
 
@@ -42,7 +44,7 @@ std::string defaultNumberText(double v) {
 
 int Global::assessmentLevel() {
     if (!PlayerPrefs::HasKey(Evaluation)) {
-        auto& h = BootHooks::Get();
+        auto& h = FrameHooks::Get().boot;
         PlayerPrefs::SetInt(Evaluation, h.isNewEvaluate && h.isNewEvaluate() ? 7 : 25);
     }
     return PlayerPrefs::GetInt(Evaluation);
@@ -78,7 +80,7 @@ void Global::Awake() {
     engine::DontDestroyOnLoad(&gameObject());
     ZtCore::Core::defaultRun();
     engine::Ref<Global> self(this);
-    if (auto& read = BootHooks::Get().readEngineCfg)
+    if (auto& read = FrameHooks::Get().boot.readEngineCfg)
         read(*this, [self](ZtCore::Core::EngineCfgPtr cfg) {
             if (Global* g = self.get()) g->ReadFinished(std::move(cfg));
         });
@@ -92,10 +94,35 @@ void Global::Awake() {
     sceneHook_ += engine::SceneManager::activeSceneChanged().Add([self](engine::Scene, engine::Scene next) {
         if (Global* g = self.get()) g->OnSceneChanged(next.name());
     });
+    // "cred" arrives on the main thread; other notifications may come from the worker and are only compared.
+    sceneHook_ += ZtCore::HostFacade::Instance().AddWatcher([](const ZtCore::Notification& n) {
+        if (n.Name() != "cred") return;
+        startEnded = true;
+    });
+}
+
+void Global::Update() {
+    if (startEnded) return;
+    // Frames the host steps while the worker loads the tables are progress, not a stall: headless frames can
+    // run far ahead of the worker.
+    if (auto* worker = ZtCore::Core::ThreadTask;
+        worker && worker->State() != Zt::Util::QueuePoolState::Eagering)
+        return;
+    if (++startFrames_ <= startupFrameLimit) return;
+    engine::Debug::LogError(
+        fmt::format("Global: the start did not finish within {0} frames ({1}); start-up stops here",
+                    startupFrameLimit, startStage_));
+    StartFailed();
+}
+
+void Global::StartFailed() {
+    if (startEnded) return;
+    startEnded = true;
+    FrameHooks::Get().boot.ShowResource(FailureResource);
 }
 
 void Global::InitContrastTest(int group) {
-    auto& h = BootHooks::Get();
+    auto& h = FrameHooks::Get().boot;
     std::string key = contrastKey();
     group = PlayerPrefs::GetInt(key, group);
     if (group != -1 && h.validateGroupId && h.validateGroupId(group)) {
@@ -114,7 +141,7 @@ void Global::InitContrastTest(int group) {
 
 engine::Routine Global::ReportGroupWhenSocialReady(int group) {
     while (!engine::PlatformServices::social().IsInitialized()) co_yield nullptr;
-    auto& h = BootHooks::Get();
+    auto& h = FrameHooks::Get().boot;
     std::string name = h.groupName ? h.groupName(group) : std::to_string(group);
     engine::PlatformServices::social().LogAppEvent("fb_mobile_complete_registration", std::nullopt,
                                                    {{"fb_registration_method", name}});
@@ -162,7 +189,7 @@ void Global::StartCrashAnalytics() {
 }
 
 void Global::Start() {
-    auto& h = BootHooks::Get();
+    auto& h = FrameHooks::Get().boot;
     if (engine::SceneManager::GetActiveScene().name() == SplashScene) {
         const std::string& path =
             h.isHorizontalVersion && h.isHorizontalVersion() ? LoginPanelPortrait : LoginPanel;
@@ -192,22 +219,25 @@ void Global::ReadFinished(ZtCore::Core::EngineCfgPtr cfg) {
     if (!cfg) {
         // Without the engine configuration nothing further can start.
         engine::Debug::LogError("Global: the engine configuration could not be read; start-up stops here");
-        BootHooks::Get().ShowResource(FailureResource);
+        StartFailed();
         return;
     }
+    startStage_ = "copying the packed data";
     engine::Debug::Log("Global: engine configuration read");
     ZtCore::HostFacade& facade = Initializing(cfg);
     CopyCallbacks callbacks;
-    auto installed = [&facade] {
+    engine::Ref<Global> self(this);
+    auto installed = [&facade, self] {
+        if (Global* g = self.get()) g->startStage_ = "loading the tables";
         Installed(facade);
         PlayerPrefs::SetString(APP_VERSION, engine::Application::version());
     };
     callbacks.copyStart = [] {};
     callbacks.copyFinished = installed;
     callbacks.noCopy = installed;
-    callbacks.copyError = [] { BootHooks::Get().ShowResource(FailureResource); };
+    callbacks.copyError = [] { StartFailed(); };
     callbacks.onProgress = [](float) {};
-    if (auto& copy = BootHooks::Get().copyOnInstall)
+    if (auto& copy = FrameHooks::Get().boot.copyOnInstall)
         copy(*this, std::move(callbacks));
     else
         callbacks.noCopy();
@@ -217,7 +247,7 @@ ZtCore::HostFacade& Global::Initializing(const ZtCore::Core::EngineCfgPtr& cfg) 
     ZtCore::HostFacade& facade = ZtCore::HostFacade::Instance();
     facade.Initialize(cfg);
     engine::Debug::Log("Global: core initialised");
-    auto& h = BootHooks::Get();
+    auto& h = FrameHooks::Get().boot;
     auto* fc = GetComponent<FramerateController>();
     if (!fc) fc = gameObject().AddComponent<FramerateController>();
     auto [uiRate, shootRate] = h.frameRatesOf ? h.frameRatesOf(*cfg) : std::pair<int, int>{0, 0};
@@ -231,7 +261,7 @@ ZtCore::HostFacade& Global::Initializing(const ZtCore::Core::EngineCfgPtr& cfg) 
 
 void Global::OnSceneChanged(const std::string& newScene) {
     if (newScene != GameScene) return;
-    if (auto& ensure = BootHooks::Get().ensureStaminaController) ensure(gameObject());
+    if (auto& ensure = FrameHooks::Get().boot.ensureStaminaController) ensure(gameObject());
 }
 
 void Global::OnApplicationPause(bool paused) {
@@ -244,12 +274,21 @@ void Global::OnApplicationQuit() {
     if (ZtCore::Core::DevFSM) ZtCore::Core::DevFSM->handleStateChg(Zt::FSM::DeviceState::GameQuit);
 }
 
+namespace {
+[[maybe_unused]] const bool resetRegistered = [] {
+    engine::Application::OnReset(engine::ResetStage::Frame, &Global::ResetStatics);
+    return true;
+}();
+}  // namespace
+
 void Global::ResetStatics() {
     account.clear();
     returnOfBullet = 3;
     physicalStandard = 5;
     isOpenNewGuidance = true;
     isPlay = false;
+    startupFrameLimit = 1800;
+    startEnded = false;
     awardDic.clear();
     isNewWeaponLogic = false;
     isUseNewUI = true;

@@ -9,6 +9,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "frame/FrameHooks.h"
 #include "frame/boot/BootHooks.h"
 #include "frame/core/HostFacade.h"
 #include "frame/sound/SoundManager.h"
@@ -27,7 +28,7 @@ void Game::loadFinished(engine::GameObject* root) {
 }
 
 void GameLoaded::Awake() {
-    if (!BootHooks::Get().ShowResourceOrFalse(RootPath))
+    if (!FrameHooks::Get().boot.ShowResourceOrFalse(RootPath))
         engine::Debug::LogError("GameLoaded: no " + RootPath);
     ZtCore::HostFacade::Instance().SendNotification(Ready);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/AsyncTask.h"
+#include "frame/Singleton.h"
 #include "frame/core/Core.h"
 #include "frame/fsm/DeviceFSM.h"
 
@@ -35,8 +36,17 @@ void DeviceStateCommand::OnQuit(FSM::StateParam<FSM::DeviceState>&) {
 }
 
 void DeviceStateCommand::ReleaseReceivers() {
-    for (auto& r : receivers()) FSM::DeviceFSM::Instance().removeStateReceiver(r.get());
+    // The engine's reset may have dropped the state machine already: nothing to remove from then.
+    if (FSM::DeviceFSM* fsm = ::Singleton<FSM::DeviceFSM>::Existing())
+        for (auto& r : receivers()) fsm->removeStateReceiver(r.get());
     receivers().clear();
 }
+
+namespace {
+[[maybe_unused]] const bool resetRegistered = [] {
+    engine::Application::OnReset(engine::ResetStage::Frame, &DeviceStateCommand::ReleaseReceivers);
+    return true;
+}();
+}  // namespace
 
 }  // namespace Zt::Command

@@ -5,8 +5,10 @@
 
 #include "engine/Debug.h"
 #include "frame/AsyncTask.h"
+#include "frame/FrameHooks.h"
 #include "frame/LiveAsyncTask.h"
 #include "frame/boot/BootHooks.h"
+#include "frame/boot/Global.h"
 #include "frame/core/Core.h"
 #include "frame/core/HostFacade.h"
 
@@ -17,14 +19,14 @@ namespace {
 void finishOnMain(bool onWorker) {
     ZtCore::IDataCore* dc = ZtCore::Core::DCore;
     bool ready = dc && dc->DataReady();
-    if (ReadCfgCommand::onTablesLoaded) ReadCfgCommand::onTablesLoaded(onWorker, ready);
+    if (auto& told = FrameHooks::Get().tablesLoaded) told(onWorker, ready);
     if (ready) {
         ZtCore::HostFacade::Instance().SendNotification(ReadCfgCommand::CRED);
         return;
     }
     // Partial tables would let the player in on broken data.
     engine::Debug::LogError("ReadCfgCommand: the configuration did not load; start-up stops here");
-    BootHooks::Get().ShowResource(ReadCfgCommand::FailureResource);
+    Global::StartFailed();
 }
 
 // Offers the job to the worker; a refusal is retried from the next frame on the main-thread queue.

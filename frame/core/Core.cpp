@@ -1,6 +1,8 @@
 #include "frame/core/Core.h"
 
+#include "engine/Application.h"
 #include "frame/AsyncTask.h"
+#include "frame/FrameHooks.h"
 #include "frame/LiveAsyncTask.h"
 #include "frame/fsm/DeviceFSM.h"
 #include "frame/fsm/GamePlayFSM.h"
@@ -8,16 +10,12 @@
 namespace ZtCore {
 
 namespace {
-struct Factories {
-    std::function<IDataCore*(const Core::EngineCfgPtr&)> dataCore;
-    std::function<Zt::Loader::ResLoaderMgr*()> resLoader;
-    std::function<Zt::Sound::SoundManager*()> sound;
-    std::function<std::shared_ptr<DetectHardware>()> hardware;
-};
-Factories& factories() {
-    static Factories f;
-    return f;
-}
+
+// The registry goes back to phase 0 with the engine's reset.
+[[maybe_unused]] const bool resetRegistered = [] {
+    engine::Application::OnReset(engine::ResetStage::Frame, &Core::Reset);
+    return true;
+}();
 }  // namespace
 
 void Core::defaultRun() {
@@ -28,7 +26,7 @@ void Core::defaultRun() {
 
 void Core::Initialize(const EngineCfgPtr& cfg) {
     if (phase == Init_Phase::phase_finish) return;
-    Factories& f = factories();
+    const Factories& f = FrameHooks::Get().core;
     DCore = f.dataCore ? f.dataCore(cfg) : nullptr;
     DevFSM = &Zt::FSM::DeviceFSM::Instance();
     GameFSM = &Zt::FSM::GamePlayFSM::Instance();
@@ -38,19 +36,6 @@ void Core::Initialize(const EngineCfgPtr& cfg) {
     Sound = f.sound ? f.sound() : nullptr;
     phase = Init_Phase::phase_finish;
     hardware = f.hardware ? f.hardware() : nullptr;
-}
-
-void Core::SetDataCoreFactory(std::function<IDataCore*(const EngineCfgPtr&)> f) {
-    factories().dataCore = std::move(f);
-}
-void Core::SetResLoaderFactory(std::function<Zt::Loader::ResLoaderMgr*()> f) {
-    factories().resLoader = std::move(f);
-}
-void Core::SetSoundFactory(std::function<Zt::Sound::SoundManager*()> f) {
-    factories().sound = std::move(f);
-}
-void Core::SetHardwareFactory(std::function<std::shared_ptr<DetectHardware>()> f) {
-    factories().hardware = std::move(f);
 }
 
 void Core::Reset() {
@@ -64,7 +49,6 @@ void Core::Reset() {
     Sound = nullptr;
     phase = Init_Phase::none;
     hardware.reset();
-    factories() = Factories{};
 }
 
 }  // namespace ZtCore

@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "frame/Singleton.h"
 #include "frame/compress/Base64.h"
 #include "frame/crypto/CipherSettings.h"
 #include "frame/util/Errors.h"
@@ -20,6 +21,7 @@ struct State {
 };
 
 State& state() {
+    frame::ResetWithEngine<Crypto>(engine::ResetStage::Frame, &Crypto::ResetForTest);
     static State s;
     return s;
 }

@@ -3,12 +3,17 @@
 #include <filesystem>
 
 #include "engine/Application.h"
+#include "frame/FrameHooks.h"
 
 namespace frame::crypto {
 
+std::string DevicePaths::PersistRoot() {
+    const auto& root = FrameHooks::Get().persistRoot;
+    return root ? root() : engine::Application::persistentDataPath();
+}
+
 std::string DevicePaths::PersisitFullPath(const std::string& fileName) {
-    if (persisitFullPath) return persisitFullPath(fileName);
-    return (std::filesystem::path(engine::Application::persistentDataPath()) / fileName).string();
+    return (std::filesystem::path(PersistRoot()) / fileName).string();
 }
 
 }  // namespace frame::crypto

@@ -8,23 +8,15 @@
 #include "frame/crypto/DevicePaths.h"
 #include "frame/crypto/MessageDigest_Algorithm.h"
 
-namespace {
-std::unique_ptr<UniqueGUID>& slot() {
-    static std::unique_ptr<UniqueGUID> p;
-    return p;
-}
-}  // namespace
-
 UniqueGUID::UniqueGUID()
     : UNIQUE_PATH(frame::crypto::DevicePaths::PersisitFullPath(UNIQUE_NAME)), file_(UNIQUE_PATH) {}
 
 UniqueGUID& UniqueGUID::getInstance() {
-    if (!slot()) slot().reset(new UniqueGUID());
-    return *slot();
+    return *Singleton<UniqueGUID>::Instance();
 }
 
 void UniqueGUID::ResetForTest() {
-    slot().reset();
+    Singleton<UniqueGUID>::Drop();
 }
 
 bool UniqueGUID::isExist() const {

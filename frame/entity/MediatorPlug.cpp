@@ -3,34 +3,28 @@
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "frame/FrameHooks.h"
 #include "frame/core/Core.h"
 #include "frame/core/HostFacade.h"
 
 namespace Zt::Entity {
 
-std::map<MediatorEnum, MediatorPlug::Factory>& MediatorPlug::preDefined() {
-    static std::map<MediatorEnum, Factory> table = {{MediatorEnum::Anonymous,
-                                                     [](const std::string& name, engine::GameObject* view) {
-                                                         return std::make_shared<AnonymousMediator>(name,
-                                                                                                    view);
-                                                     }},
-                                                    {MediatorEnum::Splash, nullptr},
-                                                    {MediatorEnum::Game, nullptr},
-                                                    {MediatorEnum::Shoot, nullptr},
-                                                    {MediatorEnum::Rec, nullptr},
-                                                    {MediatorEnum::Quit, nullptr},
-                                                    {MediatorEnum::Loading, nullptr}};
-    return table;
+MediatorPlug::Factory MediatorPlug::FactoryOf(MediatorEnum kind) {
+    const auto& installed = FrameHooks::Get().mediators;
+    if (auto it = installed.find(kind); it != installed.end() && it->second) return it->second;
+    if (kind == MediatorEnum::Anonymous)
+        return [](const std::string& name, engine::GameObject* view) {
+            return std::make_shared<AnonymousMediator>(name, view);
+        };
+    return {};
 }
 
 void MediatorPlug::Awake() {
-    auto& table = preDefined();
-    auto it = table.find(mediatorEnum);
-    if (it == table.end())
+    if (mediatorEnum < MediatorEnum::Anonymous || mediatorEnum > MediatorEnum::Loading)
         throw engine::Exception("MediatorPlug: no entry for mediator kind " +
                                 std::to_string(static_cast<int>(mediatorEnum)));
-    if (it->second) {
-        std::shared_ptr<ZtCore::Mediator> m = it->second(gameObject().name(), &gameObject());
+    if (Factory make = FactoryOf(mediatorEnum)) {
+        std::shared_ptr<ZtCore::Mediator> m = make(gameObject().name(), &gameObject());
         ZtCore::HostFacade::Instance().RegisterMediator(m);
         if (ZtCore::Core::MediatorMgr) ZtCore::Core::MediatorMgr->signIn(gameObject().name(), m);
         registered_ = gameObject().name();

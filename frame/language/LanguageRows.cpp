@@ -1,23 +1,13 @@
 #include "frame/language/LanguageRows.h"
 
-#include <utility>
+#include "frame/FrameHooks.h"
 
 namespace LanguageRows {
 
-namespace {
-ColumnReader& Installed() {
-    static ColumnReader reader;
-    return reader;
-}
-}  // namespace
-
-void Install(ColumnReader reader) {
-    Installed() = std::move(reader);
-}
-
 std::optional<std::string> Read(int32_t id, std::string_view column) {
-    if (!Installed()) return std::nullopt;
-    return Installed()(id, column);
+    const ColumnReader& reader = FrameHooks::Get().languageRows;
+    if (!reader) return std::nullopt;
+    return reader(id, column);
 }
 
 std::string_view ColumnOf(SystemLanguage language) {

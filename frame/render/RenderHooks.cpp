@@ -4,18 +4,13 @@
 #include <cmath>
 
 #include "engine/Transform.h"
+#include "frame/FrameHooks.h"
 
 namespace RenderHooks {
 
 namespace {
-struct Hooks {
-    LightCameraFitter fitter;
-    EquipPathBuilder paths;
-    KeyHeld scanKey;
-};
-Hooks& Current() {
-    static Hooks hooks;
-    return hooks;
+Services& Current() {
+    return FrameHooks::Get().render;
 }
 
 // Half the box's size along a unit axis.
@@ -28,28 +23,15 @@ constexpr float kNearGap = 0.1f;
 constexpr float kMinExtent = 0.01f;
 }  // namespace
 
-void InstallLightCameraFitter(LightCameraFitter fitter) {
-    Current().fitter = std::move(fitter);
-}
-void InstallEquipPathBuilder(EquipPathBuilder builder) {
-    Current().paths = std::move(builder);
-}
-void InstallScanKey(KeyHeld held) {
-    Current().scanKey = std::move(held);
-}
-void ResetAll() {
-    Current() = Hooks{};
-}
-
 void SetLightCamera(const engine::Bounds& box, engine::Camera& camera) {
-    if (Current().fitter)
-        Current().fitter(box, camera);
+    if (Current().lightCameraFitter)
+        Current().lightCameraFitter(box, camera);
     else
         FitLightCameraToBox(box, camera);
 }
 
 std::string EquipAssetPath(EquipType kind, const std::string& assetName) {
-    return Current().paths ? Current().paths(kind, assetName) : assetName;
+    return Current().equipPath ? Current().equipPath(kind, assetName) : assetName;
 }
 
 bool ScanKeyHeld() {

@@ -3,43 +3,21 @@
 #include <memory>
 
 #include "engine/Resources.h"
+#include "frame/FrameHooks.h"
 #include "frame/scene/EngineUiBridge.h"
 #include "frame/sound/SoundManager.h"
 
 namespace SceneHooks {
 
 namespace {
-struct Hooks {
-    Loader loader;
-    AsyncLoader asyncLoader;
-    BgmPlayer bgm;
-    IUiBridge* ui = nullptr;
-};
-Hooks& Current() {
-    static Hooks hooks;
-    return hooks;
+Services& Current() {
+    return FrameHooks::Get().scene;
 }
 EngineUiBridge& EngineUi() {
     static EngineUiBridge bridge;
     return bridge;
 }
 }  // namespace
-
-void InstallLoader(Loader loader) {
-    Current().loader = std::move(loader);
-}
-void InstallAsyncLoader(AsyncLoader loader) {
-    Current().asyncLoader = std::move(loader);
-}
-void InstallBgmPlayer(BgmPlayer player) {
-    Current().bgm = std::move(player);
-}
-void InstallUiBridge(IUiBridge* bridge) {
-    Current().ui = bridge;
-}
-void ResetAll() {
-    Current() = Hooks{};
-}
 
 engine::Object* Load(const std::string& path, int cacheMode) {
     if (Current().loader) return Current().loader(path, cacheMode);

@@ -1,73 +1,55 @@
 #include "frame/sound/SoundHooks.h"
 
+#include <atomic>
+
+#include "engine/Application.h"
+#include "frame/FrameHooks.h"
+
 namespace Zt::Sound {
 
 namespace {
-struct Hooks {
-    SoundHooks::SoundTable table;
-    std::function<bool()> getOn;
-    std::function<void(bool)> setOn;
-    std::function<int()> mute;
-    std::function<bool()> phaseIsNone;
-    std::function<void()> phaseReset;
-    std::function<void()> releaseField;
-    bool soundOn = true;  // used while no switch is installed
-};
-Hooks& H() {
-    static Hooks h;
-    return h;
+const SoundHooks& H() {
+    return FrameHooks::Get().sound;
 }
+// The switch while no stored one is installed; a fresh run starts with sound on.
+std::atomic<bool>& KeptSwitch() {
+    static std::atomic<bool> on{true};
+    return on;
+}
+[[maybe_unused]] const bool resetRegistered = [] {
+    engine::Application::OnReset(engine::ResetStage::Frame, [] { KeptSwitch() = true; });
+    return true;
+}();
 }  // namespace
 
-void SoundHooks::SetSoundTable(SoundTable table) {
-    H().table = std::move(table);
-}
 std::optional<SoundRecord> SoundHooks::FindSound(int number) {
-    return H().table ? H().table(number) : std::nullopt;
+    return H().soundTable ? H().soundTable(number) : std::nullopt;
 }
 
-void SoundHooks::SetSoundSwitch(std::function<bool()> get, std::function<void(bool)> set) {
-    H().getOn = std::move(get);
-    H().setOn = std::move(set);
-}
 bool SoundHooks::IsSoundOn() {
-    return H().getOn ? H().getOn() : H().soundOn;
+    return H().isSoundOn ? H().isSoundOn() : KeptSwitch().load();
 }
 void SoundHooks::SetSoundOn(bool on) {
-    if (H().setOn)
-        H().setOn(on);
+    if (H().setSoundOn)
+        H().setSoundOn(on);
     else
-        H().soundOn = on;
+        KeptSwitch() = on;
 }
 
-void SoundHooks::SetMuteSource(std::function<int()> mute) {
-    H().mute = std::move(mute);
-}
 int SoundHooks::MuteState() {
-    if (H().mute) return H().mute();
+    if (H().muteState) return H().muteState();
     return IsSoundOn() ? 0 : 3;
 }
 
-void SoundHooks::SetBGPhase(std::function<bool()> isNone, std::function<void()> resetToNone) {
-    H().phaseIsNone = std::move(isNone);
-    H().phaseReset = std::move(resetToNone);
-}
 bool SoundHooks::BGPhaseIsNone() {
-    return H().phaseIsNone ? H().phaseIsNone() : true;
+    return H().bgPhaseIsNone ? H().bgPhaseIsNone() : true;
 }
 void SoundHooks::ResetBGPhase() {
-    if (H().phaseReset) H().phaseReset();
+    if (H().resetBGPhase) H().resetBGPhase();
 }
 
-void SoundHooks::SetFieldRelease(std::function<void()> release) {
-    H().releaseField = std::move(release);
-}
 void SoundHooks::ReleaseField() {
     if (H().releaseField) H().releaseField();
-}
-
-void SoundHooks::Reset() {
-    H() = Hooks{};
 }
 
 }  // namespace Zt::Sound

@@ -15,10 +15,8 @@ bool Cached(int mode) {
 }
 }  // namespace
 
-SoundLoader::SoundLoader() {
-    // A reset destroys every object: drop what the cache points at.
-    engine::Application::AddResetHook([this] { container.clear(); });
-}
+// A reset destroys every object and drops the loader with what its cache points at.
+SoundLoader::SoundLoader() = default;
 
 engine::AudioClip* SoundLoader::Load(const std::string& name, int mode) {
     if (Cached(mode))

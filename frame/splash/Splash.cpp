@@ -7,6 +7,7 @@
 #include "engine/Tweens.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "frame/FrameHooks.h"
 #include "frame/Game.h"
 #include "frame/loader/ResCacheMode.h"
 #include "frame/sound/SoundManager.h"
@@ -22,7 +23,7 @@ constexpr int kLoginText = 1;  // the text table's `Login` entry
 constexpr int kCacheBlueprint = 4;
 
 SplashHooks::Services& H() {
-    return SplashHooks::Get();
+    return FrameHooks::Get().splash;
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "config/ArmCfgProxy.h"
 #include "config/BowCfgProxy.h"
 #include "config/ConfigFixture.h"
+#include "config/ConfigHooks.h"
 #include "config/DataCore.h"
 #include "config/ItemEffectProxy.h"
 #include "config/SoundProxy.h"
@@ -234,11 +235,13 @@ TEST(DataCore, TheEngineConfigurationSetsTheVariantThroughItsHook) {
     DataCore core;
     core.setEngineCfg(std::make_shared<Cfg>());
     EXPECT_EQ(core.abVer(), 0);
-    DataCore::variantOf = [](const EngineCfg& cfg) { return static_cast<const Cfg&>(cfg).variant; };
+    Zt::Data::ConfigHooks::Get().variantOf = [](const EngineCfg& cfg) {
+        return static_cast<const Cfg&>(cfg).variant;
+    };
     core.setEngineCfg(std::make_shared<Cfg>());
     EXPECT_EQ(core.abVer(), 2);
     EXPECT_EQ(ConfigBase::curVersion, 2);
-    DataCore::variantOf = nullptr;
+    Zt::Data::ConfigHooks::Get().variantOf = nullptr;
     // The path text follows the variant folder once it holds a file.
     BowCfgProxy proxy;
     std::filesystem::create_directories(engine::Application::persistentDataPath() + "/ReadWritePath/v2");

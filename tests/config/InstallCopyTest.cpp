@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "config/ABVersion.h"
+#include "config/ConfigHooks.h"
 #include "config/CopyOnInstall.h"
 #include "config/DataCore.h"
 #include "config/EngineCfg.h"
@@ -297,7 +298,7 @@ TEST_F(InstallCopy, UnderATestVariantTheOverlaysTablesCountAsInstalled) {
     cfg->CfgVersionCode = 2;
     cfg->ResVersionCode = 3;
     cfg->ABTest = 2;
-    DataCore::variantOf = nullptr;
+    Zt::Data::ConfigHooks::Get().variantOf = nullptr;
     core.setEngineCfg(cfg);
     core.abVersion()->setKindOfVersion(1);
     testsupport::WriteZip(

@@ -5,6 +5,7 @@
 #include "config/SoundTableHook.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
+#include "frame/FrameHooks.h"
 #include "frame/sound/SoundEngine.h"
 #include "frame/sound/SoundHooks.h"
 #include "frame/sound/SoundManager.h"
@@ -23,7 +24,7 @@ TEST(SoundTableHook, SoundNumbersResolveThroughTheSoundTable) {
                                             rec(67, "SE_Title", 1.0f));
     auto proxy = std::make_shared<Zt::Data::SoundProxy>();
     ASSERT_TRUE(proxy->loadFromConfig());
-    Zt::Data::SoundTableHook::Install(proxy);
+    FrameHooks::Get().sound.soundTable = Zt::Data::SoundTableHook::TableOf(proxy);
 
     auto found = Zt::Sound::SoundHooks::FindSound(3);
     ASSERT_TRUE(found);
@@ -38,5 +39,5 @@ TEST(SoundTableHook, SoundNumbersResolveThroughTheSoundTable) {
     EXPECT_TRUE(music->isPlaying());
     EXPECT_FLOAT_EQ(music->volume(), 0.6f);
     engine::Resources::Unregister("Sound/BGM_Lobby");
-    Zt::Sound::SoundHooks::Reset();
+    FrameHooks::Get().sound = {};
 }

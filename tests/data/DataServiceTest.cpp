@@ -9,6 +9,7 @@
 #include "data/DataService.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "frame/FrameHooks.h"
 
 namespace fake {
 
@@ -87,9 +88,9 @@ TEST(DataService, DesignDataLivesUnderThePersistentFolderAndTheRootCanBeMoved) {
     const std::string persistent = engine::Application::persistentDataPath();
     EXPECT_EQ(DataService::predataFolderPath(), persistent + "/ReadWritePath/Config/");
     EXPECT_EQ(DataService::CfgPath("TargetData"), persistent + "/ReadWritePath/Config/TargetData.cfg");
-    DataService::SetPersistentRoot([] { return std::string("/elsewhere/"); });
+    FrameHooks::Get().persistRoot = [] { return std::string("/elsewhere/"); };
     EXPECT_EQ(DataService::predataFolderPath(), "/elsewhere/ReadWritePath/Config/");
-    DataService::SetPersistentRoot(nullptr);
+    FrameHooks::Get().persistRoot = nullptr;
     EXPECT_EQ(DataService::predataFolderPath(), persistent + "/ReadWritePath/Config/");
 }
 

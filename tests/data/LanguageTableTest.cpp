@@ -7,6 +7,7 @@
 #include "data/DataService.h"
 #include "data/LanguageTable.h"
 #include "engine/Debug.h"
+#include "frame/FrameHooks.h"
 #include "frame/boot/Global.h"
 #include "frame/language/LanguageRows.h"
 
@@ -25,12 +26,12 @@ class LanguageTable : public ::testing::Test {
         std::string path = tarnix::DataService::predataFolderPath() + "GamePredata.bin";
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         std::ofstream(path, std::ios::binary) << root.SerializeAsString();
-        tarnix::InstallLanguageRows();
+        FrameHooks::Get().languageRows = tarnix::LanguageRowsReader();
         SystemLanguages::Install([this] { return language; });
     }
     void TearDown() override {
         SystemLanguages::Install({});
-        LanguageRows::Install({});
+        FrameHooks::Get().languageRows = {};
     }
     SystemLanguage language = SystemLanguage::English;
 };

@@ -3,6 +3,7 @@
 
 #include "SaveFixture.h"
 #include "data/PlayerProxy.h"
+#include "frame/FrameHooks.h"
 #include "frame/sound/SoundController.h"
 #include "frame/sound/SoundHooks.h"
 
@@ -68,7 +69,7 @@ TEST_F(MatchProxy, TheSoundSwitchIsStoredAndTheMuteTypeFollowsItAcrossARestart) 
         {"off and on again", {false, true}, true},
         {"off, on and off", {false, true, false}, false},
     };
-    morlen::SaveManager::InstallSoundSwitch();
+    morlen::SaveManager::FillSoundSwitch(FrameHooks::Get().sound);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(morlen::SaveManager::FilePath());
@@ -86,9 +87,9 @@ TEST_F(MatchProxy, TheSoundSwitchIsStoredAndTheMuteTypeFollowsItAcrossARestart) 
         EXPECT_EQ(PlayerProxy().muteType(), c.onAfterRestart ? MuteType::None : MuteType::ALL);
     }
     // Without the stored switch the service keeps one in memory, and the save file is left alone.
-    morlen::SaveManager::UninstallSoundSwitch();
+    FrameHooks::Get().sound = {};
     SoundController::setIsSoundOn(true);
     EXPECT_EQ(PlayerProxy().muteType(), MuteType::None);
     EXPECT_FALSE(morlen::SaveManager::Instance()->globalConfig.isSoundOn);
-    Zt::Sound::SoundHooks::Reset();
+    FrameHooks::Get().sound = {};
 }

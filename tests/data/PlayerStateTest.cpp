@@ -22,10 +22,29 @@ TEST_F(PlayerState, WeaponOrderFollowsTheCommonMachineGunList) {
     EXPECT_EQ(p.FindMaxGrade(7), 7);  // not in the table: the chain ends where it starts
     ASSERT_NE(p.GetCommonWeaponByOriginalId(4), nullptr);
     EXPECT_EQ(p.GetCommonWeaponByOriginalId(4)->id(), 40);
-    for (bool own : {true, false}) {
-        p.SetWeaponState(own ? morlen::WeaponStateKP::Own : morlen::WeaponStateKP::InStock);
-        for (int id : {1, 40, 999}) EXPECT_EQ(p.IsWeaponOwn(id), own);
-    }
+}
+
+TEST_F(PlayerState, OwnershipIsKeptPerWeaponInTheStoredStates) {
+    Player& p = Player::instance();
+    // A new player owns the weapons it starts with, and nothing else.
+    EXPECT_TRUE(p.IsWeaponOwn(1));
+    EXPECT_FALSE(p.IsWeaponOwn(3));
+    EXPECT_TRUE(p.IsWeaponInactive(3));
+    EXPECT_FALSE(p.IsWeaponOwn(999));
+    // The configuration's single weapon state no longer speaks for every weapon.
+    p.SetWeaponState(morlen::WeaponStateKP::InStock);
+    EXPECT_TRUE(p.IsWeaponOwn(1));
+    p.SetWeaponInStock(3);
+    EXPECT_FALSE(p.IsWeaponInactive(3));
+    EXPECT_EQ(p.weapons().at(3), pd::InStock);
+    p.SetWeaponOwn(3);
+    p.SetWeaponInStock(3);  // an owned weapon stays owned
+    p.SetWeaponOwn(999);    // not a design weapon: nothing recorded
+    EXPECT_FALSE(p.weapons().contains(999));
+    Restart();
+    Player& again = Player::instance();
+    EXPECT_TRUE(again.IsWeaponOwn(3));
+    EXPECT_FALSE(again.IsWeaponOwn(31));
 }
 
 TEST_F(PlayerState, CurrencyChangesAreReportedByDirection) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "data/DataHooks.h"
 #include "data/DesignData.h"
 #include "data/LocalIOManager.h"
 #include "data/Player.h"
@@ -60,7 +61,7 @@ class SaveStores : public ::testing::Test {
   protected:
     void SetUp() override {
         design_ = SmallDesign();
-        tarnix::Player::designDataSource = [this] { return design_; };
+        tarnix::DataHooks::Get().designData = [this] { return design_; };
         frame::crypto::CipherSettings::Set({});
         Forget();
         tarnix::Analytics::Reset();
@@ -68,7 +69,7 @@ class SaveStores : public ::testing::Test {
     }
     void TearDown() override {
         Forget();
-        tarnix::Player::designDataSource = nullptr;
+        tarnix::DataHooks::Get().designData = nullptr;
         tarnix::Analytics::Reset();
     }
     // Everything a run keeps in memory.

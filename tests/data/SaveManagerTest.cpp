@@ -44,9 +44,10 @@ TEST_F(MorlenSave, FileHoldsBothRecordsUnderTheirKeysWithTheirFieldNames) {
     EXPECT_EQ(playerFields, (std::vector<std::string>{"coins", "firstProperty", "fourthProperty", "maxLevel",
                                                       "secondProperty", "thirdProperty", "updateOrderId",
                                                       "weaponInUse", "weaponState"}));
-    EXPECT_EQ(globalFields, (std::vector<std::string>{"alertEvaluateLv", "guide", "iapItem1", "iapItem2",
-                                                      "iapItem3", "isEvaluate", "isLogined", "isSoundOn",
-                                                      "todayCount", "todayTime", "todayUpgardeAdCount"}));
+    EXPECT_EQ(globalFields,
+              (std::vector<std::string>{"alertEvaluateLv", "guide", "iapItem1", "iapItem2", "iapItem3",
+                                        "isEvaluate", "isLogined", "isSoundOn", "todayCount", "todayTime",
+                                        "todayUpgardeAdCount", "todayUpgradeTime"}));
     EXPECT_EQ(records["SaveVO"]["value"]["coins"], 321.5);  // saving the global record wrote the player's too
 }
 

@@ -69,7 +69,7 @@ TEST(Connection, EverySourceKeepsItsListenerWhileTheConnectionLasts) {
 
         Connection kept = s.listen(heard);
         Connection moved = std::move(kept);
-        EXPECT_FALSE(kept.connected());
+        EXPECT_FALSE(kept.connected());  // NOLINT(bugprone-use-after-move): the moved-from state is the point
         s.fire();
         EXPECT_EQ(heard, 2) << "a moved connection keeps the listener";
         moved.disconnect();

@@ -246,3 +246,32 @@ TEST_F(Lifecycle, QuitCallsHooksThenDestroysEverything) {
     EXPECT_EQ(hooks, before + 1);
     EXPECT_TRUE(Application::isQuitting());
 }
+
+// The registered resets run stage by stage, the worker threads before the objects go and the layers from the
+// top down after; within a stage in the order registered.
+TEST(ResetStages, RunInStageOrderAroundTheWorldReset) {
+    using engine::ResetStage;
+    static std::vector<std::string>* seen = nullptr;
+    std::vector<std::string> order;
+    seen = &order;
+    struct Watch : engine::Component {
+        void OnDestroy() override {
+            if (seen) seen->push_back("objects");
+        }
+    };
+    for (auto [stage, name] :
+         std::vector<std::pair<ResetStage, const char*>>{{ResetStage::Frame, "frame"},
+                                                         {ResetStage::Game, "game"},
+                                                         {ResetStage::Threads, "threads"},
+                                                         {ResetStage::Data, "data"},
+                                                         {ResetStage::Config, "config"},
+                                                         {ResetStage::Game, "game 2"}})
+        engine::Application::OnReset(stage, [name = std::string(name)] {
+            if (seen) seen->push_back(name);
+        });
+    engine::GameObject::Create("watched")->AddComponent<Watch>();
+    engine::Application::Reset();
+    seen = nullptr;
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"threads", "objects", "game", "game 2", "config", "data", "frame"}));
+}

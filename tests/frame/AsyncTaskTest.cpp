@@ -90,10 +90,11 @@ TEST(ThreadsAsyncTask, AppQuitStopsAndJoinsTheWorker) {
     EXPECT_EQ(task->State(), QueuePoolState::Working);
     EXPECT_FALSE(task->RunAsync([] {}));
 
-    // A restart of the engine brings the worker back.
+    // A restart of the engine drops the stopped worker; the next use has a new one.
     engine::Application::Reset();
+    EXPECT_EQ(::Singleton<AsyncTask>::Existing(), nullptr);
     std::promise<void> done;
-    ASSERT_TRUE(task->RunAsync([&] { done.set_value(); }));
+    ASSERT_TRUE(AsyncTask::Instance()->RunAsync([&] { done.set_value(); }));
     EXPECT_EQ(done.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioClip.h"
+#include "frame/FrameHooks.h"
 #include "frame/boot/BootHooks.h"
 #include "frame/boot/SceneComponents.h"
 #include "frame/boot/SceneName.h"
@@ -24,7 +25,7 @@ struct Cleared {
     static void reset() {
         ZtCore::HostFacade::Instance().Clear();
         ZtCore::Core::Reset();
-        BootHooks::Reset();
+        FrameHooks::Get().boot = BootHooks{};
     }
 };
 }  // namespace
@@ -69,7 +70,7 @@ TEST(SceneComponents, GameAndGameLoadedSendReady) {
     auto watcher = ZtCore::HostFacade::Instance().AddWatcher(
         [&](const ZtCore::Notification& n) { ready += n.Name() == "ready"; });
     std::vector<std::string> shown;
-    BootHooks::Get().instantiateResource = [&](const std::string& p) {
+    FrameHooks::Get().boot.instantiateResource = [&](const std::string& p) {
         shown.push_back(p);
         return true;
     };
@@ -84,10 +85,10 @@ namespace {
 struct IntroScene {
     IntroScene() {
         engine::Resources::Register("Sound/SE_Open", std::make_shared<engine::AudioClip>("SE_Open", 1.0f));
-        Zt::Sound::SoundHooks::SetSoundTable([](int n) -> std::optional<Zt::Sound::SoundRecord> {
+        FrameHooks::Get().sound.soundTable = [](int n) -> std::optional<Zt::Sound::SoundRecord> {
             if (n == 171) return Zt::Sound::SoundRecord{"SE_Open", 1};
             return std::nullopt;
-        });
+        };
         root = engine::GameObject::Create("Intro");
         intro = root->AddComponent<SceneLoadInitialize>();
         intro->mTrans = &root->transform();
@@ -97,7 +98,7 @@ struct IntroScene {
         outside = player("Other", nullptr);
     }
     ~IntroScene() {
-        Zt::Sound::SoundHooks::Reset();
+        FrameHooks::Get().sound = {};
         engine::Resources::Unregister("Sound/SE_Open");
     }
     engine::Animation* player(const char* name, engine::GameObject* parent) {

@@ -8,6 +8,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "frame/DelayDisable.h"
+#include "frame/FrameHooks.h"
 #include "frame/ObjectPools.h"
 #include "frame/ShootDataHooks.h"
 
@@ -30,11 +31,11 @@ bool Near(Vector3 a, Vector3 b) {
 }
 
 void InstallShotReader() {
-    ShootDataHooks::InstallFinalHitNormal([](const ShootData& shot, Vector3& normal) {
+    FrameHooks::Get().shootData.finalHitNormal = [](const ShootData& shot, Vector3& normal) {
         if (!shot.finalHitNormal) return false;
         normal = *shot.finalHitNormal;
         return true;
-    });
+    };
 }
 
 // An effect object with two particle systems and a one-second delay.

@@ -258,3 +258,65 @@ TEST(ThreadsSingleton, FirstUseFromManyThreadsMakesOneObject) {
 }
 
 }  // namespace
+
+namespace {
+
+struct PlainCounter {
+    int uses = 0;
+};
+struct MorlenCounter : morlen::MorlenSingleton<MorlenCounter> {
+    int uses = 0;
+};
+
+// The engine's reset leaves every kind of singleton fresh: the next use makes a new object in its first
+// state, also for a component whose object was kept across scene loads.
+TEST(SingletonBases, TheEngineResetLeavesEveryKindFresh) {
+    struct Row {
+        const char* base;
+        // Makes (or finds) the singleton, marks it used and gives its address.
+        std::function<const void*()> useOnce;
+        // The singleton is in its first state.
+        std::function<bool()> fresh;
+    };
+    const std::vector<Row> rows = {
+        {"Singleton",
+         [] {
+             ++Singleton<PlainCounter>::Instance()->uses;
+             return Singleton<PlainCounter>::Instance();
+         },
+         [] { return Singleton<PlainCounter>::Existing() == nullptr; }},
+        {"MorlenSingleton",
+         [] {
+             ++MorlenCounter::Instance()->uses;
+             return MorlenCounter::Instance();
+         },
+         [] { return MorlenCounter::Instance()->uses == 0; }},
+        {"LiveSingleton", [] { return LiveProbe::Instance(); },
+         [] { return LiveProbe::Instance_noneCreate() == nullptr; }},
+        {"MergeWeapon.LiveSingleton", [] { return MergeWeapon::ObjectPool::Instance(); },
+         [] { return engine::FindObjectOfType<MergeWeapon::ObjectPool>() == nullptr; }},
+        {"tarnix.PersistentSingleton", [] { return frametest::PersistentProbe::instance(); },
+         [] { return engine::FindObjectOfType<frametest::PersistentProbe>() == nullptr; }},
+        {"tarnix.Singleton", [] { return frametest::SceneProbe::instance(); },
+         [] { return engine::FindObjectOfType<frametest::SceneProbe>() == nullptr; }},
+        {"VolatileLiveSingleton",
+         [] {
+             GameObject::Create("volatile")->AddComponent<frametest::VolatileProbe>();
+             return frametest::VolatileProbe::Instance_noneCreate();
+         },
+         [] { return frametest::VolatileProbe::Instance_noneCreate() == nullptr; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.base);
+        const void* before = row.useOnce();
+        ASSERT_NE(before, nullptr);
+        EXPECT_FALSE(row.fresh());
+        engine::Application::Reset();
+        EXPECT_TRUE(row.fresh());
+        // And usable again: a new object.
+        EXPECT_NE(row.useOnce(), nullptr);
+        engine::Application::Reset();
+    }
+}
+
+}  // namespace

@@ -9,11 +9,13 @@
 #include <thread>
 
 #include "engine/Application.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "engine/services/PlatformServices.h"
 #include "frame/AsyncTask.h"
+#include "frame/FrameHooks.h"
 #include "frame/boot/BootHooks.h"
 #include "frame/boot/Global.h"
 #include "frame/command/DeviceStateCommand.h"
@@ -23,21 +25,13 @@
 #include "frame/fsm/DeviceFSM.h"
 #include "frame/fsm/FramerateController.h"
 #include "frame/fsm/GamePlayFSM.h"
+#include "support/StepUntil.h"
 
 using ZtCore::Core;
 
 namespace {
 
-// Frames take no time here while the worker's job does: each frame waits a little of real time.
-bool stepUntil(const std::function<bool()>& done, int frames) {
-    return engine::Application::StepUntil(
-        [&] {
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return false;
-        },
-        frames);
-}
+using testsupport::StepUntil;
 
 struct FakeDataCore : ZtCore::IDataCore {
     std::atomic<int> loads{0};
@@ -65,30 +59,14 @@ class Startup : public ::testing::Test {
   protected:
     void SetUp() override { clean(); }
     void TearDown() override { clean(); }
-    // A table load handed to the worker must be over before the objects it reaches go.
-    static void drainWorker() {
-        Zt::Util::AsyncTask* worker = Core::ThreadTask;
-        if (!worker) return;
-        auto ran = std::make_shared<std::atomic<bool>>(false);
-        for (int i = 0; i < 5000 && !worker->RunAsync([ran] { *ran = true; }); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        for (int i = 0; i < 5000 && !*ran; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        engine::Application::StepFrames(1);
-    }
+    // The engine's reset stops the worker (its table load over) before anything the load reaches goes.
     static void clean() {
-        drainWorker();
-        Zt::Command::DeviceStateCommand::ReleaseReceivers();
-        ZtCore::HostFacade::Instance().Clear();
-        Core::Reset();
-        Zt::FSM::DeviceFSM::Instance().Reset();
-        Zt::FSM::GamePlayFSM::Instance().Reset();
-        BootHooks::Reset();
-        Global::ResetStatics();
-        Zt::Command::ReadCfgCommand::onTablesLoaded = nullptr;
+        engine::Application::Reset();
+        FrameHooks::Get() = FrameHooks{};
     }
     // Fakes every hook; the engine configuration arrives at once.
     void fakeHooks(int storedValid = -1) {
-        BootHooks& h = BootHooks::Get();
+        BootHooks& h = FrameHooks::Get().boot;
         h.contrastTestKey = [] { return std::string("1.0_contrast_test"); };
         h.validateGroupId = [storedValid](int g) { return g == storedValid; };
         h.randomGroupId = [] { return 6; };
@@ -100,6 +78,7 @@ class Startup : public ::testing::Test {
         };
         h.frameRatesOf = [](const Zt::Data::EngineCfg&) { return std::pair<int, int>{30, 60}; };
         h.copyOnInstall = [this](engine::Component&, CopyCallbacks cb) {
+            if (copyHangs) return;
             if (copyFails)
                 cb.copyError();
             else
@@ -121,7 +100,7 @@ class Startup : public ::testing::Test {
             ++staminaAdded;
             return true;
         };
-        Core::SetDataCoreFactory([this](const Core::EngineCfgPtr&) { return &data; });
+        FrameHooks::Get().core.dataCore = [this](const Core::EngineCfgPtr&) { return &data; };
     }
     Global* boot(const std::string& scene = "Splash") {
         Global* g = nullptr;
@@ -136,6 +115,7 @@ class Startup : public ::testing::Test {
 
     FakeDataCore data;
     bool copyFails = false;
+    bool copyHangs = false;
     std::vector<int> initGroups, reported;
     std::vector<std::string> loads, shown;
     int saveManagerInits = 0, gameServiceInits = 0, staminaAdded = 0;
@@ -145,10 +125,10 @@ class Startup : public ::testing::Test {
 
 TEST_F(Startup, CorePhasesAndASecondInitializeChangesNothing) {
     int made = 0;
-    Core::SetDataCoreFactory([&](const Core::EngineCfgPtr&) {
+    FrameHooks::Get().core.dataCore = [&](const Core::EngineCfgPtr&) {
         ++made;
         return &data;
-    });
+    };
     EXPECT_EQ(Core::phase, ZtCore::Init_Phase::none);
     Core::defaultRun();
     auto first = Core::MediatorMgr;
@@ -197,7 +177,7 @@ TEST_F(Startup, FirstStartDrawsAGroupAndRunsTheRoadToStartup) {
     EXPECT_TRUE(engine::ServiceLog::Contains(
         "social.LogAppEvent(fb_mobile_complete_registration, fb_registration_method=G6)"));
     // The worker loads the tables; "cred" comes back on the main thread.
-    stepUntil([&] { return notes.count("cred") == 1; }, 3000);
+    StepUntil([&] { return notes.count("cred") == 1; }, 3000);
     EXPECT_EQ(notes.count("cred"), 1);
     EXPECT_EQ(data.loads, 1);
 }
@@ -259,19 +239,68 @@ TEST_F(Startup, FailuresShowTheErrorScreenAndSendNoStartup) {
 
     clean();
     fakeHooks();
-    BootHooks::Get().readEngineCfg = [](engine::Component&, std::function<void(Core::EngineCfgPtr)> done) {
-        done(nullptr);
-    };
+    FrameHooks::Get().boot.readEngineCfg =
+        [](engine::Component&, std::function<void(Core::EngineCfgPtr)> done) { done(nullptr); };
     boot("Splash3");
     EXPECT_EQ(shown.back(), "UnPack/RoomIsFullRoot");
     EXPECT_EQ(Core::phase, ZtCore::Init_Phase::phase_default)
         << "the core is not initialised without a configuration";
 }
 
+TEST_F(Startup, AStartThatStallsShowsTheFailureOnceWithinTheFrameLimit) {
+    struct Case {
+        const char* name;
+        bool configArrives;  // the engine configuration is read at all
+        bool copyEnds;       // the install copy calls back
+        bool cred;           // the tables load and "cred" is sent
+        int failureScreens;  // shown after far more frames than the limit
+        const char* line;    // the log line that names the stall, empty for none
+    } cases[] = {
+        {"configuration never read", false, true, false, 1,
+         "Global: the start did not finish within 10 frames (reading the engine configuration); start-up "
+         "stops "
+         "here"},
+        {"copy never ends", true, false, false, 1,
+         "Global: the start did not finish within 10 frames (copying the packed data); start-up stops here"},
+        {"cred in time", true, true, true, 0, ""},
+    };
+    for (const Case& c : cases) {
+        clean();
+        shown.clear();
+        fakeHooks();
+        Global::startupFrameLimit = 10;
+        copyHangs = !c.copyEnds;
+        if (!c.configArrives)
+            FrameHooks::Get().boot.readEngineCfg = [](engine::Component&,
+                                                      std::function<void(Core::EngineCfgPtr)>) {};
+        engine::LogCapture log;
+        boot();
+        if (c.cred) ZtCore::HostFacade::Instance().SendNotification("cred");
+        engine::Application::StepFrames(50);
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), "UnPack/RoomIsFullRoot"), c.failureScreens)
+            << c.name;
+        if (*c.line) {
+            EXPECT_TRUE(log.Has(engine::LogType::Error, c.line))
+                << c.name << ": " << testing::PrintToString(log.messages(engine::LogType::Error));
+        } else {
+            EXPECT_FALSE(log.Contains("did not finish")) << c.name;
+        }
+    }
+    // A failure shown by a stage of its own is not shown again when the limit passes.
+    clean();
+    shown.clear();
+    fakeHooks();
+    Global::startupFrameLimit = 10;
+    copyFails = true;
+    boot();
+    engine::Application::StepFrames(50);
+    EXPECT_EQ(shown, std::vector<std::string>{"UnPack/RoomIsFullRoot"});
+}
+
 TEST_F(Startup, PauseResumeAndQuitReachTheMachineOnlyAfterInitialize) {
     fakeHooks();
-    BootHooks::Get().readEngineCfg = nullptr;  // no configuration: the core stays in phase 1
-    BootHooks::Get().instantiateResource = [](const std::string&) { return true; };
+    FrameHooks::Get().boot.readEngineCfg = nullptr;  // no configuration: the core stays in phase 1
+    FrameHooks::Get().boot.instantiateResource = [](const std::string&) { return true; };
     Global* early = boot();
     engine::Application::SetPaused(true);
     EXPECT_EQ(Zt::FSM::DeviceFSM::Instance().NowState(), Zt::FSM::DeviceState::None);
@@ -280,7 +309,7 @@ TEST_F(Startup, PauseResumeAndQuitReachTheMachineOnlyAfterInitialize) {
     fakeHooks();
     Notes notes;
     boot("Splash4");
-    stepUntil([&] { return notes.count("cred") == 1; }, 3000);
+    StepUntil([&] { return notes.count("cred") == 1; }, 3000);
     engine::Application::StepFrames(2);
     engine::Application::SetPaused(true);
     engine::Application::SetPaused(false);
@@ -319,7 +348,7 @@ TEST_F(ThreadsStartup, AJobTheBusyWorkerRefusesIsOfferedAgainUntilTaken) {
         release = true;
     }
     cv.notify_all();
-    stepUntil([&] { return notes.count("cred") == 1; }, 3000);
+    StepUntil([&] { return notes.count("cred") == 1; }, 3000);
     EXPECT_EQ(notes.count("cred"), 1);
     EXPECT_EQ(data.loads, 1);
 }
@@ -333,7 +362,7 @@ TEST_F(ThreadsStartup, AFailedLoadShowsTheFailureInsteadOfCred) {
     ZtCore::HostFacade::Instance().RegisterCommand("startup",
                                                    ZtCore::MakeCommandFactory<Zt::Command::ReadCfgCommand>());
     ZtCore::HostFacade::Instance().SendNotification("startup");
-    stepUntil([&] { return !shown.empty(); }, 3000);
+    StepUntil([&] { return !shown.empty(); }, 3000);
     EXPECT_EQ(shown, std::vector<std::string>{"UnPack/RoomIsFullRoot"});
     EXPECT_EQ(notes.count("cred"), 0);
 }

@@ -2,19 +2,16 @@
 // splash; what the player earned and the sound switch are still there at the next start.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <sstream>
-#include <thread>
 
-#include "Boot.h"
-#include "GameWiring.h"
+#include "Frames.h"
 #include "PlayScript.h"
 #include "Scenes.h"
 #include "Transcript.h"
+#include "Wiring.h"
 #include "data/Player.h"
 #include "data/SaveManager.h"
-#include "data/SaveStores.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
@@ -39,35 +36,27 @@ LoginRun PlayDemo(const std::function<void()>& afterLogin) {
         host::Transcript transcript(out);
         transcript.Attach();
         transcript.WatchSound();
-        host::WireStartup(&transcript);
-        host::WireGame();
+        host::Wiring wiring = host::Wiring::Install(host::BuildServices(&transcript));
         host::RegisterScenes();
         engine::SceneManager::LoadScene("Splash");
         std::string error;
         auto script = host::PlayScript::Parse(host::DemoScript(), error);
         EXPECT_TRUE(script) << error;
         bool loggedIn = false;
-        for (int i = 0; i < 8000 && script && !script->finished(); ++i) {
-            script->Tick([&](const std::string& s) { transcript.Line("script", s); });
-            if (script->quitRequested()) break;
-            engine::Application::Step(1.0f / 60);
-            // The worker's table load takes real time; frames here take none.
-            if (script->waitingOnCondition()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            if (!loggedIn && engine::SceneManager::GetActiveScene().name() != "Splash") {
+        host::RunFrames(
+            script ? &*script : nullptr, {8000}, [&](const std::string& s) { transcript.Line("script", s); },
+            [&] {
+                if (loggedIn || engine::SceneManager::GetActiveScene().name() == "Splash") return;
                 loggedIn = true;
                 run.dollarsAtLogin = tarnix::Player::instance().dollars();
                 run.coinsAtLogin = morlen::SaveManager::Instance()->playerConfig.coins;
                 if (afterLogin) afterLogin();
-            }
-        }
+            },
+            true);
         engine::Application::Quit();
-        host::UnwireStartup();
+        engine::Application::Reset();
         engine::Debug::SetSink([](const engine::LogEntry&) {});
     }
-    // What the process kept in memory ends with it.
-    tarnix::SaveStores::ForgetAll();
-    Zt::Sound::SoundHooks::Reset();
-    engine::Application::Reset();
     run.transcript = out.str();
     return run;
 }

@@ -6,9 +6,9 @@
 #include <sstream>
 #include <thread>
 
-#include "Boot.h"
 #include "Scenes.h"
 #include "Transcript.h"
+#include "Wiring.h"
 #include "engine/Application.h"
 #include "engine/Connection.h"
 #include "engine/Debug.h"
@@ -34,7 +34,7 @@ TEST(ThreadsServicesRoad, WithoutNetworkTheLookupFailsOncePerAttemptAndTheGameGo
     {
         host::Transcript transcript(out);
         transcript.Attach();
-        host::WireStartup(&transcript);
+        host::Wiring wiring = host::Wiring::Install(host::BuildServices(&transcript));
         host::RegisterScenes();
         engine::SceneManager::LoadScene("Splash");
         engine::Connection watching = ZtCore::HostFacade::Instance().AddWatcher(
@@ -51,7 +51,6 @@ TEST(ThreadsServicesRoad, WithoutNetworkTheLookupFailsOncePerAttemptAndTheGameGo
         stepFor(0.5, 1.0f / 60.0f);
         watching.disconnect();
         engine::Application::Quit();
-        host::UnwireStartup();
         engine::Debug::SetSink([](const engine::LogEntry&) {});
     }
     engine::Application::Reset();

@@ -8,51 +8,40 @@
 #include <sstream>
 #include <thread>
 
-#include "Boot.h"
 #include "Scenes.h"
 #include "Transcript.h"
+#include "Wiring.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
 #include "frame/boot/Global.h"
 #include "frame/core/HostFacade.h"
 #include "frame/crypto/CipherSettings.h"
+#include "support/StepUntil.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Frames take no time here while the worker's job does: each frame waits a little of real time.
-bool stepUntil(const std::function<bool()>& done, int frames) {
-    return engine::Application::StepUntil(
-        [&] {
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return false;
-        },
-        frames);
-}
 
 std::string runRoad(int frames = 3000) {
     std::ostringstream out;
     {
         host::Transcript transcript(out);
         transcript.Attach();
-        host::WireStartup(&transcript);
+        host::Wiring wiring = host::Wiring::Install(host::BuildServices(&transcript));
         host::RegisterScenes();
         engine::SceneManager::LoadScene("Splash");
         // The worker writes to the transcript too: wait on the main thread's notification, not on the text.
         bool cred = false;
         auto watcher = ZtCore::HostFacade::Instance().AddWatcher(
             [&](const ZtCore::Notification& n) { cred |= n.Name() == "cred"; });
-        stepUntil([&] { return cred; }, frames);
+        testsupport::StepUntil([&] { return cred; }, frames);
         watcher.disconnect();
         engine::Application::StepFrames(2);
         engine::Application::Quit();
-        host::UnwireStartup();
+        engine::Application::Reset();
         engine::Debug::SetSink([](const engine::LogEntry&) {});
     }
-    engine::Application::Reset();
     return out.str();
 }
 
@@ -64,6 +53,23 @@ void expectInOrder(const std::string& text, const std::vector<std::string>& part
         ASSERT_NE(found, std::string::npos) << "missing after position " << at << ": " << p << "\n" << text;
         at = found + p.size();
     }
+}
+
+// The record names of the error lines; the whole line for any other error.
+std::vector<std::string> errorLines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("error:") == std::string::npos) continue;
+        auto at = line.find("no record \"");
+        if (at == std::string::npos) {
+            out.push_back(line);
+            continue;
+        }
+        at += 11;
+        out.push_back(line.substr(at, line.find('"', at) - at));
+    }
+    return out;
 }
 
 std::string readText(const fs::path& p) {
@@ -86,7 +92,8 @@ TEST(ThreadsStartupRoad, FirstStartCopiesAndASecondFindsNothingToCopy) {
                 "notification: startup (main thread)", "tables: loaded on the worker thread",
                 "DataReady true", "notification: cred (main thread)"});
     EXPECT_NE(first.find("SoundProxy "), std::string::npos);
-    EXPECT_EQ(first.find("error:"), std::string::npos) << first;
+    // The only errors of a first start: the save manager finds no records in the file it just made.
+    EXPECT_EQ(errorLines(first), (std::vector<std::string>{"SaveVO", "GlobalConfig"})) << first;
     EXPECT_EQ(readText(root / "tag.bin"), "1;1");
     EXPECT_TRUE(fs::is_regular_file(root / "ReadWritePath/Config/Bow.cfg"));
     EXPECT_TRUE(fs::is_directory(root / "StreamingAssets"));

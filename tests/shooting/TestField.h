@@ -2,20 +2,30 @@
 // "Door", "Target", the design data and item effects the match reads, and seeded random sources.
 #pragma once
 
+#include <fstream>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "GamePredata.pb.h"
 #include "engine/Application.h"
+#include "engine/Blueprints.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "frame/util/random/NetRandom.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/Shooter.h"
+#include "shooting/ShootingComponentTypes.h"
 #include "shooting/WindManager.h"
+#include "shooting/arrows/ArrowManager.h"
+#include "shooting/camera/LocalMoveCamera.h"
+#include "shooting/weapons/ArmController.h"
+#include "shooting/weapons/WeaponSounds.h"
 #include "targets/TargetManager.h"
 
 namespace shooting_test {
@@ -24,7 +34,18 @@ inline constexpr int GroundLayer = 8, WallLayer = 9, DoorLayer = 10, TargetLayer
 
 // Weapon ids of the design data below.
 inline constexpr int Rifle = 1, PenetratingRifle = 2, Shotgun = 23, MachinegunAimed = 40, MachinegunFree = 41,
-                     MachinegunPenetrating = 42, Bow = 50, ScopedRifle = 60;
+                     MachinegunPenetrating = 42, MachinegunPellets = 43, Bow = 50, ScopedRifle = 60,
+                     Crossbow = 30;
+
+// A blueprint of the shipped content, registered from its file.
+inline engine::Blueprint* ContentBlueprint(const std::string& resourcePath) {
+    shooting::LinkComponentTypes();
+    std::string file = std::string(SKARNWELL_CONTENT_DIR) + "/blueprints/" + resourcePath + ".yaml";
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return engine::Blueprints::Register(resourcePath, text.str(), file);
+}
 
 inline engine::BoxCollider* Box(const std::string& name, engine::Vector3 centre, engine::Vector3 size,
                                 int layer, engine::Transform* parent = nullptr,
@@ -69,6 +90,11 @@ class TestField {
         mgp.set_operatingmode(tarnix::data::CollisionToShoot);
         mgp.set_ispenetrate(true);
         weapon(Bow, tarnix::data::Bow);
+        weapon(Crossbow, tarnix::data::Crossbow).set_isbulletvisible(true);
+        auto& pellets = weapon(MachinegunPellets, tarnix::data::Machinegun);
+        pellets.set_operatingmode(tarnix::data::EndTouchToShoot);
+        pellets.set_ismultiplebullets(true);
+        for (int id : {MachinegunAimed, MachinegunFree, MachinegunPellets}) (*w)[id].set_attack(100);
         weapon(ScopedRifle, tarnix::data::Riflt).set_hasscope(true);
         root.set_shotgunrange(0.02f);
         root.mutable_humanrotratio()->set_x(1);
@@ -102,10 +128,29 @@ class TestField {
         };
         WindManager::sounds.fadeOut = [this](int channel, float) { fadedOut.push_back(channel); };
 
-        // The field: ground below the line of fire, a wall across it at z 100 and a door beside the wall.
-        ground = Box("ground", {0, -2, 100}, {200, 1, 400}, GroundLayer);
-        wall = Box("wall", {0, 0, 100}, {40, 40, 1}, WallLayer);
-        door = Box("door", {60, 0, 100}, {10, 20, 1}, DoorLayer);
+        // The field file: ground below the line of fire, a wall across it at z 100 and a door beside the
+        // wall.
+        engine::GameObject* field =
+            engine::Instantiate(ContentBlueprint("Blueprints/Field/ShootingTestField"));
+        auto part = [field](const char* name) {
+            return field->transform().Find(name)->gameObject().GetComponent<engine::BoxCollider>();
+        };
+        ground = part("ground");
+        wall = part("wall");
+        door = part("door");
+    }
+
+    // The file's targets (plate, board, gate, fruit) with their attributes, in round 0.
+    void LoadTargets() {
+        engine::GameObject* g = engine::Instantiate(ContentBlueprint("Blueprints/Field/ShootingTestTargets"));
+        const std::pair<const char*, int> attribs[] = {
+            {"plate", 16}, {"board", 0}, {"gate", 4}, {"fruit", 0}};
+        for (auto [name, attrib] : attribs) {
+            auto t = std::make_shared<TargetObject>(&g->transform().Find(name)->gameObject(), attrib);
+            t->isRealTarget = true;
+            if (std::string(name) == "board") t->scores = {10, 5};
+            fileTargets[name] = targets.Add(0, t);
+        }
     }
     ~TestField() {
         TargetManager::SetInstance(nullptr);
@@ -114,6 +159,15 @@ class TestField {
         Shooter::ui = {};
         Shooter::sounds = {};
         Shooter::keptObject = nullptr;
+        Shooter::arrowConfig = nullptr;
+        Shooter::challengeCondition = nullptr;
+        ArmController::isPress = nullptr;
+        WeaponSounds::play = nullptr;
+        WeaponSounds::stop = nullptr;
+        LocalMoveCamera::chosenFieldId = nullptr;
+        LocalMoveCamera::playSound = nullptr;
+        LocalMoveCamera::fieldRoot = nullptr;
+        ArrowManager::clearInstance();
         WindManager::sounds = {};
         WindManager::Instance().ResetForTest();
         Shooter::ClearCurWeapon();
@@ -175,6 +229,7 @@ class TestField {
     std::vector<Zt::Sound::SoundEnum> played;
     std::vector<int> fadedIn, fadedOut;
     engine::BoxCollider *ground = nullptr, *wall = nullptr, *door = nullptr;
+    std::map<std::string, std::shared_ptr<TargetObject>> fileTargets;
 };
 
 }  // namespace shooting_test

@@ -1,8 +1,7 @@
-// Where the writable copy of the packed data lies. Stand-in for the device paths of the platform-services
-// subsystem: the host's persistent data folder unless a provider is set.
+// Where the writable copy of the packed data lies: the device's persistent root folder (the frame's one
+// source of it, frame::crypto::DevicePaths).
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace Zt::Data {
@@ -11,8 +10,6 @@ class ConfigRoot {
   public:
     static std::string PersistRootPath();
     static std::string StreamingPath();
-    // Set once at start-up, before any table is read.
-    static void setProvider(std::function<std::string()> persistRoot);
 };
 
 }  // namespace Zt::Data

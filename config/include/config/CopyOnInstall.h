@@ -56,9 +56,6 @@ class CopyOnInstall {
     static bool repairInstalled(const std::string& builtinDir, const std::string& root,
                                 const ABVersion* abVersion, std::string& why);
 
-    // Whether the test-group service asks to replace the configuration (forces variant 1).
-    static inline std::function<bool()> overwriteCfgRequested;
-
     std::string CfgPath;
     int mCfgCode = 0;
     int mResCode = 0;

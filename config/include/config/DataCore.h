@@ -16,6 +16,7 @@
 #include "config/ABVersion.h"
 #include "config/ConfigBase.h"
 #include "config/UniqueBaseData.h"
+#include "engine/Application.h"
 #include "frame/core/EngineCfg.h"
 #include "frame/core/IDataCore.h"
 
@@ -23,20 +24,16 @@ namespace Zt::Data {
 
 class DataCore : public ZtCore::IDataCore {
   public:
-    // The one data core. Stand-in for the frame's plain singleton base.
+    // The one data core; the engine's reset drops it with the configuration layer.
     static DataCore& Instance();
-    // Drops the instance so the next Instance() builds a new one (host restarts and tests).
-    static void ResetInstance();
+    static constexpr engine::ResetStage resetStage = engine::ResetStage::Config;
 
     // Registers the eighteen configuration proxies in their fixed load order.
     DataCore();
 
     // Stores the engine configuration and takes the test variant from it: an engine configuration builds the
-    // variant object from the device identifier; variantOf, when set, decides instead.
+    // variant object from the device identifier (ConfigHooks); ConfigHooks::variantOf, when set, decides.
     void setEngineCfg(std::shared_ptr<const EngineCfg> cfg);
-    static inline std::function<int(const EngineCfg&)> variantOf;
-    // The device identifier of the native bridge; empty without it.
-    static inline std::function<std::string()> deviceIdentifier;
 
     template <class T>
     std::shared_ptr<T> getConfigProxy(DataSource source = DataSource::FromLocal) const {
@@ -78,7 +75,7 @@ class DataCore : public ZtCore::IDataCore {
     std::vector<ProxyReport> proxyReport() const;
 
     const std::shared_ptr<const EngineCfg>& engCfg() const { return engCfg_; }
-    int abVer() const { return abVersion_ && !variantOf ? abVersion_->kindOfVersion() : abVer_; }
+    int abVer() const;
     ABVersion* abVersion() const { return abVersion_.get(); }
     bool DataReady() const override { return dataReady_.load(); }
     void setDataReady(bool ready) { dataReady_.store(ready); }

@@ -1,9 +1,12 @@
-// Gives the frame's sound service the sound table: the frame does not link the configuration.
+// The frame's sound table (FrameHooks::sound.soundTable) read from the configuration: the frame does not
+// link the configuration.
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "config/SoundProxy.h"
+#include "frame/sound/SoundHooks.h"
 
 namespace Zt::Data {
 
@@ -11,10 +14,10 @@ class DataCore;
 
 class SoundTableHook {
   public:
-    // Sound numbers resolve through this proxy from now on.
-    static void Install(std::shared_ptr<SoundProxy> proxy);
-    // The data core's local sound proxy; nothing when it has none.
-    static void InstallFrom(const DataCore& core);
+    // Sound numbers resolve through this proxy.
+    static Sound::SoundHooks::SoundTable TableOf(std::shared_ptr<SoundProxy> proxy);
+    // Through the local sound proxy of the data core at the time of the call; nothing when it has none.
+    static std::optional<Sound::SoundRecord> Find(const DataCore& core, int number);
 };
 
 }  // namespace Zt::Data

@@ -23,9 +23,6 @@ class DataService : public PersistentSingleton<DataService> {
   public:
     // The persistent data folder combined with "ReadWritePath/Config/".
     static std::string predataFolderPath();
-    // Where the persistent data folder is. Defaults to engine::Application::persistentDataPath(); the device
-    // paths service replaces it. An empty function restores the default.
-    static void SetPersistentRoot(std::function<std::string()> root);
     // The persistent data folder combined with "ReadWritePath/Config/{name}.cfg".
     static std::string CfgPath(const std::string& name);
 

@@ -38,6 +38,8 @@ struct GlobalConfig {
     std::string todayTime;
     int32_t todayCount = 0;
     int32_t todayUpgardeAdCount = 0;
+    // The day of todayUpgardeAdCount, apart from todayTime (the day of todayCount); empty at first.
+    std::string todayUpgradeTime;
 
     void DefaultValue();
     std::string ToString() const;

@@ -1,14 +1,12 @@
-// The device's persistent root folder (DeviceInfo::PersistRootPath of the platform services, which set the
-// provider at start-up); the engine's persistent data folder until then.
+// The device's persistent root folder, as the data model sees it: the frame's one source of it
+// (frame::crypto::DevicePaths::PersistRoot).
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace tarnix {
 
 struct PersistRoot {
-    static inline std::function<std::string()> provider;
     static std::string Path();
 };
 

@@ -12,6 +12,7 @@
 #include "PlayerInfo.pb.h"
 #include "data/DesignData.h"
 #include "data/MorlenConfigs.h"
+#include "frame/Singleton.h"
 #include "frame/util/BackedFile.h"
 
 namespace tarnix {
@@ -23,11 +24,9 @@ class Player {
 
     // The one player, loaded (LoadInfo) at its first use.
     static Player& instance();
-    // Forget the player (tests and host restarts).
+    // Forget the player (the engine's reset; tests that restart).
     static void ResetForTest();
-
-    // The design data; the data service's until set.
-    static inline std::function<std::shared_ptr<DesignData>()> designDataSource;
+    static constexpr engine::ResetStage resetStage = engine::ResetStage::Data;
 
     // Player configuration.
     morlen::WeaponStateKP GetWeaponState() const;
@@ -36,6 +35,7 @@ class Player {
     void SetWeaponInUse(int32_t weaponId);
     int32_t GetMaxOrderId() const;
     bool IsWeaponInUse(int32_t weaponId) const;
+    // From the stored weapon states, per weapon id.
     bool IsWeaponOwn(int32_t weaponId) const;
     int32_t GetWeaponProperty(data::PropertyOrder order) const;
     void SetWeaponProperty(data::PropertyOrder order, int32_t value);
@@ -84,11 +84,17 @@ class Player {
     int32_t FindMaxGrade(int32_t baseProperId) const;
     const data::Weapon* GetCommonWeaponByOriginalId(int32_t originalId) const;
     int32_t SetDefaultWeaponDirectly(data::WeaponType weaponType);
+    // Records the weapon as owned in the stored weapon states, saves, and reports the acquisition.
     void SetWeaponOwn(int32_t weaponId);
+    // The same without saving or reporting, for a payment that saves once (false: no such design weapon).
+    bool MarkWeaponOwn(int32_t weaponId);
     // The weapon in use for the type, from the record's weaponsInUse map; -1 when the type has none.
     int32_t GetWeaponInUse(data::WeaponType type) const;
-    void SetWeaponInStock(int32_t) {}
-    bool IsWeaponInactive(int32_t) const { return false; }
+    // A locked weapon becomes one for sale; an owned one stays owned.
+    void SetWeaponInStock(int32_t weaponId);
+    bool IsWeaponInactive(int32_t weaponId) const;
+    // The record itself, for a payment that changes several values and saves once (SaveInfo).
+    data::PlayerInfo& mutableInfo() { return _info; }
 
     // Start-up and files.
     void InItData();
@@ -100,6 +106,7 @@ class Player {
     const std::vector<data::PropertyOrder> list{data::First, data::Second, data::Third, data::Fourth};
 
   private:
+    friend class ::Singleton<Player>;
     Player();
     std::shared_ptr<DesignData> design() const;
     void SetCurrency(int32_t oldValue, int32_t newValue, const std::string& type, const std::string& reason);
@@ -108,6 +115,8 @@ class Player {
     std::string _persistFile;
     data::PlayerInfo _info;
     frame::util::BackedFile file_;
+    // LoadInfo ran for this object (at the first use).
+    bool loaded_ = false;
     // The design data behind the last predata() reference.
     mutable std::shared_ptr<DesignData> held_;
 };

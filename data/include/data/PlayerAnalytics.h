@@ -45,12 +45,11 @@ class RecordingAnalytics : public PlayerAnalytics {
 };
 
 struct Analytics {
-    // The one sink; never null (a RecordingAnalytics until the platform sets its own).
+    // The one sink: DataHooks::analytics, or a RecordingAnalytics while none is installed.
     static PlayerAnalytics& Get();
-    static void Set(std::shared_ptr<PlayerAnalytics> sink);
-    // The recording default, or null when another sink is set.
+    // The recording stand-in, or null while an analytics service is installed.
     static RecordingAnalytics* Recording();
-    // Back to a fresh recording default.
+    // A fresh recording stand-in (the engine's reset).
     static void Reset();
 };
 

@@ -8,12 +8,14 @@
 #include "data/MorlenConfigs.h"
 #include "engine/SaveFile.h"
 #include "frame/MorlenSingleton.h"
+#include "frame/sound/SoundHooks.h"
 
 namespace morlen {
 
 class SaveManager : public MorlenSingleton<SaveManager> {
   public:
     static constexpr const char* FileName = "MorlenData.bin";
+    static constexpr engine::ResetStage resetStage = engine::ResetStage::Data;
     static constexpr const char* PlayerKey = "SaveVO";
     static constexpr const char* GlobalKey = "GlobalConfig";
 
@@ -37,10 +39,9 @@ class SaveManager : public MorlenSingleton<SaveManager> {
     // Drops the open file and the records (tests and engine resets).
     void ResetForTest();
 
-    // The sound service's on switch is the stored global configuration's isSoundOn from now on: read as it
-    // stands, stored at once when switched. Uninstall returns the service to its switch in memory.
-    static void InstallSoundSwitch();
-    static void UninstallSoundSwitch();
+    // Makes the sound service's on switch the stored global configuration's isSoundOn: read as it stands,
+    // stored at once when switched. Without it the service keeps its switch in memory.
+    static void FillSoundSwitch(Zt::Sound::SoundHooks& hooks);
 
     std::unique_ptr<engine::SaveFile> file;
     PlayerConfig playerConfig;

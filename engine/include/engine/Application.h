@@ -26,6 +26,11 @@ enum class RuntimePlatform {
 //   settled, e.g. written to storage).
 enum class FramePhase { Input, Physics, AfterUpdate, AfterLateUpdate, EndOfFrame, FrameEnd };
 
+// When a registered reset runs within Application::Reset. Worker threads stop first, before anything they
+// reach goes; then the engine destroys every object (so no OnDestroy meets a dropped service), and the layers
+// drop their state from the top down, so that what a higher layer holds may still reach a lower one.
+enum class ResetStage { Threads, Game, Config, Data, Frame };
+
 class Application {
   public:
     // Runs one frame that lasts `dt` seconds of real time.
@@ -51,7 +56,11 @@ class Application {
     static void RemoveSystem(int id);
     // A hook run by Reset, for modules that keep state of their own.
     static void AddResetHook(std::function<void()> hook);
-    // Destroys every object and scene, clears time, systems stay. For tests and the host's restarts.
+    // A reset of a layer above the engine (a singleton, a module's statics), run by Reset at its stage, in
+    // the order registered within a stage. Registered once per kind of state, it stays for the process.
+    static void OnReset(ResetStage stage, std::function<void()> reset);
+    // Everything back to a fresh start, in the order of ResetStage: every object and scene destroyed, time
+    // cleared, every registered reset run; systems stay. For tests and the host's restarts.
     static void Reset();
 
     // Settings of the host.

@@ -30,47 +30,66 @@
 
 namespace engine {
 
+struct DataKey;
+
 // A value of a file: a scalar, a list or a map (keys in file order), with the line it starts on.
 struct DataNode {
     enum class Kind { Null, Scalar, List, Map };
     Kind kind = Kind::Null;
     std::string text;  // scalars
     bool quoted = false;
-    std::vector<DataNode> items;                         // lists
-    std::vector<std::pair<std::string, DataNode>> keys;  // maps
+    std::vector<DataNode> items;  // lists
+    std::vector<DataKey> keys;    // maps
     int line = 0;
 
-    static DataNode Scalar(std::string t, bool quote = false) {
-        DataNode n;
-        n.kind = Kind::Scalar;
-        n.text = std::move(t);
-        n.quoted = quote;
-        return n;
-    }
-    static DataNode List() {
-        DataNode n;
-        n.kind = Kind::List;
-        return n;
-    }
-    static DataNode Map() {
-        DataNode n;
-        n.kind = Kind::Map;
-        return n;
-    }
+    // Defined after DataKey, which a node's copies and destruction need complete.
+    static DataNode Scalar(std::string t, bool quote = false);
+    static DataNode List();
+    static DataNode Map();
     bool IsNull() const { return kind == Kind::Null; }
-    const DataNode* Find(std::string_view key) const {
-        for (const auto& [k, v] : keys)
-            if (k == key) return &v;
-        return nullptr;
-    }
-    DataNode& Add(std::string key, DataNode value) {
-        keys.emplace_back(std::move(key), std::move(value));
-        return keys.back().second;
-    }
-    bool operator==(const DataNode& o) const {
-        return kind == o.kind && text == o.text && items == o.items && keys == o.keys;
-    }
+    const DataNode* Find(std::string_view key) const;
+    DataNode& Add(std::string key, DataNode value);
+    bool operator==(const DataNode& o) const;
 };
+
+// One entry of a map node. A struct of its own, not a std::pair, because a pair needs the node complete.
+struct DataKey {
+    std::string first;
+    DataNode second;
+
+    DataKey(std::string key, DataNode value) : first(std::move(key)), second(std::move(value)) {}
+    bool operator==(const DataKey& o) const { return first == o.first && second == o.second; }
+};
+
+inline DataNode DataNode::Scalar(std::string t, bool quote) {
+    DataNode n;
+    n.kind = Kind::Scalar;
+    n.text = std::move(t);
+    n.quoted = quote;
+    return n;
+}
+inline DataNode DataNode::List() {
+    DataNode n;
+    n.kind = Kind::List;
+    return n;
+}
+inline DataNode DataNode::Map() {
+    DataNode n;
+    n.kind = Kind::Map;
+    return n;
+}
+inline const DataNode* DataNode::Find(std::string_view key) const {
+    for (const auto& [k, v] : keys)
+        if (k == key) return &v;
+    return nullptr;
+}
+inline DataNode& DataNode::Add(std::string key, DataNode value) {
+    keys.emplace_back(std::move(key), std::move(value));
+    return keys.back().second;
+}
+inline bool DataNode::operator==(const DataNode& o) const {
+    return kind == o.kind && text == o.text && items == o.items && keys == o.keys;
+}
 
 enum class ValueKind {
     Bool,

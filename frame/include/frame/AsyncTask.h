@@ -14,6 +14,7 @@ class AsyncTask {
   public:
     using Action = std::function<void()>;
     static constexpr int maxThreads = 1;
+    static constexpr engine::ResetStage resetStage = engine::ResetStage::Threads;
 
     static AsyncTask* Instance() { return ::Singleton<AsyncTask>::Instance(); }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/GameObject.h"
+#include "frame/Singleton.h"
 
 template <class T>
 class LiveSingleton : public engine::Component {
@@ -18,11 +19,13 @@ class LiveSingleton : public engine::Component {
     }
 
     static T* Instance_noneCreate() {
+        Track();
         if (!_instance) _instance = engine::FindObjectOfType<T>();
         return _instance.get();
     }
 
     void Awake() override {
+        Track();
         T* self = static_cast<T*>(this);
         if (!_instance) {
             _instance = self;
@@ -37,6 +40,12 @@ class LiveSingleton : public engine::Component {
     virtual void OnAwake() {}
 
   protected:
-    // Nothing clears it: a destroyed instance reads as empty, so the next use finds or makes another.
+    // A destroyed instance reads as empty, so the next use finds or makes another; the engine's reset clears
+    // it.
     inline static engine::Ref<T> _instance;
+
+  private:
+    static void Track() {
+        frame::ResetWithEngine<LiveSingleton<T>>(engine::ResetStage::Frame, [] { _instance.reset(); });
+    }
 };

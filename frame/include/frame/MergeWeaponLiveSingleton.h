@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/GameObject.h"
+#include "frame/Singleton.h"
 
 namespace MergeWeapon {
 
@@ -10,6 +11,7 @@ template <class T>
 class LiveSingleton : public engine::Component {
   public:
     static T* Instance() {
+        Track();
         if (instance) return instance.get();
         instance = engine::FindObjectOfType<T>();
         if (instance) return instance.get();
@@ -20,6 +22,7 @@ class LiveSingleton : public engine::Component {
     }
 
     void Awake() override {
+        Track();
         if (!instance) instance = static_cast<T*>(this);
     }
 
@@ -27,6 +30,11 @@ class LiveSingleton : public engine::Component {
 
   protected:
     inline static engine::Ref<T> instance;
+
+  private:
+    static void Track() {
+        frame::ResetWithEngine<LiveSingleton<T>>(engine::ResetStage::Frame, [] { instance.reset(); });
+    }
 };
 
 }  // namespace MergeWeapon

@@ -1,21 +1,14 @@
-// A plain singleton made by its holder's static initialiser at the first read.
+// A plain singleton made at the first read, also when threads race to it; the engine's reset drops it.
 #pragma once
+
+#include "frame/Singleton.h"
 
 namespace morlen {
 
 template <class T>
 class MorlenSingleton {
   public:
-    static T* Instance() { return &SingletonCreator::instance(); }
-
-  private:
-    struct SingletonCreator {
-        // The language runs this once, even when threads race to the first read.
-        static T& instance() {
-            static T value;
-            return value;
-        }
-    };
+    static T* Instance() { return ::Singleton<T>::Instance(); }
 };
 
 }  // namespace morlen

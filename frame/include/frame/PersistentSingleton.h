@@ -4,6 +4,7 @@
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "frame/Singleton.h"
 
 namespace tarnix {
 
@@ -11,6 +12,7 @@ template <class T>
 class PersistentSingleton : public engine::Component {
   public:
     static T* instance() {
+        frame::ResetWithEngine<PersistentSingleton<T>>(engine::ResetStage::Frame, [] { _instance.reset(); });
         if (!_instance) {
             engine::GameObject* go = engine::GameObject::Create();
             _instance = go->AddComponent<T>();

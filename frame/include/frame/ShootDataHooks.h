@@ -1,5 +1,5 @@
 // What the frame needs of a shot record, which the shooting subsystem owns: the surface normal of the
-// shot's final hit. The shooting subsystem installs the reader at start-up; until then no shot has a hit.
+// shot's final hit, as part of FrameHooks. Without the reader no shot has a hit.
 #pragma once
 
 #include <functional>
@@ -13,7 +13,10 @@ namespace ShootDataHooks {
 // True with the normal filled when the shot has a final hit.
 using FinalHitNormalReader = std::function<bool(const ShootData& shot, engine::Vector3& hitNormal)>;
 
-void InstallFinalHitNormal(FinalHitNormalReader reader);
+struct Services {
+    FinalHitNormalReader finalHitNormal;
+};
+
 bool FinalHitNormal(const ShootData* shot, engine::Vector3& hitNormal);
 
 }  // namespace ShootDataHooks

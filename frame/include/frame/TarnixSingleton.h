@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/GameObject.h"
+#include "frame/Singleton.h"
 
 namespace tarnix {
 
@@ -10,6 +11,7 @@ template <class T>
 class Singleton : public engine::Component {
   public:
     static T* instance() {
+        frame::ResetWithEngine<Singleton<T>>(engine::ResetStage::Frame, [] { _instance.reset(); });
         if (!_instance) {
             engine::GameObject* go = engine::GameObject::Create();
             _instance = go->AddComponent<T>();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/GameObject.h"
+#include "frame/Singleton.h"
 
 template <class T>
 class VolatileLiveSingleton : public engine::Component {
@@ -10,6 +11,8 @@ class VolatileLiveSingleton : public engine::Component {
     static T* Instance_noneCreate() { return _instance.get(); }
 
     void Awake() override {
+        frame::ResetWithEngine<VolatileLiveSingleton<T>>(engine::ResetStage::Frame,
+                                                         [] { _instance.reset(); });
         _instance = static_cast<T*>(this);
         OnAwaken();
     }

@@ -1,5 +1,5 @@
 // Small shared screens: the tip pop-up that says an ad failed or coins are missing, the floating alert, the
-// offline-income panel of the merge board, and the watchdog every rewarded-ad button shares.
+// offline-income panel of the merge board.
 #pragma once
 
 #include <functional>
@@ -37,19 +37,6 @@ class AlertTips : public engine::Component {
 
   private:
     bool destroying_ = false;
-};
-
-// One rewarded-ad request with its watchdog. The watchdog gives up only on an ad that has not started
-// showing, at the later of its own time and the load time-out; the first result settles the request, later
-// ones are dropped, and so is every result once the owner has gone or closed.
-class RewardedAdRequest {
-  public:
-    static constexpr float Watchdog = 5.0f;
-    static constexpr float LoadTimeout = 15.0f;
-    // False when the ad service is not there: nothing was asked.
-    static bool Start(engine::Component& owner, std::function<void(bool success)> onResult,
-                      std::function<void()> onGiveUp, float watchdog = Watchdog,
-                      float loadTimeout = LoadTimeout);
 };
 
 // The offline income of the merge board, collected once, three times for diamonds, or twice for an ad.

@@ -51,6 +51,8 @@ class AdProvider {
     virtual void LoadAndShowFakeRwdAd(FakeRewardCallback fakeRwdCallback, float timeout = 15.0f) = 0;
     virtual void CancelFakeRwdAdLoadAndPlay() = 0;
     virtual void OnApplicationPause(bool isPaused) = 0;
+    // A rewarded video is on screen: a watchdog never gives up on it.
+    virtual bool IsRewardedAdShowing() const { return false; }
 
     // An ad-service event arriving by name with text arguments, handed to the handler registered under that
     // name. Unknown names are ignored. Integer and real arguments are parsed by the handler's own reader.
@@ -96,6 +98,7 @@ class AdManager : public morlen::MorlenSingleton<AdManager> {
     void LoadAndShowFakeRwdAd(AdProvider::FakeRewardCallback fakeRwdCallback, float timeout = 15.0f);
     void CancelFakeRwdAdLoadAndPlay();
     float LastAdClosedTime() const;
+    bool IsRewardedAdShowing() const { return adProvider_ && adProvider_->IsRewardedAdShowing(); }
 
     // No provider, ads on (a fresh run).
     static void Reset();

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "frame/boot/Hardware.h"
+#include "frame/render/MaterialFeature.h"
 
 enum class End_Device { LowEnd = 0, MiddleEnd = 1, HighEnd = 2 };
-enum class Material_Feature { PBR = 1, MOBILESPEC = 2, MOBILEDIFF = 4 };
 enum class Shadow_Feature { Disable_Shadow = 0, Hard_Shadow = 1, Soft_Shadow = 2 };
 enum class Runtime_light { Disable = 0, Enable = 1 };
 enum class Fog_Feature { Disable = 0, Enable = 1 };

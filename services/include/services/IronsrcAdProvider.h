@@ -45,6 +45,7 @@ class IronsrcAdProvider : public AdProvider {
     AdState rewardedAdState() const { return rewardedState; }
     // A rewarded video is on screen: shown and not yet closed or failed.
     bool rewardedShowing() const { return showing_; }
+    bool IsRewardedAdShowing() const override { return showing_; }
 
   private:
     struct Wait;

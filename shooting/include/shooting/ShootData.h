@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/physics/Collider.h"
+#include "frame/ShootDataHooks.h"
 #include "shooting/ShootingTypes.h"
 
 class TargetManager;
@@ -77,8 +78,8 @@ class ShootData {
     std::shared_ptr<ShootResult> GetObstacleHitTarget(const TargetManager* targetMgr) const;
     std::shared_ptr<ShootResult> IsHitEnemy(const TargetManager* targetMgr) const;
 
-    // Gives the frame's effects the final hit's surface normal; the host calls it once at start-up.
-    static void InstallFrameHooks();
+    // What gives the frame's effects the final hit's surface normal (FrameHooks::shootData, the host's).
+    static ShootDataHooks::FinalHitNormalReader FrameHitNormalReader();
 
   private:
     bool mIsFruitHitted = false;

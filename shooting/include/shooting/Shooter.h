@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config/loader/EquipBlueprintLoader.h"
+#include "config/records/WeaponRecords.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -27,6 +28,9 @@
 #include "shooting/ShootData.h"
 #include "shooting/weapons/ArmController.h"
 
+class ArrowEffectManager;
+class ArrowObject;
+class LocalMoveCamera;
 class BaseShootView;
 class FieldManager;
 class TargetManager;
@@ -258,6 +262,34 @@ class Shooter : public engine::Component {
     // The preallocated hit buffers of the segment tests and of the aim tests.
     std::vector<engine::RaycastHit> hitBuffer, detectorBuffer;
 
+    // Shot routines: find the end of the shot, build its record and test its path in steps over at most
+    // three frames; `postFire` gets the record once, a third of the way or at the end.
+    using PostFireFn = std::function<void(std::shared_ptr<ShootData>)>;
+    engine::Routine Fire(engine::Vector3 fireStartPos, WeaponType weaponType, PostFireFn postFire);
+    engine::Routine Fire_Machinegun(bool isInteractive, ShootResult_Raycast sr, engine::Vector3 fireStartPos,
+                                    WeaponType weaponType, PostFireFn postFire);
+    engine::Routine Fire_Machinegun(bool isInteractive, engine::Vector3 fireStartPos, WeaponType weaponType,
+                                    PostFireFn postFire);
+
+    // Shot launch: plays the shot on the arm, waits for the hit test, flies the arrow and starts the camera.
+    void PostFire(std::shared_ptr<ShootData> shot);
+    engine::Routine BowShootAnim(std::shared_ptr<ShootData> shot);
+    void lookAtTarget(const std::shared_ptr<ShootData>& shot);
+    bool CheckDropTarget(const ShootData& shot);
+    engine::Vector3 GetPlayerCenter() const;
+    engine::Vector3 GetPlayerTargetPos();
+
+    engine::Ref<LocalMoveCamera> followCam;
+    std::shared_ptr<ArrowEffectManager> arrowFx;
+    // The arrow in the rig, from the arrow pool.
+    ArrowObject* curArrowObj() const;
+    // Whether the last launched shot switched to the follow camera.
+    bool lastFollow = false;
+    // The arrow record of the player's arrow id; a built-in one by default.
+    static inline std::function<Zt::Protobuf::ProArrowCfg(int arrowId)> arrowConfig;
+    // The condition text of the chosen field's challenge; none by default.
+    static inline std::function<std::string(int fieldId)> challengeCondition;
+
   private:
     void PlayDrawBowAnim(engine::Vector3 position);
     MoveEndStatus CancelDrawBowAnim();
@@ -287,4 +319,8 @@ class Shooter : public engine::Component {
     std::string obstacleName_;
     TargetObject* obstacleTarget_ = nullptr;
     std::vector<int> scopeListeners_;
+
+    enum class FireForm { Standard, MachinegunAimed, MachinegunFree };
+    engine::Routine FireRoutine(FireForm form, bool isInteractive, ShootResult_Raycast given,
+                                engine::Vector3 fireStartPos, WeaponType weaponType, PostFireFn postFire);
 };

@@ -7,6 +7,14 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 
+// The field plugin on a field's root: wind reaction, sun and shadow colours.
+class IBaseField : public engine::Component {
+  public:
+    engine::Color sunColor{1, 1, 1, 1};
+    engine::Color shadowColor{0, 0, 0, 0.5f};
+    engine::Vector3 sunDirection{0, -1, 0};
+};
+
 class FieldManager : public engine::Component {
   public:
     // The bit the attend animation hands its completion (the shooter's AttendAnim load bit).

@@ -1,33 +1,129 @@
-// The targets of a match, grouped by round, and the round queries the shooter asks.
+// The targets of a match, grouped by round: loading from the target tables and blueprint files, the round
+// queries the match flow and the shooter ask, and the whole-match commands.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "GamePredata.pb.h"
+#include "config/records/FieldRecords.h"
+#include "config/records/TargetRecords.h"
 #include "targets/TargetObject.h"
+
+class IBaseField;
+
+// What the targets read of the rest of the game. `Defaults` wires the tables, the design data, the player
+// and the match view; tests give their own.
+struct TargetSources {
+    std::function<const Zt::Protobuf::ProTargetDataCfg*(int id)> record;
+    std::function<std::vector<Zt::Protobuf::ProTargetGroupCfg>(int groupId)> groupRows;
+    // The level's round map: target record id -> round.
+    std::function<std::map<int, int>(int levelId)> roundMap;
+    std::function<const tarnix::data::MonsterData*(int id)> monster;
+    // The stage's life of a monster; 0 when unknown.
+    std::function<int(tarnix::data::MonsterType type, int id)> monsterHp;
+    // The score list of a target-score group, in table order; null for an unknown group.
+    std::function<const std::vector<int>*(int groupId)> scoreGroup;
+    std::function<engine::Transform*()> targetRoot;
+    std::function<int()> curRound;
+    std::function<int()> choosenFieldID;
+    std::function<bool(int field)> isGetKey;
+    std::function<int(int field)> levelKey;
+    std::function<bool()> isOpenBackPack;
+    std::vector<int> keyTargetIds;
+    // The match's challenge is a time challenge.
+    bool timeChallenge = false;
+    // The mediator's handler of a target that ended with its animation.
+    std::function<void(TargetObject*)> onTargetAutoDestory;
+
+    static TargetSources Defaults();
+};
 
 class TargetManager {
   public:
+    using Record = Zt::Protobuf::ProTargetDataCfg;
+    using TargetList = std::vector<std::shared_ptr<TargetObject>>;
+
+    TargetManager() = default;
+    explicit TargetManager(TargetSources sources);
+
     // The manager of the running match; null outside one.
     static TargetManager* Instance();
     static void SetInstance(TargetManager* mgr);
 
-    static inline float Max_Tractor_Z = 0.0f;
-    static inline float Min_Target_Z = 0.0f;
+    TargetSources sources;
+    TargetList targets;
+    std::map<int, TargetList> roundTargets;
+    std::map<int, TargetList> roundRandomTargets;
+    int mCurRandomIdx = 0;
+    std::vector<Zt::Protobuf::ProRoundFactorGCfg> mRoundGroup;
+    IBaseField* mFieldEnv = nullptr;
+    // The depth range of the match's targets, read by the aim and the shot camera; a new manager starts them
+    // again. The far limit of the camera's track follows the farthest target.
+    static inline float Max_Target_Z = 0;
+    static inline float Min_Target_Z = 0;
+    static inline float Max_Tractor_Z = 20;
+    static void SetMaxTargetZ(float z) {
+        Max_Target_Z = z;
+        Max_Tractor_Z = z + 20;
+    }
 
+    // Loading: gameType 0 a shooting level, any other a battle room.
+    void load(int roundFactGroupID, const std::string& markable, IBaseField* fieldEnv, int gameType);
+    void ChangeRoomLoad(const std::string& markable);
+    std::shared_ptr<TargetObject> LoadTree(TargetObject* father, const Record& cfg, engine::Transform* parent,
+                                           int round, const std::string& markable);
+    void smartLoadTree(TargetObject* father, const Record& cfg, engine::Transform* parent, int round,
+                       const std::string& markable);
+    void LoadMarkTargets(const std::string& markable);
+    // The rows of one group of a comma-separated choice; the index picks a pre-drawn value. Empty for a bad
+    // text.
+    std::vector<Zt::Protobuf::ProTargetGroupCfg> GetTargetIDs(const std::string& strGroupId,
+                                                              const std::vector<float>& randoms, int index);
+    bool CheckLevelKey() const;
+    void postProcessIfLoadFinished(const std::string& markable, IBaseField* fieldEnv);
+    void sortRandomTargets();
+    void RemoveTree(int round, TargetObject* target);
+
+    // A target built elsewhere (the shooter's own fields).
     std::shared_ptr<TargetObject> Add(int round, std::shared_ptr<TargetObject> target);
 
-    const std::vector<std::shared_ptr<TargetObject>>& GetRoundTargets(int round) const;
+    // Round queries and commands; an unknown round behaves as an empty one.
+    void showRoundTarget(int round);
+    bool checkRoundTarget(int round) const;
+    bool CheckAllMonsterAndBullets(int round) const;
+    // The round's own list: changing it changes the manager.
+    TargetList& GetRoundTargets(int round);
+    const TargetList& GetRoundTargets(int round) const;
     TargetObject* foundTarget(int round, const engine::Collider* collider) const;
     TargetObject* FindObject(int round, int id) const;
     std::vector<TargetObject*> foundRealTarget(int round) const;
+    std::vector<TargetObject*> FoundObstacleTarget(int round) const;
     std::vector<TargetObject*> FoundPromptTarget(int round) const;
     bool isInteractive(int round) const;
     void roundCollision(int round, bool enable);
     void roundInteractiveCollision(int round, bool enable);
+    void StopRoundAnim(int round);
     void PauseRoundAnim(int round);
+    void ChangeRoundAnimSpeed(int round, float ratio);
+    void SetDestroyDelay(int round);
+    void OnPauseOrStart(int round, float pauseFactor);
+    void ResetRoundTargets(int round);
+    std::vector<TargetObject*> FoundCurRoomEnemys(int maxRound) const;
+    std::vector<TargetObject*> FoundCurRoomBoss(int maxRound) const;
+    int GetRemainEnemys(int round) const;
+    std::vector<TargetObject*> GetRemainEnemyList(int round) const;
+    int GetRemainBoss(int round) const;
+
+    void ClearAll();
+    void DestroyAllMonster();
+    void DestroyAllBuild();
+    void ClearCurRoomMonster();
 
   private:
-    std::map<int, std::vector<std::shared_ptr<TargetObject>>> rounds_;
+    void loadRoom(const std::string& markable);
+    engine::Transform* parentTransNode(const Record& cfg, TargetObject& target, int i) const;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigHooks.h"
 #include "config/loader/AbWriter.h"
 #include "config/loader/ResLoaderMgr.h"
 #include "engine/Application.h"
@@ -45,7 +46,7 @@ class LoaderTest : public ::testing::Test {
     }
     void TearDown() override {
         for (const auto& p : registered) engine::Resources::Unregister(p);
-        Zt::Loader::ResLoaderMgr::SetSceneJump(nullptr);
+        Zt::Data::ConfigHooks::Get().sceneJump = nullptr;
     }
     template <class F>
     void add(const std::string& path, F reg) {

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "LoaderFixture.h"
+#include "config/ConfigHooks.h"
 #include "engine/AssetBundle.h"
 #include "engine/Debug.h"
 #include "engine/audio/AudioClip.h"
+#include "frame/FrameHooks.h"
 #include "frame/sound/SoundEngine.h"
 #include "frame/sound/SoundHooks.h"
 
@@ -285,8 +287,9 @@ TEST_F(LoaderTest, OnlyAbOpensWithoutKeeping) {
 
 TEST_F(LoaderTest, SceneLoadToGamePlaysTitleMusicUnlessFromSplash) {
     std::vector<std::string> order;
-    ResLoaderMgr::SetSceneJump(
-        [&](const std::string& from, const std::string& to) { order.push_back(from + ">" + to); });
+    Zt::Data::ConfigHooks::Get().sceneJump = [&](const std::string& from, const std::string& to) {
+        order.push_back(from + ">" + to);
+    };
     for (const char* from : {"Shoot", "Splash"}) {
         engine::SceneManager::LoadScene(from);
         mgr->LoadSceneAsync("Game", 4, nullptr, [&](const std::string& n) { order.push_back("done " + n); });
@@ -349,8 +352,9 @@ TEST_F(LoaderTest, ASceneThatDoesNotExistCompletesWithTheFailureLogged) {
     // A bundle that names a scene nobody has.
     Zt::Loader::AbWriter().Scene("Assets/Scenes/Bake_Nowhere.scene").Write(bundlePath("Field/stale"));
     std::vector<std::string> jumps;
-    ResLoaderMgr::SetSceneJump(
-        [&](const std::string& from, const std::string& to) { jumps.push_back(from + ">" + to); });
+    Zt::Data::ConfigHooks::Get().sceneJump = [&](const std::string& from, const std::string& to) {
+        jumps.push_back(from + ">" + to);
+    };
     struct Case {
         const char* name;
         int mode;
@@ -401,10 +405,10 @@ TEST(LoaderNames, FlagsAndNames) {
 TEST_F(LoaderTest, DefaultSceneJumpStartsTitleMusicOnTheMusicChannel) {
     engine::Resources::Register("Sound/Lobby", std::make_shared<engine::AudioClip>("Lobby", 60));
     registered.push_back("Sound/Lobby");
-    Zt::Sound::SoundHooks::SetSoundTable([](int n) -> std::optional<Zt::Sound::SoundRecord> {
+    FrameHooks::Get().sound.soundTable = [](int n) -> std::optional<Zt::Sound::SoundRecord> {
         if (n == 3) return Zt::Sound::SoundRecord{"Lobby", 1};
         return std::nullopt;
-    });
+    };
     auto* music = Zt::Sound::SoundEngine::Instance()->source(0);
     for (const char* from : {"Splash", "Shoot"}) {
         SCOPED_TRACE(from);
@@ -415,5 +419,5 @@ TEST_F(LoaderTest, DefaultSceneJumpStartsTitleMusicOnTheMusicChannel) {
         EXPECT_TRUE(done);
         EXPECT_EQ(music->isPlaying(), std::string(from) == "Shoot");
     }
-    Zt::Sound::SoundHooks::Reset();
+    FrameHooks::Get().sound = {};
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "support/StepUntil.h"
 
 namespace nettest {
 
@@ -92,13 +93,7 @@ inline int ClosedPort() {
 
 // Steps frames with a little real time between them until `done` holds or `seconds` pass.
 inline bool StepUntil(const std::function<bool()>& done, double seconds = 5) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        engine::Application::Step(1.0f / 60.0f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return testsupport::StepUntil(done, 1 << 30, seconds);
 }
 
 }  // namespace nettest

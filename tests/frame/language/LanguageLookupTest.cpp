@@ -7,6 +7,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Device.h"
+#include "frame/FrameHooks.h"
 #include "frame/boot/Global.h"
 #include "frame/language/LanguageRows.h"
 #include "frame/language/MultipleLanguagesInfo.h"
@@ -18,16 +19,17 @@ class LanguageLookup : public ::testing::Test {
   protected:
     void SetUp() override {
         SystemLanguages::Install([this] { return language; });
-        LanguageRows::Install([this](int32_t id, std::string_view column) -> std::optional<std::string> {
+        FrameHooks::Get().languageRows = [this](int32_t id,
+                                                std::string_view column) -> std::optional<std::string> {
             auto row = rows.find(id);
             if (row == rows.end()) return std::nullopt;
             auto text = row->second.find(std::string(column));
             return text == row->second.end() ? std::string() : text->second;
-        });
+        };
     }
     void TearDown() override {
         SystemLanguages::Install({});
-        LanguageRows::Install({});
+        FrameHooks::Get().languageRows = {};
     }
 
     // Row 7 holds "<column>-7" in every column of the table.
@@ -113,7 +115,7 @@ TEST_F(LanguageLookup, AnIdOfZeroOrLessOrWithoutARowLogsAndGivesTheEmptyText) {
 }
 
 TEST_F(LanguageLookup, WithoutTheDataSideEveryIdIsMissing) {
-    LanguageRows::Install({});
+    FrameHooks::Get().languageRows = {};
     engine::LogCapture log;
     EXPECT_EQ(Global::GetLanguage(7), "");
     EXPECT_TRUE(log.Has(engine::LogType::Error, "GetLanguage id is not in language:7"));

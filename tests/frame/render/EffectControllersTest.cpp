@@ -8,6 +8,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Graphics.h"
 #include "engine/rendering/SpriteRenderer.h"
+#include "frame/FrameHooks.h"
 #include "frame/render/FullTurbo.h"
 #include "frame/render/FxParticleDecalCtrl.h"
 #include "frame/render/ScanEffectController.h"
@@ -135,7 +136,7 @@ TEST_F(ScanTest, AScanTravelsForItsDurationAndDrawsEachFrame) {
 
 TEST_F(ScanTest, TheDevelopmentKeyStartsAScanAndOnlyEnabledCamerasDraw) {
     bool held = false;
-    RenderHooks::InstallScanKey([&] { return held; });
+    FrameHooks::Get().render.scanKey = [&] { return held; };
     Application::Step(0.1f);
     held = true;
     Application::Step(0.1f);  // the key is read after this frame's scan step

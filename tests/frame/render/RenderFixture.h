@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/LayerMask.h"
+#include "frame/FrameHooks.h"
 #include "frame/render/RenderHooks.h"
 #include "frame/scene/SceneHooks.h"
 
@@ -14,7 +15,7 @@ class RenderTest : public ::testing::Test {
 
     void SetUp() override { engine::LayerMask::SetLayerName(kShadowLayer, "ShadowCaster"); }
     void TearDown() override {
-        RenderHooks::ResetAll();
-        SceneHooks::ResetAll();
+        FrameHooks::Get().render = {};
+        FrameHooks::Get().scene = {};
     }
 };

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/rendering/MeshRenderer.h"
+#include "frame/FrameHooks.h"
 #include "frame/render/RendererGather.h"
 
 using engine::Application;
@@ -33,10 +34,10 @@ class RendererGatherTest : public RenderTest {
 
     void SetUp() override {
         RenderTest::SetUp();
-        RenderHooks::InstallEquipPathBuilder([this](EquipType kind, const std::string& asset) {
+        FrameHooks::Get().render.equipPath = [this](EquipType kind, const std::string& asset) {
             pathsAsked.emplace_back(kind, asset);
             return "Equip/" + asset;
-        });
+        };
         for (const char* name : {"Bow_MOBILESPEC", "Bow_PBR", "Arrow_MOBILEDIFF"}) {
             auto m = std::make_shared<Material>(name, nullptr);
             m->EnableKeyword("GRAY_ON");
@@ -59,11 +60,11 @@ class RendererGatherTest : public RenderTest {
         renderer->setSharedMaterial(keep.back().get());
     }
     void CountLoads() {
-        SceneHooks::InstallAsyncLoader(
-            [this](const std::string& path, int mode, std::function<void(engine::Object*)> done) {
-                loadsAsked.emplace_back(path, mode);
-                done(engine::Resources::Load(path));
-            });
+        FrameHooks::Get().scene.asyncLoader = [this](const std::string& path, int mode,
+                                                     std::function<void(engine::Object*)> done) {
+            loadsAsked.emplace_back(path, mode);
+            done(engine::Resources::Load(path));
+        };
     }
 };
 

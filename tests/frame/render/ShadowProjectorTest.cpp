@@ -10,6 +10,7 @@
 #include "engine/rendering/Projector.h"
 #include "engine/rendering/Shader.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
+#include "frame/FrameHooks.h"
 #include "frame/render/ShadowProjector.h"
 
 using engine::Application;
@@ -108,14 +109,14 @@ TEST_F(ShadowProjectorTest, CastersWithoutASkinnedMeshOnlyBecomeTheTarget) {
 
 TEST_F(ShadowProjectorTest, TrackingFollowsTheTargetAndFitsHalfASecondLater) {
     std::vector<Bounds> fitted;
-    RenderHooks::InstallLightCameraFitter([&](const Bounds& box, engine::Camera& camera) {
+    FrameHooks::Get().render.lightCameraFitter = [&](const Bounds& box, engine::Camera& camera) {
         fitted.push_back(box);
         camera.setOrthographic(true);
         camera.setAspect(2.0f);
         camera.setOrthographicSize(3.0f);
         camera.setNearClipPlane(0.5f);
         camera.setFarClipPlane(40.0f);
-    });
+    };
     Application::Step(1.0f / 60);
     holder->SetActive(false);
 

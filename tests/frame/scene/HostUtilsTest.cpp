@@ -7,6 +7,7 @@
 #include "SceneFixture.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "frame/FrameHooks.h"
 #include "frame/fsm/GamePlayFSM.h"
 #include "frame/scene/HostUtils.h"
 #include "frame/util/NumberCulture.h"
@@ -205,7 +206,7 @@ TEST_F(HostUtilsTest, PointerTestsReadTheUserInterfaceHits) {
     GameObject* shield = GameObject::Create("Shield");
     shield->setTag("IgnoreUI");
     FakeUi ui;
-    SceneHooks::InstallUiBridge(&ui);
+    FrameHooks::Get().scene.ui = &ui;
 
     EXPECT_FALSE(HostUtils::IsPointerOverUIObject());
     EXPECT_FALSE(HostUtils::IsTouchNameedUI("Button"));
@@ -235,7 +236,7 @@ TEST_F(HostUtilsTest, RectangleSizesKeepTheOtherDimension) {
     GameObject* plain = GameObject::Create("Plain");
     FakeUi ui;
     ui.sizes[panel] = {10, 20};
-    SceneHooks::InstallUiBridge(&ui);
+    FrameHooks::Get().scene.ui = &ui;
 
     HostUtils::Set_Width(panel, 30);
     EXPECT_EQ(ui.sizes[panel], engine::Vector2(30, 20));
@@ -285,7 +286,7 @@ TEST_F(HostUtilsTest, JumpToSceneSendsLevelChanged) {
 
 TEST_F(HostUtilsTest, EnteringTheMainSceneStartsTheTitleMusic) {
     std::vector<std::pair<int, bool>> played;
-    SceneHooks::InstallBgmPlayer([&](int number, bool loop) { played.emplace_back(number, loop); });
+    FrameHooks::Get().scene.bgm = [&](int number, bool loop) { played.emplace_back(number, loop); };
     struct Case {
         const char* current;
         const char* next;

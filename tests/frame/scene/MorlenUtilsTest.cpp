@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/animation/Animation.h"
 #include "engine/rendering/Camera.h"
+#include "frame/FrameHooks.h"
 #include "frame/scene/MorlenUtils.h"
 #include "frame/util/Clock.h"
 
@@ -91,10 +92,10 @@ TEST_F(MorlenUtilsTest, CreateSceneObjectFailuresLogAndGiveNull) {
 TEST_F(MorlenUtilsTest, LoadingGoesThroughTheInstalledLoader) {
     engine::Resources::RegisterBlueprint("Effects/Real", [](GameObject&) {});
     std::vector<std::pair<std::string, int>> asked;
-    SceneHooks::InstallLoader([&](const std::string& path, int mode) -> engine::Object* {
+    FrameHooks::Get().scene.loader = [&](const std::string& path, int mode) -> engine::Object* {
         asked.emplace_back(path, mode);
         return engine::Resources::Load("Effects/Real");
-    });
+    };
     EXPECT_NE(Utils::CreateSceneObjectWithName("Any/Path", nullptr, {}), nullptr);
     EXPECT_EQ(asked, (std::vector<std::pair<std::string, int>>{{"Any/Path", 5}}));
 }
@@ -152,7 +153,7 @@ TEST_F(MorlenUtilsTest, CanvasAndWorldPoints) {
     cam->transform().setPosition({0, 0, -10});
 
     FakeUi ui;
-    SceneHooks::InstallUiBridge(&ui);
+    FrameHooks::Get().scene.ui = &ui;
     auto* canvas = GameObject::Create("Canvas")->AddComponent<FakeCanvas>();
 
     // A canvas over the screen: the point is in pixels; the world point lies at the point's depth.
@@ -191,7 +192,7 @@ TEST_F(MorlenUtilsTest, AnimationLengthAndCanvasAttachment) {
     EXPECT_EQ(Utils::GetAnimationLen(GameObject::Create("Still")), 0.0f);
 
     FakeUi ui;
-    SceneHooks::InstallUiBridge(&ui);
+    FrameHooks::Get().scene.ui = &ui;
     GameObject* panel = GameObject::Create("Panel");
     Utils::AttachCavnvas(panel, true, 7);
     auto* canvas = panel->GetComponent<FakeCanvas>();

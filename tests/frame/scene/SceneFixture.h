@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/FrameHooks.h"
 #include "frame/fsm/GamePlayFSM.h"
 #include "frame/scene/HostAnimUtility.h"
 #include "frame/scene/IUiBridge.h"
@@ -71,7 +72,7 @@ inline engine::Component* FakeUi::AddCanvas(engine::GameObject& object) {
 class SceneTest : public ::testing::Test {
   protected:
     void TearDown() override {
-        SceneHooks::ResetAll();
+        FrameHooks::Get().scene = {};
         HostAnimUtility::Status().clear();
         Zt::FSM::GamePlayFSM::Instance().Reset();
     }

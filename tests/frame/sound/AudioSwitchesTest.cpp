@@ -2,6 +2,7 @@
 
 #include "SoundFixture.h"
 #include "engine/Debug.h"
+#include "frame/FrameHooks.h"
 #include "frame/fsm/GamePlayFSM.h"
 #include "frame/sound/AudioPlayer.h"
 #include "frame/sound/BGMusic.h"
@@ -77,8 +78,9 @@ TEST_F(SwitchTest, SceneChangesPickTheFieldMusicAndTitleMusicAfterAMatch) {
     table[163] = {"Login", 1};
     int released = 0;
     bool phaseNone = true;
-    Zt::Sound::SoundHooks::SetFieldRelease([&] { ++released; });
-    Zt::Sound::SoundHooks::SetBGPhase([&] { return phaseNone; }, [&] { phaseNone = true; });
+    FrameHooks::Get().sound.releaseField = [&] { ++released; };
+    FrameHooks::Get().sound.bgPhaseIsNone = [&] { return phaseNone; };
+    FrameHooks::Get().sound.resetBGPhase = [&] { phaseNone = true; };
     struct Case {
         const char* scene;
         const char* clip;

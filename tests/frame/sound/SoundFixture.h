@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
+#include "frame/FrameHooks.h"
 #include "frame/sound/SoundEngine.h"
 #include "frame/sound/SoundHooks.h"
 #include "frame/sound/SoundManager.h"
@@ -29,15 +30,15 @@ class SoundTest : public ::testing::Test {
         clip("Shot", 5);
         clip("Login", 2);
         table = {{3, {"Title", 0.8f}}, {5, {"Wind", 0.5f}}, {7, {"Shot", 1.0f}}, {67, {"Login", 0.9f}}};
-        Zt::Sound::SoundHooks::SetSoundTable([this](int n) -> std::optional<Zt::Sound::SoundRecord> {
+        FrameHooks::Get().sound.soundTable = [this](int n) -> std::optional<Zt::Sound::SoundRecord> {
             auto it = table.find(n);
             if (it == table.end()) return std::nullopt;
             return it->second;
-        });
+        };
         mgr = Zt::Sound::SoundManager::Instance();
     }
     void TearDown() override {
-        Zt::Sound::SoundHooks::Reset();
+        FrameHooks::Get().sound = {};
         for (const auto& p : paths) engine::Resources::Unregister(p);
     }
     void clip(const std::string& name, float length) {
@@ -45,7 +46,7 @@ class SoundTest : public ::testing::Test {
         paths.push_back("Sound/" + name);
     }
     void mute(int state) {
-        Zt::Sound::SoundHooks::SetMuteSource([state] { return state; });
+        FrameHooks::Get().sound.muteState = [state] { return state; };
     }
     static Zt::Sound::SoundEngine* eng() { return Zt::Sound::SoundEngine::Instance(); }
     static engine::AudioSource* ch(int i) { return eng()->source(i); }

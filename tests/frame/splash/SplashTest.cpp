@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/FrameComponentTypes.h"
+#include "frame/FrameHooks.h"
 #include "frame/mvc/Facade.h"
 #include "frame/sound/SoundFixture.h"
 #include "frame/splash/SplashHooks.h"
@@ -25,7 +26,7 @@ class Splash : public soundtest::SoundTest {
   protected:
     void SetUp() override {
         SoundTest::SetUp();
-        auto& h = SplashHooks::Get();
+        auto& h = FrameHooks::Get().splash;
         h.configurationReady = [this] { return ready; };
         h.text = [this](int id) { return id == 1 ? loginText : std::string(); };
         h.loadResource = [](const std::string& path, int flag) -> engine::Object* {
@@ -71,7 +72,7 @@ class Splash : public soundtest::SoundTest {
         engine::Application::Step(0.1f);  // the view's first frame
     }
     void TearDown() override {
-        SplashHooks::Reset();
+        FrameHooks::Get().splash = {};
         for (const char* p :
              {"UnPack/QuitRootPaneNew", "UnPack/Dungeon/KpLoadingRoot", "UnPack/Dungeon/PausePanelKP"})
             engine::Resources::Unregister(p);
@@ -208,7 +209,7 @@ TEST_F(Splash, PanelsAreMadeOnceAndKeptAcrossSceneLoads) {
 
 TEST_F(Splash, DirectBattleEntryHonoursTheGuard) {
     bool taken = false;
-    auto& h = SplashHooks::Get();
+    auto& h = FrameHooks::Get().splash;
     h.guardTaken = [&] {
         bool was = taken;
         taken = true;

@@ -18,6 +18,7 @@ namespace Zt::Loader {
 class ResLoaderMgr : public Singleton<ResLoaderMgr> {
   public:
     static constexpr const char* AB_Ext = ".ab";
+    static constexpr engine::ResetStage resetStage = engine::ResetStage::Config;
 
     using Progress = std::function<void(float)>;
     // (object, name, asset name); the object is null when nothing was found.
@@ -60,8 +61,8 @@ class ResLoaderMgr : public Singleton<ResLoaderMgr> {
     std::string getBasePath(const std::string& file_name) const;
     static bool loadFlag(int mode);
     static std::string getAssetName(const std::string& path);
-    // The default plays title music 3 when going from a scene other than "Splash" to "Game".
-    static void SetSceneJump(SceneJump jump);
+    // After a scene load: ConfigHooks::sceneJump when installed; without it title music 3 plays when going
+    // from a scene other than "Splash" to "Game".
 
     template <class A, class T>
     static void SafeInvoke(const A& act, T&& t) {

@@ -1,6 +1,6 @@
 // What the boot object and the start-up commands call of the subsystems the frame does not link (the
-// configuration tables, the data model, the platform services, the economy). The composition root fills
-// them before the first scene loads; an empty hook does nothing (or answers with its default).
+// configuration tables, the data model, the platform services, the economy): part of FrameHooks, which the
+// host installs before the first scene loads. An empty hook does nothing (or answers with its default).
 #pragma once
 
 #include <functional>
@@ -26,9 +26,6 @@ struct CopyCallbacks {
 };
 
 struct BootHooks {
-    static BootHooks& Get();
-    static void Reset();
-
     // The test-group service.
     std::function<std::string()> contrastTestKey;
     std::function<bool(int)> validateGroupId;

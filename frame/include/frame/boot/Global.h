@@ -33,6 +33,14 @@ class Global : public engine::Component {
     static inline bool isUseNewUI = true;
     static inline int currLevel = 0;
     static inline bool hasStartup = false;
+    // Frames the start may take until "cred" (the tables loaded) before the failure screen shows instead of a
+    // login that never comes; about 30 s at 60 frames per second. Frames while the worker is busy don't
+    // count.
+    static inline int startupFrameLimit = 1800;
+    // The start has ended: "cred" came, or the failure screen is up.
+    static inline bool startEnded = false;
+    // Shows the failure screen of the start once, whichever stage ends in it.
+    static void StartFailed();
 
     // The design-data text of an id in the device's language, as stored (no right-to-left fixing, no fallback
     // for an empty column). An id of 0 or less, or one without a row, logs an error and gives the empty text.
@@ -63,6 +71,7 @@ class Global : public engine::Component {
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
@@ -83,4 +92,7 @@ class Global : public engine::Component {
     engine::Routine ReportGroupWhenSocialReady(int group);
 
     engine::Connections sceneHook_;
+    // The start-up watch: what the start is waiting for, and how long it has waited.
+    std::string startStage_ = "reading the engine configuration";
+    int startFrames_ = 0;
 };

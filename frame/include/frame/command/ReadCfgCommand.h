@@ -16,10 +16,6 @@ class ReadCfgCommand : public ZtCore::SimpleCommand {
     static constexpr const char* FailureResource = "UnPack/RoomIsFullRoot";
 
     void Execute(const ZtCore::Notification& notification) override;
-
-    // Told on the main thread once the worker's load is over: whether it ran on another thread than the
-    // main one, and whether every table loaded (the host prints it).
-    static inline std::function<void(bool onWorker, bool ready)> onTablesLoaded;
 };
 
 }  // namespace Zt::Command

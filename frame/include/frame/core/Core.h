@@ -1,6 +1,6 @@
 // The registry of the framework's services, filled in two phases at start-up. The data core, the resource
-// loader, the sound manager and the hardware probe belong to other subsystems: the composition root
-// registers their factories before Initialize runs.
+// loader, the sound manager and the hardware probe belong to other subsystems: their factories are part of
+// FrameHooks, which the host installs before Initialize runs.
 #pragma once
 
 #include <functional>
@@ -56,12 +56,14 @@ class Core {
     static void Initialize(const EngineCfgPtr& cfg);
 
     // Factories of the services owned elsewhere; an unset factory leaves its field empty.
-    static void SetDataCoreFactory(std::function<IDataCore*(const EngineCfgPtr&)> f);
-    static void SetResLoaderFactory(std::function<Zt::Loader::ResLoaderMgr*()> f);
-    static void SetSoundFactory(std::function<Zt::Sound::SoundManager*()> f);
-    static void SetHardwareFactory(std::function<std::shared_ptr<DetectHardware>()> f);
+    struct Factories {
+        std::function<IDataCore*(const EngineCfgPtr&)> dataCore;
+        std::function<Zt::Loader::ResLoaderMgr*()> resLoader;
+        std::function<Zt::Sound::SoundManager*()> sound;
+        std::function<std::shared_ptr<DetectHardware>()> hardware;
+    };
 
-    // Back to phase 0 with every field and factory cleared (tests and host restarts).
+    // Back to phase 0 with every field cleared (the engine's reset).
     static void Reset();
 };
 

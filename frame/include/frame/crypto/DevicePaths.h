@@ -1,15 +1,15 @@
-// Where the frame's per-install files lie. The device information service of the platform layer sets the
-// hook; until then a file name is joined to the engine's persistent data folder.
+// Where the per-install files lie: the device's persistent root folder, the one source of it for every layer.
+// The host's FrameHooks::persistRoot gives it (the platform's device information); until then it is the
+// engine's persistent data folder.
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace frame::crypto {
 
 struct DevicePaths {
+    static std::string PersistRoot();
     // Takes a file name ("salt.bin", "id.bin") and gives its full path; touches no file.
-    static inline std::function<std::string(const std::string&)> persisitFullPath;
     static std::string PersisitFullPath(const std::string& fileName);
 };
 

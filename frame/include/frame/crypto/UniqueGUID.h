@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "frame/Singleton.h"
 #include "frame/util/BackedFile.h"
 
 class UniqueGUID {
@@ -12,7 +13,7 @@ class UniqueGUID {
     static constexpr int UNIQUELENGTH = 32;
 
     static UniqueGUID& getInstance();
-    // Forget the instance and its cached identity (tests).
+    // Forget the instance and its cached identity (the engine's reset; tests that restart).
     static void ResetForTest();
 
     // 32 lower-case hexadecimal digits.
@@ -26,6 +27,7 @@ class UniqueGUID {
     const std::string& path() const { return UNIQUE_PATH; }
 
   private:
+    friend class ::Singleton<UniqueGUID>;
     UniqueGUID();
     std::string UNIQUE_PATH;
     std::string _unique;

@@ -1,5 +1,5 @@
 // Creates the mediator of its scene view at creation and removes it at destruction. The mediator classes
-// belong to the screens; each registers its factory under its MediatorEnum value.
+// belong to the screens: their factories, by MediatorEnum value, are part of FrameHooks.
 #pragma once
 
 #include <functional>
@@ -24,8 +24,9 @@ class MediatorPlug : public Entity {
   public:
     using Factory =
         std::function<std::shared_ptr<ZtCore::Mediator>(const std::string& name, engine::GameObject* view)>;
-    // The mediator class of each value; a value whose entry is empty registers nothing.
-    static std::map<MediatorEnum, Factory>& preDefined();
+    // The factory of a value: the installed one (FrameHooks::Get().mediators), the anonymous mediator for
+    // Anonymous; empty when none, and such a plug registers nothing.
+    static Factory FactoryOf(MediatorEnum kind);
 
     MediatorEnum mediatorEnum = MediatorEnum::Anonymous;
 

@@ -1,7 +1,7 @@
 // What the render components need of the shooting engine and the input module: fitting a light camera to a
-// box, the resource path of an equipment asset, and the development key that starts a scan. Each module
-// installs its part at start-up; the defaults fit the camera here, use the asset name as its path, and see
-// no key held.
+// box, the resource path of an equipment asset, and the development key that starts a scan, as part of
+// FrameHooks. Empty hooks fall back to the defaults: the camera fitted here, the asset name as its path, no
+// key held.
 #pragma once
 
 #include <functional>
@@ -18,11 +18,11 @@ using LightCameraFitter = std::function<void(const engine::Bounds& box, engine::
 using EquipPathBuilder = std::function<std::string(EquipType kind, const std::string& assetName)>;
 using KeyHeld = std::function<bool()>;
 
-// An empty function puts the default back.
-void InstallLightCameraFitter(LightCameraFitter fitter);
-void InstallEquipPathBuilder(EquipPathBuilder builder);
-void InstallScanKey(KeyHeld held);
-void ResetAll();
+struct Services {
+    LightCameraFitter lightCameraFitter;
+    EquipPathBuilder equipPath;
+    KeyHeld scanKey;
+};
 
 void SetLightCamera(const engine::Bounds& box, engine::Camera& camera);
 std::string EquipAssetPath(EquipType kind, const std::string& assetName);

@@ -1,7 +1,7 @@
 // What the scene helpers and the render components need of other modules: the resource loader, the
-// background music and the user interface. The defaults load straight from the engine's resource registry,
-// play music through the frame's sound manager and see the engine's user interface; the start-up code puts
-// the resource loader in, tests may put fakes in.
+// background music and the user interface, as part of FrameHooks. Empty hooks fall back to the defaults:
+// loads straight from the engine's resource registry, music through the frame's sound manager and the
+// engine's user interface; the host puts the resource loader in, tests may put fakes in.
 #pragma once
 
 #include <functional>
@@ -18,13 +18,13 @@ using AsyncLoader =
     std::function<void(const std::string& path, int cacheMode, std::function<void(engine::Object*)> done)>;
 using BgmPlayer = std::function<void(int soundNumber, bool loop)>;
 
-// An empty function puts the default back.
-void InstallLoader(Loader loader);
-void InstallAsyncLoader(AsyncLoader loader);
-void InstallBgmPlayer(BgmPlayer player);
-// Null puts the no-UI bridge back. The bridge is not owned.
-void InstallUiBridge(IUiBridge* bridge);
-void ResetAll();
+struct Services {
+    Loader loader;
+    AsyncLoader asyncLoader;
+    BgmPlayer bgm;
+    // Not owned; null sees the engine's user interface.
+    IUiBridge* ui = nullptr;
+};
 
 engine::Object* Load(const std::string& path, int cacheMode = Zt::Loader::NoCacheBlueprint);
 // `done` runs in a later frame with the loaded object, or null.

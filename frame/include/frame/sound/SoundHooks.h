@@ -1,6 +1,6 @@
 // What the sound service needs from subsystems the frame does not link: the sound table of the
 // configuration, the player's sound switch and mute state, and the field loader. The start-up code fills
-// them; the defaults keep a switch in memory and know no sounds.
+// them in FrameHooks; without them a switch is kept in memory and no sound is known.
 #pragma once
 
 #include <functional>
@@ -18,29 +18,26 @@ struct SoundRecord {
 struct SoundHooks {
     // Sound number to its row; nothing for a number the table lacks.
     using SoundTable = std::function<std::optional<SoundRecord>(int number)>;
-    static void SetSoundTable(SoundTable table);
-    static std::optional<SoundRecord> FindSound(int number);
-
+    SoundTable soundTable;
     // The stored sound-on switch (the global configuration of the save manager).
-    static void SetSoundSwitch(std::function<bool()> get, std::function<void(bool)> set);
+    std::function<bool()> isSoundOn;
+    std::function<void(bool)> setSoundOn;
+    // The match proxy's mute type; without it derived from the switch: ALL when off, None when on.
+    std::function<int()> muteState;
+    // The match proxy's phase of the background music: true while it is None.
+    std::function<bool()> bgPhaseIsNone;
+    std::function<void()> resetBGPhase;
+    // Drops the static-object manager's loaded field.
+    std::function<void()> releaseField;
+
+    // What the sound service asks, through the installed hooks (FrameHooks::Get().sound).
+    static std::optional<SoundRecord> FindSound(int number);
     static bool IsSoundOn();
     static void SetSoundOn(bool on);
-
-    // The match proxy's mute type; by default derived from the switch: ALL when off, None when on.
-    static void SetMuteSource(std::function<int()> mute);
     static int MuteState();
-
-    // The match proxy's phase of the background music: true while it is None.
-    static void SetBGPhase(std::function<bool()> isNone, std::function<void()> resetToNone);
     static bool BGPhaseIsNone();
     static void ResetBGPhase();
-
-    // Drops the static-object manager's loaded field.
-    static void SetFieldRelease(std::function<void()> release);
     static void ReleaseField();
-
-    // Back to the defaults (tests).
-    static void Reset();
 };
 
 }  // namespace Zt::Sound

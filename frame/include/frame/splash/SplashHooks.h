@@ -1,6 +1,7 @@
 // What the splash screen needs of the subsystems above the frame (the data core and its text table, the
 // resource loader, the player state, the save manager, the test groups, the purchase manager, the analytics
-// reports). The host fills these at start-up; the defaults do nothing and report nothing ready.
+// reports): part of FrameHooks, which the host installs at start-up. Empty hooks do nothing and report
+// nothing ready.
 #pragma once
 
 #include <functional>
@@ -46,9 +47,5 @@ struct Services {
     std::function<void(int stageId)> createBattleParameters;
     std::function<void(int stageId, int gameType)> loadBattleField;
 };
-
-Services& Get();
-// Back to the defaults (tests).
-void Reset();
 
 }  // namespace SplashHooks

@@ -1,0 +1,128 @@
+#include "economy/AdGates.h"
+
+#include <cmath>
+
+#include "data/DataService.h"
+#include "data/Player.h"
+#include "data/SaveManager.h"
+#include "engine/ComponentTypes.h"
+#include "engine/GameObject.h"
+#include "engine/Messenger.h"
+#include "frame/util/TarnixUtils.h"
+#include "screens/UIManager.h"
+
+namespace morlen {
+
+namespace {
+GlobalConfig& Global() {
+    return SaveManager::Instance()->globalConfig;
+}
+void Write() {
+    SaveManager::Instance()->SaveGloableCfg();
+}
+bool SameDay(const std::string& day) {
+    return day.empty() || day == KPAdManager::TodayText();
+}
+}  // namespace
+
+std::string KPAdManager::TodayText() {
+    std::time_t t = screens::UIManager::now ? screens::UIManager::now() : std::time(nullptr);
+    std::tm day{};
+    localtime_r(&t, &day);
+    char text[32];
+    std::strftime(text, sizeof text, "%m/%d/%Y 00:00:00", &day);
+    return text;
+}
+
+int32_t KPAdManager::MaxLevel() {
+    return SaveManager::Instance()->playerConfig.maxLevel;
+}
+
+bool KPAdManager::IsToday() const {
+    return SameDay(Global().todayTime);
+}
+
+bool KPAdManager::CanPlayTodayGoldAD() {
+    if (!CanPlayDailyGoldAD()) return false;
+    if (IsToday()) return Global().todayCount <= dayGetGoldADCount - 1;
+    Global().todayCount = 0;
+    Write();
+    return true;
+}
+
+bool KPAdManager::CanPlayUpgradeAD() {
+    if (!CanPlayLevelUpAD()) return false;
+    if (SameDay(Global().todayUpgradeTime)) return Global().todayUpgardeAdCount <= dayGetLevelUpADCount - 1;
+    Global().todayUpgardeAdCount = 0;
+    Write();
+    return true;
+}
+
+void KPAdManager::CountDailyGoldAd() {
+    // A day that has turned since the gate was asked starts at 0 here too.
+    if (!IsToday()) Global().todayCount = 0;
+    Global().todayTime = TodayText();
+    ++Global().todayCount;
+    Write();
+}
+
+void KPAdManager::CountUpgradeAd() {
+    if (!SameDay(Global().todayUpgradeTime)) Global().todayUpgardeAdCount = 0;
+    Global().todayUpgradeTime = TodayText();
+    ++Global().todayUpgardeAdCount;
+    Write();
+}
+
+int32_t KPAdManager::GetDailyGold(int32_t number) const {
+    if (number < 0 || number >= static_cast<int32_t>(dayGetGoldADRates.size())) return 0;
+    const auto& stages = tarnix::Player::instance().predata().stagedatas();
+    auto it = stages.find(MaxLevel());
+    if (it == stages.end()) return 0;
+    float gold = dayGetGoldADRates[static_cast<std::size_t>(number)] * it->second.rewardresiduehp();
+    return static_cast<int32_t>(std::ceil(gold));
+}
+
+bool KPAdManager::IsIapOver() const {
+    const GlobalConfig& g = Global();
+    return g.iapItem1 && g.iapItem2 && g.iapItem3;
+}
+
+}  // namespace morlen
+
+bool AdController::CanPlayInterstitial() {
+    std::int64_t t = now ? now() : tarnix::Utils::timestamp();
+    return t - lastAdPlayTime > TimeInterval;
+}
+
+void AdController::RefreshLastPlayTime() {
+    lastAdPlayTime = now ? now() : tarnix::Utils::timestamp();
+}
+
+void AdController::Awake() {
+    listener_ = engine::Messenger::Listen(RefreshChannel, [] { RefreshLastPlayTime(); });
+    engine::Messenger::MarkAsPermanent(RefreshChannel);
+}
+
+void AdController::Start() {
+    engine::Messenger::Broadcast(RefreshChannel);
+}
+
+void AdLoadUICtrl::OnLoading() {
+    loading_ = true;
+    if (goAdPoint) goAdPoint->SetActive(false);
+    if (goLoadPoint) goLoadPoint->SetActive(true);
+}
+
+void AdLoadUICtrl::OnCancelLoad() {
+    loading_ = false;
+    if (goAdPoint) goAdPoint->SetActive(true);
+    if (goLoadPoint) goLoadPoint->SetActive(false);
+}
+
+ENGINE_COMPONENT_TYPES(AdGates) {
+    engine::ComponentTypes::Define<AdController>("AdController").Base<engine::Component>();
+    engine::ComponentTypes::Define<AdLoadUICtrl>("AdLoadUICtrl")
+        .Base<engine::Component>()
+        .Field("goAdPoint", &AdLoadUICtrl::goAdPoint)
+        .Field("goLoadPoint", &AdLoadUICtrl::goLoadPoint);
+}

@@ -1,0 +1,521 @@
+// Targets built from the sample tables and the blueprint files of content/: the round build of a level, the
+// activation rules, hits with dodge and critical, area kills, the oil-drum blast, the countdown and the
+// special targets.
+#include <google/protobuf/text_format.h>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/Application.h"
+#include "engine/Blueprints.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "targets/AnimationPlayer.h"
+#include "targets/TargetComponentTypes.h"
+#include "targets/TargetManager.h"
+
+using Zt::Protobuf::ProTargetDataCfg;
+using Zt::Protobuf::ProTargetGroupCfg;
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::optional<std::string> Text(const nlohmann::json& j, const char* key) {
+    if (!j.contains(key)) return std::nullopt;
+    return j[key].get<std::string>();
+}
+
+// The sample tables and blueprints, and a manager over them.
+class Range : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        targets::LinkComponentTypes();
+        engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
+        engine::Physics::setAutoSyncTransforms(true);
+        const std::string dir = std::string(SKARNWELL_CONTENT_DIR) + "/config/";
+        for (const auto& j : nlohmann::json::parse(ReadFile(dir + "TargetData.json"))) {
+            ProTargetDataCfg r;
+            r.ID = j.value("ID", 0);
+            r.ResourceName = Text(j, "ResourceName");
+            r.Life = j.value("Life", 0);
+            r.PosX = j.value("PosX", 0.0f), r.PosY = j.value("PosY", 0.0f), r.PosZ = j.value("PosZ", 0.0f);
+            r.CtrlAniFileName = Text(j, "CtrlAniFileName");
+            r.Attrib = j.value("Attrib", 0);
+            r.CtrlAniStartDelay = j.value("CtrlAniStartDelay", 0.0f);
+            r.Child = Text(j, "Child"), r.cNode = Text(j, "cNode");
+            r.Material = j.value("Material", 0);
+            r.Hit = Text(j, "Hit"), r.Death = Text(j, "Death");
+            r.CtrlAniSpeed = j.value("CtrlAniSpeed", 0.0f), r.Scale = j.value("Scale", 1.0f);
+            r.DieRule = j.value("DieRule", 0), r.ReID = j.value("ReID", 0);
+            records[r.ID] = r;
+        }
+        for (const auto& j : nlohmann::json::parse(ReadFile(dir + "TargetGroup.json"))) {
+            ProTargetGroupCfg g;
+            g.ID = j["ID"], g.GroupID = j["GroupID"], g.TargetID = j["TargetID"];
+            groups.push_back(g);
+        }
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(
+            ReadFile(std::string(SKARNWELL_CONTENT_DIR) + "/design/levels.txtpb"), &design));
+        root = engine::GameObject::Create("TargetGroup");
+        TargetManager::SetInstance(&mgr);
+        mgr = TargetManager(Sources());
+        TargetObject::roll = [this] {
+            if (rolls.empty()) return 50.0f;
+            float r = rolls.front();
+            rolls.pop_front();
+            return r;
+        };
+    }
+    void TearDown() override {
+        TargetObject::roll = nullptr;
+        TargetManager::SetInstance(nullptr);
+        engine::Physics::setAutoSyncTransforms(false);
+        engine::Application::Reset();
+    }
+
+    TargetSources Sources() {
+        TargetSources s;
+        s.record = [this](int id) -> const ProTargetDataCfg* {
+            auto it = records.find(id);
+            return it == records.end() ? nullptr : &it->second;
+        };
+        s.groupRows = [this](int group) {
+            std::vector<ProTargetGroupCfg> out;
+            for (auto& g : groups)
+                if (g.GroupID == group) out.push_back(g);
+            return out;
+        };
+        s.roundMap = [this](int level) {
+            std::map<int, int> out;
+            for (const auto& [id, r] : design.levels().at(level).roundtargetids()) out[id] = r;
+            return out;
+        };
+        s.monster = [this](int id) -> const tarnix::data::MonsterData* {
+            auto it = monsters.find(id);
+            return it == monsters.end() ? nullptr : &it->second;
+        };
+        s.monsterHp = [this](tarnix::data::MonsterType, int) { return stageHp; };
+        s.scoreGroup = [this](int) { return &scoreList; };
+        s.targetRoot = [this] { return &root->transform(); };
+        s.curRound = [] { return 1; };
+        s.choosenFieldID = [this] { return field; };
+        s.isGetKey = [this](int) { return gotKey; };
+        s.levelKey = [](int) { return 1105; };
+        s.isOpenBackPack = [this] { return backPack; };
+        s.keyTargetIds = {1105};
+        return s;
+    }
+
+    std::shared_ptr<TargetObject> Make(int id, int round = 1) {
+        return mgr.LoadTree(nullptr, records.at(id), nullptr, round, "");
+    }
+    static std::vector<int> Ids(const TargetManager::TargetList& list) {
+        std::vector<int> out;
+        for (auto& t : list) out.push_back(t->m_targetData.ID);
+        return out;
+    }
+    static bool Has(const TargetManager::TargetList& list, int id) {
+        for (auto& t : list)
+            if (t->m_targetData.ID == id) return true;
+        return false;
+    }
+    // A shot of `damage` at one target, scored on its first collider.
+    static std::pair<std::shared_ptr<ShootData>, std::shared_ptr<ShootResult>> Shot(int damage, float crit,
+                                                                                    int score = 2) {
+        auto d = ShootData::GetData({}, {}, {}, {}, 0, EnvMaterials::None, HitObjectType::None, 1);
+        d->hitDamage = d->baseDamage = damage;
+        d->hitCrit = crit;
+        auto r = ShootResult::GetData(0, {}, {}, 0, 0, score, nullptr, damage, false);
+        d->listResults.push_back(r);
+        return {d, r};
+    }
+
+    std::map<int, ProTargetDataCfg> records;
+    std::vector<ProTargetGroupCfg> groups;
+    tarnix::data::GamePredata design;
+    std::map<int, tarnix::data::MonsterData> monsters;
+    std::vector<int> scoreList{10, 9, 8};
+    int stageHp = 0;
+    int field = 1;
+    bool gotKey = false, backPack = true;
+    std::deque<float> rolls;
+    engine::GameObject* root = nullptr;
+    TargetManager mgr;
+};
+
+TEST_F(Range, SampleLevelBuildsItsRoundsMarksAndRoundRecord) {
+    mgr.load(1, "70@12@0", nullptr, 0);
+    ASSERT_EQ(mgr.mRoundGroup.size(), 1u);
+    EXPECT_EQ(mgr.mRoundGroup[0].ID, 1);
+    EXPECT_EQ(mgr.mRoundGroup[0].GroupID, 1);
+    EXPECT_EQ(*mgr.mRoundGroup[0].TargetGroupID, "1");
+    EXPECT_EQ(mgr.mRoundGroup[0].WindRate, 0);
+
+    // Marks every 20 units from 30 up to the head, one on each side, placed by the markable's x.
+    EXPECT_EQ(Ids(mgr.GetRoundTargets(-1)), (std::vector<int>{30, -30, 50, -50, 70, -70}));
+    for (auto& m : mgr.GetRoundTargets(-1)) {
+        EXPECT_TRUE(m->isDistanceMark);
+        EXPECT_FLOAT_EQ(std::fabs(m->gameObject->transform().localPosition().x), 12);
+        EXPECT_EQ(m->gameObject->transform().localPosition().x < 0, m->m_targetData.ID < 0);
+    }
+    EXPECT_EQ(Ids(mgr.GetRoundTargets(1)), (std::vector<int>{1101, 1102}));
+    EXPECT_TRUE(Has(mgr.GetRoundTargets(2), 1111));
+    EXPECT_TRUE(Has(mgr.GetRoundTargets(2), 1112)) << "the swing's child shares its round";
+    EXPECT_TRUE(Has(mgr.GetRoundTargets(3), 1105));
+    EXPECT_TRUE(Has(mgr.GetRoundTargets(3), 1106));
+    EXPECT_TRUE(Has(mgr.GetRoundTargets(0), 1001)) << "a record the round map lacks goes to round 0";
+    for (int r = 1; r <= 4; ++r) EXPECT_FALSE(mgr.GetRoundTargets(r).empty()) << r;
+    EXPECT_FLOAT_EQ(mgr.Max_Target_Z, 70);
+    EXPECT_FLOAT_EQ(TargetManager::Max_Tractor_Z, 90);
+    EXPECT_GT(mgr.Min_Target_Z, 0);
+    TargetObject* child = nullptr;
+    for (auto& t : mgr.GetRoundTargets(2))
+        if (t->m_targetData.ID == 1112) child = t.get();
+    ASSERT_TRUE(child && child->FatherObj);
+    EXPECT_EQ(child->FatherObj->m_targetData.ID, 1111);
+}
+
+TEST_F(Range, MarkHeadsBelowThirtyLoadNoMark) {
+    for (const char* markable : {"20@12", "", "harbor"}) {
+        TargetManager m(Sources());
+        m.LoadMarkTargets(markable);
+        EXPECT_TRUE(m.GetRoundTargets(-1).empty()) << markable;
+    }
+}
+
+TEST_F(Range, KeyTargetSkips) {
+    struct Case {
+        bool backPack;
+        int field;
+        bool gotKey;
+        bool loaded;
+    } cases[] = {
+        {false, 2, false, false},                         // without the backpack the key target never loads
+        {true, 1, true, false},                           // a key field whose key is already won
+        {true, 1, false, true},   {true, 2, true, true},  // not a key field
+        {true, 17, true, false},  {true, -1, true, true},
+    };
+    for (const auto& c : cases) {
+        backPack = c.backPack, field = c.field, gotKey = c.gotKey;
+        TargetManager m(Sources());
+        m.load(1, "", nullptr, 0);
+        EXPECT_EQ(Has(m.GetRoundTargets(3), 1105), c.loaded)
+            << c.backPack << " " << c.field << " " << c.gotKey;
+    }
+}
+
+TEST_F(Range, ActivateFollowsAttribAndDieRule) {
+    struct Case {
+        int attrib;
+        bool deadBefore;
+        bool firstTime;
+        bool deadAfter;
+        bool shown;
+    } cases[] = {
+        {1, false, true, true, false}, {0, true, false, false, true},  {8, true, false, false, true},
+        {9, true, false, false, true}, {2, false, false, false, true}, {2, true, false, true, false},
+        {4, true, false, true, false}, {8, false, true, false, true},
+    };
+    for (const auto& c : cases) {
+        records[1101].Attrib = c.attrib;
+        auto t = Make(1101);
+        if (!c.firstTime) t->Activate();
+        t->IsDead = c.deadBefore;
+        if (c.deadBefore) t->m_life = 0;
+        t->Activate();
+        EXPECT_EQ(t->IsDead, c.deadAfter) << c.attrib << " " << c.deadBefore;
+        EXPECT_EQ(t->shown(), c.shown) << c.attrib << " " << c.deadBefore;
+        if ((c.attrib & 8) && c.deadBefore) {
+            EXPECT_EQ(t->m_life, records[1101].Life);
+        }
+    }
+}
+
+TEST_F(Range, DeadTargetsHandOnToTheirSuccessors) {
+    // Rule 2: the waiting successor comes in at its own place.
+    records[1101].DieRule = 2;
+    records[1101].ReID = 1102;
+    mgr.smartLoadTree(nullptr, records[1101], nullptr, 1, "");
+    mgr.postProcessIfLoadFinished("", nullptr);
+    auto& round = mgr.GetRoundTargets(1);
+    ASSERT_EQ(Ids(round), (std::vector<int>{1101, 1102}));
+    TargetObject* first = round[0].get();
+    TargetObject* next = round[1].get();
+    EXPECT_EQ(first->nextTarObj, next);
+    EXPECT_FLOAT_EQ(next->gameObject->transform().position().y, -50);
+    first->IsDead = true;
+    first->Activate();
+    EXPECT_EQ(next->prevTarObj, nullptr);
+    EXPECT_TRUE(next->shown());
+    EXPECT_FLOAT_EQ(next->gameObject->transform().localPosition().z, records[1102].PosZ);
+
+    // Rule 4: the dead target is replaced by a new target of its ReID in the round it died.
+    auto d = Make(1113, 4);
+    d->IsDead = true;
+    d->mShootRound = 4;
+    d->Activate();
+    EXPECT_EQ(Ids(mgr.GetRoundTargets(4)), (std::vector<int>{1101}));
+}
+
+TEST_F(Range, RoundClearedUnlessAPendingTargetOrAReborn) {
+    auto plate = Make(1101, 5);
+    EXPECT_FALSE(mgr.checkRoundTarget(5));
+    plate->IsDead = true;
+    EXPECT_TRUE(mgr.checkRoundTarget(5));
+    plate->m_targetData.DieRule = 4;
+    plate->m_targetData.ReID = 0;
+    EXPECT_TRUE(mgr.checkRoundTarget(5));
+    plate->m_targetData.ReID = 5;
+    EXPECT_FALSE(mgr.checkRoundTarget(5));
+    Make(1106, 6);  // an obstacle never keeps a round open
+    EXPECT_TRUE(mgr.checkRoundTarget(6));
+    EXPECT_TRUE(mgr.checkRoundTarget(99));
+    EXPECT_TRUE(mgr.CheckAllMonsterAndBullets(99));
+    EXPECT_FALSE(mgr.isInteractive(99));
+}
+
+TEST_F(Range, ResetRoundTargetsMovesSurvivorsForward) {
+    auto a = Make(1101, 0), b = Make(1102, 0), c = Make(1104, 1), own = Make(1114, 2);
+    b->IsDead = true;
+    mgr.ResetRoundTargets(2);
+    EXPECT_EQ(Ids(mgr.GetRoundTargets(0)), (std::vector<int>{1102}));
+    EXPECT_TRUE(mgr.GetRoundTargets(1).empty());
+    EXPECT_EQ(Ids(mgr.GetRoundTargets(2)), (std::vector<int>{1114, 1101, 1104}));
+    engine::LogCapture log;
+    mgr.ResetRoundTargets(9);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+}
+
+TEST_F(Range, RandomChoiceShowsOneAtATime) {
+    for (int id : {1101, 1102, 1104}) records[id].Attrib = 64 | 2;
+    std::vector<TargetObject*> list;
+    for (int id : {1101, 1102, 1104}) Make(id, 1);
+    mgr.sortRandomTargets();
+    for (auto& t : mgr.roundRandomTargets[1]) list.push_back(t.get());
+    for (int expected : {1, 2, 0, 1}) {
+        mgr.showRoundTarget(1);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(list[static_cast<std::size_t>(i)]->IsWait, i != expected) << i;
+    }
+}
+
+TEST_F(Range, DodgeAndOneCriticalOverThreeTargetsOfOneShot) {
+    monsters[2001].set_monstertype(tarnix::data::Enemy);
+    monsters[2001].set_dodgepercent(30);
+    stageHp = 60;
+    auto a = Make(2001), b = Make(2001), c = Make(2001);
+    auto [data, result] = Shot(5, 50);
+    rolls = {99, 10, 99, 99, 5};  // a: no dodge, critical; b: neither; c: dodged
+    a->MultiOnCollider(*data, *result, 0);
+    EXPECT_EQ(a->Life(), 50);
+    EXPECT_TRUE(data->isCrit);
+    EXPECT_EQ(data->hitDamage, 5) << "the doubled value stays with the first target";
+    b->MultiOnCollider(*data, *result, 1);
+    EXPECT_EQ(b->Life(), 55);
+    c->MultiOnCollider(*data, *result, 2);
+    EXPECT_EQ(c->Life(), 60);
+    EXPECT_TRUE(result->isDodge && data->isDodge);
+
+    // The head area costs half as much again, rounded up.
+    auto [d2, r2] = Shot(5, 0, 1);
+    rolls = {99, 99};
+    b->MultiOnCollider(*d2, *r2, 0);
+    EXPECT_EQ(b->Life(), 47);
+    EXPECT_EQ(r2->hitDamage, 8);
+}
+
+TEST_F(Range, MonsterLifeNeverStartsAboveItsMaximum) {
+    monsters[2001].set_monstertype(tarnix::data::Enemy);
+    for (auto [stage, rec, expected] : {std::tuple{40, 60, 60}, {80, 60, 80}, {0, 60, 60}}) {
+        stageHp = stage;
+        records[2001].Life = rec;
+        auto m = Make(2001);
+        EXPECT_EQ(m->MaxLife, expected);
+        EXPECT_EQ(m->Life(), expected);
+        m->AddLife(25);
+        EXPECT_EQ(m->Life(), expected);
+        m->AddLife(-100);
+        EXPECT_EQ(m->Life(), 0);
+    }
+}
+
+TEST_F(Range, HitsOnTargetsThatCannotBeHurtOrCannotDie) {
+    auto immortal = Make(1101);
+    immortal->viewAttribute = 1;
+    auto [d, r] = Shot(1, 0);
+    immortal->MultiOnCollider(*d, *r, 0);
+    EXPECT_EQ(immortal->Life(), 1) << "neither bit 2 nor 4: the hit only plays";
+    auto obstacle = Make(1106);
+    for (int i = 0; i < 4; ++i) obstacle->MultiOnCollider(*d, *r, 0);
+    EXPECT_FALSE(obstacle->IsDead);
+    EXPECT_EQ(obstacle->Life(), 1);
+    auto plate = Make(1101);
+    auto [d3, r3] = Shot(1, 0, -1);
+    plate->MultiOnCollider(*d3, *r3, 0);
+    EXPECT_EQ(plate->Life(), 1) << "a result scored -1 is ignored";
+}
+
+TEST_F(Range, AreaKillsByRadiusAndPolygon) {
+    auto bomb = Make(1106);  // has a controller: the synthetic hits need one on the victims only
+    std::vector<std::shared_ptr<TargetObject>> around;
+    for (float x : {5.0f, 4.9f, -3.0f}) {
+        auto t = Make(1107);
+        t->Activate();
+        t->gameObject->transform().setPosition({x, 0, 0});
+        around.push_back(t);
+    }
+    bomb->gameObject->transform().setPosition({0, 0, 0});
+    bomb->KilledWithRadius(1, 3, 5);
+    EXPECT_FALSE(around[0]->IsDead) << "exactly at the radius is spared";
+    EXPECT_TRUE(around[1]->IsDead);
+    EXPECT_TRUE(around[2]->IsDead);
+    around[0]->IsDead = false;
+    around[0]->m_life = 1;
+    around[0]->gameObject->transform().setPosition({5, 0, 5});
+    bomb->KilledWithRectangle(1, 1, {{4, 0, 4}, {6, 0, 4}, {6, 0, 6}, {4, 0, 6}});
+    EXPECT_TRUE(around[0]->IsDead);
+    auto far = Make(1107);
+    far->gameObject->transform().setPosition({50, 0, 50});
+    bomb->KilledWithRadius(1, 1, 0);
+    EXPECT_TRUE(far->IsDead) << "radius 0 takes every other target of the round";
+}
+
+TEST_F(Range, OilDrumBlastReachesOpenVictimsAndSparesThoseBehindAWall) {
+    auto drum = Make(1107);
+    auto open = Make(1101), shielded = Make(1102);
+    for (auto* t : {drum.get(), open.get(), shielded.get()}) t->Activate();
+    drum->gameObject->transform().setPosition({0, 0, 20});
+    open->gameObject->transform().setPosition({-6, 0, 20});  // open sky behind it
+    shielded->gameObject->transform().setPosition({6, 0, 20});
+    open->ActivateCollider(true);
+    shielded->ActivateCollider(true);
+    auto* wall = engine::GameObject::Create("wall");
+    wall->transform().setPosition({3, 0.5f, 20});
+    wall->AddComponent<engine::BoxCollider>()->setSize({0.5f, 10, 10});
+    auto [d, r] = Shot(1, 0);
+    drum->MultiOnCollider(*d, *r, 0);
+    ASSERT_TRUE(drum->IsDead);
+    EXPECT_TRUE(open->IsDead);
+    EXPECT_FALSE(shielded->IsDead);
+}
+
+TEST_F(Range, SpreadBlastWorksOnACopyOfTheRound) {
+    auto origin = Make(1107);
+    auto blocker = Make(1101);
+    blocker->IsBlockExplod = true;
+    Make(1102);
+    std::vector<int> before = Ids(mgr.GetRoundTargets(1));
+    origin->CheckSpreadTarget(origin->ID(), 1);
+    EXPECT_EQ(Ids(mgr.GetRoundTargets(1)), before);
+}
+
+TEST_F(Range, DestroyTimerAndCountdown) {
+    auto moving = Make(1115);
+    auto* ctrl = moving->gameObject->AddComponent<tarnix::TargetController>();
+    ctrl->autoDestoryOnAnimEnd = true;
+    int expired = 0;
+    ctrl->OnAutoDestory = [&] { ++expired; };
+    moving->ChangeAnimationSpeed(2);
+    moving->Activate();
+    // slide_lr lasts 3 s at speed 1 x ratio 2, no start delay.
+    EXPECT_FLOAT_EQ(moving->originalDestroyTime, 1.5f);
+    EXPECT_TRUE(ctrl->destoryTimerEnable);
+    ctrl->StepCountdown(1.6f);
+    EXPECT_TRUE(moving->IsDead);
+    EXPECT_EQ(expired, 1);
+
+    struct Case {
+        float ratio, pre, delay, left, expected;
+    } speed[] = {{2, 1, 0, 3, 2.5f}, {2, 1, 0, 0.5f, 0.25f}, {0.5f, 2, 1, 4, 5}};
+    for (const auto& c : speed) {
+        tarnix::TargetController t;
+        t._destoryCD = c.left;
+        t.OnSpeedChanged(c.ratio, c.pre, c.delay);
+        EXPECT_FLOAT_EQ(t._destoryCD, c.expected);
+    }
+    tarnix::TargetController zero;
+    std::vector<int> order;
+    zero.OnAutoDestory = [&] { order.push_back(2); };
+    zero.DestoryDelay(0, [&] { order.push_back(1); });
+    zero.StepCountdown(0.02f);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(zero.destoryTimerEnable);
+    EXPECT_EQ(zero._destoryCD, FLT_MAX);
+    // A target shot before its timer ran out is not reported as expired.
+    auto shot = Make(1115);
+    auto* c2 = shot->gameObject->AddComponent<tarnix::TargetController>();
+    c2->autoDestoryOnAnimEnd = true;
+    int reported = 0;
+    c2->OnAutoDestory = [&] { ++reported; };
+    shot->Activate();
+    shot->IsDead = true;
+    c2->StepCountdown(10);
+    EXPECT_EQ(reported, 0);
+}
+
+TEST_F(Range, ControllerScoresAndTypeCatalogue) {
+    tarnix::TargetController c;
+    auto* g = engine::GameObject::Create("c");
+    auto* box = g->AddComponent<engine::BoxCollider>();
+    c.AddEntity(box, 7);
+    c.AddEntity(box, 3);
+    EXPECT_EQ(c.GetScore(box), 7);
+    EXPECT_EQ(c.GetScore(nullptr), 0);
+    EXPECT_EQ(TargetTypeManager::Count(), 171);
+    EXPECT_EQ(TargetTypeManager::KindOf("Stoneroadblocks"), -1);
+    EXPECT_EQ(TargetTypeManager::KindOf("stoneroadblocks"), -1);
+    EXPECT_EQ(TargetTypeManager::KindOf("STONEROADBLOCKS"), 0);
+    EXPECT_EQ(TargetTypeManager::KindOf("container_lift 1"), -1);
+    EXPECT_EQ(TargetTypeManager::KindOf("balloon_red"), 17);
+}
+
+TEST_F(Range, BeeSwarmStingsTheFirstLivingWomanToDeath) {
+    auto deadWoman = Make(1109), woman = Make(1109), hive = Make(1108);
+    deadWoman->IsDead = true;
+    for (auto* t : {woman.get(), hive.get()}) t->Activate();
+    woman->gameObject->transform().setPosition({0, 0, 30});
+    auto* swarm = dynamic_cast<TargetHoneyFlyingEffect*>(hive->animPlayer());
+    ASSERT_TRUE(swarm);
+    auto [d, r] = Shot(1, 0);
+    r->hitRealPos = {0, 3, 20};
+    hive->MultiOnCollider(*d, *r, 0);
+    EXPECT_EQ(swarm->woman, woman.get());
+    EXPECT_TRUE(swarm->Flying);
+    while (swarm->Flying) swarm->Fly(0.1f);
+    engine::Application::StepFrames(170, 1.0f / 60.0f);  // 2.8 s after arrival
+    EXPECT_FALSE(woman->IsDead);
+    engine::Application::StepFrames(20, 1.0f / 60.0f);
+    EXPECT_TRUE(woman->IsDead);
+}
+
+TEST_F(Range, FruitBurstsOnceAndTheKeyPigDropsItsKey) {
+    auto fruit = Make(1110);
+    auto* f = dynamic_cast<ExplodingFruit*>(fruit->animPlayer());
+    ASSERT_TRUE(f);
+    f->death(nullptr, nullptr);
+    f->death(nullptr, nullptr);
+    EXPECT_EQ(f->bursts, 1);
+
+    auto pig = Make(1105);
+    pig->Activate();
+    int keyOf = 0;
+    ExplodingKeyPig::onDropKey = [&](int id, engine::Vector3) { keyOf = id; };
+    auto [d, r] = Shot(1, 0);
+    pig->MultiOnCollider(*d, *r, 0);
+    ExplodingKeyPig::onDropKey = nullptr;
+    EXPECT_TRUE(pig->IsDead);
+    EXPECT_EQ(keyOf, 1105);
+}
+
+}  // namespace
