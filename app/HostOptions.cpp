@@ -31,6 +31,7 @@ std::string UsageText() {
            "  --realtime        pace frames to the wall clock\n"
            "  --script FILE     a play script (waits, presses, taps, drags, keys); the built-in demo by "
            "default\n"
+           "  --field NAME      load the shooting test field NAME and fire one shot of each weapon kind\n"
            "  --range-level N   load target level N's field after the login, list its first round's targets\n"
            "                    and shoot the first of them (the script only logs in, unless one is given)\n"
            "  --quiet           print only the summary\n"
@@ -92,6 +93,8 @@ std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, st
             }
         } else if (a == "--script") {
             if (!value(o.scriptPath)) return std::nullopt;
+        } else if (a == "--field") {
+            if (!value(o.field)) return std::nullopt;
         } else if (a == "--clock-offset") {
             if (!value(v)) return std::nullopt;
             auto offset = ParseClockOffset(v);
