@@ -7,6 +7,7 @@
 #include <deque>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "engine/Application.h"
@@ -189,6 +190,30 @@ TEST_F(Range, EverySampleRangeLevelHasRoundsMarksAKeyTargetAndAnObstacle) {
         EXPECT_TRUE(obstacle);
     }
     EXPECT_GE(checked, 6);
+}
+
+// Each monster and room target the battle stages name builds its body from its record and blueprint.
+TEST_F(Range, EveryBattleStageTargetHasItsBody) {
+    tarnix::data::GamePredata stages;
+    ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(
+        ReadFile(std::string(SKARNWELL_CONTENT_DIR) + "/design/stages.txtpb"), &stages));
+    std::set<int> ids;
+    for (const auto& [id, stage] : stages.stagedatas())
+        for (const auto* m : {&stage.commonenemys(), &stage.bossenemys(), &stage.awardenemys()})
+            for (const auto& [monster, weight] : *m) ids.insert(monster);
+    for (const auto& [id, room] : stages.roomdatas())
+        for (int t : room.forevertargets())
+            if (t > 0) ids.insert(t);
+    ASSERT_FALSE(ids.empty());
+    for (int id : ids) {
+        SCOPED_TRACE("target " + std::to_string(id));
+        ASSERT_TRUE(records.count(id));
+        auto t = Make(id, 1);
+        ASSERT_TRUE(t);
+        ASSERT_TRUE(t->targetCtrl());
+        EXPECT_FALSE(t->gameObject->GetComponentsInChildren<engine::BoxCollider>(true).empty());
+        EXPECT_GT(t->Life(), 0);
+    }
 }
 
 TEST_F(Range, SampleLevelBuildsItsRoundsMarksAndRoundRecord) {
