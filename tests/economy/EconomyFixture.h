@@ -44,15 +44,15 @@ inline std::shared_ptr<tarnix::DesignData> EconomyDesign() {
         add(id, Riflt, 50, Dollar, 40);
     (*root.mutable_stagedatas())[20].set_rewardresiduehp(2.5f);
     // Levels by fitted weapon: 1 rifle (600 star coins), 2 shotgun, 3 sniper.
-    auto level = [&](int id, WeaponType fitted, int stars) {
+    auto addLevel = [&](int id, WeaponType fitted, int stars) {
         Level& l = (*root.mutable_levels())[id];
         l.set_id(id);
         l.set_fittedweapon(fitted);
         l.set_coinsstar1(stars), l.set_coinsstar2(stars), l.set_coinsstar3(stars);
     };
-    level(1, Riflt, 200);
-    level(2, Shotgun, 100);
-    level(3, Sniper, 100);
+    addLevel(1, Riflt, 200);
+    addLevel(2, Shotgun, 100);
+    addLevel(3, Sniper, 100);
     auto prop = [&](int id, int level, int cost, int next) {
         WeaponProperties& p = (*root.mutable_weaponpropertiesdatas())[id];
         p.set_id(id);

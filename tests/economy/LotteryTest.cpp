@@ -80,7 +80,9 @@ TEST_F(Lottery, OwningEveryWeaponFallsThroughToTheMultipliers) {
             EXPECT_TRUE(d.displayItemId == 100 || d.displayItemId == 200) << d.displayItemId;
             EXPECT_EQ(RewardRandomInfo::GetRewardType(d.rewardItemId), LotteryResults::RewardBuff);
             // A weapon-class prize is the other multiplier; only a currency-class one may equal the display.
-            if (number == 1) EXPECT_NE(d.rewardItemId, d.displayItemId) << seed;
+            if (number == 1) {
+                EXPECT_NE(d.rewardItemId, d.displayItemId) << seed;
+            }
         }
     }
 }
