@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "EconomyWiring.h"
 #include "ServicesWiring.h"
 #include "Wiring.h"
 #include "config/DataCore.h"
@@ -246,6 +247,7 @@ void AddGameServices(Services& s) {
     AddCore(s);
     AddSplash(s);
     AddSplashServices(s);
+    AddEconomyServices(s);
 }
 
 }  // namespace host
