@@ -98,7 +98,8 @@ class ScriptedProvider : public tarnix::AdProvider {
         if (outcome == ShowsLong) showing = true;
     }
     void CancelRewardedAdLoadAndPlay() override { ++cancels; }
-    bool HasLoadedFakeRwdAd() const override { return false; }
+    bool fakeLoaded = false;
+    bool HasLoadedFakeRwdAd() const override { return fakeLoaded; }
     void LoadFakeRwdAd() override {}
     void LoadAndShowFakeRwdAd(FakeRewardCallback cb, float timeout) override {
         ++fakeRequests;
