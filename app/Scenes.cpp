@@ -1,5 +1,6 @@
 #include "Scenes.h"
 
+#include "economy/EconomyComponentTypes.h"
 #include "engine/Application.h"
 #include "engine/Blueprints.h"
 #include "engine/Debug.h"
@@ -16,6 +17,7 @@ void RegisterScenes() {
     shooting::LinkComponentTypes();
     screens::LinkComponentTypes();
     merge::LinkComponentTypes();
+    economy::LinkComponentTypes();
     // The built-in data holds the shipped blueprint and scene files; a bad one is reported and left out.
     auto report = engine::Blueprints::LoadFolder(engine::Application::streamingAssetsPath());
     if (report.failed > 0)

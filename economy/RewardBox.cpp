@@ -9,6 +9,7 @@
 #include "economy/Purchase.h"
 #include "economy/RewardedAd.h"
 #include "economy/WeaponRules.h"
+#include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "frame/Game.h"
@@ -114,6 +115,15 @@ void RewardBoxViwe::Start() {
                    (param.choosenFieldID == 5 && Proxy().maxlevel == 5);
     InitRewardItem();
     boxText = 3;
+    engine::Ref<RewardBoxViwe> me(this);
+    if (BtnNext)
+        listeners_ += BtnNext->onClick.AddListener([me] {
+            if (me && me->btnNextInteractable) me->OnNextLevel();
+        });
+    if (BtnAd)
+        listeners_ += BtnAd->onClick.AddListener([me] {
+            if (me) me->PlayRewardAd();
+        });
     // The free prize lands when the opening clip has played.
     engine::Ref<RewardBoxViwe> self(this);
     anim_ = tarnix::Game::DelayedCall(
@@ -129,6 +139,18 @@ void RewardBoxViwe::Start() {
 void RewardBoxViwe::OnDestroy() {
     tarnix::Game::CancelCall(anim_);
 }
+
+}  // namespace economy
+
+ENGINE_COMPONENT_TYPES(RewardBox) {
+    using economy::RewardBoxViwe;
+    engine::ComponentTypes::Define<RewardBoxViwe>("RewardBoxViwe")
+        .Base<engine::Component>()
+        .Field("BtnAd", &RewardBoxViwe::BtnAd)
+        .Field("BtnNext", &RewardBoxViwe::BtnNext);
+}
+
+namespace economy {
 
 void RewardBoxViwe::InitRewardItem() {
     Datas.clear();

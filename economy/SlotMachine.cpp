@@ -7,9 +7,11 @@
 #include "economy/Purchase.h"
 #include "economy/RewardedAd.h"
 #include "engine/Application.h"
+#include "engine/ComponentTypes.h"
 #include "engine/Ease.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "frame/Game.h"
 #include "frame/util/TarnixUtils.h"
 #include "screens/UIManager.h"
@@ -32,6 +34,10 @@ void SlotMachineReward::OnShow(std::vector<RewardItemData> datas) {
     // Paid before any animation, so closing early takes nothing back.
     prizes::Pay(Datas, MaxRewardWeapon);
     engine::Ref<SlotMachineReward> self(this);
+    if (BtnGet)
+        listeners_ += BtnGet->onClick.AddListener([self] {
+            if (self) self->OnGetClick();
+        });
     tween_ = tarnix::Game::DelayedCall(
         [self] {
             if (!self) return;
@@ -69,6 +75,16 @@ void SlotMachineView::Start() {
     if (Items.empty()) Items.resize(DefaultCells);
     InitStatus();
     btnCloseShown = false;
+    engine::Ref<SlotMachineView> self(this);
+    auto draw = [self] {
+        if (self) self->OnDrawClick();
+    };
+    if (BtnDraw) listeners_ += BtnDraw->onClick.AddListener(draw);
+    if (BtnRocker) listeners_ += BtnRocker->onClick.AddListener(draw);
+    if (BtnClose)
+        listeners_ += BtnClose->onClick.AddListener([self] {
+            if (self && self->btnCloseShown) self->OnClose();
+        });
     if (P().Keys() <= 2) {
         DrawBtnEnabled = false;
         btnCloseShown = true;
@@ -282,8 +298,11 @@ void SlotMachineView::TipOfReward(LotteryType status) {
         for (const SlotMachineItem& cell : Items)
             if (cell.Id == ResList[i]) won.push_back(cell.Data);
     screens::UIManager::CancelCurrRoutine();
-    engine::GameObject* panel = engine::GameObject::Create("SlotMachineReward");
-    lastReward = panel->AddComponent<SlotMachineReward>();
+    engine::GameObject* panel = nullptr;
+    if (auto* bp = engine::Resources::Load<engine::Blueprint>(RewardPath)) panel = engine::Instantiate(bp);
+    if (!panel) panel = engine::GameObject::Create("SlotMachineReward");
+    lastReward = panel->GetComponent<SlotMachineReward>();
+    if (!lastReward) lastReward = panel->AddComponent<SlotMachineReward>();
     lastReward->OnShow(std::move(won));
 }
 
@@ -298,3 +317,16 @@ void SlotMachineView::OnDestroy() {
 }
 
 }  // namespace economy
+
+ENGINE_COMPONENT_TYPES(SlotMachine) {
+    using economy::SlotMachineReward;
+    using economy::SlotMachineView;
+    engine::ComponentTypes::Define<SlotMachineView>("SlotMachineView")
+        .Base<engine::Component>()
+        .Field("BtnDraw", &SlotMachineView::BtnDraw)
+        .Field("BtnRocker", &SlotMachineView::BtnRocker)
+        .Field("BtnClose", &SlotMachineView::BtnClose);
+    engine::ComponentTypes::Define<SlotMachineReward>("SlotMachineReward")
+        .Base<engine::Component>()
+        .Field("BtnGet", &SlotMachineReward::BtnGet);
+}

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Connection.h"
 #include "engine/Routine.h"
+#include "engine/ui/Button.h"
 
 namespace economy {
 
@@ -46,6 +48,7 @@ class RewardBoxViwe : public engine::Component {
     // it.
     static inline std::function<void(int32_t, bool)> onOfferWeapon;
 
+    engine::Ref<engine::Button> BtnAd, BtnNext;
     std::vector<RewardItemData> Datas;
     std::vector<int32_t> MaxRewardWeapon;
     bool IsLevel5or10 = false;
@@ -72,6 +75,7 @@ class RewardBoxViwe : public engine::Component {
   private:
     bool Level10Case() const;
     engine::RoutineHandle anim_;
+    engine::Connections listeners_;
 };
 
 }  // namespace economy

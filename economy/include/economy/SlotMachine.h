@@ -5,11 +5,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "economy/RewardBox.h"
 #include "engine/Component.h"
+#include "engine/Connection.h"
 #include "engine/Routine.h"
+#include "engine/ui/Button.h"
 
 namespace economy {
 
@@ -28,6 +31,7 @@ class SlotMachineReward : public engine::Component {
   public:
     // The weapon-got panel's offer of a completed weapon; a test or the host sets it.
     static inline std::function<void(int32_t)> onOfferWeapon;
+    engine::Ref<engine::Button> BtnGet;
     std::vector<RewardItemData> Datas;
     std::vector<int32_t> MaxRewardWeapon;
     bool getEnabled = false;
@@ -40,6 +44,7 @@ class SlotMachineReward : public engine::Component {
 
   private:
     engine::RoutineHandle tween_;
+    engine::Connections listeners_;
 };
 
 class SlotMachineView : public engine::Component {
@@ -51,6 +56,8 @@ class SlotMachineView : public engine::Component {
     // Cells of a machine built without an editor ring.
     static constexpr int DefaultCells = 12;
 
+    static inline const std::string RewardPath = "UnPack/SlotMachineReward";
+    engine::Ref<engine::Button> BtnDraw, BtnRocker, BtnClose;
     std::vector<SlotMachineItem> Items;
     std::vector<RewardItemData> ItemList;
     std::vector<int> ResList;
@@ -88,6 +95,7 @@ class SlotMachineView : public engine::Component {
   private:
     void Later(std::function<void()> fn, float seconds);
     engine::RoutineHandle delay_, ad_;
+    engine::Connections listeners_;
     float phaseTime_ = 0;
 };
 
