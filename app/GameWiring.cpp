@@ -4,6 +4,7 @@
 
 #include "EconomyWiring.h"
 #include "ServicesWiring.h"
+#include "ShootingWiring.h"
 #include "Wiring.h"
 #include "config/DataCore.h"
 #include "config/SoundProxy.h"
@@ -242,6 +243,7 @@ void AddGameServices(Services& s) {
     AddCore(s);
     AddSplash(s);
     AddSplashServices(s);
+    AddShootingServices(s);
     AddEconomyServices(s);
 }
 
