@@ -192,8 +192,10 @@ ENGINE_COMPONENT_TYPES(TargetController) {
             [](TargetData& d, engine::Ref<AnimationPlayer> v) { d.shape.aniPlayer = v; });
 }
 
+int skarnwell_types_Destruction();
+
 namespace targets {
 int LinkComponentTypes() {
-    return skarnwell_types_TargetController() + LinkFieldPluginTypes();
+    return skarnwell_types_TargetController() + LinkFieldPluginTypes() + skarnwell_types_Destruction();
 }
 }  // namespace targets
