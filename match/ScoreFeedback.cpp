@@ -29,7 +29,7 @@ SoundEnum ShootResultSound::ScoreSound(const Statistic* recorder, int hits, int 
     if (hits == 3) return SoundEnum::VO_X10POINT_02;
     if (hits == 2) return SoundEnum::VO_X10POINT_00;
     auto shot = recorder ? recorder->getCurRound() : nullptr;
-    bool multi = shot && shot->listResults.size() > 1;
+    bool multi = recorder && recorder->multiTarget;
     int single = shot && !multi && !shot->listResults.empty() && shot->listResults[0]
                      ? shot->listResults[0]->hitScore
                      : -1;

@@ -42,6 +42,7 @@ TEST(ShootResultSound, SpeaksTheScoreOfAShot) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.total);
         auto s = ShotOf(row.results);
+        EXPECT_EQ(s.multiTarget, row.results.size() > 1);
         EXPECT_EQ(ShootResultSound::ScoreSound(&s, row.hits, row.total, row.coin), row.expected);
     }
     EXPECT_EQ(ShootResultSound::ScoreSound(nullptr, 0, 3, 1), SoundEnum::None);
@@ -128,6 +129,37 @@ TEST(GameCountDown, ShowsTimeFillAndWarnsOnce) {
     c.OnCountDown(5.0f, 0.2f);
     c.OnCountDown(4.0f, 0.1f);
     EXPECT_EQ(warnings, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Statistic, CountsTheRunOfTensUntilAShotHitsSeveral) {
+    Statistic s;
+    auto shot = [&](std::vector<int> scores, int round = 0) {
+        auto d = std::make_shared<ShootData>();
+        d->round = round;
+        for (int v : scores) {
+            auto r = std::make_shared<ShootResult>();
+            r->hitScore = v;
+            d->listResults.push_back(r);
+        }
+        s.addRound(d);
+        return s.x10Combo;
+    };
+    EXPECT_EQ(shot({10}), 1);
+    EXPECT_EQ(shot({12}), 2);
+    EXPECT_EQ(shot({9}), 0);
+    EXPECT_EQ(shot({10}, 1), 1);
+    EXPECT_EQ(shot({}, 1), 0);  // a miss breaks the run
+    EXPECT_FALSE(s.multiTarget);
+    EXPECT_EQ(shot({10, 10}, 1), 0);
+    EXPECT_TRUE(s.multiTarget);
+    EXPECT_EQ(shot({10}, 2), 0);  // after a shot on several targets the run stays
+    s.addRound(nullptr);
+    EXPECT_EQ(s.rounds().size(), 8u);
+    EXPECT_EQ(s.GetShootDataList(1).size(), 3u);
 }
 
 }  // namespace
