@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "data/DataService.h"
+
 BattleRoomManager& BattleRoomManager::Instance() {
     static BattleRoomManager mgr;
     return mgr;
@@ -25,6 +27,17 @@ void BattleRoomManager::RandomRoomInfos(const tarnix::data::StageData& stage,
     for (int id : stage.bossrooms()) add(id);
     for (const auto& [box, count] : stage.awardboxes())
         for (int i = 0; i < count; ++i) awardBoxes.push_back(box);
+}
+
+void BattleRoomManager::RandomRoomInfos(int stageId) {
+    auto pre = tarnix::DataService::instance()->gamePredata();
+    auto stage = pre ? pre->stagedatas().find(stageId) : decltype(pre->stagedatas().end()){};
+    if (!pre || stage == pre->stagedatas().end()) {
+        Reset();
+        return;
+    }
+    std::map<int, tarnix::data::RoomData> records(pre->roomdatas().begin(), pre->roomdatas().end());
+    RandomRoomInfos(stage->second, records);
 }
 
 const BattleRoomInfo* BattleRoomManager::GetCurRoomData() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GamePredata.pb.h"
+#include "engine/AsyncOperation.h"
 #include "engine/Math.h"
 
 // One room of the sequence: its record and the monsters of each wave.
@@ -27,6 +28,12 @@ class BattleRoomManager {
     std::vector<int> awardBoxes;
     // The stage's life of each monster record id.
     std::map<int, int> monsterHp;
+    // The current room's scene load, held at 0.9 until the loading screen lets it through; null until a
+    // room is loaded.
+    std::shared_ptr<engine::AsyncOperation> operation;
+
+    // The rooms of the stage with that id in the design data; none when it has no such stage.
+    void RandomRoomInfos(int stageId);
 
     // The rooms of a stage in sequence: its common rooms, then its award rooms, then its boss rooms; each
     // room's waves from the stage's common enemies (monster id -> wave).
