@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/Debug.h"
+#include "match/ScoreFeedback.h"
 
 namespace {
 int PartOrZero(const std::string& s) {
@@ -81,6 +82,19 @@ void ShootMediator::OnSceneLoadFinished() {
     if (targetMode())
         for (const auto& [id, round] : level_.roundtargetids()) MaxRound = std::max(MaxRound, round);
     player_->maxRoundIndex = MaxRound;
+    // Every draw of the match comes from here on from the seed, which the record keeps for its replay.
+    seed_ = world_.seed ? world_.seed() : MatchRandom::Range(1, 1 << 30);
+    MatchRandom::Seed(seed_);
+    if (wmExporter) {
+        wmExporter->MatchBegin({player_->arm_id, player_->bow_id, player_->crosshair_id, player_->arrow_id,
+                                player_->choosenFieldID, seed_});
+        recordRound();
+    }
+}
+
+void ShootMediator::recordRound() {
+    if (wmExporter)
+        wmExporter->RoundBegin(player_->curRound, world_.wind ? world_.wind() : Zt::Protobuf::ProVec2{});
 }
 
 void ShootMediator::RoundFinish() {
@@ -170,7 +184,9 @@ void ShootMediator::NextRoundStart(bool costBullet) {
         if (MaxRound >= 1) {
             end = player_->curRound >= MaxRound;
             if (!end) {
+                if (wmExporter) wmExporter->RoundEnd(player_->curScore);
                 player_->curRound += 1;
+                recordRound();
                 view_->OnRoundChanged(player_->curRound);
                 currRoundFiredBullets = 0;
             }
@@ -244,6 +260,10 @@ void ShootMediator::MatchEnd() {
     if (proxy_) {
         proxy_->setShootParam(p);
         proxy_->forBGPhase = p.phase;
+    }
+    if (wmExporter) {
+        wmExporter->RoundEnd(player_->curScore);
+        wmExporter->MatchEnd();
     }
     log(std::string("match: end ") + (failure ? "lose" : "win") + " score " +
         std::to_string(player_->curScore));

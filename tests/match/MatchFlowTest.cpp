@@ -6,6 +6,7 @@
 
 #include "data/PlayerProxy.h"
 #include "data/SaveManager.h"
+#include "match/ScoreFeedback.h"
 #include "match/ShootMediator.h"
 
 using Zt::Protobuf::NullableString;
@@ -235,6 +236,45 @@ TEST(TimeLevel, EndsOneSecondAfterTheGrantedSeconds) {
     EXPECT_TRUE(t.ended());
     t.m->OnTargetAutoDestory();  // after the end: only the log line
     EXPECT_EQ(t.player->curArrow, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MatchRecording, TheMatchRecordsItsSeedRoundsAndScores) {
+    auto& rec = Zt::Record::WatchMatchExporter::getInstance();
+    rec.ResetSources();
+    std::vector<std::function<void()>> jobs;
+    rec.runAsync = [&](std::function<void()> job) {
+        jobs.push_back(std::move(job));
+        return true;
+    };
+    Match t("30#60#90", Count, 1, 10);
+    t.m->wmExporter = &rec;
+    t.m->OnSceneLoadFinished();
+    int firstDraw = MatchRandom::Range(0, 1000000);
+    t.clearedRounds = {0, 1};
+    t.shoot(10);
+    t.shoot(8);
+    ASSERT_TRUE(t.ended());
+    ASSERT_EQ(jobs.size(), 1u);
+    auto& seq = *rec.OneMatch->rec;
+    ASSERT_EQ(seq.size(), 3u);
+    auto begin = std::dynamic_pointer_cast<Zt::Protobuf::ProMatchBegin>(seq[0]);
+    ASSERT_TRUE(begin);
+    EXPECT_EQ(begin->seed, t.m->seed());
+    auto r0 = std::dynamic_pointer_cast<Zt::Protobuf::ProRoundBegin>(seq[1]);
+    auto r1 = std::dynamic_pointer_cast<Zt::Protobuf::ProRoundBegin>(seq[2]);
+    ASSERT_TRUE(r0 && r1);
+    EXPECT_EQ(r0->r, 0);
+    EXPECT_EQ(r0->s, 10);
+    EXPECT_EQ(r1->r, 1);
+    EXPECT_EQ(r1->s, 18);
+    // The replay seeds from the record and draws the same.
+    MatchRandom::Seed(begin->seed);
+    EXPECT_EQ(MatchRandom::Range(0, 1000000), firstDraw);
+    rec.ResetSources();
 }
 
 }  // namespace

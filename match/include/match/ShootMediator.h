@@ -12,6 +12,7 @@
 #include "data/PlayerProxy.h"
 #include "frame/mvc/Mediator.h"
 #include "match/BaseShootView.h"
+#include "match/WatchMatch.h"
 #include "shooting/PlayerInfo.h"
 
 // The medal thresholds of a level's `Condition` ("copper#silver#gold"). A part that is missing or not a
@@ -45,6 +46,10 @@ struct ShootWorld {
     // One stamina point for a failed level.
     std::function<void()> chargeStamina;
     std::function<void(const std::string&)> log;
+    // The wind of the round about to be played, for the record.
+    std::function<Zt::Protobuf::ProVec2()> wind;
+    // The seed of the match's random draws: a replay gives the recorded one, a match a fresh one.
+    std::function<int()> seed;
 };
 
 class ShootMediator : public ZtCore::Mediator {
@@ -77,6 +82,9 @@ class ShootMediator : public ZtCore::Mediator {
 
     const std::shared_ptr<PlayerInfo>& CurPlayer() const { return player_; }
     const Zt::Protobuf::ProChallengeData& challenge() const { return challenge_; }
+    // The recorder of the match, when it is recorded.
+    Zt::Record::WatchMatchExporter* wmExporter = nullptr;
+    int seed() const { return seed_; }
     int MaxRound = 0;
     bool isBelleDie = false;
     int currRoundFiredBullets = 0;
@@ -104,4 +112,6 @@ class ShootMediator : public ZtCore::Mediator {
     bool failed_ = false;
     bool ended_ = false;
     bool timeUp_ = false;
+    int seed_ = 0;
+    void recordRound();
 };
