@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "match/LevelCards.h"
+#include "match/ShootSetup.h"
 
 namespace {
 
@@ -85,6 +86,25 @@ TEST(TargetMarkers, EdgeArrowsAndSignSlides) {
     EXPECT_EQ(SignSlideRemaining(10, 10, 10, 8, 1, 1), 0);
     EXPECT_EQ(TargetCountText(0, 0), "0/0");
     EXPECT_EQ(TargetCountText(2, 5), "2/5");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShootSetup, DistanceSignsAndMatchRoots) {
+    using tarnix::LevelBattleFieldLoader::DistanceSignPaths;
+    EXPECT_TRUE(DistanceSignPaths(29).empty());
+    auto hundred = DistanceSignPaths(100);
+    ASSERT_EQ(hundred.size(), 4u);
+    EXPECT_EQ(hundred.front(), "Blueprints/Targets/cmsdistancesign@30");
+    EXPECT_EQ(hundred.back(), "Blueprints/Targets/cmsdistancesign@90");
+    auto far = DistanceSignPaths(500);
+    ASSERT_EQ(far.size(), 6u);
+    EXPECT_EQ(far.back(), "Blueprints/Targets/cmsdistancesign@130");
+    EXPECT_EQ(MatchRootPanelPath(0, true), "UnPack/ShootRootPanel");
+    EXPECT_EQ(MatchRootPanelPath(1, false), "UnPack/Dungeon/PracticeShootRoot");
+    EXPECT_EQ(MatchRootPanelPath(1, true), "UnPack/DungeonPorTrait/PracticeShootRoot");
 }
 
 }  // namespace
