@@ -12,6 +12,7 @@
 #include "engine/Debug.h"
 #include "engine/DurableFile.h"
 #include "frame/AsyncTask.h"
+#include "frame/LiveAsyncTask.h"
 #include "frame/compress/Base64.h"
 #include "services/DeviceInfo.h"
 
@@ -56,6 +57,7 @@ void WatchMatchExporter::ResetSources() {
     unixMillis = nullptr;
     folder = nullptr;
     written = nullptr;
+    retryLater = nullptr;
     pending_.reset();
     mStatus = MatchStatus::Match_Flush_Record;
     curStatus = TouchStatus::None;
@@ -175,7 +177,15 @@ void WatchMatchExporter::offer() {
     auto job = pending_;
     bool taken = runAsync ? runAsync([job] { (*job)(); })
                           : Zt::Util::AsyncTask::Instance()->RunAsync([job] { (*job)(); });
-    if (taken) pending_.reset();
+    if (taken) {
+        pending_.reset();
+        return;
+    }
+    auto again = [this] { offer(); };
+    if (retryLater)
+        retryLater(again);
+    else
+        Zt::Util::LiveAsyncTask::Instance()->QueueOnMainThread(again, 0.1f);
 }
 
 void WatchMatchExporter::Pump() {

@@ -98,15 +98,20 @@ TEST_F(Recorder, KeepsEveryTenthMoveAndWritesTheRecord) {
 }
 
 TEST_F(Recorder, ABusyWorkerGetsTheFlushAgainUntilItTakesIt) {
+    std::vector<std::function<void()>> retries;
+    rec.retryLater = [&](std::function<void()> f) { retries.push_back(std::move(f)); };
     workerBusy = true;
     rec.MatchBegin({1, 2, 3, 4, 5, 0});
     rec.MatchEnd();
     EXPECT_TRUE(rec.flushPending());
-    rec.Pump();
+    ASSERT_EQ(retries.size(), 1u);
+    retries[0]();
     EXPECT_TRUE(jobs.empty());
+    ASSERT_EQ(retries.size(), 2u);
     workerBusy = false;
-    rec.Pump();
+    retries[1]();
     EXPECT_FALSE(rec.flushPending());
+    EXPECT_EQ(retries.size(), 2u);
     ASSERT_EQ(jobs.size(), 1u);
     jobs[0]();
     EXPECT_EQ(files.size(), 1u);

@@ -51,9 +51,9 @@ class WatchMatchExporter {
     void ScreenMove(ProVec2 v);
     void TouchEnd(ProVec2 pos);
     void BtnRecord(ProBtnEnum btn);
-    // Hands the record to the worker to write; a busy worker gets it again from Pump.
+    // Hands the record to the worker to write; a busy worker gets it offered again until it takes it.
     void MatchEnd();
-    // Offers a flush the worker refused once more; the frame loop calls it.
+    // Offers a flush the worker refused once more.
     void Pump();
     bool flushPending() const { return pending_ != nullptr; }
 
@@ -70,6 +70,8 @@ class WatchMatchExporter {
     std::function<std::int64_t()> unixMillis;
     std::function<std::string()> folder;
     std::function<void(const std::string& path, bool ok)> written;
+    // Asks for a later try on the main thread; by default a tenth of a second later.
+    std::function<void(std::function<void()>)> retryLater;
     void ResetSources();
 
   private:
