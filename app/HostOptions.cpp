@@ -31,6 +31,7 @@ std::string UsageText() {
            "  --realtime        pace frames to the wall clock\n"
            "  --script FILE     a play script (waits, presses, taps, drags, keys); the built-in demo by "
            "default\n"
+           "  --field NAME      load the shooting test field NAME and fire one shot of each weapon kind\n"
            "  --quiet           print only the summary\n"
            "  --clock-offset T  run the game clock T ahead (seconds, or with s, m, h, d; negative: behind)\n"
            "  --help            this text\n";
@@ -80,6 +81,8 @@ std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, st
             }
         } else if (a == "--script") {
             if (!value(o.scriptPath)) return std::nullopt;
+        } else if (a == "--field") {
+            if (!value(o.field)) return std::nullopt;
         } else if (a == "--clock-offset") {
             if (!value(v)) return std::nullopt;
             auto offset = ParseClockOffset(v);

@@ -16,6 +16,7 @@ struct HostOptions {
     bool quiet = false;                // only the summary
     std::string scriptPath;            // a play script; the built-in demo when empty
     long long clockOffsetSeconds = 0;  // the game clock ahead of the real one (ClockOffset.h)
+    std::string field;                 // a shooting test field to fire one shot of each weapon kind on
     bool help = false;
 };
 

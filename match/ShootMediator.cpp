@@ -175,7 +175,7 @@ void ShootMediator::NextRoundStart(bool costBullet) {
     if (costBullet) {
         player_->CostBullet();
         currRoundFiredBullets += 1;
-        if (practiceView_) practiceView_->ShowCurBullets();
+        if (practiceView_) practiceView_->ShowCurrentBullets(player_->bulletsInClip);
     }
     if (isCountLevel() && player_->curArrow >= player_->initedArrowCnt && targetMode()) end = true;
     bool cleared = world_.roundCleared && world_.roundCleared(player_->curRound);

@@ -45,7 +45,9 @@ class PracticeShootView : public BaseShootView {
     bool fireAnimLengthInited = false;
     virtual void InitFireAnimLength() { fireAnimLengthInited = true; }
     virtual void OnModifyShootSpeed(float rate) { shootSpeedRate = rate; }
-    virtual void ShowCurBullets() {}
+    // After each shot: the bullets left in the clip.
+    int shownBullets = -1;
+    virtual void ShowCurrentBullets(int bulletsInClip) { shownBullets = bulletsInClip; }
 };
 
 // The target-range view as the mediator drives it: the ring widget, the score display, the round change and
