@@ -188,10 +188,6 @@ void WatchMatchExporter::offer() {
         Zt::Util::LiveAsyncTask::Instance()->QueueOnMainThread(again, 0.1f);
 }
 
-void WatchMatchExporter::Pump() {
-    offer();
-}
-
 RecSimpleInfo::RecSimpleInfo(const std::string& fullPath) : file_name(fullPath) {
     std::string stem = fs::path(fullPath).stem().string();
     auto hash = stem.find('#');

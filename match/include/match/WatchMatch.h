@@ -53,8 +53,6 @@ class WatchMatchExporter {
     void BtnRecord(ProBtnEnum btn);
     // Hands the record to the worker to write; a busy worker gets it offered again until it takes it.
     void MatchEnd();
-    // Offers a flush the worker refused once more.
-    void Pump();
     bool flushPending() const { return pending_ != nullptr; }
 
     // "<UTC ticks>#<field id>.so": ticks are 100 ns since 0001-01-01.
