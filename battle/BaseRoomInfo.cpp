@@ -1,0 +1,139 @@
+#include "battle/BaseRoomInfo.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/ComponentTypes.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationState.h"
+#include "frame/Game.h"
+
+void BattleRoomDoorCtrl::Awake() {
+    if (!mAnim) mAnim = GetComponent<engine::Animation>();
+}
+
+// A door unloaded with its room while closing must not be written to afterwards.
+void BattleRoomDoorCtrl::OnDestroy() {
+    tarnix::Game::CancelCall(closing_);
+}
+
+float BattleRoomDoorCtrl::OnOpenTheDoor(int /*wave*/) {
+    return 0;
+}
+
+void BattleRoomDoorCtrl::OnCloseTheDoor() {
+    if (mDoorState != DoorState::Opened) return;
+    mDoorState = DoorState::Playing;
+    float length = 0;
+    if (engine::AnimationState* state = mAnim && !mClip.empty() ? mAnim->GetState(mClip) : nullptr) {
+        length = state->length();
+        state->setSpeed(-1);
+        state->setTime(length);
+        mAnim->Play(mClip);
+    }
+    PlaySound();
+    closing_ = tarnix::Game::DelayedCall([this] { mDoorState = DoorState::Closed; }, length);
+}
+
+void BattleRoomDoorCtrl::PlaySound() {
+    if (soundOn && soundOn() && playSound) playSound(mDoorSoundName);
+}
+
+engine::Vector3 PathPointInfo::postion() const {
+    return transform().position();
+}
+
+float EnemyPathfinding::GetMoveTime(int wave) const {
+    for (const std::string& entry : moveTimes) {
+        auto colon = entry.find(':');
+        if (colon == std::string::npos) continue;
+        int w = 0;
+        auto [end, ec] = std::from_chars(entry.data(), entry.data() + colon, w);
+        if (ec != std::errc() || end != entry.data() + colon || w != wave) continue;
+        float seconds = 0;
+        const char* first = entry.data() + colon + 1;
+        auto [fend, fec] = std::from_chars(first, entry.data() + entry.size(), seconds);
+        if (fec == std::errc() && fend == entry.data() + entry.size()) return seconds;
+    }
+    return 0;
+}
+
+std::vector<PathPointInfo*> EnemyPathfinding::Points() const {
+    std::vector<PathPointInfo*> out;
+    for (PathPointInfo* p : GetComponentsInChildren<PathPointInfo>(true))
+        if (&p->gameObject() != &gameObject()) out.push_back(p);
+    return out;
+}
+
+void BaseRoomInfo::Awake() {
+    if (!pathNode) {
+        const bool unlimited = unlimitedFirepower && unlimitedFirepower();
+        const char* set = unlimited ? kPathSetUnlimited : kPathSet;
+        if (auto* blueprint = engine::Resources::Load<engine::Blueprint>(set)) {
+            engine::GameObject* node = engine::Instantiate(blueprint, &transform(), false);
+            node->transform().setLocalPosition({});
+            pathNode = &node->transform();
+        } else {
+            engine::Debug::LogWarning(std::string("BaseRoomInfo no path set ") + set);
+        }
+    }
+    CollectPaths();
+}
+
+void BaseRoomInfo::CollectPaths() {
+    allPaths.clear();
+    if (!pathNode) return;
+    for (EnemyPathfinding* path : pathNode->gameObject().GetComponentsInChildren<EnemyPathfinding>(true))
+        if (path->pathType > 0) allPaths[path->pathType].push_back(path);
+}
+
+std::vector<EnemyPathfinding*>& BaseRoomInfo::GetAllBoxPaths(int pathType) {
+    auto it = mAllBoxPaths.find(pathType);
+    if (it == mAllBoxPaths.end()) it = mAllBoxPaths.emplace(pathType, &allPaths[pathType]).first;
+    return *it->second;
+}
+
+bool BaseRoomInfo::HasBoxPath(int pathType) const {
+    auto it = mAllBoxPaths.find(pathType);
+    return it != mAllBoxPaths.end() && !it->second->empty();
+}
+
+void BaseRoomInfo::RemoveBoxPath(int pathType, EnemyPathfinding* path) {
+    auto& list = GetAllBoxPaths(pathType);
+    list.erase(std::remove(list.begin(), list.end(), path), list.end());
+}
+
+ENGINE_COMPONENT_TYPES(BaseRoomInfo) {
+    engine::ComponentTypes::DefineEnum<DoorState>(
+        {{"Closed", DoorState::Closed}, {"Opened", DoorState::Opened}, {"Playing", DoorState::Playing}});
+    engine::ComponentTypes::Define<BattleRoomDoorCtrl>("BattleRoomDoorCtrl")
+        .Base<engine::Component>()
+        .Field("mAnim", &BattleRoomDoorCtrl::mAnim)
+        .Field("mClip", &BattleRoomDoorCtrl::mClip)
+        .Field("mDoorState", &BattleRoomDoorCtrl::mDoorState)
+        .Field("mCloseDoorTimeDelta", &BattleRoomDoorCtrl::mCloseDoorTimeDelta)
+        .Field("mDoorOpenDuring", &BattleRoomDoorCtrl::mDoorOpenDuring)
+        .Field("mDoorSoundName", &BattleRoomDoorCtrl::mDoorSoundName);
+    engine::ComponentTypes::Define<PathPointInfo>("PathPointInfo")
+        .Base<engine::Component>()
+        .Field("attackNextPoint", &PathPointInfo::attackNextPoint)
+        .Field("mRadius", &PathPointInfo::mRadius)
+        .Field("mTheta", &PathPointInfo::mTheta)
+        .Field("mDisplay", &PathPointInfo::mDisplay);
+    engine::ComponentTypes::Define<EnemyPathfinding>("EnemyPathfinding")
+        .Base<engine::Component>()
+        .Field("pathType", &EnemyPathfinding::pathType)
+        .Field("roomDoor", &EnemyPathfinding::roomDoor)
+        .Field("moveTimes", &EnemyPathfinding::moveTimes);
+    engine::ComponentTypes::Define<BaseRoomInfo>("BaseRoomInfo")
+        .Base<engine::Component>()
+        .Field("pathNode", &BaseRoomInfo::pathNode)
+        .Field("bossDoorNode", &BaseRoomInfo::bossDoorNode)
+        .Field("playerDestination", &BaseRoomInfo::playerDestination)
+        .Field("displayAllPoint", &BaseRoomInfo::displayAllPoint)
+        .Field("moveSpeed", &BaseRoomInfo::moveSpeed);
+}
