@@ -1,7 +1,6 @@
 #include "battle/BaseRoomInfo.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
@@ -48,25 +47,8 @@ engine::Vector3 PathPointInfo::postion() const {
 }
 
 float EnemyPathfinding::GetMoveTime(int wave) const {
-    for (const std::string& entry : moveTimes) {
-        auto colon = entry.find(':');
-        if (colon == std::string::npos) continue;
-        int w = 0;
-        auto [end, ec] = std::from_chars(entry.data(), entry.data() + colon, w);
-        if (ec != std::errc() || end != entry.data() + colon || w != wave) continue;
-        float seconds = 0;
-        const char* first = entry.data() + colon + 1;
-        auto [fend, fec] = std::from_chars(first, entry.data() + entry.size(), seconds);
-        if (fec == std::errc() && fend == entry.data() + entry.size()) return seconds;
-    }
-    return 0;
-}
-
-std::vector<PathPointInfo*> EnemyPathfinding::Points() const {
-    std::vector<PathPointInfo*> out;
-    for (PathPointInfo* p : GetComponentsInChildren<PathPointInfo>(true))
-        if (&p->gameObject() != &gameObject()) out.push_back(p);
-    return out;
+    auto it = mMoveEnemyTime.find(wave);
+    return it == mMoveEnemyTime.end() ? 0 : it->second;
 }
 
 void BaseRoomInfo::Awake() {
@@ -128,7 +110,8 @@ ENGINE_COMPONENT_TYPES(BaseRoomInfo) {
         .Base<engine::Component>()
         .Field("pathType", &EnemyPathfinding::pathType)
         .Field("roomDoor", &EnemyPathfinding::roomDoor)
-        .Field("moveTimes", &EnemyPathfinding::moveTimes);
+        .Field("waypoints", &EnemyPathfinding::waypoints)
+        .Field("attackPoints", &EnemyPathfinding::attackPoints);
     engine::ComponentTypes::Define<BaseRoomInfo>("BaseRoomInfo")
         .Base<engine::Component>()
         .Field("pathNode", &BaseRoomInfo::pathNode)

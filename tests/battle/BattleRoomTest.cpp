@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "battle/BattleRoomManager.h"
+#include "battle/EnemyController.h"
 #include "data/DesignData.h"
 #include "engine/Application.h"
 #include "engine/Blueprints.h"
@@ -16,6 +17,8 @@
 #include "engine/Scene.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/physics/NavMeshAgent.h"
+#include "targets/TargetObject.h"
 
 namespace {
 
@@ -202,29 +205,39 @@ TEST_F(BattleRun, EachDoorWaitsForTheLongestWalkThroughItInEachWave) {
     auto& stage = (*root.mutable_stagedatas())[1];
     stage.clear_commonenemywaves();
     (*stage.mutable_commonenemywaves())[2] = 100;  // waves 0 and 1
+    engine::Random::InitState(4);
+    ASSERT_TRUE(run.RandomRoomInfos(1));
+    while (run.GetCurRoomData()->roomData.roomtype() != tarnix::data::CommonRoom) run.ChangeRoom();
+    ASSERT_EQ(run.GetMaxRound(), 1);
+    ASSERT_TRUE(Load(true));
+    ASSERT_NE(run.roomInfo, nullptr);
+    BaseRoomInfo& room = *run.roomInfo;
+    ASSERT_EQ(room.allPaths[1].size(), 2u);
+    EnemyPathfinding& a = *room.allPaths[1][0];
+    EnemyPathfinding& b = *room.allPaths[1][1];
+    a.AddMoveTime(0, 2);
+    a.AddMoveTime(1, 3.5f);
+    b.AddMoveTime(1, 6);
+    b.roomDoor = a.roomDoor;  // both paths through one door
+    run.MatchPathForEnemy();
+    const int door = a.roomDoor->GetInstanceID();
+    EXPECT_FLOAT_EQ(run.GetDoorDuring(0, door), 2);
+    EXPECT_FLOAT_EQ(run.GetDoorDuring(1, door), 6);
+    EXPECT_EQ(run.GetDoorDuring(0, room.bossDoorNode->GetInstanceID()), 0);
+    EXPECT_EQ(run.GetDoorDuring(7, door), 0);
+    EXPECT_EQ(a.GetAllPoints().size(), 3u);
+    EXPECT_EQ(a.GetAttackPoints().size(), 2u);
+}
+
+TEST_F(BattleRun, AnUnlimitedFirepowerStageTakesTheOtherPathSet) {
     for (bool unlimited : {false, true}) {
         BaseRoomInfo::unlimitedFirepower = [unlimited] { return unlimited; };
         if (run.GetCurRoomData()) engine::SceneManager::UnloadScene(run.GetBattleRoomScene().name());
-        design.reset();
-        engine::Random::InitState(4);
         ASSERT_TRUE(run.RandomRoomInfos(1));
-        while (run.GetCurRoomData()->roomData.roomtype() != tarnix::data::CommonRoom) run.ChangeRoom();
         ASSERT_TRUE(Load(true));
         ASSERT_NE(run.roomInfo, nullptr);
-        run.MatchPathForEnemy();
-        BaseRoomInfo& room = *run.roomInfo;
-        ASSERT_EQ(room.allPaths[1].size(), 2u);
-        int left = room.allPaths[1][0]->roomDoor->GetInstanceID();
-        int right = room.allPaths[1][1]->roomDoor->GetInstanceID();
-        const float expected[2][2][2] = {{{3.5f, 4}, {3.5f, 6}}, {{2.5f, 3}, {2.5f, 4}}};
-        for (int wave : {0, 1}) {
-            EXPECT_FLOAT_EQ(run.GetDoorDuring(wave, left), expected[unlimited][wave][0]);
-            EXPECT_FLOAT_EQ(run.GetDoorDuring(wave, right), expected[unlimited][wave][1]);
-        }
-        EXPECT_EQ(run.GetDoorDuring(0, room.bossDoorNode->GetInstanceID()), 0);
-        EXPECT_EQ(run.GetDoorDuring(7, left), 0);
-        EXPECT_EQ(room.allPaths[1][0]->Points().size(), 3u);
-        EXPECT_TRUE(room.allPaths[1][0]->Points().back()->attackNextPoint);
+        EXPECT_EQ(run.roomInfo->pathNode->gameObject().name(),
+                  unlimited ? "PathPointnew(Clone)" : "PathPoint(Clone)");
     }
 }
 
@@ -291,6 +304,165 @@ TEST_F(BattleRun, OnlyAnOpenDoorClosesAndItClosesWhenItsClipHasPlayedBack) {
     EXPECT_EQ(door->mDoorState, DoorState::Closed);
     BattleRoomDoorCtrl::soundOn = nullptr;
     BattleRoomDoorCtrl::playSound = nullptr;
+}
+
+// Skills and animation that record what the walk asks and launch what the test says.
+struct Skills : IMonsterSkills {
+    std::vector<std::string> calls;
+    bool launchEnd = false, launchExcept = false, launchAttack = true, current = false;
+    void UseBeginSkill() override { calls.push_back("begin"); }
+    bool UseEndSkill() override { return calls.push_back("end"), launchEnd; }
+    bool UseExceptAttackSkill() override { return calls.push_back("except"), launchExcept; }
+    bool UseAttackSkill(engine::Vector3) override { return calls.push_back("attack"), launchAttack; }
+    bool HasCurSkill() const override { return current; }
+};
+struct Anim : IMonsterAnim {
+    int moves = 0, stops = 0, pauses = 0, resumes = 0;
+    bool PlayMove() override { return ++moves, true; }
+    void StopMove() override { ++stops; }
+    void PauseAction() override { ++pauses; }
+    void ResumeAction() override { ++resumes; }
+};
+
+class EnemyWalk : public BattleRun {
+  protected:
+    void SetUp() override {
+        BattleRun::SetUp();
+        ASSERT_TRUE(run.RandomRoomInfos(1));
+        ASSERT_TRUE(Load(true));
+        ASSERT_NE(run.roomInfo, nullptr);
+    }
+    EnemyController* Monster(int pathType, tarnix::data::MonsterType type = tarnix::data::Enemy,
+                             float speed = 0) {
+        auto t = std::make_shared<TargetObject>();
+        t->monsterPathType = pathType;
+        t->monsterType = type;
+        t->MoveSpeed = speed;
+        t->passDoorTime = static_cast<float>(targets.size() + 1);
+        targets.push_back(t);
+        auto* go = engine::GameObject::Create("Monster");
+        go->AddComponent<engine::NavMeshAgent>();
+        auto* c = go->AddComponent<EnemyController>();
+        c->skills = &skills;
+        c->anim = &anim;
+        c->Init(t.get(), 0);
+        return c;
+    }
+    // Puts the monster `distance` in front of the point it walks to and lets it think once.
+    void At(EnemyController& c, PathPointInfo& p, float distance) {
+        c.transform().setPosition(p.postion() + engine::Vector3{0, 0, distance});
+        c.Update();
+    }
+    std::vector<std::shared_ptr<TargetObject>> targets;
+    Skills skills;
+    Anim anim;
+};
+
+TEST_F(EnemyWalk, APointCountsAsReachedWithinFourAndTheExceptSkillIsTriedFromTheThirdPoint) {
+    EnemyController& c = *Monster(1);
+    ASSERT_EQ(c.PathPointList().size(), 3u);
+    c.MonsterActive(0);
+    EXPECT_EQ(skills.calls, (std::vector<std::string>{"begin"}));
+    At(c, *c.mPathPoints[0], 4.01f);
+    EXPECT_EQ(c.index, 0);
+    At(c, *c.mPathPoints[0], 4.0f);
+    EXPECT_EQ(c.index, 1);  // no except-attack skill on the way from point 0
+    EXPECT_EQ(skills.calls.size(), 1u);
+    EXPECT_TRUE(c.isPathFinding);
+    skills.launchExcept = true;
+    At(c, *c.mPathPoints[1], 1);
+    EXPECT_EQ(c.index, 2);
+    EXPECT_EQ(skills.calls.back(), "except");
+    EXPECT_FALSE(c.isPathFinding);  // the skill resumes the walk
+    c.ResumePathfinding(true, 0);
+    EXPECT_TRUE(c.isPathFinding);
+    skills.launchExcept = false;
+    At(c, *c.mPathPoints[2], 0);  // the last way point: end skill, except skill, then the attack points
+    EXPECT_TRUE(c.isAttendPoint);
+    EXPECT_TRUE(c.enterAttackState);
+    EXPECT_TRUE(c.isAttackPathfinding);
+    EXPECT_EQ((std::vector<std::string>(skills.calls.end() - 2, skills.calls.end())),
+              (std::vector<std::string>{"end", "except"}));
+}
+
+TEST_F(EnemyWalk, AtAnAttackPointTheMonsterAttacksOrMovesOnToAnotherPoint) {
+    EnemyController& c = *Monster(1);
+    c.MonsterActive(0);
+    c.index = 2;
+    At(c, *c.mPathPoints[2], 0);
+    ASSERT_TRUE(c.isAttackPathfinding);
+    const int first = c.attackPointIndex;
+    skills.launchAttack = false;
+    At(c, *c.attackPoints[static_cast<std::size_t>(first)], 0);
+    EXPECT_EQ(skills.calls.back(), "attack");
+    EXPECT_NE(c.attackPointIndex, first);  // no attack launched: off to the other point
+    EXPECT_TRUE(c.isAttackPathfinding);
+    skills.launchAttack = true;
+    At(c, *c.attackPoints[static_cast<std::size_t>(c.attackPointIndex)], 0);
+    EXPECT_FALSE(c.isAttackPathfinding);  // attacking; the skill resumes it
+    const int here = c.attackPointIndex;
+    c.ResumePathfinding(true, 0);
+    EXPECT_NE(c.attackPointIndex, here);
+}
+
+TEST_F(EnemyWalk, AStuckMonsterCountsAsHavingReachedItsPoint) {
+    EnemyController& c = *Monster(1, tarnix::data::Enemy, 0);  // an agent of speed 0 never gets anywhere
+    c.MonsterActive(0);
+    engine::Application::StepFrames(150);  // 2.5 s
+    EXPECT_EQ(c.index, 0);
+    engine::Application::StepFrames(60);
+    EXPECT_EQ(c.index, 1);
+}
+
+TEST_F(EnemyWalk, EveryBoxTakesABoxPathOfItsOwnAndMonstersRecordTheirDoorTimes) {
+    EnemyController& box = *Monster(2, tarnix::data::Box);
+    ASSERT_NE(box.mPath, nullptr);
+    box.BoxActive();
+    EXPECT_EQ(box.transform().position(), box.mPathPoints[0]->postion());
+    engine::LogCapture log;
+    EnemyController& second = *Monster(2, tarnix::data::Blast);
+    EXPECT_EQ(second.mPath, nullptr);
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "EnemyController InitPathInfo no found path for box:2"));
+    EXPECT_TRUE(run.roomInfo->allPaths[2].empty());
+    EnemyController& lost = *Monster(9);
+    EXPECT_EQ(lost.mPath, nullptr);
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "EnemyController InitPathInfo pathNum is not exist:9"));
+
+    engine::Random::InitState(2);
+    EnemyController& one = *Monster(1);
+    EnemyController* other = Monster(1);
+    while (other->mPath != one.mPath) other = Monster(1);
+    EXPECT_FLOAT_EQ(one.mPath->GetMoveTime(0), targets.back()->passDoorTime);  // the last monster's time
+}
+
+TEST_F(EnemyWalk, FlatMonstersFaceTheirWayAndAHitPausesOnlyAWalkingMonster) {
+    EnemyController& c = *Monster(1, tarnix::data::Enemy, 5);
+    auto* bar = engine::GameObject::Create("HpBar");
+    c.hpBarPos = &bar->transform();
+    c.faceTo = tarnix::data::FaceLeft;
+    c.transform().setPosition({0, 0, 0});
+    struct Case {
+        tarnix::data::MonsterFaceType face;
+        float x, scale;
+    };
+    for (const Case k : {Case{tarnix::data::FaceLeft, -3, 1}, Case{tarnix::data::FaceLeft, 3, -1},
+                         Case{tarnix::data::FaceRight, -3, -1}, Case{tarnix::data::FaceRight, 3, 1}}) {
+        c.faceTo = k.face;
+        c.SetTrackTarget({k.x, 0, 10}, false);
+        EXPECT_EQ(c.transform().localScale().x, k.scale) << k.x;
+        EXPECT_EQ(bar->transform().localScale().x, k.scale);
+    }
+    c.navMeshAgent->setIsStopped(true);
+    c.PauseMoving(1);
+    EXPECT_FALSE(c.mIsPause);
+    c.navMeshAgent->setIsStopped(false);
+    c.PauseMoving(1);
+    EXPECT_TRUE(c.mIsPause);
+    EXPECT_EQ(anim.pauses, 1);
+    engine::Application::StepFrames(35);
+    EXPECT_FALSE(c.mIsPause);
+    EXPECT_FALSE(c.navMeshAgent->isStopped());
+    EXPECT_EQ(anim.resumes, 1);
 }
 
 }  // namespace

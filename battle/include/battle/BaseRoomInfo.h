@@ -52,17 +52,20 @@ class PathPointInfo : public engine::Component {
     engine::Vector3 postion() const;
 };
 
-// One enemy path: its type, its points in walking order (the PathPointInfo children, in hierarchy order),
-// an optional door and the time its walk takes per wave.
+// One enemy path: its type, its way points and attack points (set in the path set), an optional door, and
+// per wave the door time of the monster last given the path in that wave.
 class EnemyPathfinding : public engine::Component {
   public:
     int pathType = 0;
+    std::vector<PathPointInfo*> waypoints;
+    std::vector<PathPointInfo*> attackPoints;
     BattleRoomDoorCtrl* roomDoor = nullptr;
-    // Seconds the walk takes, by wave number, as "wave:seconds" entries.
-    std::vector<std::string> moveTimes;
+    std::map<int, float> mMoveEnemyTime;
 
+    const std::vector<PathPointInfo*>& GetAllPoints() const { return waypoints; }
+    const std::vector<PathPointInfo*>& GetAttackPoints() const { return attackPoints; }
+    void AddMoveTime(int wave, float seconds) { mMoveEnemyTime[wave] = seconds; }
     float GetMoveTime(int wave) const;
-    std::vector<PathPointInfo*> Points() const;
 };
 
 using PathLists = std::map<int, std::vector<EnemyPathfinding*>>;
