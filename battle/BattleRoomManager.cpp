@@ -43,6 +43,7 @@ BattleRoomManager& BattleRoomManager::Instance() {
 }
 
 std::shared_ptr<tarnix::DesignData> BattleRoomManager::Design() const {
+    if (mDesign) return mDesign;
     if (design) return design();
     auto& hooks = tarnix::DataHooks::Get();
     return hooks.designData ? hooks.designData() : nullptr;
@@ -52,6 +53,7 @@ bool BattleRoomManager::RandomRoomInfos(int stageId) {
     mRoomInfoList.clear();
     mCurRoomIndex = 0;
     mStageData = {};
+    mDesign.reset();
     mDesign = Design();
     if (!mDesign) {
         engine::Debug::LogError("battleRoomManager RandomRoomInfos no design data");

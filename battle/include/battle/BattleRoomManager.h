@@ -85,9 +85,10 @@ class BattleRoomManager {
     // Back to no run (tests and restarts); the hooks stay.
     void Reset();
 
-  private:
+    // The run's design data, or the source's before a run.
     std::shared_ptr<tarnix::DesignData> Design() const;
 
+  private:
     std::shared_ptr<tarnix::DesignData> mDesign;  // keeps mStageData's row alive
     tarnix::StageView mStageData;
     int mWaveEnemyCount = 0;
