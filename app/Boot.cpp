@@ -15,7 +15,7 @@
 #include "frame/FrameHooks.h"
 #include "frame/core/Core.h"
 #include "frame/core/HostFacade.h"
-#include "screens/ScreenHooks.h"
+#include "screens/Panels.h"
 #include "services/AdjuestHelper.h"
 #include "services/ContrastTest.h"
 #include "services/DetectHardware.h"
@@ -73,8 +73,8 @@ void AddStartupServices(Services& s, Transcript* transcript) {
     s.listeners.push_back([t]() -> std::function<void()> {
         t->WatchNotifications();
         t->WatchServices();
-        screens::ScreenHooks::Get().trace = [t](const std::string& line) { t->Line("panel", line); };
-        return [] { screens::ScreenHooks::Get().trace = nullptr; };
+        screens::SetTrace([t](const std::string& line) { t->Line("panel", line); });
+        return [] { screens::SetTrace(nullptr); };
     });
     s.frame.tablesLoaded = [t](bool onWorker, bool ready) {
         auto* dc = dynamic_cast<Zt::Data::DataCore*>(ZtCore::Core::DCore);
@@ -85,7 +85,6 @@ void AddStartupServices(Services& s, Transcript* transcript) {
         t->Line("tables", fmt::format("loaded on the {} thread: {}; DataReady {}",
                                       onWorker ? "worker" : "main", counts, ready ? "true" : "false"));
     };
-    screens::ScreenHooks::Get().trace = [t](const std::string& line) { t->Line("panel", line); };
 }
 
 }  // namespace host

@@ -36,8 +36,8 @@
 #include "frame/sound/SoundManager.h"
 #include "frame/splash/SplashMediator.h"
 #include "screens/LevelStart.h"
+#include "screens/Loading.h"
 #include "screens/MainScreen.h"
-#include "screens/ScreenHooks.h"
 #include "screens/UIManager.h"
 #include "services/ContrastTest.h"
 #include "services/DeviceInfo.h"
@@ -214,6 +214,11 @@ void AddSplashServices(Services& s) {
         (void)name;
         return std::make_shared<screens::GameMediator>(screens::GameMediator::NAME, view);
     };
+    s.frame.mediators[Zt::Entity::MediatorEnum::Loading] =
+        [](const std::string& name, engine::GameObject* view) -> std::shared_ptr<ZtCore::Mediator> {
+        (void)name;
+        return std::make_shared<screens::LoadingMediator>(screens::LoadingMediator::NAME, view);
+    };
     s.listeners.push_back([]() -> std::function<void()> {
         // Watchers hear a notification before its receivers: the clips are there when "cred" starts the
         // music.
@@ -221,18 +226,8 @@ void AddSplashServices(Services& s) {
             ZtCore::HostFacade::Instance().AddWatcher([](const ZtCore::Notification& n) {
                 if (n.Name() == "cred") RegisterSoundClips();
             }));
-        // Until the field loader and the match flow land, a level start spends its stamina as a match would
-        // and comes straight back to the main scene with no result.
-        screens::ScreenHooks::Get().loadBattleField = [](int id, int gameType) {
-            engine::Debug::Log(fmt::format("host: no field loader yet; {} {} returns to the main scene",
-                                           gameType == 1 ? "stage" : "level", id));
-            if (PhysicalContrl::physicalVaule > 0) PhysicalContrl::Spend();
-            Loader().LoadSceneAsync("Game", 4, {},
-                                    [](const std::string&) { screens::PrventMultipleCall::reset(); });
-        };
         return [clips] {
             clips->disconnect();
-            screens::ScreenHooks::Reset();
             screens::PrventMultipleCall::reset();
             screens::UIManager::ResetStatics();
             screens::GameMediator::ResetMask();

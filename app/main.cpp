@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "ClockOffset.h"
 #include "Frames.h"
 #include "HostOptions.h"
 #include "PlayScript.h"
@@ -73,6 +74,11 @@ int main(int argc, char** argv) {
     int frames = 0;
     float seconds = 0;
     {
+        if (options->clockOffsetSeconds != 0) {
+            host::ApplyClockOffset(options->clockOffsetSeconds);
+            transcript.Line("host",
+                            fmt::format("the game clock runs {} s ahead", options->clockOffsetSeconds));
+        }
         host::Wiring wiring = host::Wiring::Install(host::BuildServices(&transcript));
         host::RegisterScenes();
         engine::SceneManager::LoadScene("Splash");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/DataHooks.h"
+#include "data/DataService.h"
 #include "data/StageRows.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -37,6 +38,8 @@ float BattleRoomInfo::GetDoorDuring(int wave, int doorId) const {
     return d == w->second.end() ? 0 : d->second;
 }
 
+#include "data/DataService.h"
+
 BattleRoomManager& BattleRoomManager::Instance() {
     static BattleRoomManager mgr;
     return mgr;
@@ -46,7 +49,9 @@ std::shared_ptr<tarnix::DesignData> BattleRoomManager::Design() const {
     if (mDesign) return mDesign;
     if (design) return design();
     auto& hooks = tarnix::DataHooks::Get();
-    return hooks.designData ? hooks.designData() : nullptr;
+    if (hooks.designData) return hooks.designData();
+    auto* service = tarnix::DataService::instance();
+    return service ? service->designData() : nullptr;
 }
 
 bool BattleRoomManager::RandomRoomInfos(int stageId) {

@@ -1,13 +1,17 @@
 #include "screens/EnterViewPanel.h"
 
+#include <charconv>
+
 #include "data/Player.h"
 #include "economy/PhysicalContrl.h"
 #include "economy/RewardedAd.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Messenger.h"
+#include "engine/PlayerPrefs.h"
 #include "frame/Game.h"
 #include "screens/LevelStart.h"
-#include "screens/ScreenHooks.h"
+#include "screens/Panels.h"
+#include "screens/Tips.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
 
@@ -31,6 +35,13 @@ void Interactable(const engine::Ref<engine::Button>& b, bool on) {
     if (b) b->setInteractable(on);
 }
 }  // namespace
+
+int EnterViewPanel::StoredTrialReward(int level) {
+    int id = 0;
+    std::string stored = engine::PlayerPrefs::GetString(std::to_string(level) + "REWARD", "");
+    std::from_chars(stored.data(), stored.data() + stored.size(), id);
+    return id;
+}
 
 EnterViewPanel* EnterViewPanel::Open(const Record& record, Action action) {
     engine::GameObject* g = OpenPanel(BlueprintPath);
@@ -56,8 +67,7 @@ void EnterViewPanel::showEnterView(const Record& record, Action action) {
     if (record->ConstraintType == Zt::Protobuf::Enum_ConstraintType::Time && horizontalStripe)
         horizontalStripe->setSprite(horizontalStripeRed.get());
     if (StageNum) StageNum->setText(std::to_string(record->ID));
-    auto& stored = ScreenHooks::Get().storedTrialReward;
-    if (stored && stored(record->ID) != 0) isHasTrial = true;
+    if (StoredTrialReward(record->ID) != 0) isHasTrial = true;
     tarnix::Player::instance().SetShotgunRangeRatio(1);
     EnterAniPlay(record->ID);
     _challenge = record;
@@ -133,7 +143,7 @@ void EnterViewPanel::OnClickAd() {
         self->TipOfNoEnoughCoin();
         Interactable(self->btnPlay, true);
     };
-    economy::RewardedAd::Start(*this, std::move(request), ScreenAds());
+    economy::RewardedAd::Start(*this, std::move(request), economy::RewardedAd::Active());
 }
 
 void EnterViewPanel::OnAdResult(bool success) {

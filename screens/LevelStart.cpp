@@ -7,7 +7,8 @@
 #include "data/PlayerProxy.h"
 #include "data/SaveManager.h"
 #include "frame/sound/SoundManager.h"
-#include "screens/ScreenHooks.h"
+#include "screens/Panels.h"
+#include "targets/StaticObjectManager.h"
 
 namespace screens {
 
@@ -27,7 +28,7 @@ bool Start(int id, Zt::Data::GameType type) {
     Zt::Sound::SoundManager::Instance()->FadeOutSound(0, 1);
     Trace("level: start " + std::to_string(id) +
           (type == Zt::Data::GameType::ActualCombat ? " (battle)" : " (target)"));
-    if (auto& load = ScreenHooks::Get().loadBattleField) load(id, static_cast<int>(type));
+    StaticObjectManager::LoadBattleField(id, static_cast<int>(type));
     return true;
 }
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "battle/BattleRoomManager.h"
 #include "config/DataCore.h"
+#include "config/DataServiceCfgs.h"
 #include "config/loader/ResLoaderMgr.h"
 #include "data/Player.h"
 #include "data/SaveDataCom.h"
@@ -17,7 +19,7 @@
 #include "frame/sound/SoundManager.h"
 #include "screens/EnterViewPanel.h"
 #include "screens/LevelStart.h"
-#include "screens/ScreenHooks.h"
+#include "screens/Panels.h"
 #include "screens/Settings.h"
 #include "screens/UIManager.h"
 #include "services/Pmz.h"
@@ -120,7 +122,7 @@ void KpGameView::showWinOrlose(const Zt::Data::PlayerProxy& proxy) {
 
 void KpGameView::OnLevelEnter() {
     int id = NextBattleStage();
-    if (auto& draw = ScreenHooks::Get().drawRooms) draw(id);
+    BattleRoomManager::Instance().RandomRoomInfos(id);
     DoJobPractice(id);
     tarnix::PmzExt::LogKPLevelEnter(tarnix::Pmz::instance(), id);
     tarnix::PmzExt::LogLevelStart(tarnix::Pmz::instance(), id);
@@ -168,7 +170,7 @@ void GameEnterCtrl::OnEnter() {
 
 void GameEnterCtrl::OnLevelEnter() {
     int id = NextBattleStage();
-    if (auto& draw = ScreenHooks::Get().drawRooms) draw(id);
+    BattleRoomManager::Instance().RandomRoomInfos(id);
     if (levelEntry) levelEntry(id);
     tarnix::PmzExt::LogKPLevelEnter(tarnix::Pmz::instance(), id);
 }
@@ -256,9 +258,8 @@ void GameView::OpenLevelCard() {
     auto proxy = Proxy();
     auto record = std::make_shared<Zt::Protobuf::ProChallengeData>();
     record->ID = (proxy ? proxy->maxLevelPractice() : 0) + 1;
-    if (auto& find = ScreenHooks::Get().challenge)
-        if (auto found = find(record->ID))
-            record = std::const_pointer_cast<Zt::Protobuf::ProChallengeData>(found);
+    if (auto* found = tarnix::DataServiceCfgs::challengeDataCfgs().Find(record->ID))
+        if (*found) record = *found;
     EnterViewPanel::Open(record, EnterViewPanel::TargetLevelAction());
 }
 

@@ -8,7 +8,7 @@
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "frame/ComEventCenter.h"
-#include "screens/ScreenHooks.h"
+#include "screens/Panels.h"
 
 namespace screens {
 

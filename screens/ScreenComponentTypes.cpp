@@ -1,7 +1,9 @@
 #include "screens/ScreenComponentTypes.h"
 
 #define SKARNWELL_SCREEN_TYPES(X) \
-    X(PanelBase) X(UIManager) X(Tips) X(MainScreen) X(EnterViewPanel) X(Settings)
+    X(PanelBase)                  \
+    X(UIManager)                  \
+    X(Tips) X(MainScreen) X(EnterViewPanel) X(Settings) X(Loading) X(ScrollLists) X(Tutorial) X(ScreenWidgets)
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
 SKARNWELL_SCREEN_TYPES(SKARNWELL_DECLARE)

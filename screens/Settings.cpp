@@ -8,7 +8,7 @@
 #include "frame/boot/Global.h"
 #include "frame/core/HostFacade.h"
 #include "frame/sound/SoundManager.h"
-#include "screens/ScreenHooks.h"
+#include "screens/Panels.h"
 
 namespace screens {
 

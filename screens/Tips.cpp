@@ -13,8 +13,9 @@
 #include "frame/boot/Global.h"
 #include "frame/scene/HostAnimUtility.h"
 #include "frame/sound/ComAudio.h"
-#include "screens/ScreenHooks.h"
+#include "screens/Panels.h"
 #include "screens/UIManager.h"
+#include "services/AdManager.h"
 
 namespace screens {
 
@@ -134,7 +135,7 @@ void OfflinePanel::SetLoading(bool on) {
 }
 
 void OfflinePanel::OnClickAd() {
-    economy::AdCalls ads = ScreenAds();
+    economy::AdCalls ads = economy::RewardedAd::Active();
     if (!ads.isInitialized || !ads.isInitialized() || loadingLook_) return;
     SetLoading(true);
     engine::Ref<OfflinePanel> self(this);

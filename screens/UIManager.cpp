@@ -1,5 +1,6 @@
 #include "screens/UIManager.h"
 
+#include "battle/BattleRoomManager.h"
 #include "config/DataCore.h"
 #include "data/Player.h"
 #include "data/PlayerProxy.h"
@@ -11,7 +12,7 @@
 #include "engine/Resources.h"
 #include "frame/Game.h"
 #include "screens/LevelStart.h"
-#include "screens/ScreenHooks.h"
+#include "screens/Panels.h"
 #include "screens/Tips.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
@@ -141,7 +142,7 @@ void UIManager::EnterBattle() {
     // A start already loading keeps its rooms and its report: nothing at all happens.
     if (PrventMultipleCall::running()) return;
     int level = NextBattleStage();
-    if (auto& draw = ScreenHooks::Get().drawRooms) draw(level);
+    BattleRoomManager::Instance().RandomRoomInfos(level);
     StartBattleStage(level);
     tarnix::Pmz* pmz = tarnix::Pmz::instance();
     tarnix::PmzExt::LogWeaponOnEnter(pmz, level, SaveDataCom::Instance().SelectGun());

@@ -120,7 +120,9 @@ TEST_F(Buffs, DamageTicksComeEveryIntervalUntilTheCountIsSpent) {
         dealt.clear();
         ASSERT_TRUE(Mgr(m).AddBuff(1, 7));
         engine::Application::StepFrames(1);
-        if (c.count == 0) EXPECT_TRUE(Mgr(m).mBuffList.empty());
+        if (c.count == 0) {
+            EXPECT_TRUE(Mgr(m).mBuffList.empty());
+        }
         engine::Application::StepFrames(100);
         std::vector<int> amounts;
         for (auto& [t, d] : dealt) amounts.push_back(d);

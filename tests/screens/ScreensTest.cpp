@@ -2,6 +2,7 @@
 // answer to "ready", the level entry card, the offline panel's collect paths and ad, the rating milestones.
 #include <gtest/gtest.h>
 
+#include "battle/BattleRoomManager.h"
 #include "config/DataCore.h"
 #include "data/Player.h"
 #include "data/PlayerProxy.h"
@@ -12,16 +13,21 @@
 #include "engine/Messenger.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
+#include "engine/services/LocalAdMediation.h"
+#include "engine/services/PlatformServices.h"
+#include "engine/services/ServiceLog.h"
 #include "frame/boot/Global.h"
 #include "frame/core/HostFacade.h"
 #include "screens/EnterViewPanel.h"
 #include "screens/LevelStart.h"
 #include "screens/MainScreen.h"
 #include "screens/PanelManager.h"
-#include "screens/ScreenHooks.h"
+#include "screens/Panels.h"
 #include "screens/Settings.h"
 #include "screens/Tips.h"
 #include "screens/UIManager.h"
+#include "services/AdManager.h"
+#include "services/IronsrcAdProvider.h"
 
 using namespace screens;
 
@@ -51,9 +57,14 @@ class Screens : public ::testing::Test {
   protected:
     void SetUp() override {
         journal = &log;
-        ScreenHooks::Reset();
-        ScreenHooks::Get().trace = [this](const std::string& l) { traced.push_back(l); };
-        ScreenHooks::Get().loadBattleField = [this](int id, int type) { loads.push_back({id, type}); };
+        SetTrace([this](const std::string& l) { traced.push_back(l); });
+        tarnix::AdManager::Reset();
+        // Each start shows the loading overlay once, with the match parameters already filled.
+        watcher = ZtCore::HostFacade::Instance().AddWatcher([this](const ZtCore::Notification& n) {
+            if (n.Name() != "loading" || n.Type() != "in") return;
+            auto proxy = Zt::Data::DataCore::Instance().getNetworkProxy<Zt::Data::PlayerProxy>();
+            loads.push_back({proxy->param().choosenFieldID, static_cast<int>(proxy->param().gameType)});
+        });
         UIManager::ResetStatics();
         PrventMultipleCall::reset();
         PhysicalContrl::ResetStatics();
@@ -61,7 +72,9 @@ class Screens : public ::testing::Test {
     }
     void TearDown() override {
         journal = nullptr;
-        ScreenHooks::Reset();
+        watcher.disconnect();
+        SetTrace(nullptr);
+        tarnix::AdManager::Reset();
         UIManager::ResetStatics();
         PrventMultipleCall::reset();
         PhysicalContrl::ResetStatics();
@@ -70,6 +83,7 @@ class Screens : public ::testing::Test {
     }
     std::vector<std::string> log, traced;
     std::vector<std::pair<int, int>> loads;
+    engine::Connection watcher;
 };
 
 }  // namespace
@@ -152,18 +166,29 @@ TEST_F(Screens, TempCurrencyIsPaidOnceIntoDollarsAndDiamonds) {
 }
 
 TEST_F(Screens, ASecondBattleStartWhileLoadingDoesNothingAtAll) {
-    int drawn = 0;
-    ScreenHooks::Get().drawRooms = [&](int) { ++drawn; };
+    auto enters = [] {
+        int n = 0;
+        for (const auto& l : engine::ServiceLog::Lines("social"))
+            if (l.find("EVT_KP_LEVEL_ENTER_") != std::string::npos) ++n;
+        return n;
+    };
     engine::GameObject::Create("ui")->AddComponent<UIManager>();
     engine::Application::Step(0.02f);
     engine::Messenger::Broadcast("ENTER_BATTLE_SCENE");
+    BattleRoomManager::Instance().ChangeRoom();  // the run under way has moved on
+    BattleRoomManager::Instance().ChangeRoom();
     engine::Messenger::Broadcast("ENTER_BATTLE_SCENE");
-    EXPECT_EQ(drawn, 1) << "the running load keeps its rooms";
+    EXPECT_EQ(BattleRoomManager::Instance().curRoomIndex(), 2) << "the running load keeps its rooms";
+    EXPECT_EQ(enters(), 1) << "and its report";
+    engine::Application::StepFrames(5, 0.02f);
     ASSERT_EQ(loads.size(), 1u);
     EXPECT_EQ(loads[0], (std::pair<int, int>{1, 1}));
-    PrventMultipleCall::reset();
+    // Without a match root the start ends once the overlay is down; the next one draws its rooms afresh.
+    engine::Application::StepFrames(100, 0.02f);
+    EXPECT_FALSE(PrventMultipleCall::running());
     engine::Messenger::Broadcast("ENTER_BATTLE_SCENE");
-    EXPECT_EQ(drawn, 2);
+    EXPECT_EQ(BattleRoomManager::Instance().curRoomIndex(), 0);
+    EXPECT_EQ(enters(), 2);
 }
 
 TEST_F(Screens, ReadyOpensTheResultForAnyPhaseAndTheMainPanelOtherwise) {
@@ -228,7 +253,7 @@ TEST_F(Screens, LevelCardByLevel) {
     lottery->OnClickAd();
     EXPECT_TRUE(lottery->btnPlay->gameObject().activeSelf());
 
-    ScreenHooks::Get().storedTrialReward = [](int) { return 101; };
+    engine::PlayerPrefs::SetString("13REWARD", "101");
     EXPECT_TRUE(MakeCard(13, entered)->btnPlay->gameObject().activeSelf())
         << "a stored trial shows play at once";
 
@@ -247,48 +272,33 @@ TEST_F(Screens, LevelCardByLevel) {
     card->showEnterView(card->challenge(), EnterViewPanel::TargetLevelAction());
     card->OnClickEnter();
     card->OnClickEnter();
+    engine::Application::StepFrames(5, 0.02f);
     ASSERT_EQ(loads.size(), 1u);
     EXPECT_EQ(loads[0], (std::pair<int, int>{20, 0}));
 }
 
+namespace {
+// The ad facade over the engine's ad stand-in, ready once the stand-in has started.
+engine::LocalAdMediation& StartAds() {
+    engine::LocalAdMediation& local = *engine::PlatformServices::localAds();
+    tarnix::AdManager::Instance()->Init(std::make_shared<tarnix::IronsrcAdProvider>());
+    engine::Application::StepFrames(3, 0.02f);
+    return local;
+}
+}  // namespace
+
 TEST_F(Screens, LevelCardAdTappedTwiceWhileLoadingAsksOnce) {
-    int asked = 0;
-    ScreenHooks::Get().ads.isInitialized = [] { return true; };
-    ScreenHooks::Get().ads.loadAndShowFakeRwdAd = [&](std::function<void(bool)>, float) { ++asked; };
+    StartAds();
     std::vector<int> entered;
     EnterViewPanel* card = MakeCard(20, entered);
     card->OnClickAd();
     card->OnClickAd();
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(card->adRequests(), 1);
     EXPECT_TRUE(card->loading->activeSelf());
     engine::Application::StepFrames(300, 0.02f);  // the time-out answers
     EXPECT_FALSE(card->loading->activeSelf());
     EXPECT_TRUE(card->btnPlay->interactable());
 }
-
-namespace {
-// The ad stand-in: answers each request as scripted.
-struct ScriptedAd {
-    enum Outcome { Complete, Skip, Fail, TimeOut, ShowsLong };
-    Outcome outcome = Complete;
-    int requests = 0, cancels = 0;
-    bool showing = false;
-    RewardedAds::RewardCallback pending;
-    void Install() {
-        auto& a = ScreenHooks::Get().ads;
-        a.isInitialized = [] { return true; };
-        a.isShowing = [this] { return showing; };
-        a.cancelRewardedAdLoadAndPlay = [this] { ++cancels; };
-        a.loadAndShowRewardedAd = [this](RewardedAds::RewardCallback cb, float) {
-            ++requests;
-            if (outcome == Complete) cb(true, "reward", 1);
-            if (outcome == Skip || outcome == Fail) cb(false, "", 0);
-            if (outcome == TimeOut || outcome == ShowsLong) pending = cb;
-            if (outcome == ShowsLong) showing = true;
-        };
-    }
-};
-}  // namespace
 
 TEST_F(Screens, OfflinePanelCollectsOnceThriceForDiamondsAndTwiceForAnAd) {
     engine::GameObject::Create("PopUpWindows");
@@ -319,50 +329,60 @@ TEST_F(Screens, OfflinePanelCollectsOnceThriceForDiamondsAndTwiceForAnAd) {
     EXPECT_EQ(coins, 400);
     EXPECT_TRUE(m->Stack().size() == 1u);
 
-    ScriptedAd ad;
-    ad.Install();
+    // The stand-in answers each show as scripted; "no load" leaves the request without any answer.
+    engine::LocalAdMediation& ads = StartAds();
+    engine::AdMediation& sdk = engine::PlatformServices::ads();
+    auto VideoAgain = [&] {
+        ads.LoadRewardedVideo();
+        sdk.onRewardedVideoAvailabilityChanged.Invoke(true);
+        engine::Application::StepFrames(3, 0.02f);
+    };
+    enum Outcome { Complete, NoLoad, Skip, Fail, ShowsLong };
     struct Case {
-        ScriptedAd::Outcome outcome;
+        Outcome outcome;
         double paid;
         const char* tip;
-    } cases[] = {{ScriptedAd::Complete, 200, ""},
-                 {ScriptedAd::Skip, 0, "PLEASE TRY AGAIN LATER"},
-                 {ScriptedAd::Fail, 0, "PLEASE TRY AGAIN LATER"},
-                 {ScriptedAd::TimeOut, 0, "PLEASE TRY AGAIN LATER"},
-                 {ScriptedAd::ShowsLong, 200, ""}};
+    } cases[] = {{Complete, 200, ""},
+                 {NoLoad, 0, "PLEASE TRY AGAIN LATER"},
+                 {Skip, 0, "PLEASE TRY AGAIN LATER"},
+                 {Fail, 0, "PLEASE TRY AGAIN LATER"},
+                 {ShowsLong, 200, ""}};
     for (const Case& c : cases) {
         if (m->Stack().empty()) p = open();
         tips->tipWords->setText("");
-        ad.outcome = c.outcome;
-        ad.showing = false;
-        ad.pending = nullptr;
+        if (c.outcome == Complete) ads.rewardedLoads = {engine::AdLoadOutcome::NoReply};  // none after it
+        if (c.outcome == Skip || c.outcome == ShowsLong) VideoAgain();
+        if (c.outcome == Skip) ads.rewardedShows = {engine::AdOutcome::Skipped};
+        if (c.outcome == Fail) ads.rewardedShows = {engine::AdOutcome::Failed};
+        if (c.outcome == ShowsLong) ads.rewardedShows = {engine::AdOutcome::TimeOut};
         double before = coins;
         p->OnClickAd();
-        if (ad.pending) p->OnClickAd();  // while loading, a second press asks nothing
-        if (c.outcome == ScriptedAd::ShowsLong) {
-            engine::Application::StepFrames(1200, 0.02f);  // far past both time-outs: still showing
-            EXPECT_EQ(ad.cancels, 1) << "only the earlier time-out case cancelled";
-            ad.showing = false;
-            ad.pending(true, "reward", 1);
-            ad.pending(true, "reward", 1);  // a second answer is not paid again
-        } else if (c.outcome == ScriptedAd::TimeOut) {
-            engine::Application::StepFrames(800, 0.02f);
-            EXPECT_FALSE(p->adLoadingShown());
-            ad.pending(true, "late", 1);  // a late answer after the give-up is dropped
+        p->OnClickAd();                                // while loading, a second press asks nothing
+        engine::Application::StepFrames(1200, 0.02f);  // far past the watchdog and the load time-out
+        if (c.outcome == ShowsLong) {
+            EXPECT_FALSE(p->btn_Free->interactable()) << "an ad on screen is never given up";
+            sdk.onRewardedVideoRewarded.Invoke("DefaultRewardedVideo");
+            sdk.onRewardedVideoRewarded.Invoke("DefaultRewardedVideo");  // a second reward is not paid
+            sdk.onRewardedVideoClosed.Invoke();
         }
         EXPECT_EQ(coins - before, c.paid) << c.outcome;
         EXPECT_EQ(tips->tipWords->text(), c.tip) << c.outcome;
         EXPECT_TRUE(p->btn_Free->interactable()) << c.outcome;
     }
-    EXPECT_EQ(ad.requests, 5);
+    int shows = 0;
+    for (const auto& l : engine::ServiceLog::Lines("ads"))
+        if (l.find("ShowRewardedVideo") != std::string::npos) ++shows;
+    EXPECT_EQ(shows, 4) << "one show a press, none for the press while loading, none without a video";
 
     // An answer after the panel has closed touches nothing.
     if (m->Stack().empty()) p = open();
-    ad.outcome = ScriptedAd::TimeOut;
+    VideoAgain();
+    ads.rewardedShows = {engine::AdOutcome::TimeOut};
     p->OnClickAd();
+    engine::Application::StepFrames(3, 0.02f);
     p->Close();
     double before = coins;
-    ad.pending(true, "late", 1);
+    sdk.onRewardedVideoRewarded.Invoke("DefaultRewardedVideo");
     EXPECT_EQ(coins, before);
 }
 

@@ -43,6 +43,8 @@ class EnterViewPanel : public engine::Component {
     static EnterViewPanel* Open(const Record& record, Action action);
     // The action every target-level card of the main screen gets: start the level unless one is starting.
     static Action TargetLevelAction();
+    // The trial prize the lottery stored for a level ("<level>REWARD"), 0 when none.
+    static int StoredTrialReward(int level);
 
     void Start() override;
     void showEnterView(const Record& record, Action action);

@@ -1,4 +1,4 @@
-#include "screens/ScreenHooks.h"
+#include "screens/Panels.h"
 
 #include "config/loader/ResLoaderMgr.h"
 #include "engine/GameObject.h"
@@ -6,23 +6,19 @@
 
 namespace screens {
 
-ScreenHooks& ScreenHooks::Get() {
-    static ScreenHooks hooks;
-    return hooks;
+namespace {
+TraceFn& Transcript() {
+    static TraceFn fn;
+    return fn;
 }
+}  // namespace
 
-void ScreenHooks::Reset() {
-    Get() = ScreenHooks();
-}
-
-RewardedAds ScreenAds() {
-    const RewardedAds& hooks = ScreenHooks::Get().ads;
-    if (hooks.loadAndShowRewardedAd || hooks.loadAndShowFakeRwdAd) return hooks;
-    return economy::RewardedAd::Active();
+void SetTrace(TraceFn trace) {
+    Transcript() = std::move(trace);
 }
 
 void Trace(const std::string& line) {
-    if (auto& t = ScreenHooks::Get().trace) t(line);
+    if (auto& t = Transcript()) t(line);
 }
 
 engine::GameObject* OpenPanel(const std::string& path, engine::Transform* parent) {

@@ -1,0 +1,302 @@
+#include "screens/ScrollLists.h"
+
+#include <cmath>
+
+#include "engine/Application.h"
+#include "engine/ComponentTypes.h"
+#include "engine/GameObject.h"
+#include "engine/Tweens.h"
+#include "engine/ui/PointerEventData.h"
+#include "frame/sound/SoundManager.h"
+
+namespace screens {
+
+void ScrollableCell::Init(ScrollableAreaController* c, const std::any* item, int index, float height,
+                          float width, ScrollableCell* parent) {
+    controller = c;
+    dataObject = item;
+    dataIndex = index;
+    cellHeight = height;
+    cellWidth = width;
+    parentCell = parent;
+    if (deactivateIfNull) gameObject().SetActive(item != nullptr);
+}
+
+int ScrollableAreaController::Rows() const {
+    int cols = std::max(1, NUMBER_OF_COLUMNS);
+    return (static_cast<int>(allCellsData_.size()) + cols - 1) / cols;
+}
+
+float ScrollableAreaController::ContentAxis() const {
+    if (!content) return 0;
+    return horizontal() ? content->localPosition().x : content->localPosition().y;
+}
+
+void ScrollableAreaController::Init() {
+    rect_ = GetComponent<engine::ScrollRect>();
+    if (!rect_) return;
+    if (!content) content = rect_->content();
+    engine::Rect view = rect_->viewport() ? rect_->viewport()->rect() : engine::Rect{};
+    visibleCellsRowCount = static_cast<int>(horizontal() ? std::ceil(view.width / cellWidth)
+                                                         : std::ceil(view.height / cellHeight));
+    if (adapationType == AdapationType::ModifyColumns) {
+        if (!horizontal()) {
+            int n = std::max(1, static_cast<int>(std::floor(view.width / cellWidth)));
+            float old = cellWidth;
+            cellWidth = view.width / n;
+            cellOffset.x = (cellWidth - (old - 2 * cellOffset.x)) * 0.5f;
+            NUMBER_OF_COLUMNS = n;
+        } else if (Reverse) {
+            int n = std::max(1, static_cast<int>(std::floor(view.height / cellHeight)));
+            float old = cellHeight;
+            cellHeight = view.height / n;
+            cellOffset.y = (cellHeight - (old - 2 * cellOffset.y)) * 0.5f;
+            NUMBER_OF_COLUMNS = n;
+        }
+    }
+    visibleCellsTotalCount = NUMBER_OF_COLUMNS * (visibleCellsRowCount + 1);
+    // The cells are made once; a later Init only measures again.
+    if (!cellBlueprint || !content || !localCellsPool_.empty() || !cellsInUse_.empty()) return;
+    const engine::Transform& bp = cellBlueprint->transform();
+    for (int i = 0; i < visibleCellsTotalCount; ++i) {
+        engine::GameObject* g = engine::Instantiate(&cellBlueprint->gameObject(), content.get(), false);
+        g->setLayer(gameObject().layer());
+        g->transform().setLocalScale(bp.localScale() * adaptationScale);
+        g->transform().setLocalPosition(bp.localPosition());
+        g->transform().setLocalRotation(bp.localRotation());
+        g->SetActive(false);
+        localCellsPool_.emplace_back(g->GetComponent<ScrollableCell>());
+    }
+    content->gameObject().SetActive(false);
+}
+
+void ScrollableAreaController::Place(ScrollableCell& cell, int index) {
+    int cols = std::max(1, NUMBER_OF_COLUMNS);
+    int c = index % cols, r = index / cols;
+    engine::Vector3 offset = horizontal()
+                                 ? engine::Vector3{cellWidth * r, -cellHeight * c, 0}
+                                 : engine::Vector3{cellWidth * c, (Reverse ? 1 : -1) * cellHeight * r, 0};
+    engine::Vector3 p = firstCellPostion + offset;
+    p.z = 0;
+    cell.transform().setLocalPosition(p);
+}
+
+void ScrollableAreaController::Bind(ScrollableCell& cell, int index) {
+    bool has = index >= 0 && index < static_cast<int>(allCellsData_.size());
+    cell.Init(this, has ? &allCellsData_[static_cast<std::size_t>(index)] : nullptr, index, 0, 0, nullptr);
+    cell.ConfigureCellData();
+}
+
+void ScrollableAreaController::InitializeWithData(std::vector<std::any> items) {
+    if (cellsInUse_.empty()) {
+        initpostion = ContentAxis();
+    } else {
+        localCellsPool_.splice(localCellsPool_.end(), cellsInUse_);
+    }
+    previousInitialIndex = initialIndex = 0;
+    if (content) content->gameObject().SetActive(true);
+    allCellsData_ = std::move(items);
+    bound_ = true;
+    if (content) {
+        engine::Vector2 size = content->sizeDelta();
+        if (horizontal())
+            size.x = cellWidth * Rows();
+        else
+            size.y = cellHeight * Rows();
+        content->setSizeDelta(size);
+    }
+    firstCellPostion = FirstCellPosition();
+    for (int slot = 0; slot < visibleCellsTotalCount; ++slot) {
+        if (localCellsPool_.empty()) continue;
+        engine::Ref<ScrollableCell> cell = localCellsPool_.front();
+        localCellsPool_.pop_front();
+        cellsInUse_.push_back(cell);
+        if (!cell) continue;
+        Place(*cell, slot);
+        cell->gameObject().SetActive(true);
+        Bind(*cell, slot);
+    }
+}
+
+void ScrollableAreaController::Update() {
+    if (!bound_) return;
+    previousInitialIndex = initialIndex;
+    float d = ContentAxis() - initpostion;
+    int row = horizontal() ? -static_cast<int>(d / cellWidth)
+              : Reverse    ? -static_cast<int>(d / cellHeight)
+                           : static_cast<int>(std::floor(d / cellHeight));
+    int limit = Rows() - visibleCellsRowCount;
+    if (row < 0) row = 0;
+    if (row >= limit) row = limit - 1;
+    initialIndex = row;
+    int cols = std::max(1, NUMBER_OF_COLUMNS);
+    for (int k = previousInitialIndex + 1; k <= initialIndex; ++k) {
+        int first = visibleCellsTotalCount + cols * (k - 1);
+        for (int j = 0; j < cols && !cellsInUse_.empty(); ++j) {
+            localCellsPool_.push_back(cellsInUse_.front());
+            cellsInUse_.pop_front();
+            engine::Ref<ScrollableCell> cell = localCellsPool_.front();
+            localCellsPool_.pop_front();
+            cellsInUse_.push_back(cell);
+            if (!cell) continue;
+            Place(*cell, first + j);
+            Bind(*cell, first + j);
+        }
+    }
+    for (int k = previousInitialIndex - 1; k >= initialIndex; --k) {
+        int first = cols * k;
+        for (int j = 0; j < cols && !cellsInUse_.empty(); ++j) {
+            localCellsPool_.push_front(cellsInUse_.back());
+            cellsInUse_.pop_back();
+            engine::Ref<ScrollableCell> cell = localCellsPool_.front();
+            localCellsPool_.pop_front();
+            cellsInUse_.push_front(cell);
+            if (!cell) continue;
+            Place(*cell, first + j);
+            Bind(*cell, first + j);
+        }
+    }
+}
+
+void ScrollableAreaController::moveNext(bool right) {
+    if (right) {
+        ++initialIndex;
+        if (initialIndex >= Rows() - visibleCellsRowCount) initialIndex = Rows() - visibleCellsRowCount - 1;
+    } else {
+        initialIndex = std::max(0, initialIndex - 1);
+    }
+}
+
+void PageView::InitializeWithData(std::vector<std::any> items) {
+    Init();
+    std::size_t count = items.size();
+    ScrollableAreaController::InitializeWithData(std::move(items));
+    // A second call lays the pages out afresh: earlier positions would shift every page.
+    posList.clear();
+    posList.push_back(0);
+    float width = content ? content->sizeDelta().x : 0;
+    for (std::size_t i = 1; i + 1 < count; ++i) posList.push_back(cellWidth * i / (width - cellWidth));
+    posList.push_back(1);
+}
+
+void PageView::Update() {
+    ScrollableAreaController::Update();
+    if (isDrag || stopMove || !scrollRect()) return;
+    startTime += engine::Time::deltaTime();
+    float t = startTime * smooting;
+    float cur = scrollRect()->horizontalNormalizedPosition();
+    scrollRect()->setHorizontalNormalizedPosition(engine::Mathf::Lerp(cur, targethorizontal, t));
+    if (t >= 1) stopMove = true;
+}
+
+void PageView::OnBeginDrag(engine::PointerEventData&) {
+    isDrag = true;
+    startDragHorizontal = scrollRect() ? scrollRect()->horizontalNormalizedPosition() : 0;
+}
+
+void PageView::OnEndDrag(engine::PointerEventData&) {
+    int pages = Rows();
+    float cur = scrollRect() ? scrollRect()->horizontalNormalizedPosition() : 0;
+    float d = (cur - startDragHorizontal) * pages;
+    int step = static_cast<int>(d);
+    if (step == 0) {
+        step = static_cast<int>(std::floor(std::fabs(d) + sensitivity));
+        if (d <= 0) step = -step;
+    }
+    PageTo(std::clamp(currentPageIndex + step, 0, std::max(0, pages - 1)));
+}
+
+void PageView::PageTo(int index) {
+    if (index < 0 || index >= static_cast<int>(posList.size())) return;
+    SetPageIndex(index);
+    targethorizontal = posList[static_cast<std::size_t>(index)];
+    isDrag = false;
+    startTime = 0;
+    stopMove = false;
+}
+
+void PageView::SetPage(int index) {
+    if (index < 0 || index >= static_cast<int>(posList.size())) return;
+    if (scrollRect()) scrollRect()->setHorizontalNormalizedPosition(posList[static_cast<std::size_t>(index)]);
+    SetPageIndex(index);
+}
+
+void PageView::SetPageIndex(int index) {
+    if (index == currentPageIndex) return;
+    currentPageIndex = index;
+    if (OnPageChanged) OnPageChanged(index);
+}
+
+void ScrollView3DUtil::SetIndex(int index) {
+    if (index < 0 || index > MaxIndex) return;
+    CurIndex = index;
+    engine::Vector3 p = transform().localPosition();
+    p.x -= SingleItemWidth * index;
+    transform().setLocalPosition(p);
+    if (OnPageChange) OnPageChange(CurIndex);
+    canMove = true;
+}
+
+void ScrollView3DUtil::Step(int by, float seconds) {
+    canMove = false;
+    CurIndex += by;
+    engine::Ref<ScrollView3DUtil> self(this);
+    engine::Tweens::LocalMoveX(transform(), transform().localPosition().x - by * SingleItemWidth, seconds)
+        .OnComplete([self] {
+            if (!self) return;
+            if (self->OnPageChange) self->OnPageChange(self->CurIndex);
+            self->canMove = true;
+        });
+}
+
+void ScrollView3DUtil::MoveLeft() {
+    if (CurIndex <= 0 || !canMove) return;
+    Zt::Sound::SoundManager::Instance()->Play("SE_CHANGEWEAPON", 2, false, 1);
+    OnClickToJump(CurIndex - 1);
+}
+
+void ScrollView3DUtil::MoveRight() {
+    if (CurIndex >= MaxIndex || !canMove) return;
+    Zt::Sound::SoundManager::Instance()->Play("SE_CHANGEWEAPON", 2, false, 1);
+    OnClickToJump(CurIndex + 1);
+}
+
+void ScrollView3DUtil::OnClickToJump(int index) {
+    if (index == CurIndex) return;
+    Step(index < CurIndex ? -1 : 1, 0.25f);
+}
+
+void ScrollView3DUtil::MoveToNext() {
+    if (direction == MoveDirection::Right && CurIndex >= 1) Step(-1, 0.5f);
+    if (direction == MoveDirection::Left && CurIndex < MaxIndex) Step(1, 0.5f);
+}
+
+void ScrollView3DUtil::OnBeginDrag(engine::PointerEventData& e) {
+    direction = e.delta.x > 0   ? MoveDirection::Right
+                : e.delta.x < 0 ? MoveDirection::Left
+                                : MoveDirection::None;
+    maxDeltaX = std::max(maxDeltaX, std::fabs(e.delta.x));
+}
+
+void ScrollView3DUtil::OnDrag(engine::PointerEventData& e) {
+    maxDeltaX = std::max(maxDeltaX, std::fabs(e.delta.x));
+}
+
+void ScrollView3DUtil::OnEndDrag(engine::PointerEventData& e) {
+    maxDeltaX = std::max(maxDeltaX, std::fabs(e.delta.x));
+    if (maxDeltaX > DragMinValue && canMove) MoveToNext();
+    maxDeltaX = 0;
+}
+
+}  // namespace screens
+
+ENGINE_COMPONENT_TYPES(ScrollLists) {
+    using namespace screens;
+    engine::ComponentTypes::Define<ScrollableCell>("ScrollableCell")
+        .Base<engine::Component>()
+        .Field("deactivateIfNull", &ScrollableCell::deactivateIfNull);
+    engine::ComponentTypes::Define<ScrollView3DUtil>("ScrollView3DUtil")
+        .Base<engine::Component>()
+        .Field("SingleItemWidth", &ScrollView3DUtil::SingleItemWidth)
+        .Field("DragMinValue", &ScrollView3DUtil::DragMinValue);
+}

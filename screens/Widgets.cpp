@@ -1,0 +1,132 @@
+#include "screens/Widgets.h"
+
+#include <cmath>
+
+#include "engine/Application.h"
+#include "engine/ComponentTypes.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Transform.h"
+#include "frame/ComEventCenter.h"
+#include "screens/MainScreen.h"
+
+namespace screens {
+
+void FlyIconAnim::Play() {
+    DataList.clear();
+    for (int k = 1; Count > static_cast<float>(k - 1); ++k) {
+        if (!ImgClone) break;
+        engine::GameObject* g = engine::Instantiate(ImgClone.get(), &transform(), false);
+        FlyIconData d;
+        d.data = g;
+        d.mImage = g->GetComponent<engine::Image>();
+        if (posEnd) d.endPos = posEnd->position();
+        if (d.mImage) d.mImage->setColor({0, 0, 0, 0});
+        d.speedDown = engine::Random::Range(0.1f, 1.0f);
+        d.speedUp = engine::Random::Range(1.0f, 2.0f);
+        engine::Vector3 start = posStart ? posStart->position() : engine::Vector3{};
+        d.startPos = start + engine::Vector3{engine::Random::Range(-1.2f, 1.2f) * offsetX,
+                                             engine::Random::Range(-0.5f, 0.8f) * offsetY, 0};
+        float a = static_cast<float>(engine::Random::Range(-1, 1));
+        float b = static_cast<float>(engine::Random::Range(-1, 1));
+        d.downPos = d.startPos + engine::Vector3{downPosX * a, downPosY * b, 0};
+        g->transform().setPosition(d.startPos);
+        g->SetActive(true);
+        DataList.push_back(d);
+    }
+    isInit = true;
+}
+
+bool FlyIconAnim::AllArrived() const {
+    for (const FlyIconData& d : DataList)
+        if (!d.flyUpComplete) return false;
+    return true;
+}
+
+void FlyIconAnim::Update() {
+    float dt = engine::Time::deltaTime();
+    if (isInit) {
+        curTime += dt * alphaSpeed;
+        float t = engine::Mathf::Clamp01(curTime);
+        for (FlyIconData& d : DataList)
+            if (d.mImage) d.mImage->setColor({t, t, t, t});
+        if (curTime >= 1) {
+            isInit = false;
+            if (!DataList.empty()) IsUpdate = true;
+        }
+    }
+    if (!IsUpdate) return;
+    for (FlyIconData& d : DataList) {
+        if (!d.data) continue;
+        engine::Transform& t = d.data->transform();
+        if (!d.flyDownComplete) {
+            d.flyTime += dt / (d.speedDown * speedDownRatio);
+            t.setPosition(engine::Vector3::Lerp(d.startPos, d.downPos, d.flyTime));
+            if (d.flyTime > 1) {
+                d.flyTime = 0;
+                d.flyDownComplete = true;
+            }
+        } else if (!d.flyUpComplete) {
+            d.flyTime += dt / (d.speedUp * speedUpRatio);
+            t.setPosition(engine::Vector3::Lerp(d.downPos, d.endPos, d.flyTime));
+            if (d.flyTime > 1) {
+                d.flyTime = 0;
+                d.flyUpComplete = true;
+                t.setLocalScale({0, 0, 0});
+            }
+        }
+    }
+    // The burst is over once every icon, the last one too, has reached the counter.
+    if (!AllArrived()) return;
+    IsUpdate = false;
+    if (auto done = Complete) done();
+    OnReset();
+}
+
+void FlyIconAnim::OnReset() {
+    isInit = IsUpdate = isArrived = false;
+    for (FlyIconData& d : DataList)
+        if (d.data) d.data->SetActive(false);
+    curTime = 0;
+    ItemCall = nullptr;
+    Complete = nullptr;
+}
+
+EventListener* EventListener::Get(engine::GameObject& g) {
+    EventListener* l = g.GetComponent<EventListener>();
+    return l ? l : g.AddComponent<EventListener>();
+}
+
+void BtnEnterEvent::OnBtnEnter() {
+    if (gameEnterCtrl) gameEnterCtrl->OnEnter();
+}
+
+void AnimationEvent::OnOpenRewardBox() {
+    ComEventCenter::Broadcast(ComEventTypeEnum::OpenRewardBox);
+}
+
+}  // namespace screens
+
+morlen::UIEventListener* morlen::UIEventListener::Get(engine::GameObject& g) {
+    UIEventListener* l = g.GetComponent<UIEventListener>();
+    return l ? l : g.AddComponent<UIEventListener>();
+}
+
+ENGINE_COMPONENT_TYPES(ScreenWidgets) {
+    using namespace screens;
+    engine::ComponentTypes::Define<FlyIconAnim>("FlyIconAnim")
+        .Base<engine::Component>()
+        .Field("Count", &FlyIconAnim::Count)
+        .Field("ImgClone", &FlyIconAnim::ImgClone)
+        .Field("posStart", &FlyIconAnim::posStart)
+        .Field("posEnd", &FlyIconAnim::posEnd);
+    engine::ComponentTypes::Define<EventListener>("EventListener").Base<engine::Component>();
+    engine::ComponentTypes::Define<morlen::UIEventListener>("UIEventListener").Base<engine::Component>();
+    engine::ComponentTypes::Define<BtnEnterEvent>("BtnEnterEvent")
+        .Base<engine::Component>()
+        .Field("gameEnterCtrl", &BtnEnterEvent::gameEnterCtrl);
+    engine::ComponentTypes::Define<ButtonTouchHandler>("ButtonTouchHandler")
+        .Base<engine::Component>()
+        .Field("go", &ButtonTouchHandler::go);
+    engine::ComponentTypes::Define<AnimationEvent>("AnimationEvent").Base<engine::Component>();
+}

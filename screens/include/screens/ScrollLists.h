@@ -1,0 +1,143 @@
+// The shared list widgets: a pooled virtual list that keeps only the cells in view plus one spare row and
+// rebinds them as the content scrolls, a list that snaps to whole pages, and a one-row carousel of 3D items.
+#pragma once
+
+#include <any>
+#include <functional>
+#include <list>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace screens {
+
+class ScrollableAreaController;
+
+class ScrollableCell : public engine::Component {
+  public:
+    ScrollableAreaController* controller = nullptr;
+    bool deactivateIfNull = true;
+    float cellHeight = 0, cellWidth = 0;
+    ScrollableCell* parentCell = nullptr;
+
+    virtual void Init(ScrollableAreaController* c, const std::any* item, int index, float height, float width,
+                      ScrollableCell* parent);
+    // Each cell type fills its widgets from the bound item here.
+    virtual void ConfigureCellData() {}
+    void ConfigureCell() { ConfigureCellData(); }
+
+    const std::any* DataObject() const { return dataObject; }
+    int DataIndex() const { return dataIndex; }
+
+  private:
+    const std::any* dataObject = nullptr;
+    int dataIndex = -1;
+};
+
+enum class AdapationType { Default = 0, ModifyColumns = 1, Scale = 2 };
+
+class ScrollableAreaController : public engine::Component {
+  public:
+    engine::Ref<ScrollableCell> cellBlueprint;
+    int NUMBER_OF_COLUMNS = 1;
+    bool Reverse = false;
+    float cellWidth = 30, cellHeight = 25;
+    engine::Vector2 cellOffset;
+    AdapationType adapationType = AdapationType::Default;
+    engine::Ref<engine::RectTransform> content;
+    int visibleCellsTotalCount = 0;
+    int visibleCellsRowCount = 0;
+    float adaptationScale = 1;
+
+    virtual ~ScrollableAreaController() = default;
+    void Init();
+    virtual void InitializeWithData(std::vector<std::any> items);
+    void Update() override;
+    bool horizontal() const { return rect_ && rect_->horizontal; }
+    engine::Vector3 FirstCellPosition() const {
+        return {cellOffset.x * adaptationScale, cellOffset.y * adaptationScale, 0};
+    }
+    void moveNext(bool right);
+
+    int initialIndex = 0, previousInitialIndex = 0;
+    const std::list<engine::Ref<ScrollableCell>>& cellsInUse() const { return cellsInUse_; }
+    std::size_t pooledCells() const { return localCellsPool_.size(); }
+    std::size_t itemCount() const { return allCellsData_.size(); }
+
+  protected:
+    engine::ScrollRect* scrollRect() const { return rect_.get(); }
+    int Rows() const;
+
+  private:
+    void Place(ScrollableCell& cell, int index);
+    void Bind(ScrollableCell& cell, int index);
+    float ContentAxis() const;
+
+    engine::Ref<engine::ScrollRect> rect_;
+    std::list<engine::Ref<ScrollableCell>> localCellsPool_, cellsInUse_;
+    std::vector<std::any> allCellsData_;
+    bool bound_ = false;
+    float initpostion = 0;
+    engine::Vector3 firstCellPostion;
+};
+
+class PageView : public ScrollableAreaController,
+                 public engine::IBeginDragHandler,
+                 public engine::IEndDragHandler {
+  public:
+    float targethorizontal = 0;
+    bool isDrag = false;
+    std::vector<float> posList;
+    int currentPageIndex = -1;
+    std::function<void(int)> OnPageChanged;
+    bool stopMove = true;
+    float smooting = 4;
+    float sensitivity = 0;
+    float startTime = 0;
+    float startDragHorizontal = 0;
+
+    void InitializeWithData(std::vector<std::any> items) override;
+    void Update() override;
+    void OnBeginDrag(engine::PointerEventData& e) override;
+    void OnEndDrag(engine::PointerEventData& e) override;
+    void PageTo(int index);
+    void SetPage(int index);
+    void SetPageIndex(int index);
+};
+
+enum class MoveDirection { None = 0, Left = 1, Right = 2 };
+
+// Item k is centred when the row is shifted by -k item widths.
+class ScrollView3DUtil : public engine::Component,
+                         public engine::IBeginDragHandler,
+                         public engine::IDragHandler,
+                         public engine::IEndDragHandler {
+  public:
+    float SingleItemWidth = 0;
+    float DragMinValue = 5;
+    MoveDirection direction = MoveDirection::None;
+    int CurIndex = 0;
+    int MaxIndex = 0;
+    bool canMove = true;
+    float maxDeltaX = 0;
+    std::function<void(int)> OnPageChange;
+
+    void SetMaxIndex(int count) { MaxIndex = count - 1; }
+    void SetIndex(int index);
+    void MoveLeft();
+    void MoveRight();
+    void OnClickToJump(int index);
+    void MoveToNext();
+    void OnBeginDrag(engine::PointerEventData& e) override;
+    void OnDrag(engine::PointerEventData& e) override;
+    void OnEndDrag(engine::PointerEventData& e) override;
+
+  private:
+    void Step(int by, float seconds);
+};
+
+}  // namespace screens

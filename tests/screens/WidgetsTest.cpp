@@ -1,0 +1,337 @@
+// The loading overlay's bar and digits, the tutorial's variants and hints, the pooled list and the page view,
+// and the coin burst.
+#include <gtest/gtest.h>
+
+#include <any>
+
+#include "battle/BattleRoomManager.h"
+#include "data/SaveDataCom.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Sprite.h"
+#include "frame/core/HostFacade.h"
+#include "screens/Loading.h"
+#include "screens/ScrollLists.h"
+#include "screens/Tutorial.h"
+#include "screens/Widgets.h"
+#include "services/ContrastTest.h"
+
+using namespace screens;
+
+namespace {
+
+// A loading overlay with ten digit pictures "0" to "9" and its mediator on the facade.
+struct Overlay {
+    LoadingView* view = nullptr;
+    std::vector<std::shared_ptr<engine::Sprite>> digits;
+    Overlay() {
+        engine::GameObject* root = engine::GameObject::Create("KpLoadingRoot");
+        view = root->AddComponent<LoadingView>();
+        view->goPoint = engine::GameObject::Create("Point", &root->transform());
+        view->goPoint->SetActive(false);
+        view->progressImg =
+            engine::GameObject::Create("Bar", &root->transform())->AddComponent<engine::Image>();
+        view->progressImg->setFillAmount(0);
+        auto image = [&](const char* name) {
+            return engine::GameObject::Create(name, &root->transform())->AddComponent<engine::Image>();
+        };
+        view->number_percentile = image("Hundreds");
+        view->number_tenths = image("Tens");
+        view->number_theunit = image("Units");
+        engine::GameObject* numbers = engine::GameObject::Create("Numbers", &root->transform());
+        view->numberPoint = &numbers->transform();
+        for (int n = 0; n < 10; ++n) {
+            digits.push_back(std::make_shared<engine::Sprite>(std::to_string(n), engine::Vector2{20, 30}));
+            auto* img = engine::GameObject::Create(std::to_string(n), &numbers->transform())
+                            ->AddComponent<engine::Image>();
+            img->setSprite(digits.back().get());
+        }
+        ZtCore::HostFacade::Instance().RegisterMediator(
+            std::make_shared<LoadingMediator>(LoadingMediator::NAME, root));
+    }
+    ~Overlay() { ZtCore::HostFacade::Instance().RemoveMediator(LoadingMediator::NAME); }
+    // What the digits show: "" for a hidden image.
+    std::string Shown() const {
+        std::string s;
+        for (auto* img :
+             {view->number_percentile.get(), view->number_tenths.get(), view->number_theunit.get()})
+            if (img->gameObject().activeSelf())
+                s += img == view->number_percentile.get() ? "1" : img->sprite()->name();
+        return s;
+    }
+};
+
+void Send(const std::string& name, std::any body, const std::string& type = {}) {
+    ZtCore::HostFacade::Instance().SendNotification(name, std::move(body), type);
+}
+
+}  // namespace
+
+TEST(Loading, BarEasesToTheReportAndSnapsFullFromNinetyPercent) {
+    Overlay o;
+    Send("loading", std::string("mute"), "");
+    EXPECT_FALSE(o.view->goPoint->activeSelf()) << "an empty type is ignored";
+    Send("loading", std::string("mute"), "in");
+    EXPECT_TRUE(o.view->goPoint->activeSelf());
+    EXPECT_EQ(o.Shown(), "0");
+
+    Send("loadpro", 0.5f);
+    engine::Application::Step(0.1f);
+    float early = o.view->progressImg->fillAmount();
+    EXPECT_GT(early, 0.0f);
+    EXPECT_LT(early, 0.5f);
+    engine::Application::StepFrames(30, 0.02f);
+    EXPECT_FLOAT_EQ(o.view->progressImg->fillAmount(), 0.5f) << "the easing run ends on the report";
+    EXPECT_EQ(o.Shown(), "50");
+
+    Send("loadpro", 2.0f);  // restarts the clock only
+    EXPECT_FLOAT_EQ(o.view->curProgress, 0.5f);
+
+    // A held room scene waits for the full bar.
+    auto room = engine::AsyncOperation::Start(1000, [] {});
+    room->allowSceneActivation = false;
+    BattleRoomManager::Instance().operation = room;
+    Send("loadpro", 0.9f);
+    engine::Application::StepFrames(25, 0.02f);
+    EXPECT_FLOAT_EQ(o.view->progressImg->fillAmount(), 1.0f);
+    EXPECT_EQ(o.Shown(), "100");
+    EXPECT_TRUE(room->allowSceneActivation);
+    BattleRoomManager::Instance().operation = nullptr;
+
+    Send("loadpro", 0.3f);  // a full bar stays full until "out"
+    engine::Application::StepFrames(30, 0.02f);
+    EXPECT_FLOAT_EQ(o.view->progressImg->fillAmount(), 1.0f);
+    Send("loading", std::string("mute"), "out");
+    EXPECT_FALSE(o.view->goPoint->activeSelf());
+    EXPECT_FLOAT_EQ(o.view->progressImg->fillAmount(), 0.0f);
+    EXPECT_TRUE(o.view->isUpdate);
+}
+
+TEST(Loading, PercentageDigits) {
+    Overlay o;
+    struct Case {
+        int value;
+        const char* shown;
+    } cases[] = {{7, "7"}, {42, "42"}, {100, "100"}};
+    for (const Case& c : cases) {
+        o.view->OnReset();
+        o.view->SetPercentageNumber(c.value);
+        EXPECT_EQ(o.Shown(), c.shown) << c.value;
+    }
+}
+
+TEST(Tutorial, VariantAndStepTable) {
+    struct Case {
+        TutorialVariant variant;
+        int step, hint;
+    } cases[] = {{TutorialVariant::A, 1, 1}, {TutorialVariant::A, 2, 2},    {TutorialVariant::A, 3, 3},
+                 {TutorialVariant::B, 1, 3}, {TutorialVariant::B, 2, 1},    {TutorialVariant::B, 3, 2},
+                 {TutorialVariant::B, 7, 2}, {TutorialVariant::None, 1, 0}, {TutorialVariant::None, 2, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TutorialPanel::StartHint(c.variant, c.step), c.hint)
+            << static_cast<int>(c.variant) << " at " << c.step;
+}
+
+namespace {
+TutorialPanel* MakeTutorial() {
+    engine::GameObject* g = engine::GameObject::Create("TutorialPanel");
+    auto* t = g->AddComponent<TutorialPanel>();
+    t->Step1Obj = engine::GameObject::Create("Step1", &g->transform());
+    t->Step2Obj = engine::GameObject::Create("Step2", &g->transform());
+    t->Step3Obj = engine::GameObject::Create("Step3", &g->transform());
+    t->Finger2 = engine::GameObject::Create("Finger2", &g->transform());
+    return t;
+}
+// The first test group whose features give the variant.
+bool UseGroupOf(TutorialVariant want) {
+    for (int id : tarnix::ContrastTest::testGroupIds()) {
+        tarnix::ContrastTest::Init1(id);
+        if (TutorialPanel::StartVariant() == want &&
+            (want != TutorialVariant::A || !tarnix::ContrastTest::UseGuide_2()))
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
+TEST(Tutorial, HintsFollowTheStoredStep) {
+    SaveDataCom::ResetForTest();
+    SaveDataCom& save = SaveDataCom::Instance();
+    if (UseGroupOf(TutorialVariant::A)) {
+        save.SetGuideStep(1);
+        TutorialPanel* t = MakeTutorial();
+        engine::Application::Step(0.02f);
+        EXPECT_EQ(t->shownHint(), 1) << "a new record shows the buy hint";
+        save.SetGuideStep(2);
+        engine::Application::StepFrames(2, 0.02f);
+        EXPECT_EQ(t->shownHint(), 2);
+        save.SetGuideStep(3);
+        engine::Application::StepFrames(2, 0.02f);
+        EXPECT_EQ(t->shownHint(), 3);
+        engine::DestroyImmediate(&t->gameObject());
+    }
+    if (UseGroupOf(TutorialVariant::B)) {
+        save.SetGuideStep(3);  // bought, not merged yet
+        save.SetHaveComputeEnterGame(false);
+        TutorialPanel* t = MakeTutorial();
+        engine::Application::Step(0.02f);
+        EXPECT_EQ(t->shownHint(), 2);
+        save.SetGuideStep(4);
+        engine::Application::StepFrames(2, 0.02f);
+        EXPECT_EQ(t->shownHint(), 0);
+        EXPECT_TRUE(save.HaveComputeEnterGame()) << "the merge ends variant B";
+        engine::DestroyImmediate(&t->gameObject());
+
+        save.SetGuideStep(1);  // the start hint waits for nothing of its own
+        TutorialPanel* first = MakeTutorial();
+        engine::Application::Step(0.02f);
+        EXPECT_EQ(first->shownHint(), 3);
+    }
+    tarnix::ContrastTest::Reset();
+    SaveDataCom::ResetForTest();
+}
+
+namespace {
+class NumberCell : public ScrollableCell {
+  public:
+    int shown = -1;
+    void ConfigureCellData() override { shown = DataObject() ? std::any_cast<int>(*DataObject()) : -1; }
+};
+
+// A scroll view over a viewport of `viewW` x `viewH` with a cell blueprint of its own.
+template <class List>
+List* MakeList(float viewW, float viewH, bool horizontal) {
+    engine::GameObject* root = engine::GameObject::Create<engine::RectTransform>("List");
+    static_cast<engine::RectTransform&>(root->transform()).setSizeDelta({viewW, viewH});
+    auto* scroll = root->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = horizontal;
+    scroll->vertical = !horizontal;
+    engine::GameObject* content =
+        engine::GameObject::Create<engine::RectTransform>("Content", &root->transform());
+    scroll->setContent(static_cast<engine::RectTransform*>(&content->transform()));
+    engine::GameObject* cell = engine::GameObject::Create("Cell");
+    NumberCell* bp = cell->AddComponent<NumberCell>();
+    cell->SetActive(false);
+    List* list = root->AddComponent<List>();
+    list->cellBlueprint = bp;
+    return list;
+}
+std::vector<int> Shown(const ScrollableAreaController& list) {
+    std::vector<int> out;
+    for (auto& c : list.cellsInUse()) out.push_back(static_cast<NumberCell*>(c.get())->shown);
+    return out;
+}
+std::vector<std::any> Items(int n) {
+    std::vector<std::any> v;
+    for (int i = 0; i < n; ++i) v.emplace_back(i);
+    return v;
+}
+}  // namespace
+
+TEST(ScrollList, KeepsOneSpareRowAndRebindsAsItScrolls) {
+    auto* list = MakeList<ScrollableAreaController>(100, 125, false);  // five rows of 25
+    list->Init();
+    ASSERT_EQ(list->visibleCellsRowCount, 5);
+    list->InitializeWithData(Items(100));
+    EXPECT_EQ(list->cellsInUse().size(), 6u) << "100 items over 5 rows keep 6 cells";
+    EXPECT_EQ(Shown(*list), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+
+    engine::RectTransform& content = *list->content;
+    content.setLocalPosition({0, 25 * 3 + 1, 0});
+    engine::Application::Step(0.02f);
+    EXPECT_EQ(list->initialIndex, 3);
+    EXPECT_EQ(Shown(*list), (std::vector<int>{3, 4, 5, 6, 7, 8}));
+    content.setLocalPosition({0, 25 * 200, 0});  // far past the end
+    engine::Application::Step(0.02f);
+    EXPECT_EQ(list->initialIndex, 94);
+    EXPECT_EQ(Shown(*list).back(), 99);
+    content.setLocalPosition({0, 25, 0});  // back up
+    engine::Application::Step(0.02f);
+    EXPECT_EQ(list->initialIndex, 1);
+    std::vector<int> back = Shown(*list);
+    std::sort(back.begin(), back.end());
+    EXPECT_EQ(back, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+
+    // A list shorter than its view keeps its rows; the spare cells stay hidden.
+    content.setLocalPosition({0, 0, 0});
+    list->InitializeWithData(Items(3));
+    engine::Application::Step(0.02f);
+    int visible = 0;
+    for (auto& c : list->cellsInUse()) visible += c->gameObject().activeSelf() ? 1 : 0;
+    EXPECT_EQ(visible, 3);
+    EXPECT_EQ(list->cellsInUse().size() + list->pooledCells(), 6u) << "rebinding makes no new cells";
+}
+
+TEST(PageView, SnapsAfterADragAndLaysOutItsPagesAfreshEachTime) {
+    auto* pages = MakeList<PageView>(30, 25, true);  // one page of 30 in view
+    pages->InitializeWithData(Items(3));
+    ASSERT_EQ(pages->posList.size(), 3u);
+    pages->InitializeWithData(Items(3));
+    EXPECT_EQ(pages->posList, (std::vector<float>{0, 0.5f, 1})) << "a second call starts from no pages";
+    pages->SetPage(0);
+
+    struct Case {
+        float sensitivity;
+        int page;
+    } cases[] = {{0.4f, 1}, {0.3f, 0}};
+    engine::ScrollRect* scroll = pages->GetComponent<engine::ScrollRect>();
+    for (const Case& c : cases) {
+        pages->SetPage(0);
+        pages->sensitivity = c.sensitivity;
+        engine::PointerEventData e;
+        pages->OnBeginDrag(e);
+        scroll->setHorizontalNormalizedPosition(0.2f);  // d = 0.6: no whole page
+        pages->OnEndDrag(e);
+        EXPECT_EQ(pages->currentPageIndex, c.page) << c.sensitivity;
+        engine::Application::StepFrames(15, 0.02f);  // a page change takes a quarter second
+        EXPECT_NEAR(scroll->horizontalNormalizedPosition(), pages->posList[c.page], 1e-3) << c.sensitivity;
+        EXPECT_TRUE(pages->stopMove);
+    }
+}
+
+TEST(FlyIconAnim, CompletesWhenTheLastIconHasArrived) {
+    engine::GameObject* g = engine::GameObject::Create("Burst");
+    auto* burst = g->AddComponent<FlyIconAnim>();
+    engine::GameObject* icon = engine::GameObject::Create("Icon");
+    icon->AddComponent<engine::Image>();
+    icon->SetActive(false);
+    burst->ImgClone = icon;
+    burst->posStart = &engine::GameObject::Create("Start")->transform();
+    burst->posEnd = &engine::GameObject::Create("End")->transform();
+    burst->posEnd->setPosition({0, 5, 0});
+    int completed = 0;
+    bool allThere = false;
+    burst->Complete = [&] {
+        ++completed;
+        allThere = true;
+        for (auto& d : burst->DataList) allThere = allThere && d.flyUpComplete;
+    };
+    burst->Count = 10;
+    burst->Play();
+    EXPECT_EQ(burst->DataList.size(), 10u);
+    engine::Application::StepFrames(400, 0.02f);
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(allThere) << "no icon is still flying when the burst ends";
+    EXPECT_FALSE(burst->IsUpdate);
+}
+
+TEST(TouchListeners, GetReusesTheListenerAndUnsetCallbacksAreIgnored) {
+    engine::GameObject* g = engine::GameObject::Create("Widget");
+    EventListener* l = EventListener::Get(*g);
+    EXPECT_EQ(EventListener::Get(*g), l);
+    engine::PointerEventData e;
+    l->OnPointerClick(e);  // nothing set: nothing happens
+    std::string heard;
+    l->onClick = [&](engine::GameObject& who, engine::PointerEventData&) { heard = who.name(); };
+    l->OnPointerClick(e);
+    EXPECT_EQ(heard, "Widget");
+    morlen::UIEventListener* u = morlen::UIEventListener::Get(*g);
+    EXPECT_EQ(morlen::UIEventListener::Get(*g), u);
+    int downs = 0;
+    engine::Connection c = u->OnPressDown.Add([&](engine::GameObject&) { ++downs; });
+    u->OnPointerDown(e);
+    EXPECT_EQ(downs, 1);
+}
