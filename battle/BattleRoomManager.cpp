@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/DropGroupManager.h"
 #include "data/DataHooks.h"
 #include "data/DataService.h"
 #include "data/StageRows.h"
@@ -100,7 +101,10 @@ engine::Routine BattleRoomManager::LoadBattleRoom(bool isInit, std::function<voi
     operation = engine::SceneManager::LoadSceneAsync(scene, engine::LoadSceneMode::Additive);
     if (isInit) {
         operation->allowSceneActivation = false;
-        if (clearDrops) clearDrops();
+        if (clearDrops)
+            clearDrops();
+        else
+            DropGroupManager::Instance().ClearCurData();
         mBuildIndex = 0;
     }
     while (!operation->isDone()) {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "battle/BattleRoomManager.h"
+#include "battle/DropGroupManager.h"
 #include "battle/EnemyController.h"
 #include "data/DesignData.h"
 #include "engine/Application.h"
@@ -256,6 +257,33 @@ TEST_F(BattleRun, APathABoxTakesIsGoneForOtherBoxesAndForMonsters) {
     EXPECT_TRUE(room.GetAllBoxPaths(5).empty());
     room.ClearBoxPathForStage();
     EXPECT_FALSE(room.HasBoxPath(2));
+}
+
+TEST_F(BattleRun, AGroupsDropCapHoldsForTheRunAndAGroupWithoutWeightsDropsNothing) {
+    auto& group = (*root.mutable_dropgroupdatas())[9];
+    group.set_id(9);
+    group.add_dropitemids(0);
+    group.add_dropitemrates(100);
+    group.set_dropmaxnumber(2);
+    auto& empty = (*root.mutable_dropgroupdatas())[10];
+    empty.set_id(10);
+    empty.add_dropitemids(11);
+    empty.add_dropitemrates(0);
+    empty.set_dropminnumber(2);
+    empty.set_dropmaxnumber(2);
+    run.clearDrops = nullptr;  // the drop groups' own state
+    ASSERT_TRUE(run.RandomRoomInfos(1));
+    DropGroupManager& drops = DropGroupManager::Instance();
+    for (int i = 0; i < 3; ++i) drops.HandleDropInMany(9);
+    EXPECT_EQ(drops.draws().state().at(9).mCurDropCount, 2);  // the third death found the group spent
+    ASSERT_TRUE(Load(true));
+    EXPECT_TRUE(drops.draws().state().empty());  // a new run's first room starts the groups again
+
+    engine::LogCapture log;
+    EXPECT_EQ(drops.HandleDropInMany(10), 0);
+    EXPECT_EQ(drops.HandleMoreDropInOnce(10), (std::vector<int32_t>{0, 0}));
+    EXPECT_EQ(log.Count(engine::LogType::Error), 3);
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "DropGroupManager GetDropItemID maxRate is 0"));
 }
 
 // A room scene without its room object, or a scene that is not there at all, still completes the load: the
