@@ -29,6 +29,7 @@ std::string UsageText() {
            "  --frames N        at most this many frames (default 6000; the script may end the run sooner)\n"
            "  --dt SECONDS      length of one frame (default 1/60)\n"
            "  --realtime        pace frames to the wall clock\n"
+           "  --battle STAGE    run the first room of a battle stage without the screens, then quit\n"
            "  --script FILE     a play script (waits, presses, taps, drags, keys); the built-in demo by "
            "default\n"
            "  --quiet           print only the summary\n"
@@ -80,6 +81,16 @@ std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, st
             }
         } else if (a == "--script") {
             if (!value(o.scriptPath)) return std::nullopt;
+        } else if (a == "--battle") {
+            if (!value(v)) return std::nullopt;
+            try {
+                std::size_t used = 0;
+                o.battleStage = std::stoi(v, &used);
+                if (used != v.size() || o.battleStage < 1) throw std::invalid_argument(v);
+            } catch (const std::exception&) {
+                error = "--battle needs a stage id of 1 or more, not '" + v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--clock-offset") {
             if (!value(v)) return std::nullopt;
             auto offset = ParseClockOffset(v);

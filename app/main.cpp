@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "BattleTrial.h"
 #include "ClockOffset.h"
 #include "Frames.h"
 #include "HostOptions.h"
@@ -82,8 +83,13 @@ int main(int argc, char** argv) {
         host::Wiring wiring = host::Wiring::Install(host::BuildServices(&transcript));
         host::RegisterScenes();
         engine::SceneManager::LoadScene("Splash");
-        host::RunFrames(&*script, {options->frames, options->frameSeconds, options->realtime},
-                        [&](const std::string& what) { transcript.Line("script", what); });
+        if (options->battleStage > 0) {
+            host::RunBattleTrial(options->battleStage,
+                                 [&](const std::string& what) { transcript.Line("battle", what); });
+        } else {
+            host::RunFrames(&*script, {options->frames, options->frameSeconds, options->realtime},
+                            [&](const std::string& what) { transcript.Line("script", what); });
+        }
         transcript.Line("host", "quit");
         engine::Application::Quit();
         frames = engine::Time::frameCount();

@@ -246,17 +246,17 @@ TEST_F(BattleRun, APathABoxTakesIsGoneForOtherBoxesAndForMonsters) {
     ASSERT_TRUE(run.RandomRoomInfos(1));
     ASSERT_TRUE(Load(true));
     ASSERT_NE(run.roomInfo, nullptr);
-    BaseRoomInfo& room = *run.roomInfo;
-    EXPECT_FALSE(room.HasBoxPath(2));
-    auto& boxes = room.GetAllBoxPaths(2);
+    BaseRoomInfo& room = *run.roomInfo;  // type 3: the boss's path alone
+    EXPECT_FALSE(room.HasBoxPath(3));
+    auto& boxes = room.GetAllBoxPaths(3);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(room.HasBoxPath(2));
-    room.RemoveBoxPath(2, boxes[0]);
-    EXPECT_TRUE(room.GetAllBoxPaths(2).empty());
-    EXPECT_TRUE(room.allPaths[2].empty());
+    EXPECT_TRUE(room.HasBoxPath(3));
+    room.RemoveBoxPath(3, boxes[0]);
+    EXPECT_TRUE(room.GetAllBoxPaths(3).empty());
+    EXPECT_TRUE(room.allPaths[3].empty());
     EXPECT_TRUE(room.GetAllBoxPaths(5).empty());
     room.ClearBoxPathForStage();
-    EXPECT_FALSE(room.HasBoxPath(2));
+    EXPECT_FALSE(room.HasBoxPath(3));
 }
 
 TEST_F(BattleRun, AGroupsDropCapHoldsForTheRunAndAGroupWithoutWeightsDropsNothing) {
@@ -443,15 +443,17 @@ TEST_F(EnemyWalk, AStuckMonsterCountsAsHavingReachedItsPoint) {
 }
 
 TEST_F(EnemyWalk, EveryBoxTakesABoxPathOfItsOwnAndMonstersRecordTheirDoorTimes) {
-    EnemyController& box = *Monster(2, tarnix::data::Box);
+    EnemyController& box = *Monster(3, tarnix::data::Box);
     ASSERT_NE(box.mPath, nullptr);
     box.BoxActive();
     EXPECT_EQ(box.transform().position(), box.mPathPoints[0]->postion());
     engine::LogCapture log;
-    EnemyController& second = *Monster(2, tarnix::data::Blast);
+    EnemyController& second = *Monster(3, tarnix::data::Blast);
     EXPECT_EQ(second.mPath, nullptr);
-    EXPECT_TRUE(log.Has(engine::LogType::Error, "EnemyController InitPathInfo no found path for box:2"));
-    EXPECT_TRUE(run.roomInfo->allPaths[2].empty());
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "EnemyController InitPathInfo no found path for box:3"));
+    EXPECT_TRUE(run.roomInfo->allPaths[3].empty());  // gone for monsters too
+    EXPECT_EQ(Monster(3)->mPath, nullptr);
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "EnemyController InitPathInfo pathNum is not exist:3"));
     EnemyController& lost = *Monster(9);
     EXPECT_EQ(lost.mPath, nullptr);
     EXPECT_TRUE(log.Has(engine::LogType::Error, "EnemyController InitPathInfo pathNum is not exist:9"));
