@@ -29,9 +29,10 @@ std::string UsageText() {
            "  --frames N        at most this many frames (default 6000; the script may end the run sooner)\n"
            "  --dt SECONDS      length of one frame (default 1/60)\n"
            "  --realtime        pace frames to the wall clock\n"
-           "  --battle STAGE    run the first room of a battle stage without the screens, then quit\n"
+           "  --battle STAGE    play a battle stage room by room without the screens, then quit\n"
            "  --script FILE     a play script (waits, presses, taps, drags, keys); the built-in demo by "
            "default\n"
+           "  --field NAME      load the shooting test field NAME and fire one shot of each weapon kind\n"
            "  --quiet           print only the summary\n"
            "  --clock-offset T  run the game clock T ahead (seconds, or with s, m, h, d; negative: behind)\n"
            "  --help            this text\n";
@@ -91,6 +92,8 @@ std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, st
                 error = "--battle needs a stage id of 1 or more, not '" + v + "'";
                 return std::nullopt;
             }
+        } else if (a == "--field") {
+            if (!value(o.field)) return std::nullopt;
         } else if (a == "--clock-offset") {
             if (!value(v)) return std::nullopt;
             auto offset = ParseClockOffset(v);

@@ -13,6 +13,7 @@
 #include "HostOptions.h"
 #include "PlayScript.h"
 #include "Scenes.h"
+#include "ShootingField.h"
 #include "Transcript.h"
 #include "Wiring.h"
 #include "engine/Application.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
 
     int frames = 0;
     float seconds = 0;
+    int status = 0;
     {
         if (options->clockOffsetSeconds != 0) {
             host::ApplyClockOffset(options->clockOffsetSeconds);
@@ -82,11 +84,15 @@ int main(int argc, char** argv) {
         }
         host::Wiring wiring = host::Wiring::Install(host::BuildServices(&transcript));
         host::RegisterScenes();
-        engine::SceneManager::LoadScene("Splash");
         if (options->battleStage > 0) {
-            host::RunBattleTrial(options->battleStage,
-                                 [&](const std::string& what) { transcript.Line("battle", what); });
+            engine::SceneManager::LoadScene("Splash");
+            if (!host::RunBattleTrial(options->battleStage,
+                                      [&](const std::string& what) { transcript.Line("battle", what); }))
+                status = 1;
+        } else if (!options->field.empty()) {
+            if (host::RunShootingField(options->field, transcript) < 0) status = 1;
         } else {
+            engine::SceneManager::LoadScene("Splash");
             host::RunFrames(&*script, {options->frames, options->frameSeconds, options->realtime},
                             [&](const std::string& what) { transcript.Line("script", what); });
         }
@@ -99,5 +105,5 @@ int main(int argc, char** argv) {
     engine::Debug::SetSink(nullptr);
     transcript.Summary(fmt::format("skarnwell: ran {} frames ({:.2f} s of game time), {} transcript lines",
                                    frames, seconds, transcript.lines()));
-    return 0;
+    return status;
 }
