@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "battle/BattleRoomManager.h"
 #include "battle/EnemyController.h"
@@ -18,12 +19,14 @@
 
 namespace {
 
-const tarnix::data::SkillBuffData* Row(int id) {
+// A copy: the design data the row came from may go before the caller is done with it.
+std::optional<tarnix::data::SkillBuffData> Row(int id) {
     auto design = BattleRoomManager::Instance().Design();
-    if (!design) return nullptr;
+    if (!design) return std::nullopt;
     const auto& rows = design->root().skillbuffdatas();
     auto it = rows.find(id);
-    return it == rows.end() ? nullptr : &it->second;
+    if (it == rows.end()) return std::nullopt;
+    return it->second;
 }
 
 void SetMoveSpeed(TargetObject& t, float speed) {
@@ -171,7 +174,7 @@ void DotBuff::OnStop() {
 }
 
 bool BuffManager::AddBuff(int buffId, int playerAttack) {
-    const tarnix::data::SkillBuffData* row = Row(buffId);
+    const auto row = Row(buffId);
     if (!row) {
         engine::Debug::LogError("BuffManager AddBuff buffID is not exist :" + std::to_string(buffId));
         return false;
@@ -286,7 +289,7 @@ bool BuffAttachManager::AttachBuff(int buffId, const std::vector<TargetObject*>&
 std::vector<TargetObject*> BuffAttachManager::FindMonster(int buffId,
                                                           const std::vector<TargetObject*>& monsters,
                                                           TargetObject* emitter) {
-    const tarnix::data::SkillBuffData* row = buffId > 0 ? Row(buffId) : nullptr;
+    const auto row = buffId > 0 ? Row(buffId) : std::nullopt;
     if (!row || !emitter) return {};
     if (row->bufftarget() == tarnix::data::MySelf) return {emitter};
     const bool others = row->bufftarget() != tarnix::data::AllMonster;
