@@ -197,6 +197,19 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
             if (m.wave == wave) m.walk->MonsterActive(wave);
     };
 
+    // The bodies go at the end of the frame, after the targets they point at: they are cut off first.
+    auto clear = [&] {
+        SkillController::hooks = {};
+        EnemyController::playerTargetPos = nullptr;
+        for (auto& m : monsters) {
+            m.skills->mMonster = nullptr;
+            m.skills->setEnabled(false);
+            m.walk->targetObj = nullptr;
+            m.walk->setEnabled(false);
+            if (auto* buffs = m.target->gameObject->GetComponent<BuffManager>()) buffs->Init(nullptr);
+            engine::Destroy(m.target->gameObject.get());
+        }
+    };
     const int maxWave = room.GetMaxRound();
     int nextWave = 0;
     float shotClock = 0;
@@ -257,15 +270,12 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
         if (allDead) {
             line(fmt::format("room {} cleared at {:.1f} s, player hp {}", room.roomData.resname(),
                              engine::Time::time(), playerHp));
-            SkillController::hooks = {};
-            EnemyController::playerTargetPos = nullptr;
-            for (auto& m : monsters) engine::Destroy(m.target->gameObject.get());
+            clear();
             return true;
         }
     }
     line("the room was not cleared in time");
-    SkillController::hooks = {};
-    EnemyController::playerTargetPos = nullptr;
+    clear();
     return false;
 }
 
