@@ -16,8 +16,11 @@ void RegisterScenes() {
     shooting::LinkComponentTypes();
     screens::LinkComponentTypes();
     merge::LinkComponentTypes();
-    // The built-in data holds the shipped blueprint and scene files; a bad one is reported and left out.
-    auto report = engine::Blueprints::LoadFolder(engine::Application::streamingAssetsPath());
+    // The built-in data holds the shipped blueprint and scene files. Blueprints are parsed at their first
+    // load, so the start does not pay for every screen and field; a bad one is reported then (the content
+    // test parses them all at build time).
+    auto report = engine::Blueprints::LoadFolder(engine::Application::streamingAssetsPath(),
+                                                 engine::Blueprints::Parsing::OnFirstLoad);
     if (report.failed > 0)
         engine::Debug::LogError("Blueprint files: " + std::to_string(report.failed) + " could not be loaded");
 }
