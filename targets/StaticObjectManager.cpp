@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/BattleRoomManager.h"
 #include "config/DataServiceCfgs.h"
 #include "config/loader/EquipBlueprintLoader.h"
 #include "config/loader/ResLoaderMgr.h"
@@ -163,7 +164,12 @@ FieldLoadSources FieldLoadSources::Defaults() {
         HostUtils::JumpToScene(ZtCore::Core::GameFSM, before, now);
     };
     s.matchReady = nullptr;
-    s.loadBattleRoom = nullptr;
+    s.loadBattleRoom = [] { return BattleRoomManager::Instance().LoadBattleRoom(true, nullptr); };
+    s.roomField = []() -> GameObject* {
+        for (GameObject* root : BattleRoomManager::Instance().GetBattleRoomScene().GetRootGameObjects())
+            if (root && root->name() == "GoField") return root;
+        return nullptr;
+    };
     s.backToMain = [] {
         Zt::Loader::ResLoaderMgr::Instance()->LoadSceneAsync(
             "Game", 4, {}, [](const std::string&) { screens::PrventMultipleCall::reset(); });
@@ -401,7 +407,11 @@ engine::Routine StaticObjectManager::LoadFieldBeforeJumpSceneForPractice(int loa
         co_return Fail("arm controller of \"" + weaponSrc + "\"");
     }
 
-    if (s.loadBattleRoom) co_yield s.loadBattleRoom();
+    if (s.loadBattleRoom) {
+        co_yield s.loadBattleRoom();
+        // The room's field replaces the battle scene's.
+        if (GameObject* room = s.roomField ? s.roomField() : nullptr) goField = room;
+    }
     armCtrl->LoadMuzzleEffect(weaponID);
 
     auto answered = [arm, bow] { return Answered(arm) && Answered(bow); };

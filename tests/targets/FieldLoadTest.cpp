@@ -266,6 +266,22 @@ TEST_F(FieldLoad, BattleStagesLoadTheBattleFieldAndPlaceTheRootByStageType) {
     }
 }
 
+// The battle room's own field replaces the battle scene's kept field once the room has loaded.
+TEST_F(FieldLoad, TheBattleRoomsFieldBecomesTheKeptField) {
+    engine::Ref<engine::GameObject> room;
+    auto& s = SOM::Sources();
+    s.loadBattleRoom = [&room]() -> engine::Routine {
+        co_yield nullptr;
+        room = engine::GameObject::Create("GoField");
+    };
+    s.roomField = [&room]() -> engine::GameObject* { return room.get(); };
+    SOM::LoadBattleField(4, 1);
+    ASSERT_TRUE(Run());
+    ASSERT_TRUE(room);
+    EXPECT_EQ(SOM::goField.get(), room.get());
+    EXPECT_EQ(backToMain, 0);
+}
+
 // Each load that finds nothing ends the loading: the failure logged, the loading screen hidden, the game
 // sent back to the main screen, no match root made.
 TEST_F(FieldLoad, FailedLoadsEndTheLoadingAndGoBackToTheMainScreen) {

@@ -49,6 +49,8 @@ struct FieldLoadSources {
     std::function<void(const std::string& before, const std::string& now)> jumpToScene;
     // The current battle room's scene, added to the battle scene; its "GoField" becomes the kept field.
     std::function<engine::Routine()> loadBattleRoom;
+    // The "GoField" of the loaded room's scene; null when it has none.
+    std::function<engine::GameObject*()> roomField;
     // The match root is placed: the match flow binds its shooter, the arm controller and the weapon.
     std::function<void(engine::GameObject& root, ArmController* arm, int weaponId, int gameType)> matchReady;
     // A load failed: the game goes back to the main screen.
