@@ -1,0 +1,106 @@
+#include "devtools/TestComponents.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/Ease.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/rendering/Camera.h"
+
+using engine::Vector3;
+
+void GLDrawLines::Awake() { ready_ = true; }
+
+void GLDrawLines::addPoint(Vector3 newPos) {
+    if (!ready_ || newPos.magnitude() <= 0.01f) return;
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    points_.push_back(camera->ScreenToWorldPoint({newPos.x, newPos.y, camera->nearClipPlane()}));
+    gizmosPoints.push_back(newPos);
+}
+
+void GLDrawLines::clearPoint() {
+    Invoke([this] { delayClean(); }, 3.0f);
+}
+
+void GLDrawLines::delayClean() {
+    points_.clear();
+    gizmosPoints.clear();
+}
+
+std::vector<std::pair<Vector3, Vector3>> GLDrawLines::DrawConnectingLines(const std::vector<Vector3>* points) {
+    std::vector<std::pair<Vector3, Vector3>> segments;
+    if (!points || points->size() < 2) return segments;
+    for (std::size_t i = 0; i + 1 < points->size(); ++i) segments.emplace_back((*points)[i], (*points)[i + 1]);
+    return segments;
+}
+
+namespace Zt::Test {
+
+void PluginDestoryObject::restoreTrans() { transform().setPosition({0, 0, 0}); }
+
+void DestoryTestManager::Start() {
+    if (!pObj) return;
+    engine::Destroy(&pObj->gameObject(), destroyDelay);
+    // The call goes through the reference: once the object is gone, dereferencing it is refused.
+    Invoke([this] { Call(); }, callDelay);
+}
+
+void DestoryTestManager::Call() { pObj->restoreTrans(); }
+
+}  // namespace Zt::Test
+
+float Test::SnapTarget(float v) {
+    if (v <= 0.125f) return 0;
+    if (v <= 0.375f) return 0.25f;
+    if (v <= 0.625f) return 0.5f;
+    if (v <= 0.875f) return 0.75f;
+    return 1;
+}
+
+void Test::OnPointerUp() {
+    mTargetValue = SnapTarget(value);
+    mMoveSpeed = 0;
+    mNeedMove = true;
+}
+
+void Test::OnButtonClick(int index) {
+    static const float targets[] = {0, 0.25f, 0.5f, 0.75f, 1};
+    if (index >= 1 && index <= 5)
+        mTargetValue = targets[index - 1];
+    else
+        engine::Debug::LogError("!!!!!");
+    mNeedMove = true;
+}
+
+void Test::Update() {
+    if (!mNeedMove) return;
+    if (std::fabs(value - mTargetValue) < 0.01f) {
+        value = mTargetValue;
+        mNeedMove = false;
+        return;
+    }
+    value = engine::Mathf::SmoothDamp(value, mTargetValue, mMoveSpeed, SMOOTH_TIME, engine::Time::deltaTime());
+}
+
+void TestDrawGizmos::Awake() { engine::Destroy(this); }
+
+void EaseAimTest::Start() {
+    for (float d : {0.1f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+        float v = 0.5f + (2.0f - 0.5f) * engine::EaseValue(engine::Ease::InOutCubic, d);
+        engine::Debug::Log(fmt::format("distance ={}={}", d, v));
+    }
+}
+
+void QuaternionTest::Reset() { transform().setRotation(engine::Quaternion::identity()); }
+void QuaternionTest::RotateToQ1() { transform().setRotation(q1); }
+void QuaternionTest::RotateByQ1() { transform().setRotation(transform().rotation() * q1); }
+float QuaternionTest::QuaternionDot() {
+    float dot = engine::Quaternion::Dot(transform().rotation(), q1);
+    engine::Debug::Log(fmt::format("dot = {}", dot));
+    return dot;
+}

@@ -1,0 +1,102 @@
+// Small components of the developer scenes: the touch trail, the destruction test and the test behaviours.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+// The replay's touch trail: screen positions kept as world points on the main camera's near plane.
+class GLDrawLines : public engine::Component {
+  public:
+    void Awake() override;
+    void addPoint(engine::Vector3 newPos);
+    // Empties the lists 3 seconds later.
+    void clearPoint();
+    void delayClean();
+    // The segments drawn in red for a list of points; none for fewer than two.
+    static std::vector<std::pair<engine::Vector3, engine::Vector3>> DrawConnectingLines(
+        const std::vector<engine::Vector3>* points);
+    std::vector<std::pair<engine::Vector3, engine::Vector3>> OnDrawGizmos() const {
+        return DrawConnectingLines(&gizmosPoints);
+    }
+
+    const std::vector<engine::Vector3>& points() const { return points_; }
+    const std::vector<engine::Vector3>& gizmos() const { return gizmosPoints; }
+
+  private:
+    bool ready_ = false;
+    std::vector<engine::Vector3> points_;
+    std::vector<engine::Vector3> gizmosPoints;
+};
+
+namespace Zt::Test {
+
+class PluginDestoryObject : public engine::Component {
+  public:
+    void Start() override { started_ = true; }
+    // Moves its object to the origin.
+    void restoreTrans();
+
+  private:
+    bool started_ = false;
+};
+
+// Destroys the tested object after `destroyDelay` seconds and calls it after `callDelay`: a call that reaches
+// a destroyed object is refused and reported, never carried out.
+class DestoryTestManager : public engine::Component {
+  public:
+    engine::Ref<PluginDestoryObject> pObj;
+    float destroyDelay = 3.0f;
+    float callDelay = 5.0f;
+    void Start() override;
+    void Call();
+};
+
+}  // namespace Zt::Test
+
+// A snapping scrollbar value: on release it moves to the nearest of 0, 0.25, 0.5, 0.75, 1.
+class Test : public engine::Component {
+  public:
+    static constexpr float SMOOTH_TIME = 0.2f;
+    static constexpr float MOVE_SPEED = 1.0f;
+    float value = 0;  // the scrollbar's value
+    void OnPointerDown() { mNeedMove = false; }
+    void OnPointerUp();
+    void OnButtonClick(int index);
+    void Update() override;
+    static float SnapTarget(float v);
+    bool moving() const { return mNeedMove; }
+    float target() const { return mTargetValue; }
+
+  private:
+    float mTargetValue = 0;
+    bool mNeedMove = false;
+    float mMoveSpeed = 0;
+};
+
+// Removes itself from its object when created.
+class TestDrawGizmos : public engine::Component {
+  public:
+    void Awake() override;
+};
+
+// Logs the cubic ease-in-out from 0.5 to 2 at five distances.
+class EaseAimTest : public engine::Component {
+  public:
+    void Start() override;
+};
+
+class QuaternionTest : public engine::Component {
+  public:
+    engine::Quaternion q1 = engine::Quaternion::Euler(90, 0, 0);
+    engine::Quaternion q2 = engine::Quaternion::Euler(0, 90, 0);
+    // The four GUI buttons.
+    void Reset();
+    void RotateToQ1();
+    void RotateByQ1();
+    float QuaternionDot();
+};
