@@ -13,11 +13,15 @@
 #include "Scenes.h"
 #include "Transcript.h"
 #include "Wiring.h"
+#include "devtools/Tools.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
 
 int main(int argc, char** argv) {
+    // Developer tools run on their own, never inside a game start.
+    if (argc > 1 && std::string(argv[1]) == "tool")
+        return devtools::RunTool(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
     std::string error;
     auto options = host::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -25,7 +29,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->help) {
-        std::cout << host::UsageText();
+        std::cout << host::UsageText() << devtools::ToolsUsage();
         return 0;
     }
 
