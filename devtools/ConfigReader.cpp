@@ -3,9 +3,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "config/records/SoundItemRecords.h"
 #include "config/records/TargetRecords.h"
@@ -25,17 +24,26 @@ template <class P, class M>
 Member<P> Mem(const char* name, M P::*member) {
     if constexpr (std::is_same_v<M, std::int32_t>)
         return {name, "Int32", [member](P& p, const CellValue& v) { p.*member = std::get<int>(v.value); },
-                [member](const P& p) { return CellValue{"Int32", p.*member}; }};
+                [member](const P& p) {
+                    return CellValue{"Int32", p.*member};
+                }};
     else if constexpr (std::is_same_v<M, float>)
         return {name, "Single", [member](P& p, const CellValue& v) { p.*member = std::get<float>(v.value); },
-                [member](const P& p) { return CellValue{"Single", p.*member}; }};
+                [member](const P& p) {
+                    return CellValue{"Single", p.*member};
+                }};
     else if constexpr (std::is_same_v<M, NullableString>)
-        return {name, "String", [member](P& p, const CellValue& v) { p.*member = std::get<std::string>(v.value); },
-                [member](const P& p) { return CellValue{"String", (p.*member).value_or("")}; }};
+        return {name, "String",
+                [member](P& p, const CellValue& v) { p.*member = std::get<std::string>(v.value); },
+                [member](const P& p) {
+                    return CellValue{"String", (p.*member).value_or("")};
+                }};
     else if constexpr (std::is_same_v<M, Protobuf::Enum_ConstraintType>)
         return {name, "Enum_ConstraintType",
                 [member](P& p, const CellValue& v) { p.*member = static_cast<M>(std::get<int>(v.value)); },
-                [member](const P& p) { return CellValue{"Enum_ConstraintType", static_cast<int>(p.*member)}; }};
+                [member](const P& p) {
+                    return CellValue{"Enum_ConstraintType", static_cast<int>(p.*member)};
+                }};
     else
         static_assert(sizeof(M) == 0, "no member kind");
 }
@@ -43,7 +51,8 @@ Member<P> Mem(const char* name, M P::*member) {
 std::string ReadAll(const std::string& path) {
     std::string out;
     bool missing = false;
-    if (!engine::ReadWholeFile(path, out, missing)) throw engine::Exception("Could not find file '" + path + "'.");
+    if (!engine::ReadWholeFile(path, out, missing))
+        throw engine::Exception("Could not find file '" + path + "'.");
     return out;
 }
 
@@ -54,10 +63,13 @@ void WriteAll(const std::string& path, const std::string& bytes) {
     if (!engine::DurableWrite(path, bytes, error)) throw engine::Exception(error);
 }
 
-std::string ToString(const Protobuf::Bytes& b) { return std::string(b.begin(), b.end()); }
+std::string ToString(const Protobuf::Bytes& b) {
+    return std::string(b.begin(), b.end());
+}
 
 long long ElapsedMs(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
 // Converts one table into its family; the template parameters are the Part's T_in, T_out and TF_out.
@@ -82,18 +94,22 @@ std::string FirstAsJson(const std::string& bytes);
 template <>
 const std::vector<Member<Protobuf::ProFieldDataCfg>>& Members() {
     using P = Protobuf::ProFieldDataCfg;
-    static const std::vector<Member<P>> m = {Mem("ID", &P::ID), Mem("RoundFactorGroupID", &P::RoundFactorGroupID),
-                                             Mem("FieldShapeID", &P::FieldShapeID),
-                                             Mem("DefaultPlayerPos", &P::DefaultPlayerPos), Mem("Mark", &P::Mark)};
+    static const std::vector<Member<P>> m = {
+        Mem("ID", &P::ID), Mem("RoundFactorGroupID", &P::RoundFactorGroupID),
+        Mem("FieldShapeID", &P::FieldShapeID), Mem("DefaultPlayerPos", &P::DefaultPlayerPos),
+        Mem("Mark", &P::Mark)};
     return m;
 }
 template <>
 const std::vector<Member<Protobuf::ProRoundFactorGCfg>>& Members() {
     using P = Protobuf::ProRoundFactorGCfg;
-    static const std::vector<Member<P>> m = {
-        Mem("ID", &P::ID),           Mem("GroupID", &P::GroupID),           Mem("Round", &P::Round),
-        Mem("WindRate", &P::WindRate), Mem("MinWindPower", &P::MinWindPower), Mem("MaxWindPower", &P::MaxWindPower),
-        Mem("TargetGroupID", &P::TargetGroupID)};
+    static const std::vector<Member<P>> m = {Mem("ID", &P::ID),
+                                             Mem("GroupID", &P::GroupID),
+                                             Mem("Round", &P::Round),
+                                             Mem("WindRate", &P::WindRate),
+                                             Mem("MinWindPower", &P::MinWindPower),
+                                             Mem("MaxWindPower", &P::MaxWindPower),
+                                             Mem("TargetGroupID", &P::TargetGroupID)};
     return m;
 }
 template <>
@@ -121,32 +137,44 @@ const std::vector<Member<Protobuf::ProTargetScore>>& Members() {
 template <>
 const std::vector<Member<Protobuf::ProTargetShapeCfg>>& Members() {
     using P = Protobuf::ProTargetShapeCfg;
-    static const std::vector<Member<P>> m = {
-        Mem("ID", &P::ID), Mem("ResourceName", &P::ResourceName), Mem("ScoreCenterNodeName", &P::ScoreCenterNodeName),
-        Mem("EventNodeName", &P::EventNodeName), Mem("ArrowRootNodeName", &P::ArrowRootNodeName),
-        Mem("Width", &P::Width), Mem("Height", &P::Height)};
+    static const std::vector<Member<P>> m = {Mem("ID", &P::ID),
+                                             Mem("ResourceName", &P::ResourceName),
+                                             Mem("ScoreCenterNodeName", &P::ScoreCenterNodeName),
+                                             Mem("EventNodeName", &P::EventNodeName),
+                                             Mem("ArrowRootNodeName", &P::ArrowRootNodeName),
+                                             Mem("Width", &P::Width),
+                                             Mem("Height", &P::Height)};
     return m;
 }
 template <>
 const std::vector<Member<Protobuf::ProTargetEffectCfg>>& Members() {
     using P = Protobuf::ProTargetEffectCfg;
-    static const std::vector<Member<P>> m = {
-        Mem("ID", &P::ID), Mem("ActivateEffName", &P::ActivateEffName), Mem("ActivateSoundName", &P::ActivateSoundName),
-        Mem("DeathEffName", &P::DeathEffName), Mem("DeathSoundName", &P::DeathSoundName),
-        Mem("HitEffName", &P::HitEffName), Mem("HitBaseSoundName", &P::HitBaseSoundName),
-        Mem("HitSoundName", &P::HitSoundName)};
+    static const std::vector<Member<P>> m = {Mem("ID", &P::ID),
+                                             Mem("ActivateEffName", &P::ActivateEffName),
+                                             Mem("ActivateSoundName", &P::ActivateSoundName),
+                                             Mem("DeathEffName", &P::DeathEffName),
+                                             Mem("DeathSoundName", &P::DeathSoundName),
+                                             Mem("HitEffName", &P::HitEffName),
+                                             Mem("HitBaseSoundName", &P::HitBaseSoundName),
+                                             Mem("HitSoundName", &P::HitSoundName)};
     return m;
 }
 template <>
 const std::vector<Member<Protobuf::ProChallengeData>>& Members() {
     using P = Protobuf::ProChallengeData;
-    static const std::vector<Member<P>> m = {
-        Mem("ID", &P::ID), Mem("FieldID", &P::FieldID), Mem("ObjectID", &P::ObjectID),
-        Mem("Title_Base_Desc", &P::Title_Base_Desc), Mem("Title_Sub_Desc", &P::Title_Sub_Desc),
-        Mem("Title_Pre_Image", &P::Title_Pre_Image), Mem("Mission_Desc", &P::Mission_Desc),
-        Mem("StageImageAssetID", &P::StageImageAssetID), Mem("ClearDesc", &P::ClearDesc),
-        Mem("DecStaminaCnt", &P::DecStaminaCnt), Mem("ConstraintType", &P::ConstraintType),
-        Mem("ConstraintValue", &P::ConstraintValue), Mem("Reward_ID_1", &P::Reward_ID_1)};
+    static const std::vector<Member<P>> m = {Mem("ID", &P::ID),
+                                             Mem("FieldID", &P::FieldID),
+                                             Mem("ObjectID", &P::ObjectID),
+                                             Mem("Title_Base_Desc", &P::Title_Base_Desc),
+                                             Mem("Title_Sub_Desc", &P::Title_Sub_Desc),
+                                             Mem("Title_Pre_Image", &P::Title_Pre_Image),
+                                             Mem("Mission_Desc", &P::Mission_Desc),
+                                             Mem("StageImageAssetID", &P::StageImageAssetID),
+                                             Mem("ClearDesc", &P::ClearDesc),
+                                             Mem("DecStaminaCnt", &P::DecStaminaCnt),
+                                             Mem("ConstraintType", &P::ConstraintType),
+                                             Mem("ConstraintValue", &P::ConstraintValue),
+                                             Mem("Reward_ID_1", &P::Reward_ID_1)};
     return m;
 }
 
@@ -203,13 +231,17 @@ const std::vector<Conversion>& Conversions() {
     static const std::vector<Conversion> c = {
         {"FieldData", &ConvertTable<TableHeader_FieldData, ProFieldDataCfg, ProFieldDataFamliy>,
          &FirstAsJson<ProFieldDataFamliy>},
-        {"RoundFactorGroup", &ConvertTable<TableHeader_RoundFactorGroup, ProRoundFactorGCfg, ProRoundFactorGFamliy>,
+        {"RoundFactorGroup",
+         &ConvertTable<TableHeader_RoundFactorGroup, ProRoundFactorGCfg, ProRoundFactorGFamliy>,
          &FirstAsJson<ProRoundFactorGFamliy>},
-        {"FieldShapeData", &ConvertTable<TableHeader_FieldShapeData, ProFieldShapeDataCfg, ProFieldShapeFamliy>,
+        {"FieldShapeData",
+         &ConvertTable<TableHeader_FieldShapeData, ProFieldShapeDataCfg, ProFieldShapeFamliy>,
          &FirstAsJson<ProFieldShapeFamliy>},
-        {"TargetShapeData", &ConvertTable<TableHeader_TargetShapeData, ProTargetShapeCfg, ProTargetShapeFamily>,
+        {"TargetShapeData",
+         &ConvertTable<TableHeader_TargetShapeData, ProTargetShapeCfg, ProTargetShapeFamily>,
          &FirstAsJson<ProTargetShapeFamily>},
-        {"TargetEffectData", &ConvertTable<TableHeader_TargetEffectData, ProTargetEffectCfg, ProTargetEffectFamily>,
+        {"TargetEffectData",
+         &ConvertTable<TableHeader_TargetEffectData, ProTargetEffectCfg, ProTargetEffectFamily>,
          &FirstAsJson<ProTargetEffectFamily>},
         {"TargetGroup", &ConvertTable<TableHeader_TargetGroup, ProTargetGroupCfg, ProTarGroupFamily>,
          &FirstAsJson<ProTarGroupFamily>},
@@ -230,7 +262,8 @@ const Conversion* FindConversion(const std::string& name) {
 }  // namespace
 
 ConfigReader::Folders ConfigReader::EngineFolders() {
-    return {engine::Application::streamingAssetsPath(), DeviceInfo::StreamingPath(), DeviceInfo::PersistRootPath()};
+    return {engine::Application::streamingAssetsPath(), DeviceInfo::StreamingPath(),
+            DeviceInfo::PersistRootPath()};
 }
 
 ConfigReader::ConfigReader(Folders folders) : folders_(std::move(folders)) {}

@@ -4,9 +4,8 @@
 
 #include <cstring>
 #include <filesystem>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/Debug.h"
 #include "engine/DurableFile.h"
@@ -35,11 +34,15 @@ uLong MemRead(voidpf, voidpf stream, void* buf, uLong size) {
     f->pos += n;
     return n;
 }
-uLong MemWrite(voidpf, voidpf, const void*, uLong) { return 0; }
-ZPOS64_T MemTell(voidpf, voidpf stream) { return static_cast<MemFile*>(stream)->pos; }
+uLong MemWrite(voidpf, voidpf, const void*, uLong) {
+    return 0;
+}
+ZPOS64_T MemTell(voidpf, voidpf stream) {
+    return static_cast<MemFile*>(stream)->pos;
+}
 long MemSeek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
     auto* f = static_cast<MemFile*>(stream);
-    ZPOS64_T base = origin == ZLIB_FILEFUNC_SEEK_SET ? 0
+    ZPOS64_T base = origin == ZLIB_FILEFUNC_SEEK_SET   ? 0
                     : origin == ZLIB_FILEFUNC_SEEK_CUR ? f->pos
                                                        : f->data->size();
     if (base + offset > f->data->size()) return -1;
@@ -50,7 +53,9 @@ int MemClose(voidpf, voidpf stream) {
     delete static_cast<MemFile*>(stream);
     return 0;
 }
-int MemError(voidpf, voidpf) { return 0; }
+int MemError(voidpf, voidpf) {
+    return 0;
+}
 
 std::string EntryKey(const std::string& entryName) {
     std::string base = std::filesystem::path(entryName).filename().string();
@@ -105,7 +110,8 @@ PackEntries Encryption::UnzipData(const std::string& archive) {
             throw engine::Exception("An item with the same key has already been added. Key: " + key);
         if (unzOpenCurrentFile(zip) != UNZ_OK) throw engine::Exception("The pack's archive is damaged");
         std::string bytes(static_cast<std::size_t>(info.uncompressed_size), '\0');
-        int n = bytes.empty() ? 0 : unzReadCurrentFile(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
+        int n =
+            bytes.empty() ? 0 : unzReadCurrentFile(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
         int closeRc = unzCloseCurrentFile(zip);  // checks the CRC
         if (n != static_cast<int>(bytes.size()) || closeRc != UNZ_OK)
             throw engine::Exception("The pack's entry " + entryName + " is damaged");
@@ -123,10 +129,12 @@ std::optional<PackEntries> Encryption::ProcessDecryptionBytes(const std::string&
     }
 }
 
-std::optional<PackEntries> Encryption::ProcessDecryption(const std::string& path, const std::string& passPhrase) {
+std::optional<PackEntries> Encryption::ProcessDecryption(const std::string& path,
+                                                         const std::string& passPhrase) {
     std::string bytes;
     bool missing = false;
-    if (!engine::ReadWholeFile(path, bytes, missing)) throw engine::Exception("Could not find file '" + path + "'.");
+    if (!engine::ReadWholeFile(path, bytes, missing))
+        throw engine::Exception("Could not find file '" + path + "'.");
     return ProcessDecryptionBytes(bytes, passPhrase);
 }
 
@@ -135,7 +143,8 @@ std::optional<std::string> DecryptConfig::PassPhraseSetting(const std::string& s
     bool missing = false;
     if (!engine::ReadWholeFile(settingsPath, text, missing)) return std::nullopt;
     auto j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.contains("packPassPhrase") || !j["packPassPhrase"].is_string()) return std::nullopt;
+    if (j.is_discarded() || !j.contains("packPassPhrase") || !j["packPassPhrase"].is_string())
+        return std::nullopt;
     return j["packPassPhrase"].get<std::string>();
 }
 

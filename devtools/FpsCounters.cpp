@@ -50,8 +50,12 @@ std::vector<std::string> DebugFps::OnGUI() const {
 
 namespace morlen {
 
-void FPSCtrl::Start() { counter_.Begin(engine::Time::realtimeSinceStartup()); }
-void FPSCtrl::Update() { counter_.Step(engine::Time::realtimeSinceStartup()); }
+void FPSCtrl::Start() {
+    counter_.Begin(engine::Time::realtimeSinceStartup());
+}
+void FPSCtrl::Update() {
+    counter_.Step(engine::Time::realtimeSinceStartup());
+}
 
 std::string FPSCtrl::OnGUI() const {
     static const char* names[] = {"LowEnd", "MiddleEnd", "HighEnd"};

@@ -28,7 +28,8 @@ bool GameVideoReceiver::IsRecordName(const std::string& fileName) const {
         fileName.find_first_of("/\\") != std::string::npos || fileName.find('\0') != std::string::npos ||
         fileName.find("..") != std::string::npos)
         return false;
-    fs::path folder = recordFolder.empty() ? fs::path(DeviceInfo::PersistRootPath()) / "Rec" : fs::path(recordFolder);
+    fs::path folder =
+        recordFolder.empty() ? fs::path(DeviceInfo::PersistRootPath()) / "Rec" : fs::path(recordFolder);
     std::error_code ec;
     fs::path file = folder / fileName;
     return fs::is_regular_file(fs::symlink_status(file, ec)) && fs::is_regular_file(file, ec);
@@ -61,7 +62,9 @@ void GameVideoReceiver::recStart(const std::string&) {
     Invoke([this] { recRealStart(); }, 0.1f);
 }
 
-void GameVideoReceiver::recRealStart() { ZtCore::HostFacade::Instance().SendNotification("recs", videoFileName_); }
+void GameVideoReceiver::recRealStart() {
+    ZtCore::HostFacade::Instance().SendNotification("recs", videoFileName_);
+}
 
 void GameVideoReceiver::OnGameVideoFinished(const std::string&) {
     if (socket_) socket_->OnSend("Game Video Finished");

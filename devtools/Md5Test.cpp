@@ -39,7 +39,8 @@ bool Md5Test::generateAbMd5(const std::string& ProjectPath) {
         auto brace = old.find('}');
         if (brace == std::string::npos) {
             // Not an engine configuration: writing over it would lose it.
-            engine::Debug::LogError("Md5Test: " + cfg.string() + " holds no configuration object; left as it is");
+            engine::Debug::LogError("Md5Test: " + cfg.string() +
+                                    " holds no configuration object; left as it is");
             return false;
         }
         head = old.substr(0, brace + 1);

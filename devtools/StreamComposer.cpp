@@ -29,9 +29,9 @@ template <>
 struct EnumNames<Protobuf::Enum_EffectType> {
     static constexpr const char* type = "Enum_EffectType";
     static std::vector<std::pair<const char*, int>> list() {
-        return {{"none", 0},        {"ReduceWind", 1},       {"Zoom", 2},  {"WinnerBonus", 3},
-                {"CheerUpBonus", 4}, {"WindBreak", 5},        {"BringTargetClose", 6},
-                {"Power", 7},        {"AimingSpeed", 8},      {"Max", 9}};
+        return {
+            {"none", 0},      {"ReduceWind", 1},       {"Zoom", 2},  {"WinnerBonus", 3}, {"CheerUpBonus", 4},
+            {"WindBreak", 5}, {"BringTargetClose", 6}, {"Power", 7}, {"AimingSpeed", 8}, {"Max", 9}};
     }
 };
 template <>
@@ -69,7 +69,9 @@ Column<T> Col(const char* name, M T::*member) {
     } else {
         static_assert(std::is_enum_v<M>);
         c.type = EnumNames<M>::type;
-        c.parse = [member](T& row, const std::string& cell) { row.*member = StreamComposer::ToEnum<M>(cell); };
+        c.parse = [member](T& row, const std::string& cell) {
+            row.*member = StreamComposer::ToEnum<M>(cell);
+        };
         c.get = [member](const T& row) {
             return CellValue{EnumNames<M>::type, static_cast<int>(row.*member)};
         };
@@ -84,7 +86,8 @@ KeyedTable<T> ComposeRows(const std::string& data) {
     for (;;) {
         auto semi = data.find(';', start);
         if (semi == std::string::npos) {
-            cells.push_back(data.substr(start));
+            // What follows the last ";" is no cell of the table; only an empty text keeps its one cell.
+            if (start < data.size() || cells.empty()) cells.push_back(data.substr(start));
             break;
         }
         cells.push_back(data.substr(start, semi - start));
@@ -95,7 +98,8 @@ KeyedTable<T> ComposeRows(const std::string& data) {
     std::size_t rows = cells.size() / columns.size();
     for (std::size_t r = 0; r < rows; ++r) {
         auto row = std::make_shared<T>();
-        for (std::size_t c = 0; c < columns.size(); ++c) columns[c].parse(*row, cells[r * columns.size() + c]);
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            columns[c].parse(*row, cells[r * columns.size() + c]);
         if (table.contains(row->ID)) {
             if constexpr (std::is_same_v<typename T::Key, int>)
                 throw DuplicateKeyError("An item with the same key has already been added. Key: " +
@@ -209,13 +213,12 @@ ZT_COMPOSE_AS(TableHeader_ItemEffect)
 #undef ZT_COMPOSE_AS
 
 std::string StreamComposer::TypeName(const AnyTable& table) {
-    static const char* names[] = {"TableHeader_FieldData",        "TableHeader_RoundFactorGroup",
-                                  "TableHeader_FieldShapeData",   "TableHeader_TargetData",
-                                  "TableHeader_TargetEffectData", "TableHeader_TargetShapeData",
-                                  "TableHeader_TargetGroup",      "TableHeader_TargetScore",
-                                  "TableHeader_ChallengeData",    "TableHeader_BowResource",
-                                  "TableHeader_CrosshairResource", "TableHeader_ArrowResource",
-                                  "TableHeader_ItemEffect"};
+    static const char* names[] = {
+        "TableHeader_FieldData",   "TableHeader_RoundFactorGroup",  "TableHeader_FieldShapeData",
+        "TableHeader_TargetData",  "TableHeader_TargetEffectData",  "TableHeader_TargetShapeData",
+        "TableHeader_TargetGroup", "TableHeader_TargetScore",       "TableHeader_ChallengeData",
+        "TableHeader_BowResource", "TableHeader_CrosshairResource", "TableHeader_ArrowResource",
+        "TableHeader_ItemEffect"};
     return names[table.index()];
 }
 
@@ -223,48 +226,78 @@ std::string StreamComposer::TypeName(const AnyTable& table) {
 
 const std::vector<Column<TableHeader_FieldData>>& TableHeader_FieldData::Columns() {
     using T = TableHeader_FieldData;
-    static const std::vector<Column<T>> c = {
-        C(T, ID),           C(T, RoundFactorGroupID),       C(T, FactorApplyType),
-        C(T, WindPowerStageDesc), C(T, TargetMovingStageDesc), C(T, FieldShapeID),
-        C(T, VisibleConsumableItemIDs), C(T, VisibleConsumableItemIDsSUB), C(T, DefaultPlayerPos),
-        C(T, PlayerPos1),   C(T, PlayerPos2)};
+    static const std::vector<Column<T>> c = {C(T, ID),
+                                             C(T, RoundFactorGroupID),
+                                             C(T, FactorApplyType),
+                                             C(T, WindPowerStageDesc),
+                                             C(T, TargetMovingStageDesc),
+                                             C(T, FieldShapeID),
+                                             C(T, VisibleConsumableItemIDs),
+                                             C(T, VisibleConsumableItemIDsSUB),
+                                             C(T, DefaultPlayerPos),
+                                             C(T, PlayerPos1),
+                                             C(T, PlayerPos2)};
     return c;
 }
 const std::vector<Column<TableHeader_RoundFactorGroup>>& TableHeader_RoundFactorGroup::Columns() {
     using T = TableHeader_RoundFactorGroup;
-    static const std::vector<Column<T>> c = {C(T, ID),           C(T, GroupID),      C(T, Round),
-                                             C(T, WindRate),     C(T, MinWindPower), C(T, MaxWindPower),
-                                             C(T, TargetGroupID), C(T, WindDirection)};
+    static const std::vector<Column<T>> c = {
+        C(T, ID),           C(T, GroupID),      C(T, Round),         C(T, WindRate),
+        C(T, MinWindPower), C(T, MaxWindPower), C(T, TargetGroupID), C(T, WindDirection)};
     return c;
 }
 const std::vector<Column<TableHeader_FieldShapeData>>& TableHeader_FieldShapeData::Columns() {
     using T = TableHeader_FieldShapeData;
-    static const std::vector<Column<T>> c = {C(T, ID),           C(T, ResourceName),    C(T, EnvSoundName),
-                                             C(T, EnvParticleName), C(T, IconTextureName), C(T, EmblemIconName),
+    static const std::vector<Column<T>> c = {C(T, ID),
+                                             C(T, ResourceName),
+                                             C(T, EnvSoundName),
+                                             C(T, EnvParticleName),
+                                             C(T, IconTextureName),
+                                             C(T, EmblemIconName),
                                              C(T, BGIconName)};
     return c;
 }
 const std::vector<Column<TableHeader_TargetData>>& TableHeader_TargetData::Columns() {
     using T = TableHeader_TargetData;
-    static const std::vector<Column<T>> c = {
-        C(T, ID),       C(T, ShapeID),         C(T, TargetEffectID), C(T, TargetScoreAreaGroupID),
-        C(T, SpecialScoreIndex), C(T, Life),   C(T, PosX),           C(T, PosY),
-        C(T, PosZ),     C(T, TeamCheck),       C(T, CtrlAniFileName), C(T, Attrib),
-        C(T, CtrlAniStartDelay), C(T, IsRandomTarget), C(T, DeathDelay), C(T, RegenDelay),
-        C(T, Radius)};
+    static const std::vector<Column<T>> c = {C(T, ID),
+                                             C(T, ShapeID),
+                                             C(T, TargetEffectID),
+                                             C(T, TargetScoreAreaGroupID),
+                                             C(T, SpecialScoreIndex),
+                                             C(T, Life),
+                                             C(T, PosX),
+                                             C(T, PosY),
+                                             C(T, PosZ),
+                                             C(T, TeamCheck),
+                                             C(T, CtrlAniFileName),
+                                             C(T, Attrib),
+                                             C(T, CtrlAniStartDelay),
+                                             C(T, IsRandomTarget),
+                                             C(T, DeathDelay),
+                                             C(T, RegenDelay),
+                                             C(T, Radius)};
     return c;
 }
 const std::vector<Column<TableHeader_TargetEffectData>>& TableHeader_TargetEffectData::Columns() {
     using T = TableHeader_TargetEffectData;
-    static const std::vector<Column<T>> c = {C(T, ID),           C(T, ActivateEffName), C(T, ActivateSoundName),
-                                             C(T, DeathEffName), C(T, DeathSoundName),  C(T, HitEffName),
-                                             C(T, HitBaseSoundName), C(T, HitSoundName)};
+    static const std::vector<Column<T>> c = {C(T, ID),
+                                             C(T, ActivateEffName),
+                                             C(T, ActivateSoundName),
+                                             C(T, DeathEffName),
+                                             C(T, DeathSoundName),
+                                             C(T, HitEffName),
+                                             C(T, HitBaseSoundName),
+                                             C(T, HitSoundName)};
     return c;
 }
 const std::vector<Column<TableHeader_TargetShapeData>>& TableHeader_TargetShapeData::Columns() {
     using T = TableHeader_TargetShapeData;
-    static const std::vector<Column<T>> c = {C(T, ID),       C(T, ResourceName),      C(T, ScoreCenterNodeName),
-                                             C(T, EventNodeName), C(T, ArrowRootNodeName), C(T, Width),
+    static const std::vector<Column<T>> c = {C(T, ID),
+                                             C(T, ResourceName),
+                                             C(T, ScoreCenterNodeName),
+                                             C(T, EventNodeName),
+                                             C(T, ArrowRootNodeName),
+                                             C(T, Width),
                                              C(T, Height)};
     return c;
 }
@@ -280,11 +313,21 @@ const std::vector<Column<TableHeader_TargetScore>>& TableHeader_TargetScore::Col
 }
 const std::vector<Column<TableHeader_ChallengeData>>& TableHeader_ChallengeData::Columns() {
     using T = TableHeader_ChallengeData;
-    static const std::vector<Column<T>> c = {
-        C(T, ID),           C(T, FieldID),        C(T, ObjectID),        C(T, Title_Base_Desc),
-        C(T, Title_Sub_Desc), C(T, Title_Pre_Image), C(T, Mission_Desc), C(T, StageImageAssetID),
-        C(T, ClearDesc),    C(T, DecStaminaCnt),  C(T, ConstraintType),  C(T, ConstraintValue),
-        C(T, ClearConditionValue1), C(T, Reward_ID_1), C(T, PreveiwCamera)};
+    static const std::vector<Column<T>> c = {C(T, ID),
+                                             C(T, FieldID),
+                                             C(T, ObjectID),
+                                             C(T, Title_Base_Desc),
+                                             C(T, Title_Sub_Desc),
+                                             C(T, Title_Pre_Image),
+                                             C(T, Mission_Desc),
+                                             C(T, StageImageAssetID),
+                                             C(T, ClearDesc),
+                                             C(T, DecStaminaCnt),
+                                             C(T, ConstraintType),
+                                             C(T, ConstraintValue),
+                                             C(T, ClearConditionValue1),
+                                             C(T, Reward_ID_1),
+                                             C(T, PreveiwCamera)};
     return c;
 }
 const std::vector<Column<TableHeader_BowResource>>& TableHeader_BowResource::Columns() {

@@ -13,7 +13,9 @@
 
 using engine::Vector3;
 
-void GLDrawLines::Awake() { ready_ = true; }
+void GLDrawLines::Awake() {
+    ready_ = true;
+}
 
 void GLDrawLines::addPoint(Vector3 newPos) {
     if (!ready_ || newPos.magnitude() <= 0.01f) return;
@@ -32,16 +34,20 @@ void GLDrawLines::delayClean() {
     gizmosPoints.clear();
 }
 
-std::vector<std::pair<Vector3, Vector3>> GLDrawLines::DrawConnectingLines(const std::vector<Vector3>* points) {
+std::vector<std::pair<Vector3, Vector3>> GLDrawLines::DrawConnectingLines(
+    const std::vector<Vector3>* points) {
     std::vector<std::pair<Vector3, Vector3>> segments;
     if (!points || points->size() < 2) return segments;
-    for (std::size_t i = 0; i + 1 < points->size(); ++i) segments.emplace_back((*points)[i], (*points)[i + 1]);
+    for (std::size_t i = 0; i + 1 < points->size(); ++i)
+        segments.emplace_back((*points)[i], (*points)[i + 1]);
     return segments;
 }
 
 namespace Zt::Test {
 
-void PluginDestoryObject::restoreTrans() { transform().setPosition({0, 0, 0}); }
+void PluginDestoryObject::restoreTrans() {
+    transform().setPosition({0, 0, 0});
+}
 
 void DestoryTestManager::Start() {
     if (!pObj) return;
@@ -50,7 +56,9 @@ void DestoryTestManager::Start() {
     Invoke([this] { Call(); }, callDelay);
 }
 
-void DestoryTestManager::Call() { pObj->restoreTrans(); }
+void DestoryTestManager::Call() {
+    pObj->restoreTrans();
+}
 
 }  // namespace Zt::Test
 
@@ -84,10 +92,13 @@ void Test::Update() {
         mNeedMove = false;
         return;
     }
-    value = engine::Mathf::SmoothDamp(value, mTargetValue, mMoveSpeed, SMOOTH_TIME, engine::Time::deltaTime());
+    value =
+        engine::Mathf::SmoothDamp(value, mTargetValue, mMoveSpeed, SMOOTH_TIME, engine::Time::deltaTime());
 }
 
-void TestDrawGizmos::Awake() { engine::Destroy(this); }
+void TestDrawGizmos::Awake() {
+    engine::Destroy(this);
+}
 
 void EaseAimTest::Start() {
     for (float d : {0.1f, 0.25f, 0.5f, 0.75f, 1.0f}) {
@@ -96,9 +107,15 @@ void EaseAimTest::Start() {
     }
 }
 
-void QuaternionTest::Reset() { transform().setRotation(engine::Quaternion::identity()); }
-void QuaternionTest::RotateToQ1() { transform().setRotation(q1); }
-void QuaternionTest::RotateByQ1() { transform().setRotation(transform().rotation() * q1); }
+void QuaternionTest::Reset() {
+    transform().setRotation(engine::Quaternion::identity());
+}
+void QuaternionTest::RotateToQ1() {
+    transform().setRotation(q1);
+}
+void QuaternionTest::RotateByQ1() {
+    transform().setRotation(transform().rotation() * q1);
+}
 float QuaternionTest::QuaternionDot() {
     float dot = engine::Quaternion::Dot(transform().rotation(), q1);
     engine::Debug::Log(fmt::format("dot = {}", dot));

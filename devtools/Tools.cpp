@@ -43,7 +43,8 @@ void Write(const fs::path& path, const std::string& bytes) {
 }
 
 // Options after the positional arguments: "--key value".
-std::map<std::string, std::string> Options(const std::vector<std::string>& args, std::vector<std::string>& pos) {
+std::map<std::string, std::string> Options(const std::vector<std::string>& args,
+                                           std::vector<std::string>& pos) {
     std::map<std::string, std::string> o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i].rfind("--", 0) == 0 && i + 1 < args.size()) {
@@ -165,18 +166,20 @@ int Decrypt(const std::vector<std::string>& a, std::ostream& out, std::ostream& 
     if (o.count("pass")) {
         pass = o["pass"];
     } else {
-        std::string settings = o.count("settings") ? o["settings"] : (fs::path(pos[0]).parent_path() / "DevTools.json").string();
+        std::string settings =
+            o.count("settings") ? o["settings"] : (fs::path(pos[0]).parent_path() / "DevTools.json").string();
         auto setting = DecryptConfig::PassPhraseSetting(settings);
         if (!setting) {
-            err << "decrypt: no pass phrase: give --pass or a settings file with \"packPassPhrase\" (" << settings
-                << ")\n";
+            err << "decrypt: no pass phrase: give --pass or a settings file with \"packPassPhrase\" ("
+                << settings << ")\n";
             return 2;
         }
         pass = *setting;
     }
     auto entries = Encryption::ProcessDecryption(pos[0], pass);
     if (!entries) {
-        err << "decrypt: " << pos[0] << " does not open (wrong pass phrase or a damaged pack); nothing written\n";
+        err << "decrypt: " << pos[0]
+            << " does not open (wrong pass phrase or a damaged pack); nothing written\n";
         return 1;
     }
     Write(pos[1], DecryptConfig::EntriesText(*entries));
@@ -227,8 +230,10 @@ const std::vector<Tool>& Tools() {
         {"convert-field", "SOURCE OUT", "the field table into its family, JSON lines and protobuf files",
          &ConvertField},
         {"loadtime", "FOLDER", "times the loads of the field table's encodings", &LoadTime},
-        {"sound", "STREAMING [--names FILE]", "generates ReadWritePath/Config/Sound.cfg from sound names", &Sound},
-        {"decrypt", "PACK OUT [--pass P|--settings F]", "opens a developer pack into one text file", &Decrypt},
+        {"sound", "STREAMING [--names FILE]", "generates ReadWritePath/Config/Sound.cfg from sound names",
+         &Sound},
+        {"decrypt", "PACK OUT [--pass P|--settings F]", "opens a developer pack into one text file",
+         &Decrypt},
         {"manifest", "PROJECT", "writes the bundle manifest behind Engine.cfg's object", &Manifest},
         {"md5", "FILE | --text TEXT", "the MD5 digest of a file or a text", &Md5},
     };

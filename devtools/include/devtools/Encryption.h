@@ -20,16 +20,18 @@ class Encryption {
     static inline const std::string FILE_EXTENTION = ".res";
 
     // A missing or unreadable file raises engine::Exception; every other failure gives nothing.
-    static std::optional<PackEntries> ProcessDecryption(const std::string& path, const std::string& passPhrase);
+    static std::optional<PackEntries> ProcessDecryption(const std::string& path,
+                                                        const std::string& passPhrase);
     static std::optional<PackEntries> ProcessDecryptionBytes(const std::string& bytes,
-                                                              const std::string& passPhrase);
+                                                             const std::string& passPhrase);
     // Deciphers the whole pack; raises on a short pack, a wrong pass phrase (bad padding) or damage.
     static std::string DecryptData(const std::string& pack, const std::string& passPhrase);
     // Raises on a damaged archive or two entries with the same key.
     static PackEntries UnzipData(const std::string& archive);
 };
 
-// The developer scene's pack reader: "<folder>/2.res" into "<folder>/config.txt", one "key\ttext\n" per entry.
+// The developer scene's pack reader: "<folder>/2.res" into "<folder>/config.txt", one "key\ttext\n" per
+// entry.
 class DecryptConfig {
   public:
     // The pass phrase comes from the tool's settings file (key "packPassPhrase") unless given.

@@ -33,14 +33,13 @@ class DuplicateKeyError : public engine::Exception {
 template <class T>
 using KeyedTable = Data::OrderedMap<typename T::Key, std::shared_ptr<T>>;
 
-using AnyTable =
-    std::variant<KeyedTable<TableHeader_FieldData>, KeyedTable<TableHeader_RoundFactorGroup>,
-                 KeyedTable<TableHeader_FieldShapeData>, KeyedTable<TableHeader_TargetData>,
-                 KeyedTable<TableHeader_TargetEffectData>, KeyedTable<TableHeader_TargetShapeData>,
-                 KeyedTable<TableHeader_TargetGroup>, KeyedTable<TableHeader_TargetScore>,
-                 KeyedTable<TableHeader_ChallengeData>, KeyedTable<TableHeader_BowResource>,
-                 KeyedTable<TableHeader_CrosshairResource>, KeyedTable<TableHeader_ArrowResource>,
-                 KeyedTable<TableHeader_ItemEffect>>;
+using AnyTable = std::variant<KeyedTable<TableHeader_FieldData>, KeyedTable<TableHeader_RoundFactorGroup>,
+                              KeyedTable<TableHeader_FieldShapeData>, KeyedTable<TableHeader_TargetData>,
+                              KeyedTable<TableHeader_TargetEffectData>,
+                              KeyedTable<TableHeader_TargetShapeData>, KeyedTable<TableHeader_TargetGroup>,
+                              KeyedTable<TableHeader_TargetScore>, KeyedTable<TableHeader_ChallengeData>,
+                              KeyedTable<TableHeader_BowResource>, KeyedTable<TableHeader_CrosshairResource>,
+                              KeyedTable<TableHeader_ArrowResource>, KeyedTable<TableHeader_ItemEffect>>;
 
 class StreamComposer {
   public:

@@ -32,7 +32,8 @@ struct TableHeader_FieldData {
     Enum_RoundFactorType FactorApplyType = Enum_RoundFactorType::RoundIndex;
     std::string WindPowerStageDesc, TargetMovingStageDesc;
     int FieldShapeID = 0;
-    std::string VisibleConsumableItemIDs, VisibleConsumableItemIDsSUB, DefaultPlayerPos, PlayerPos1, PlayerPos2;
+    std::string VisibleConsumableItemIDs, VisibleConsumableItemIDsSUB, DefaultPlayerPos, PlayerPos1,
+        PlayerPos2;
     using Key = int;
     static const std::vector<Column<TableHeader_FieldData>>& Columns();
 };
@@ -71,8 +72,8 @@ struct TableHeader_TargetData {
 
 struct TableHeader_TargetEffectData {
     int ID = 0;
-    std::string ActivateEffName, ActivateSoundName, DeathEffName, DeathSoundName, HitEffName, HitBaseSoundName,
-        HitSoundName;
+    std::string ActivateEffName, ActivateSoundName, DeathEffName, DeathSoundName, HitEffName,
+        HitBaseSoundName, HitSoundName;
     using Key = int;
     static const std::vector<Column<TableHeader_TargetEffectData>>& Columns();
 };

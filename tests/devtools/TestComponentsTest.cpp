@@ -1,0 +1,85 @@
+// The touch trail, the destruction test's refused call and the snapping scrollbar.
+#include <gtest/gtest.h>
+
+#include "devtools/TestComponents.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/rendering/Camera.h"
+
+TEST(TouchTrail, KeepsPointsAwayFromTheOriginAndClearsThreeSecondsAfterEachRequest) {
+    auto* cam = engine::GameObject::Create("Main Camera");
+    cam->AddComponent<engine::Camera>();
+    cam->setTag("MainCamera");
+    auto* lines = cam->AddComponent<GLDrawLines>();
+    for (engine::Vector3 p :
+         {engine::Vector3{0, 0, 0}, {0.005f, 0.005f, 0}, {0, 0.02f, 0}, {10, 10, 0}, {20, 5, 0}})
+        lines->addPoint(p);
+    ASSERT_EQ(lines->gizmos().size(), 3u);
+    EXPECT_EQ(lines->points().size(), 3u);
+    EXPECT_EQ(lines->OnDrawGizmos().size(), 2u);
+    EXPECT_TRUE(GLDrawLines::DrawConnectingLines(nullptr).empty());
+    std::vector<engine::Vector3> one{{1, 1, 0}};
+    EXPECT_TRUE(GLDrawLines::DrawConnectingLines(&one).empty());
+
+    lines->clearPoint();
+    engine::Application::StepFrames(60);  // 1 s
+    lines->clearPoint();
+    lines->addPoint({5, 5, 0});
+    EXPECT_EQ(lines->gizmos().size(), 4u);
+    engine::Application::StepFrames(125);  // past the first request's 3 s
+    EXPECT_TRUE(lines->gizmos().empty());
+    lines->addPoint({6, 6, 0});
+    engine::Application::StepFrames(70);  // past the second request's 3 s
+    EXPECT_TRUE(lines->gizmos().empty());
+}
+
+TEST(DestructionTest, TheCallAfterTheDestructionIsRefusedAndAnEarlierOneMoves) {
+    struct Case {
+        float destroyDelay;
+        bool refused;
+    };
+    for (Case c : {Case{3.0f, true}, Case{6.0f, false}}) {
+        auto* target = engine::GameObject::Create("target");
+        target->transform().setPosition({4, 5, 6});
+        auto* plugin = target->AddComponent<Zt::Test::PluginDestoryObject>();
+        auto* manager = engine::GameObject::Create("manager")->AddComponent<Zt::Test::DestoryTestManager>();
+        manager->pObj = plugin;
+        manager->destroyDelay = c.destroyDelay;
+        engine::LogCapture log;
+        engine::Application::StepFrames(60 * 5 + 10);
+        EXPECT_EQ(log.Contains("MissingReferenceException"), c.refused) << c.destroyDelay;
+        if (!c.refused) {
+            EXPECT_EQ(target->transform().position().x, 0.0f);
+        }
+        engine::Application::StepFrames(90);
+    }
+    // Without a tested object nothing is scheduled.
+    auto* idle = engine::GameObject::Create("idle")->AddComponent<Zt::Test::DestoryTestManager>();
+    engine::LogCapture log;
+    engine::Application::StepFrames(400);
+    EXPECT_EQ(log.Count(engine::LogType::Exception) + log.Count(engine::LogType::Error), 0);
+    (void)idle;
+}
+
+TEST(SnappingScrollbar, ReleasesToTheNearestQuarterAndButtonsPickOne) {
+    const std::pair<float, float> snaps[] = {{0.1f, 0},    {0.125f, 0},   {0.2f, 0.25f},
+                                             {0.5f, 0.5f}, {0.8f, 0.75f}, {0.9f, 1}};
+    for (auto [v, want] : snaps) EXPECT_FLOAT_EQ(::Test::SnapTarget(v), want) << v;
+
+    auto* bar = engine::GameObject::Create("bar")->AddComponent<::Test>();
+    bar->value = 0.7f;
+    bar->OnPointerUp();
+    engine::Application::StepFrames(120);
+    EXPECT_FLOAT_EQ(bar->value, 0.75f);
+    EXPECT_FALSE(bar->moving());
+
+    engine::LogCapture log;
+    bar->OnButtonClick(9);
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "!!!!!"));
+    EXPECT_FLOAT_EQ(bar->target(), 0.75f);
+    bar->OnButtonClick(2);
+    engine::Application::StepFrames(120);
+    EXPECT_FLOAT_EQ(bar->value, 0.25f);
+}
