@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ServicesWiring.h"
+#include "ShootingWiring.h"
 #include "Wiring.h"
 #include "config/DataCore.h"
 #include "config/SoundProxy.h"
@@ -241,6 +242,7 @@ void AddGameServices(Services& s) {
     AddCore(s);
     AddSplash(s);
     AddSplashServices(s);
+    AddShootingServices(s);
 }
 
 }  // namespace host

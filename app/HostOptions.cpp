@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "ClockOffset.h"
+
 #ifndef SKARNWELL_DEFAULT_BUILTIN_DIR
 #define SKARNWELL_DEFAULT_BUILTIN_DIR ""
 #endif
@@ -30,7 +32,9 @@ std::string UsageText() {
            "  --realtime        pace frames to the wall clock\n"
            "  --script FILE     a play script (waits, presses, taps, drags, keys); the built-in demo by "
            "default\n"
+           "  --field NAME      load the shooting test field NAME and fire one shot of each weapon kind\n"
            "  --quiet           print only the summary\n"
+           "  --clock-offset T  run the game clock T ahead (seconds, or with s, m, h, d; negative: behind)\n"
            "  --help            this text\n";
 }
 
@@ -78,6 +82,16 @@ std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, st
             }
         } else if (a == "--script") {
             if (!value(o.scriptPath)) return std::nullopt;
+        } else if (a == "--field") {
+            if (!value(o.field)) return std::nullopt;
+        } else if (a == "--clock-offset") {
+            if (!value(v)) return std::nullopt;
+            auto offset = ParseClockOffset(v);
+            if (!offset) {
+                error = "--clock-offset needs whole seconds (or with s, m, h, d), not '" + v + "'";
+                return std::nullopt;
+            }
+            o.clockOffsetSeconds = *offset;
         } else if (a == "--realtime") {
             o.realtime = true;
         } else if (a == "--quiet") {

@@ -12,9 +12,11 @@ struct HostOptions {
     std::string persistentDir;   // writable per-user folder
     int frames = 6000;           // at most this many frames (100 s at 60 frames per second)
     float frameSeconds = 1.0f / 60.0f;
-    bool realtime = false;   // pace frames to the wall clock
-    bool quiet = false;      // only the summary
-    std::string scriptPath;  // a play script; the built-in demo when empty
+    bool realtime = false;             // pace frames to the wall clock
+    bool quiet = false;                // only the summary
+    std::string scriptPath;            // a play script; the built-in demo when empty
+    long long clockOffsetSeconds = 0;  // the game clock ahead of the real one (ClockOffset.h)
+    std::string field;                 // a shooting test field to fire one shot of each weapon kind on
     bool help = false;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/Blueprints.h"
 #include "engine/Debug.h"
 #include "frame/FrameComponentTypes.h"
+#include "merge/MergeComponentTypes.h"
 #include "screens/ScreenComponentTypes.h"
 #include "shooting/ShootingComponentTypes.h"
 
@@ -14,6 +15,7 @@ void RegisterScenes() {
     Zt::Framework::LinkComponentTypes();
     shooting::LinkComponentTypes();
     screens::LinkComponentTypes();
+    merge::LinkComponentTypes();
     // The built-in data holds the shipped blueprint and scene files; a bad one is reported and left out.
     auto report = engine::Blueprints::LoadFolder(engine::Application::streamingAssetsPath());
     if (report.failed > 0)

@@ -7,10 +7,12 @@
 #include <iostream>
 #include <sstream>
 
+#include "ClockOffset.h"
 #include "Frames.h"
 #include "HostOptions.h"
 #include "PlayScript.h"
 #include "Scenes.h"
+#include "ShootingField.h"
 #include "Transcript.h"
 #include "Wiring.h"
 #include "devtools/Tools.h"
@@ -76,12 +78,22 @@ int main(int argc, char** argv) {
 
     int frames = 0;
     float seconds = 0;
+    int status = 0;
     {
+        if (options->clockOffsetSeconds != 0) {
+            host::ApplyClockOffset(options->clockOffsetSeconds);
+            transcript.Line("host",
+                            fmt::format("the game clock runs {} s ahead", options->clockOffsetSeconds));
+        }
         host::Wiring wiring = host::Wiring::Install(host::BuildServices(&transcript));
         host::RegisterScenes();
-        engine::SceneManager::LoadScene("Splash");
-        host::RunFrames(&*script, {options->frames, options->frameSeconds, options->realtime},
-                        [&](const std::string& what) { transcript.Line("script", what); });
+        if (!options->field.empty()) {
+            if (host::RunShootingField(options->field, transcript) < 0) status = 1;
+        } else {
+            engine::SceneManager::LoadScene("Splash");
+            host::RunFrames(&*script, {options->frames, options->frameSeconds, options->realtime},
+                            [&](const std::string& what) { transcript.Line("script", what); });
+        }
         transcript.Line("host", "quit");
         engine::Application::Quit();
         frames = engine::Time::frameCount();
@@ -91,5 +103,5 @@ int main(int argc, char** argv) {
     engine::Debug::SetSink(nullptr);
     transcript.Summary(fmt::format("skarnwell: ran {} frames ({:.2f} s of game time), {} transcript lines",
                                    frames, seconds, transcript.lines()));
-    return 0;
+    return status;
 }

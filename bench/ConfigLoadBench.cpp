@@ -1,4 +1,5 @@
-// Loading the configuration tables against a plain protobuf parse of the same bytes into reused messages.
+// Loading the configuration tables (a first load, into empty proxies) against a plain protobuf parse of the
+// same bytes into fresh messages with the same key maps built over them.
 #ifdef SKARNWELL_BENCH_TABLES
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <type_traits>
+#include <unordered_map>
 
 #include "Ratio.h"
 #include "config/ConfigRoot.h"
@@ -69,8 +72,8 @@ void BM_ConfigLoad_DataCore(benchmark::State& state) {
     if (!tablesPresent(state)) return;
     quietLog();
     FrameHooks::Get().persistRoot = [] { return root; };
-    Zt::Data::DataCore core;
     for (auto _ : state) {
+        Zt::Data::DataCore core;  // empty proxies, as at the game's start
         core.ReadLocalFile();
         benchmark::DoNotOptimize(core.DataReady());
     }
@@ -78,29 +81,53 @@ void BM_ConfigLoad_DataCore(benchmark::State& state) {
 }
 BENCHMARK(BM_ConfigLoad_DataCore)->Name("ConfigLoad/subject")->Unit(benchmark::kMicrosecond);
 
-// The same files read and parsed into reused generated messages, the JSON lines parsed as JSON.
+// Records by their id, and the grouped tables by group as well.
+template <class Family>
+std::size_t KeyMaps(const Family& family, bool grouped) {
+    std::unordered_map<std::int64_t, const void*> byId;
+    std::unordered_map<std::int64_t, std::vector<const void*>> byGroup;
+    for (const auto& r : family.f()) {
+        if constexpr (std::is_integral_v<std::remove_cvref_t<decltype(r.id())>>)
+            byId[r.id()] = &r;
+        else
+            byId[static_cast<std::int64_t>(std::hash<std::string>{}(r.id()))] = &r;
+        if constexpr (requires { r.groupid(); })
+            if (grouped) byGroup[r.groupid()].push_back(&r);
+    }
+    return byId.size() + byGroup.size();
+}
+
+// The same files read and parsed into fresh generated messages, with the key maps; the JSON lines parsed as
+// JSON.
 void BM_ConfigLoad_PlainProtobuf(benchmark::State& state) {
     if (!tablesPresent(state)) return;
-    benchcfg::BowFamily bow;
-    benchcfg::CrosshairFamily cross;
-    benchcfg::ArrowFamily arrow;
-    benchcfg::FieldDataFamily field;
-    benchcfg::FieldShapeFamily shape;
-    benchcfg::ItemEffectFamily item;
-    benchcfg::RoundFactorFamily round;
-    benchcfg::SoundFamily sound;
-    benchcfg::TargetGroupFamily group;
-    benchcfg::TargetDataFamily target;
-    benchcfg::TargetEffectFamily effect;
-    benchcfg::TargetShapeFamily tshape;
-    benchcfg::TargetScoreFamily score;
-    std::vector<google::protobuf::Message*> msgs = {&bow,   &cross, &arrow,  &field,  &shape,  &item, &round,
-                                                    &sound, &group, &target, &effect, &tshape, &score};
     for (auto _ : state) {
+        benchcfg::BowFamily bow;
+        benchcfg::CrosshairFamily cross;
+        benchcfg::ArrowFamily arrow;
+        benchcfg::FieldDataFamily field;
+        benchcfg::FieldShapeFamily shape;
+        benchcfg::ItemEffectFamily item;
+        benchcfg::RoundFactorFamily round;
+        benchcfg::SoundFamily sound;
+        benchcfg::TargetGroupFamily group;
+        benchcfg::TargetDataFamily target;
+        benchcfg::TargetEffectFamily effect;
+        benchcfg::TargetShapeFamily tshape;
+        benchcfg::TargetScoreFamily score;
+        std::vector<google::protobuf::Message*> msgs = {&bow,    &cross,  &arrow, &field, &shape,
+                                                        &item,   &round,  &sound, &group, &target,
+                                                        &effect, &tshape, &score};
         for (std::size_t i = 0; i < familyTables.size(); ++i) {
             std::string bytes = readFile(tablePath(familyTables[i]));
             benchmark::DoNotOptimize(msgs[i]->ParseFromString(bytes));
         }
+        std::size_t keys = KeyMaps(bow, false) + KeyMaps(cross, false) + KeyMaps(arrow, false) +
+                           KeyMaps(field, false) + KeyMaps(shape, false) + KeyMaps(item, false) +
+                           KeyMaps(round, true) + KeyMaps(sound, false) + KeyMaps(group, true) +
+                           KeyMaps(target, false) + KeyMaps(effect, false) + KeyMaps(tshape, false) +
+                           KeyMaps(score, true);
+        benchmark::DoNotOptimize(keys);
         for (const auto& name : jsonTables) {
             std::ifstream in(tablePath(name));
             std::string line;

@@ -40,6 +40,7 @@ void LoadWithIndexes(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(Bytes().size()));
 }
 BENCHMARK(LoadWithIndexes)->Name("DesignDataLoad/subject");
+SKARNWELL_RATIO_TARGET("DesignDataLoad", 2.0);
 
 void MapOrderOnly(benchmark::State& state) {
     for (auto _ : state) {

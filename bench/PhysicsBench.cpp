@@ -1,6 +1,10 @@
-// Ray casts of 64 projectiles against 512 colliders per frame, through the physics world and through a
-// brute-force loop of exact ray-versus-shape tests over every pair. Both must give the same hit lists;
-// the check runs before timing and a mismatch fails the benchmark.
+// Ray casts of 64 projectiles against 512 colliders per frame (some of them parts of rigid bodies), with
+// colliders moved, added and removed between frames: through the physics world, against Bullet's own
+// all-hits ray test over the same world. The physics world's hit lists must equal those of a brute-force
+// loop of exact ray-versus-shape tests over every pair; the check runs before timing and a mismatch fails
+// the benchmark.
+//
+// And a frame of 256 bodies with a collider added and one removed, against the same frame without.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +18,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
 using namespace engine;
@@ -36,11 +42,29 @@ struct Shape {
 struct Scene {
     std::vector<Shape> shapes;
     std::vector<Ray> rays;
+    std::vector<Transform*> movers;  // moved a little every frame
+    std::vector<Vector3> home;
+    GameObject* spare = nullptr;  // a collider made and removed every frame, away from the rays
+    int frame = 0;
+
+    // Between two frames: colliders move, one is added and one removed; then the world syncs.
+    void Churn() {
+        ++frame;
+        for (std::size_t i = 0; i < movers.size(); ++i)
+            movers[i]->setPosition(home[i] + Vector3{0, (frame % 2) * 0.25f, 0});
+        if (spare) DestroyImmediate(spare);
+        spare = GameObject::Create("spare");
+        spare->transform().setPosition({1000.0f + static_cast<float>(frame % 7), 0, 0});
+        spare->AddComponent<SphereCollider>()->setRadius(1);
+        Physics::SyncTransforms();
+    }
 };
 
-Scene& TheScene() {
-    static Scene s = [] {
-        Scene sc;
+// A fresh world for each benchmark: the others reset the engine.
+Scene BuildScene() {
+    Application::Reset();
+    Scene sc;
+    {
         Random::InitState(2024);
         for (int i = 0; i < kColliders; ++i) {
             auto* g = GameObject::Create("target");
@@ -79,9 +103,19 @@ Scene& TheScene() {
             Vector3 d{Random::Range(-0.1f, 0.1f), Random::Range(-0.1f, 0.1f), 1};
             sc.rays.emplace_back(o, d);
         }
-        return sc;
-    }();
-    return s;
+        // Every 16th target is a kinematic body, every 32nd moves.
+        for (int i = 0; i < kColliders; i += 16) {
+            auto* body =
+                sc.shapes[static_cast<std::size_t>(i)].collider->gameObject().AddComponent<Rigidbody>();
+            body->setIsKinematic(true);
+        }
+        for (int i = 8; i < kColliders; i += 32) {
+            Transform& t = sc.shapes[static_cast<std::size_t>(i)].collider->transform();
+            sc.movers.push_back(&t);
+            sc.home.push_back(t.position());
+        }
+    }
+    return sc;
 }
 
 // Entry distance of a ray into a shape in the shape's local space; negative for a miss or a start inside.
@@ -211,8 +245,11 @@ int Mismatches(const Scene& sc) {
 }
 
 void BM_PhysicsRaycasts64x512(benchmark::State& state) {
-    Scene& sc = TheScene();
+    Scene sc = BuildScene();
+    // Equal hits at rest and after some frames of moves, additions and removals.
     int bad = Mismatches(sc);
+    for (int i = 0; i < 3; ++i) sc.Churn();
+    bad += Mismatches(sc);
     if (bad) {
         state.SkipWithError("the physics world and the brute-force loop disagree");
         return;
@@ -220,16 +257,39 @@ void BM_PhysicsRaycasts64x512(benchmark::State& state) {
     RaycastHit hits[kBuffer];
     long total = 0;
     for (auto _ : state) {
-        Physics::SyncTransforms();  // once a frame, as before the first query of a frame
+        sc.Churn();
         for (const Ray& r : sc.rays) total += Physics::RaycastNonAlloc(r.origin, r.direction, hits, kRange);
         benchmark::DoNotOptimize(hits);
     }
     state.counters["hits/frame"] = static_cast<double>(total) / static_cast<double>(state.iterations());
+    Application::Reset();
 }
 BENCHMARK(BM_PhysicsRaycasts64x512)->Name("Raycasts64x512/subject")->Unit(benchmark::kMicrosecond);
 
+// Bullet's own query for every hit along each ray, over the same world after the same changes.
+void BM_BulletRaycasts64x512(benchmark::State& state) {
+    Scene sc = BuildScene();
+    btCollisionWorld& world = physics_detail::PhysicsWorld::Get().native();
+    long total = 0;
+    for (auto _ : state) {
+        sc.Churn();
+        for (const Ray& r : sc.rays) {
+            Vector3 d = r.direction.normalized(), to = r.origin + d * kRange;
+            btVector3 from(r.origin.x, r.origin.y, r.origin.z), end(to.x, to.y, to.z);
+            btCollisionWorld::AllHitsRayResultCallback cb(from, end);
+            world.rayTest(from, end, cb);
+            total += cb.m_collisionObjects.size();
+        }
+    }
+    state.counters["hits/frame"] = static_cast<double>(total) / static_cast<double>(state.iterations());
+    Application::Reset();
+}
+BENCHMARK(BM_BulletRaycasts64x512)->Name("Raycasts64x512/baseline")->Unit(benchmark::kMicrosecond);
+SKARNWELL_RATIO_TARGET("Raycasts64x512", 1.5);
+
+// The brute-force loop, for scale (no target).
 void BM_BruteForceRaycasts64x512(benchmark::State& state) {
-    Scene& sc = TheScene();
+    Scene sc = BuildScene();
     BruteHit brute[kBuffer];
     long total = 0;
     for (auto _ : state) {
@@ -238,8 +298,49 @@ void BM_BruteForceRaycasts64x512(benchmark::State& state) {
         benchmark::DoNotOptimize(brute);
     }
     state.counters["hits/frame"] = static_cast<double>(total) / static_cast<double>(state.iterations());
+    Application::Reset();
 }
-BENCHMARK(BM_BruteForceRaycasts64x512)->Name("Raycasts64x512/baseline")->Unit(benchmark::kMicrosecond);
-SKARNWELL_RATIO_TARGET("Raycasts64x512", 3.0);
+BENCHMARK(BM_BruteForceRaycasts64x512)->Name("BruteForceRaycasts64x512")->Unit(benchmark::kMicrosecond);
+
+// ---------------------------------------------------------------- a body changing its colliders
+
+constexpr int kBodies = 256;
+
+void BodyFrame(benchmark::State& state, bool churn) {
+    Application::Reset();
+    Time::setFixedDeltaTime(0.02f);
+    std::vector<GameObject*> bodies;
+    for (int i = 0; i < kBodies; ++i) {
+        auto* g = GameObject::Create("body");
+        g->transform().setPosition({static_cast<float>(i % 16) * 3.0f, 0, static_cast<float>(i / 16) * 3.0f});
+        auto* r = g->AddComponent<Rigidbody>();
+        r->setUseGravity(false);
+        r->setVelocity({0.1f, 0, 0});
+        g->AddComponent<SphereCollider>()->setRadius(0.5f);
+        bodies.push_back(g);
+    }
+    Application::Step(0.02f);
+    Collider* added = nullptr;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        if (churn) {
+            // One body gains a part and the one that gained last frame loses it.
+            if (added) Destroy(added);
+            added = bodies[next++ % bodies.size()]->AddComponent<BoxCollider>();
+        }
+        Application::Step(0.02f);
+    }
+    state.SetItemsProcessed(state.iterations() * kBodies);
+    Application::Reset();
+}
+void ColliderChurn_subject(benchmark::State& state) {
+    BodyFrame(state, true);
+}
+void ColliderChurn_baseline(benchmark::State& state) {
+    BodyFrame(state, false);
+}
+BENCHMARK(ColliderChurn_subject)->Name("ColliderChurn/subject")->Unit(benchmark::kMicrosecond);
+BENCHMARK(ColliderChurn_baseline)->Name("ColliderChurn/baseline")->Unit(benchmark::kMicrosecond);
+SKARNWELL_RATIO_TARGET("ColliderChurn", 1.3);
 
 }  // namespace

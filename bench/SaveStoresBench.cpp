@@ -1,11 +1,16 @@
 // One full save of the save stores (the Morlen file with player.bin, the merge save, the local user) against
-// the raw library calls on the same bytes plus the durable-write floor (temporary file, fsync, rename) per
-// file.
+// the raw library calls serialising the same records inside the loop, with the same rotation of each file to
+// its last good copy and the durable-write floor (temporary file, fsync, rename, folder sync) per file.
+//
+// And the first start of the stores inside a frame, which must write each file at most once in that frame,
+// against writing each of those files once.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "Ratio.h"
@@ -14,8 +19,10 @@
 #include "data/Player.h"
 #include "data/SaveDataCom.h"
 #include "data/SaveManager.h"
+#include "data/SaveStores.h"
 #include "engine/Application.h"
 #include "engine/DurableFile.h"
+#include "engine/GameObject.h"
 #include "frame/compress/Base64.h"
 #include "frame/crypto/CipherSettings.h"
 #include "frame/crypto/Crypto.h"
@@ -24,18 +31,35 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Stores {
-    Stores() {
-        folder = fs::temp_directory_path() / "skarnwell-bench-saves";
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        engine::Application::setPersistentDataPath(folder.string());
-        auto design = tarnix::DesignData::Default();
+std::shared_ptr<tarnix::DesignData> Design() {
+    static auto design = [] {
+        auto d = tarnix::DesignData::Default();
         for (int id = 1; id <= 40; ++id) {
-            auto& w = (*design->root().mutable_weapons())[id];
+            auto& w = (*d->root().mutable_weapons())[id];
             w.set_id(id);
             w.set_name("Weapon " + std::to_string(id));
         }
+        return d;
+    }();
+    return design;
+}
+
+// One folder per process: benchmark runs may overlap on a machine.
+fs::path FreshFolder(const char* name) {
+    fs::path folder = fs::temp_directory_path() / (std::string(name) + "-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    engine::Application::setPersistentDataPath(folder.string());
+    return folder;
+}
+
+// Stores of their own for each benchmark run: the others change the persistent folder and the stores.
+struct Stores {
+    Stores() {
+        engine::Application::Reset();
+        tarnix::SaveStores::ForgetAll();
+        folder = FreshFolder("skarnwell-bench-saves");
+        auto design = Design();
         tarnix::DataHooks::Get().designData = [design] { return design; };
         morlen::SaveManager::Instance()->Init();
         tarnix::Player& player = tarnix::Player::instance();
@@ -57,11 +81,6 @@ struct Stores {
     std::unique_ptr<LocalUserManager> users;
 };
 
-Stores& TheStores() {
-    static Stores s;
-    return s;
-}
-
 void DurableWrite(const std::string& path, const std::string& bytes) {
     std::string error;
     if (!engine::DurableWrite(path, bytes, error)) throw std::runtime_error(error);
@@ -82,7 +101,7 @@ std::string EvpCipher(const EVP_CIPHER* cipher, const std::string& key, const un
 }
 
 void FullSave_subject(benchmark::State& state) {
-    Stores& s = TheStores();
+    Stores s;
     s.SaveAll();
     std::uint64_t before = Crypto::keyDerivations();
     for (auto _ : state) s.SaveAll();
@@ -90,13 +109,20 @@ void FullSave_subject(benchmark::State& state) {
 }
 BENCHMARK(FullSave_subject)->Name("FullSave/subject")->Unit(benchmark::kMicrosecond);
 
+// Keeps the file (and its digest) as its last good copy, then writes the new one and its digest durably:
+// the rotation and the durable floor the stores have.
+void RotateAndWrite(const fs::path& path, const std::string& bytes) {
+    engine::KeepAsCopy(path.string(), path.string() + ".bak");
+    std::string error;
+    if (!engine::DurableWriteDigested(path.string(), bytes, error)) throw std::runtime_error(error);
+}
+
 void FullSave_baseline(benchmark::State& state) {
-    Stores& s = TheStores();
+    Stores s;
     const fs::path dir = s.folder / "baseline";
     fs::create_directories(dir);
-    // The same records as the subject writes, ready as library objects.
-    std::string playerBytes;
-    tarnix::Player::instance().info().SerializeToString(&playerBytes);
+    // The same records as the subject writes, ready as library objects; each is serialised in the loop.
+    const auto& info = tarnix::Player::instance().info();
     nlohmann::json records = {
         {"SaveVO", {{"type", "player"}, {"value", morlen::SaveManager::Instance()->playerConfig}}},
         {"GlobalConfig", {{"type", "global"}, {"value", morlen::SaveManager::Instance()->globalConfig}}}};
@@ -110,20 +136,103 @@ void FullSave_baseline(benchmark::State& state) {
                       static_cast<int>(Crypto::salt().size()), 1000, EVP_sha1(), 32,
                       reinterpret_cast<unsigned char*>(userKey.data()));
     for (auto _ : state) {
-        DurableWrite((dir / "player.bin").string(), playerBytes);
-        DurableWrite((dir / "MorlenData.bin").string(), morlen.dump(1));
-        DurableWrite((dir / "ComSave").string(),
-                     Zt::Util::Base64Encode(EvpCipher(EVP_aes_256_ecb(), comKey, nullptr, merge.dump())));
+        std::string playerBytes;
+        info.SerializeToString(&playerBytes);
+        RotateAndWrite(dir / "player.bin", playerBytes);
+        RotateAndWrite(dir / "MorlenData.bin", morlen.dump(1));
+        RotateAndWrite(dir / "ComSave",
+                       Zt::Util::Base64Encode(EvpCipher(EVP_aes_256_ecb(), comKey, nullptr, merge.dump())));
         unsigned char iv[16];
         RAND_bytes(iv, 16);
         std::string framed("\x10\0\0\0", 4);
         framed.append(reinterpret_cast<char*>(iv), 16);
         framed += EvpCipher(EVP_aes_256_cbc(), userKey, iv, user.dump());
-        DurableWrite((dir / "usr.bin").string(), Zt::Util::Base64Encode(framed));
+        RotateAndWrite(dir / "usr.bin", Zt::Util::Base64Encode(framed));
     }
 }
 BENCHMARK(FullSave_baseline)->Name("FullSave/baseline")->Unit(benchmark::kMicrosecond);
 
 SKARNWELL_RATIO_TARGET("FullSave", 1.3);
+
+// ---------------------------------------------------------------- the first start's writes
+
+std::map<std::string, int> g_writes;
+void CountWrite(const std::string& path) {
+    ++g_writes[fs::path(path).filename().string()];
+}
+
+// What the game's first start does with the stores, run inside one frame.
+struct FirstStart : engine::Component {
+    void Start() override {
+        morlen::SaveManager::Instance()->Init();
+        tarnix::Player::instance();
+        SaveDataCom::Instance();
+        morlen::SaveManager::Instance()->InitWeaponInUse();
+        tarnix::Player::instance().SetDollars(100);
+    }
+};
+
+void FirstStartWrites_subject(benchmark::State& state) {
+    tarnix::DataHooks::Get().designData = [] { return Design(); };
+    std::map<std::string, int> worst;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Application::Reset();
+        tarnix::SaveStores::ForgetAll();
+        FreshFolder("skarnwell-bench-first-writes");
+        engine::GameObject::Create("start")->AddComponent<FirstStart>();
+        g_writes.clear();
+        engine::SetDurableWriteObserver(&CountWrite);
+        state.ResumeTiming();
+        engine::Application::Step(0.016f);
+        state.PauseTiming();
+        engine::SetDurableWriteObserver(nullptr);
+        for (const auto& [file, n] : g_writes) worst[file] = std::max(worst[file], n);
+        state.ResumeTiming();
+    }
+    for (const auto& [file, n] : worst) {
+        state.counters[file] = n;
+        if (n > 1) state.SkipWithError((file + " was written more than once in one frame").c_str());
+    }
+    if (worst.empty()) state.SkipWithError("the first start wrote nothing");
+    engine::Application::Reset();
+    tarnix::SaveStores::ForgetAll();
+}
+BENCHMARK(FirstStartWrites_subject)->Name("FirstStartWrites/subject")->Unit(benchmark::kMicrosecond);
+
+// Each file the first start writes, written once with its bytes.
+void FirstStartWrites_baseline(benchmark::State& state) {
+    tarnix::DataHooks::Get().designData = [] { return Design(); };
+    engine::Application::Reset();
+    tarnix::SaveStores::ForgetAll();
+    fs::path folder = FreshFolder("skarnwell-bench-first-writes");
+    engine::GameObject::Create("start")->AddComponent<FirstStart>();
+    g_writes.clear();
+    engine::SetDurableWriteObserver(&CountWrite);
+    engine::Application::Step(0.016f);
+    engine::SetDurableWriteObserver(nullptr);
+    // Every file the first start wrote (digests included), with the bytes it left.
+    std::vector<std::pair<fs::path, std::string>> files;
+    for (const auto& [name, n] : g_writes) {
+        std::string bytes;
+        bool missing = false;
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.path().filename() == name &&
+                engine::ReadWholeFile(entry.path().string(), bytes, missing)) {
+                files.emplace_back(entry.path(), bytes);
+                break;
+            }
+    }
+    if (files.empty() || files.size() != g_writes.size())
+        state.SkipWithError("the first start wrote nothing, or a file it wrote is gone");
+    fs::path copies = folder / "baseline";
+    fs::create_directories(copies);
+    for (auto _ : state)
+        for (const auto& [path, bytes] : files) DurableWrite((copies / path.filename()).string(), bytes);
+    engine::Application::Reset();
+    tarnix::SaveStores::ForgetAll();
+}
+BENCHMARK(FirstStartWrites_baseline)->Name("FirstStartWrites/baseline")->Unit(benchmark::kMicrosecond);
+SKARNWELL_RATIO_TARGET("FirstStartWrites", 3.0);
 
 }  // namespace

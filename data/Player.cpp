@@ -11,6 +11,7 @@
 #include "data/PlayerAnalytics.h"
 #include "data/PlayerInfoExtension.h"
 #include "data/SaveManager.h"
+#include "data/SaveSchedule.h"
 #include "data/SaveStores.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -394,7 +395,11 @@ void Player::SaveInfo() {
 }
 
 void Player::SavePersist() {
-    PlayerInfoExtension::Save(_info, file_);
+    // Encoded when written, at the end of the frame: the state as the frame left it.
+    SaveSchedule::Mark(_persistFile, [] {
+        Player& p = Player::instance();
+        PlayerInfoExtension::Save(p._info, p.file_);
+    });
 }
 
 void Player::LoadInfo() {

@@ -7,6 +7,7 @@
 
 #include "data/IOHelper.h"
 #include "data/SaveManager.h"
+#include "data/SaveSchedule.h"
 #include "data/SaveStores.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -146,7 +147,11 @@ SaveDataCom& SaveDataCom::Instance() {
 void SaveDataCom::Save() {
     State& s = state();
     if (!s.isInitComplete || s.instance.get() != this) return;
-    file().Write(IOHelper::Seal(ToJson()));
+    // Sealed when written, at the end of the frame, by the instance then in use.
+    tarnix::SaveSchedule::Mark("ComSave", [] {
+        State& st = state();
+        if (st.isInitComplete && st.instance) file().Write(IOHelper::Seal(st.instance->ToJson()));
+    });
 }
 
 SaveDataCom SaveDataCom::GetDefaultSaveData() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "data/Player.h"
+#include "data/SaveSchedule.h"
 #include "data/SaveStores.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -84,13 +85,18 @@ void SaveManager::LoadGlobalCfg() {
 void SaveManager::SavePlayerCfg() {
     if (!file) Init();
     file->Store(PlayerKey, playerConfig);
-    FileSync();
+    MarkFile();
 }
 
 void SaveManager::SaveGloableCfg() {
     if (!file) Init();
     file->Store(GlobalKey, globalConfig);
-    FileSync();
+    MarkFile();
+}
+
+void SaveManager::MarkFile() {
+    // The record is stored now; the file is written once, at the end of the frame.
+    tarnix::SaveSchedule::Mark(FileName, [] { SaveManager::Instance()->FileSync(); });
 }
 
 void SaveManager::FillSoundSwitch(Zt::Sound::SoundHooks& hooks) {

@@ -73,6 +73,14 @@ void ForEachComponent(F&& fn) {
 void Application::SetPaused(bool paused) {
     ForEachComponent([&](Component& c) { c.OnApplicationPause(paused); });
     ForEachComponent([&](Component& c) { c.OnApplicationFocus(!paused); });
+    auto hooks = World::Get().pauseHooks;
+    for (auto& h : hooks) {
+        try {
+            h(paused);
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+    }
 }
 
 void Application::Quit() {
@@ -95,6 +103,14 @@ void Application::Quit() {
 bool Application::isQuitting() {
     return World::Get().quitting;
 }
+bool Application::isInFrame() {
+    return World::Get().inFrame;
+}
+
+void Application::AddPauseHook(std::function<void(bool)> hook) {
+    World::Get().pauseHooks.push_back(std::move(hook));
+}
+
 void Application::AddQuitHook(std::function<void()> hook) {
     World::Get().quitHooks.push_back(std::move(hook));
 }
@@ -110,7 +126,10 @@ int Application::AddSystem(FramePhase phase, std::function<void()> fn, int order
 void Application::RemoveSystem(int id) {
     World& w = World::Get();
     for (auto& e : w.systems)
-        if (e.id == id) e.fn = nullptr;
+        if (e.id == id) {
+            e.fn = nullptr;
+            w.systemsChanged = true;
+        }
     auto& pending = w.systemsToAdd;
     pending.erase(std::remove_if(pending.begin(), pending.end(),
                                  [&](const detail::SystemEntry& e) { return e.id == id; }),

@@ -1,13 +1,12 @@
 #include "engine/Blueprints.h"
 
-#include <yaml-cpp/yaml.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "detail/DataText.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
@@ -77,33 +76,6 @@ class BlueprintPlan {
 
 namespace {
 
-DataNode FromYaml(const YAML::Node& y) {
-    DataNode n;
-    n.line = y.Mark().line + 1;
-    switch (y.Type()) {
-        case YAML::NodeType::Scalar:
-            n.kind = DataNode::Kind::Scalar;
-            n.text = y.Scalar();
-            n.quoted = y.Tag() == "!";
-            break;
-        case YAML::NodeType::Sequence:
-            n.kind = DataNode::Kind::List;
-            for (const auto& i : y) n.items.push_back(FromYaml(i));
-            break;
-        case YAML::NodeType::Map:
-            n.kind = DataNode::Kind::Map;
-            for (const auto& kv : y) {
-                DataNode key = FromYaml(kv.first);
-                n.keys.emplace_back(key.text, FromYaml(kv.second));
-                if (key.kind != DataNode::Kind::Scalar) n.keys.back().first = "?";
-            }
-            break;
-        default:
-            break;
-    }
-    return n;
-}
-
 // Reads one file into a plan: first the skeleton (objects, their paths and component types), then the
 // properties, so that a reference may name an object further down.
 class Loader : public LoadContext {
@@ -116,10 +88,10 @@ class Loader : public LoadContext {
 
     std::shared_ptr<BlueprintPlan> Load(std::string_view text) {
         DataNode doc;
-        try {
-            doc = FromYaml(YAML::Load(std::string(text)));
-        } catch (const YAML::Exception& e) {
-            Report(e.mark.line + 1, "", e.msg);
+        int errorLine = 0;
+        std::string error;
+        if (!data_text::Parse(text, doc, errorLine, error)) {
+            Report(errorLine, "", error);
             return nullptr;
         }
         if (plan_->scene) {
@@ -354,46 +326,6 @@ class Writer : public WriteContext {
     std::map<const GameObject*, std::string> paths_;
 };
 
-bool FlowList(const DataNode& n) {
-    if (n.kind != DataNode::Kind::List) return false;
-    for (const DataNode& i : n.items)
-        if (i.kind != DataNode::Kind::Scalar && i.kind != DataNode::Kind::Null) return false;
-    return true;
-}
-
-void Emit(YAML::Emitter& out, const DataNode& n) {
-    switch (n.kind) {
-        case DataNode::Kind::Null:
-            out << YAML::Null;
-            break;
-        case DataNode::Kind::Scalar:
-            if (n.quoted) out << YAML::DoubleQuoted;
-            out << n.text;
-            break;
-        case DataNode::Kind::List:
-            if (FlowList(n)) out << YAML::Flow;
-            out << YAML::BeginSeq;
-            for (const DataNode& i : n.items) Emit(out, i);
-            out << YAML::EndSeq;
-            break;
-        case DataNode::Kind::Map:
-            out << YAML::BeginMap;
-            for (const auto& [k, v] : n.keys) {
-                out << YAML::Key << k << YAML::Value;
-                Emit(out, v);
-            }
-            out << YAML::EndMap;
-            break;
-    }
-}
-
-std::string ToText(const DataNode& n) {
-    YAML::Emitter out;
-    out.SetIndent(2);
-    Emit(out, n);
-    return std::string(out.c_str()) + "\n";
-}
-
 bool ReadFile(const std::filesystem::path& p, std::string& out) {
     std::ifstream in(p, std::ios::binary);
     if (!in) return false;
@@ -401,6 +333,19 @@ bool ReadFile(const std::filesystem::path& p, std::string& out) {
     s << in.rdbuf();
     out = s.str();
     return true;
+}
+
+// 0 a blueprint, 1 a clip, 2 an animator controller: told by a top-level key, without parsing.
+int KindOf(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        std::string_view line = text.substr(at, end == std::string_view::npos ? text.size() - at : end - at);
+        if (line.rfind("clip:", 0) == 0) return 1;
+        if (line.rfind("animator:", 0) == 0) return 2;
+        if (end == std::string_view::npos) break;
+        at = end + 1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -454,14 +399,23 @@ Blueprints::FolderReport Blueprints::LoadFolder(const std::string& dir) {
         return files;
     };
     const fs::path blueprints = fs::path(dir) / "blueprints";
+    // Clips first, then the controllers that name them, then the blueprints.
+    struct File {
+        std::string path, text, shown;
+    };
+    std::vector<File> kinds[3];
     for (const fs::path& f : collect(blueprints)) {
-        std::string text;
-        std::string path = f.lexically_relative(blueprints).replace_extension().generic_string();
-        if (ReadFile(f, text) && Register(path, text, f.string()))
-            ++report.blueprints;
-        else
+        File file{f.lexically_relative(blueprints).replace_extension().generic_string(), {}, f.string()};
+        if (!ReadFile(f, file.text)) {
             ++report.failed;
+            continue;
+        }
+        kinds[KindOf(file.text)].push_back(std::move(file));
     }
+    for (const File& f : kinds[1]) ++(RegisterClip(f.path, f.text, f.shown) ? report.clips : report.failed);
+    for (const File& f : kinds[2])
+        ++(RegisterController(f.path, f.text, f.shown) ? report.controllers : report.failed);
+    for (const File& f : kinds[0]) ++(Register(f.path, f.text, f.shown) ? report.blueprints : report.failed);
     const fs::path scenes = fs::path(dir) / "scenes";
     for (const fs::path& f : collect(scenes)) {
         std::string text;
@@ -476,7 +430,7 @@ Blueprints::FolderReport Blueprints::LoadFolder(const std::string& dir) {
 std::string Blueprints::Write(const GameObject& root) {
     Writer w;
     w.Index(root, ".");
-    return ToText(w.Object(root));
+    return data_text::Write(w.Object(root));
 }
 
 std::string Blueprints::WriteScene(const std::vector<GameObject*>& roots) {
@@ -487,7 +441,7 @@ std::string Blueprints::WriteScene(const std::vector<GameObject*>& roots) {
     DataNode& list = doc.Add("objects", DataNode::List());
     for (const GameObject* r : roots)
         if (r) list.items.push_back(w.Object(*r));
-    return ToText(doc);
+    return data_text::Write(doc);
 }
 
 }  // namespace engine

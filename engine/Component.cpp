@@ -15,15 +15,15 @@ Component::~Component() = default;
 // The base hooks drop the component from their per-frame list.
 void Component::Update() {
     hooks_ &= ~kUpdate;
-    detail::World::Get().behavioursDirty = true;
+    detail::World::Get().DropBehaviour(*this, kUpdate);
 }
 void Component::LateUpdate() {
     hooks_ &= ~kLateUpdate;
-    detail::World::Get().behavioursDirty = true;
+    detail::World::Get().DropBehaviour(*this, kLateUpdate);
 }
 void Component::FixedUpdate() {
     hooks_ &= ~kFixedUpdate;
-    detail::World::Get().behavioursDirty = true;
+    detail::World::Get().DropBehaviour(*this, kFixedUpdate);
 }
 
 Transform& Component::transform() const {
@@ -97,7 +97,7 @@ std::string YieldTypeName(const YieldValue& v) {
             else if constexpr (std::is_same_v<W, float>)
                 return "System.Single";
             else if constexpr (std::is_same_v<W, YieldOther>)
-                return w.typeName;
+                return std::string(w.typeName);
             else if constexpr (std::is_same_v<W, std::shared_ptr<AsyncOperation>>)
                 return w ? DemangledTypeName(typeid(*w)) : std::string("null");
             else

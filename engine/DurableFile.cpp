@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,14 @@
 #include <sstream>
 
 namespace engine {
+
+namespace {
+std::atomic<void (*)(const std::string&)> observer{nullptr};
+}  // namespace
+
+void SetDurableWriteObserver(void (*fn)(const std::string& path)) {
+    observer.store(fn);
+}
 
 bool DurableWrite(const std::string& path, const std::string& contents, std::string& error) {
     namespace fs = std::filesystem;
@@ -58,6 +67,7 @@ bool DurableWrite(const std::string& path, const std::string& contents, std::str
         ::fsync(dir);
         ::close(dir);
     }
+    if (auto fn = observer.load()) fn(path);
     return true;
 }
 

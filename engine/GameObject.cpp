@@ -52,6 +52,12 @@ void GameObject::Attach(std::unique_ptr<Component> c, Cloner cloner) {
     World::Get().Attach(*this, std::move(c), std::move(cloner));
 }
 
+void GameObject::setTag(std::string t) {
+    if (t == tag_) return;
+    tag_ = std::move(t);
+    ++World::Get().sceneVersion;
+}
+
 void GameObject::SetActive(bool on) {
     if (activeSelf_ == on || !IsAlive()) return;
     activeSelf_ = on;

@@ -27,11 +27,11 @@ int Scene::buildIndex() const {
 }
 int Scene::rootCount() const {
     auto* s = World::Get().FindScene(handle_);
-    return s ? static_cast<int>(s->roots.size()) : 0;
+    return s ? static_cast<int>(World::Get().Roots(*s).size()) : 0;
 }
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     auto* s = World::Get().FindScene(handle_);
-    return s ? s->roots : std::vector<GameObject*>{};
+    return s ? World::Get().Roots(*s) : std::vector<GameObject*>{};
 }
 
 void SceneManager::Register(const std::string& name, Builder builder) {

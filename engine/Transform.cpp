@@ -15,20 +15,44 @@ float SafeInverse(float f) {
 }
 }  // namespace
 
+void Transform::Unkeep() {
+    cached_ = false;
+    for (Transform* c : children_) c->Moved();
+}
+
+void Transform::Keep() const {
+    if (cached_) return;
+    if (parent_) {
+        worldRotation_ = parent_->rotation() * localRotation_;  // keeps the parent first
+        worldScale_ = Vector3::Scale(parent_->lossyScale(), localScale_);
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+    } else {
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+        worldPosition_ = localPosition_;
+    }
+    cached_ = true;
+}
+
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    Keep();
+    return worldPosition_;
 }
 void Transform::setPosition(Vector3 p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Moved();
 }
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    Keep();
+    return worldRotation_;
 }
 void Transform::setRotation(Quaternion q) {
     localRotation_ = (parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q).normalized();
+    Moved();
 }
 Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+    Keep();
+    return worldScale_;
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
@@ -112,6 +136,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         w.UnregisterRoot(&gameObject());
     }
     parent_ = newParent;
+    Moved();
     if (parent_) {
         parent_->children_.push_back(this);
     } else {
@@ -122,6 +147,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         setRotation(wr);
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
         localScale_ = {ws.x * SafeInverse(ps.x), ws.y * SafeInverse(ps.y), ws.z * SafeInverse(ps.z)};
+        Moved();
     }
     w.RefreshActive(gameObject());
 }
@@ -163,9 +189,8 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 namespace {
-std::vector<GameObject*>* SiblingRoots(Transform& t) {
-    auto* s = detail::World::Get().FindScene(t.gameObject().scene().handle());
-    return s ? &s->roots : nullptr;
+detail::SceneData* SiblingScene(Transform& t) {
+    return detail::World::Get().FindScene(t.gameObject().scene().handle());
 }
 }  // namespace
 
@@ -174,10 +199,11 @@ int Transform::GetSiblingIndex() const {
         auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
         return static_cast<int>(it - parent_->children_.begin());
     }
-    auto* roots = SiblingRoots(const_cast<Transform&>(*this));
-    if (!roots) return 0;
-    auto it = std::find(roots->begin(), roots->end(), &gameObject());
-    return static_cast<int>(it - roots->begin());
+    auto* scene = SiblingScene(const_cast<Transform&>(*this));
+    if (!scene) return 0;
+    auto& roots = detail::World::Get().Roots(*scene);
+    auto it = std::find(roots.begin(), roots.end(), &gameObject());
+    return static_cast<int>(it - roots.begin());
 }
 
 namespace {
@@ -194,8 +220,10 @@ void MoveTo(V& v, T item, int index) {
 void Transform::SetSiblingIndex(int index) {
     if (parent_) {
         MoveTo(parent_->children_, this, index);
-    } else if (auto* roots = SiblingRoots(*this)) {
-        MoveTo(*roots, &gameObject(), index);
+    } else if (auto* scene = SiblingScene(*this)) {
+        auto& w = detail::World::Get();
+        MoveTo(w.Roots(*scene), &gameObject(), index);
+        w.ReindexRoots(*scene);
     }
 }
 

@@ -171,6 +171,7 @@ void Shooter::SetPlayer(GameType gameType, std::shared_ptr<PlayerInfo> player, F
                         BaseShootView* view, std::function<void()> done) {
     baseView = view;
     mFm = fieldManager;
+    bound_ = this;
     mCurPlayer = std::move(player);
     gameType_ = gameType;
     if (mCurPlayer) weaponCache() = mCurPlayer->weapon();
@@ -286,16 +287,18 @@ void Shooter::LoadCrosshair(WeaponType /*weaponType*/) {
     CrosshairLoaded(keptObject ? keptObject(EquipType::Crosshair) : nullptr);
 }
 
-void Shooter::LoadArrow(int totalArrows) {
+Zt::Protobuf::ProArrowCfg Shooter::BuiltInArrowConfig() {
     Zt::Protobuf::ProArrowCfg cfg;
-    if (arrowConfig) {
-        cfg = arrowConfig(mCurPlayer ? mCurPlayer->arrow_id : 0);
-    } else {
-        cfg.ResourceName = "Arrow";
-        cfg.HeadNodeName = "bone_jiantou";
-        cfg.HeadTailName = "tail_jiantou";
-        cfg.CenterNodeName = "jian";
-    }
+    cfg.ResourceName = "Arrow";
+    cfg.HeadNodeName = "bone_jiantou";
+    cfg.HeadTailName = "tail_jiantou";
+    cfg.CenterNodeName = "jian";
+    return cfg;
+}
+
+void Shooter::LoadArrow(int totalArrows) {
+    Zt::Protobuf::ProArrowCfg cfg =
+        arrowConfig ? arrowConfig(mCurPlayer ? mCurPlayer->arrow_id : 0) : BuiltInArrowConfig();
     ArrowManager::getInstance(cfg, totalArrows)->getArrow([this](ArrowObject* arrow) {
         ArrowLoaded(arrow ? &arrow->gameObject() : nullptr);
         if (arrowFx) arrowFx->preLoadWhenArrowOK();

@@ -7,6 +7,7 @@
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/physics/LayerMask.h"
+#include "match/BaseShootView.h"
 #include "services/ContrastTest.h"
 #include "shooting/Shooter.h"
 #include "shooting/arrows/ArrowManager.h"
@@ -152,6 +153,8 @@ engine::Routine Shooter::BowShootAnim(std::shared_ptr<ShootData> shot) {
     if (ArrowObject* arrow = curArrowObj()) arrow->keepTrans();
     if (armCtrl) armCtrl->OnShootGo(shot, aimCtrl.get());
     if (mCurPlayer) mCurPlayer->CostBullet();
+    if (auto* practice = dynamic_cast<PracticeShootView*>(baseView); practice && mCurPlayer)
+        practice->ShowCurrentBullets(mCurPlayer->bulletsInClip);
     co_yield engine::WaitForEndOfFrame{};
     co_yield engine::WaitForEndOfFrame{};
     co_yield engine::WaitForEndOfFrame{};

@@ -357,6 +357,19 @@ ENGINE_COMPONENT_TYPES(Animation) {
     ComponentTypes::Define<Animation>("Animation")
         .Base<Component>()
         .Prop("clip", &Animation::clip, &Animation::setClip)
+        // The states named after their clips; a state under another name is made at run time.
+        .Prop(
+            "clips",
+            [](const Animation& a) {
+                std::vector<AnimationClip*> out;
+                for (AnimationState* s : a.states())
+                    if (s->clip() && s->name() == s->clip()->name()) out.push_back(s->clip());
+                return out;
+            },
+            [](Animation& a, std::vector<AnimationClip*> clips) {
+                for (AnimationClip* c : clips)
+                    if (c) a.AddClip(c, c->name());
+            })
         .Prop("playAutomatically", &Animation::playAutomatically, &Animation::setPlayAutomatically)
         .Prop("wrapMode", &Animation::wrapMode, &Animation::setWrapMode);
 }

@@ -25,6 +25,8 @@ World::World() {
 GameObject* World::NewObject(std::string name) {
     auto g = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* raw = g.get();
+    ++sceneVersion;
+    raw->objectSlot_ = objects.size();
     objects.push_back(std::move(g));
     if (!buildStack.empty()) {
         raw->building_ = true;
@@ -38,14 +40,29 @@ void World::RegisterRoot(GameObject* g, int sceneHandle) {
     SceneData* s = FindScene(sceneHandle);
     if (!s) s = FindScene(activeScene);
     g->sceneHandle_ = s->handle;
+    g->rootSlot_ = s->roots.size();
     s->roots.push_back(g);
 }
 
 void World::UnregisterRoot(GameObject* g) {
     SceneData* s = FindScene(g->sceneHandle_);
-    if (!s) return;
-    auto it = std::find(s->roots.begin(), s->roots.end(), g);
-    if (it != s->roots.end()) s->roots.erase(it);
+    if (!s || g->rootSlot_ >= s->roots.size() || s->roots[g->rootSlot_] != g) return;
+    s->roots[g->rootSlot_] = nullptr;
+    ++s->rootHoles;
+}
+
+std::vector<GameObject*>& World::Roots(SceneData& s) {
+    if (s.rootHoles) {
+        s.roots.erase(std::remove(s.roots.begin(), s.roots.end(), nullptr), s.roots.end());
+        s.rootHoles = 0;
+        ReindexRoots(s);
+    }
+    return s.roots;
+}
+
+void World::ReindexRoots(SceneData& s) {
+    for (std::size_t i = 0; i < s.roots.size(); ++i)
+        if (s.roots[i]) s.roots[i]->rootSlot_ = i;
 }
 
 void World::MakePersistent(GameObject* root) {
@@ -58,17 +75,21 @@ std::vector<GameObject*> World::Live() const {
     std::vector<GameObject*> out;
     out.reserve(objects.size());
     for (auto& g : objects)
-        if (g->IsAlive()) out.push_back(g.get());
+        if (g && g->IsAlive()) out.push_back(g.get());
     return out;
 }
 
 void World::Attach(GameObject& g, std::unique_ptr<Component> c, GameObject::Cloner cloner) {
     Component* raw = c.get();
+    ++sceneVersion;
     raw->gameObject_ = &g;
     raw->sequence_ = nextSequence++;
+    raw->objectActive_ = g.activeInHierarchy_;
+    raw->order_ = raw->ExecutionOrder();
     g.components_.push_back(std::move(c));
     g.cloners_.push_back(std::move(cloner));
-    behavioursDirty = true;
+    if (raw->hooks_ != 0 && raw != g.transform_)
+        behavioursToAdd.push_back({raw, raw->order_, raw->sequence_, false});
     pendingStart.push_back(raw);
     if (g.building_ || !g.activeInHierarchy_) return;
     Awaken(*raw);
@@ -105,6 +126,8 @@ void World::DisableHook(Component& c) {
 }
 
 void World::ComponentEnabledChanged(Component& c) {
+    ++sceneVersion;
+    SyncRunnable(c);
     if (c.enabled_)
         EnableHook(c);
     else
@@ -113,12 +136,17 @@ void World::ComponentEnabledChanged(Component& c) {
 
 void World::RefreshActive(GameObject& root) {
     // First settle the flags of the whole subtree, then run the hooks, parents first.
+    ++sceneVersion;
     std::vector<GameObject*> changed;
     std::function<void(GameObject&)> settle = [&](GameObject& g) {
         Transform* p = g.transform_->parent_;
         bool now = g.activeSelf_ && (p ? p->gameObject_->activeInHierarchy_ : true);
         if (now == g.activeInHierarchy_) return;
         g.activeInHierarchy_ = now;
+        for (auto& c : g.components_) {
+            c->objectActive_ = now;
+            SyncRunnable(*c);
+        }
         changed.push_back(&g);
         for (Transform* child : g.transform_->children_) settle(*child->gameObject_);
     };
@@ -200,17 +228,25 @@ void World::DestroyNow(Object* o) {
 
 void World::DestroyObjectTree(GameObject& root) {
     if (!root.IsAlive()) return;
+    ++sceneVersion;
+    // A list from the pool: hooks below may destroy other trees meanwhile.
     std::vector<GameObject*> tree;
-    std::function<void(GameObject&)> collect = [&](GameObject& g) {
+    if (!treeScratch.empty()) {
+        tree = std::move(treeScratch.back());
+        treeScratch.pop_back();
+        tree.clear();
+    }
+    auto collect = [&tree](auto& self, GameObject& g) -> void {
         tree.push_back(&g);
-        for (Transform* child : g.transform_->children_) collect(*child->gameObject_);
+        for (Transform* child : g.transform_->children_) self(self, *child->gameObject_);
     };
-    collect(root);
+    collect(collect, root);
     // Detach first, so that hooks see the tree already gone from its parent.
     if (Transform* p = root.transform_->parent_) {
         auto& kids = p->children_;
         kids.erase(std::remove(kids.begin(), kids.end(), root.transform_), kids.end());
         root.transform_->parent_ = nullptr;
+        root.transform_->Moved();
     } else {
         UnregisterRoot(&root);
     }
@@ -227,19 +263,27 @@ void World::DestroyObjectTree(GameObject& root) {
         }
     }
     for (GameObject* g : tree) {
-        for (auto& c : g->components_) c->MarkDestroyed();
+        for (auto& c : g->components_) {
+            c->MarkDestroyed();
+            StopAll(*c);  // any started by the hooks above
+            if (c->hooks_) DropBehaviour(*c, c->hooks_);
+        }
         g->MarkDestroyed();
+        deadObjects.push_back(g);
     }
     objectsDirty = true;
-    behavioursDirty = true;
+    treeScratch.push_back(std::move(tree));
 }
 
 void World::DestroyComponent(Component& c) {
     if (!c.IsAlive()) return;
+    ++sceneVersion;
     DisableHook(c);
     StopAll(c);
     if (c.awoken_) SafeCall(c, "OnDestroy", [&] { c.OnDestroy(); });
     c.MarkDestroyed();
+    StopAll(c);  // any started by the hooks above
+    if (c.hooks_) DropBehaviour(c, c.hooks_);
     GameObject& g = *c.gameObject_;
     for (std::size_t i = 0; i < g.components_.size(); ++i) {
         if (g.components_[i].get() == &c) {
@@ -249,7 +293,6 @@ void World::DestroyComponent(Component& c) {
             break;
         }
     }
-    behavioursDirty = true;
 }
 
 void World::FlushDestroys() {
@@ -263,15 +306,31 @@ void World::FlushDestroys() {
 
 void World::Collect() {
     if (objectsDirty) {
-        for (auto& g : objects)
-            if (!g->IsAlive()) graveyard.push_back(std::move(g));
-        objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
+        for (GameObject* g : deadObjects) {
+            std::size_t slot = g->objectSlot_;
+            if (slot >= objects.size() || objects[slot].get() != g) continue;
+            graveyard.push_back(std::move(objects[slot]));
+            ++objectHoles;
+        }
+        deadObjects.clear();
+        // Compacting is a pass over every object: only once the holes are a good part of the list.
+        if (objectHoles * 4 > objects.size()) {
+            objects.erase(std::remove(objects.begin(), objects.end(), nullptr), objects.end());
+            for (std::size_t i = 0; i < objects.size(); ++i) objects[i]->objectSlot_ = i;
+            objectHoles = 0;
+        }
+        for (auto& s : scenes)
+            if (s->rootHoles * 4 > s->roots.size()) Roots(*s);
         objectsDirty = false;
     }
     pendingStart.erase(std::remove_if(pendingStart.begin(), pendingStart.end(),
                                       [](Component* c) { return !c->IsAlive() || c->started_; }),
                        pendingStart.end());
-    if (!graveyard.empty() || !deadComponents.empty()) behavioursDirty = true;
+    // Components added and destroyed before any update pass must leave the waiting list before they go.
+    if (!behavioursToAdd.empty() && (!graveyard.empty() || !deadComponents.empty()))
+        behavioursToAdd.erase(std::remove_if(behavioursToAdd.begin(), behavioursToAdd.end(),
+                                             [](const Behaviour& b) { return !b.component->IsAlive(); }),
+                              behavioursToAdd.end());
     graveyard.clear();
     deadComponents.clear();
 }
@@ -289,25 +348,42 @@ RoutineHandle World::Start(Component& owner, Routine r) {
     e->owner = Ref<Component>(&owner);
     e->ownerRaw = &owner;
     e->routine = std::move(r);
-    ++owner.routineCount_;
+    e->sequence = nextRoutineSequence++;
+    e->ownerSlot = owner.routines_.size();
+    owner.routines_.push_back(e.get());
     routines.push_back(e);
     Advance(*e);
     return RoutineHandle(e);
 }
 
+void World::DetachFromOwner(RoutineEntry& e) {
+    // A dead owner may already be freed; its list went with it.
+    if (e.ownerSlot == RoutineEntry::kNoSlot || !e.owner) return;
+    auto& list = e.ownerRaw->routines_;
+    RoutineEntry* last = list.back();
+    list[e.ownerSlot] = last;
+    last->ownerSlot = e.ownerSlot;
+    list.pop_back();
+    e.ownerSlot = RoutineEntry::kNoSlot;
+}
+
 void World::Stop(RoutineEntry& e) {
     if (e.finished || e.stopped) return;
     e.stopped = true;
-    if (e.owner) --e.ownerRaw->routineCount_;
+    DetachFromOwner(e);
     if (!e.running) e.routine = Routine();
 }
 
 void World::StopAll(Component& owner) {
-    if (owner.routineCount_ <= 0) return;
-    // Copy: destroying a routine's frame may run code that starts others.
-    auto snapshot = routines;
-    for (auto& e : snapshot)
-        if (e->ownerRaw == &owner && !e->finished && !e->stopped) Stop(*e);
+    if (owner.routines_.empty()) return;
+    // Take the owner's list: destroying a routine's frame may run code that starts others, which go on.
+    std::vector<RoutineEntry*> mine;
+    mine.swap(owner.routines_);
+    for (RoutineEntry* e : mine) e->ownerSlot = RoutineEntry::kNoSlot;
+    std::sort(mine.begin(), mine.end(),
+              [](const RoutineEntry* a, const RoutineEntry* b) { return a->sequence < b->sequence; });
+    // The entries stay alive: the world's list holds them until the end of the next resume pass.
+    for (RoutineEntry* e : mine) Stop(*e);
 }
 
 void World::Advance(RoutineEntry& e) {
@@ -327,20 +403,37 @@ void World::Advance(RoutineEntry& e) {
     }
     if (!more) {
         e.finished = true;
-        if (e.owner) --e.ownerRaw->routineCount_;
+        DetachFromOwner(e);
         e.routine = Routine();
         return;
     }
-    e.wait = std::move(e.routine.Current());
+    // The wait stays where the body put it, so a body yielding the same kind of value each time reuses it.
     e.yieldFrame = frameCount;
     e.yieldTime = time;
     e.yieldRealtime = realtime;
     e.yieldedAtEndOfFrame = inEndOfFrame;
-    if (auto* nested = std::get_if<NestedRoutine>(&e.wait)) {
+    if (auto* nested = std::get_if<NestedRoutine>(&e.routine.Current())) {
         Routine child = std::move(*nested->routine);
-        e.wait = Start(*e.ownerRaw, std::move(child));
+        RoutineHandle handle = Start(*e.ownerRaw, std::move(child));
+        if (e.routine.Valid()) e.routine.Current() = std::move(handle);
     }
 }
+
+namespace {
+// A predicate may stop the very routine that waits on it: the routine's frame, which holds the predicate,
+// goes only after the call.
+bool Poll(RoutineEntry& e, const std::function<bool()>& predicate) {
+    struct Done {
+        RoutineEntry& e;
+        ~Done() {
+            e.running = false;
+            if (e.stopped) e.routine = Routine();
+        }
+    } done{e};
+    e.running = true;
+    return predicate();
+}
+}  // namespace
 
 bool World::Ready(RoutineEntry& e, bool endOfFrame) {
     bool nextFrame = frameCount > e.yieldFrame;
@@ -358,9 +451,9 @@ bool World::Ready(RoutineEntry& e, bool endOfFrame) {
                 } else if constexpr (std::is_same_v<W, WaitForSecondsRealtime>) {
                     return realtime >= e.yieldRealtime + w.seconds - 1e-6;
                 } else if constexpr (std::is_same_v<W, WaitUntil>) {
-                    return !w.predicate || w.predicate();
+                    return !w.predicate || Poll(e, w.predicate);
                 } else if constexpr (std::is_same_v<W, WaitWhile>) {
-                    return !w.predicate || !w.predicate();
+                    return !w.predicate || !Poll(e, w.predicate);
                 } else if constexpr (std::is_same_v<W, RoutineHandle>) {
                     return !w.IsRunning();
                 } else if constexpr (std::is_same_v<W, std::shared_ptr<AsyncOperation>>) {
@@ -370,7 +463,7 @@ bool World::Ready(RoutineEntry& e, bool endOfFrame) {
                 }
             }
         },
-        e.wait);
+        e.routine.Current());
 }
 
 void World::ResumeRoutines(bool endOfFrame) {
@@ -379,11 +472,8 @@ void World::ResumeRoutines(bool endOfFrame) {
     for (std::size_t i = 0; i < n; ++i) {
         // Entries are only removed after this loop, so the raw pointer stays valid.
         RoutineEntry* e = routines[i].get();
+        // A routine whose owner died has been stopped with it.
         if (e->finished || e->stopped) continue;
-        if (!e->owner) {
-            Stop(*e);
-            continue;
-        }
         bool ready = false;
         try {
             ready = Ready(*e, endOfFrame);
@@ -392,7 +482,7 @@ void World::ResumeRoutines(bool endOfFrame) {
             Stop(*e);
             continue;
         }
-        if (ready) Advance(*e);
+        if (ready && !e->stopped) Advance(*e);  // a predicate may have stopped it
     }
     routines.erase(
         std::remove_if(routines.begin(), routines.end(),
@@ -428,10 +518,10 @@ int World::NewScene(const std::string& name, int buildIndex) {
 void World::UnloadSceneNow(int handle) {
     SceneData* s = FindScene(handle);
     if (!s || handle == persistentScene) return;
-    std::vector<GameObject*> roots = s->roots;
+    std::vector<GameObject*> roots = Roots(*s);
     for (GameObject* g : roots) DestroyObjectTree(*g);
     // Destroy hooks may have made objects in this scene; they go too.
-    while (!(s = FindScene(handle))->roots.empty()) {
+    while (!Roots(*(s = FindScene(handle))).empty()) {
         roots = s->roots;
         for (GameObject* g : roots) DestroyObjectTree(*g);
     }
@@ -491,10 +581,12 @@ void World::RunSystems(FramePhase phase) {
             Debug::LogException(e);
         }
     }
-    if (--systemsRunning == 0) SettleSystems();
+    // Settling sorts: only when the list changed.
+    if (--systemsRunning == 0 && (systemsChanged || !systemsToAdd.empty())) SettleSystems();
 }
 
 void World::SettleSystems() {
+    systemsChanged = false;
     systems.erase(std::remove_if(systems.begin(), systems.end(), [](const SystemEntry& e) { return !e.fn; }),
                   systems.end());
     for (auto& e : systemsToAdd) systems.push_back(std::move(e));
@@ -503,40 +595,94 @@ void World::SettleSystems() {
                      [](const SystemEntry& a, const SystemEntry& b) { return a.order < b.order; });
 }
 
-void World::RebuildBehaviours() {
-    std::vector<Component*> all;
-    for (auto& g : objects) {
-        if (!g->IsAlive()) continue;
-        for (auto& c : g->components_)
-            if (c.get() != g->transform_ && c->IsAlive() && c->hooks_ != 0) all.push_back(c.get());
-    }
-    std::stable_sort(all.begin(), all.end(), [](Component* a, Component* b) {
-        int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
-        return oa != ob ? oa < ob : a->sequence_ < b->sequence_;
-    });
-    const unsigned flags[3] = {Component::kUpdate, Component::kLateUpdate, Component::kFixedUpdate};
+namespace {
+constexpr unsigned kListFlags[3] = {1u, 2u, 4u};  // Component::kUpdate, kLateUpdate, kFixedUpdate
+bool Before(const Behaviour& a, const Behaviour& b) {
+    return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+}
+}  // namespace
+
+void World::DropBehaviour(Component& c, unsigned flags) {
     for (int i = 0; i < 3; ++i) {
-        behaviours[i].clear();
-        for (Component* c : all)
-            if (c->hooks_ & flags[i]) behaviours[i].push_back(c);
+        if (!(flags & kListFlags[i])) continue;
+        auto& list = behaviours[i];
+        Behaviour key{&c, c.order_, c.sequence_};
+        auto it = std::lower_bound(list.begin(), list.end(), key, Before);
+        if (it != list.end() && it->component == &c) {
+            it->component = nullptr;
+            it->runnable = false;
+            ++behaviourHoles[i];
+        }
     }
-    behavioursDirty = false;
 }
 
-void World::RunUpdates(int which) {
-    if (behavioursDirty) RebuildBehaviours();
-    // Each list holds the components that override that hook. Components made during the loop join at the
-    // next rebuild; destroyed ones stay allocated until the end of the frame, so the pointers stay valid
-    // here.
-    const std::vector<Component*>& list = behaviours[which];
+bool World::Runnable(const Component& c) {
+    return c.started_ && c.enabled_ && c.objectActive_ && c.IsAlive();
+}
+
+void World::SyncRunnable(Component& c) {
+    if (!c.hooks_) return;
+    bool on = Runnable(c);
+    for (int i = 0; i < 3; ++i) {
+        if (!(c.hooks_ & kListFlags[i])) continue;
+        auto& list = behaviours[i];
+        Behaviour key{&c, c.order_, c.sequence_};
+        auto it = std::lower_bound(list.begin(), list.end(), key, Before);
+        if (it != list.end() && it->component == &c) it->runnable = on;
+    }
+}
+
+void World::SettleBehaviours() {
+    static_assert(kListFlags[0] == Component::kUpdate && kListFlags[1] == Component::kLateUpdate &&
+                  kListFlags[2] == Component::kFixedUpdate);
+    for (int i = 0; i < 3; ++i) {
+        auto& list = behaviours[i];
+        // Holes cost a skipped entry each; a pass over the list only once they are many. They keep their sort
+        // keys, so lookups and merges work across them.
+        if (behaviourHoles[i] * 4 > list.size()) {
+            list.erase(
+                std::remove_if(list.begin(), list.end(), [](const Behaviour& b) { return !b.component; }),
+                list.end());
+            behaviourHoles[i] = 0;
+        }
+    }
+    behavioursToAdd.erase(std::remove_if(behavioursToAdd.begin(), behavioursToAdd.end(),
+                                         [](const Behaviour& b) { return !b.component->IsAlive(); }),
+                          behavioursToAdd.end());
+    if (behavioursToAdd.empty()) return;
+    // New components nearly always sort last (same order, later creation): then this is an append.
+    if (!std::is_sorted(behavioursToAdd.begin(), behavioursToAdd.end(), Before))
+        std::stable_sort(behavioursToAdd.begin(), behavioursToAdd.end(), Before);
+    for (int i = 0; i < 3; ++i) {
+        unsigned flag = kListFlags[i];
+        auto& list = behaviours[i];
+        const std::size_t old = list.size();
+        for (Behaviour b : behavioursToAdd)
+            if (b.component->hooks_ & flag) {
+                b.runnable = Runnable(*b.component);
+                list.push_back(b);
+            }
+        if (old > 0 && list.size() > old && Before(list[old], list[old - 1]))
+            std::inplace_merge(list.begin(), list.begin() + static_cast<long>(old), list.end(), Before);
+    }
+    behavioursToAdd.clear();
+}
+
+template <int Which>
+void World::RunUpdateList() {
+    // Components made during the loop join at the next pass; destroyed ones stay allocated until the end of
+    // the frame, so the pointers stay valid here. The flags read are the component's own, not its object's.
+    const std::vector<Behaviour>& list = behaviours[Which];
     const std::size_t n = list.size();
+    constexpr std::size_t ahead = 8;  // fetch components a few calls early: they lie wherever they were made
     for (std::size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (!c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_ || !c->IsAlive()) continue;
+        if (i + ahead < n) __builtin_prefetch(list[i + ahead].component);
+        if (!list[i].runnable) continue;
+        Component* c = list[i].component;
         try {
-            if (which == 0)
+            if constexpr (Which == 0)
                 c->Update();
-            else if (which == 1)
+            else if constexpr (Which == 1)
                 c->LateUpdate();
             else
                 c->FixedUpdate();
@@ -544,6 +690,17 @@ void World::RunUpdates(int which) {
             Debug::LogException(e);
         }
     }
+}
+
+void World::RunUpdates(int which) {
+    if (!behavioursToAdd.empty() || behaviourHoles[which] * 4 > behaviours[which].size()) SettleBehaviours();
+    // Each list holds the components that override that hook, by execution order, then creation.
+    if (which == 0)
+        RunUpdateList<0>();
+    else if (which == 1)
+        RunUpdateList<1>();
+    else
+        RunUpdateList<2>();
 }
 
 void World::RunStarts() {
@@ -557,6 +714,7 @@ void World::RunStarts() {
             continue;
         }
         c->started_ = true;
+        SyncRunnable(*c);
         SafeCall(*c, "Start", [&] { c->Start(); });
     }
     keep.insert(keep.end(), pendingStart.begin(), pendingStart.end());
@@ -608,6 +766,7 @@ void World::Step(float dt) {
     }
     FlushDestroys();
     Collect();
+    RunSystems(FramePhase::FrameEnd);
     inFrame = false;
 }
 
@@ -615,13 +774,14 @@ void World::DestroyEverything() {
     for (int guard = 0; guard < 100; ++guard) {
         std::vector<GameObject*> roots;
         for (auto& s : scenes)
-            for (GameObject* g : s->roots) roots.push_back(g);
+            for (GameObject* g : Roots(*s)) roots.push_back(g);
         if (roots.empty()) break;
         for (GameObject* g : roots) DestroyObjectTree(*g);
     }
 }
 
 void World::Reset() {
+    ++sceneVersion;
     DestroyEverything();
     for (auto& e : routines) Stop(*e);
     routines.clear();
@@ -630,10 +790,13 @@ void World::Reset() {
     buildStack.clear();
     pendingStart.clear();
     for (auto& b : behaviours) b.clear();
-    behavioursDirty = true;
+    for (auto& h : behaviourHoles) h = 0;
+    behavioursToAdd.clear();
     objectsDirty = true;
     Collect();
     objects.clear();
+    objectHoles = 0;
+    deadObjects.clear();
     scenes.clear();
     sceneNames.clear();
     persistentScene = NewScene("DontDestroyOnLoad", -1);

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Application.h"
@@ -18,12 +19,14 @@ namespace engine::detail {
 struct RoutineEntry {
     Ref<Component> owner;
     Component* ownerRaw = nullptr;
-    Routine routine;
-    YieldValue wait;
+    Routine routine;       // its promise holds the current wait
     int yieldFrame = 0;    // frame in which the current wait began
     double yieldTime = 0;  // game time then
     double yieldRealtime = 0;
     bool yieldedAtEndOfFrame = false;
+    long long sequence = 0;           // start order
+    std::size_t ownerSlot = kNoSlot;  // index in the owner's list of running routines
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
     bool running = false;  // inside MoveNext
     bool finished = false;
     bool stopped = false;
@@ -34,7 +37,19 @@ struct SceneData {
     std::string name;
     int buildIndex = -1;
     bool loaded = false;
+    // Root objects in order. Removal leaves a hole (null) that the next read through World::Roots closes,
+    // so unregistering a root is not a search of the list.
     std::vector<GameObject*> roots;
+    std::size_t rootHoles = 0;
+};
+
+// One component in a per-frame update list, with the order it sorts by read once. A component that
+// leaves becomes a hole (null) until the list is compacted between passes.
+struct Behaviour {
+    Component* component;
+    int order;
+    long long sequence;
+    bool runnable = false;  // started, enabled and on an active object: all the pass needs to read
 };
 
 struct SystemEntry {
@@ -58,6 +73,10 @@ class World {
     GameObject* NewObject(std::string name);
     void RegisterRoot(GameObject* g, int sceneHandle);
     void UnregisterRoot(GameObject* g);
+    // The scene's roots without holes.
+    std::vector<GameObject*>& Roots(SceneData& s);
+    // After the roots were reordered in place.
+    void ReindexRoots(SceneData& s);
     void MakePersistent(GameObject* root);
     std::vector<GameObject*> Live() const;
     void Attach(GameObject& g, std::unique_ptr<Component> c, GameObject::Cloner cloner);
@@ -88,6 +107,7 @@ class World {
     // Routines.
     RoutineHandle Start(Component& owner, Routine r);
     void Stop(RoutineEntry& e);
+    void DetachFromOwner(RoutineEntry& e);
     void StopAll(Component& owner);
     void ResumeRoutines(bool endOfFrame);
     void Advance(RoutineEntry& e);
@@ -104,7 +124,15 @@ class World {
     void Step(float dt);
     void RunSystems(FramePhase phase);
     void RunUpdates(int which);  // 0 update, 1 late, 2 fixed
-    void RebuildBehaviours();
+    template <int Which>
+    void RunUpdateList();
+    // Joins the components added since the last pass and drops the ones that left, keeping the order.
+    void SettleBehaviours();
+    // Takes a dying component, or one that stopped overriding a hook, out of the lists.
+    void DropBehaviour(Component& c, unsigned flags);
+    // After the component's started, enabled or active state changed.
+    void SyncRunnable(Component& c);
+    static bool Runnable(const Component& c);
     void RunStarts();
     void Reset();
 
@@ -115,14 +143,23 @@ class World {
     std::vector<Object*> destroyQueue;
     std::vector<DelayedDestroy> delayedDestroys;
     bool objectsDirty = false;
-    bool behavioursDirty = true;
-    std::vector<Component*>
+    std::vector<Behaviour>
         behaviours[3];  // update, late update, fixed update; by execution order, then creation
+    std::size_t behaviourHoles[3] = {0, 0, 0};
+    std::vector<Behaviour> behavioursToAdd;
+    // Destroyed objects waiting to leave `objects`, which keeps holes (null) until it is compacted.
+    std::vector<GameObject*> deadObjects;
+    std::vector<std::vector<GameObject*>> treeScratch;
+    std::size_t objectHoles = 0;
     std::vector<Component*> pendingStart;
+    // Changes whenever an object or component appears, goes, is switched on or off, moves in the hierarchy
+    // or changes its tag: what a search of the scene found stays right while this stays the same.
+    unsigned long long sceneVersion = 0;
     long long nextSequence = 0;
     std::vector<std::vector<GameObject*>> buildStack;
 
     std::vector<std::shared_ptr<RoutineEntry>> routines;
+    long long nextRoutineSequence = 0;
 
     std::map<std::string, SceneManager::Builder> sceneBuilders;
     std::vector<std::string> sceneOrder;             // build indices by registration order
@@ -141,9 +178,11 @@ class World {
     std::vector<SystemEntry> systems;
     std::vector<SystemEntry> systemsToAdd;
     int systemsRunning = 0;
+    bool systemsChanged = false;  // one was removed while systems ran
     void SettleSystems();
     int nextSystemId = 0;
     std::vector<std::function<void()>> quitHooks;
+    std::vector<std::function<void(bool)>> pauseHooks;
     std::vector<std::function<void()>> resetHooks;
     bool quitting = false;
 

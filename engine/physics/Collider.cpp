@@ -31,7 +31,7 @@ void Collider::setIsTrigger(bool on) {
         w.Remove(*this);
         w.Add(*this);
     }
-    PhysicsWorld::Get().MarkStructureDirty();
+    PhysicsWorld::Get().MarkStructureDirty(gameObject());
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
@@ -40,7 +40,7 @@ Rigidbody* Collider::attachedRigidbody() const {
 
 void Collider::ShapeChanged() {
     native_->shapeDirty = true;
-    PhysicsWorld::Get().MarkStructureDirty();
+    PhysicsWorld::Get().MarkStructureDirty(gameObject());
 }
 
 Bounds Collider::bounds() const {
@@ -68,10 +68,10 @@ void MeshCollider::Awake() {
     Collider::Awake();
 }
 void Collider::OnEnable() {
-    PhysicsWorld::Get().MarkStructureDirty();
+    PhysicsWorld::Get().MarkStructureDirty(gameObject());
 }
 void Collider::OnDisable() {
-    PhysicsWorld::Get().MarkStructureDirty();
+    PhysicsWorld::Get().MarkStructureDirty(gameObject());
 }
 void Collider::OnDestroy() {
     PhysicsWorld::Get().Remove(*this);

@@ -61,11 +61,10 @@ std::vector<PhysicsWorld::RawHit>& CapsuleHits(Vector3 p1, Vector3 p2, float rad
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
                       QueryTriggerInteraction q) {
-    auto& hits = Scratch();
-    PhysicsWorld::Get().RayAll(origin, direction, maxDistance, layerMask, HitTriggers(q), hits);
-    if (hits.empty()) return false;
-    Order(hits);
-    hit = ToHit(hits.front());
+    PhysicsWorld::RawHit nearest{};
+    if (!PhysicsWorld::Get().RayClosest(origin, direction, maxDistance, layerMask, HitTriggers(q), nearest))
+        return false;
+    hit = ToHit(nearest);
     return true;
 }
 

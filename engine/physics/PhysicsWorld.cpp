@@ -97,37 +97,46 @@ void PhysicsWorld::ResetState() {
     autoSync = false;
     gravity = {0, -9.81f, 0};
     syncedFrame_ = -1;
-    structureDirty_ = true;
+    dirtyObjects_.clear();
 }
 
 // ---------------------------------------------------------------- registry
 
+void PhysicsWorld::MarkStructureDirty(GameObject& g) {
+    dirtyObjects_.emplace_back(&g);
+}
+
 void PhysicsWorld::Add(Collider& c) {
-    if (std::find(colliders_.begin(), colliders_.end(), &c) == colliders_.end()) colliders_.push_back(&c);
-    structureDirty_ = true;
+    if (!c.native_->registered) {
+        c.native_->registered = true;
+        c.native_->slot = colliders_.size();
+        colliders_.push_back(&c);
+    }
+    MarkStructureDirty(c.gameObject());
 }
 
 void PhysicsWorld::Remove(Collider& c) {
-    auto it = std::find(colliders_.begin(), colliders_.end(), &c);
-    if (it == colliders_.end()) return;
-    colliders_.erase(it);
-    if (c.native_) {
-        DetachStandalone(c);
-        if (Rigidbody* r = c.native_->owner) {
-            auto& ch = r->native_->children;
-            ch.erase(std::remove(ch.begin(), ch.end(), &c), ch.end());
-            r->native_->rebuild = true;
-            // The compound still points at the shape: rebuild it before the shape goes.
-            RebuildBody(*r);
-            c.native_->owner = nullptr;
-        }
+    if (!c.native_ || !c.native_->registered) return;
+    // The list's order is the order of the Bullet objects' creation; keep it, renumbering the rest.
+    std::size_t slot = c.native_->slot;
+    colliders_.erase(colliders_.begin() + static_cast<long>(slot));
+    for (std::size_t i = slot; i < colliders_.size(); ++i) colliders_[i]->native_->slot = i;
+    c.native_->registered = false;
+    DetachStandalone(c);
+    if (Rigidbody* r = c.native_->owner) {
+        auto& ch = r->native_->children;
+        ch.erase(std::remove(ch.begin(), ch.end(), &c), ch.end());
+        r->native_->rebuild = true;
+        // The compound still points at the shape: rebuild it before the shape goes.
+        RebuildBody(*r);
+        c.native_->owner = nullptr;
     }
-    structureDirty_ = true;
+    MarkStructureDirty(c.gameObject());
 }
 
 void PhysicsWorld::Add(Rigidbody& r) {
     if (std::find(bodies_.begin(), bodies_.end(), &r) == bodies_.end()) bodies_.push_back(&r);
-    structureDirty_ = true;
+    MarkStructureDirty(r.gameObject());
 }
 
 void PhysicsWorld::Remove(Rigidbody& r) {
@@ -140,7 +149,7 @@ void PhysicsWorld::Remove(Rigidbody& r) {
         for (Collider* c : r.native_->children) c->native_->owner = nullptr;
         r.native_->children.clear();
     }
-    structureDirty_ = true;
+    MarkStructureDirty(r.gameObject());
 }
 
 // ---------------------------------------------------------------- shapes and sync
@@ -338,25 +347,39 @@ void PhysicsWorld::SyncBody(Rigidbody& r) {
     }
 }
 
+void PhysicsWorld::SettleBody(Rigidbody& r) {
+    // The body's parts: the solid, active colliders of its object, in the order they joined the world.
+    std::vector<Collider*> want;
+    for (auto& comp : r.gameObject().components()) {
+        auto* c = dynamic_cast<Collider*>(comp.get());
+        if (!c || !c->native_ || !c->native_->registered) continue;
+        if (c->isTrigger() || !c->isActiveAndEnabled()) continue;
+        want.push_back(c);
+    }
+    std::sort(want.begin(), want.end(),
+              [](const Collider* a, const Collider* b) { return a->native_->slot < b->native_->slot; });
+    if (want != r.native_->children) {
+        for (Collider* c : r.native_->children) c->native_->owner = nullptr;
+        r.native_->children = want;
+        r.native_->rebuild = true;
+    }
+    for (Collider* c : want) {
+        if (c->native_->inWorld) DetachStandalone(*c);
+        c->native_->owner = &r;
+    }
+}
+
 void PhysicsWorld::Sync() {
-    if (structureDirty_) {
-        structureDirty_ = false;
-        for (Rigidbody* r : bodies_) {
-            if (!r->native_) continue;
-            std::vector<Collider*> want;
-            for (Collider* c : colliders_) {
-                if (!c->native_ || &c->gameObject() != &r->gameObject()) continue;
-                if (c->isTrigger() || !c->isActiveAndEnabled()) continue;
-                want.push_back(c);
-            }
-            if (want != r->native_->children) {
-                for (Collider* c : r->native_->children) c->native_->owner = nullptr;
-                r->native_->children = want;
-                r->native_->rebuild = true;
-            }
-            for (Collider* c : want) {
-                if (c->native_->inWorld) DetachStandalone(*c);
-                c->native_->owner = r;
+    if (!dirtyObjects_.empty()) {
+        std::vector<Ref<GameObject>> dirty;
+        dirty.swap(dirtyObjects_);
+        for (const auto& ref : dirty) {
+            GameObject* g = ref.get();
+            if (!g) continue;
+            for (auto& comp : g->components()) {
+                auto* r = dynamic_cast<Rigidbody*>(comp.get());
+                if (r && r->native_ && std::find(bodies_.begin(), bodies_.end(), r) != bodies_.end())
+                    SettleBody(*r);
             }
         }
     }
@@ -383,7 +406,7 @@ void PhysicsWorld::Sync() {
 }
 
 void PhysicsWorld::SyncForQuery() {
-    if (autoSync || structureDirty_ || !synced_ || syncedFrame_ != Time::frameCount()) Sync();
+    if (autoSync || !dirtyObjects_.empty() || !synced_ || syncedFrame_ != Time::frameCount()) Sync();
 }
 
 // ---------------------------------------------------------------- the step
@@ -427,6 +450,9 @@ void PhysicsWorld::ApplyPending(Rigidbody& r, float dt) {
 void PhysicsWorld::Step(float dt) {
     if (dt <= 0) return;
     Sync();
+    // Without bodies nothing moves and no pair can touch (two static colliders never do): no step to run,
+    // unless pairs still in contact have their exits to report.
+    if (bodies_.empty() && pairs_.empty()) return;
     for (Rigidbody* r : bodies_)
         if (r->native_ && r->native_->inWorld) ApplyPending(*r, dt);
     world_.stepSimulation(dt, 0);
@@ -701,6 +727,16 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     Vector3 origin, dir;
     float length;
     std::vector<PhysicsWorld::RawHit>* out;
+    bool nearestOnly = false;  // keep one hit: the nearest, ties to the lower instance id
+
+    void Keep(const PhysicsWorld::RawHit& h) const {
+        if (!nearestOnly) return Merge(*out, h);
+        if (out->empty()) return out->push_back(h);
+        PhysicsWorld::RawHit& best = out->front();
+        if (h.distance < best.distance ||
+            (h.distance == best.distance && h.collider->GetInstanceID() < best.collider->GetInstanceID()))
+            best = h;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -713,7 +749,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
             Exact e = ExactRay(shape, pose, origin, dir, length, t, n);
             if (e == Exact::NotPrimitive) return true;
             if (e == Exact::Hit)
-                if (Collider* c = world->Resolve(obj, -1)) Merge(*out, {c, t, origin + dir * t, n, -1});
+                if (Collider* c = world->Resolve(obj, -1)) Keep({c, t, origin + dir * t, n, -1});
             return false;
         }
         auto* comp = static_cast<const btCompoundShape*>(shape);
@@ -724,7 +760,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
         for (int i = 0; i < comp->getNumChildShapes(); ++i)
             if (ExactRay(comp->getChildShape(i), pose * comp->getChildTransform(i), origin, dir, length, t,
                          n) == Exact::Hit)
-                if (Collider* c = world->Resolve(obj, i)) Merge(*out, {c, t, origin + dir * t, n, -1});
+                if (Collider* c = world->Resolve(obj, i)) Keep({c, t, origin + dir * t, n, -1});
         return false;
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
@@ -749,7 +785,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
                                          : obj->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         float d = r.m_hitFraction * length;
         int tri = shape->getShapeType() == TRIANGLE_MESH_SHAPE_PROXYTYPE ? index : -1;
-        Merge(*out, {c, d, origin + dir * d, Ev(n).normalized(), tri});
+        Keep({c, d, origin + dir * d, Ev(n).normalized(), tri});
         return m_closestHitFraction;
     }
 };
@@ -799,8 +835,22 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
 };
 }  // namespace
 
+bool PhysicsWorld::RayClosest(Vector3 origin, Vector3 dir, float maxDistance, int mask, bool triggers,
+                              RawHit& out) {
+    static std::vector<RawHit> one;
+    RayCast(origin, dir, maxDistance, mask, triggers, one, true);
+    if (one.empty()) return false;
+    out = one.front();
+    return true;
+}
+
 void PhysicsWorld::RayAll(Vector3 origin, Vector3 dir, float maxDistance, int mask, bool triggers,
                           std::vector<RawHit>& out) {
+    RayCast(origin, dir, maxDistance, mask, triggers, out, false);
+}
+
+void PhysicsWorld::RayCast(Vector3 origin, Vector3 dir, float maxDistance, int mask, bool triggers,
+                           std::vector<RawHit>& out, bool nearestOnly) {
     out.clear();
     Vector3 d = dir.normalized();
     if (d.sqrMagnitude() == 0.0f || !(maxDistance > 0.0f) || !std::isfinite(origin.x + origin.y + origin.z))
@@ -815,6 +865,7 @@ void PhysicsWorld::RayAll(Vector3 origin, Vector3 dir, float maxDistance, int ma
     cb.dir = d;
     cb.length = length;
     cb.out = &out;
+    cb.nearestOnly = nearestOnly;
     cb.m_flags =
         btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     world_.rayTest(Bt(origin), Bt(origin + d * length), cb);

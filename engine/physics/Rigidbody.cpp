@@ -47,7 +47,7 @@ void Rigidbody::setIsKinematic(bool on) {
     if (isKinematic_ == on) return;
     isKinematic_ = on;
     native_->rebuild = true;
-    PhysicsWorld::Get().MarkStructureDirty();
+    PhysicsWorld::Get().MarkStructureDirty(gameObject());
 }
 
 void Rigidbody::setDetectCollisions(bool on) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "detail/World.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
@@ -13,11 +14,22 @@
 namespace engine {
 
 Camera* Camera::main() {
+    // Kept until the scene changes: the game asks for it many times a frame.
+    static unsigned long long foundAt = ~0ull;
+    static Camera* found = nullptr;
+    auto& w = detail::World::Get();
+    if (foundAt == w.sceneVersion) return found;
+    found = nullptr;
     for (GameObject* g : GameObject::FindGameObjectsWithTag("MainCamera")) {
         for (Camera* c : g->GetComponents<Camera>())
-            if (c->isActiveAndEnabled()) return c;
+            if (c->isActiveAndEnabled()) {
+                found = c;
+                break;
+            }
+        if (found) break;
     }
-    return nullptr;
+    foundAt = w.sceneVersion;
+    return found;
 }
 
 std::vector<Camera*> Camera::allCameras() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "detail/World.h"
 #include "engine/Application.h"
 #include "engine/Input.h"
 #include "engine/ui/Canvas.h"
@@ -78,10 +79,29 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     return it != pointers_.end() && it->second.pointerEnter != nullptr;
 }
 
+namespace {
+// The enabled root canvases, kept until the scene changes: every pointer event casts against them.
+const std::vector<Canvas*>& RootCanvases() {
+    static unsigned long long foundAt = ~0ull;
+    static std::vector<Canvas*> found;
+    auto& w = detail::World::Get();
+    if (foundAt != w.sceneVersion) {
+        found.clear();
+        for (Canvas* cv : FindObjectsOfType<Canvas>())
+            if (cv->enabled() && cv->isRootCanvas()) found.push_back(cv);
+        foundAt = w.sceneVersion;
+    }
+    return found;
+}
+}  // namespace
+
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 sp) const {
     std::vector<Candidate> found;
-    for (Canvas* cv : FindObjectsOfType<Canvas>()) {
-        if (!cv->enabled() || !cv->isRootCanvas()) continue;
+    // A copy: a canvas's refresh may change the scene.
+    const auto& kept = RootCanvases();
+    const std::vector<Canvas*> canvases(kept.begin(), kept.end());
+    for (Canvas* cv : canvases) {
+        if (!cv->IsAlive() || !cv->enabled() || !cv->isRootCanvas()) continue;
         cv->Refresh();
         std::map<const Graphic*, int> depth;
         int counter = 0;

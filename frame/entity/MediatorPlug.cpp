@@ -25,17 +25,29 @@ void MediatorPlug::Awake() {
                                 std::to_string(static_cast<int>(mediatorEnum)));
     if (Factory make = FactoryOf(mediatorEnum)) {
         std::shared_ptr<ZtCore::Mediator> m = make(gameObject().name(), &gameObject());
-        ZtCore::HostFacade::Instance().RegisterMediator(m);
+        ZtCore::HostFacade& facade = ZtCore::HostFacade::Instance();
+        // A view of the same name from the scene being left is still there until the load ends: the new view
+        // takes its place, or the facade would keep the old mediator and drop it with the old view.
+        if (facade.HasMediator(gameObject().name())) facade.RemoveMediator(gameObject().name());
+        facade.RegisterMediator(m);
         if (ZtCore::Core::MediatorMgr) ZtCore::Core::MediatorMgr->signIn(gameObject().name(), m);
         registered_ = gameObject().name();
+        mine_ = m;
     }
     mEntityType = EntityType::Entity_MediatorPlug;
 }
 
 void MediatorPlug::OnDestroy() {
     if (registered_.empty()) return;
-    if (ZtCore::Core::MediatorMgr) ZtCore::Core::MediatorMgr->signOut(registered_);
-    ZtCore::HostFacade::Instance().RemoveMediator(registered_);
+    // Only our own: a newer view of the same name may have taken the name meanwhile.
+    std::shared_ptr<ZtCore::Mediator> mine = mine_.lock();
+    if (!mine) return;
+    if (ZtCore::Core::MediatorMgr) {
+        const auto* signedIn = ZtCore::Core::MediatorMgr->find(registered_);
+        if (signedIn && *signedIn == mine) ZtCore::Core::MediatorMgr->signOut(registered_);
+    }
+    ZtCore::HostFacade& facade = ZtCore::HostFacade::Instance();
+    if (facade.RetrieveMediator(registered_) == mine) facade.RemoveMediator(registered_);
 }
 
 }  // namespace Zt::Entity

@@ -22,6 +22,7 @@
 #include "shooting/PlayerInfo.h"
 #include "shooting/Shooter.h"
 #include "shooting/arrows/ArrowManager.h"
+#include "targets/FieldManager.h"
 #include "targets/TargetManager.h"
 
 using engine::Vector3;
@@ -431,7 +432,7 @@ engine::Routine LocalMoveCamera::coUpdateMiss(std::shared_ptr<ShootData> data,
 }
 
 void LocalMoveCamera::attachToField(ArrowObject* ao) {
-    engine::GameObject* root = fieldRoot ? fieldRoot() : nullptr;
+    engine::GameObject* root = fieldRoot ? fieldRoot() : BoundFieldRoot();
     if (!root || !ao || !ao->getbRef()) return;
     if (engine::Transform* ground = root->transform().Find("ground")) ao->transform().SetParent(ground, true);
 }
@@ -475,10 +476,20 @@ int LocalMoveCamera::MaterialSound(EnvMaterials mat) {
     }
 }
 
+int LocalMoveCamera::BoundFieldId() {
+    Shooter* s = Shooter::Bound();
+    return s && s->mCurPlayer ? s->mCurPlayer->choosenFieldID : 0;
+}
+
+engine::GameObject* LocalMoveCamera::BoundFieldRoot() {
+    Shooter* s = Shooter::Bound();
+    return s && s->mFm ? &s->mFm->gameObject() : nullptr;
+}
+
 void LocalMoveCamera::LoadEnvCollisionFXFromPool() {
     const auto* d = predata();
     if (!d) return;
-    int field = chosenFieldId ? chosenFieldId() : 0;
+    int field = chosenFieldId ? chosenFieldId() : BoundFieldId();
     auto stage = d->stagedatas().find(field);
     if (stage == d->stagedatas().end()) return;
     tarnix::data::Weapon w = Shooter::curWeapon();

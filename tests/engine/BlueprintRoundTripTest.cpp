@@ -92,12 +92,15 @@ const std::map<std::type_index, std::function<std::shared_ptr<Object>()>>& Asset
     return makers;
 }
 
-std::string AssetPath(std::type_index type) {
-    std::string path = std::string("Tests/RoundTrip/") + type.name();
+// `second`: another asset of the type, for lists whose items must differ.
+std::string AssetPath(std::type_index type, bool second = false) {
+    std::string path = std::string("Tests/RoundTrip/") + type.name() + (second ? "/2" : "");
     if (!Resources::Exists(path)) {
         auto it = AssetMakers().find(type);
         if (it == AssetMakers().end()) return {};
-        Resources::Register(path, it->second());
+        auto asset = it->second();
+        if (second) asset->setName(asset->name() + " 2");  // assets kept by name stay apart
+        Resources::Register(path, std::move(asset));
     }
     return path;
 }
@@ -142,6 +145,7 @@ std::optional<DataNode> Other(ValueKind kind, std::type_index type, const DataNo
         case ValueKind::Asset: {
             std::string path = AssetPath(type);
             if (path.empty()) return std::nullopt;
+            if (current == DataNode::Scalar(path, true)) path = AssetPath(type, true);
             return DataNode::Scalar(path, true);
         }
         case ValueKind::List:

@@ -57,6 +57,30 @@ TEST(MediatorPlugs, RegisterTheirMediatorAndRemoveItAtDestruction) {
     EXPECT_FALSE(ZtCore::HostFacade::Instance().HasMediator("SplashView"));
 }
 
+TEST(MediatorPlugs, ANewViewOfTheSameNameKeepsItsMediatorWhenTheOldViewGoes) {
+    // A scene reload makes the new root before the old one is destroyed.
+    Cleared cleared;
+    ZtCore::Core::defaultRun();
+    auto plugged = [](const char* name) {
+        auto* go = engine::GameObject::Create(name);
+        go->SetActive(false);
+        go->AddComponent<MediatorPlug>()->mediatorEnum = MediatorEnum::Anonymous;
+        go->SetActive(true);
+        return go;
+    };
+    engine::GameObject* old = plugged("GameRootNew");
+    engine::GameObject* fresh = plugged("GameRootNew");
+    engine::DestroyImmediate(old);
+    auto m = ZtCore::HostFacade::Instance().RetrieveMediator("GameRootNew");
+    ASSERT_TRUE(m) << "the new view's mediator went with the old view";
+    EXPECT_EQ(m->ViewComponent(), fresh);
+    ASSERT_TRUE(ZtCore::Core::MediatorMgr->find("GameRootNew"));
+    EXPECT_EQ(*ZtCore::Core::MediatorMgr->find("GameRootNew"), m);
+    engine::DestroyImmediate(fresh);
+    EXPECT_FALSE(ZtCore::HostFacade::Instance().HasMediator("GameRootNew"));
+    EXPECT_FALSE(ZtCore::Core::MediatorMgr->find("GameRootNew"));
+}
+
 TEST(SceneNames, ShootingFieldsByExactName) {
     EXPECT_TRUE(SceneName::isShootingScene("Bake_Garage"));
     EXPECT_TRUE(SceneName::isShootingScene("Bake_Military2"));

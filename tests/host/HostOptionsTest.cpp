@@ -13,14 +13,16 @@ using host::ParseOptions;
 
 TEST(HostOptions, ParsesGoodArgumentsAndRejectsBadOnes) {
     std::string error;
-    auto o = ParseOptions(
-        {"--frames", "30", "--data", "/d", "--persistent", "/p", "--realtime", "--dt", "0.05"}, error);
+    auto o = ParseOptions({"--frames", "30", "--data", "/d", "--persistent", "/p", "--realtime", "--dt",
+                           "0.05", "--field", "Range"},
+                          error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->frames, 30);
     EXPECT_EQ(o->builtinDataDir, "/d");
     EXPECT_EQ(o->persistentDir, "/p");
     EXPECT_TRUE(o->realtime);
     EXPECT_FLOAT_EQ(o->frameSeconds, 0.05f);
+    EXPECT_EQ(o->field, "Range");
 
     struct Bad {
         std::vector<std::string> args;
@@ -32,6 +34,7 @@ TEST(HostOptions, ParsesGoodArgumentsAndRejectsBadOnes) {
         {{"--frames", "-1"}, "--frames needs a whole number of 0 or more, not '-1'"},
         {{"--frames", "5x"}, "--frames needs a whole number of 0 or more, not '5x'"},
         {{"--dt", "0"}, "--dt needs seconds above 0 and at most 1, not '0'"},
+        {{"--field"}, "--field needs a value"},
         {{"--bogus"}, "unknown option '--bogus'"},
     };
     for (const auto& b : bad) {

@@ -123,13 +123,12 @@ TEST(FollowCamera, MachineGunStartsNoPathShotgunLooksAndThePenetratingStopEndsWi
 TEST(FollowCamera, EachAnimatorOfTheTargetCountsTheHitOnceTheCentreOneIncluded) {
     TestField f;
     auto target = f.ControllerTarget("deer", {0, 0, 50}, 5);
-    auto controller = std::make_shared<engine::RuntimeAnimatorController>("deer");
-    controller->AddState("Idle", nullptr);
-    controller->AddParameter("HitCount", engine::AnimatorControllerParameterType::Int);
-    engine::Resources::Register("Test/DeerController", controller);
+    ContentAnimations();
+    auto* controller = engine::Resources::Load<engine::RuntimeAnimatorController>("Animators/HitTarget");
+    ASSERT_NE(controller, nullptr);
     auto animated = [&](engine::GameObject* g) {
         auto* a = g->AddComponent<engine::Animator>();
-        a->setRuntimeAnimatorController(controller.get());
+        a->setRuntimeAnimatorController(controller);
         return a;
     };
     engine::Animator* own = animated(target->gameObject.get());

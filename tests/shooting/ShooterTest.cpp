@@ -318,3 +318,38 @@ TEST(FingerCoverDetection, RingsPolygonsAndCurves) {
     EXPECT_FLOAT_EQ(cubic.getRadio(0, 1, 2, 1, 1), 0.5f);
     EXPECT_FLOAT_EQ(cubic.getRadio(0, 1, 2, 1, 5), 1.0f);
 }
+
+TEST(MatchBinding, TheBoundMatchFeedsTheCameraTheArrowRecordAndThePracticeView) {
+    TestField f;
+    Rig rig;
+    Bind(f, rig, Rifle);
+    Shooter& s = *rig.shooter;
+    ASSERT_EQ(Shooter::Bound(), &s);
+    // The follow camera's field and the kept arrows' parent come from the match, not from hooks.
+    EXPECT_EQ(LocalMoveCamera::BoundFieldId(), f.player->choosenFieldID);
+    EXPECT_EQ(LocalMoveCamera::BoundFieldRoot(), &rig.field->gameObject());
+    engine::GameObject* ground = engine::GameObject::Create("ground", &rig.field->transform());
+    auto* cam = engine::GameObject::Create("follow")->AddComponent<LocalMoveCamera>();
+    auto* arrow = engine::GameObject::Create("arrow")->AddComponent<ArrowObject>();
+    cam->attachToField(arrow);
+    EXPECT_EQ(arrow->transform().parent(), &ground->transform());
+    // Without a record source the pool is built from the built-in arrow.
+    ASSERT_NE(ArrowManager::instance(), nullptr);
+    EXPECT_EQ(ArrowManager::instance()->mArrowCfg.ResourceName, Shooter::BuiltInArrowConfig().ResourceName);
+
+    // After a shot the practice view shows what is left in the clip.
+    PracticeShootView view;
+    s.baseView = &view;
+    int before = f.player->bulletsInClip;
+    auto shot = ShootData::GetData({}, {0, 0, 50}, {0, 0, 50}, {0, 0, 25}, 0.05f, EnvMaterials::wood,
+                                   HitObjectType::Target, 0);
+    s.StartCoroutine(s.BowShootAnim(shot));
+    EXPECT_EQ(view.shownBullets, before - 1);
+    s.baseView = nullptr;
+    engine::Application::StepFrames(5);
+
+    engine::Destroy(&s.gameObject());
+    engine::Application::StepFrames(1);
+    EXPECT_EQ(Shooter::Bound(), nullptr);
+    EXPECT_EQ(LocalMoveCamera::BoundFieldRoot(), nullptr);
+}

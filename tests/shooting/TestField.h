@@ -2,6 +2,7 @@
 // "Door", "Target", the design data and item effects the match reads, and seeded random sources.
 #pragma once
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -37,9 +38,35 @@ inline constexpr int Rifle = 1, PenetratingRifle = 2, Shotgun = 23, MachinegunAi
                      MachinegunPenetrating = 42, MachinegunPellets = 43, Bow = 50, ScopedRifle = 60,
                      Crossbow = 30;
 
+// The shipped clips and animator controllers, registered once from their files (clips first).
+inline void ContentAnimations() {
+    static const bool done = [] {
+        namespace fs = std::filesystem;
+        const fs::path base = fs::path(SKARNWELL_CONTENT_DIR) / "blueprints";
+        for (const char* folder : {"Blueprints/AnimationClips", "Animators"}) {
+            std::vector<fs::path> files;
+            for (const auto& e : fs::recursive_directory_iterator(base / folder))
+                if (e.path().extension() == ".yaml") files.push_back(e.path());
+            for (const fs::path& f : files) {
+                std::ifstream in(f);
+                std::stringstream text;
+                text << in.rdbuf();
+                std::string path = f.lexically_relative(base).replace_extension().generic_string();
+                if (std::string(folder) == "Animators")
+                    engine::Blueprints::RegisterController(path, text.str(), f.string());
+                else
+                    engine::Blueprints::RegisterClip(path, text.str(), f.string());
+            }
+        }
+        return true;
+    }();
+    (void)done;
+}
+
 // A blueprint of the shipped content, registered from its file.
 inline engine::Blueprint* ContentBlueprint(const std::string& resourcePath) {
     shooting::LinkComponentTypes();
+    ContentAnimations();
     std::string file = std::string(SKARNWELL_CONTENT_DIR) + "/blueprints/" + resourcePath + ".yaml";
     std::ifstream in(file);
     std::stringstream text;

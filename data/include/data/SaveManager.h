@@ -25,7 +25,8 @@ class SaveManager : public MorlenSingleton<SaveManager> {
     void Init();
     void LoadPlayerCfg();
     void LoadGlobalCfg();
-    // Store the record and write the whole file. Write failures reach the caller.
+    // Store the record and write the whole file: at once outside a frame (write failures reach the caller),
+    // else once at the end of the frame.
     void SavePlayerCfg();
     void SaveGloableCfg();
     void FileSync();
@@ -50,6 +51,7 @@ class SaveManager : public MorlenSingleton<SaveManager> {
     template <class T>
     bool LoadRecord(const char* key, T& into, const char* failLine);
     void OpenBackup();
+    void MarkFile();
 
     std::unique_ptr<engine::SaveFile> backup_;
     // The file on storage is good, so a save may turn it into the last good copy.

@@ -22,8 +22,9 @@ enum class RuntimePlatform {
 //   Input hooks; Start of new components; fixed steps (FixedUpdate, then Physics hooks) while due; Update;
 //   asynchronous operations advance; routines resume; AfterUpdate hooks (tweens, animation, network
 //   callbacks); LateUpdate; AfterLateUpdate hooks (audio, rendering records); end-of-frame routines;
-//   EndOfFrame hooks; deferred destroys.
-enum class FramePhase { Input, Physics, AfterUpdate, AfterLateUpdate, EndOfFrame };
+//   EndOfFrame hooks; deferred destroys; FrameEnd hooks (the frame's last work: what the frame changed is
+//   settled, e.g. written to storage).
+enum class FramePhase { Input, Physics, AfterUpdate, AfterLateUpdate, EndOfFrame, FrameEnd };
 
 // When a registered reset runs within Application::Reset. Worker threads stop first, before anything they
 // reach goes; then the engine destroys every object (so no OnDestroy meets a dropped service), and the layers
@@ -44,7 +45,11 @@ class Application {
     // OnApplicationQuit on every component, then the quit hooks, then stored preferences are saved.
     static void Quit();
     static bool isQuitting();
+    // True while Step runs a frame, its FrameEnd hooks included.
+    static bool isInFrame();
     static void AddQuitHook(std::function<void()> hook);
+    // Run by SetPaused after the components' hooks, with the same flag.
+    static void AddPauseHook(std::function<void(bool)> hook);
 
     // Adds a system to a part of the frame; lower order runs first. Returns an id for RemoveSystem.
     static int AddSystem(FramePhase phase, std::function<void()> fn, int order = 0);

@@ -17,6 +17,27 @@
 // A scene file holds `objects:`, a list of root objects; its paths start with a root's name.
 // A bad file (syntax, unknown type or property, wrong value, missing path) is reported through
 // Debug::LogError with the file, the line and the object path, and yields nothing.
+//
+// Animation clips and animator controllers are files of the same folder, told apart by their one top key:
+//
+//   clip:                                    # an AnimationClip, served by Resources::Load<AnimationClip>
+//     name: Hit
+//     length: 0.5                            # seconds
+//     frameRate: 30
+//     wrapMode: Once                         # WrapMode's names
+//     legacy: true                           # played by Animation (true) or by an Animator (false)
+//     events: [ { time: 0.2, function: OnHit, string: "", int: 0, float: 0 } ]
+//
+//   animator:                                # a RuntimeAnimatorController
+//     name: Arm
+//     defaultState: Idle                     # else the first state
+//     parameters: [ { name: Fire, type: Trigger }, { name: MulSpeed, type: Float, default: 1 } ]
+//     states: [ { name: Idle, clip: Blueprints/AnimationClips/Arm/Idle, speed: 1, speedParameter: MulSpeed }
+//     ] transitions:                           # no `from`: from any state
+//       - { from: Idle, to: Fire, conditions: [ { mode: If, parameter: Fire } ], duration: 0.1 }
+//
+// Clips are registered before controllers, and controllers before blueprints, so that each finds what it
+// names.
 #pragma once
 
 #include <memory>
@@ -29,6 +50,8 @@
 namespace engine {
 
 class BlueprintPlan;
+class AnimationClip;
+class RuntimeAnimatorController;
 
 class Blueprints {
   public:
@@ -45,12 +68,30 @@ class Blueprints {
     // Parses and registers a scene under its name; false for a bad file.
     static bool RegisterScene(const std::string& sceneName, std::string_view text, const std::string& file);
 
+    // Clip and controller files; null when the file is bad. A controller's clips are resource paths that must
+    // be registered already.
+    static std::shared_ptr<AnimationClip> ParseClip(std::string_view text, const std::string& file);
+    static std::shared_ptr<RuntimeAnimatorController> ParseController(std::string_view text,
+                                                                      const std::string& file);
+    // Parse and register under a resource path; a bad file removes what the path had.
+    static AnimationClip* RegisterClip(const std::string& resourcePath, std::string_view text,
+                                       const std::string& file);
+    static RuntimeAnimatorController* RegisterController(const std::string& resourcePath,
+                                                         std::string_view text, const std::string& file);
+    // The files of a clip and of a controller; a controller's clips are written by their resource paths
+    // (an unregistered one as none, with a warning).
+    static std::string WriteClip(const AnimationClip& clip);
+    static std::string WriteController(const RuntimeAnimatorController& controller);
+
     struct FolderReport {
         int blueprints = 0;
         int scenes = 0;
+        int clips = 0;
+        int controllers = 0;
         int failed = 0;
     };
-    // Registers `dir`/blueprints/<resource path>.yaml and `dir`/scenes/<scene name>.yaml.
+    // Registers `dir`/blueprints/<resource path>.yaml (blueprints, clips and controllers) and
+    // `dir`/scenes/<scene name>.yaml.
     static FolderReport LoadFolder(const std::string& dir);
 
     // The file of a tree (its root and everything under it); references leaving the tree are written as none.

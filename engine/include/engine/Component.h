@@ -83,9 +83,11 @@ class Component : public Object {
     bool started_ = false;
     bool enabledNotified_ = false;  // OnEnable ran and OnDisable has not
     bool destroyQueued_ = false;
+    bool objectActive_ = true;  // mirrors the object's activeInHierarchy, read by the update pass
     unsigned hooks_ = kUpdate | kLateUpdate | kFixedUpdate;
     long long sequence_ = 0;
-    int routineCount_ = 0;
+    int order_ = 0;                                // ExecutionOrder, read once when attached
+    std::vector<detail::RoutineEntry*> routines_;  // running routines started on this component
 };
 
 }  // namespace engine

@@ -11,6 +11,10 @@ namespace engine {
 // On failure the old file is untouched, the temporary file is removed, and `error` says why.
 bool DurableWrite(const std::string& path, const std::string& contents, std::string& error);
 
+// Told the path of every durable write that succeeded (null for none): for counting writes in tests and
+// benchmarks.
+void SetDurableWriteObserver(void (*observer)(const std::string& path));
+
 // The whole file; false when it can't be read (`missing` tells a file that is not there).
 bool ReadWholeFile(const std::string& path, std::string& out, bool& missing);
 

@@ -49,7 +49,7 @@ class GameObject : public Object {
     Transform& transform() const { return *transform_; }
 
     const std::string& tag() const { return tag_; }
-    void setTag(std::string t) { tag_ = std::move(t); }
+    void setTag(std::string t);
     bool CompareTag(const std::string& t) const { return tag_ == t; }
     int layer() const { return layer_; }
     void setLayer(int l) { layer_ = l; }
@@ -155,8 +155,10 @@ class GameObject : public Object {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyQueued_ = false;
-    bool building_ = false;  // made by a blueprint that has not finished
-    int sceneHandle_ = 0;    // for roots: the scene they belong to
+    bool building_ = false;       // made by a blueprint that has not finished
+    int sceneHandle_ = 0;         // for roots: the scene they belong to
+    std::size_t rootSlot_ = 0;    // for roots: index in the scene's root list
+    std::size_t objectSlot_ = 0;  // index in the world's object list
 };
 
 template <class T>

@@ -17,6 +17,7 @@
 namespace engine {
 
 namespace detail {
+struct MessengerChannel;
 // The stored form of an argument type: no references or const, and text as std::string.
 template <class T>
 struct MessageArg {
@@ -120,26 +121,40 @@ class Messenger {
             using Fn = std::function<void(detail::MessageArgT<A>...)>;
             auto fn = std::make_shared<Fn>(std::forward<F>(f));
             using Sig = detail::Signature<detail::MessageArgT<A>...>;
-            return AddErased(channel, Sig::id(), Sig::text(), std::move(fn));
+            return AddErased(channel, Sig::id(), &Sig::text, std::move(fn));
         }
+    };
+
+    // The signature's text is only built for an error.
+    using SignatureText = std::string (*)();
+
+    // A broadcast in progress on one channel: the listeners present at its start, by index. A listener
+    // removed meanwhile reads as null; the channel keeps its list in place until its last broadcast ends.
+    class Pass {
+      public:
+        Pass(const std::string& channel, std::type_index sig, SignatureText text);
+        ~Pass();
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+        std::size_t size() const { return count_; }
+        void* at(std::size_t i) const;
+
+      private:
+        detail::MessengerChannel* channel_ = nullptr;
+        std::size_t count_ = 0;
     };
 
     template <class... A>
     static void Send(const std::string& channel, A... args) {
         static_assert(sizeof...(A) <= 3, "a message carries at most three arguments");
         using Sig = detail::Signature<A...>;
-        auto listeners = Snapshot(channel, Sig::id(), Sig::text());
-        for (auto& [id, fn] : listeners) {
-            if (!StillListening(channel, id)) continue;
-            (*std::static_pointer_cast<std::function<void(A...)>>(fn))(args...);
-        }
+        Pass pass(channel, Sig::id(), &Sig::text);
+        for (std::size_t i = 0; i < pass.size(); ++i)
+            if (void* fn = pass.at(i)) (*static_cast<std::function<void(A...)>*>(fn))(args...);
     }
 
-    static int AddErased(const std::string& channel, std::type_index sig, const std::string& sigText,
+    static int AddErased(const std::string& channel, std::type_index sig, SignatureText sigText,
                          std::shared_ptr<void> fn);
-    static std::vector<std::pair<int, std::shared_ptr<void>>> Snapshot(const std::string& channel,
-                                                                       std::type_index sig,
-                                                                       const std::string& sigText);
     static bool StillListening(const std::string& channel, int id);
     struct ListenerLink;
     static Connection ConnectionOf(const std::string& channel, int id);

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -75,9 +76,10 @@ struct WaitWhile {
 struct NestedRoutine {
     std::shared_ptr<Routine> routine;
 };
-// A value of a type the engine does not know, kept with the type's name.
+// A value of a type the engine does not know, kept with the type's name. The name is made once per type
+// and lives as long as the program.
 struct YieldOther {
-    std::string typeName;
+    std::string_view typeName;
     std::any value;
 };
 
@@ -90,6 +92,11 @@ using YieldValue =
 std::string YieldTypeName(const YieldValue& v);
 
 namespace detail {
+template <class T>
+const std::string& KeptTypeName() {
+    static const std::string name = TypeNameOf<T>();
+    return name;
+}
 template <class T>
 struct IsSharedAsyncOp : std::false_type {};
 template <class T>
@@ -112,11 +119,33 @@ class Routine {
 
         template <class U>
         std::suspend_always yield_value(U&& v) {
-            current = ToYield(std::forward<U>(v));
+            using D = std::remove_cvref_t<U>;
+            if constexpr (KeptAsOther<U>()) {
+                // The same type as the last yield: assign in place, without a new holder.
+                if constexpr (std::is_assignable_v<D&, U&&>)
+                    if (auto* other = std::get_if<YieldOther>(&current))
+                        if (auto* same = std::any_cast<D>(&other->value)) {
+                            *same = std::forward<U>(v);
+                            return {};
+                        }
+                current.template emplace<YieldOther>(
+                    YieldOther{detail::KeptTypeName<D>(), std::any(std::forward<U>(v))});
+            } else {
+                current = ToYield(std::forward<U>(v));
+            }
             return {};
         }
 
       private:
+        template <class U>
+        static constexpr bool KeptAsOther() {
+            using D = std::remove_cvref_t<U>;
+            return !std::is_same_v<D, std::nullptr_t> && !std::is_same_v<D, std::monostate> &&
+                   !std::is_same_v<D, bool> && !std::is_integral_v<D> && !std::is_floating_point_v<D> &&
+                   !std::is_same_v<D, Routine> && !detail::IsSharedAsyncOp<D>::value &&
+                   !std::is_constructible_v<YieldValue, U&&>;
+        }
+
         template <class U>
         static YieldValue ToYield(U&& v) {
             using D = std::remove_cvref_t<U>;
@@ -135,7 +164,7 @@ class Routine {
             } else if constexpr (std::is_constructible_v<YieldValue, U&&>) {
                 return YieldValue(std::forward<U>(v));
             } else {
-                return YieldOther{TypeNameOf<D>(), std::any(std::forward<U>(v))};
+                return YieldOther{detail::KeptTypeName<D>(), std::any(std::forward<U>(v))};
             }
         }
     };

@@ -21,13 +21,25 @@ class Transform : public Component {
           localScale_(o.localScale_) {}
 
     Vector3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vector3 p) { localPosition_ = p; }
+    void setLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        Moved();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void setLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void setLocalRotation(Quaternion q) {
+        localRotation_ = q.normalized();
+        Moved();
+    }
     Vector3 localScale() const { return localScale_; }
-    void setLocalScale(Vector3 s) { localScale_ = s; }
+    void setLocalScale(Vector3 s) {
+        localScale_ = s;
+        Moved();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void setLocalEulerAngles(Vector3 e) {
+        localRotation_ = Quaternion::Euler(e);
+        Moved();
+    }
 
     Vector3 position() const;
     void setPosition(Vector3 p);
@@ -93,6 +105,18 @@ class Transform : public Component {
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+
+    // The world pose, kept until this transform or one above it moves. A kept pose implies kept poses all
+    // the way up, so a move stops descending at a subtree that is already stale.
+    void Moved() {
+        if (cached_) Unkeep();
+    }
+    void Unkeep();
+    void Keep() const;
+    mutable Vector3 worldPosition_{};
+    mutable Quaternion worldRotation_{};
+    mutable Vector3 worldScale_{1, 1, 1};
+    mutable bool cached_ = false;
 };
 
 }  // namespace engine

@@ -23,4 +23,7 @@ class PracticeShootView : public BaseShootView {
     bool fireAnimLengthInited = false;
     virtual void InitFireAnimLength() { fireAnimLengthInited = true; }
     virtual void OnModifyShootSpeed(float rate) { shootSpeedRate = rate; }
+    // After each shot: the bullets left in the clip.
+    int shownBullets = -1;
+    virtual void ShowCurrentBullets(int bulletsInClip) { shownBullets = bulletsInClip; }
 };

@@ -285,12 +285,18 @@ class Shooter : public engine::Component {
     ArrowObject* curArrowObj() const;
     // Whether the last launched shot switched to the follow camera.
     bool lastFollow = false;
-    // The arrow record of the player's arrow id; a built-in one by default.
+    // The arrow record of the player's arrow id; the built-in one by default.
     static inline std::function<Zt::Protobuf::ProArrowCfg(int arrowId)> arrowConfig;
-    // The condition text of the chosen field's challenge; none by default.
+    // The built-in arrow model's record, for an arrow id without a record of its own.
+    static Zt::Protobuf::ProArrowCfg BuiltInArrowConfig();
+    // The condition text of the chosen field's challenge; none by default, which leaves the follow wish as
+    // the hit made it.
     static inline std::function<std::string(int fieldId)> challengeCondition;
+    // The shooter last bound to a match by SetPlayer, until it goes; null when none.
+    static Shooter* Bound() { return bound_.get(); }
 
   private:
+    static inline engine::Ref<Shooter> bound_;
     void PlayDrawBowAnim(engine::Vector3 position);
     MoveEndStatus CancelDrawBowAnim();
     void Aiming(engine::Vector3 position);

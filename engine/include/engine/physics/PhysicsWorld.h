@@ -38,6 +38,8 @@ struct ColliderNative {
     btTransform lastPose;
     bool posed = false;
     Bounds bounds;
+    std::size_t slot = 0;     // index in the world's collider list
+    bool registered = false;  // in that list
 };
 
 struct BodyNative {
@@ -61,7 +63,8 @@ class PhysicsWorld {
     void Remove(Collider& c);
     void Add(Rigidbody& r);
     void Remove(Rigidbody& r);
-    void MarkStructureDirty() { structureDirty_ = true; }
+    // Which colliders make up the body of that object must be worked out again (and only that body's).
+    void MarkStructureDirty(GameObject& g);
 
     // Poses, shapes and membership from the components.
     void Sync();
@@ -80,6 +83,8 @@ class PhysicsWorld {
     };
     void RayAll(Vector3 origin, Vector3 dir, float maxDistance, int mask, bool triggers,
                 std::vector<RawHit>& out);
+    // The nearest hit only (ties to the lower instance id), without gathering the others.
+    bool RayClosest(Vector3 origin, Vector3 dir, float maxDistance, int mask, bool triggers, RawHit& out);
     void CapsuleAll(Vector3 p1, Vector3 p2, float radius, Vector3 dir, float maxDistance, int mask,
                     bool triggers, std::vector<RawHit>& out, std::vector<Collider*>& overlapping);
     void Overlap(btCollisionShape& shape, const btTransform& pose, int mask, bool triggers,
@@ -91,6 +96,8 @@ class PhysicsWorld {
     Collider* Resolve(const btCollisionObject* obj, int childIndex) const;
     bool Accepts(const btCollisionObject* obj, int mask, bool triggers) const;
     float QueryLength(Vector3 origin, float maxDistance) const;
+    // The Bullet world itself, for measuring against the library's own queries.
+    btCollisionWorld& native() { return world_; }
 
     bool queriesHitTriggers = true;
     bool autoSync = false;
@@ -105,6 +112,9 @@ class PhysicsWorld {
     void AttachStandalone(Collider& c);
     void DetachStandalone(Collider& c);
     void ApplyPending(Rigidbody& r, float dt);
+    void SettleBody(Rigidbody& r);
+    void RayCast(Vector3 origin, Vector3 dir, float maxDistance, int mask, bool triggers,
+                 std::vector<RawHit>& out, bool nearestOnly);
     void Contacts();
 
     btDefaultCollisionConfiguration config_;
@@ -115,7 +125,7 @@ class PhysicsWorld {
 
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
-    bool structureDirty_ = true;
+    std::vector<Ref<GameObject>> dirtyObjects_;  // whose body's colliders changed
     int syncedFrame_ = -1;
     bool synced_ = false;
     Bounds worldBounds_;

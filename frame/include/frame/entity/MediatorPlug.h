@@ -36,6 +36,7 @@ class MediatorPlug : public Entity {
 
   private:
     std::string registered_;
+    std::weak_ptr<ZtCore::Mediator> mine_;
 };
 
 }  // namespace Zt::Entity

@@ -53,8 +53,9 @@ class LocalMoveCamera : public engine::Component {
     // The screen's effect switches: on from the start and never turned off.
     static inline bool OpenAttackedFX = true;
     static inline bool OpenZombieFx = true;
-    // The match's chosen field (the player proxy's parameters); none by default.
+    // The chosen field of the match; by default the bound shooter's player's (0 without one).
     static inline std::function<int()> chosenFieldId;
+    static int BoundFieldId();
     // Plays a sound effect by number; the sound manager's by default.
     static inline std::function<void(int)> playSound;
 
@@ -87,7 +88,9 @@ class LocalMoveCamera : public engine::Component {
     static int MaterialSound(EnvMaterials mat);
     static int FxCap(EnvMaterials mat);
     // The loaded field's root (it has the child "ground"); none by default.
+    // The loaded field's root, where kept arrows go; by default the bound shooter's field.
     static inline std::function<engine::GameObject*()> fieldRoot;
+    static engine::GameObject* BoundFieldRoot();
 
   private:
     engine::Quaternion R() const;

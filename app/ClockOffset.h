@@ -1,0 +1,15 @@
+// The host's clock offset: the game's clock runs this many seconds ahead of (or, negative, behind) the real
+// one, so that a run can come back "later" to the same saved state (offline income, day changes).
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace host {
+
+// Parses "--clock-offset" values: whole seconds, optionally with a unit suffix s, m, h or d ("90m", "-2d").
+std::optional<long long> ParseClockOffset(const std::string& text);
+// Moves the frame's clock by the offset; 0 puts the real clock back.
+void ApplyClockOffset(long long seconds);
+
+}  // namespace host

@@ -1,0 +1,105 @@
+// The merge board's per-frame cost: a second of frames with a full board (twelve guns and their income
+// labels, the controller's timers, the income tick that pays and saves) against a second of bare engine
+// frames; and the offline income of a year away, settled at once, against the one record write it needs.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "Ratio.h"
+#include "data/SaveDataCom.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "frame/util/Clock.h"
+#include "merge/Board.h"
+#include "merge/ComposeGameController.h"
+#include "merge/MergeTables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Fresh(const char* name) {
+    fs::path folder = fs::temp_directory_path() / name;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    engine::Application::Reset();
+    engine::Application::setPersistentDataPath(folder.string());
+#ifdef SKARNWELL_BENCH_BUILTIN
+    engine::Application::setDataPath(SKARNWELL_BENCH_BUILTIN);
+#endif
+    engine::Debug::SetSink([](const engine::LogEntry&) {});
+    SaveDataCom::ResetForTest();
+    CompoundInterface::EnsureTables();
+}
+
+ComposeGameController* FullBoard() {
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetHaveComputeEnterGame(true);
+    s.SetSpaceUseList(std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    engine::Resources::RegisterBlueprint("2DBlueprints/Gun", [](engine::GameObject& g) {
+        g.setTag("Draggable");
+        g.AddComponent<CompoundInterface::Draggable>();
+    });
+    auto* c = engine::GameObject::Create("Controller")->AddComponent<ComposeGameController>();
+    auto* spaces = engine::GameObject::Create("Spaces");
+    for (int i = 0; i < 12; ++i)
+        engine::GameObject::Create(std::to_string(i), &spaces->transform())
+            ->AddComponent<CompoundInterface::DroppableSpace>();
+    spaces->AddComponent<CompoundInterface::SpacesManager>();
+    engine::GameObject::Create("Bows")->AddComponent<CompoundInterface::BowsManager>();
+    engine::Application::StepFrames(2);
+    // The income the main screen would show.
+    GoldOutputController::TotalMoney = c->FreshRevenue();
+    return c;
+}
+
+void BM_MergeSecond_Board(benchmark::State& state) {
+    Fresh("skarnwell-bench-merge");
+    FullBoard();
+    for (auto _ : state) engine::Application::StepFrames(60);
+    engine::Application::Reset();
+}
+BENCHMARK(BM_MergeSecond_Board)->Name("MergeSecond/subject")->Unit(benchmark::kMicrosecond);
+
+void BM_MergeSecond_Bare(benchmark::State& state) {
+    Fresh("skarnwell-bench-merge-bare");
+    for (auto _ : state) engine::Application::StepFrames(60);
+    engine::Application::Reset();
+}
+BENCHMARK(BM_MergeSecond_Bare)->Name("MergeSecond/baseline")->Unit(benchmark::kMicrosecond);
+// A board second holds one durable write of the coin balance (the income tick saves it); the rest is the
+// guns' income labels and the controller's timers.
+SKARNWELL_RATIO_TARGET("MergeSecond", 3000.0);
+
+void BM_OfflineYear_Settle(benchmark::State& state) {
+    Fresh("skarnwell-bench-offline");
+    auto* c = FullBoard();
+    SaveDataCom& s = SaveDataCom::Instance();
+    auto now = std::chrono::floor<std::chrono::seconds>(frame::util::Clock::utcNow());
+    ComDateTime yearAgo = ComDateTime((now - std::chrono::hours(24 * 365)).time_since_epoch());
+    for (auto _ : state) {
+        s.SetLastOpenGameTime(yearAgo);
+        c->ComputeOfflineTime();
+        benchmark::DoNotOptimize(c->offlineMoney);
+    }
+    engine::Application::Reset();
+}
+BENCHMARK(BM_OfflineYear_Settle)->Name("OfflineYear/subject")->Unit(benchmark::kMicrosecond);
+
+void BM_OfflineYear_Write(benchmark::State& state) {
+    Fresh("skarnwell-bench-offline-write");
+    FullBoard();
+    SaveDataCom& s = SaveDataCom::Instance();
+    for (auto _ : state) {
+        // The settle writes the record twice: the reset stamp here and the settled stamp.
+        s.Save();
+        s.Save();
+    }
+    engine::Application::Reset();
+}
+BENCHMARK(BM_OfflineYear_Write)->Name("OfflineYear/baseline")->Unit(benchmark::kMicrosecond);
+SKARNWELL_RATIO_TARGET("OfflineYear", 1.5);
+
+}  // namespace

@@ -1,0 +1,19 @@
+#include "merge/MergeComponentTypes.h"
+
+#define SKARNWELL_MERGE_TYPES(X) X(ComposeGameController) X(MergeBoard) X(ComposeUIManager) X(MergePanels)
+
+#define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
+SKARNWELL_MERGE_TYPES(SKARNWELL_DECLARE)
+#undef SKARNWELL_DECLARE
+
+namespace merge {
+
+int LinkComponentTypes() {
+    int n = 0;
+#define SKARNWELL_CALL(id) n += skarnwell_types_##id();
+    SKARNWELL_MERGE_TYPES(SKARNWELL_CALL)
+#undef SKARNWELL_CALL
+    return n;
+}
+
+}  // namespace merge

@@ -1,0 +1,502 @@
+#include "merge/MergePanels.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "data/DataService.h"
+#include "data/SaveDataCom.h"
+#include "data/SaveManager.h"
+#include "economy/RewardedAd.h"
+#include "engine/Application.h"
+#include "engine/ComponentTypes.h"
+#include "engine/Input.h"
+#include "engine/Messenger.h"
+#include "engine/Random.h"
+#include "frame/ComEventCenter.h"
+#include "frame/Game.h"
+#include "frame/core/HostFacade.h"
+#include "frame/sound/SoundController.h"
+#include "merge/Board.h"
+#include "merge/ComposeGameController.h"
+#include "screens/MainScreen.h"
+#include "screens/Panels.h"
+#include "screens/Tips.h"
+#include "screens/UIManager.h"
+
+namespace merge {
+
+void ShowRewardedAd(engine::Component* owner, std::function<void()> onSuccess, std::function<void()> onFail) {
+    if (!owner) return;
+    economy::AdRequest request;
+    request.times = economy::TimesOf(engine::ShortTypeName(owner->GetTypeName()));
+    request.grant = [onSuccess] {
+        if (onSuccess) onSuccess();
+        engine::Messenger::Broadcast("REFRESH_LAST_AD_TIME");
+    };
+    request.onResult = [onFail](bool success) {
+        if (!success && onFail) onFail();
+    };
+    request.onGiveUp = [onFail] {
+        if (onFail) onFail();
+    };
+    if (!economy::RewardedAd::Start(*owner, std::move(request)) && onFail) onFail();
+}
+
+}  // namespace merge
+
+namespace {
+template <class C, class F>
+std::function<void()> Call(C* c, F f) {
+    engine::Ref<C> self(c);
+    return [self, f] {
+        if (self) (self.get()->*f)();
+    };
+}
+void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
+    if (t) t->setText(s);
+}
+CompoundInterface::BowsPool* Bows() {
+    CompoundInterface::EnsureTables();
+    return dynamic_cast<CompoundInterface::BowsPool*>(engine::Resources::Load("Data/BowsPool"));
+}
+void Tip() {
+    if (screens::UIManager::uiTips) screens::UIManager::uiTips->PlayAnimation(screens::TipType::NoAds);
+}
+}  // namespace
+
+namespace MergeWeapon {
+
+void SettingPanel::Start() {
+    if (btn_Close) listeners_ += btn_Close->onClick.AddListener(Call(this, &SettingPanel::Close));
+    if (btn_Sound) listeners_ += btn_Sound->onClick.AddListener(Call(this, &SettingPanel::ClickSound));
+    if (btn_Music) listeners_ += btn_Music->onClick.AddListener(Call(this, &SettingPanel::ClickMusic));
+    SetInitPos();
+}
+
+void SettingPanel::SetInitPos() {
+    bool on = SoundController::IsSoundOn();
+    soundIndex = on ? 1 : -1;
+    SetText(sound_Status, on ? "ON" : "OFF");
+    musicIndex = 1;
+}
+
+void SettingPanel::ClickSound() {
+    if (isSoundMove) return;
+    isSoundMove = true;
+    soundIndex = -soundIndex;
+    SoundController::setIsSoundOn(!SoundController::IsSoundOn());
+    engine::Ref<SettingPanel> self(this);
+    Invoke(
+        [self] {
+            if (!self) return;
+            SetText(self->sound_Status, self->soundIndex < 0 ? "OFF" : "ON");
+            self->isSoundMove = false;
+        },
+        0.2f);
+}
+
+void SettingPanel::ClickMusic() {
+    if (isMusicMove) return;
+    isMusicMove = true;
+    musicIndex = -musicIndex;
+    engine::Ref<SettingPanel> self(this);
+    Invoke(
+        [self] {
+            if (!self) return;
+            SetText(self->music_Status, self->musicIndex < 0 ? "OFF" : "ON");
+            self->isMusicMove = false;
+        },
+        0.2f);
+}
+
+void SettingPanel::Close() {
+    screens::PanelManager::Instance()->PopPanel();
+}
+
+void UnlockPanel::Start() {
+    if (btn_Get) listeners_ += btn_Get->onClick.AddListener(Call(this, &UnlockPanel::ClickGet));
+    if (btn_Ad) listeners_ += btn_Ad->onClick.AddListener(Call(this, &UnlockPanel::OnClickAd));
+    if (btn_Close) listeners_ += btn_Close->onClick.AddListener(Call(this, &UnlockPanel::ClickClose));
+}
+
+void UnlockPanel::SetButtons(bool on) {
+    if (btn_Get) btn_Get->setInteractable(on);
+    if (btn_Ad) btn_Ad->setInteractable(on);
+}
+
+void UnlockPanel::OnEnter() {
+    PanelBase::OnEnter();
+    SetButtons(true);
+    gunLevel = SaveDataCom::Instance().MaxGunLevel();
+    auto* bows = Bows();
+    diamondNum = bows && gunLevel >= 1 && gunLevel <= static_cast<int>(bows->allBows.size())
+                     ? bows->allBows[static_cast<std::size_t>(gunLevel - 1)].diamondReward
+                     : 0;
+    ShowContent();
+}
+
+void UnlockPanel::ShowContent() {
+    SetText(text_Diamond, "×  " + std::to_string(diamondNum));
+    SetText(text_Level, "Lv." + std::to_string(gunLevel));
+    auto* bows = Bows();
+    if (bows && gunLevel >= 1 && gunLevel <= static_cast<int>(bows->allBows.size()))
+        SetText(text_Name, bows->allBows[static_cast<std::size_t>(gunLevel - 1)].name);
+}
+
+void UnlockPanel::ClickGet() {
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetSelectGun(s.MaxGunLevel());
+    SetWeaponInUse();
+    ComEventCenter::Broadcast(ComEventTypeEnum::FreshSelectGun);
+    ClickClose();
+    ComEventCenter::Broadcast(ComEventTypeEnum::PlayUpGradeFx);
+}
+
+void UnlockPanel::SetWeaponInUse() {
+    auto* bows = Bows();
+    int i = SaveDataCom::Instance().SelectGun() - 1;
+    if (!bows || i < 0 || i >= static_cast<int>(bows->allBows.size())) return;
+    auto* m = morlen::SaveManager::Instance();
+    m->playerConfig.weaponInUse = bows->allBows[static_cast<std::size_t>(i)].weaponId;
+    m->SavePlayerCfg();
+    merge::OwnGunWeapon(i);
+}
+
+void UnlockPanel::ClickClose() {
+    screens::PanelManager::Instance()->PopPanel();
+    ComEventCenter::Broadcast(ComEventTypeEnum::OpenCommentPanel, true);
+}
+
+void UnlockPanel::OnClickAd() {
+    if (adLoading) return;
+    adLoading = true;
+    SetButtons(false);
+    engine::Ref<UnlockPanel> self(this);
+    merge::ShowRewardedAd(
+        this,
+        [self] {
+            // The diamonds are the player's even when the panel has gone.
+            if (ComposeGameController* c = ComposeGameController::Instance_noneCreate()) {
+                c->AddDiamond(self ? self->diamondNum : 0);
+            }
+            if (self) {
+                self->adLoading = false;
+                self->OnAdPlayComplete();
+            }
+        },
+        [self] {
+            if (!self) return;
+            self->adLoading = false;
+            Tip();
+            self->SetButtons(true);
+        });
+}
+
+void UnlockPanel::OnAdPlayComplete() {
+    ClickGet();
+}
+
+}  // namespace MergeWeapon
+
+void CommentPanel::Start() {
+    if (btn_refuse) listeners_ += btn_refuse->onClick.AddListener(Call(this, &CommentPanel::OnClickRefuse));
+    if (btn_go) listeners_ += btn_go->onClick.AddListener(Call(this, &CommentPanel::OnClickGo));
+}
+
+void CommentPanel::Close() {
+    screens::PanelManager::Instance()->PopPanel();
+}
+
+void CommentPanel::OnClickGo() {
+    screens::Trace("EvaluationPanel: open market://details?id=" + engine::Application::identifier());
+    SaveDataCom::Instance().SetIsCoomentSuccess(true);
+    Close();
+}
+
+void CommentPanel::OnClickRefuse() {
+    SaveDataCom& s = SaveDataCom::Instance();
+    int m = morlen::SaveManager::Instance()->playerConfig.maxLevel;
+    const auto& levels = screens::UIManager::commentLevels;
+    if (std::find(levels.begin(), levels.end(), m) != levels.end()) {
+        s.SetCommentLevelIndex(s.CommentLevelIndex() + 1);
+        if (s.CommentLevelIndex() >= static_cast<int>(levels.size()) - 1) {
+            s.SetIsCoomentSuccess(true);
+            Close();
+        }
+        return;
+    }
+    s.SetLastCommentTime(static_cast<double>(merge::UnixNow()));
+    Close();
+}
+
+// The merge hint.
+
+void CompoundGuideCtrl::Awake() {
+    engine::Ref<CompoundGuideCtrl> self(this);
+    listeners_ += ComEventCenter::Listen<>(ComEventTypeEnum::StartCompoundGuid, EventCallBack<>([self] {
+                                               if (self) self->StartGuide();
+                                           }));
+    listeners_ += ComEventCenter::Listen<>(ComEventTypeEnum::StopCompoundGuid, EventCallBack<>([self] {
+                                               if (self) self->EndGuide();
+                                           }));
+}
+
+void CompoundGuideCtrl::StartGuide() {
+    if (!SaveDataCom::Instance().HaveComputeEnterGame()) return;
+    EndGuide();
+    if (!CheckCompoundEnbale()) return;
+    showing = true;
+    if (fingerTrans) {
+        fingerTrans->SetActive(true);
+        fingerTrans->transform().setPosition(startTrans->transform().position());
+    }
+}
+
+void CompoundGuideCtrl::EndGuide() {
+    showing = false;
+    startTrans = nullptr;
+    endTrans = nullptr;
+    if (fingerTrans) fingerTrans->SetActive(false);
+}
+
+bool CompoundGuideCtrl::CheckCompoundEnbale() {
+    ComposeGameController* c = ComposeGameController::Instance_noneCreate();
+    if (!c || !c->bowsManager) return false;
+    std::vector<CompoundInterface::Draggable*> guns;
+    for (engine::Transform* t : c->bowsManager->transform().children())
+        if (auto* d = t->gameObject().GetComponent<CompoundInterface::Draggable>()) guns.push_back(d);
+    std::stable_sort(guns.begin(), guns.end(), [](auto* a, auto* b) { return a->ID > b->ID; });
+    for (std::size_t i = 1; i < guns.size(); ++i)
+        if (guns[i]->gameObject().name() == guns[i - 1]->gameObject().name()) {
+            startTrans = &guns[i - 1]->gameObject();
+            endTrans = &guns[i]->gameObject();
+            return true;
+        }
+    return false;
+}
+
+// The merge-mode battle result.
+
+int BattleResultPanelMerge::RandomWeaponByWeight(const std::vector<int>& ids, const std::vector<int>& weights,
+                                                 int roll) {
+    if (ids.size() != weights.size()) return -1;
+    int sum = 0;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        sum += weights[i];
+        if (sum >= roll) return ids[i];
+    }
+    return -1;
+}
+
+int BattleResultPanelMerge::RandomWeaponByWeight(const std::vector<int>& ids,
+                                                 const std::vector<int>& weights) {
+    return RandomWeaponByWeight(ids, weights, engine::Random::Range(0, 101));
+}
+
+void BattleResultPanelMerge::Start() {
+    if (btnReceive)
+        listeners_ += btnReceive->onClick.AddListener(Call(this, &BattleResultPanelMerge::OnClickReceive));
+    if (btnAdDouble)
+        listeners_ += btnAdDouble->onClick.AddListener(Call(this, &BattleResultPanelMerge::OnClickAd));
+    if (btnFailNext)
+        listeners_ += btnFailNext->onClick.AddListener(Call(this, &BattleResultPanelMerge::OnClickNext));
+    // The main view makes the panel; it shows the result the view kept.
+    if (!shown)
+        if (auto* view = engine::FindObjectOfType<screens::KpGameView>()) showWinOrLose(view->mParam);
+}
+
+void BattleResultPanelMerge::showWinOrLose(const Zt::Data::PlayerShootParam& result) {
+    shown = true;
+    if (result.winLose == Zt::Data::WinOrLose::Lose) {
+        SetText(curLevel, fmt::format("Lv.{0}", result.stageId));
+        if (failPoint) failPoint->SetActive(true);
+        return;
+    }
+    stageType = 0;
+    try {
+        auto pd = tarnix::DataService::instance()->gamePredata();
+        auto it = pd->stagedatas().find(result.currlevel);
+        if (it != pd->stagedatas().end()) stageType = static_cast<int>(it->second.stagetype());
+    } catch (const std::exception&) {
+    }
+    if (goDiamond) goDiamond->SetActive(false);
+    if (stageType == 3) {
+        GetSettleGolds(result);
+    } else {
+        if (goDiamond) goDiamond->SetActive(true);
+        GetRewardData();
+    }
+    if (winPoint) winPoint->SetActive(true);
+}
+
+void BattleResultPanelMerge::GetSettleGolds(const Zt::Data::PlayerShootParam& result) {
+    try {
+        auto pd = tarnix::DataService::instance()->gamePredata();
+        auto it = pd->unlimitedfirepoweroutputs().find(SaveDataCom::Instance().MaxGunLevel());
+        if (it == pd->unlimitedfirepoweroutputs().end()) return;
+        // Shown here, paid by the receive or ad button: what the panel shows is what is paid.
+        golds = ComposeGameController::GetDouble(it->second.output()) * result.killEnemeys;
+        SetText(goldText, ComposeGameController::GetString(golds));
+    } catch (const std::exception&) {
+    }
+}
+
+void BattleResultPanelMerge::GetRewardData() {
+    CompoundInterface::EnsureTables();
+    auto* pool =
+        dynamic_cast<CompoundInterface::BattleRewardPool*>(engine::Resources::Load("Data/BattleRewardData"));
+    if (!pool || pool->battleRewardData.empty()) return;
+    int i = std::clamp(SaveDataCom::Instance().MaxGunLevel() - 1, 0,
+                       static_cast<int>(pool->battleRewardData.size()) - 1);
+    const auto& row = pool->battleRewardData[static_cast<std::size_t>(i)];
+    int n = RandomWeaponByWeight(row.rewardCounts, row.countWeights);
+    if (n <= 0) return;
+    for (int k = 0; k < n; ++k) {
+        int g = RandomWeaponByWeight(row.battleRewardWeapons, row.weaponWeights);
+        if (g != -1) battleRewards.push_back(g);
+    }
+    diamonds = row.diamonds;
+    SetText(diamondText, fmt::format("x{0}", diamonds));
+}
+
+void BattleResultPanelMerge::AddItem(int multiple) {
+    SaveDataCom& s = SaveDataCom::Instance();
+    for (int m = 0; m < multiple; ++m)
+        for (int g : battleRewards) s.AddRewardByMode(RewardMode::BattleReward, g);
+}
+
+void BattleResultPanelMerge::Pay(int multiple) {
+    if (paid) return;
+    paid = true;
+    SaveDataCom& s = SaveDataCom::Instance();
+    if (stageType == 3) {
+        s.SetCoinsNum(s.CoinsNum() + golds * multiple);
+    } else {
+        AddItem(multiple);
+        s.SetDiamondNum(s.DiamondNum() + diamonds * multiple);
+    }
+    screens::Trace(
+        fmt::format("UIBlueprintMerge/BattleResultPanelMerge: paid x{} ({} coins, {} guns, {} diamonds)",
+                    multiple, stageType == 3 ? golds * multiple : 0.0,
+                    stageType == 3 ? 0 : battleRewards.size() * static_cast<std::size_t>(multiple),
+                    stageType == 3 ? 0 : diamonds * multiple));
+}
+
+void BattleResultPanelMerge::OnClickReceive() {
+    Pay(1);
+    EnterMainPanel();
+}
+
+void BattleResultPanelMerge::OnClickAd() {
+    if (paid) return;
+    if (btnAdDouble) btnAdDouble->setInteractable(false);
+    engine::Ref<BattleResultPanelMerge> self(this);
+    // The reward is paid into the save record, so a late answer still pays even after the panel left.
+
+    merge::ShowRewardedAd(
+        this,
+        [self] {
+            if (self) self->OnAdPlayComplete();
+        },
+        [self] {
+            if (!self) return;
+            Tip();
+            if (self->btnAdDouble) self->btnAdDouble->setInteractable(true);
+        });
+}
+
+void BattleResultPanelMerge::OnAdPlayComplete() {
+    Pay(2);
+    EnterMainPanel();
+}
+
+void BattleResultPanelMerge::OnClickNext() {
+    EnterMainPanel();
+}
+
+void BattleResultPanelMerge::EnterMainPanel() {
+    engine::Destroy(&gameObject());
+    ZtCore::HostFacade::Instance().SendNotification("ready");
+}
+
+// The model turntable.
+
+float TouchHelp::Step(bool touching, float deltaX, bool stationary, float dt) {
+    float turned = 0;
+    if (autoRotate) turned += 0.2f;
+    if (!canRotate) return turned;
+    auto toward = [this](float goal) { tempSpeed += tempSpeed < goal ? 1.0f : -1.0f; };
+    if (touching) {
+        if (stationary) {
+            toward(0);
+        } else if (deltaX > 0) {
+            touchDiversion = -1;
+            tempSpeed = tempSpeed < maxSpeed ? tempSpeed + 10 : maxSpeed;
+        } else if (deltaX < 0) {
+            touchDiversion = 1;
+            tempSpeed = tempSpeed > -maxSpeed ? tempSpeed - 10 : -maxSpeed;
+        } else {
+            return turned;
+        }
+    } else if (touchDiversion == -1) {
+        toward(static_cast<float>(autoroatationSpeed));
+    } else if (touchDiversion == 1) {
+        toward(-static_cast<float>(autoroatationSpeed));
+    }
+    return turned - tempSpeed * dt;
+}
+
+void TouchHelp::FixedUpdate() {
+    bool touching = engine::Input::touchCount() > 0;
+    float dx = 0;
+    bool stationary = false;
+    if (touching) {
+        engine::Touch t = engine::Input::GetTouch(0);
+        dx = t.deltaPosition.x;
+        stationary = t.phase == engine::TouchPhase::Stationary;
+    }
+    float deg = Step(touching, dx, stationary, engine::Time::fixedDeltaTime());
+    transform().Rotate(engine::Vector3{0, 1, 0}, deg);
+}
+
+ENGINE_COMPONENT_TYPES(MergePanels) {
+    using namespace MergeWeapon;
+    engine::ComponentTypes::Define<SettingPanel>("MergeWeapon.SettingPanel")
+        .Base<screens::PanelBase>()
+        .Field("btn_Close", &SettingPanel::btn_Close)
+        .Field("btn_Sound", &SettingPanel::btn_Sound)
+        .Field("btn_Music", &SettingPanel::btn_Music)
+        .Field("sound_Status", &SettingPanel::sound_Status)
+        .Field("music_Status", &SettingPanel::music_Status);
+    engine::ComponentTypes::Define<UnlockPanel>("MergeWeapon.UnlockPanel")
+        .Base<screens::PanelBase>()
+        .Field("btn_Close", &UnlockPanel::btn_Close)
+        .Field("btn_Get", &UnlockPanel::btn_Get)
+        .Field("btn_Ad", &UnlockPanel::btn_Ad)
+        .Field("text_Name", &UnlockPanel::text_Name)
+        .Field("text_Level", &UnlockPanel::text_Level)
+        .Field("text_Diamond", &UnlockPanel::text_Diamond);
+    engine::ComponentTypes::Define<CommentPanel>("CommentPanel")
+        .Base<screens::PanelBase>()
+        .Field("btn_refuse", &CommentPanel::btn_refuse)
+        .Field("btn_go", &CommentPanel::btn_go);
+    engine::ComponentTypes::Define<CompoundGuideCtrl>("CompoundGuideCtrl")
+        .Base<engine::Component>()
+        .Field("fingerTrans", &CompoundGuideCtrl::fingerTrans);
+    engine::ComponentTypes::Define<BattleResultPanelMerge>("BattleResultPanelMerge")
+        .Base<engine::Component>()
+        .Field("btnReceive", &BattleResultPanelMerge::btnReceive)
+        .Field("btnAdDouble", &BattleResultPanelMerge::btnAdDouble)
+        .Field("btnFailNext", &BattleResultPanelMerge::btnFailNext)
+        .Field("diamondText", &BattleResultPanelMerge::diamondText)
+        .Field("goldText", &BattleResultPanelMerge::goldText)
+        .Field("curLevel", &BattleResultPanelMerge::curLevel)
+        .Field("winPoint", &BattleResultPanelMerge::winPoint)
+        .Field("failPoint", &BattleResultPanelMerge::failPoint)
+        .Field("goDiamond", &BattleResultPanelMerge::goDiamond);
+    engine::ComponentTypes::Define<TouchHelp>("TouchHelp")
+        .Base<engine::Component>()
+        .Field("canRotate", &TouchHelp::canRotate)
+        .Field("autoRotate", &TouchHelp::autoRotate);
+}

@@ -1,0 +1,166 @@
+// The merge mode's controller: the tables, the merge part of the save record, coins and diamonds, the
+// revenue, the speed-up and income-boost countdowns, the day change, offline income, the money text and the
+// timed gun gifts. One per merge scene.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/SaveDataCom.h"
+#include "engine/Connection.h"
+#include "engine/Resources.h"
+#include "engine/ui/Sprite.h"
+#include "frame/LiveSingleton.h"
+#include "merge/MergeTables.h"
+
+namespace CompoundInterface {
+class SpacesManager;
+class BowsManager;
+class ComposeUIManager;
+}  // namespace CompoundInterface
+
+namespace merge {
+// The merge mode's clock: local date and time (the save record's dates are local). The frame's clock, so
+// tests and the host can move it.
+ComDateTime LocalNow();
+std::int64_t UnixNow();
+// The income per second before the speed factor: the board's sum times the income factor plus the owned
+// income card's percent. Card level 1 owns none; level L owns the card at L - 2, clamped to the last card.
+const CompoundInterface::BuffCard* OwnedIncomeCard(const std::vector<CompoundInterface::BuffCard>& card1List,
+                                                   int card1Level);
+double BoardSum(const CompoundInterface::BowsPool* pool, const std::vector<int32_t>& spaces);
+double Revenue(double boardSum, double incomeFactor, const CompoundInterface::BuffCard* card);
+// Records the design-data weapon of a gun level as owned (the economy's ownership rule).
+void OwnGunWeapon(int levelIndex);
+}  // namespace merge
+
+class ComposeGameController : public LiveSingleton<ComposeGameController> {
+  public:
+    engine::Ref<CompoundInterface::SpacesManager> spacesManager;
+    engine::Ref<CompoundInterface::BowsManager> bowsManager;
+    engine::Ref<engine::GameObject> displayManager;
+
+    CompoundInterface::BowsPool* bowsPool = nullptr;
+    engine::Object* SignInPool = nullptr;
+    CompoundInterface::AirDropPool* AirDropPool = nullptr;
+    CompoundInterface::FreeGiftPool* FreeGiftPool = nullptr;
+    CompoundInterface::BuffCardPool* BuffCardPool = nullptr;
+    CompoundInterface::QuickBuyPool* QuickBuyPool = nullptr;
+    engine::Object* TimeItemPool = nullptr;
+    engine::Object* LuckyWheelPool = nullptr;
+    engine::Object* AchievementPool = nullptr;
+    CompoundInterface::FreeLevelUpPool* FreeLevelUpPool = nullptr;
+    engine::Object* PlayerLevelData = nullptr;
+    engine::Object* DailyMissionPool = nullptr;
+    CompoundInterface::OfflineIncomePool* OfflineIncomePool = nullptr;
+    std::vector<CompoundInterface::BuffCard> card1List;
+
+    std::vector<engine::Ref<engine::Blueprint>> PanelList;
+    std::vector<std::string> Sprite_Gun;  // the icon sprite name of each gun level
+
+    float Discount = 1;
+    float FreshAirDropTime = 60;
+    int freeNum = 0;
+    bool NeedToDouble = true;
+    float NeedDoubleTime = 0;
+    float redPointTime = 30;
+    bool isOpenRed = false;
+    bool canAddReward = true;
+    bool isGiveBattleReward = false, isGiveParachuterReward = false, isGiveTurnPanelReward = false,
+         isGiveFreeReward = false, isGiveFree12Weapon = false;
+    bool gun4 = false, gun1 = false;
+    float FreeGiftTime = 0;
+    bool IsReduce = false;
+    double offlineMoney = 0;
+    int NowStep = 1;
+    engine::Ref<engine::GameObject> ParticlePool, WaitToDesPool;
+    engine::Ref<engine::Transform> coinsImage, diamondImage;
+    engine::Ref<engine::Blueprint> ComposeParticle, OpenBoxParticle, RecoverParticle, CoinsParticle,
+        DropCoinsParticle;
+    engine::Ref<CompoundInterface::ComposeUIManager> composeUIManager;
+    engine::Ref<engine::GameObject> recyleButtonImage;
+    engine::Ref<engine::Transform> occuedSpace;
+    int LevelUpId = 0, LeftId = 0, RightId = 0;
+    bool isStoreBuy = false, isCoins = false;
+    bool dropCoinsShown = false;  // the falling-coins effect
+
+    // Money.
+    void AddCoins(double amount);
+    void AddDiamond(int count);
+    void ChangeSpeed(float value);
+    // The revenue per second of the board with the owned income card, without boosts: what offline time
+    // earns.
+    double FreshRevenue() const;
+    void GetFreshDiscount();
+    void StartSpeedTime();
+    void StopSpeedTime();
+    void StartIncomeTime();
+    void StopIncomeTime();
+    void PlayDropJinbi(bool on);
+    engine::GameObject* CloneParToPlay(const std::string& name, engine::Blueprint* templ, float life,
+                                       engine::Vector3 position);
+    void ComputeTime();
+    void ResetMission();
+    void LoadUI();
+    void OnClickToAddWeapon(bool hold);
+
+    // Offline income and the money text.
+    void ComputeOfflineTime();
+    // Stamps the moment the game stops running, so the next start counts the time away from here.
+    void StampQuitTime();
+    static std::string GetString(double money);
+    static double GetDouble(const std::string& money);
+
+    // Timed gifts.
+    void HandleWeaponGiveOut();
+    bool AddGun(RewardMode mode);
+    void ReadyToGiveReward(RewardMode mode);
+    static int GetPackageType(RewardMode mode);
+    void Setbool(RewardMode mode, bool on);
+    bool GetGiveStateByMode(RewardMode mode) const;
+    bool IsAddRewardWeapons() const;
+    void OutWaitToAirDrop();
+    void Add4Guns();
+    bool AddFreeGuns();
+    // The level (one-based) of a gift row: level 1 when the draw is below the weight, else level 2.
+    static int PickLevel(const CompoundInterface::AirDropData& row, float draw);
+    int FreeSpaceCount() const;
+
+    void OnAwake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+    void OnApplicationPause(bool paused) override;
+
+    // Prepares the save record's merge lists (fresh record: one gun on the first space).
+    static void PrepareSave(SaveDataCom& s, std::size_t achievementCount);
+
+  private:
+    engine::Routine ShowTime();
+    engine::Routine IncomeUpdate();
+    engine::Routine WaitToGiveReward(RewardMode mode);
+    engine::Routine waittogivefree();
+    engine::Routine waitToAdd4Guns();
+    engine::Routine waitToAirDrop();
+    int GiftLevel(bool airDrop);
+    engine::RoutineHandle speedRoutine_, incomeRoutine_, rewardRoutine_;
+    engine::Connection addWeaponListener_;
+    bool firstFrame_ = true;
+};
+
+// Pays the board's income: every 1 / speed seconds the income per second shown on the main screen.
+class GoldOutputController : public engine::Component {
+  public:
+    // The income per tick (the main screen writes it) and the price of the offered gun.
+    static inline double TotalMoney = 0;
+    static inline double nowBuyMoney = 0;
+    float AddMoneytime = 0;
+    void Update() override;
+    // The board earns while this runs: the time away starts when the game stops.
+    void OnApplicationQuit() override;
+    // Pays the ticks due after `dt` more seconds; the part of a period left over carries to the next tick.
+    int Tick(float dt);
+};

@@ -1,0 +1,135 @@
+// The merge mode's small panels and helpers: the settings, new-gun unlock and rating panels, the merge hint,
+// the merge-mode battle result, the weapon model turntable, and the one rewarded-ad call of the mode.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data/PlayerProxy.h"
+#include "engine/Component.h"
+#include "engine/Connection.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "screens/PanelManager.h"
+
+namespace merge {
+// Shows a rewarded video for `owner` through the economy's rewarded-ad flow: `onSuccess` runs once for a
+// watched ad (also when the screen has gone, so it must check what it touches), `onFail` for a failure or a
+// give-up while the screen is there.
+void ShowRewardedAd(engine::Component* owner, std::function<void()> onSuccess, std::function<void()> onFail);
+}  // namespace merge
+
+namespace MergeWeapon {
+
+class SettingPanel : public screens::PanelBase {
+  public:
+    engine::Ref<engine::Button> btn_Close, btn_Sound, btn_Music;
+    engine::Ref<engine::Text> sound_Status, music_Status;
+    int soundIndex = 1, musicIndex = 1;
+    bool isSoundMove = false, isMusicMove = false;
+    void Start() override;
+    void SetInitPos();
+    void ClickSound();
+    void ClickMusic();
+    void Close();
+
+  private:
+    engine::Connections listeners_;
+};
+
+class UnlockPanel : public screens::PanelBase {
+  public:
+    engine::Ref<engine::Button> btn_Close, btn_Get, btn_Ad;
+    engine::Ref<engine::Text> text_Name, text_Level, text_Diamond;
+    int gunLevel = 1, diamondNum = 0;
+    bool adLoading = false;
+    void Start() override;
+    void OnEnter() override;
+    void ShowContent();
+    void ClickGet();
+    void SetWeaponInUse();
+    void ClickClose();
+    void OnClickAd();
+    void OnAdPlayComplete();
+
+  private:
+    void SetButtons(bool on);
+    engine::Connections listeners_;
+};
+
+}  // namespace MergeWeapon
+
+class CommentPanel : public screens::PanelBase {
+  public:
+    engine::Ref<engine::Button> btn_refuse, btn_go;
+    void Start() override;
+    void OnClickGo();
+    void OnClickRefuse();
+
+  private:
+    void Close();
+    engine::Connections listeners_;
+};
+
+class CompoundGuideCtrl : public engine::Component {
+  public:
+    engine::Ref<engine::GameObject> fingerTrans;
+    engine::Ref<engine::GameObject> startTrans, endTrans;
+    bool showing = false;
+    void Awake() override;
+    void StartGuide();
+    void EndGuide();
+    bool CheckCompoundEnbale();
+
+  private:
+    engine::Connections listeners_;
+};
+
+class BattleResultPanelMerge : public engine::Component {
+  public:
+    std::vector<int> battleRewards;
+    int diamonds = 0;
+    double golds = 0;
+    int stageType = 0;  // StageDisplayType
+    bool shown = false;
+    bool paid = false;
+    engine::Ref<engine::Button> btnReceive, btnAdDouble, btnFailNext;
+    engine::Ref<engine::Text> diamondText, goldText, curLevel;
+    engine::Ref<engine::GameObject> winPoint, failPoint, goDiamond, goldParent, parentContent;
+
+    void Start() override;
+    void showWinOrLose(const Zt::Data::PlayerShootParam& result);
+    void GetSettleGolds(const Zt::Data::PlayerShootParam& result);
+    void GetRewardData();
+    void OnClickReceive();
+    void OnClickAd();
+    void OnAdPlayComplete();
+    void OnClickNext();
+    void EnterMainPanel();
+    void AddItem(int multiple);
+    // The id whose running weight sum first reaches the roll (0..100); -1 when none or the lists differ.
+    static int RandomWeaponByWeight(const std::vector<int>& ids, const std::vector<int>& weights, int roll);
+    static int RandomWeaponByWeight(const std::vector<int>& ids, const std::vector<int>& weights);
+
+    // Pays the reward once, `multiple` times over.
+    void Pay(int multiple);
+
+  private:
+    engine::Connections listeners_;
+};
+
+// Spins a weapon model by a sideways drag; the spin runs on after release and settles to an idle turn.
+class TouchHelp : public engine::Component {
+  public:
+    float maxSpeed = 130;
+    float tempSpeed = 8;
+    int autoroatationSpeed = 8;
+    float touchDiversion = 0;
+    bool canRotate = true;
+    bool autoRotate = false;
+    // One physics step: the touch's horizontal delta (0 and `stationary` for a held finger), whether a touch
+    // is down; gives the degrees turned about the up axis.
+    float Step(bool touching, float deltaX, bool stationary, float dt);
+    void FixedUpdate() override;
+};

@@ -1,0 +1,498 @@
+// The merge mode: the money text, the revenue and its tick, offline income, the drop rule, the board's spaces
+// and rebuild, purchases with the free level-up, timed gifts, the tables' columns, the battle result's
+// payment, the turntable, and the save record surviving damage in the middle of play.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "data/SaveDataCom.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "frame/ComEventCenter.h"
+#include "frame/util/Clock.h"
+#include "merge/Board.h"
+#include "merge/ComposeGameController.h"
+#include "merge/MergePanels.h"
+#include "merge/MergeTables.h"
+#include "screens/Panels.h"
+#include "screens/UIManager.h"
+
+using namespace CompoundInterface;
+
+namespace {
+
+std::string Sheets() {
+    std::ifstream in(std::string(SKARNWELL_CONTENT_DIR) + "/merge/DataLibrarySheets.json");
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+ComDateTime At(int y, unsigned mo, unsigned d, int h = 0, int mi = 0, int sec = 0) {
+    return std::chrono::local_days{std::chrono::year{y} / mo / d} + std::chrono::hours{h} +
+           std::chrono::minutes{mi} + std::chrono::seconds{sec};
+}
+
+// A merge scene without the main screen: the controller, twelve spaces and the guns' manager.
+class Merge : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SaveDataCom::ResetForTest();
+        RegisterTables(Sheets());
+        engine::Resources::RegisterBlueprint("2DBlueprints/Gun", [](engine::GameObject& g) {
+            g.setTag("Draggable");
+            g.AddComponent<Draggable>();
+        });
+        engine::Resources::RegisterBlueprint("2DBlueprints/BoxMoodAdd",
+                                             [](engine::GameObject& g) { g.AddComponent<BoxScript>(); });
+        frame::util::Clock::setLocalOffset([](auto) { return 0; });
+        SetNow(At(2026, 6, 1, 12));
+        screens::SetTrace([this](const std::string& l) { traced.push_back(l); });
+        screens::UIManager::InitEnterMainPanel = false;
+    }
+    void TearDown() override {
+        frame::util::Clock::UseRealClocks();
+        screens::SetTrace(nullptr);
+        BowsManager::random01 = nullptr;
+        SaveDataCom::ResetForTest();
+    }
+    void SetNow(ComDateTime local) {
+        auto sys = std::chrono::sys_seconds(local.time_since_epoch());
+        frame::util::Clock::setUtcNow([sys] { return std::chrono::system_clock::time_point(sys); });
+    }
+    // Builds the board; the save record's spaces as given first.
+    void Board(std::vector<int32_t> spaces = {}) {
+        if (!spaces.empty()) SaveDataCom::Instance().SetSpaceUseList(spaces);
+        controller = engine::GameObject::Create("Controller")->AddComponent<ComposeGameController>();
+        auto* sp = engine::GameObject::Create("Spaces");
+        for (int i = 0; i < 12; ++i) {
+            auto* s = engine::GameObject::Create(std::to_string(i), &sp->transform());
+            s->setTag("Space");
+            s->transform().setPosition({static_cast<float>(i) * 10, 0, 0});
+            s->AddComponent<DroppableSpace>();
+        }
+        spaces_ = sp->AddComponent<SpacesManager>();
+        bows = engine::GameObject::Create("Bows")->AddComponent<BowsManager>();
+        engine::Application::StepFrames(1);
+    }
+    Draggable* GunOn(int space) {
+        for (auto* t : bows->transform().children()) {
+            auto* d = t->gameObject().GetComponent<Draggable>();
+            if (d && d->IsAlive() && d->SpaceNumber() == space) return d;
+        }
+        return nullptr;
+    }
+    std::vector<int32_t> Spaces() { return *SaveDataCom::Instance().SpaceUseList(); }
+    engine::GameObject* Space(int i) { return &spaces_->transform().GetChild(i)->gameObject(); }
+
+    ComposeGameController* controller = nullptr;
+    SpacesManager* spaces_ = nullptr;
+    BowsManager* bows = nullptr;
+    std::vector<std::string> traced;
+};
+
+}  // namespace
+
+TEST(MergeMoney, TextsAndTheirReadingBack) {
+    struct Case {
+        double money;
+        const char* text;
+    };
+    for (const Case& c : std::vector<Case>{{0, "0"},
+                                           {1, "1"},
+                                           {999.2, "1000"},
+                                           {1000, "1.00K"},
+                                           {12500, "12.50K"},
+                                           {1500000, "1.50M"},
+                                           {2.5e9, "2.50B"},
+                                           {999999995903.0, "1000.00B"},
+                                           {999999995904.0, "1.00T"},
+                                           {3e15, "3.00P"},
+                                           {4e18, "4.00E"},
+                                           {5e21, "5.00Z"},
+                                           {6e24, "6.00Y"}})
+        EXPECT_EQ(ComposeGameController::GetString(c.money), c.text) << c.money;
+    struct Back {
+        const char* text;
+        double money;
+    };
+    for (const Back& b : std::vector<Back>{{"300", 300},
+                                           {"2.5K", 2500},
+                                           {"1.50M", 1500000},
+                                           {"3B", 3e9},
+                                           {"1T", 999999995904.0},
+                                           {"2P", 2 * 999999986991104.0},
+                                           {"not money", 0}})
+        EXPECT_DOUBLE_EQ(ComposeGameController::GetDouble(b.text), b.money) << b.text;
+}
+
+TEST(MergeRevenue, TheIncomeCardIsOneClampedRuleAndOnlyWhenOwned) {
+    std::vector<BuffCard> cards(9);
+    for (int i = 0; i < 9; ++i)
+        cards[static_cast<std::size_t>(i)].discount = 10.0f * static_cast<float>(i + 1);
+    EXPECT_EQ(merge::OwnedIncomeCard(cards, 1), nullptr) << "level 1 owns no card";
+    EXPECT_EQ(merge::OwnedIncomeCard(cards, 2), &cards[0]);
+    EXPECT_EQ(merge::OwnedIncomeCard(cards, 10), &cards[8]);
+    EXPECT_EQ(merge::OwnedIncomeCard(cards, 12), &cards[8]) << "clamped to the last card";
+    EXPECT_EQ(merge::OwnedIncomeCard({}, 5), nullptr);
+    // Sum 10, income factor 1, card +30%: 13 per second; the factor is added once.
+    EXPECT_NEAR(merge::Revenue(10, 1, &cards[2]), 13, 1e-6);
+    EXPECT_DOUBLE_EQ(merge::Revenue(10, 1, nullptr), 10);
+    EXPECT_NEAR(merge::Revenue(10, 5, &cards[0]), 51, 1e-6);
+}
+
+TEST_F(Merge, TheTickPaysTheShownIncomeEachSecondAtEverySpeed) {
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetCoinsNum(0);
+    GoldOutputController gold;
+    GoldOutputController::TotalMoney = 13;  // what the screen shows per second before the speed factor
+    for (int frame = 0; frame < 600; ++frame) gold.Tick(1.0f / 60.0f);
+    EXPECT_NEAR(s.CoinsNum(), 130, 13.0 + 1e-6) << "ten seconds, whatever the frame rounding";
+    EXPECT_GE(s.CoinsNum(), 117);
+    s.SetCoinsNum(0);
+    s.Setspeed(5);
+    gold.AddMoneytime = 0;
+    for (int frame = 0; frame < 600; ++frame) gold.Tick(1.0f / 60.0f);
+    EXPECT_NEAR(s.CoinsNum(), 650, 13.0 + 1e-6) << "speed 5: five ticks a second";
+    s.SetCoinsNum(0);
+    s.Setspeed(1);
+    gold.AddMoneytime = 0;
+    EXPECT_EQ(gold.Tick(2.5f), 2) << "a long frame pays every period it held";
+    EXPECT_DOUBLE_EQ(s.CoinsNum(), 26);
+    GoldOutputController::TotalMoney = 0;
+}
+
+TEST_F(Merge, RevenueOfTheBoardIsTheSumWithTheOwnedCard) {
+    Board({0, 3, -1, -1, -1, 5, -1, -1, -1, -1, -1, -1});
+    auto* pool = engine::Resources::Load<BowsPool>("Data/BowsPool");
+    double sum = pool->allBows[0].profitPerSecond + pool->allBows[3].profitPerSecond +
+                 pool->allBows[5].profitPerSecond;
+    EXPECT_DOUBLE_EQ(controller->FreshRevenue(), sum);
+    SaveDataCom::Instance().SetCard1Level(3);  // two cards bought: the second one
+    EXPECT_NEAR(controller->FreshRevenue(), sum * (1 + controller->card1List[1].discount * 0.01), 1e-6);
+}
+
+TEST_F(Merge, OfflineIncomeCountsTheSecondsAwayByTheTableRows) {
+    Board({0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1});
+    SaveDataCom& s = SaveDataCom::Instance();
+    const double revenue = controller->FreshRevenue();
+    struct Case {
+        ComDateTime last;
+        long long away;     // seconds from `last` to now
+        double multiple;    // percent paid, 0 for nothing
+        bool keepsTheDate;  // LastOpenGameTime unchanged
+    };
+    const ComDateTime now = At(2026, 6, 1, 12);
+    std::vector<Case> cases = {
+        {SaveDataCom::Epoch(), 0, 0, true},             // a new record never pays
+        {At(2018, 12, 31), 0, 0, true},                 // before 2019
+        {now - std::chrono::seconds(30), 30, 0, true},  // below the first row: counts on from the same moment
+        {now - std::chrono::seconds(600), 600, 100, false},
+        {now - std::chrono::seconds(7200), 7200, 60, false},
+        {now - std::chrono::hours(24 * 400), 400LL * 86400, 30, false},  // beyond the last row: its multiple
+        {now + std::chrono::hours(5), -5 * 3600, 0, true},               // a clock moved back pays nothing
+    };
+    for (const Case& c : cases) {
+        s.SetLastOpenGameTime(c.last);
+        controller->offlineMoney = -1;
+        controller->ComputeOfflineTime();
+        if (c.multiple == 0) {
+            EXPECT_EQ(controller->offlineMoney, -1) << c.away;
+        } else {
+            EXPECT_DOUBLE_EQ(controller->offlineMoney,
+                             revenue * static_cast<double>(c.away) * c.multiple * static_cast<double>(0.01f))
+                << c.away;
+        }
+        EXPECT_EQ(s.LastOpenGameTime() == c.last, c.keepsTheDate) << c.away;
+    }
+}
+
+TEST_F(Merge, QuittingStampsTheTimeSoTheNextStartCountsFromThere) {
+    Board();
+    SaveDataCom& s = SaveDataCom::Instance();
+    ASSERT_EQ(s.LastOpenGameTime(), SaveDataCom::Epoch());
+    controller->StampQuitTime();
+    EXPECT_EQ(s.LastOpenGameTime(), At(2026, 6, 1, 12));
+    SetNow(At(2026, 6, 1, 12, 20));
+    controller->ComputeOfflineTime();
+    EXPECT_DOUBLE_EQ(controller->offlineMoney,
+                     controller->FreshRevenue() * 1200 * 100 * static_cast<double>(0.01f));
+    // A clock set back does not move the stamp back.
+    SetNow(At(2026, 5, 1));
+    controller->StampQuitTime();
+    EXPECT_EQ(s.LastOpenGameTime(), At(2026, 6, 1, 12, 20));
+}
+
+TEST(MergeDrop, TheRuleTable) {
+    TutorialGates over;  // the tutorial has ended
+    TutorialGates a{true, true, 1}, a2{true, true, 2}, a3{true, true, 3};
+    TutorialGates b1{true, false, 1}, b3{true, false, 3};
+    struct Case {
+        TutorialGates g;
+        bool levelUp;
+        const char* tag;
+        bool same, self;
+        int id;
+        bool busy;
+        DropAction want;
+    };
+    using D = DropAction;
+    std::vector<Case> cases = {
+        {over, false, "Draggable", true, false, 3, false, D::Merge},
+        {over, false, "Draggable", true, false, 42, false, D::TopLevel},
+        {over, false, "Draggable", true, true, 3, false, D::Nothing},  // onto itself
+        {over, false, "Draggable", false, false, 3, false, D::Exchange},
+        {over, false, "Space", false, false, 3, false, D::Move},
+        {over, false, "RecycleButton", false, false, 3, false, D::Sell},
+        {over, false, "Untagged", false, false, 3, false, D::Nothing},
+        {over, true, "Draggable", true, false, 3, false, D::Refused},  // a gun already merging
+        {over, false, "Draggable", true, false, 3, true, D::Nothing},  // onto a gun being merged
+        {over, false, "Draggable", false, false, 3, true, D::Nothing},
+        {a, false, "Draggable", true, false, 3, false, D::Refused},  // variant A step 1: no drags
+        {a2, false, "Draggable", true, false, 3, false, D::Merge},
+        {a2, false, "Space", false, false, 3, false, D::Nothing},  // moves barred at step 2
+        {a3, false, "Space", false, false, 3, false, D::Move},
+        {a3, false, "RecycleButton", false, false, 3, false, D::Nothing},  // no sale in the tutorial
+        {b1, false, "Draggable", true, false, 3, false, D::Refused},       // variant B: no drags below 3
+        {b3, false, "Draggable", true, false, 3, false, D::Merge},
+        {b3, false, "Draggable", false, false, 3, false, D::Nothing},  // variant B: never moves
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(DecideDrop(c.g, c.levelUp, c.tag, c.same, c.self, c.id, c.busy), c.want) << "case " << i;
+    }
+}
+
+TEST_F(Merge, TheBoardRebuildsFromTheRecordAndKeepsItThroughMergeExchangeMoveAndSale) {
+    SaveDataCom::Instance().SetHaveComputeEnterGame(true);
+    Board({0, -1, -1, -1, -1, 0, 2, -1, -1, -1, -1, -1});
+    ASSERT_NE(GunOn(0), nullptr);
+    ASSERT_NE(GunOn(5), nullptr);
+    EXPECT_EQ(GunOn(0)->gameObject().name(), "0");
+    EXPECT_EQ(spaces_->GetUnoccupied().size(), 9u);
+    EXPECT_TRUE(bows->IsInit);
+
+    // Merge: 5 onto 0; the result stands on space 0 after 0.3 s, space 5 frees.
+    EXPECT_EQ(GunOn(5)->CheckAndExecute(&GunOn(0)->gameObject()), DropAction::Merge);
+    engine::Application::StepFrames(30);
+    EXPECT_EQ(Spaces()[0], 1);
+    EXPECT_EQ(Spaces()[5], -1);
+    EXPECT_EQ(GunOn(0)->ID, 1);
+    EXPECT_EQ(SaveDataCom::Instance().MaxGunLevel(), 2) << "a new highest level";
+    EXPECT_EQ(SaveDataCom::Instance().MergeTimes(), 1);
+
+    // Exchange 0 (level 1) with 6 (level 2), move 6 to the free space 3, sell 0.
+    GunOn(0)->CheckAndExecute(&GunOn(6)->gameObject());
+    EXPECT_EQ(Spaces()[0], 2);
+    EXPECT_EQ(Spaces()[6], 1);
+    EXPECT_EQ(GunOn(6)->CheckAndExecute(Space(3)), DropAction::Move);
+    EXPECT_EQ(Spaces()[3], 1);
+    EXPECT_EQ(Spaces()[6], -1);
+    EXPECT_EQ(GunOn(0)->CheckAndExecute(Space(3)), DropAction::Nothing) << "an occupied space is not a move";
+    double before = SaveDataCom::Instance().CoinsNum();
+    auto* pool = engine::Resources::Load<BowsPool>("Data/BowsPool");
+    auto* recycle = engine::GameObject::Create("Recycle");
+    recycle->setTag("RecycleButton");
+    GunOn(0)->CheckAndExecute(recycle);
+    engine::Application::StepFrames(1);
+    EXPECT_DOUBLE_EQ(SaveDataCom::Instance().CoinsNum() - before,
+                     0.5 * ComposeGameController::GetDouble(pool->allBows[2].planePrice));
+    EXPECT_EQ(Spaces(), (std::vector<int32_t>{-1, -1, -1, 1, -1, -1, -1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(spaces_->GetUnoccupied().size(), 11u);
+
+    // A second run rebuilds the same board.
+    SaveDataCom::ResetForTest();
+    EXPECT_EQ(Spaces(), (std::vector<int32_t>{-1, -1, -1, 1, -1, -1, -1, -1, -1, -1, -1, -1}));
+}
+
+TEST_F(Merge, AFullBoardTakesNoGunAndSaysSo) {
+    Board(std::vector<int32_t>(12, 0));
+    std::vector<std::string> logged;
+    auto redirect = engine::Debug::Redirect([&](const engine::LogEntry& e) { logged.push_back(e.message); });
+    bows->AddBow(0, true);
+    bows->AddBow(0, BowsManager::PackageType::BoxMoodAdd);
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), "没有空闲的位置了"), 2);
+    EXPECT_EQ(Spaces(), std::vector<int32_t>(12, 0));
+}
+
+TEST_F(Merge, PurchasesDrawTheFreeLevelUpAboveLevelSeven) {
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetHaveComputeEnterGame(true);
+    Board({0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1});
+    auto* quick = engine::Resources::Load<QuickBuyPool>("Data/QuickBuyPool");
+    auto* ups = engine::Resources::Load<FreeLevelUpPool>("Data/FreeLevelUpPool");
+    BowsManager::random01 = [] { return 0.0f; };  // every draw wins
+    s.SetMaxGunLevel(7);
+    controller->RightId = 0;
+    bows->AddBow(0, true);
+    EXPECT_EQ(controller->RightId, 0) << "level 7: never";
+
+    s.SetMaxGunLevel(8);
+    int top = quick->quickBuyPools[7].coinsBuy[0];
+    int g = top - 4;  // four below the top: the fourth row
+    controller->NeedToDouble = false;
+    BowsManager::random01 = [&] { return ups->freeLevelUpDatas[3].levelupchance - 0.01f; };
+    bows->AddBow(g, true);
+    EXPECT_EQ(controller->LeftId, g);
+    EXPECT_EQ(controller->RightId, g + ups->freeLevelUpDatas[3].pluslevel);
+    Draggable* placed = GunOn(std::stoi(controller->occuedSpace->gameObject().name()));
+    ASSERT_NE(placed, nullptr) << "without the offer panel the bought gun is placed on the reserved space";
+    EXPECT_EQ(placed->ID, g);
+
+    // A draw just above the chance loses, unless the first two minutes halve it.
+    controller->RightId = -1;
+    BowsManager::random01 = [&] { return ups->freeLevelUpDatas[3].levelupchance * 1.5f; };
+    bows->AddBow(g, true);
+    EXPECT_EQ(controller->RightId, 0);
+    controller->NeedToDouble = true;
+    bows->AddBow(g, true);
+    EXPECT_EQ(controller->RightId, g + ups->freeLevelUpDatas[3].pluslevel);
+}
+
+TEST_F(Merge, TimedGiftsComeInOrderAndWaitForAFreeSpace) {
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetHaveComputeEnterGame(true);
+    Board(std::vector<int32_t>(12, 0));
+    std::vector<std::pair<int, int>> items;
+    auto listen = ComEventCenter::Listen<int, int>(ComEventTypeEnum::AddItem,
+                                                   EventCallBack<int, int>([&](int l, int t) {
+                                                       items.push_back({l, t});
+                                                   }));
+    for (int level : {3, 1, 2}) s.AddRewardByMode(RewardMode::BattleReward, level);
+    engine::Application::StepFrames(30);
+    EXPECT_TRUE(items.empty()) << "a full board: the gifts wait";
+    EXPECT_TRUE(controller->isGiveBattleReward);
+    // The first space freed lets one gift through; the next waits again.
+    Space(4)->GetComponent<DroppableSpace>()->isOccupied = false;
+    engine::Application::StepFrames(60);
+    EXPECT_EQ(items.size(), 1u);
+    Space(7)->GetComponent<DroppableSpace>()->isOccupied = false;
+    Space(9)->GetComponent<DroppableSpace>()->isOccupied = false;
+    engine::Application::StepFrames(60);
+    const int common = static_cast<int>(BowsManager::PackageType::BoxPaperCommon);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items, (std::vector<std::pair<int, int>>{{2, common}, {0, common}, {1, common}}));
+    EXPECT_FALSE(controller->isGiveBattleReward);
+    EXPECT_FALSE(s.HasRewardByMode(RewardMode::BattleReward));
+    EXPECT_FALSE(controller->AddGun(RewardMode::Free12Weapons));
+}
+
+TEST(MergeTables, ColumnsParseAndMissingOnesAreReported) {
+    QuickBuyData q({{"gun_level", "3"}, {"diamond_buy", "5/10/20"}, {"coin_buy", "8"}, {"AD_gift", "x"}});
+    EXPECT_EQ(q.diamondBuy, (std::vector<int>{5, 10, 20}));
+    EXPECT_EQ(q.coinsBuy, std::vector<int>{8});
+    EXPECT_EQ(q.AdGift, 0) << "an unparsable cell leaves 0";
+    AirDropData a(
+        {{"gun_level", "1"}, {"random_level_01", "2"}, {"random_weight_01", "70"}, {"random_level_02", "3"}},
+        0, "空投赠送");
+    EXPECT_FLOAT_EQ(a.randomWeight, 0.7f);
+    BattleRewardData b({{"MaxGunLevel", "2"},
+                        {"BattleRewardWeapons", "3|4|5"},
+                        {"WeaponWeights", "30|30|40"},
+                        {"RewardCounts", "1"},
+                        {"CountWeights", "100"},
+                        {"Diamonds", "9"}});
+    EXPECT_EQ(b.battleRewardWeapons, (std::vector<int>{3, 4, 5}));
+
+    std::vector<std::string> logged;
+    {
+        auto redirect =
+            engine::Debug::Redirect([&](const engine::LogEntry& e) { logged.push_back(e.message); });
+        Bow bow({{"name", "Gun 1"}}, 4);
+        EXPECT_EQ(bow.level, 0);
+        EXPECT_EQ(bow.name, "Gun 1");
+        BattleRewardData none({}, 1);
+    }
+    EXPECT_EQ(logged.front(),
+              "该条目不存在，请检查DataLibrarySheets表中的“单位数据”页，Level:4,条目:gun_level");
+    EXPECT_NE(std::find(logged.begin(), logged.end(),
+                        "该条目不存在，请检查DataLibrarySheets表中的“空投赠送”页，Level:1,条目:Diamonds"),
+              logged.end());
+    EXPECT_THROW(RegisterTables("{\"单位数据\": 3}"), engine::Exception);
+    EXPECT_THROW(RegisterTables("not json"), engine::Exception);
+
+    // The shipped sheet holds the rows the board indexes.
+    RegisterTables(Sheets());
+    EXPECT_EQ(engine::Resources::Load<BowsPool>("Data/BowsPool")->allBows.size(), 43u);
+    EXPECT_EQ(engine::Resources::Load<AirDropPool>("Data/AirDropPool")->airDropDatas.size(), 43u);
+    EXPECT_GE(engine::Resources::Load<FreeLevelUpPool>("Data/FreeLevelUpPool")->freeLevelUpDatas.size(), 4u);
+}
+
+TEST(MergeBattleResult, TheWeightedPickAndAPaymentOfWhatIsShown) {
+    using P = BattleResultPanelMerge;
+    EXPECT_EQ(P::RandomWeaponByWeight({1, 2, 3}, {30, 30, 40}, 0), 1);
+    EXPECT_EQ(P::RandomWeaponByWeight({1, 2, 3}, {30, 30, 40}, 30), 1);
+    EXPECT_EQ(P::RandomWeaponByWeight({1, 2, 3}, {30, 30, 40}, 31), 2);
+    EXPECT_EQ(P::RandomWeaponByWeight({1, 2, 3}, {30, 30, 40}, 100), 3);
+    EXPECT_EQ(P::RandomWeaponByWeight({1, 2}, {30, 30}, 61), -1);
+    EXPECT_EQ(P::RandomWeaponByWeight({1, 2}, {30}, 0), -1);
+
+    SaveDataCom::ResetForTest();
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetCoinsNum(100);
+    auto* panel = engine::GameObject::Create("Result")->AddComponent<P>();
+    panel->stageType = 3;
+    panel->golds = 40;
+    panel->shown = true;
+    panel->Pay(1);
+    panel->Pay(1);
+    EXPECT_DOUBLE_EQ(s.CoinsNum(), 140) << "receive pays the shown coins once";
+    auto* doubled = engine::GameObject::Create("Result2")->AddComponent<P>();
+    doubled->stageType = 3;
+    doubled->golds = 40;
+    doubled->shown = true;
+    doubled->OnAdPlayComplete();
+    EXPECT_DOUBLE_EQ(s.CoinsNum(), 220) << "a watched ad pays twice the shown coins";
+
+    auto* guns = engine::GameObject::Create("Result3")->AddComponent<P>();
+    guns->shown = true;
+    guns->battleRewards = {3, 4};
+    guns->diamonds = 5;
+    int diamonds = s.DiamondNum();
+    guns->OnAdPlayComplete();
+    EXPECT_EQ(s.DiamondNum(), diamonds + 10);
+    std::vector<int> handed;
+    while (s.HasRewardByMode(RewardMode::BattleReward))
+        handed.push_back(s.GetRewardByMode(RewardMode::BattleReward));
+    EXPECT_EQ(handed, (std::vector<int>{3, 4, 3, 4}));
+    SaveDataCom::ResetForTest();
+}
+
+TEST(MergeTurntable, DragsSpinAndSettle) {
+    TouchHelp t;
+    t.canRotate = false;
+    t.autoRotate = true;
+    EXPECT_FLOAT_EQ(t.Step(true, 5, false, 0.02f), 0.2f) << "only the constant turn";
+    TouchHelp d;
+    for (int i = 0; i < 20; ++i) d.Step(true, 5, false, 0.02f);
+    EXPECT_FLOAT_EQ(d.tempSpeed, 130) << "clamped at the top speed";
+    EXPECT_EQ(d.touchDiversion, -1);
+    for (int i = 0; i < 200; ++i) d.Step(false, 0, false, 0.02f);
+    EXPECT_NEAR(d.tempSpeed, 8, 1) << "settles to the idle speed";
+}
+
+TEST_F(Merge, ADamagedSaveMidPlayBringsBackTheLastGoodCopy) {
+    SaveDataCom::Instance().SetHaveComputeEnterGame(true);
+    Board({0, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1});
+    GunOn(1)->CheckAndExecute(Space(4));  // a move: the record is written
+    std::vector<int32_t> good = Spaces();
+    GunOn(0)->CheckAndExecute(Space(6));  // another write: the move before is now the last good copy
+    const std::string path = SaveDataCom::FilePath();
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_GT(bytes.size(), 16u);
+    for (std::size_t at : {std::size_t{0}, bytes.size() / 3, bytes.size() / 2, bytes.size() - 1}) {
+        std::string damaged = bytes;
+        damaged[at] = static_cast<char>(damaged[at] ^ 0x5a);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
+        SaveDataCom::ResetForTest();
+        EXPECT_EQ(Spaces(), good) << "damage at " << at;
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() / 2);
+    SaveDataCom::ResetForTest();
+    EXPECT_EQ(Spaces(), good) << "a cut file";
+}
