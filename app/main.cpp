@@ -22,8 +22,12 @@
 
 int main(int argc, char** argv) {
     // Developer tools run on their own, never inside a game start.
-    if (argc > 1 && std::string(argv[1]) == "tool")
+    if (argc > 1 && std::string(argv[1]) == "tool") {
+        std::string unused;
+        if (auto defaults = host::ParseOptions({}, unused))
+            engine::Application::setStreamingAssetsPath(defaults->builtinDataDir);
         return devtools::RunTool(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
+    }
     std::string error;
     auto options = host::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {

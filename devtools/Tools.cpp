@@ -10,6 +10,7 @@
 #include "devtools/Encryption.h"
 #include "devtools/Md5Test.h"
 #include "devtools/TmpSound.h"
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/DurableFile.h"
 #include "frame/crypto/MessageDigest_Algorithm.h"
