@@ -3,13 +3,17 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Ease.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/Scene.h"
 #include "engine/rendering/Camera.h"
+#include "frame/compress/UnZipClass.h"
+#include "services/DeviceInfo.h"
 
 using engine::Vector3;
 
@@ -120,4 +124,35 @@ float QuaternionTest::QuaternionDot() {
     float dot = engine::Quaternion::Dot(transform().rotation(), q1);
     engine::Debug::Log(fmt::format("dot = {}", dot));
     return dot;
+}
+
+void FollowingTest::Start() {
+    if (m_target) m_localTargetPosition = transform().InverseTransformPoint(m_target->position());
+}
+
+void FollowingTest::LateUpdate() {
+    if (!m_target) return;
+    Vector3 offset = m_target->position() - transform().TransformPoint(m_localTargetPosition);
+    transform().setPosition(transform().position() + offset);
+}
+
+void JumpTest::Next() {
+    cur = "Empty";
+    engine::SceneManager::LoadSceneAsync("Empty");
+}
+
+void JumpTest::Pre() {
+    cur = "Basic";
+    engine::SceneManager::LoadSceneAsync("Basic");
+}
+
+void UnzipTest::Start() {
+    std::string zip = zipPath.empty()
+                          ? (std::filesystem::path(DeviceInfo::PersistRootPath()) / "ReadWritePath.zip").string()
+                          : zipPath;
+    try {
+        unpacked = Zt::Util::UnZipClass::UnZip(zip, targetFolder, "StreamingAssets");
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("UnzipTest: ") + e.what());
+    }
 }

@@ -7,6 +7,9 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/rendering/Camera.h"
+#include "support/ZipFixture.h"
+
+#include <filesystem>
 
 TEST(TouchTrail, KeepsPointsAwayFromTheOriginAndClearsThreeSecondsAfterEachRequest) {
     auto* cam = engine::GameObject::Create("Main Camera");
@@ -82,4 +85,34 @@ TEST(SnappingScrollbar, ReleasesToTheNearestQuarterAndButtonsPickOne) {
     bar->OnButtonClick(2);
     engine::Application::StepFrames(120);
     EXPECT_FLOAT_EQ(bar->value, 0.25f);
+}
+
+TEST(TestBehaviours, FollowingKeepsTheOffsetUnzipDropsTheLeadingFolderAndJumpNamesTheScene) {
+    auto* target = engine::GameObject::Create("target");
+    target->transform().setPosition({1, 2, 3});
+    auto* follower = engine::GameObject::Create("follower")->AddComponent<FollowingTest>();
+    follower->transform().setPosition({1, 0, 0});
+    follower->m_target = &target->transform();
+    engine::Application::StepFrames(1);
+    target->transform().setPosition({5, 5, 5});
+    engine::Application::StepFrames(1);
+    EXPECT_FLOAT_EQ(follower->transform().position().x, 5.0f);
+    EXPECT_FLOAT_EQ(follower->transform().position().y, 3.0f);
+    EXPECT_FLOAT_EQ(follower->transform().position().z, 2.0f);
+
+    auto dir = std::filesystem::path(engine::Application::persistentDataPath());
+    testsupport::WriteZip((dir / "pack.zip").string(), {{"StreamingAssets/Config/a.txt", "alpha"}});
+    auto* unzip = engine::GameObject::Create("unzip")->AddComponent<UnzipTest>();
+    unzip->zipPath = (dir / "pack.zip").string();
+    unzip->targetFolder = (dir / "out").string();
+    engine::Application::StepFrames(1);
+    EXPECT_TRUE(unzip->unpacked);
+    EXPECT_TRUE(std::filesystem::exists(dir / "out" / "Config" / "a.txt"));
+
+    auto* jump = engine::GameObject::Create("jump")->AddComponent<JumpTest>();
+    engine::LogCapture log;
+    jump->Next();
+    EXPECT_EQ(jump->cur, "Empty");
+    jump->Pre();
+    EXPECT_EQ(jump->cur, "Basic");
 }

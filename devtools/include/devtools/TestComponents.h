@@ -8,6 +8,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Transform.h"
 
 // The replay's touch trail: screen positions kept as world points on the main camera's near plane.
 class GLDrawLines : public engine::Component {
@@ -99,4 +100,39 @@ class QuaternionTest : public engine::Component {
     void RotateToQ1();
     void RotateByQ1();
     float QuaternionDot();
+};
+
+// Keeps its target at the local offset the target had when this component was created.
+class FollowingTest : public engine::Component {
+  public:
+    engine::Ref<engine::Transform> m_target;
+    void Start() override;
+    void LateUpdate() override;
+
+  private:
+    engine::Vector3 m_localTargetPosition{};
+};
+
+// Two GUI buttons that switch between the scenes "Empty" and "Basic".
+class JumpTest : public engine::Component {
+  public:
+    std::string cur;
+    void Next();  // "next"
+    void Pre();   // "pre"
+};
+
+// Unpacks the persistent root's "ReadWritePath.zip" into `targetFolder` without its leading "StreamingAssets".
+class UnzipTest : public engine::Component {
+  public:
+    std::string targetFolder;
+    std::string zipPath;  // the persistent root's "ReadWritePath.zip" when empty
+    bool unpacked = false;
+    void Start() override;
+};
+
+// Lists shader names and renderers in the editor; no behaviour.
+class Find_Missing_Shader : public engine::Component {
+  public:
+    std::vector<std::string> Shader_Names;
+    std::vector<engine::Ref<engine::Component>> Miss_Mats;
 };
