@@ -1,5 +1,6 @@
 #include "Scenes.h"
 
+#include "devtools/GameVideoReceiver.h"
 #include "engine/Application.h"
 #include "engine/Blueprints.h"
 #include "engine/Debug.h"
@@ -15,6 +16,7 @@ void RegisterScenes() {
     Zt::Framework::LinkComponentTypes();
     shooting::LinkComponentTypes();
     screens::LinkComponentTypes();
+    devtools::LinkComponentTypes();
     merge::LinkComponentTypes();
     // The built-in data holds the shipped blueprint and scene files; a bad one is reported and left out.
     auto report = engine::Blueprints::LoadFolder(engine::Application::streamingAssetsPath());

@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "config/loader/ResLoaderMgr.h"
+#include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Tweens.h"
 #include "frame/core/HostFacade.h"
@@ -75,3 +77,25 @@ bool GameVideoReceiver::OnMessage(const std::string& method, const std::string& 
     OnGameVideoFinished(argument);
     return true;
 }
+
+void VideoReceiverScene::Start() {
+    engine::GameObject* host = engine::GameObject::Find("Global");
+    if (!host) {
+        host = &gameObject();
+        host->setName("Global");
+    }
+    if (host->GetComponent<GameVideoReceiver>()) return;
+    host->AddComponent<GameVideoReceiver>()->port = port;
+}
+
+ENGINE_COMPONENT_TYPES(VideoReceiverScene) {
+    engine::ComponentTypes::Define<VideoReceiverScene>("VideoReceiverScene")
+        .Base<engine::Component>()
+        .Field("port", &VideoReceiverScene::port);
+}
+
+namespace devtools {
+int LinkComponentTypes() {
+    return skarnwell_types_VideoReceiverScene();
+}
+}  // namespace devtools

@@ -9,8 +9,8 @@
 #include "engine/Debug.h"
 #include "engine/Ease.h"
 #include "engine/GameObject.h"
-#include "engine/Transform.h"
 #include "engine/Scene.h"
+#include "engine/Transform.h"
 #include "engine/rendering/Camera.h"
 #include "frame/compress/UnZipClass.h"
 #include "services/DeviceInfo.h"
@@ -147,9 +147,10 @@ void JumpTest::Pre() {
 }
 
 void UnzipTest::Start() {
-    std::string zip = zipPath.empty()
-                          ? (std::filesystem::path(DeviceInfo::PersistRootPath()) / "ReadWritePath.zip").string()
-                          : zipPath;
+    std::string zip =
+        zipPath.empty()
+            ? (std::filesystem::path(DeviceInfo::PersistRootPath()) / "ReadWritePath.zip").string()
+            : zipPath;
     try {
         unpacked = Zt::Util::UnZipClass::UnZip(zip, targetFolder, "StreamingAssets");
     } catch (const std::exception& e) {

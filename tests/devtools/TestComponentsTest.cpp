@@ -1,6 +1,8 @@
 // The touch trail, the destruction test's refused call and the snapping scrollbar.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "devtools/TestComponents.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -8,8 +10,6 @@
 #include "engine/Transform.h"
 #include "engine/rendering/Camera.h"
 #include "support/ZipFixture.h"
-
-#include <filesystem>
 
 TEST(TouchTrail, KeepsPointsAwayFromTheOriginAndClearsThreeSecondsAfterEachRequest) {
     auto* cam = engine::GameObject::Create("Main Camera");

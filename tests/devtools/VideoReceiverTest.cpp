@@ -68,3 +68,14 @@ TEST(VideoReceiver, ReplaysANamedRecordRefusesOtherNamesAndReportsTheEnd) {
     }));
     EXPECT_EQ(finished, "Game Video Finished");
 }
+
+TEST(VideoReceiver, TheDeveloperSceneHookPutsTheReceiverOnTheBootObject) {
+    engine::LogCapture quiet;
+    auto* boot = engine::GameObject::Create("Global");
+    auto* hook = engine::GameObject::Create("VideoReceiver")->AddComponent<VideoReceiverScene>();
+    hook->port = 1;  // nothing listens: the client's own retries handle it
+    testsupport::StepUntil([&] { return boot->GetComponent<GameVideoReceiver>() != nullptr; }, 5);
+    EXPECT_NE(boot->GetComponent<GameVideoReceiver>(), nullptr);
+    EXPECT_EQ(hook->gameObject().GetComponent<GameVideoReceiver>(), nullptr);
+    EXPECT_EQ(boot->GetComponent<GameVideoReceiver>()->port, 1);
+}

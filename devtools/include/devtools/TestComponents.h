@@ -121,7 +121,8 @@ class JumpTest : public engine::Component {
     void Pre();   // "pre"
 };
 
-// Unpacks the persistent root's "ReadWritePath.zip" into `targetFolder` without its leading "StreamingAssets".
+// Unpacks the persistent root's "ReadWritePath.zip" into `targetFolder` without its leading
+// "StreamingAssets".
 class UnzipTest : public engine::Component {
   public:
     std::string targetFolder;
