@@ -27,6 +27,15 @@ const std::map<std::string, Shape>& Verbs() {
     return verbs;
 }
 
+struct DevVerb {
+    Shape shape;
+    PlayScript::Verb run;
+};
+std::map<std::string, DevVerb>& DevVerbs() {
+    static std::map<std::string, DevVerb> verbs;
+    return verbs;
+}
+
 bool IsNumber(const std::string& s) {
     if (s.empty()) return false;
     try {
@@ -77,6 +86,15 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
             if (!rest.empty()) c.args.push_back(rest);
         } else {
             for (std::string w; words >> w;) c.args.push_back(w);
+        }
+        if (auto dev = DevVerbs().find(c.verb); dev != DevVerbs().end()) {
+            if (c.args.size() < dev->second.shape.minArgs || c.args.size() > dev->second.shape.maxArgs) {
+                error = fmt::format("line {}: '{}' takes {} to {} arguments", lineNo, c.verb,
+                                    dev->second.shape.minArgs, dev->second.shape.maxArgs);
+                return std::nullopt;
+            }
+            script.commands_.push_back(std::move(c));
+            continue;
         }
         auto shape = Verbs().find(c.verb);
         if (shape == Verbs().end()) {
@@ -139,7 +157,15 @@ bool PlayScript::Tick(const Reporter& report) {
     return false;
 }
 
+void PlayScript::AddVerb(const std::string& name, std::size_t minArgs, std::size_t maxArgs, Verb run) {
+    DevVerbs()[name] = {{minArgs, maxArgs}, std::move(run)};
+}
+
 bool PlayScript::Issue(const ScriptCommand& c, const Reporter& report) {
+    if (auto dev = DevVerbs().find(c.verb); dev != DevVerbs().end()) {
+        report(dev->second.run(c.args));
+        return true;
+    }
     auto num = [&](std::size_t i) { return std::stod(c.args[i]); };
     if (c.verb == "wait") {
         waitFrames_ = static_cast<int>(num(0)) - 1;

@@ -1,6 +1,7 @@
 #include "Scenes.h"
 
 #include "devtools/GameVideoReceiver.h"
+#include "economy/EconomyComponentTypes.h"
 #include "engine/Application.h"
 #include "engine/Blueprints.h"
 #include "engine/Debug.h"
@@ -18,8 +19,12 @@ void RegisterScenes() {
     screens::LinkComponentTypes();
     devtools::LinkComponentTypes();
     merge::LinkComponentTypes();
-    // The built-in data holds the shipped blueprint and scene files; a bad one is reported and left out.
-    auto report = engine::Blueprints::LoadFolder(engine::Application::streamingAssetsPath());
+    economy::LinkComponentTypes();
+    // The built-in data holds the shipped blueprint and scene files. Blueprints are parsed at their first
+    // load, so the start does not pay for every screen and field; a bad one is reported then (the content
+    // test parses them all at build time).
+    auto report = engine::Blueprints::LoadFolder(engine::Application::streamingAssetsPath(),
+                                                 engine::Blueprints::Parsing::OnFirstLoad);
     if (report.failed > 0)
         engine::Debug::LogError("Blueprint files: " + std::to_string(report.failed) + " could not be loaded");
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "ClockOffset.h"
+#include "EconomyScript.h"
 #include "Frames.h"
 #include "HostOptions.h"
 #include "PlayScript.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
         text << in.rdbuf();
         scriptText = text.str();
     }
+    host::AddEconomyVerbs();
     auto script = host::PlayScript::Parse(scriptText, error);
     if (!script) {
         std::cerr << "skarnwell: " << (options->scriptPath.empty() ? "demo script" : options->scriptPath)

@@ -124,13 +124,16 @@ BENCHMARK(BlueprintInstantiate300_baseline)
 
 #ifdef SKARNWELL_BENCH_HOST
 
-// The share of the first start spent reading the shipped blueprint and scene files.
+// The share of the first start spent on the shipped blueprint and scene files as the host reads them: every
+// file read, clips, controllers and scenes parsed, blueprints parsed at their first load (those the road
+// loads are parsed inside the baseline).
 SKARNWELL_RATIO_TARGET("ShippedFilesParseOfFirstStart", 0.05);
 
 void ShippedFilesParseOfFirstStart_subject(benchmark::State& state) {
     Zt::Framework::LinkComponentTypes();
     for (auto _ : state) {
-        auto report = engine::Blueprints::LoadFolder(SKARNWELL_BENCH_BUILTIN);
+        auto report =
+            engine::Blueprints::LoadFolder(SKARNWELL_BENCH_BUILTIN, engine::Blueprints::Parsing::OnFirstLoad);
         benchmark::DoNotOptimize(report);
     }
 }

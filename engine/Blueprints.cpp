@@ -10,6 +10,8 @@
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/RuntimeAnimatorController.h"
 
 namespace engine {
 
@@ -385,7 +387,7 @@ bool Blueprints::RegisterScene(const std::string& sceneName, std::string_view te
     return true;
 }
 
-Blueprints::FolderReport Blueprints::LoadFolder(const std::string& dir) {
+Blueprints::FolderReport Blueprints::LoadFolder(const std::string& dir, Parsing parsing) {
     namespace fs = std::filesystem;
     FolderReport report;
     std::error_code ec;
@@ -399,30 +401,88 @@ Blueprints::FolderReport Blueprints::LoadFolder(const std::string& dir) {
         return files;
     };
     const fs::path blueprints = fs::path(dir) / "blueprints";
-    // Clips first, then the controllers that name them, then the blueprints.
     struct File {
         std::string path, text, shown;
     };
-    std::vector<File> kinds[3];
-    for (const fs::path& f : collect(blueprints)) {
-        File file{f.lexically_relative(blueprints).replace_extension().generic_string(), {}, f.string()};
-        if (!ReadFile(f, file.text)) {
-            ++report.failed;
-            continue;
+    if (parsing == Parsing::OnFirstLoad) {
+        // Only the paths now: each file is read and parsed at its first load, then kept; a bad one is
+        // reported then and stays null after. A controller's clips load (and parse) when the controller does.
+        struct Pending {
+            std::string name, shown;
+            bool bad = false;
+            std::shared_ptr<const BlueprintPlan> plan;
+        };
+        for (const fs::path& f : collect(blueprints)) {
+            auto pending = std::make_shared<Pending>();
+            std::string path = f.lexically_relative(blueprints).replace_extension().generic_string();
+            auto slash = path.find_last_of('/');
+            pending->name = slash == std::string::npos ? path : path.substr(slash + 1);
+            pending->shown = f.string();
+            Resources::RegisterFactory(path, [pending]() -> std::shared_ptr<Object> {
+                if (pending->bad) return nullptr;
+                std::shared_ptr<Object> made;
+                if (pending->plan) {
+                    made = Make(pending->name, pending->plan);
+                } else if (std::string text; !ReadFile(pending->shown, text)) {
+                    Debug::LogError(pending->shown + ": can't be read");
+                } else if (int kind = KindOf(text); kind == 1) {
+                    made = ParseClip(text, pending->shown);
+                } else if (kind == 2) {
+                    made = ParseController(text, pending->shown);
+                } else if ((pending->plan = Parse(text, pending->shown))) {
+                    made = Make(pending->name, pending->plan);
+                }
+                pending->bad = !made;
+                return made;
+            });
+            ++report.blueprints;
         }
-        kinds[KindOf(file.text)].push_back(std::move(file));
+    } else {
+        // Clips first, then the controllers that name them, then the blueprints.
+        std::vector<File> kinds[3];
+        for (const fs::path& f : collect(blueprints)) {
+            File file{f.lexically_relative(blueprints).replace_extension().generic_string(), {}, f.string()};
+            if (!ReadFile(f, file.text)) {
+                ++report.failed;
+                continue;
+            }
+            kinds[KindOf(file.text)].push_back(std::move(file));
+        }
+        for (const File& f : kinds[1])
+            ++(RegisterClip(f.path, f.text, f.shown) ? report.clips : report.failed);
+        for (const File& f : kinds[2])
+            ++(RegisterController(f.path, f.text, f.shown) ? report.controllers : report.failed);
+        for (const File& f : kinds[0])
+            ++(Register(f.path, f.text, f.shown) ? report.blueprints : report.failed);
     }
-    for (const File& f : kinds[1]) ++(RegisterClip(f.path, f.text, f.shown) ? report.clips : report.failed);
-    for (const File& f : kinds[2])
-        ++(RegisterController(f.path, f.text, f.shown) ? report.controllers : report.failed);
-    for (const File& f : kinds[0]) ++(Register(f.path, f.text, f.shown) ? report.blueprints : report.failed);
     const fs::path scenes = fs::path(dir) / "scenes";
     for (const fs::path& f : collect(scenes)) {
-        std::string text;
-        if (ReadFile(f, text) && RegisterScene(f.stem().string(), text, f.string()))
-            ++report.scenes;
-        else
-            ++report.failed;
+        if (parsing == Parsing::Now) {
+            std::string text;
+            ++(ReadFile(f, text) && RegisterScene(f.stem().string(), text, f.string()) ? report.scenes
+                                                                                       : report.failed);
+            continue;
+        }
+        // Read and parsed at its first load; a bad scene is reported then and loads empty.
+        struct PendingScene {
+            std::string shown;
+            bool bad = false;
+            std::shared_ptr<const BlueprintPlan> plan;
+        };
+        auto pending = std::make_shared<PendingScene>();
+        pending->shown = f.string();
+        SceneManager::Register(f.stem().string(), [pending](Scene) {
+            if (!pending->plan && !pending->bad) {
+                std::string text;
+                if (ReadFile(pending->shown, text))
+                    pending->plan = ParseScene(text, pending->shown);
+                else
+                    Debug::LogError(pending->shown + ": can't be read");
+                pending->bad = !pending->plan;
+            }
+            if (pending->plan) pending->plan->Build(nullptr);
+        });
+        ++report.scenes;
     }
     return report;
 }

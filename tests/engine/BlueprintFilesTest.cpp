@@ -257,3 +257,29 @@ TEST(BlueprintFiles, AFolderRegistersEveryGoodFileAndCountsTheBadOnes) {
     SceneManager::LoadScene("Arena");
     EXPECT_NE(GameObject::Find("ArenaRoot"), nullptr);
 }
+
+TEST(BlueprintFiles, AFolderParsedOnFirstLoadReportsABadFileAtItsLoadOnce) {
+    namespace fs = std::filesystem;
+    LogCapture capture;
+    fs::path dir = fs::path(Application::temporaryCachePath()) / "layout-lazy";
+    WriteFile(dir / "blueprints/UnPack/Dungeon/Panel.yaml", kPanel);
+    WriteFile(dir / "blueprints/UnPack/Broken.yaml", "name: Broken\ncomponents:\n  - Nothing:\n");
+    auto report = Blueprints::LoadFolder(dir.string(), Blueprints::Parsing::OnFirstLoad);
+    EXPECT_EQ(report.blueprints, 2);
+    EXPECT_EQ(report.failed, 0);
+    EXPECT_EQ(capture.Count(LogType::Error), 0) << "nothing is parsed before a load";
+
+    Blueprint* panel = Resources::Load<Blueprint>("UnPack/Dungeon/Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->name(), "Panel");
+    EXPECT_EQ(Resources::Load<Blueprint>("UnPack/Dungeon/Panel"), panel) << "parsed once, then kept";
+    EXPECT_NE(Instantiate(panel), nullptr);
+
+    EXPECT_EQ(Resources::Load<Blueprint>("UnPack/Broken"), nullptr);
+    EXPECT_EQ(Resources::Load<Blueprint>("UnPack/Broken"), nullptr);
+    const auto errors = capture.messages(LogType::Error);
+    ASSERT_EQ(errors.size(), 1u) << "a bad file is reported at its first load only";
+    EXPECT_NE(errors[0].find("Broken.yaml:3: unknown component type \"Nothing\" (object \"Broken\")"),
+              std::string::npos)
+        << errors[0];
+}

@@ -90,9 +90,12 @@ class Blueprints {
         int controllers = 0;
         int failed = 0;
     };
+    // When a folder's blueprints are parsed: all at once (bad files reported and counted here), or each on
+    // its first load (start-up only reads the files; a bad one is reported at that load, which gives null).
+    enum class Parsing { Now, OnFirstLoad };
     // Registers `dir`/blueprints/<resource path>.yaml (blueprints, clips and controllers) and
     // `dir`/scenes/<scene name>.yaml.
-    static FolderReport LoadFolder(const std::string& dir);
+    static FolderReport LoadFolder(const std::string& dir, Parsing parsing = Parsing::Now);
 
     // The file of a tree (its root and everything under it); references leaving the tree are written as none.
     static std::string Write(const GameObject& root);
