@@ -8,6 +8,9 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationState.h"
 #include "engine/rendering/Camera.h"
 #include "support/ZipFixture.h"
 
@@ -115,4 +118,31 @@ TEST(TestBehaviours, FollowingKeepsTheOffsetUnzipDropsTheLeadingFolderAndJumpNam
     EXPECT_EQ(jump->cur, "Empty");
     jump->Pre();
     EXPECT_EQ(jump->cur, "Basic");
+}
+
+TEST(TestBehaviours, AnimationTestPlaysClipsInTurnAndPlayAllWrapsAShorterBowList) {
+    std::vector<std::shared_ptr<engine::AnimationClip>> clips;
+    auto clip = [&](const char* name) {
+        clips.push_back(std::make_shared<engine::AnimationClip>(name, 1.0f));
+        return clips.back().get();
+    };
+    auto* body = engine::GameObject::Create("body");
+    auto* own = body->AddComponent<engine::Animation>();
+    for (const char* n : {"idle", "aim", "fire"}) own->AddClip(clip(n), n);
+    auto* bow = engine::GameObject::Create("bow")->AddComponent<engine::Animation>();
+    bow->AddClip(clip("draw"), "draw");
+    auto* test = body->AddComponent<AnimationTest>();
+    test->bow_anim = bow;
+    engine::Application::StepFrames(1);
+    EXPECT_EQ(test->animNames(), (std::vector<std::string>{"idle", "aim", "fire"}));
+    EXPECT_EQ(own->GetState("aim")->wrapMode(), engine::WrapMode::Loop);
+
+    for (const char* want : {"idle", "aim", "fire", "idle"}) {
+        test->PlayAnimation();
+        EXPECT_TRUE(own->IsPlaying(want)) << want;
+    }
+    for (int i = 0; i < 3; ++i) {
+        test->PlayAll();
+        EXPECT_TRUE(bow->IsPlaying("draw"));
+    }
 }

@@ -137,3 +137,36 @@ class Find_Missing_Shader : public engine::Component {
     std::vector<std::string> Shader_Names;
     std::vector<engine::Ref<engine::Component>> Miss_Mats;
 };
+
+namespace engine {
+class Animation;
+class Animator;
+}  // namespace engine
+
+// Plays the clips of its own and of a bow's legacy animation in turn, every clip set to loop.
+class AnimationTest : public engine::Component {
+  public:
+    engine::Ref<engine::Animation> bow_anim;
+    void Start() override;
+    // The three GUI buttons: "Play Animation", "Bow Animation", "Play All".
+    void PlayAnimation();
+    void BowAnimation();
+    void PlayAll();
+    const std::vector<std::string>& animNames() const { return anim_names; }
+
+  private:
+    engine::Ref<engine::Animation> anim;
+    std::vector<std::string> anim_names, bowanim_names;
+    std::size_t mIndex = 0, mBowIndex = 0, mAllIndex = 0;
+};
+
+// Every 0.3 s: "leftFire" on layer 1 after 0.1 s, "rightFire" on layer 2 after 0.2 s.
+class testGirl : public engine::Component {
+  public:
+    engine::Ref<engine::Animator> mainAnim, leftAnim, rightAnim;
+    float step = 0.1f;
+    void Update() override;
+
+  private:
+    float animDeltatime = 0;
+};
