@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "BattleTrial.h"
 #include "ClockOffset.h"
 #include "EconomyScript.h"
 #include "Frames.h"
@@ -93,7 +94,12 @@ int main(int argc, char** argv) {
         }
         host::Wiring wiring = host::Wiring::Install(host::BuildServices(&transcript));
         host::RegisterScenes();
-        if (!options->field.empty()) {
+        if (options->battleStage > 0) {
+            engine::SceneManager::LoadScene("Splash");
+            if (!host::RunBattleTrial(options->battleStage,
+                                      [&](const std::string& what) { transcript.Line("battle", what); }))
+                status = 1;
+        } else if (!options->field.empty()) {
             if (host::RunShootingField(options->field, transcript) < 0) status = 1;
         } else {
             engine::SceneManager::LoadScene("Splash");
