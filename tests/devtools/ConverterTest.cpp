@@ -1,6 +1,7 @@
 // The converter and the load timing tool over a semicolon field table, read back through the game's proxies.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "TempFolder.h"
@@ -141,4 +142,35 @@ TEST(Converter, PlaceholderSoundTableIsWrittenOnceAndNeverOverwritten) {
     engine::LogCapture log;
     EXPECT_FALSE(reader.toSound());
     EXPECT_EQ(dir.Read("ReadWritePath/Config/Sound.cfg"), first);
+}
+
+TEST(Converter, TheSampleSourceTablesConvertToTheShippedRows) {
+    TempFolder dir;
+    std::string content = SKARNWELL_CONTENT_DIR;
+    ASSERT_EQ(Tool({"convert-field", content + "/devtools/FieldData.txt", dir / "out"}), 0);
+    ASSERT_EQ(Tool({"convert", "TargetGroup", content + "/devtools/TargetGroup.txt", dir / "out"}), 0);
+    auto fields = ProxyReader<Zt::Data::FieldDataProxy>().Load(dir / "out/FieldData.cfg");
+    auto groups = ProxyReader<Zt::Data::TargetGroupProxy>().Load(dir / "out/TargetGroup.cfg");
+
+    std::string text;
+    bool missing = false;
+    ASSERT_TRUE(engine::ReadWholeFile(content + "/config/FieldData.json", text, missing));
+    auto shippedFields = nlohmann::json::parse(text);
+    ASSERT_EQ(fields.size(), shippedFields.size());
+    for (const auto& row : shippedFields) {
+        auto* got = fields.find(row["ID"].get<int>());
+        ASSERT_TRUE(got) << row.dump();
+        EXPECT_EQ((*got)->RoundFactorGroupID, row["RoundFactorGroupID"].get<int>());
+        EXPECT_EQ((*got)->FieldShapeID, row["FieldShapeID"].get<int>());
+        EXPECT_EQ((*got)->DefaultPlayerPos, row["DefaultPlayerPos"].get<std::string>());
+    }
+    ASSERT_TRUE(engine::ReadWholeFile(content + "/config/TargetGroup.json", text, missing));
+    auto shippedGroups = nlohmann::json::parse(text);
+    ASSERT_EQ(groups.size(), shippedGroups.size());
+    for (const auto& row : shippedGroups) {
+        auto* got = groups.find(row["ID"].get<int>());
+        ASSERT_TRUE(got) << row.dump();
+        EXPECT_EQ((*got)->GroupID, row["GroupID"].get<int>());
+        EXPECT_EQ((*got)->TargetID, row["TargetID"].get<int>());
+    }
 }
