@@ -22,6 +22,7 @@ std::string DefaultPersistentDir() {
 
 std::string UsageText() {
     return "usage: skarnwell [options]\n"
+           "       skarnwell tool <name> ...   a developer tool (listed below)\n"
            "  --data DIR        the built-in data folder (default: the one built with the host)\n"
            "  --persistent DIR  the writable per-user folder (default: " +
            DefaultPersistentDir() +
