@@ -17,6 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/Transform.h"
 #include "frame/core/HostFacade.h"
+#include "match/Shoot.h"
 #include "screens/LevelStart.h"
 #include "shooting/ShootData.h"
 #include "shooting/Shooter.h"
@@ -150,7 +151,16 @@ const char* RangeScript() {
 void AddFieldServices(Services& s) {
     s.listeners.push_back([]() -> std::function<void()> {
         StaticObjectManager::Reset();
-        StaticObjectManager::Sources().matchReady = [](engine::GameObject&, ArmController*, int, int) {
+        StaticObjectManager::Sources().matchReady = [](engine::GameObject& root, ArmController*, int weapon,
+                                                       int gameType) {
+            // The target range's root and mediator come up and hear "sready"; the rounds are not driven yet.
+            if (gameType == 0) {
+                auto* shoot = root.GetComponent<Shoot>();
+                if (!shoot) shoot = root.AddComponent<Shoot>();
+                if (auto* shooter = root.GetComponentInChildren<Shooter>(true))
+                    shoot->mTranShooter = &shooter->transform();
+                shoot->Init(weapon, gameType);
+            }
             BackFromMatch();
         };
         Shooter::keptObject = [](Zt::Loader::EquipType type) -> engine::GameObject* {

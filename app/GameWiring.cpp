@@ -37,6 +37,8 @@
 #include "frame/sound/BGMusic.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/splash/SplashMediator.h"
+#include "match/Shoot.h"
+#include "match/ShootMediator.h"
 #include "screens/LevelStart.h"
 #include "screens/Loading.h"
 #include "screens/MainScreen.h"
@@ -215,6 +217,11 @@ void AddSplashServices(Services& s) {
         [](const std::string& name, engine::GameObject* view) -> std::shared_ptr<ZtCore::Mediator> {
         (void)name;
         return std::make_shared<screens::GameMediator>(screens::GameMediator::NAME, view);
+    };
+    s.frame.mediators[Zt::Entity::MediatorEnum::Shoot] =
+        [](const std::string& name, engine::GameObject* view) -> std::shared_ptr<ZtCore::Mediator> {
+        auto m = MakeShootMediator(ShootMediator::NAME, view);
+        return m ? m : std::make_shared<Zt::Entity::AnonymousMediator>(name, view);
     };
     s.frame.mediators[Zt::Entity::MediatorEnum::Loading] =
         [](const std::string& name, engine::GameObject* view) -> std::shared_ptr<ZtCore::Mediator> {

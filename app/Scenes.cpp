@@ -6,6 +6,7 @@
 #include "engine/Blueprints.h"
 #include "engine/Debug.h"
 #include "frame/FrameComponentTypes.h"
+#include "match/MatchComponentTypes.h"
 #include "merge/MergeComponentTypes.h"
 #include "screens/ScreenComponentTypes.h"
 #include "shooting/ShootingComponentTypes.h"
@@ -17,6 +18,7 @@ void RegisterScenes() {
     Zt::Framework::LinkComponentTypes();
     shooting::LinkComponentTypes();
     screens::LinkComponentTypes();
+    match::LinkComponentTypes();
     devtools::LinkComponentTypes();
     merge::LinkComponentTypes();
     economy::LinkComponentTypes();

@@ -23,18 +23,22 @@ void MediatorPlug::Awake() {
     if (mediatorEnum < MediatorEnum::Anonymous || mediatorEnum > MediatorEnum::Loading)
         throw engine::Exception("MediatorPlug: no entry for mediator kind " +
                                 std::to_string(static_cast<int>(mediatorEnum)));
+    mEntityType = EntityType::Entity_MediatorPlug;
     if (Factory make = FactoryOf(mediatorEnum)) {
         std::shared_ptr<ZtCore::Mediator> m = make(gameObject().name(), &gameObject());
+        if (!m) return;
+        // The facade keys a mediator by its own name, which a factory may choose apart from the object's:
+        // signing out by any other name would leave it registered over a destroyed view.
+        const std::string key = m->MediatorName();
         ZtCore::HostFacade& facade = ZtCore::HostFacade::Instance();
         // A view of the same name from the scene being left is still there until the load ends: the new view
         // takes its place, or the facade would keep the old mediator and drop it with the old view.
-        if (facade.HasMediator(gameObject().name())) facade.RemoveMediator(gameObject().name());
+        if (facade.HasMediator(key)) facade.RemoveMediator(key);
         facade.RegisterMediator(m);
-        if (ZtCore::Core::MediatorMgr) ZtCore::Core::MediatorMgr->signIn(gameObject().name(), m);
-        registered_ = gameObject().name();
+        if (ZtCore::Core::MediatorMgr) ZtCore::Core::MediatorMgr->signIn(key, m);
+        registered_ = key;
         mine_ = m;
     }
-    mEntityType = EntityType::Entity_MediatorPlug;
 }
 
 void MediatorPlug::OnDestroy() {

@@ -1,18 +1,19 @@
-// The match view the mediator and the shooter talk to. The base does nothing: each mode's view overrides what
-// it shows; the battle view keeps the base's pause and obstacle cue.
+// The match view the mediator and the shooter talk to, a component on the match root. The base does nothing:
+// each mode's view overrides what it shows; the battle view keeps the base's pause and obstacle cue.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "engine/Component.h"
+#include "engine/Transform.h"
+
 class TargetObject;
 class ShootMediator;
 class PlayerInfo;
 
-class BaseShootView {
+class BaseShootView : public engine::Component {
   public:
-    virtual ~BaseShootView() = default;
-
     // The mediator hands over itself and the shot camera's track-finished action once, when it is built.
     void RegPlugin(ShootMediator* mediator, std::function<void()> trackFinished) {
         mMediator = mediator;
@@ -35,6 +36,8 @@ class BaseShootView {
     }
 
     bool readyForRoundStart = false;
+    // The shooter's scene object, handed over by the match set-up.
+    engine::Transform* mTransShooter = nullptr;
     ShootMediator* mMediator = nullptr;
     std::function<void()> trackCameraEvent;
 };
@@ -54,6 +57,10 @@ class PracticeShootView : public BaseShootView {
 // the level end. Widget results are the seconds the widget stays on screen.
 class ShootView : public BaseShootView {
   public:
+    // The field and its targets are in place when the root is made: the match goes on at once.
+    void StartLoad(std::function<void()> finished) override {
+        if (finished) finished();
+    }
     virtual float ShowMiss() { return 0; }
     virtual float ShowRingNum(int score, int targets, bool achievement) {
         (void)score, (void)targets, (void)achievement;

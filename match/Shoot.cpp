@@ -1,0 +1,90 @@
+#include "match/Shoot.h"
+
+#include "config/DataCore.h"
+#include "config/DataServiceCfgs.h"
+#include "config/loader/ResLoaderMgr.h"
+#include "data/DataService.h"
+#include "data/PlayerProxy.h"
+#include "engine/ComponentTypes.h"
+#include "engine/Debug.h"
+#include "engine/Resources.h"
+#include "frame/core/HostFacade.h"
+#include "match/BaseShootView.h"
+#include "match/MatchComponentTypes.h"
+#include "match/ShootMediator.h"
+#include "match/ShootSetup.h"
+#include "screens/UIManager.h"
+
+namespace {
+// No cache, engine resources.
+constexpr int kNoCacheResources = 5;
+}  // namespace
+
+void Shoot::Init(int weaponId, int gameType) {
+    (void)weaponId;
+    auto* loader = Zt::Loader::ResLoaderMgr::Instance();
+    if (!loader) return;
+    LoadFinished(loader->Load(MatchRootPanelPath(gameType, screens::UIManager::isHorizontalVersion), "",
+                              kNoCacheResources));
+}
+
+void Shoot::LoadFinished(engine::Object* loaded) {
+    engine::GameObject* go = nullptr;
+    if (auto* bp = dynamic_cast<engine::Blueprint*>(loaded))
+        go = engine::Instantiate(bp);
+    else if (auto* obj = dynamic_cast<engine::GameObject*>(loaded))
+        go = engine::Instantiate(obj);
+    if (!go) {
+        engine::Debug::LogError("Shoot: the match root did not load");
+        return;
+    }
+    root_ = go;
+    view_ = go->GetComponent<BaseShootView>();
+    if (view_) view_->mTransShooter = mTranShooter;
+    ZtCore::HostFacade::Instance().SendNotification("sready");
+}
+
+std::shared_ptr<ZtCore::Mediator> MakeShootMediator(const std::string& name, engine::GameObject* viewObject) {
+    auto* view = viewObject ? viewObject->GetComponent<BaseShootView>() : nullptr;
+    auto proxy = Zt::Data::DataCore::Instance().getNetworkProxy<Zt::Data::PlayerProxy>();
+    auto* ds = tarnix::DataService::instance();
+    auto pre = ds ? ds->gamePredata() : nullptr;
+    if (!view || !proxy || !pre) {
+        engine::Debug::LogError("ShootMediator: no view, player or design data on the match root");
+        return nullptr;
+    }
+    const auto param = proxy->param();
+    const int id = param.choosenFieldID;
+    auto level = pre->levels().find(id);
+    if (level == pre->levels().end()) {
+        engine::Debug::LogError("ShootMediator: no level " + std::to_string(id));
+        return nullptr;
+    }
+    Zt::Protobuf::ProChallengeData challenge;
+    if (auto* c = tarnix::DataServiceCfgs::challengeDataCfgs().Find(id); c && *c) challenge = **c;
+    auto player = PlayerInfo::CreateSimulate(
+        param.arm_id, param.bow_id, param.crosshair_id, param.arrow_id, id, static_cast<Hand>(param.hand),
+        static_cast<GameMode>(param.mode), static_cast<GameType>(param.gameType), challenge,
+        static_cast<GameType>(param.gameType));
+    return std::make_shared<ShootMediator>(name, viewObject, view, std::move(player), challenge,
+                                           level->second, proxy.get(), ShootWorld{});
+}
+
+ENGINE_COMPONENT_TYPES(Shoot) {
+    engine::ComponentTypes::Define<Shoot>("Shoot")
+        .Base<engine::Component>()
+        .Field("aniSpeed", &Shoot::aniSpeed)
+        .Field("isPlayCameraAni", &Shoot::isPlayCameraAni);
+    engine::ComponentTypes::Define<BaseShootView>("BaseShootView").Base<engine::Component>();
+    engine::ComponentTypes::Define<ShootView>("ShootView")
+        .Base<BaseShootView>()
+        .Field("totalBullet", &ShootView::totalBullet)
+        .Field("isTest", &ShootView::isTest);
+    engine::ComponentTypes::Define<PracticeShootView>("PracticeShootView").Base<BaseShootView>();
+}
+
+namespace match {
+int LinkComponentTypes() {
+    return skarnwell_types_Shoot();
+}
+}  // namespace match

@@ -1,0 +1,89 @@
+// The match set-up with the shipped target-range root: the root's plug makes the match mediator, the view
+// gets the shooter, "sready" starts the match, and the mediator goes with the root.
+#include <gtest/gtest.h>
+
+#include "config/loader/ResLoaderMgr.h"
+#include "data/PlayerProxy.h"
+#include "engine/Blueprints.h"
+#include "engine/GameObject.h"
+#include "frame/FrameComponentTypes.h"
+#include "frame/FrameHooks.h"
+#include "frame/core/HostFacade.h"
+#include "match/MatchComponentTypes.h"
+#include "match/Shoot.h"
+#include "match/ShootMediator.h"
+
+namespace {
+
+class MatchRoot : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Zt::Framework::LinkComponentTypes();
+        match::LinkComponentTypes();
+        engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
+        // The match's records as a level start leaves them: three rounds of targets.
+        for (int r = 0; r < 3; ++r) (*level.mutable_roundtargetids())[100 + r] = r;
+        FrameHooks::Get().mediators[Zt::Entity::MediatorEnum::Shoot] =
+            [this](const std::string&, engine::GameObject* view) -> std::shared_ptr<ZtCore::Mediator> {
+            auto* v = view->GetComponent<BaseShootView>();
+            ShootWorld w;
+            w.log = [](const std::string&) {};
+            w.seed = [] { return 17; };
+            auto m =
+                std::make_shared<ShootMediator>(ShootMediator::NAME, view, v, std::make_shared<PlayerInfo>(),
+                                                Zt::Protobuf::ProChallengeData{}, level, &proxy, w);
+            made = m;
+            return m;
+        };
+        sreadyWatch = ZtCore::HostFacade::Instance().AddWatcher([this](const ZtCore::Notification& n) {
+            if (n.Name() == "sready") ++sready;
+        });
+        shooterGo = engine::GameObject::Create("Shooter");
+        shoot = engine::GameObject::Create("ShootScene")->AddComponent<Shoot>();
+        shoot->mTranShooter = &shooterGo->transform();
+    }
+    void TearDown() override {
+        sreadyWatch.disconnect();
+        FrameHooks::Get().mediators.erase(Zt::Entity::MediatorEnum::Shoot);
+        if (shoot && shoot->root()) engine::DestroyImmediate(shoot->root());
+        engine::DestroyImmediate(&shoot->gameObject());
+        engine::DestroyImmediate(shooterGo.get());
+    }
+
+    tarnix::data::Level level;
+    Zt::Data::PlayerProxy proxy;
+    std::weak_ptr<ShootMediator> made;
+    engine::Connection sreadyWatch;
+    int sready = 0;
+    engine::Ref<engine::GameObject> shooterGo;
+    Shoot* shoot = nullptr;
+};
+
+TEST_F(MatchRoot, TheRangeRootMakesItsMediatorWhichStartsTheMatchOnSready) {
+    shoot->Init(5, 0);
+    ASSERT_TRUE(shoot->root());
+    auto* view = dynamic_cast<ShootView*>(shoot->view());
+    ASSERT_TRUE(view) << "the range root carries the target-mode view";
+    EXPECT_EQ(view->mTransShooter, &shooterGo->transform());
+    auto m = made.lock();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(ZtCore::HostFacade::Instance().RetrieveMediator(ShootMediator::NAME), m);
+    EXPECT_EQ(sready, 1);
+    // "sready" ran the mediator's start: the view's load ended and the rounds and the seed are set.
+    EXPECT_EQ(m->MaxRound, 2);
+    EXPECT_EQ(m->seed(), 17);
+    EXPECT_EQ(view->mMediator, m.get());
+
+    engine::DestroyImmediate(shoot->root());
+    EXPECT_FALSE(ZtCore::HostFacade::Instance().HasMediator(ShootMediator::NAME))
+        << "the mediator goes with its root";
+}
+
+TEST_F(MatchRoot, ARootThatDidNotLoadSendsNothing) {
+    shoot->LoadFinished(nullptr);
+    EXPECT_FALSE(shoot->root());
+    EXPECT_EQ(sready, 0);
+    EXPECT_TRUE(made.expired());
+}
+
+}  // namespace
