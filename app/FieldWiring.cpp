@@ -40,6 +40,16 @@ void BackFromMatch() {
         "Game", 4, {}, [](const std::string&) { screens::PrventMultipleCall::reset(); });
 }
 
+// The target range's root and mediator come up and hear "sready"; the rounds are not driven from here yet.
+void StartMatchRoot(engine::GameObject& root, int weapon, int gameType) {
+    if (gameType != 0) return;
+    auto* shoot = root.GetComponent<Shoot>();
+    if (!shoot) shoot = root.AddComponent<Shoot>();
+    if (auto* shooter = root.GetComponentInChildren<Shooter>(true))
+        shoot->mTranShooter = &shooter->transform();
+    shoot->Init(weapon, gameType);
+}
+
 const char* KindOf(const TargetObject& t) {
     if (t.isDistanceMark) return "mark";
     auto* ctrl = t.targetCtrl();
@@ -72,6 +82,7 @@ struct RangeDemo {
         StaticObjectManager::Sources().matchReady = [this](engine::GameObject& r, ArmController*, int weapon,
                                                            int) {
             root = &r;
+            StartMatchRoot(r, weapon, 0);
             engine::Debug::Log(fmt::format("range: field \"{}\" and match root ready, weapon {}",
                                            StaticObjectManager::goField->name(), weapon));
         };
@@ -153,14 +164,7 @@ void AddFieldServices(Services& s) {
         StaticObjectManager::Reset();
         StaticObjectManager::Sources().matchReady = [](engine::GameObject& root, ArmController*, int weapon,
                                                        int gameType) {
-            // The target range's root and mediator come up and hear "sready"; the rounds are not driven yet.
-            if (gameType == 0) {
-                auto* shoot = root.GetComponent<Shoot>();
-                if (!shoot) shoot = root.AddComponent<Shoot>();
-                if (auto* shooter = root.GetComponentInChildren<Shooter>(true))
-                    shoot->mTranShooter = &shooter->transform();
-                shoot->Init(weapon, gameType);
-            }
+            StartMatchRoot(root, weapon, gameType);
             BackFromMatch();
         };
         Shooter::keptObject = [](Zt::Loader::EquipType type) -> engine::GameObject* {

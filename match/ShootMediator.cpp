@@ -85,6 +85,8 @@ void ShootMediator::OnSceneLoadFinished() {
     // Every draw of the match comes from here on from the seed, which the record keeps for its replay.
     seed_ = world_.seed ? world_.seed() : MatchRandom::Range(1, 1 << 30);
     MatchRandom::Seed(seed_);
+    log("match: level " + std::to_string(level_.id()) + " started: rounds 0 to " + std::to_string(MaxRound) +
+        ", seed " + std::to_string(seed_));
     if (wmExporter) {
         wmExporter->MatchBegin({player_->arm_id, player_->bow_id, player_->crosshair_id, player_->arrow_id,
                                 player_->choosenFieldID, seed_});
