@@ -5,19 +5,44 @@
 #include "config/loader/ResLoaderMgr.h"
 #include "data/DataService.h"
 #include "data/PlayerProxy.h"
+#include "economy/PhysicalContrl.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
+#include "frame/Game.h"
 #include "frame/core/HostFacade.h"
 #include "match/BaseShootView.h"
 #include "match/MatchComponentTypes.h"
 #include "match/ShootMediator.h"
 #include "match/ShootSetup.h"
+#include "screens/LevelStart.h"
 #include "screens/UIManager.h"
+#include "targets/StaticObjectManager.h"
+#include "targets/TargetManager.h"
 
 namespace {
 // No cache, engine resources.
 constexpr int kNoCacheResources = 5;
+// The match's world from the game's own subsystems: the running target manager, the delayed calls, the
+// stamina and the way back to the main scene.
+ShootWorld GameWorld() {
+    ShootWorld w;
+    w.roundCleared = [](int round) {
+        auto* targets = TargetManager::Instance();
+        return !targets || targets->checkRoundTarget(round);
+    };
+    w.delayedCall = [](float seconds, std::function<void()> f) {
+        tarnix::Game::DelayedCall(std::move(f), seconds);
+    };
+    w.chargeStamina = [] { PhysicalContrl::Spend(); };
+    w.gameOver = [] {
+        StaticObjectManager::safeReuse();
+        if (StaticObjectManager::goField) StaticObjectManager::goField->SetActive(false);
+        Zt::Loader::ResLoaderMgr::Instance()->LoadSceneAsync(
+            "Game", 4, {}, [](const std::string&) { screens::PrventMultipleCall::reset(); });
+    };
+    return w;
+}
 }  // namespace
 
 void Shoot::Init(int weaponId, int gameType) {
@@ -67,7 +92,7 @@ std::shared_ptr<ZtCore::Mediator> MakeShootMediator(const std::string& name, eng
         static_cast<GameMode>(param.mode), static_cast<GameType>(param.gameType), challenge,
         static_cast<GameType>(param.gameType));
     return std::make_shared<ShootMediator>(name, viewObject, view, std::move(player), challenge,
-                                           level->second, proxy.get(), ShootWorld{});
+                                           level->second, proxy.get(), GameWorld());
 }
 
 ENGINE_COMPONENT_TYPES(Shoot) {
