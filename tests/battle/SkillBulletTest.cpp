@@ -282,4 +282,29 @@ TEST_F(Bullets, HiddenShotsHurtAtOnceAndMakeNoObject) {
     EXPECT_EQ(playerHits.size(), 1u);
 }
 
+TEST_F(Bullets, SelfBlastHurtsTheTargetsAroundAndThePlayer) {
+    auto& blast = Bullet(9, tarnix::data::HideBoomBullet, 0);
+    blast.set_bornattach("");
+    blast.set_hitsound("boss_blast");
+    auto& row = (*root.mutable_monsterdatas())[77];
+    row.set_boomattackparam(50);
+    row.set_basedamage(3);
+    row.set_boomradius(5);
+    monster.DropTargetID = 77;
+    std::vector<std::shared_ptr<TargetObject>> around;
+    for (float x : {4.0f, 8.0f}) {
+        auto t = mgr.LoadTree(nullptr, records[kVictimTarget], nullptr, 1, "");
+        t->Activate();
+        t->gameObject->transform().setPosition(monster.gameObject->transform().position() +
+                                               engine::Vector3{x, 0, 0});
+        around.push_back(t);
+    }
+    Skill(9)->CreateAttackBullet(monster);
+    // 50 % of the shot's 7 and the record's 3 make 6.5, rounded up.
+    EXPECT_EQ(around[0]->Life(), 13);
+    EXPECT_EQ(around[1]->Life(), 20);
+    EXPECT_EQ(playerHits, (std::vector<std::pair<int, bool>>{{7, false}}));
+    EXPECT_EQ(sounds, (std::vector<std::string>{"boss_blast"}));
+}
+
 }  // namespace
