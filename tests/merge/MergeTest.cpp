@@ -1,6 +1,6 @@
 // The merge mode: the money text, the revenue and its tick, offline income, the drop rule, the board's spaces
 // and rebuild, purchases with the free level-up, timed gifts, the tables' columns, the battle result's
-// payment, the turntable, and the save record surviving damage in the middle of play.
+// payment, the turntable, the speed-up panel, and the save record surviving damage in the middle of play.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "data/SaveDataCom.h"
+#include "economy/RewardedAd.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -495,4 +496,119 @@ TEST_F(Merge, ADamagedSaveMidPlayBringsBackTheLastGoodCopy) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() / 2);
     SaveDataCom::ResetForTest();
     EXPECT_EQ(Spaces(), good) << "a cut file";
+}
+
+namespace {
+// The speed-up panel with its buttons, bar and time text, over a board, and a stand-in ad whose answer the
+// test gives.
+class Speed : public Merge {
+  protected:
+    void SetUp() override {
+        Merge::SetUp();
+        economy::AdCalls calls;
+        calls.isInitialized = [] { return true; };
+        calls.loadAndShowRewardedAd = [this](economy::AdCalls::RewardCallback cb, float) { answer = cb; };
+        calls.cancelRewardedAdLoadAndPlay = [] {};
+        calls.isShowing = [] { return false; };
+        economy::RewardedAd::SetCalls(calls);
+        Board({0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1});
+        auto* g = engine::GameObject::Create("SpeedPanel");
+        auto child = [&](const char* n) { return engine::GameObject::Create(n, &g->transform()); };
+        panel = g->AddComponent<SpeedPanel>();
+        panel->btn_Diamond = child("BtnDiamond")->AddComponent<engine::Button>();
+        panel->btn_Ad = child("BtnAd")->AddComponent<engine::Button>();
+        panel->Slider_Time = child("SliderTime")->AddComponent<engine::Slider>();
+        panel->text_ShowTime = child("ShowTime")->AddComponent<engine::Text>();
+        engine::Application::StepFrames(1);
+        panel->OnEnter();
+    }
+    void TearDown() override {
+        economy::RewardedAd::SetCalls({});
+        Merge::TearDown();
+    }
+    SpeedPanel* panel = nullptr;
+    economy::AdCalls::RewardCallback answer;
+};
+}  // namespace
+
+TEST(MergeSpeedPanel, TimeTextIsWholeMinutesAndSecondsUncapped) {
+    struct Case {
+        float left;
+        const char* text;
+    } cases[] = {{0, "00:00"},  {-3, "00:00"},      {59.9f, "00:59"},
+                 {60, "01:00"}, {45 * 60, "45:00"}, {6001, "100:01"}};
+    for (const Case& c : cases) EXPECT_EQ(SpeedPanel::TimeText(c.left), c.text) << c.left;
+}
+
+TEST_F(Speed, DiamondsBuySixtySecondsOnlyAtTheFullPrice) {
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetDiamondNum(2);
+    s.SetLastSpeedTime(0);
+    panel->Diamond();
+    EXPECT_EQ(s.DiamondNum(), 2);
+    EXPECT_EQ(s.LastSpeedTime(), 0);
+    EXPECT_EQ(s.speed(), 1);
+
+    s.SetDiamondNum(3);
+    panel->Diamond();
+    EXPECT_EQ(s.DiamondNum(), 0);
+    // The board's countdown takes its first second at once.
+    EXPECT_GE(s.LastSpeedTime(), SpeedPanel::GrantSeconds - 1);
+    EXPECT_LE(s.LastSpeedTime(), SpeedPanel::GrantSeconds);
+    EXPECT_EQ(s.speed(), 5);
+
+    // Above half an hour the bar is full and the minutes are not capped.
+    s.SetLastSpeedTime(45 * 60);
+    engine::Application::StepFrames(1);
+    EXPECT_FLOAT_EQ(panel->Slider_Time->normalizedValue(), 1.0f);
+    EXPECT_EQ(panel->text_ShowTime->text(), "45:00");
+}
+
+TEST_F(Speed, TheSpeedDropsToOneAtOnceWhenTheTimeRunsOutWhileOpen) {
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetDiamondNum(3);
+    panel->Diamond();
+    ASSERT_EQ(s.speed(), 5);
+    controller->StopSpeedTime();  // only the panel watches the time now
+    s.SetLastSpeedTime(0);
+    engine::Application::StepFrames(1);
+    EXPECT_EQ(s.speed(), 1);
+    EXPECT_EQ(panel->text_ShowTime->text(), "00:00");
+}
+
+TEST_F(Speed, AWatchedAdGrantsOnceAndAFailedOneGivesTheButtonsBack) {
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetDiamondNum(0);
+    s.SetLastSpeedTime(0);
+    panel->OnClickAd();
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(panel->btn_Ad->interactable());
+    EXPECT_FALSE(panel->btn_Diamond->interactable());
+    answer(false, "", 0);
+    EXPECT_EQ(s.LastSpeedTime(), 0) << "a failed ad spends and grants nothing";
+    EXPECT_TRUE(panel->btn_Ad->interactable());
+    EXPECT_TRUE(panel->btn_Diamond->interactable());
+
+    answer = nullptr;
+    panel->OnClickAd();
+    ASSERT_TRUE(answer);
+    answer(true, "", 0);
+    EXPECT_GE(s.LastSpeedTime(), SpeedPanel::GrantSeconds - 1);
+    EXPECT_EQ(s.speed(), 5);
+    EXPECT_EQ(s.DiamondNum(), 0);
+    EXPECT_TRUE(panel->btn_Diamond->interactable());
+    EXPECT_FALSE(panel->btn_Ad->interactable()) << "the ad button waits for the next entry";
+    panel->OnEnter();
+    EXPECT_TRUE(panel->btn_Ad->interactable());
+}
+
+TEST_F(Speed, AnAdWatchedAfterThePanelWentStillGrantsTheTime) {
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetLastSpeedTime(0);
+    panel->OnClickAd();
+    ASSERT_TRUE(answer);
+    engine::Destroy(&panel->gameObject());
+    engine::Application::StepFrames(1);
+    answer(true, "", 0);
+    EXPECT_GE(s.LastSpeedTime(), SpeedPanel::GrantSeconds - 1);
 }
