@@ -612,3 +612,153 @@ TEST_F(Speed, AnAdWatchedAfterThePanelWentStillGrantsTheTime) {
     answer(true, "", 0);
     EXPECT_GE(s.LastSpeedTime(), SpeedPanel::GrantSeconds - 1);
 }
+
+TEST_F(Merge, SignInOpensOnALaterCalendarDayAndNeverOnAClockSetBack) {
+    struct Case {
+        ComDateTime last, now;
+        bool open;
+        const char* why;
+    } cases[] = {
+        {At(2026, 6, 1, 23, 59), At(2026, 6, 1, 23, 59, 50), false, "the same day"},
+        {At(2026, 6, 1, 23, 59), At(2026, 6, 2, 0, 1), true, "just past midnight"},
+        {At(2026, 6, 10), At(2026, 6, 5), false, "a date ahead of the clock, same year"},
+        {At(2026, 6, 10), At(2026, 6, 11), true, "the day after that date"},
+        {At(2027, 1, 1), At(2026, 12, 31), false, "a date ahead of the clock in the next year"},
+        {At(2025, 12, 31), At(2026, 1, 1), true, "the new year"},
+        {At(2025, 8, 1), At(2026, 2, 1), true, "a later year with an earlier day of the year"},
+    };
+    for (const Case& c : cases) {
+        SaveDataCom::Instance().SetLastSignInDay(c.last);
+        SetNow(c.now);
+        EXPECT_EQ(SignInPanel::IsOpen(), c.open) << c.why;
+    }
+}
+
+namespace {
+// The sign-in panel with seven day items, over a board, and a stand-in ad whose answer the test gives.
+class SignIn : public Merge {
+  protected:
+    void SetUp() override {
+        Merge::SetUp();
+        economy::AdCalls calls;
+        calls.isInitialized = [] { return true; };
+        calls.loadAndShowRewardedAd = [this](economy::AdCalls::RewardCallback cb, float) { answer = cb; };
+        calls.cancelRewardedAdLoadAndPlay = [] {};
+        calls.isShowing = [] { return false; };
+        economy::RewardedAd::SetCalls(calls);
+        Board({0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1});
+        table = engine::Resources::Load<SignInPool>("Data/SignInPool");
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->signInDatas.size(), 7u);
+        SaveDataCom::Instance().SetLastSignInDay(At(2026, 5, 31, 23, 59));
+        SaveDataCom::Instance().SetDiamondNum(0);
+    }
+    void TearDown() override {
+        economy::RewardedAd::SetCalls({});
+        Merge::TearDown();
+    }
+    // The panel as its layout builds it; created after the record is set, as on opening.
+    SignInPanel* Open() {
+        auto* g = engine::GameObject::Create("SignInPanel");
+        auto child = [](const char* n, engine::GameObject* parent) {
+            return engine::GameObject::Create(n, &parent->transform());
+        };
+        auto* p = g->AddComponent<SignInPanel>();
+        p->btn_SignIn = child("BtnSignIn", g)->AddComponent<engine::Button>();
+        p->btn_Double = child("BtnDouble", g)->AddComponent<engine::Button>();
+        p->text_Welcome = child("Welcome", g);
+        p->SignInPool = child("Days", g);
+        for (int i = 0; i < 7; ++i) {
+            auto* item = child(("Day" + std::to_string(i)).c_str(), p->SignInPool.get());
+            child("DayText", item)->AddComponent<engine::Text>();
+            child("DiamondText", item)->AddComponent<engine::Text>();
+            child("Mask", item)->SetActive(false);
+        }
+        engine::Application::StepFrames(1);
+        p->OnEnter();
+        return p;
+    }
+    static bool Masked(SignInPanel* p, int i) {
+        return p->SignInItem[static_cast<std::size_t>(i)]
+            ->transform()
+            .Find("Mask")
+            ->gameObject()
+            .activeSelf();
+    }
+    int Reward(int day) const { return table->signInDatas[static_cast<std::size_t>(day)].rewarddiamond; }
+    SignInPool* table = nullptr;
+    economy::AdCalls::RewardCallback answer;
+};
+}  // namespace
+
+TEST_F(SignIn, TheSevenDayCycleGoesOnAcrossMissedDaysAndStartsAgainAtDayOne) {
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetSignInTimes(5);
+    SignInPanel* p = Open();
+    EXPECT_EQ(
+        p->SignInItem[0]->transform().Find("DayText")->gameObject().GetComponent<engine::Text>()->text(),
+        "01");
+    EXPECT_EQ(
+        p->SignInItem[6]->transform().Find("DiamondText")->gameObject().GetComponent<engine::Text>()->text(),
+        "x" + std::to_string(Reward(6)));
+    EXPECT_TRUE(Masked(p, 4));
+    EXPECT_FALSE(Masked(p, 5));
+    ASSERT_TRUE(p->CanSignIn);
+
+    p->SignIn();
+    EXPECT_EQ(s.DiamondNum(), Reward(5));
+    EXPECT_EQ(s.SignInTimes(), 6);
+    EXPECT_TRUE(Masked(p, 5));
+    EXPECT_FALSE(p->CanSignIn);
+    EXPECT_TRUE(p->text_Welcome->activeSelf());
+    EXPECT_FALSE(p->btn_SignIn->gameObject().activeSelf());
+    p->SignIn();  // the same day again
+    EXPECT_EQ(s.DiamondNum(), Reward(5));
+
+    // Two days missed: the next sign-in is still the seventh day, then the first.
+    SetNow(At(2026, 6, 4, 9));
+    p->ComputeTime();
+    p->SignIn();
+    EXPECT_EQ(s.DiamondNum(), Reward(5) + Reward(6));
+    EXPECT_EQ(s.SignInTimes(), 0);
+    SetNow(At(2026, 6, 5, 9));
+    p->ComputeTime();
+    p->SignIn();
+    EXPECT_EQ(s.DiamondNum(), Reward(5) + Reward(6) + Reward(0));
+    EXPECT_EQ(s.SignInTimes(), 1);
+}
+
+TEST_F(SignIn, TheAdDoublesTheDaysRewardOnceEvenAfterThePanelWent) {
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetSignInTimes(2);
+    SignInPanel* p = Open();
+    p->OnClickAd();
+    ASSERT_TRUE(answer);
+    answer(false, "", 0);
+    EXPECT_EQ(s.DiamondNum(), 0);
+    EXPECT_TRUE(p->CanSignIn);
+    EXPECT_TRUE(p->btn_Double->interactable());
+
+    answer = nullptr;
+    p->OnClickAd();
+    ASSERT_TRUE(answer);
+    answer(true, "", 0);
+    EXPECT_EQ(s.DiamondNum(), 2 * Reward(2));
+    EXPECT_EQ(s.SignInTimes(), 3);
+    EXPECT_TRUE(Masked(p, 2));
+    EXPECT_FALSE(p->CanSignIn);
+    answer = nullptr;
+    p->OnClickAd();
+    EXPECT_FALSE(answer) << "no ad once today's reward is taken";
+
+    SetNow(At(2026, 6, 2, 9));
+    SignInPanel* q = Open();
+    q->OnClickAd();
+    ASSERT_TRUE(answer);
+    engine::Destroy(&q->gameObject());
+    engine::Application::StepFrames(1);
+    answer(true, "", 0);
+    EXPECT_EQ(s.DiamondNum(), 2 * Reward(2) + 2 * Reward(3));
+    EXPECT_EQ(s.SignInTimes(), 4);
+    EXPECT_FALSE(SignInPanel::IsOpen());
+}
