@@ -762,3 +762,99 @@ TEST_F(SignIn, TheAdDoublesTheDaysRewardOnceEvenAfterThePanelWent) {
     EXPECT_EQ(s.SignInTimes(), 4);
     EXPECT_FALSE(SignInPanel::IsOpen());
 }
+
+TEST(MergeWheel, AdSpinsComeBackByWholePeriodsAndKeepThePartAlreadyWaited) {
+    using W = RotateWheelPanel;
+    constexpr std::int64_t h = 3600, t0 = 1'000'000;
+    struct Case {
+        int count;
+        std::int64_t elapsed;
+        int left, countdown;
+        std::int64_t stampMoved;
+    } cases[] = {
+        {0, 50 * h, 0, 0, 0},           // none in use: nothing counts
+        {3, 0, 3, 8 * h, 0},            // just used
+        {3, 8 * h - 1, 3, 1, 0},        // one second short
+        {3, 8 * h, 2, 8 * h, 8 * h},    // exactly one period
+        {3, 20 * h, 1, 4 * h, 16 * h},  // two back, four hours to the third
+        {1, 20 * h, 0, 0, 16 * h},      // never below none
+        {2, -5 * h, 2, 8 * h, 0},       // a clock set back waits from the stamp
+    };
+    for (const Case& c : cases) {
+        W::FreeCount r = W::Returned(c.count, t0, t0 + c.elapsed);
+        EXPECT_EQ(r.count, c.left) << c.count << " after " << c.elapsed;
+        EXPECT_EQ(r.countdown, c.countdown) << c.count << " after " << c.elapsed;
+        EXPECT_EQ(r.stamp, t0 + c.stampMoved) << c.count << " after " << c.elapsed;
+    }
+    // Reopening four hours later keeps the same return time: the third spin is back at 24 hours.
+    W::FreeCount first = W::Returned(3, t0, t0 + 20 * h);
+    W::FreeCount later = W::Returned(first.count, first.stamp, t0 + 24 * h);
+    EXPECT_EQ(later.count, 0);
+
+    std::vector<LuckyWheelData> rows;
+    for (int w : {10, 20, 30, 0, 20, 20}) {
+        rows.emplace_back(SheetRow{{"id", "0"}, {"prize", "p"}, {"probability", std::to_string(w)}});
+    }
+    struct Pick {
+        int roll, previous, prize;
+    } picks[] = {{1, 4, 0}, {10, 4, 0}, {11, 4, 1}, {60, 4, 2}, {61, 0, 4}, {100, 0, 5}};
+    for (const Pick& p : picks) EXPECT_EQ(W::Draw(rows, p.roll, p.previous), p.prize) << p.roll;
+    rows.pop_back();  // weights of 80: a roll above them repeats the previous prize
+    EXPECT_EQ(W::Draw(rows, 95, 3), 3);
+    EXPECT_EQ(W::Clock(4 * 3600 + 61), "04:01:01");
+}
+
+namespace {
+// The same board and stand-in ad, for the wheel.
+class Wheel : public Speed {};
+}  // namespace
+
+TEST_F(Wheel, SpinsOnceAtATimeAndPaysWhenItStops) {
+    SaveDataCom& s = SaveDataCom::Instance();
+    auto* g = engine::GameObject::Create("RotateWheelPanel");
+    auto* w = g->AddComponent<RotateWheelPanel>();
+    w->Wheel = engine::GameObject::Create("Wheel", &g->transform());
+    w->RewardPanel = engine::GameObject::Create("RewardPanel", &g->transform());
+    w->RewardPanel->SetActive(false);
+    w->btn_Free = engine::GameObject::Create("BtnFree", &g->transform())->AddComponent<engine::Button>();
+    engine::Application::StepFrames(1);
+    w->OnEnter();
+    ASSERT_NE(w->LuckyPool, nullptr);
+    // The roll lands on the diamond prize.
+    int before = 0;
+    for (int i = 0; i < 3; ++i)
+        before += w->LuckyPool->luckyWheelDatas[static_cast<std::size_t>(i)].probability;
+    RotateWheelPanel::roll = [before] { return before + 1; };
+    RotateWheelPanel::random01 = [] { return 0.5f; };
+
+    s.SetDiamondNum(4);
+    w->Rotate(false);
+    EXPECT_FALSE(w->isRotate) << "too few diamonds";
+    s.SetDiamondNum(5);
+    w->Rotate(false);
+    EXPECT_TRUE(w->isRotate);
+    EXPECT_EQ(s.DiamondNum(), 0);
+    s.SetDiamondNum(10);
+    w->Rotate(false);  // ignored during the spin
+    EXPECT_EQ(s.DiamondNum(), 10);
+    engine::Application::StepFrames(210);
+    EXPECT_FALSE(w->isRotate);
+    EXPECT_EQ(w->whtchReward, 3);
+    EXPECT_EQ(s.DiamondNum(), 30);
+    EXPECT_TRUE(w->RewardPanel->activeSelf());
+    w->CloseRewardPanel();
+
+    // Ad spins: each in use stamps now; a fourth is refused.
+    s.SetTurntableFreeAdCount(2);
+    w->OnClickAd();
+    ASSERT_TRUE(answer);
+    answer(true, "", 0);
+    EXPECT_EQ(s.TurntableFreeAdCount(), 3);
+    EXPECT_EQ(s.LastFreeCountUpdateTime(), merge::UnixNow());
+    engine::Application::StepFrames(210);
+    answer = nullptr;
+    w->OnClickAd();
+    EXPECT_FALSE(answer) << "three ad spins in use";
+    RotateWheelPanel::roll = nullptr;
+    RotateWheelPanel::random01 = nullptr;
+}
