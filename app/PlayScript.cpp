@@ -20,10 +20,19 @@ struct Shape {
 };
 const std::map<std::string, Shape>& Verbs() {
     static const std::map<std::string, Shape> verbs = {
-        {"wait", {1, 1}},  {"seconds", {1, 1}}, {"until-scene", {1, 2}}, {"until-interactable", {1, 2}},
-        {"press", {1, 1}}, {"tap", {2, 2}},     {"drag", {4, 5}},        {"key", {1, 1}},
-        {"quit", {0, 0}},
+        {"wait", {1, 1}},  {"seconds", {1, 1}},   {"until-scene", {1, 2}}, {"until-interactable", {1, 2}},
+        {"press", {1, 1}}, {"tap", {2, 2}},       {"drag", {4, 5}},        {"key", {1, 1}},
+        {"quit", {0, 0}},  {"dev-scene", {1, 1}},
     };
+    return verbs;
+}
+
+struct DevVerb {
+    Shape shape;
+    PlayScript::Verb run;
+};
+std::map<std::string, DevVerb>& DevVerbs() {
+    static std::map<std::string, DevVerb> verbs;
     return verbs;
 }
 
@@ -77,6 +86,15 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
             if (!rest.empty()) c.args.push_back(rest);
         } else {
             for (std::string w; words >> w;) c.args.push_back(w);
+        }
+        if (auto dev = DevVerbs().find(c.verb); dev != DevVerbs().end()) {
+            if (c.args.size() < dev->second.shape.minArgs || c.args.size() > dev->second.shape.maxArgs) {
+                error = fmt::format("line {}: '{}' takes {} to {} arguments", lineNo, c.verb,
+                                    dev->second.shape.minArgs, dev->second.shape.maxArgs);
+                return std::nullopt;
+            }
+            script.commands_.push_back(std::move(c));
+            continue;
         }
         auto shape = Verbs().find(c.verb);
         if (shape == Verbs().end()) {
@@ -139,7 +157,15 @@ bool PlayScript::Tick(const Reporter& report) {
     return false;
 }
 
+void PlayScript::AddVerb(const std::string& name, std::size_t minArgs, std::size_t maxArgs, Verb run) {
+    DevVerbs()[name] = {{minArgs, maxArgs}, std::move(run)};
+}
+
 bool PlayScript::Issue(const ScriptCommand& c, const Reporter& report) {
+    if (auto dev = DevVerbs().find(c.verb); dev != DevVerbs().end()) {
+        report(dev->second.run(c.args));
+        return true;
+    }
     auto num = [&](std::size_t i) { return std::stod(c.args[i]); };
     if (c.verb == "wait") {
         waitFrames_ = static_cast<int>(num(0)) - 1;
@@ -148,6 +174,16 @@ bool PlayScript::Issue(const ScriptCommand& c, const Reporter& report) {
     if (c.verb == "seconds") {
         waitUntilTime_ = engine::Time::timeAsDouble() + num(0);
         return false;
+    }
+    if (c.verb == "dev-scene") {
+        // Developer scenes only (their names start with "Dev"), added beside the running game.
+        if (c.args[0].rfind("Dev", 0) != 0 || !engine::SceneManager::IsRegistered(c.args[0])) {
+            report("no developer scene " + c.args[0]);
+            return true;
+        }
+        report("developer scene " + c.args[0]);
+        engine::SceneManager::LoadScene(c.args[0], engine::LoadSceneMode::Additive);
+        return true;
     }
     if (c.verb == "until-scene") {
         if (engine::SceneManager::GetActiveScene().name() == c.args[0]) return true;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "EconomyScript.h"
 #include "PlayScript.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -87,4 +91,21 @@ TEST(PlayScripts, UntilInteractableWaitsForTheWidget) {
         engine::Application::Step(1.0f / 60);
     }
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(PlayScripts, EveryContentScriptParsesWithTheDeveloperVerbs) {
+    host::AddEconomyVerbs();
+    std::string error;
+    EXPECT_FALSE(PlayScript::Parse("balances now", error));
+    EXPECT_EQ(error, "line 1: 'balances' takes 0 to 0 arguments");
+    namespace fs = std::filesystem;
+    int scripts = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(SKARNWELL_CONTENT_DIR) / "scripts")) {
+        std::ifstream in(entry.path());
+        std::ostringstream text;
+        text << in.rdbuf();
+        EXPECT_TRUE(PlayScript::Parse(text.str(), error)) << entry.path() << ": " << error;
+        ++scripts;
+    }
+    EXPECT_GE(scripts, 2);
 }
