@@ -18,6 +18,7 @@
 #include "frame/sound/SoundManager.h"
 #include "frame/util/MagicNum.h"
 #include "match/BaseShootView.h"
+#include "match/WatchMatch.h"
 #include "services/ContrastTest.h"
 #include "shooting/WindManager.h"
 #include "shooting/arrows/ArrowManager.h"
@@ -390,7 +391,34 @@ bool Shooter::touchOverUI() const {
     return ui.overUi ? ui.overUi("miss") : HostUtils::IsPointerOverUIObject("miss");
 }
 
+namespace {
+Zt::Protobuf::ProVec2 Flat(Vector3 v) {
+    Zt::Protobuf::ProVec2 out;
+    out.x = v.x;
+    out.y = v.y;
+    return out;
+}
+}  // namespace
+
+void Shooter::recordTouch(TouchPhase phase, Vector3 position) {
+    // A replay feeds the shooter from its record: only the player's own finger is recorded.
+    if (!recorder || !mCurPlayer || mCurPlayer->mode != GameMode::Play) return;
+    switch (phase) {
+        case TouchPhase::Begin:
+            recorder->TouchBegin(Flat(position), touchOverUI());
+            break;
+        case TouchPhase::Move:
+            recorder->TouchMove(Flat(position), Flat(lastTouch_));
+            break;
+        case TouchPhase::End:
+            recorder->TouchEnd(Flat(position));
+            break;
+    }
+    lastTouch_ = position;
+}
+
 void Shooter::OnInput(Vector3 position) {
+    recordTouch(TouchPhase::Begin, position);
     if (!Shoot_ResCls::check(loadStatus_, Shoot_Res_Status::AttendAnim) && mFm)
         mFm->OnJumpAttend([this](int bits) { JumpFieldAttendAnim(bits); });
     if (!VisionOk()) return;
@@ -508,6 +536,7 @@ void Shooter::BowPulled() {
 }
 
 void Shooter::OnInputIng(Vector3 position) {
+    recordTouch(TouchPhase::Move, position);
     if (!VisionOk()) return;
     if (!mCurPlayer || mCurPlayer->mode != GameMode::Play) {
         Aiming(position);
@@ -556,7 +585,8 @@ void Shooter::Aiming(Vector3 position) {
     }
 }
 
-MoveEndStatus Shooter::OnInputEnd(Vector3 /*position*/) {
+MoveEndStatus Shooter::OnInputEnd(Vector3 position) {
+    recordTouch(TouchPhase::End, position);
     if (!VisionOk()) return MoveEndStatus::None;
     if (!mCurPlayer || mCurPlayer->mode != GameMode::Play) return CancelDrawBowAnim();
     touchOnButton = false;

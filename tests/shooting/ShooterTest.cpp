@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "frame/input/DragProcessor.h"
 #include "match/BaseShootView.h"
+#include "match/WatchMatch.h"
 #include "shooting/AimCurves.h"
 #include "targets/FieldManager.h"
 
@@ -352,4 +353,29 @@ TEST(MatchBinding, TheBoundMatchFeedsTheCameraTheArrowRecordAndThePracticeView) 
     engine::Application::StepFrames(1);
     EXPECT_EQ(Shooter::Bound(), nullptr);
     EXPECT_EQ(LocalMoveCamera::BoundFieldRoot(), nullptr);
+}
+
+// The aiming finger of a recorded match reaches the recorder: begin, moves and end in play mode; a replay's
+// fed touches (watch mode) are not recorded again.
+TEST(ShooterStates, TheAimingFingerIsRecordedInPlayOnly) {
+    using Zt::Record::TouchStatus;
+    for (GameMode mode : {GameMode::Play, GameMode::Watch}) {
+        TestField f;
+        Rig rig;
+        Bind(f, rig, Rifle);
+        Shooter& s = *rig.shooter;
+        ASSERT_TRUE(engine::Application::StepUntil([&] { return s.VisionOk(); }, 10));
+        f.player->mode = mode;
+        Zt::Record::WatchMatchExporter rec;
+        rec.MatchBegin({});
+        s.recorder = &rec;
+        const bool play = mode == GameMode::Play;
+        s.OnInput({10, 10, 0});
+        EXPECT_EQ(rec.curStatus, play ? TouchStatus::TouchBegin : TouchStatus::None);
+        s.OnInputIng({12, 14, 0});
+        EXPECT_EQ(rec.curStatus, play ? TouchStatus::TouchMove : TouchStatus::None);
+        s.OnInputEnd({12, 14, 0});
+        EXPECT_EQ(rec.curStatus, play ? TouchStatus::TouchEnd : TouchStatus::None);
+        s.recorder = nullptr;
+    }
 }

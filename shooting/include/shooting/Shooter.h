@@ -71,6 +71,10 @@ struct BOW_ANI_META {
     float sp = 1;
 };
 
+namespace Zt::Record {
+class WatchMatchExporter;
+}
+
 class Shooter : public engine::Component {
   public:
     enum class Shoot_Status { Disable = 0, Idle = 1, Drawing = 2, Aiming = 3, Loosing = 4 };
@@ -165,6 +169,8 @@ class Shooter : public engine::Component {
     std::function<void(engine::Transform*)> OnAssistantPos;
     std::function<void(bool)> OnAimCancel;
     std::function<void(engine::Vector3)> OnTouchStart;
+    // The recorder of a recorded match: each touch of the aiming finger (begin, moves, end) in play mode.
+    Zt::Record::WatchMatchExporter* recorder = nullptr;
     std::function<void()> OnAttendAnimEnd;
     // The crosshair's animations, for the crosshair and its monitor to play.
     std::function<void(Bow_Anim)> OnBowAnimation;
@@ -296,6 +302,9 @@ class Shooter : public engine::Component {
     static Shooter* Bound() { return bound_.get(); }
 
   private:
+    enum class TouchPhase { Begin, Move, End };
+    void recordTouch(TouchPhase phase, engine::Vector3 position);
+    engine::Vector3 lastTouch_;
     static inline engine::Ref<Shooter> bound_;
     void PlayDrawBowAnim(engine::Vector3 position);
     MoveEndStatus CancelDrawBowAnim();
