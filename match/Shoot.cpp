@@ -17,6 +17,7 @@
 #include "match/ShootSetup.h"
 #include "screens/LevelStart.h"
 #include "screens/UIManager.h"
+#include "shooting/Shooter.h"
 #include "targets/StaticObjectManager.h"
 #include "targets/TargetManager.h"
 
@@ -66,7 +67,16 @@ void Shoot::LoadFinished(engine::Object* loaded) {
     root_ = go;
     view_ = go->GetComponent<BaseShootView>();
     if (view_) view_->mTransShooter = mTranShooter;
-    ZtCore::HostFacade::Instance().SendNotification("sready");
+    // A target-range match in play is recorded: the mediator records its rounds, the shooter the finger.
+    auto& facade = ZtCore::HostFacade::Instance();
+    if (auto m = std::dynamic_pointer_cast<ShootMediator>(facade.RetrieveMediator(ShootMediator::NAME));
+        m && dynamic_cast<ShootView*>(view_) && m->CurPlayer() && m->CurPlayer()->mode == GameMode::Play) {
+        auto& recorder = Zt::Record::WatchMatchExporter::getInstance();
+        m->wmExporter = &recorder;
+        if (auto* shooter = mTranShooter ? mTranShooter->GetComponent<Shooter>() : nullptr)
+            shooter->recorder = &recorder;
+    }
+    facade.SendNotification("sready");
 }
 
 std::shared_ptr<ZtCore::Mediator> MakeShootMediator(const std::string& name, engine::GameObject* viewObject) {

@@ -12,6 +12,7 @@
 #include "match/MatchComponentTypes.h"
 #include "match/Shoot.h"
 #include "match/ShootMediator.h"
+#include "shooting/Shooter.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ class MatchRoot : public ::testing::Test {
             if (n.Name() == "sready") ++sready;
         });
         shooterGo = engine::GameObject::Create("Shooter");
+        shooter = shooterGo->AddComponent<Shooter>();
         shoot = engine::GameObject::Create("ShootScene")->AddComponent<Shoot>();
         shoot->mTranShooter = &shooterGo->transform();
     }
@@ -57,6 +59,7 @@ class MatchRoot : public ::testing::Test {
     int sready = 0;
     engine::Ref<engine::GameObject> shooterGo;
     Shoot* shoot = nullptr;
+    Shooter* shooter = nullptr;
 };
 
 TEST_F(MatchRoot, TheRangeRootMakesItsMediatorWhichStartsTheMatchOnSready) {
@@ -73,6 +76,9 @@ TEST_F(MatchRoot, TheRangeRootMakesItsMediatorWhichStartsTheMatchOnSready) {
     EXPECT_EQ(m->MaxRound, 2);
     EXPECT_EQ(m->seed(), 17);
     EXPECT_EQ(view->mMediator, m.get());
+    // The match in play is recorded from its start: its loadout and first round are in, the finger goes in.
+    EXPECT_EQ(m->wmExporter, &Zt::Record::WatchMatchExporter::getInstance());
+    EXPECT_EQ(shooter->recorder, m->wmExporter);
 
     engine::DestroyImmediate(shoot->root());
     EXPECT_FALSE(ZtCore::HostFacade::Instance().HasMediator(ShootMediator::NAME))
