@@ -1,5 +1,6 @@
 // The range demo of `--range-level`: after the login the level's field loads behind the loading
-// notifications, its first round's targets are listed and the scripted shot kills the first of them.
+// notifications, the match root's mediator starts, its first round's targets are listed and the scripted shot
+// kills the first of them.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -34,14 +35,14 @@ TEST(ThreadsRangeDemo, LoadsTheFieldListsRoundOneAndShootsItsFirstTarget) {
         engine::Debug::SetSink([](const engine::LogEntry&) {});
     }
     const std::string t = out.str();
-    std::vector<std::string> order = {"range: level 1: loading its field",
-                                      "notification: loading",
-                                      "notification: loadpro",
-                                      "range: field \"UnPack/Field_Harbor\" and match root ready",
-                                      "range: round 1: Target_Plate(Clone) (target) at",
-                                      "range: round 1: Target_Bottle(Clone) (target) at",
-                                      "range: shot at Target_Plate(Clone): hit, damage 1",
-                                      "range: Target_Plate(Clone): life 1 -> 0, reaction hit, dead"};
+    std::vector<std::string> order = {
+        "range: level 1: loading its field", "notification: loading", "notification: loadpro",
+        // The match root's mediator starts on the set-up's "sready".
+        "notification: sready", "match: level 1 started",
+        "range: field \"UnPack/Field_Harbor\" and match root ready",
+        "range: round 1: Target_Plate(Clone) (target) at", "range: round 1: Target_Bottle(Clone) (target) at",
+        "range: shot at Target_Plate(Clone): hit, damage 1",
+        "range: Target_Plate(Clone): life 1 -> 0, reaction hit, dead"};
     std::size_t at = 0;
     for (const auto& line : order) {
         std::size_t found = t.find(line, at);
