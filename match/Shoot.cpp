@@ -19,7 +19,9 @@
 #include "screens/UIManager.h"
 #include "shooting/Shooter.h"
 #include "targets/StaticObjectManager.h"
+#include "targets/TargetController.h"
 #include "targets/TargetManager.h"
+#include "targets/TargetObject.h"
 
 namespace {
 // No cache, engine resources.
@@ -31,6 +33,19 @@ ShootWorld GameWorld() {
     w.roundCleared = [](int round) {
         auto* targets = TargetManager::Instance();
         return !targets || targets->checkRoundTarget(round);
+    };
+    w.target = [](int round, const ShootResult& r) {
+        ShootWorld::HitTarget hit;
+        auto* targets = TargetManager::Instance();
+        auto* t = targets && r.hitCollider ? targets->foundTarget(round, r.hitCollider.get()) : nullptr;
+        if (!t) return hit;
+        hit.found = true;
+        hit.real = t->isRealTarget;
+        hit.dead = t->IsDead;
+        auto* ctrl = t->targetCtrl();
+        hit.tcType = ctrl ? static_cast<int>(ctrl->TcType) : 0;
+        hit.configId = t->ID();
+        return hit;
     };
     w.delayedCall = [](float seconds, std::function<void()> f) {
         tarnix::Game::DelayedCall(std::move(f), seconds);
