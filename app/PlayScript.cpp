@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "data/Player.h"
+#include "economy/PhysicalContrl.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -20,9 +22,9 @@ struct Shape {
 };
 const std::map<std::string, Shape>& Verbs() {
     static const std::map<std::string, Shape> verbs = {
-        {"wait", {1, 1}},  {"seconds", {1, 1}}, {"until-scene", {1, 2}}, {"until-interactable", {1, 2}},
-        {"press", {1, 1}}, {"tap", {2, 2}},     {"drag", {4, 5}},        {"key", {1, 1}},
-        {"quit", {0, 0}},
+        {"wait", {1, 1}},    {"seconds", {1, 1}}, {"until-scene", {1, 2}}, {"until-interactable", {1, 2}},
+        {"press", {1, 1}},   {"tap", {2, 2}},     {"drag", {4, 5}},        {"key", {1, 1}},
+        {"stamina", {1, 1}}, {"quit", {0, 0}},
     };
     return verbs;
 }
@@ -96,6 +98,11 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
                 error = fmt::format("line {}: '{}' is not a number", lineNo, c.args[i]);
                 return std::nullopt;
             }
+        }
+        if (c.verb == "stamina" &&
+            (c.args[0].size() > 4 || c.args[0].find_first_not_of("0123456789") != std::string::npos)) {
+            error = fmt::format("line {}: stamina '{}' is not a whole number of points", lineNo, c.args[0]);
+            return std::nullopt;
         }
         if (c.verb == "key" && !Keys().count(c.args[0])) {
             error = fmt::format("line {}: unknown key '{}'", lineNo, c.args[0]);
@@ -186,6 +193,14 @@ bool PlayScript::Issue(const ScriptCommand& c, const Reporter& report) {
         engine::Input::PressKey(Keys().at(c.args[0]));
         report("key " + c.args[0]);
         return false;
+    }
+    if (c.verb == "stamina") {
+        // The player's record first: the stamina counter takes its value from there at the next main screen.
+        int points = std::stoi(c.args[0]);
+        tarnix::Player::instance().SetHp(points);
+        PhysicalContrl::physicalVaule = points;
+        report("stamina " + c.args[0]);
+        return true;
     }
     if (c.verb == "quit") {
         report("quit");

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "PlayScript.h"
+#include "data/Player.h"
+#include "economy/PhysicalContrl.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -26,6 +28,9 @@ TEST(PlayScripts, RejectBadLinesNamingThem) {
         {"jump 3", "line 1: unknown command 'jump'"},
         {"key Hyper", "line 1: unknown key 'Hyper'"},
         {"until-scene Game soon", "line 1: 'soon' is not a number"},
+        {"stamina -1", "line 1: stamina '-1' is not a whole number of points"},
+        {"stamina 2.5", "line 1: stamina '2.5' is not a whole number of points"},
+        {"stamina 99999999999", "line 1: stamina '99999999999' is not a whole number of points"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -62,6 +67,21 @@ TEST(PlayScripts, WaitsThenPressesThroughTheUi) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(said, (std::vector<std::string>{"press Canvas/Ok", "quit"}));
     EXPECT_EQ(frames, 9);  // 3 waiting, the press's own frame, 5 more
+}
+
+TEST(PlayScripts, StaminaGoesToThePlayersRecordAndTheCounter) {
+    std::string error;
+    auto script = PlayScript::Parse("stamina 0\nquit", error);
+    ASSERT_TRUE(script) << error;
+    tarnix::Player::instance().SetHp(5);
+    PhysicalContrl::physicalVaule = 5;
+    std::vector<std::string> said;
+    for (int frames = 0; !script->finished() && frames < 5; ++frames)
+        script->Tick([&](const std::string& s) { said.push_back(s); });
+    EXPECT_EQ(tarnix::Player::instance().hp(), 0);
+    EXPECT_EQ(PhysicalContrl::physicalVaule, 0);
+    EXPECT_EQ(said, (std::vector<std::string>{"stamina 0", "quit"}));
+    engine::Application::Reset();
 }
 
 TEST(PlayScripts, UntilInteractableWaitsForTheWidget) {
