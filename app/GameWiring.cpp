@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "EconomyWiring.h"
 #include "ServicesWiring.h"
 #include "ShootingWiring.h"
 #include "Wiring.h"
@@ -243,6 +244,7 @@ void AddGameServices(Services& s) {
     AddSplash(s);
     AddSplashServices(s);
     AddShootingServices(s);
+    AddEconomyServices(s);
 }
 
 }  // namespace host

@@ -22,6 +22,7 @@ std::string DefaultPersistentDir() {
 
 std::string UsageText() {
     return "usage: skarnwell [options]\n"
+           "       skarnwell tool <name> ...   a developer tool (listed below)\n"
            "  --data DIR        the built-in data folder (default: the one built with the host)\n"
            "  --persistent DIR  the writable per-user folder (default: " +
            DefaultPersistentDir() +
@@ -29,6 +30,7 @@ std::string UsageText() {
            "  --frames N        at most this many frames (default 6000; the script may end the run sooner)\n"
            "  --dt SECONDS      length of one frame (default 1/60)\n"
            "  --realtime        pace frames to the wall clock\n"
+           "  --battle STAGE    play a battle stage room by room without the screens, then quit\n"
            "  --script FILE     a play script (waits, presses, taps, drags, keys); the built-in demo by "
            "default\n"
            "  --field NAME      load the shooting test field NAME and fire one shot of each weapon kind\n"
@@ -81,6 +83,16 @@ std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, st
             }
         } else if (a == "--script") {
             if (!value(o.scriptPath)) return std::nullopt;
+        } else if (a == "--battle") {
+            if (!value(v)) return std::nullopt;
+            try {
+                std::size_t used = 0;
+                o.battleStage = std::stoi(v, &used);
+                if (used != v.size() || o.battleStage < 1) throw std::invalid_argument(v);
+            } catch (const std::exception&) {
+                error = "--battle needs a stage id of 1 or more, not '" + v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--field") {
             if (!value(o.field)) return std::nullopt;
         } else if (a == "--clock-offset") {

@@ -15,6 +15,7 @@ struct HostOptions {
     bool realtime = false;             // pace frames to the wall clock
     bool quiet = false;                // only the summary
     std::string scriptPath;            // a play script; the built-in demo when empty
+    int battleStage = 0;               // a battle trial of that stage instead of the script
     long long clockOffsetSeconds = 0;  // the game clock ahead of the real one (ClockOffset.h)
     std::string field;                 // a shooting test field to fire one shot of each weapon kind on
     bool help = false;

@@ -5,8 +5,6 @@
 #include <map>
 #include <sstream>
 
-#include "data/Player.h"
-#include "economy/PhysicalContrl.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -22,10 +20,19 @@ struct Shape {
 };
 const std::map<std::string, Shape>& Verbs() {
     static const std::map<std::string, Shape> verbs = {
-        {"wait", {1, 1}},    {"seconds", {1, 1}}, {"until-scene", {1, 2}}, {"until-interactable", {1, 2}},
-        {"press", {1, 1}},   {"tap", {2, 2}},     {"drag", {4, 5}},        {"key", {1, 1}},
-        {"stamina", {1, 1}}, {"quit", {0, 0}},
+        {"wait", {1, 1}},  {"seconds", {1, 1}},   {"until-scene", {1, 2}}, {"until-interactable", {1, 2}},
+        {"press", {1, 1}}, {"tap", {2, 2}},       {"drag", {4, 5}},        {"key", {1, 1}},
+        {"quit", {0, 0}},  {"dev-scene", {1, 1}},
     };
+    return verbs;
+}
+
+struct DevVerb {
+    Shape shape;
+    PlayScript::Verb run;
+};
+std::map<std::string, DevVerb>& DevVerbs() {
+    static std::map<std::string, DevVerb> verbs;
     return verbs;
 }
 
@@ -80,6 +87,15 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
         } else {
             for (std::string w; words >> w;) c.args.push_back(w);
         }
+        if (auto dev = DevVerbs().find(c.verb); dev != DevVerbs().end()) {
+            if (c.args.size() < dev->second.shape.minArgs || c.args.size() > dev->second.shape.maxArgs) {
+                error = fmt::format("line {}: '{}' takes {} to {} arguments", lineNo, c.verb,
+                                    dev->second.shape.minArgs, dev->second.shape.maxArgs);
+                return std::nullopt;
+            }
+            script.commands_.push_back(std::move(c));
+            continue;
+        }
         auto shape = Verbs().find(c.verb);
         if (shape == Verbs().end()) {
             error = fmt::format("line {}: unknown command '{}'", lineNo, c.verb);
@@ -98,11 +114,6 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
                 error = fmt::format("line {}: '{}' is not a number", lineNo, c.args[i]);
                 return std::nullopt;
             }
-        }
-        if (c.verb == "stamina" &&
-            (c.args[0].size() > 4 || c.args[0].find_first_not_of("0123456789") != std::string::npos)) {
-            error = fmt::format("line {}: stamina '{}' is not a whole number of points", lineNo, c.args[0]);
-            return std::nullopt;
         }
         if (c.verb == "key" && !Keys().count(c.args[0])) {
             error = fmt::format("line {}: unknown key '{}'", lineNo, c.args[0]);
@@ -146,7 +157,15 @@ bool PlayScript::Tick(const Reporter& report) {
     return false;
 }
 
+void PlayScript::AddVerb(const std::string& name, std::size_t minArgs, std::size_t maxArgs, Verb run) {
+    DevVerbs()[name] = {{minArgs, maxArgs}, std::move(run)};
+}
+
 bool PlayScript::Issue(const ScriptCommand& c, const Reporter& report) {
+    if (auto dev = DevVerbs().find(c.verb); dev != DevVerbs().end()) {
+        report(dev->second.run(c.args));
+        return true;
+    }
     auto num = [&](std::size_t i) { return std::stod(c.args[i]); };
     if (c.verb == "wait") {
         waitFrames_ = static_cast<int>(num(0)) - 1;
@@ -155,6 +174,16 @@ bool PlayScript::Issue(const ScriptCommand& c, const Reporter& report) {
     if (c.verb == "seconds") {
         waitUntilTime_ = engine::Time::timeAsDouble() + num(0);
         return false;
+    }
+    if (c.verb == "dev-scene") {
+        // Developer scenes only (their names start with "Dev"), added beside the running game.
+        if (c.args[0].rfind("Dev", 0) != 0 || !engine::SceneManager::IsRegistered(c.args[0])) {
+            report("no developer scene " + c.args[0]);
+            return true;
+        }
+        report("developer scene " + c.args[0]);
+        engine::SceneManager::LoadScene(c.args[0], engine::LoadSceneMode::Additive);
+        return true;
     }
     if (c.verb == "until-scene") {
         if (engine::SceneManager::GetActiveScene().name() == c.args[0]) return true;
@@ -193,14 +222,6 @@ bool PlayScript::Issue(const ScriptCommand& c, const Reporter& report) {
         engine::Input::PressKey(Keys().at(c.args[0]));
         report("key " + c.args[0]);
         return false;
-    }
-    if (c.verb == "stamina") {
-        // The player's record first: the stamina counter takes its value from there at the next main screen.
-        int points = std::stoi(c.args[0]);
-        tarnix::Player::instance().SetHp(points);
-        PhysicalContrl::physicalVaule = points;
-        report("stamina " + c.args[0]);
-        return true;
     }
     if (c.verb == "quit") {
         report("quit");

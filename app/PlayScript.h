@@ -8,7 +8,9 @@
 //   tap 540 960             touch down and up at a screen point
 //   drag 100 900 600 900 12 a drag over 12 frames
 //   key Escape              press and release a key (Escape, Space, A...)
+//   dev-scene DevVideoReceiver  add a developer scene (names starting with "Dev") beside the game
 //   quit                    end the run
+// Developer verbs registered with AddVerb run at once and report one line.
 #pragma once
 
 #include <functional>
@@ -37,6 +39,10 @@ class PlayScript {
     // time.
     bool waitingOnCondition() const { return !waitScene_.empty() || !waitWidget_.empty(); }
     bool quitRequested() const { return quit_; }
+
+    // A developer verb: run with its arguments, it returns the line to report. Registered before parsing.
+    using Verb = std::function<std::string(const std::vector<std::string>& args)>;
+    static void AddVerb(const std::string& name, std::size_t minArgs, std::size_t maxArgs, Verb run);
 
   private:
     bool Issue(const ScriptCommand& c, const Reporter& report);

@@ -1,5 +1,7 @@
 #include "Scenes.h"
 
+#include "devtools/GameVideoReceiver.h"
+#include "economy/EconomyComponentTypes.h"
 #include "engine/Application.h"
 #include "engine/Blueprints.h"
 #include "engine/Debug.h"
@@ -15,7 +17,9 @@ void RegisterScenes() {
     Zt::Framework::LinkComponentTypes();
     shooting::LinkComponentTypes();
     screens::LinkComponentTypes();
+    devtools::LinkComponentTypes();
     merge::LinkComponentTypes();
+    economy::LinkComponentTypes();
     // The built-in data holds the shipped blueprint and scene files. Blueprints are parsed at their first
     // load, so the start does not pay for every screen and field; a bad one is reported then (the content
     // test parses them all at build time).

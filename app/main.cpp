@@ -7,7 +7,9 @@
 #include <iostream>
 #include <sstream>
 
+#include "BattleTrial.h"
 #include "ClockOffset.h"
+#include "EconomyScript.h"
 #include "Frames.h"
 #include "HostOptions.h"
 #include "PlayScript.h"
@@ -15,11 +17,19 @@
 #include "ShootingField.h"
 #include "Transcript.h"
 #include "Wiring.h"
+#include "devtools/Tools.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
 
 int main(int argc, char** argv) {
+    // Developer tools run on their own, never inside a game start.
+    if (argc > 1 && std::string(argv[1]) == "tool") {
+        std::string unused;
+        if (auto defaults = host::ParseOptions({}, unused))
+            engine::Application::setStreamingAssetsPath(defaults->builtinDataDir);
+        return devtools::RunTool(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
+    }
     std::string error;
     auto options = host::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -27,7 +37,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->help) {
-        std::cout << host::UsageText();
+        std::cout << host::UsageText() << devtools::ToolsUsage();
         return 0;
     }
 
@@ -42,6 +52,7 @@ int main(int argc, char** argv) {
         text << in.rdbuf();
         scriptText = text.str();
     }
+    host::AddEconomyVerbs();
     auto script = host::PlayScript::Parse(scriptText, error);
     if (!script) {
         std::cerr << "skarnwell: " << (options->scriptPath.empty() ? "demo script" : options->scriptPath)
@@ -83,7 +94,12 @@ int main(int argc, char** argv) {
         }
         host::Wiring wiring = host::Wiring::Install(host::BuildServices(&transcript));
         host::RegisterScenes();
-        if (!options->field.empty()) {
+        if (options->battleStage > 0) {
+            engine::SceneManager::LoadScene("Splash");
+            if (!host::RunBattleTrial(options->battleStage,
+                                      [&](const std::string& what) { transcript.Line("battle", what); }))
+                status = 1;
+        } else if (!options->field.empty()) {
             if (host::RunShootingField(options->field, transcript) < 0) status = 1;
         } else {
             engine::SceneManager::LoadScene("Splash");

@@ -1,6 +1,43 @@
 #include "battle/BattleRoomManager.h"
 
-#include <cstdlib>
+#include <algorithm>
+
+#include "battle/DropGroupManager.h"
+#include "data/DataHooks.h"
+#include "data/DataService.h"
+#include "data/StageRows.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+#include "frame/core/HostFacade.h"
+
+std::vector<int> BattleRoomInfo::GetTargets(int wave) const {
+    auto it = mAllWaveEnemys.find(wave);
+    return it == mAllWaveEnemys.end() ? std::vector<int>{} : it->second;
+}
+
+void BattleRoomInfo::MatchPathForEnemy(const PathLists& allPaths) {
+    if (allPaths.empty()) return;
+    mAllWaveDoorTimes.clear();
+    for (const auto& [wave, ids] : mAllWaveEnemys) {
+        std::map<int, float> doors;
+        for (const auto& [type, paths] : allPaths)
+            for (const EnemyPathfinding* path : paths) {
+                if (!path || !path->roomDoor) continue;
+                float& longest = doors[path->roomDoor->GetInstanceID()];
+                longest = std::max(longest, path->GetMoveTime(wave));
+            }
+        mAllWaveDoorTimes[wave] = std::move(doors);
+    }
+}
+
+float BattleRoomInfo::GetDoorDuring(int wave, int doorId) const {
+    auto w = mAllWaveDoorTimes.find(wave);
+    if (w == mAllWaveDoorTimes.end()) return 0;
+    auto d = w->second.find(doorId);
+    return d == w->second.end() ? 0 : d->second;
+}
 
 #include "data/DataService.h"
 
@@ -9,69 +46,159 @@ BattleRoomManager& BattleRoomManager::Instance() {
     return mgr;
 }
 
-void BattleRoomManager::RandomRoomInfos(const tarnix::data::StageData& stage,
-                                        const std::map<int, tarnix::data::RoomData>& roomRecords) {
-    Reset();
-    mStageData = stage;
-    auto add = [&](int id) {
-        auto it = roomRecords.find(id);
-        if (it == roomRecords.end()) return;
-        BattleRoomInfo info;
-        info.roomData = it->second;
-        if (info.roomData.roomtype() == tarnix::data::CommonRoom)
-            for (const auto& [monster, wave] : stage.commonenemys()) info.waveEnemys[wave].push_back(monster);
-        rooms.push_back(std::move(info));
-    };
-    for (int id : stage.commonrooms()) add(id);
-    for (int id : stage.awardrooms()) add(id);
-    for (int id : stage.bossrooms()) add(id);
-    for (const auto& [box, count] : stage.awardboxes())
-        for (int i = 0; i < count; ++i) awardBoxes.push_back(box);
+std::shared_ptr<tarnix::DesignData> BattleRoomManager::Design() const {
+    if (mDesign) return mDesign;
+    if (design) return design();
+    auto& hooks = tarnix::DataHooks::Get();
+    if (hooks.designData) return hooks.designData();
+    auto* service = tarnix::DataService::instance();
+    return service ? service->designData() : nullptr;
 }
 
-void BattleRoomManager::RandomRoomInfos(int stageId) {
-    auto pre = tarnix::DataService::instance()->gamePredata();
-    auto stage = pre ? pre->stagedatas().find(stageId) : decltype(pre->stagedatas().end()){};
-    if (!pre || stage == pre->stagedatas().end()) {
-        Reset();
-        return;
+bool BattleRoomManager::RandomRoomInfos(int stageId) {
+    mRoomInfoList.clear();
+    mCurRoomIndex = 0;
+    mStageData = {};
+    mDesign.reset();
+    mDesign = Design();
+    if (!mDesign) {
+        engine::Debug::LogError("battleRoomManager RandomRoomInfos no design data");
+        return false;
     }
-    std::map<int, tarnix::data::RoomData> records(pre->roomdatas().begin(), pre->roomdatas().end());
-    RandomRoomInfos(stage->second, records);
+    tarnix::StagePlan plan;
+    try {
+        plan = tarnix::StageRows::RandomRoomInfos(*mDesign, stageId);
+    } catch (const engine::Exception& e) {
+        // The rows log what is missing; the run stays empty rather than going on without its records.
+        return false;
+    }
+    mStageData = mDesign->Stage(stageId);
+    mWaveEnemyCount = plan.waveEnemyCount;
+    for (auto& planned : plan.rooms) {
+        BattleRoomInfo info(std::move(planned.room));
+        for (auto& [wave, ids] : planned.waves) info.mAllWaveEnemys[wave].assign(ids.begin(), ids.end());
+        mRoomInfoList.push_back(std::move(info));
+    }
+    return true;
+}
+
+namespace {
+
+engine::GameObject* FindInScene(const engine::Scene& scene, const std::string& name) {
+    if (!scene.IsValid()) return nullptr;
+    for (engine::GameObject* root : scene.GetRootGameObjects()) {
+        if (root->name() == name) return root;
+        if (engine::Transform* t = root->transform().Find(name)) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+engine::Routine BattleRoomManager::LoadBattleRoom(bool isInit, std::function<void()> done) {
+    if (mCurRoomIndex < 0 || mCurRoomIndex >= static_cast<int>(mRoomInfoList.size())) co_return;
+    const std::string scene = mRoomInfoList[static_cast<std::size_t>(mCurRoomIndex)].roomData.resname();
+    operation = engine::SceneManager::LoadSceneAsync(scene, engine::LoadSceneMode::Additive);
+    if (isInit) {
+        operation->allowSceneActivation = false;
+        if (clearDrops)
+            clearDrops();
+        else
+            DropGroupManager::Instance().ClearCurData();
+        mBuildIndex = 0;
+    }
+    while (!operation->isDone()) {
+        if (isInit) {
+            if (onLoadProgress)
+                onLoadProgress(operation->progress());
+            else
+                ZtCore::HostFacade::Instance().SendNotification("loadpro", operation->progress());
+        }
+        co_yield nullptr;
+    }
+    roomInfo = nullptr;
+    engine::GameObject* field = FindInScene(engine::SceneManager::GetSceneByName(scene), "GoField");
+    if (field) roomInfo = field->GetComponent<BaseRoomInfo>();
+    if (roomInfo)
+        roomInfo->ClearBoxPathForStage();
+    else
+        // The run goes on without paths or doors: the waves come at once and the room can still be left.
+        engine::Debug::LogWarning("battleRoomManager LoadBattleRoom no room info in scene " + scene);
+    if (onFieldRoot) onFieldRoot(field);
+    if (done) done();
 }
 
 const BattleRoomInfo* BattleRoomManager::GetCurRoomData() const {
-    if (curRoom < 0 || curRoom >= static_cast<int>(rooms.size())) return nullptr;
-    return &rooms[static_cast<std::size_t>(curRoom)];
+    if (mCurRoomIndex < 0 || mCurRoomIndex >= static_cast<int>(mRoomInfoList.size())) return nullptr;
+    return &mRoomInfoList[static_cast<std::size_t>(mCurRoomIndex)];
+}
+
+BattleRoomInfo* BattleRoomManager::GetCurRoomData() {
+    return const_cast<BattleRoomInfo*>(std::as_const(*this).GetCurRoomData());
+}
+
+engine::Scene BattleRoomManager::GetBattleRoomScene() const {
+    const BattleRoomInfo* room = GetCurRoomData();
+    return room ? engine::SceneManager::GetSceneByName(room->roomData.resname()) : engine::Scene{};
 }
 
 int BattleRoomManager::GetMaxRound() const {
     const BattleRoomInfo* room = GetCurRoomData();
-    return room && !room->waveEnemys.empty() ? room->waveEnemys.rbegin()->first : 0;
+    return room ? room->GetMaxRound() : 0;
 }
 
-int BattleRoomManager::GetMonsterHp(tarnix::data::MonsterType /*type*/, int id) const {
-    auto it = monsterHp.find(id);
-    return it == monsterHp.end() ? 0 : it->second;
+std::vector<int> BattleRoomManager::GetTargets(int roomIndex, int wave) const {
+    if (roomIndex < 0 || roomIndex >= static_cast<int>(mRoomInfoList.size())) return {};
+    return mRoomInfoList[static_cast<std::size_t>(roomIndex)].GetTargets(wave);
+}
+
+float BattleRoomManager::GetDoorDuring(int wave, int doorId) const {
+    const BattleRoomInfo* room = GetCurRoomData();
+    return room ? room->GetDoorDuring(wave, doorId) : 0;
+}
+
+void BattleRoomManager::MatchPathForEnemy() {
+    BattleRoomInfo* room = GetCurRoomData();
+    if (room && roomInfo) room->MatchPathForEnemy(roomInfo->allPaths);
+}
+
+int BattleRoomManager::GetMonsterHp(tarnix::data::MonsterType type, int id) const {
+    if (!mDesign) return 0;
+    return tarnix::StageRows::GetMonsterHp(*mDesign, stage(), type, id);
+}
+
+int BattleRoomManager::GetDropIdByType(tarnix::data::MonsterType type) const {
+    return mStageData.row ? tarnix::StageRows::GetDropIdByType(mStageData, type) : 0;
+}
+
+std::vector<int> BattleRoomManager::GetAllAwardBoxes() const {
+    if (!mStageData.row) return {};
+    auto boxes = tarnix::StageRows::GetAllAwardBoxes(mStageData);
+    return {boxes.begin(), boxes.end()};
+}
+
+std::vector<int> BattleRoomManager::GetBossSoldierList() const {
+    if (!mStageData.row) return {};
+    auto ids = tarnix::StageRows::GetBossSoldierList(mStageData);
+    return {ids.begin(), ids.end()};
+}
+
+const tarnix::data::RoomBuildData* BattleRoomManager::GetRoomBuild(int roomId) {
+    if (!mDesign || !mStageData.row) return nullptr;
+    return tarnix::StageRows::GetRoomBuild(*mDesign, mStageData, mBuildIndex, roomId);
 }
 
 engine::Vector3 BattleRoomManager::GetVecterFromStr(const std::string& text) {
-    float v[3];
-    std::size_t start = 0;
-    for (int i = 0; i < 3; ++i) {
-        std::size_t at = text.find('&', start);
-        if ((i < 2) == (at == std::string::npos)) return {};
-        std::string part = text.substr(start, at == std::string::npos ? std::string::npos : at - start);
-        char* end = nullptr;
-        v[i] = std::strtof(part.c_str(), &end);
-        if (part.empty() || *end) return {};
-        start = at + 1;
-    }
-    return {v[0], v[1], v[2]};
+    return tarnix::StageRows::GetVecterFromStr(text);
 }
 
 void BattleRoomManager::Reset() {
-    rooms.clear();
-    curRoom = 0;
-    awardBoxes.clear();
+    mRoomInfoList.clear();
+    mCurRoomIndex = 0;
+    mBuildIndex = 0;
+    mWaveEnemyCount = 0;
+    mStageData = {};
+    mDesign.reset();
+    roomInfo = nullptr;
+    operation.reset();
 }

@@ -91,6 +91,8 @@ Outcome Purchase::Check(const Cost& cost, const Grant& grant) {
         if (!p.IsWeaponOwn(id)) anyNew = true;
     }
     if (grant.equip >= 0 && !Design(grant.equip)) return Outcome::NoSuchWeapon;
+    for (int32_t id : grant.inStock)
+        if (!Design(id)) return Outcome::NoSuchWeapon;
     if (!cost.free() && !anyNew) return Outcome::AlreadyOwned;
     if (p.dollars() < cost.dollars || p.diamonds() < cost.diamonds || p.rewardAdViews() < cost.adViews ||
         p.Keys() < cost.keys || p.coins() < cost.coins)
@@ -118,6 +120,8 @@ Outcome Purchase::Buy(const Cost& cost, const Grant& grant, const std::string& r
     }
     auto& fragments = *info.mutable_weaponfragments();
     for (auto [id, n] : grant.fragments) fragments[id] += n;
+    for (int32_t id : grant.inStock)
+        if (Design(id) && p.IsWeaponInactive(id)) (*info.mutable_weapons())[id] = pd::InStock;
     for (auto [order, row] : grant.properties) SetProperty(order, row);
     if (grant.equip >= 0) Cfg().weaponInUse = grant.equip;
 

@@ -109,7 +109,8 @@ namespace {
 int32_t Missing(const pd::Weapon& w) {
     return w.rewardfragmentcount() - P().GetFragmentCounts(w.id());
 }
-// The lucky-draw list: common weapons still locked, short of fragments, and not ad-price weapons.
+}  // namespace
+
 std::vector<const pd::Weapon*> LuckyDrawList() {
     std::vector<const pd::Weapon*> out;
     std::vector<int32_t> ids;
@@ -122,8 +123,12 @@ std::vector<const pd::Weapon*> LuckyDrawList() {
             continue;
         out.push_back(&w);
     }
+    std::stable_sort(out.begin(), out.end(),
+                     [](const pd::Weapon* a, const pd::Weapon* b) { return a->ordernum() < b->ordernum(); });
     return out;
 }
+
+namespace {
 int32_t Pick(const std::vector<const pd::Weapon*>& from, const std::function<int(int)>& draw) {
     if (from.empty()) return -1;
     int i = draw(static_cast<int>(from.size()));

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/services/PlatformServices.h"
 #include "frame/Game.h"
+#include "frame/util/TextParts.h"
 
 namespace tarnix {
 
@@ -103,22 +104,8 @@ void NativeInterface::Invoke(const std::string& funcName, const std::vector<std:
     engine::PlatformServices::native().CallStatic(PLAYER_CLASS, funcName, args);
 }
 
-namespace {
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t at = text.find(sep, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return out;
-}
-}  // namespace
-
 void NativeInterface::OnNativeCall(const std::string& strArgs) {
-    std::vector<std::string> f = Split(strArgs, '|');
+    std::vector<std::string> f = Zt::Util::Split(strArgs, '|');
     if (f[0] != "IAPManager") return;
     // The format leaves short messages open: they are logged and dropped, never half-applied.
     if (f.size() < 2) {

@@ -9,14 +9,14 @@
 #include "data/Player.h"
 #include "engine/Debug.h"
 
-namespace {
-
-tarnix::data::GamePredata* predata() {
-    if (PlayerInfo::designData) return PlayerInfo::designData();
+tarnix::data::GamePredata* PlayerInfo::DesignData() {
+    if (designData) return designData();
     static std::shared_ptr<tarnix::data::GamePredata> held;
     held = tarnix::DataService::instance()->gamePredata();
     return held.get();
 }
+
+namespace {
 
 std::shared_ptr<Zt::Protobuf::ProItemEffect> firstEffect(Enum_EffectType type) {
     if (PlayerInfo::firstItemEffect) return PlayerInfo::firstItemEffect(type);
@@ -37,7 +37,7 @@ std::shared_ptr<PlayerInfo> PlayerInfo::CreateSimulate(int arm_id, int bow_id, i
                                                        GameType /*paramsGameType*/,
                                                        const Zt::Protobuf::ProChallengeData& challenge,
                                                        GameType gameType) {
-    tarnix::data::GamePredata* data = predata();
+    tarnix::data::GamePredata* data = PlayerInfo::DesignData();
     bool unlimited = false;
     if (data) {
         auto stage = data->stagedatas().find(choosenFieldID);
@@ -88,7 +88,7 @@ std::shared_ptr<PlayerInfo> PlayerInfo::CreateSimulate(int arm_id, int bow_id, i
 }
 
 int PlayerInfo::GetWeaponClip(int weaponID) {
-    tarnix::data::GamePredata* data = predata();
+    tarnix::data::GamePredata* data = PlayerInfo::DesignData();
     if (data) {
         auto it = data->weapons().find(weaponID);
         if (it != data->weapons().end()) return it->second.clip();

@@ -40,13 +40,6 @@ std::optional<tarnix::data::Weapon>& weaponCache() {
     return cache;
 }
 
-tarnix::data::GamePredata* predata() {
-    if (PlayerInfo::designData) return PlayerInfo::designData();
-    static std::shared_ptr<tarnix::data::GamePredata> held;
-    held = tarnix::DataService::instance()->gamePredata();
-    return held.get();
-}
-
 bool IsMachinegun(WeaponType t) {
     return t == tarnix::data::Machinegun;
 }
@@ -138,7 +131,7 @@ const tarnix::data::Weapon& Shooter::curWeapon() {
         int id = PlayerInfo::weaponInUse ? PlayerInfo::weaponInUse()
                                          : tarnix::Player::instance().GetWeaponInUseKP();
         w.set_id(id);
-        if (auto* d = predata()) {
+        if (auto* d = PlayerInfo::DesignData()) {
             auto it = d->weapons().find(id);
             if (it != d->weapons().end()) w = it->second;
         }
@@ -347,7 +340,7 @@ void Shooter::BowLoaded(engine::GameObject* obj) {
     mDefaultDrawSpeed = 1;
     mDefaultDrawTime = 1.2f;
     if (aimCtrl) {
-        const auto* d = predata();
+        const auto* d = PlayerInfo::DesignData();
         float hmin = d ? d->camerahorizontalfreerange().min() : 0,
               hmax = d ? d->camerahorizontalfreerange().max() : 0;
         float vmin = d ? d->cameraverticalfreerange().min() : 0,
@@ -444,7 +437,7 @@ void Shooter::PlayDrawBowAnim(Vector3 position) {
     if (!DragProcessor::IsActivated) return;
 
     if (auto* mgr = targetMgr()) mgr->roundCollision(Round(), true);
-    const auto* d = predata();
+    const auto* d = PlayerInfo::DesignData();
     t_DrawBowZoomIn = d ? d->shootingfocusduration() : 0;
     bool armAiming = armCtrl && armCtrl->IsAiming();
     float zoomDuration = IsShotgun(type) && armAiming ? 0.01f : t_DrawBowZoomIn;
@@ -480,7 +473,7 @@ void Shooter::ZoomInCamera(float duration) {
 }
 
 engine::Routine Shooter::ZoomRoutine(float duration) {
-    const auto* d = predata();
+    const auto* d = PlayerInfo::DesignData();
     float delay = d ? d->shootingfocusdelay() : 0;
     float endFov = d ? d->eyecamreadyfov() : original_Fov;
     float endZ = d ? d->eyecamreadyposz() : original_Pos.z;

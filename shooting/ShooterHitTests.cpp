@@ -18,13 +18,6 @@ using engine::Vector3;
 
 namespace {
 
-tarnix::data::GamePredata* predata() {
-    if (PlayerInfo::designData) return PlayerInfo::designData();
-    static std::shared_ptr<tarnix::data::GamePredata> held;
-    held = tarnix::DataService::instance()->gamePredata();
-    return held.get();
-}
-
 void SortByDistance(std::span<RaycastHit> hits, Vector3 from) {
     std::stable_sort(hits.begin(), hits.end(), [from](const RaycastHit& a, const RaycastHit& b) {
         return (a.point - from).sqrMagnitude() < (b.point - from).sqrMagnitude();
@@ -68,7 +61,7 @@ bool Shooter::CheckValidCollision(ShootData& shot, Vector3 currPos, Vector3 prev
     std::span<RaycastHit> buffer(hitBuffer);
     int count = 0;
     if (shot.weaponType == tarnix::data::Shotgun) {
-        const auto* d = predata();
+        const auto* d = PlayerInfo::DesignData();
         float ratio =
             shotgunRangeRatio ? shotgunRangeRatio() : tarnix::Player::instance().shotgunRangeRatio();
         float radius = (d ? d->shotgunrange() : 0.0f) * ratio * (currPos - shot.firePos).magnitude();

@@ -9,27 +9,12 @@
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "frame/Game.h"
+#include "frame/util/TextParts.h"
 #include "targets/FieldManager.h"
 
 namespace {
 
 TargetManager* g_targetManager = nullptr;
-
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t at = text.find(sep, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return out;
-        start = at + 1;
-    }
-}
-
-bool ParseInt(const std::string& s, int& out) {
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return !s.empty() && ec == std::errc() && end == s.data() + s.size();
-}
 
 bool EmptyText(const Zt::Protobuf::NullableString& s) {
     return !s || s->empty() || *s == "none";
@@ -143,11 +128,11 @@ std::shared_ptr<TargetObject> TargetManager::LoadTree(TargetObject* father, cons
     if (target->isRealTarget && (Min_Target_Z == 0 || Min_Target_Z > z)) Min_Target_Z = z;
 
     if (EmptyText(cfg.Child)) return target;
-    auto ids = Split(*cfg.Child, '#');
+    auto ids = Zt::Util::Split(*cfg.Child, '#');
     for (std::size_t i = 0; i < ids.size(); ++i) {
         engine::Transform* p = parentTransNode(cfg, *target, static_cast<int>(i));
         int id = 0;
-        if (!ParseInt(ids[i], id)) continue;
+        if (!Zt::Util::ParseWholeInt(ids[i], id)) continue;
         const Record* child = sources.record ? sources.record(id) : nullptr;
         if (!child) {
             engine::Debug::LogError("Unknow Target ID: " + ids[i]);
@@ -160,7 +145,7 @@ std::shared_ptr<TargetObject> TargetManager::LoadTree(TargetObject* father, cons
 
 engine::Transform* TargetManager::parentTransNode(const Record& cfg, TargetObject& target, int i) const {
     if (!EmptyText(cfg.cNode)) {
-        auto nodes = Split(*cfg.cNode, '#');
+        auto nodes = Zt::Util::Split(*cfg.cNode, '#');
         if (i < static_cast<int>(nodes.size())) return target.FindNode(nodes[static_cast<std::size_t>(i)]);
     }
     return sources.targetRoot ? sources.targetRoot() : nullptr;
@@ -181,9 +166,9 @@ void TargetManager::LoadMarkTargets(const std::string& markable) {
     if (markable.empty()) return;
     std::string head = markable.substr(0, markable.find('@'));
     int count = 0;
-    for (const auto& part : Split(head, ',')) {
+    for (const auto& part : Zt::Util::Split(head, ',')) {
         int v = 0;
-        if (ParseInt(part, v)) count = std::max(count, v);
+        if (Zt::Util::ParseWholeInt(part, v)) count = std::max(count, v);
     }
     for (int d = 30; d <= count; d += 20)
         for (int id : {d, -d})
@@ -195,7 +180,7 @@ std::vector<Zt::Protobuf::ProTargetGroupCfg> TargetManager::GetTargetIDs(const s
                                                                          const std::vector<float>& randoms,
                                                                          int index) {
     if (strGroupId.empty()) return {};
-    auto parts = Split(strGroupId, ',');
+    auto parts = Zt::Util::Split(strGroupId, ',');
     std::string pick = parts.front();
     if (parts.size() > 1) {
         float r = randoms.empty() ? 0.0f : randoms[static_cast<std::size_t>(index) % randoms.size()];
@@ -204,7 +189,7 @@ std::vector<Zt::Protobuf::ProTargetGroupCfg> TargetManager::GetTargetIDs(const s
         pick = parts[at];
     }
     int group = 0;
-    if (!ParseInt(pick, group)) return {};
+    if (!Zt::Util::ParseWholeInt(pick, group)) return {};
     return sources.groupRows ? sources.groupRows(group) : std::vector<Zt::Protobuf::ProTargetGroupCfg>{};
 }
 

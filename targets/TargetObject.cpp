@@ -12,6 +12,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationState.h"
 #include "frame/Game.h"
+#include "frame/util/TextParts.h"
 #include "targets/AnimationPlayer.h"
 #include "targets/TargetClips.h"
 #include "targets/TargetManager.h"
@@ -20,22 +21,6 @@ namespace {
 
 bool EmptyName(const std::string& s) {
     return s.empty() || s == "none";
-}
-
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t at = text.find(sep, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return out;
-        start = at + 1;
-    }
-}
-
-bool ParseInt(const std::string& s, int& out) {
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size() && !s.empty();
 }
 
 std::string Lower(std::string s) {
@@ -56,7 +41,7 @@ TargetObject::TargetObject(engine::GameObject* obj, int attrib) : gameObject(obj
 void TargetObject::RecordNumberedColliders() {
     for (engine::Collider* c : gameObject->GetComponentsInChildren<engine::Collider>(true)) {
         int n = 0;
-        if (ParseInt(c->gameObject().name(), n)) RecordScoreCollider(c, n - 1);
+        if (Zt::Util::ParseWholeInt(c->gameObject().name(), n)) RecordScoreCollider(c, n - 1);
     }
 }
 
@@ -64,7 +49,7 @@ std::shared_ptr<TargetObject> TargetObject::GetTarget(TargetObject* father, int 
                                                       engine::Transform* parent, const std::string& markable,
                                                       TargetManager* mgr) {
     std::string resource = cfg.ResourceName.value_or("");
-    auto parts = Split(resource, '#');
+    auto parts = Zt::Util::Split(resource, '#');
     if (resource.find('#') != std::string::npos && resource.find('#') > 0 && parts.size() == 3)
         resource = parts[0];
     auto* bp = engine::Resources::Load<engine::Blueprint>("Blueprints/Targets/" + resource);
@@ -110,7 +95,7 @@ std::shared_ptr<TargetObject> TargetObject::GetTarget(TargetObject* father, int 
 
     t.setLocalPosition({cfg.PosX, cfg.PosY, cfg.PosZ});
     if (target->isDistanceMark) {
-        auto mark = Split(markable, '@');
+        auto mark = Zt::Util::Split(markable, '@');
         if (mark.size() >= 2) {
             float x = std::strtof(mark[1].c_str(), nullptr);
             float y = mark.size() >= 3 ? std::strtof(mark[2].c_str(), nullptr) : 0.0f;

@@ -6,6 +6,7 @@
 #include "frame/scene/SceneHooks.h"
 #include "frame/util/Errors.h"
 #include "frame/util/NumberCulture.h"
+#include "frame/util/TextParts.h"
 
 namespace {
 
@@ -13,22 +14,8 @@ bool NameIs(const engine::Transform& t, std::string_view name) {
     return t.gameObject().name() == name;
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
-
 std::optional<std::string> PartOfTwo(std::string_view text, char separator, std::size_t index) {
-    auto parts = Split(text, separator);
+    auto parts = Zt::Util::SplitView(text, separator);
     if (parts.size() != 2) return std::nullopt;
     return std::string(parts[index]);
 }
@@ -163,7 +150,7 @@ bool HostUtils::isNullOrEmprty(std::string_view text) {
 }
 
 engine::Vector3 HostUtils::toVec3(std::string_view text) {
-    auto parts = Split(text, ',');
+    auto parts = Zt::Util::SplitView(text, ',');
     float v[3] = {0, 0, 0};
     for (std::size_t i = 0; i < 3 && i < parts.size(); ++i) v[i] = ParseOrZero(parts[i]);
     return {v[0], v[1], v[2]};

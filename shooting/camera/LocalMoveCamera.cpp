@@ -31,13 +31,6 @@ using Method = LocalMoveCamera::TrackMethod;
 
 namespace {
 
-tarnix::data::GamePredata* predata() {
-    if (PlayerInfo::designData) return PlayerInfo::designData();
-    static std::shared_ptr<tarnix::data::GamePredata> held;
-    held = tarnix::DataService::instance()->gamePredata();
-    return held.get();
-}
-
 float Now() {
     return engine::Time::time();
 }
@@ -487,7 +480,7 @@ engine::GameObject* LocalMoveCamera::BoundFieldRoot() {
 }
 
 void LocalMoveCamera::LoadEnvCollisionFXFromPool() {
-    const auto* d = predata();
+    const auto* d = PlayerInfo::DesignData();
     if (!d) return;
     int field = chosenFieldId ? chosenFieldId() : BoundFieldId();
     auto stage = d->stagedatas().find(field);

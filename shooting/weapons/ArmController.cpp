@@ -27,13 +27,6 @@ using engine::Vector3;
 
 namespace {
 
-tarnix::data::GamePredata* predata() {
-    if (PlayerInfo::designData) return PlayerInfo::designData();
-    static std::shared_ptr<tarnix::data::GamePredata> held;
-    held = tarnix::DataService::instance()->gamePredata();
-    return held.get();
-}
-
 bool Pressed() {
     return ArmController::isPress ? ArmController::isPress() : Zt::Util::InputHelper::IsPress();
 }
@@ -49,7 +42,7 @@ void ArmController::Awake() {
     currCritRate = 0;
     accuracyRate = 0;
     hasScope = _hasScope;
-    if (auto* d = predata()) {
+    if (auto* d = PlayerInfo::DesignData()) {
         // The rig's tuning is the design data's: the eye camera, the scope and the aim follow it.
         d->set_eyecamreadyfov(eyeCamFOV);
         d->set_eyecamreadyposz(eyeCamPosZ);
@@ -73,7 +66,7 @@ void ArmController::InitTime() {
 }
 
 void ArmController::InitWeaponInfo(int weaponID, const std::shared_ptr<PlayerInfo>& player) {
-    const auto* d = predata();
+    const auto* d = PlayerInfo::DesignData();
     if (!d) return;
     auto it = d->weapons().find(weaponID);
     if (it == d->weapons().end()) return;
@@ -112,7 +105,7 @@ void ArmController::LoadMuzzleEffect(int weaponId) {
 }
 
 std::string ArmController::GetWeaponSrc(int weaponId) {
-    const auto* d = predata();
+    const auto* d = PlayerInfo::DesignData();
     if (d) {
         auto it = d->weapons().find(weaponId);
         if (it != d->weapons().end()) return "Blueprints/" + it->second.srcname();

@@ -17,13 +17,6 @@ using engine::Vector3;
 
 namespace {
 
-tarnix::data::GamePredata* predata() {
-    if (PlayerInfo::designData) return PlayerInfo::designData();
-    static std::shared_ptr<tarnix::data::GamePredata> held;
-    held = tarnix::DataService::instance()->gamePredata();
-    return held.get();
-}
-
 std::string Format2(int a, int b) {
     return std::to_string(a) + "/" + std::to_string(b);
 }
@@ -58,7 +51,7 @@ void CrosshairObject::PlayAnim(Bow_Anim status) {
             return;
     }
     if (status != Bow_Anim::hit)
-        if (const auto* d = predata()) speed = d->shootingpreparationspeed();
+        if (const auto* d = PlayerInfo::DesignData()) speed = d->shootingpreparationspeed();
     if (!m_anim || !m_anim->GetState(name)) return;
     m_anim->GetState(name)->setSpeed(speed);
     m_anim->Play(name);
@@ -197,7 +190,7 @@ void CrosshairsMonitor::OnDestroy() {
 
 float InfraredRayContrl::GetCurrIROffset(const std::string& name, int weaponId) {
     if (name.empty()) return 0;
-    const auto* d = predata();
+    const auto* d = PlayerInfo::DesignData();
     if (!d) return 0;
     auto it = d->weaponsparameters().find(weaponId);
     if (it == d->weaponsparameters().end()) return 0;

@@ -43,6 +43,16 @@ inline std::shared_ptr<tarnix::DesignData> EconomyDesign() {
     for (int id : {14, 17, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 36, 37, 38, 39})
         add(id, Riflt, 50, Dollar, 40);
     (*root.mutable_stagedatas())[20].set_rewardresiduehp(2.5f);
+    // Levels by fitted weapon: 1 rifle (600 star coins), 2 shotgun, 3 sniper.
+    auto addLevel = [&](int id, WeaponType fitted, int stars) {
+        Level& l = (*root.mutable_levels())[id];
+        l.set_id(id);
+        l.set_fittedweapon(fitted);
+        l.set_coinsstar1(stars), l.set_coinsstar2(stars), l.set_coinsstar3(stars);
+    };
+    addLevel(1, Riflt, 200);
+    addLevel(2, Shotgun, 100);
+    addLevel(3, Sniper, 100);
     auto prop = [&](int id, int level, int cost, int next) {
         WeaponProperties& p = (*root.mutable_weaponpropertiesdatas())[id];
         p.set_id(id);
@@ -88,7 +98,8 @@ class ScriptedProvider : public tarnix::AdProvider {
         if (outcome == ShowsLong) showing = true;
     }
     void CancelRewardedAdLoadAndPlay() override { ++cancels; }
-    bool HasLoadedFakeRwdAd() const override { return false; }
+    bool fakeLoaded = false;
+    bool HasLoadedFakeRwdAd() const override { return fakeLoaded; }
     void LoadFakeRwdAd() override {}
     void LoadAndShowFakeRwdAd(FakeRewardCallback cb, float timeout) override {
         ++fakeRequests;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "EconomyScript.h"
 #include "PlayScript.h"
-#include "data/Player.h"
-#include "economy/PhysicalContrl.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -28,9 +30,6 @@ TEST(PlayScripts, RejectBadLinesNamingThem) {
         {"jump 3", "line 1: unknown command 'jump'"},
         {"key Hyper", "line 1: unknown key 'Hyper'"},
         {"until-scene Game soon", "line 1: 'soon' is not a number"},
-        {"stamina -1", "line 1: stamina '-1' is not a whole number of points"},
-        {"stamina 2.5", "line 1: stamina '2.5' is not a whole number of points"},
-        {"stamina 99999999999", "line 1: stamina '99999999999' is not a whole number of points"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -69,21 +68,6 @@ TEST(PlayScripts, WaitsThenPressesThroughTheUi) {
     EXPECT_EQ(frames, 9);  // 3 waiting, the press's own frame, 5 more
 }
 
-TEST(PlayScripts, StaminaGoesToThePlayersRecordAndTheCounter) {
-    std::string error;
-    auto script = PlayScript::Parse("stamina 0\nquit", error);
-    ASSERT_TRUE(script) << error;
-    tarnix::Player::instance().SetHp(5);
-    PhysicalContrl::physicalVaule = 5;
-    std::vector<std::string> said;
-    for (int frames = 0; !script->finished() && frames < 5; ++frames)
-        script->Tick([&](const std::string& s) { said.push_back(s); });
-    EXPECT_EQ(tarnix::Player::instance().hp(), 0);
-    EXPECT_EQ(PhysicalContrl::physicalVaule, 0);
-    EXPECT_EQ(said, (std::vector<std::string>{"stamina 0", "quit"}));
-    engine::Application::Reset();
-}
-
 TEST(PlayScripts, UntilInteractableWaitsForTheWidget) {
     auto* canvasObject = engine::GameObject::Create<engine::RectTransform>("Canvas");
     canvasObject->AddComponent<engine::Canvas>();
@@ -107,4 +91,21 @@ TEST(PlayScripts, UntilInteractableWaitsForTheWidget) {
         engine::Application::Step(1.0f / 60);
     }
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(PlayScripts, EveryContentScriptParsesWithTheDeveloperVerbs) {
+    host::AddEconomyVerbs();
+    std::string error;
+    EXPECT_FALSE(PlayScript::Parse("balances now", error));
+    EXPECT_EQ(error, "line 1: 'balances' takes 0 to 0 arguments");
+    namespace fs = std::filesystem;
+    int scripts = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(SKARNWELL_CONTENT_DIR) / "scripts")) {
+        std::ifstream in(entry.path());
+        std::ostringstream text;
+        text << in.rdbuf();
+        EXPECT_TRUE(PlayScript::Parse(text.str(), error)) << entry.path() << ": " << error;
+        ++scripts;
+    }
+    EXPECT_GE(scripts, 2);
 }

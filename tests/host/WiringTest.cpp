@@ -7,10 +7,13 @@
 #include "Scenes.h"
 #include "Transcript.h"
 #include "Wiring.h"
+#include "economy/AdGates.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "frame/core/HostFacade.h"
+#include "services/IAPManager.h"
 #include "support/StepUntil.h"
 
 namespace {
@@ -46,7 +49,14 @@ TEST(ThreadsWiring, WireUnwireAndWireAgainThenTheRoadRuns) {
         EXPECT_TRUE(first.unfilled().empty()) << first.unfilled().front();
         EXPECT_TRUE(InstalledUnfilled().empty());
         EXPECT_TRUE(FrameHooks::Get().persistRoot);
+        // The store's receiver and the ad controller on its own object.
+        EXPECT_TRUE(tarnix::IAPManager::OnSkusQueryRespond);
+        engine::GameObject* holder = engine::GameObject::Find("AdController");
+        ASSERT_TRUE(holder);
+        EXPECT_TRUE(holder->GetComponent<AdController>());
     }
+    EXPECT_FALSE(tarnix::IAPManager::OnSkusQueryRespond);
+    EXPECT_FALSE(engine::GameObject::Find("AdController"));
     // Every hook back to empty, the optional ones too.
     EXPECT_EQ(InstalledUnfilled(), everyNeededHook);
     EXPECT_FALSE(FrameHooks::Get().tablesLoaded);
@@ -107,7 +117,14 @@ TEST(Wiring, AMovedHandleTakesTheServicesBackOnce) {
         // A moved-from handle holds nothing.
         EXPECT_FALSE(outer.installed());  // NOLINT(bugprone-use-after-move)
         EXPECT_TRUE(FrameHooks::Get().persistRoot);
+        // The store's receiver and the ad controller on its own object.
+        EXPECT_TRUE(tarnix::IAPManager::OnSkusQueryRespond);
+        engine::GameObject* holder = engine::GameObject::Find("AdController");
+        ASSERT_TRUE(holder);
+        EXPECT_TRUE(holder->GetComponent<AdController>());
     }
+    EXPECT_FALSE(tarnix::IAPManager::OnSkusQueryRespond);
+    EXPECT_FALSE(engine::GameObject::Find("AdController"));
     EXPECT_FALSE(FrameHooks::Get().persistRoot);
     outer.Uninstall();  // NOLINT(bugprone-use-after-move): nothing left to take back
     EXPECT_FALSE(FrameHooks::Get().persistRoot);

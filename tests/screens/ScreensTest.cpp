@@ -175,9 +175,10 @@ TEST_F(Screens, ASecondBattleStartWhileLoadingDoesNothingAtAll) {
     engine::GameObject::Create("ui")->AddComponent<UIManager>();
     engine::Application::Step(0.02f);
     engine::Messenger::Broadcast("ENTER_BATTLE_SCENE");
-    BattleRoomManager::Instance().curRoom = 2;  // the run under way has moved on
+    BattleRoomManager::Instance().ChangeRoom();  // the run under way has moved on
+    BattleRoomManager::Instance().ChangeRoom();
     engine::Messenger::Broadcast("ENTER_BATTLE_SCENE");
-    EXPECT_EQ(BattleRoomManager::Instance().curRoom, 2) << "the running load keeps its rooms";
+    EXPECT_EQ(BattleRoomManager::Instance().curRoomIndex(), 2) << "the running load keeps its rooms";
     EXPECT_EQ(enters(), 1) << "and its report";
     engine::Application::StepFrames(5, 0.02f);
     ASSERT_EQ(loads.size(), 1u);
@@ -186,7 +187,7 @@ TEST_F(Screens, ASecondBattleStartWhileLoadingDoesNothingAtAll) {
     engine::Application::StepFrames(100, 0.02f);
     EXPECT_FALSE(PrventMultipleCall::running());
     engine::Messenger::Broadcast("ENTER_BATTLE_SCENE");
-    EXPECT_EQ(BattleRoomManager::Instance().curRoom, 0);
+    EXPECT_EQ(BattleRoomManager::Instance().curRoomIndex(), 0);
     EXPECT_EQ(enters(), 2);
 }
 

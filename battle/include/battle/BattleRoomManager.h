@@ -1,52 +1,98 @@
-// The rooms of one battle: the stage being played, its room sequence, the current room and its waves.
+// The run of a battle stage: its room sequence, the current room and its waves, the additive load of each
+// room's scene, and what the rest of the battle asks of the run (hit points, drop groups, boxes, builds).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "GamePredata.pb.h"
+#include "battle/BaseRoomInfo.h"
+#include "data/DesignData.h"
 #include "engine/AsyncOperation.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
 
-// One room of the sequence: its record and the monsters of each wave.
+// One room of the run: its record, its waves and, once its scene is loaded, each wave's door times.
 class BattleRoomInfo {
   public:
+    BattleRoomInfo() = default;
+    explicit BattleRoomInfo(tarnix::data::RoomData room) : roomData(std::move(room)) {}
+
     tarnix::data::RoomData roomData;
-    std::map<int, std::vector<int>> waveEnemys;
-    const std::map<int, std::vector<int>>& GetAllWaveEnemys() const { return waveEnemys; }
+    std::map<int, std::vector<int>> mAllWaveEnemys;
+    // Wave -> door (by its instance id) -> the longest walk through it.
+    std::map<int, std::map<int, float>> mAllWaveDoorTimes;
+
+    const std::map<int, std::vector<int>>& GetAllWaveEnemys() const { return mAllWaveEnemys; }
+    std::vector<int> GetTargets(int wave) const;
+    int GetMaxRound() const { return mAllWaveEnemys.empty() ? 0 : mAllWaveEnemys.rbegin()->first; }
+    void MatchPathForEnemy(const PathLists& allPaths);
+    float GetDoorDuring(int wave, int doorId) const;
 };
 
 class BattleRoomManager {
   public:
     static BattleRoomManager& Instance();
 
-    tarnix::data::StageData mStageData;
-    std::vector<BattleRoomInfo> rooms;
-    int curRoom = 0;
-    std::vector<int> awardBoxes;
-    // The stage's life of each monster record id.
-    std::map<int, int> monsterHp;
-    // The current room's scene load, held at 0.9 until the loading screen lets it through; null until a
-    // room is loaded.
+    // Where the run reads the design data; DataHooks' without it.
+    std::function<std::shared_ptr<tarnix::DesignData>()> design;
+    // Progress of the first room's load ("loadpro"); the facade's notification without it.
+    std::function<void(float)> onLoadProgress;
+    // The field root of the loaded room (or null); the static objects hear it.
+    std::function<void(engine::GameObject*)> onFieldRoot;
+    // Forgets the drop state of the run; the drop groups' without it.
+    std::function<void()> clearDrops;
+
+    // Builds a new run's rooms and makes room 0 current. False (logged) for a stage or room missing from the
+    // design data: the run then has no rooms.
+    bool RandomRoomInfos(int stageId);
+    // Loads the current room's scene on top of the open ones; the first room of a run waits for the loading
+    // screen to allow its activation (operation->allowSceneActivation).
+    engine::Routine LoadBattleRoom(bool isInit, std::function<void()> done);
+    void ChangeRoom() { ++mCurRoomIndex; }
+    bool isFinishAllRoom() const { return mCurRoomIndex + 1 == static_cast<int>(mRoomInfoList.size()); }
+
+    const BattleRoomInfo* GetCurRoomData() const;
+    BattleRoomInfo* GetCurRoomData();
+    const std::vector<BattleRoomInfo>& roomList() const { return mRoomInfoList; }
+    int curRoomIndex() const { return mCurRoomIndex; }
+    engine::Scene GetBattleRoomScene() const;
+    int GetMaxRound() const;
+    std::vector<int> GetTargets(int roomIndex, int wave) const;
+    std::vector<int> GetCurTargets(int wave) const { return GetTargets(mCurRoomIndex, wave); }
+    // 0 for a room without a door on that wave's paths: nothing to wait for.
+    float GetDoorDuring(int wave, int doorId) const;
+    void MatchPathForEnemy();
+
+    int GetMonsterHp(tarnix::data::MonsterType type, int id) const;
+    int GetDropIdByType(tarnix::data::MonsterType type) const;
+    std::vector<int> GetAllAwardBoxes() const;
+    std::vector<int> GetBossSoldierList() const;
+    const tarnix::data::RoomBuildData* GetRoomBuild(int roomId);
+    static engine::Vector3 GetVecterFromStr(const std::string& text);
+
+    const tarnix::StageView* stage() const { return mStageData.row ? &mStageData : nullptr; }
+    int waveEnemyCount() const { return mWaveEnemyCount; }
+    int buildIndex() const { return mBuildIndex; }
+
+    BaseRoomInfo* roomInfo = nullptr;
     std::shared_ptr<engine::AsyncOperation> operation;
 
-    // The rooms of the stage with that id in the design data; none when it has no such stage.
-    void RandomRoomInfos(int stageId);
-
-    // The rooms of a stage in sequence: its common rooms, then its award rooms, then its boss rooms; each
-    // room's waves from the stage's common enemies (monster id -> wave).
-    void RandomRoomInfos(const tarnix::data::StageData& stage,
-                         const std::map<int, tarnix::data::RoomData>& roomRecords);
-    const BattleRoomInfo* GetCurRoomData() const;
-    bool isFinishAllRoom() const { return curRoom + 1 >= static_cast<int>(rooms.size()); }
-    int GetMaxRound() const;
-    const std::vector<int>& GetAllAwardBoxes() const { return awardBoxes; }
-    void ChangeRoom(int next) { curRoom = next; }
-    int GetMonsterHp(tarnix::data::MonsterType type, int id) const;
-    // The door times of the current room's waves; the paths come with the battle flow.
-    void MatchPathForEnemy() {}
-    static engine::Vector3 GetVecterFromStr(const std::string& text);
+    // Back to no run (tests and restarts); the hooks stay.
     void Reset();
+
+    // The run's design data, or the source's before a run.
+    std::shared_ptr<tarnix::DesignData> Design() const;
+
+  private:
+    std::shared_ptr<tarnix::DesignData> mDesign;  // keeps mStageData's row alive
+    tarnix::StageView mStageData;
+    int mWaveEnemyCount = 0;
+    std::vector<BattleRoomInfo> mRoomInfoList;
+    int mCurRoomIndex = 0;
+    int mBuildIndex = 0;
 };

@@ -39,6 +39,8 @@ struct Grant {
     std::vector<int32_t> weapons{};
     // Fragments added per weapon id.
     std::map<int32_t, int32_t> fragments{};
+    // Weapons whose fragments are complete, moved from locked into stock.
+    std::vector<int32_t> inStock{};
     // New attribute rows by order.
     std::vector<std::pair<tarnix::data::PropertyOrder, int32_t>> properties{};
     // The weapon to use afterwards, -1 for no change.

@@ -32,6 +32,10 @@ struct ShopActionArea {
 };
 ShopActionArea ShopActionFor(int32_t weaponId);
 
+// The weapons still collected by fragments (common, locked, short of fragments, not ad-price weapons), by
+// their order number.
+std::vector<const tarnix::data::Weapon*> LuckyDrawList();
+
 // The weapon the result screen offers, -1 for none; `shown` are the weapons offered before this run.
 int32_t SuggestedWeapon(const std::vector<int32_t>& shown);
 

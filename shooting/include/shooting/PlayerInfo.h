@@ -24,6 +24,8 @@ class PlayerInfo {
     // Where the match reads the design data and the item-effect table. By default the data service's design
     // data and the data core's item-effect proxy; tests put their own.
     static inline std::function<tarnix::data::GamePredata*()> designData;
+    // The design data the match reads: `designData` when set, else the data service's.
+    static tarnix::data::GamePredata* DesignData();
     static inline std::function<std::shared_ptr<Zt::Protobuf::ProItemEffect>(Enum_EffectType)>
         firstItemEffect;
     // The weapon in use of the saved player; by default tarnix::Player's.

@@ -1,0 +1,282 @@
+#include "BattleTrial.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <vector>
+
+#include "battle/BattleRoomManager.h"
+#include "battle/Buffs.h"
+#include "battle/EnemyController.h"
+#include "battle/SkillController.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Messenger.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/physics/NavMeshAgent.h"
+#include "targets/TargetObject.h"
+
+namespace host {
+
+namespace {
+
+struct Runner : engine::Component {};
+
+const char* RoomKind(tarnix::data::RoomType t) {
+    switch (t) {
+        case tarnix::data::CommonRoom:
+            return "common";
+        case tarnix::data::BossRoom:
+            return "boss";
+        case tarnix::data::AwardRoom:
+            return "award";
+        default:
+            return "other";
+    }
+}
+
+struct Monster {
+    std::shared_ptr<TargetObject> target;
+    EnemyController* walk = nullptr;
+    SkillController* skills = nullptr;
+    int wave = 0;
+    bool attacking = false;
+};
+
+std::string Waves(const BattleRoomInfo& room) {
+    std::string out;
+    for (const auto& [wave, ids] : room.GetAllWaveEnemys()) {
+        out += fmt::format("{}{}: [", out.empty() ? "" : ", ", wave);
+        for (std::size_t i = 0; i < ids.size(); ++i) out += fmt::format("{}{}", i ? " " : "", ids[i]);
+        out += "]";
+    }
+    return out.empty() ? "none" : out;
+}
+
+}  // namespace
+
+bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::string&)>& line,
+             float maxSeconds);
+
+bool RunBattleTrial(int stageId, const std::function<void(const std::string&)>& line, float maxSeconds) {
+    constexpr float kDt = 1.0f / 60;
+
+    BattleRoomManager& run = BattleRoomManager::Instance();
+    // The design data is there once the boot has unpacked the app's data.
+    engine::Application::StepUntil(
+        [&] {
+            auto d = run.Design();
+            return d && d->root().stagedatas().count(stageId) > 0;
+        },
+        3000, kDt);
+    line(fmt::format("design data ready at frame {}", engine::Time::frameCount()));
+    engine::Random::InitState(stageId);
+    if (!run.RandomRoomInfos(stageId)) {
+        line(fmt::format("stage {} cannot be run", stageId));
+        return false;
+    }
+    for (std::size_t i = 0; i < run.roomList().size(); ++i) {
+        const BattleRoomInfo& room = run.roomList()[i];
+        line(fmt::format("room {} {} ({}): waves {}", i, room.roomData.resname(),
+                         RoomKind(room.roomData.roomtype()), Waves(room)));
+    }
+
+    // The first room loads held, as behind the loading screen, which lets it through at 0.9.
+    auto* runner = engine::GameObject::Create("BattleTrial")->AddComponent<Runner>();
+    bool loaded = false;
+    float lastProgress = -1;
+    run.onLoadProgress = [&](float p) {
+        if (p - lastProgress >= 0.3f || p >= 0.9f) {
+            if (p != lastProgress) line(fmt::format("loadpro {:.2f}", p));
+            lastProgress = p;
+        }
+        if (p >= 0.9f && run.operation) run.operation->allowSceneActivation = true;
+    };
+    runner->StartCoroutine(run.LoadBattleRoom(true, [&] { loaded = true; }));
+    engine::Application::StepUntil([&] { return loaded; }, 600, kDt);
+    run.onLoadProgress = nullptr;
+    for (;;) {
+        if (!loaded) {
+            line("the room did not load");
+            return false;
+        }
+        if (!RunRoom(*run.GetCurRoomData(), line, maxSeconds)) return false;
+        if (run.isFinishAllRoom()) {
+            line("the run is over: every room cleared");
+            return true;
+        }
+        // The room is left as the match view leaves it: its scene goes, the next one loads without a hold.
+        engine::SceneManager::UnloadScene(run.GetBattleRoomScene().name());
+        run.ChangeRoom();
+        loaded = false;
+        runner->StartCoroutine(run.LoadBattleRoom(false, [&] { loaded = true; }));
+        engine::Application::StepUntil([&] { return loaded; }, 600, kDt);
+    }
+}
+
+bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::string&)>& line,
+             float maxSeconds) {
+    constexpr float kDt = 1.0f / 60;
+    constexpr float kShotEvery = 0.8f;
+    constexpr int kShotDamage = 45;
+    constexpr engine::Vector3 kPlayer{0, 1, 0};
+    BattleRoomManager& run = BattleRoomManager::Instance();
+    auto design = run.Design();
+    static int playerHp = 500;
+    line(fmt::format("room {} loaded, {}", room.roomData.resname(),
+                     run.roomInfo ? fmt::format("{} path types", run.roomInfo->allPaths.size())
+                                  : std::string("without its room object: the waves come at once")));
+
+    std::vector<Monster> monsters;
+    Monster* acting = nullptr;
+    EnemyController::playerTargetPos = [&] { return kPlayer; };
+    SkillController::hooks = {};
+    SkillController::hooks.playAttack = [&](const std::string& action) {
+        if (!acting) return;
+        line(fmt::format("monster {} uses {}", acting->target->m_targetData.ID, action));
+        acting->skills->EmitBullet();  // the clip's shot event
+    };
+    SkillController::hooks.createSoldier = [&](int id) {
+        line(fmt::format("the boss calls soldier {}", id));
+    };
+    SkillController::hooks.remainEnemys = [&] {
+        int n = 0;
+        for (auto& m : monsters) n += !m.target->IsDead;
+        return n;
+    };
+    engine::Connection hits = engine::Messenger::Listen("HIT_PLAYER", [&](int damage, bool zombie) {
+        playerHp -= damage;
+        line(fmt::format("player hit for {}{}, hp {}", damage, zombie ? " by a zombie" : "", playerHp));
+    });
+
+    auto release = [&](int wave) {
+        line(fmt::format("wave {} released", wave));
+        for (int id : room.GetTargets(wave)) {
+            auto row = design->root().monsterdatas().find(id);
+            auto* body = engine::Resources::Load<engine::Blueprint>("Battle/TrialMonster");
+            if (row == design->root().monsterdatas().end() || !body) {
+                line(fmt::format("monster {} has no row or body; skipped", id));
+                continue;
+            }
+            Monster m;
+            m.wave = wave;
+            m.target = std::make_shared<TargetObject>();
+            TargetObject& t = *m.target;
+            t.m_targetData.ID = id;
+            t.monsterType = row->second.monstertype();
+            t.monsterPathType = row->second.pathtype();
+            t.MoveSpeed = row->second.movespeed() * 3;  // a quicker walk keeps the transcript short
+            t.BaseDamage = row->second.basedamage();
+            t.passDoorTime = row->second.passdoortime();
+            t.Skills.assign(row->second.monsterskills().begin(), row->second.monsterskills().end());
+            t.MaxLife = run.GetMonsterHp(t.monsterType, id);
+            t.setLife(t.MaxLife);
+            engine::GameObject* go = engine::Instantiate(body);
+            t.gameObject = go;
+            m.walk = go->GetComponent<EnemyController>();
+            m.skills = go->GetComponent<SkillController>();
+            go->GetComponent<BuffManager>()->Init(&t);
+            m.walk->skills = m.skills;
+            m.walk->faceTo = row->second.monsterfaceto();
+            m.walk->Init(&t, wave);
+            m.skills->Init(&t);
+            if (!m.walk->PathPointList().empty())
+                go->transform().setPosition(m.walk->PathPointList()[0]->postion() + engine::Vector3{0, 0, 6});
+            line(fmt::format(
+                "monster {} hp {} takes {}", id, t.MaxLife,
+                m.walk->mPath
+                    ? fmt::format("{} ({} way points, {} attack points)", m.walk->mPath->gameObject().name(),
+                                  m.walk->PathPointList().size(), m.walk->attackPoints.size())
+                    : std::string("no path")));
+            monsters.push_back(std::move(m));
+        }
+        run.MatchPathForEnemy();
+        for (auto& m : monsters)
+            if (m.wave == wave) m.walk->MonsterActive(wave);
+    };
+
+    // The bodies go at the end of the frame, after the targets they point at: they are cut off first.
+    auto clear = [&] {
+        SkillController::hooks = {};
+        EnemyController::playerTargetPos = nullptr;
+        for (auto& m : monsters) {
+            m.skills->mMonster = nullptr;
+            m.skills->setEnabled(false);
+            m.walk->targetObj = nullptr;
+            m.walk->setEnabled(false);
+            if (auto* buffs = m.target->gameObject->GetComponent<BuffManager>()) buffs->Init(nullptr);
+            engine::Destroy(m.target->gameObject.get());
+        }
+    };
+    const int maxWave = room.GetMaxRound();
+    int nextWave = 0;
+    float shotClock = 0;
+    const int maxFrames = static_cast<int>(maxSeconds / kDt);
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        // The next wave comes once the present one has fewer living than the stage lets stand at once.
+        const int same = run.stage() ? std::max(1, run.stage()->row->sametimemaxmonstercount()) : 1;
+        int living = 0;
+        for (auto& m : monsters) living += !m.target->IsDead && m.wave == nextWave - 1;
+        if (nextWave <= maxWave && (nextWave == 0 || living < same)) {
+            if (room.GetAllWaveEnemys().count(nextWave)) release(nextWave);
+            ++nextWave;
+        }
+        for (auto& m : monsters) {
+            acting = &m;
+            if (!m.target->IsDead && !m.attacking && m.walk->enterAttackState) {
+                m.attacking = true;
+                engine::Vector3 p = m.target->gameObject->transform().position();
+                line(fmt::format("monster {} leaves its way points at ({:.1f}, {:.1f}) for its attack points",
+                                 m.target->m_targetData.ID, p.x, p.z));
+            }
+        }
+        acting = nullptr;
+        // The runner steps every monster itself, so the skill hooks know which monster acts.
+        for (auto& m : monsters) {
+            if (m.target->IsDead) continue;
+            acting = &m;
+            m.skills->Update();
+        }
+        acting = nullptr;
+        for (auto& m : monsters) m.skills->setEnabled(false);
+        engine::Application::Step(kDt);
+        for (auto& m : monsters) m.skills->setEnabled(true);
+
+        // The zombies' walk clips give their attack signal about once a second.
+        if (engine::Time::frameCount() % 60 == 0) engine::Messenger::Broadcast("ZOMBIE_READY_TO_ATTACK");
+        shotClock += kDt;
+        if (shotClock >= kShotEvery) {
+            shotClock = 0;
+            for (auto& m : monsters) {
+                // Shots go at monsters that have come to the end of their walk, or that have none.
+                if (m.target->IsDead || !(m.attacking || m.walk->isAttendPoint || !m.walk->mPath)) continue;
+                TargetObject& t = *m.target;
+                t.setLife(std::max(0, t.Life() - kShotDamage));
+                line(fmt::format("shot hits monster {} for {}, life {}", t.m_targetData.ID, kShotDamage,
+                                 t.Life()));
+                if (t.Life() == 0) {
+                    t.IsDead = true;
+                    m.walk->OnDie();
+                    m.skills->DestroyAll();
+                    line(fmt::format("monster {} dies", t.m_targetData.ID));
+                }
+                break;
+            }
+        }
+        bool allDead = nextWave > maxWave;
+        for (auto& m : monsters) allDead = allDead && m.target->IsDead;
+        if (allDead) {
+            line(fmt::format("room {} cleared at {:.1f} s, player hp {}", room.roomData.resname(),
+                             engine::Time::time(), playerHp));
+            clear();
+            return true;
+        }
+    }
+    line("the room was not cleared in time");
+    clear();
+    return false;
+}
+
+}  // namespace host

@@ -1,0 +1,13 @@
+// A developer run of a battle stage's first room without the screens: the rooms are drawn, the first room's
+// scene loads, the waves come, the monsters walk their paths and attack, and scripted shots kill them.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace host {
+
+// Runs for at most `maxSeconds` of game time; false when the room could not be run or was not cleared.
+bool RunBattleTrial(int stageId, const std::function<void(const std::string&)>& line, float maxSeconds = 120);
+
+}  // namespace host

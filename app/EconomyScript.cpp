@@ -1,0 +1,92 @@
+#include "EconomyScript.h"
+
+#include <fmt/format.h>
+
+#include "PlayScript.h"
+#include "data/Player.h"
+#include "data/SaveManager.h"
+#include "economy/RandomDrawManager.h"
+#include "economy/RewardRandomInfo.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+
+namespace host {
+
+namespace {
+tarnix::Player& P() {
+    return tarnix::Player::instance();
+}
+
+std::string Balances() {
+    tarnix::Player& p = P();
+    int fragments = 0;
+    for (const auto& [id, n] : p.info().weaponfragments()) fragments += n;
+    return fmt::format("balances dollars={} diamonds={} coins={} keys={} fragments={}", p.dollars(),
+                       p.diamonds(), p.coins(), p.Keys(), fragments);
+}
+
+// "name=value": dollars, diamonds, coins, keys, lottery (the lottery number), fragments:<weapon id>.
+std::string SetPlayer(const std::vector<std::string>& args) {
+    tarnix::Player& p = P();
+    std::string done = "dev-player";
+    for (const std::string& a : args) {
+        const auto eq = a.find('=');
+        if (eq == std::string::npos) return "dev-player: '" + a + "' is not name=value";
+        const std::string name = a.substr(0, eq);
+        int value = 0;
+        try {
+            value = std::stoi(a.substr(eq + 1));
+        } catch (const std::exception&) {
+            return "dev-player: '" + a + "' has no whole number";
+        }
+        if (name == "dollars") {
+            p.SetDollars(value);
+        } else if (name == "diamonds") {
+            p.SetDiamonds(value);
+        } else if (name == "coins") {
+            p.SetCoins(value);
+        } else if (name == "keys") {
+            p.SetKeys(value);
+        } else if (name == "lottery") {
+            economy::RewardRandomInfo::SetRandomCount(value);
+        } else if (name.rfind("fragments:", 0) == 0) {
+            p.SetFragmentCounts(std::stoi(name.substr(10)), value);
+        } else {
+            return "dev-player: unknown name '" + name + "'";
+        }
+        done += " " + a;
+    }
+    return done;
+}
+}  // namespace
+
+void AddEconomyVerbs() {
+    PlayScript::AddVerb("dev-player", 1, 8, SetPlayer);
+    PlayScript::AddVerb("balances", 0, 0, [](const std::vector<std::string>&) { return Balances(); });
+    PlayScript::AddVerb("open", 1, 1, [](const std::vector<std::string>& a) {
+        auto* bp = engine::Resources::Load<engine::Blueprint>(a[0]);
+        if (!bp) return "open " + a[0] + " (no such blueprint)";
+        engine::Instantiate(bp);
+        return "open " + a[0];
+    });
+    // A level card's lottery: the draw, then the spin, which stores the prize when it ends.
+    PlayScript::AddVerb("lottery", 1, 1, [](const std::vector<std::string>& a) {
+        const int level = std::atoi(a[0].c_str());
+        auto* card = engine::GameObject::Create("LotteryCard");
+        auto* w = card->AddComponent<economy::RandomDrawManager>();
+        w->randomExhibition = card->AddComponent<economy::RandomRewardExhibition>();
+        w->SetExhibitionInfo(level);
+        w->PlayRandomAni();
+        return fmt::format("lottery level {} number {}: prize {} beside {}", level,
+                           economy::RewardRandomInfo::RandomCount(), w->draw.rewardItemId,
+                           w->draw.displayItemId);
+    });
+    PlayScript::AddVerb("prize", 1, 1, [](const std::vector<std::string>& a) {
+        const int level = std::atoi(a[0].c_str());
+        return fmt::format("prize level {}: {} (lottery number now {})", level,
+                           economy::RewardRandomInfo::GetRewardItemID(level),
+                           economy::RewardRandomInfo::RandomCount());
+    });
+}
+
+}  // namespace host

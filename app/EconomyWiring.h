@@ -1,0 +1,11 @@
+// The economy's part of the composition root: the one receiver of store purchase updates, and the ad
+// controller on an object of its own that lives across scenes.
+#pragma once
+
+#include "Wiring.h"
+
+namespace host {
+
+void AddEconomyServices(Services& services);
+
+}  // namespace host

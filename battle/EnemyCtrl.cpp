@@ -1,0 +1,250 @@
+#include "battle/EnemyCtrl.h"
+
+#include "engine/Application.h"
+#include "engine/ComponentTypes.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/NavMeshAgent.h"
+#include "engine/physics/Physics.h"
+#include "shooting/ShootData.h"
+
+engine::AnimatorStateInfo FSMStateBase::CurrentState() const {
+    return mAnimator ? mAnimator->GetCurrentAnimatorStateInfo(0) : engine::AnimatorStateInfo{};
+}
+
+void FSMStateBase::OnEnter(std::function<void()> complete) {
+    OnPlayComplete = std::move(complete);
+    if (OnPlayComplete && !isInitialized) {
+        stateInfo = CurrentState();
+        isInitialized = true;
+    }
+}
+
+void FSMStateBase::OnStay() {
+    if (isPlayedComplete || !OnPlayComplete) return;
+    time += engine::Time::deltaTime();
+    if (time >= stateInfo.length) {
+        isPlayedComplete = true;
+        OnPlayComplete();
+    }
+}
+
+void FSMStateBase::OnExit() {
+    isPlayedComplete = false;
+    time = 0;
+    OnPlayComplete = nullptr;
+    isInitialized = false;
+}
+
+void FSMManager::AddState(std::unique_ptr<FSMStateBase> state) {
+    if (curStateCount + 1 >= static_cast<int>(allState.size())) return;
+    ++curStateCount;
+    allState[static_cast<std::size_t>(curStateCount)] = std::move(state);
+}
+
+void FSMManager::ChangeState(int index, std::function<void()> complete) {
+    if (index < 0 || index > curStateCount) return;
+    if (curStateIndex >= 0) allState[static_cast<std::size_t>(curStateIndex)]->OnExit();
+    curStateIndex = static_cast<int8_t>(index);
+    allState[static_cast<std::size_t>(index)]->OnEnter(std::move(complete));
+}
+
+void FSMManager::OnStay() {
+    if (curStateIndex >= 0) allState[static_cast<std::size_t>(curStateIndex)]->OnStay();
+}
+
+void EnemyAttack::OnEnter(std::function<void()> complete) {
+    if (!isInitialized) OnPlayComplete = std::move(complete);
+    repeatCount = enemyCtrl->repeatCount;
+    ++repeatIndex;
+    stateInfo = CurrentState();
+    attackInterval = stateInfo.length * static_cast<float>(repeatCount) + enemyCtrl->attackInterval;
+    if (mAnimator) mAnimator->SetTrigger("Attack");
+}
+
+void EnemyAttack::OnStay() {
+    if (repeatIndex >= repeatCount) return;
+    mTime += engine::Time::deltaTime();
+    if (mTime < stateInfo.length) return;
+    isInitialized = true;
+    mTime = 0;
+    OnEnter({});
+}
+
+void EnemyAttack::OnExit() {
+    FSMStateBase::OnExit();
+    mTime = attackInterval = intervalTime = 0;
+    repeatCount = repeatIndex = 0;
+    if (mAnimator) mAnimator->ResetTrigger("Attack");
+}
+
+void EnemyAction::OnEnter(std::function<void()> complete) {
+    FSMStateBase::OnEnter(std::move(complete));
+    switch (enemyCtrl->actionState) {
+        case EnemyCtrl::ActionState::ActionCrouch:
+            if (mAnimator) mAnimator->SetInteger("StateIndex", 11);
+            break;
+        case EnemyCtrl::ActionState::ActionJump:
+            if (mAnimator) mAnimator->SetInteger("StateIndex", 12);
+            break;
+        default:
+            engine::Debug::LogError("exist error state");
+    }
+}
+
+void EnemyAction::OnStay() {
+    FSMStateBase::OnStay();
+    if (enemyCtrl->actionState != EnemyCtrl::ActionState::ActionJump) return;
+    engine::Transform& t = enemyCtrl->transform();
+    t.setPosition(t.position() + t.forward() * (Speed * engine::Time::deltaTime()));
+}
+
+void EnemyDie::OnEnter(std::function<void()> complete) {
+    FSMStateBase::OnEnter(std::move(complete));
+    switch (enemyCtrl->dieState) {
+        case EnemyCtrl::HitPos::HitHead:
+            if (mAnimator) mAnimator->SetInteger("StateIndex", 13);
+            break;
+        case EnemyCtrl::HitPos::HitBody:
+            if (mAnimator) mAnimator->SetInteger("StateIndex", 14);
+            break;
+        default:
+            engine::Debug::LogError("shoot data errror");
+    }
+}
+
+// The state machine points at its owner: a copy builds its own.
+EnemyCtrl::EnemyCtrl(const EnemyCtrl& o)
+    : AnimationPlayer(o),
+      mAnimator(o.mAnimator),
+      attackInterval(o.attackInterval),
+      repeatCount(o.repeatCount),
+      weaponTrans(o.weaponTrans),
+      defenseTrans(o.defenseTrans),
+      playerPos(o.playerPos),
+      angleOfView(o.angleOfView),
+      dieState(o.dieState),
+      actionState(o.actionState) {}
+
+void EnemyCtrl::Awake() {
+    navAgent = GetComponent<engine::NavMeshAgent>();
+    if (!mAnimator) mAnimator = GetComponent<engine::Animator>();
+    InitFSM();
+}
+
+void EnemyCtrl::InitFSM() {
+    fsmManager = std::make_unique<FSMManager>(5);
+    fsmManager->AddState(std::make_unique<EnemyMove>(mAnimator, this));
+    fsmManager->AddState(std::make_unique<EnemyAttack>(mAnimator, this));
+    fsmManager->AddState(std::make_unique<EnemyAction>(mAnimator, this));
+    fsmManager->AddState(std::make_unique<EnemyDie>(mAnimator, this));
+    fsmManager->AddState(std::make_unique<EnemyInterimState>(mAnimator, this));
+}
+
+void EnemyCtrl::Update() {
+    if (!isDie && fsmManager) fsmManager->OnStay();
+}
+
+void EnemyCtrl::SetNextPathPoint() {
+    actionState = ActionState::None;
+    fsmManager->ChangeState(kMove);
+    if (++index == 2) attackEnable = true;
+    isFindingPath = true;
+    if (navAgent) navAgent->setIsStopped(false);
+}
+
+void EnemyCtrl::SetTrackTarget(engine::Vector3 p) {
+    if (navAgent) navAgent->SetDestination(p);
+}
+
+void EnemyCtrl::EnterAttack() {
+    fsmManager->ChangeState(kAttack);
+}
+
+engine::Vector3 EnemyCtrl::ToPlayer() const {
+    engine::Vector3 here = transform().position();
+    return engine::Vector3{playerPos.x, here.y, playerPos.z} - here;
+}
+
+bool EnemyCtrl::CheckObstacle(engine::Vector3 direction, float distance) const {
+    for (const auto& hit : engine::Physics::RaycastAll(transform().position(), direction, distance)) {
+        if (!hit.collider) continue;
+        const std::string& tag = hit.collider->gameObject().tag();
+        if (tag != "Monster" && tag != "miss") return false;
+    }
+    return true;
+}
+
+void EnemyCtrl::AttackDetection() {
+    if (!isFindingPath || !attackEnable) return;
+    engine::Vector3 d = ToPlayer();
+    if (engine::Vector3::Angle(transform().forward(), d) <= angleOfView && CheckObstacle(d, d.magnitude())) {
+        isFindingPath = false;
+        StopImmediate();
+        EnterAttack();
+    }
+}
+
+float EnemyCtrl::hit(ShootResult* result, ShootData*, int life) {
+    if (!result || life <= 0 || !isFindingPath) return 0;
+    engine::Vector3 d = ToPlayer();
+    if (CheckObstacle(d, d.magnitude())) {
+        isFindingPath = false;
+        StopImmediate();
+        EnterAttack();
+    }
+    return 0;
+}
+
+float EnemyCtrl::death(ShootResult* result, ShootData*) {
+    if (!result) return 0;
+    isFindingPath = false;
+    StopImmediate();
+    const int score = result->hitScore;
+    if (score == 1) dieState = HitPos::HitBody;
+    if (score == 2) dieState = HitPos::HitHead;
+    if (score != 0)
+        fsmManager->ChangeState(kDie);
+    else
+        engine::Debug::LogError("shoot data error+Score:" + std::to_string(score));
+    OnDie();
+    isDie = true;
+    return 5;
+}
+
+void EnemyCtrl::StopImmediate() {
+    if (!navAgent) return;
+    navAgent->SetDestination(transform().position());
+    navAgent->setIsStopped(true);
+}
+
+void EnemyCtrl::FreeFall(engine::Transform* holder) {
+    if (!holder || holder->childCount() == 0) return;
+    holder->GetChild(0)->SetParent(nullptr, true);
+}
+
+void EnemyCtrl::OnDie() {
+    FreeFall(weaponTrans);
+    FreeFall(defenseTrans);
+}
+
+int EnemyCtrl::GetAttack() const {
+    engine::Vector3 d = ToPlayer();
+    engine::Vector3 f = transform().forward();
+    f.y = 0;
+    if (engine::Vector3::Angle(f, d) <= 30) return 0;
+    return engine::Vector3::Dot(d, transform().right()) >= 0 ? 2 : 1;
+}
+
+ENGINE_COMPONENT_TYPES(EnemyCtrl) {
+    engine::ComponentTypes::Define<EnemyCtrl>("EnemyCtrl")
+        .Base<engine::Component>()
+        .Field("mAnimator", &EnemyCtrl::mAnimator)
+        .Field("attackInterval", &EnemyCtrl::attackInterval)
+        .Field("repeatCount", &EnemyCtrl::repeatCount)
+        .Field("weaponTrans", &EnemyCtrl::weaponTrans)
+        .Field("defenseTrans", &EnemyCtrl::defenseTrans)
+        .Field("angleOfView", &EnemyCtrl::angleOfView);
+}

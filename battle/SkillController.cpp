@@ -1,0 +1,268 @@
+#include "battle/SkillController.h"
+
+#include <algorithm>
+
+#include "battle/BattleRoomManager.h"
+#include "data/MonsterRows.h"
+#include "engine/Application.h"
+#include "engine/ComponentTypes.h"
+#include "engine/Debug.h"
+#include "engine/Messenger.h"
+#include "engine/Random.h"
+#include "targets/TargetObject.h"
+
+SkillObj::SkillObj(const TargetObject& monster, const tarnix::data::MonsterSkillData& skill,
+                   engine::Vector3 playerPos)
+    : skillData(skill), mCurLanuchNum(skill.launchnumber()) {
+    // A skill without bullets neither shoots nor heals: it keeps no values of the monster.
+    if (monster.gameObject && skill.bullets_size() > 0) {
+        MaxHp = monster.Life();
+        mBaseDamage = monster.BaseDamage;
+        mPlayerPos = playerPos;
+    }
+}
+
+int SkillObj::GetDamage() const {
+    return tarnix::MonsterRows::SkillDamage(skillData, mBaseDamage);
+}
+
+int SkillObj::GetTreatment() const {
+    return tarnix::MonsterRows::SkillTreatment(skillData, MaxHp);
+}
+
+std::vector<int> SkillObj::GetDefences() const {
+    return tarnix::MonsterRows::SkillDefences(skillData, MaxHp);
+}
+
+void SkillController::Awake() {
+    if (!enemyCtrl) enemyCtrl = GetComponent<EnemyController>();
+    engine::Messenger::MarkAsPermanent("ZOMBIE_READY_TO_ATTACK");
+    zombieSignal_ = engine::Messenger::Listen("ZOMBIE_READY_TO_ATTACK", [this] { OnZombieWalkToAttack(); });
+}
+
+void SkillController::OnDestroy() {
+    zombieSignal_ = {};
+}
+
+void SkillController::Init(TargetObject* monster) {
+    mMonster = monster;
+    ParseSkill();
+    mEmploySoldierTime = kEmploySoldierFirst;
+}
+
+void SkillController::ParseSkill() {
+    mAttackSkillList.clear();
+    mBeginSkillList.clear();
+    mEndSkillList.clear();
+    mExceptAttackSkillList.clear();
+    auto design = BattleRoomManager::Instance().Design();
+    if (!mMonster || !design) return;
+    const auto& skills = design->root().skilldatas();
+    for (int id : mMonster->Skills) {
+        auto it = skills.find(id);
+        if (it == skills.end()) continue;
+        const auto& s = it->second;
+        using tarnix::data::UseType;
+        const UseType use = s.usetype();
+        if (use == tarnix::data::AttackUse || use == tarnix::data::EveryUse) mAttackSkillList.push_back(s);
+        if (use == tarnix::data::BeginUse || use == tarnix::data::EveryUse) mBeginSkillList.push_back(s);
+        if (use == tarnix::data::EndUse || use == tarnix::data::EveryUse) mEndSkillList.push_back(s);
+        if (use == tarnix::data::ExceptAttackUse || use == tarnix::data::EveryUse)
+            mExceptAttackSkillList.push_back(s);
+    }
+}
+
+bool SkillController::LaunchFrom(const std::vector<tarnix::data::MonsterSkillData>& list) {
+    if (list.empty()) return false;
+    LaunchSkill(list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))], {});
+    return true;
+}
+
+void SkillController::UseBeginSkill() {
+    UseBeginSkillLaunched();
+}
+
+bool SkillController::UseBeginSkillLaunched() {
+    // The refill of the wave's defence bullets comes with the skill bullets.
+    return LaunchFrom(mBeginSkillList);
+}
+
+bool SkillController::UseEndSkill() {
+    return LaunchFrom(mEndSkillList);
+}
+
+bool SkillController::UseExceptAttackSkill() {
+    return LaunchFrom(mExceptAttackSkillList);
+}
+
+bool SkillController::UseAttackSkill(engine::Vector3 playerPos) {
+    if (!mMonster || !mMonster->gameObject || mAttackSkillList.empty()) return false;
+    const auto& skill = mAttackSkillList[static_cast<std::size_t>(
+        engine::Random::Range(0, static_cast<int>(mAttackSkillList.size())))];
+    if (skill.treatmentrate() > 0)
+        LaunchSkill(skill, {});
+    else if (!IsLaunchingSkill())
+        LaunchSkill(skill, playerPos);
+    return true;
+}
+
+bool SkillController::IsZombie() const {
+    return mMonster && (mMonster->monsterType == tarnix::data::Zombie ||
+                        mMonster->monsterType == tarnix::data::ZombieBoss);
+}
+
+void SkillController::LaunchSkill(const tarnix::data::MonsterSkillData& skill, engine::Vector3 playerPos) {
+    if (!mMonster || mMonster->IsDead) return;
+    mCurSkill = std::make_shared<SkillObj>(*mMonster, skill, playerPos);
+    mSkillQueue.push_back(mCurSkill);
+    ApplyHeroType(*mCurSkill);
+    if (IsZombie() && skill.usetype() == tarnix::data::AttackUse)
+        isReadyToAttack = true;
+    else if (!IsZombie())
+        mUpdateCheck = true;
+}
+
+void SkillController::ApplyHeroType(const SkillObj& skill) {
+    switch (skill.skillData.herotype()) {
+        case tarnix::data::CloseCollider:
+            if (hooks.activeCollider) hooks.activeCollider(false);
+            break;
+        case tarnix::data::OpenCollider:
+            if (hooks.activeCollider) hooks.activeCollider(true);
+            break;
+        case tarnix::data::IncreaseDodge:
+            mMonster->IncreaseDodge();
+            break;
+        case tarnix::data::DecreaseDodge:
+            mMonster->ResetDodge();
+            break;
+        default:
+            break;
+    }
+}
+
+void SkillController::PauseSkill() {
+    if (mCurSkill && mCurSkill->skillData.interruptskill() > 0) {
+        mIsPause = true;
+        if (enemyCtrl && enemyCtrl->anim) enemyCtrl->anim->PauseAction();
+    }
+}
+
+bool SkillController::IsInvincible() const {
+    return mCurSkill && mCurSkill->skillData.herotype() == tarnix::data::Invincible;
+}
+
+std::shared_ptr<SkillObj> SkillController::GetNextSkill() {
+    const auto& data = mCurSkill->skillData;
+    if (data.nextskill() > 0) {
+        auto design = BattleRoomManager::Instance().Design();
+        if (!design) return nullptr;
+        auto it = design->root().skilldatas().find(data.nextskill());
+        if (it == design->root().skilldatas().end()) return nullptr;
+        return std::make_shared<SkillObj>(*mMonster, it->second, mCurSkill->mPlayerPos);
+    }
+    if (--mCurSkill->mCurLanuchNum == 0) return nullptr;
+    return mCurSkill;
+}
+
+void SkillController::EmploySoldiers(float dt) {
+    if (!mMonster || mMonster->IsDead || mEmploySoldierTime <= 0) return;
+    if (mMonster->monsterType != tarnix::data::Boss && mMonster->monsterType != tarnix::data::ZombieBoss)
+        return;
+    mEmploySoldierTimeDelta += dt;
+    if (mEmploySoldierTimeDelta <= mEmploySoldierTime) return;
+    mEmploySoldierTimeDelta = 0;
+    BattleRoomManager& run = BattleRoomManager::Instance();
+    const tarnix::StageView* stage = run.stage();
+    if (!stage) return;
+    const int remain = hooks.remainEnemys ? hooks.remainEnemys() : 0;
+    if (remain < stage->row->sametimemaxmonstercount()) {
+        mEmploySoldierTime = static_cast<float>(stage->row->bossemploysoldier());
+        for (int id : run.GetBossSoldierList())
+            if (hooks.createSoldier) hooks.createSoldier(id);
+    } else {
+        mEmploySoldierTime = kEmploySoldierRetry;
+    }
+}
+
+void SkillController::Update() {
+    const float dt = engine::Time::deltaTime();
+    EmploySoldiers(dt);
+    if (mIsPause) {
+        mPauseDeltaTime += dt;
+        if (mPauseDeltaTime >= mPauseTime) {
+            mIsPause = false;
+            mPauseDeltaTime = 0;
+            if (enemyCtrl && enemyCtrl->anim) enemyCtrl->anim->ResumeAction();
+        }
+        return;
+    }
+    if (!mUpdateCheck || !mMonster || mMonster->IsDead) return;
+    mCoolTimeDelta -= dt;
+    if (mCoolTimeDelta >= 0) return;
+    if (!mSkillQueue.empty()) {
+        auto skill = mSkillQueue.front();
+        mSkillQueue.pop_front();
+        if (hooks.playAttack) hooks.playAttack(mCurSkill->skillData.skillaction());
+        mCoolTimeDelta = skill->GetActionDuring();
+        if (mCurSkill->skillData.movable() && enemyCtrl)
+            enemyCtrl->ResumePathfinding(false, mCurSkill->skillData.movespeed());
+        return;
+    }
+    if (!mCurSkill) return;
+    if (mCurSkill->skillData.movable() && enemyCtrl) enemyCtrl->StopPathfinding();
+    const float cool = mCurSkill->GetCoolTime();
+    mCurSkill = GetNextSkill();
+    if (mCurSkill) {
+        mSkillQueue.push_back(mCurSkill);
+        ApplyHeroType(*mCurSkill);
+        mCoolTimeDelta = cool;
+    } else {
+        mUpdateCheck = false;
+        mCoolTimeDelta = 0;
+        if (enemyCtrl) enemyCtrl->ResumePathfinding(true, 0);
+    }
+}
+
+void SkillController::EmitBullet() {
+    if (!mMonster || !mCurSkill) return;
+    const auto& data = mCurSkill->skillData;
+    if (data.bullets_size() == 0) return;
+    const int id = data.bullets(data.bullets_size() == 1 ? 0 : engine::Random::Range(0, data.bullets_size()));
+    auto design = BattleRoomManager::Instance().Design();
+    const tarnix::data::SkillBulletData* bullet = nullptr;
+    if (design) {
+        auto it = design->root().skillbulletdatas().find(id);
+        if (it != design->root().skillbulletdatas().end()) bullet = &it->second;
+    }
+    if (bullet && bullet->bullettargetid() > 0 && !bullet->bornattach().empty())
+        return;  // a visible bullet flies as a skill bullet
+    if (bullet && bullet->bullettype() == tarnix::data::HideBullet)
+        engine::Messenger::Broadcast("HIT_PLAYER", mCurSkill->GetDamage(), IsZombie());
+    if (!mCurSkill->ForMyself()) return;
+    // A heal adds life up to the monster's full life; it never takes life away from a monster that has more.
+    const int old = mMonster->Life();
+    const int full = std::max(mMonster->MaxLife, mCurSkill->MaxHp);
+    const int healed = std::max(old, std::min(full, old + std::max(1, mCurSkill->GetTreatment())));
+    mMonster->setLife(healed);
+    if (hooks.treatmentMyself) hooks.treatmentMyself(healed - old);
+}
+
+void SkillController::DestroyAll() {
+    mCoolTimeDelta = 0;
+    mUpdateCheck = false;
+    mCurSkill.reset();
+    mSkillQueue.clear();
+}
+
+void SkillController::OnZombieWalkToAttack() {
+    if (!mMonster || mMonster->IsDead || mUpdateCheck || !isReadyToAttack) return;
+    isReadyToAttack = false;
+    mUpdateCheck = true;
+}
+
+ENGINE_COMPONENT_TYPES(SkillController) {
+    engine::ComponentTypes::Define<SkillController>("SkillController")
+        .Base<engine::Component>()
+        .Field("mPauseTime", &SkillController::mPauseTime);
+}

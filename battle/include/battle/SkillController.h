@@ -1,0 +1,101 @@
+// The skills of a battle monster: sorted by when they are used, launched by the walk, each played for its
+// duration, chained and repeated with cool times; a boss calls in soldiers at timed intervals.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "GamePredata.pb.h"
+#include "battle/EnemyController.h"
+#include "engine/Component.h"
+#include "engine/Connection.h"
+#include "engine/Math.h"
+
+class TargetObject;
+
+// One launched skill with the monster's values taken at launch.
+class SkillObj {
+  public:
+    SkillObj(const TargetObject& monster, const tarnix::data::MonsterSkillData& skill,
+             engine::Vector3 playerPos);
+
+    tarnix::data::MonsterSkillData skillData;
+    int mCurLanuchNum = 0;
+    int MaxHp = 0;
+    float mBaseDamage = 0;
+    engine::Vector3 mPlayerPos;
+
+    float GetActionDuring() const { return skillData.skillduring(); }
+    float GetCoolTime() const { return skillData.cooltime(); }
+    int GetDamage() const;
+    bool ForMyself() const { return skillData.treatmentrate() > 0; }
+    int GetTreatment() const;
+    std::vector<int> GetDefences() const;
+};
+
+class SkillController : public engine::Component, public IMonsterSkills {
+  public:
+    static constexpr float kEmploySoldierFirst = 10;
+    static constexpr float kEmploySoldierRetry = 5;
+
+    TargetObject* mMonster = nullptr;
+    EnemyController* enemyCtrl = nullptr;
+    std::vector<tarnix::data::MonsterSkillData> mAttackSkillList, mBeginSkillList, mEndSkillList,
+        mExceptAttackSkillList;
+    std::deque<std::shared_ptr<SkillObj>> mSkillQueue;
+    std::shared_ptr<SkillObj> mCurSkill;
+    bool mUpdateCheck = false;
+    float mCoolTimeDelta = 0;
+    bool isReadyToAttack = false;
+    bool mIsPause = false;
+    float mPauseTime = 0.5f;
+    float mPauseDeltaTime = 0;
+    float mEmploySoldierTime = 0;
+    float mEmploySoldierTimeDelta = 0;
+
+    // What the skills reach of the match; the host wires them, tests give their own.
+    struct Hooks {
+        std::function<void(const std::string& action)> playAttack;
+        std::function<void(bool active)> activeCollider;
+        // Living monsters of the current wave.
+        std::function<int()> remainEnemys;
+        // Makes one soldier as the boss's child target and activates it.
+        std::function<void(int monsterId)> createSoldier;
+        // The hit controller hears a heal's change of life.
+        std::function<void(int change)> treatmentMyself;
+    };
+    static inline Hooks hooks;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    void Init(TargetObject* monster);
+    void ParseSkill();
+    void UseBeginSkill() override;
+    bool UseBeginSkillLaunched();
+    bool UseEndSkill() override;
+    bool UseExceptAttackSkill() override;
+    bool UseAttackSkill(engine::Vector3 playerPos) override;
+    bool HasCurSkill() const override { return static_cast<bool>(mCurSkill); }
+    void LaunchSkill(const tarnix::data::MonsterSkillData& skill, engine::Vector3 playerPos);
+    void PauseSkill();
+    bool IsInvincible() const;
+    bool IsMoveSkill() const { return mCurSkill && mCurSkill->skillData.movable(); }
+    bool IsLaunchSkill() const { return HasCurSkill(); }
+    bool IsLaunchingSkill() const { return mCurSkill && mUpdateCheck; }
+    void EmitBullet();
+    void DestroyAll();
+    void OnZombieWalkToAttack();
+
+  private:
+    bool LaunchFrom(const std::vector<tarnix::data::MonsterSkillData>& list);
+    void ApplyHeroType(const SkillObj& skill);
+    std::shared_ptr<SkillObj> GetNextSkill();
+    void EmploySoldiers(float dt);
+    bool IsZombie() const;
+    engine::Connection zombieSignal_;
+};

@@ -1,0 +1,19 @@
+#include "economy/EconomyComponentTypes.h"
+
+#define SKARNWELL_ECONOMY_TYPES(X) X(RewardBox) X(SlotMachine)
+
+#define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
+SKARNWELL_ECONOMY_TYPES(SKARNWELL_DECLARE)
+#undef SKARNWELL_DECLARE
+
+namespace economy {
+
+int LinkComponentTypes() {
+    int n = 0;
+#define SKARNWELL_CALL(id) n += skarnwell_types_##id();
+    SKARNWELL_ECONOMY_TYPES(SKARNWELL_CALL)
+#undef SKARNWELL_CALL
+    return n;
+}
+
+}  // namespace economy

@@ -1,0 +1,123 @@
+#include "economy/RewardInfoContrl.h"
+
+#include "data/Player.h"
+#include "economy/RandomDrawManager.h"
+#include "economy/RewardRandomInfo.h"
+#include "economy/RewardedAd.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "screens/UIManager.h"
+#include "services/AdManager.h"
+#include "services/Pmz.h"
+#include "services/PmzExt.h"
+
+namespace economy {
+
+namespace pd = tarnix::data;
+
+Enum_RewardItemType RewardInfoContrl::BonusKind(pd::WeaponType fitted, bool timeConstraint, int maxRound) {
+    if (fitted == pd::Riflt) return Enum_RewardItemType::Bullet;
+    if (fitted == pd::Shotgun) {
+        if (timeConstraint) return Enum_RewardItemType::Time;
+        return maxRound != 0 ? Enum_RewardItemType::AttackRange : Enum_RewardItemType::Bullet;
+    }
+    engine::Debug::LogError("weapon type error");
+    return Enum_RewardItemType::none;
+}
+
+void RewardInfoContrl::Init(int level, bool timeConstraint, int maxRound) {
+    currLevel = level;
+    btnADShown = false;
+    const auto& levels = tarnix::Player::instance().predata().levels();
+    auto it = levels.find(level);
+    const pd::WeaponType fitted = it == levels.end() ? pd::Sniper : it->second.fittedweapon();
+    selectionType = fitted;
+    Type = BonusKind(fitted, timeConstraint, maxRound);
+}
+
+void RewardInfoContrl::Update() {
+    t += engine::Time::deltaTime();
+    const bool timed = match.hasTimeConstraint && match.hasTimeConstraint();
+    if (t >= flag) {
+        t = 0;
+        auto* ads = tarnix::AdManager::Instance();
+        if (isLoadedReward && currLevel >= rewardLevel && ads && ads->HasLoadedFakeRwdAd()) {
+            const bool stopped = timed && !(match.timerEnable && match.timerEnable());
+            if (!stopped) {
+                isLoadedReward = false;
+                btnADShown = true;
+            }
+        }
+    }
+    if (Pause && timed && match.setTimerEnable) match.setTimerEnable(false);
+}
+
+void RewardInfoContrl::OnSettle() {
+    isLoadedReward = false;
+    btnADShown = false;
+}
+
+void RewardInfoContrl::OnClickAD() {
+    AdRequest r;
+    r.times = {AdLook::TwoObject, 3, 3, false};
+    r.fake = true;
+    r.onResult = [this](bool success) {
+        tarnix::PmzExt::LogRewardedAd(tarnix::Pmz::instance(), "BATTLE");
+        if (!success) {
+            engine::Debug::LogError("can not get ad");
+            return;
+        }
+        btnADShown = false;
+        bonusWindowOpen = true;
+        if (match.pauseOrStart) match.pauseOrStart(true);
+    };
+    RewardedAd::Start(*this, std::move(r));
+}
+
+void RewardInfoContrl::OnReceive() {
+    if (!bonusWindowOpen) return;
+    bonusWindowOpen = false;
+    switch (Type) {
+        case Enum_RewardItemType::Time:
+            if (match.onRewardTime) match.onRewardTime(15);
+            break;
+        case Enum_RewardItemType::Bullet:
+            if (match.onRewardBulltes) match.onRewardBulltes(2);
+            break;
+        case Enum_RewardItemType::AttackRange:
+            tarnix::Player::instance().SetShotgunRangeRatio(3);
+            break;
+        default:
+            return;
+    }
+    if (match.pauseOrStart) match.pauseOrStart(false);
+}
+
+void RewardInfoContrl::OnObtainsTheReward() {
+    rewardID = RewardRandomInfo::GetRewardItemID(currLevel);
+    switch (RewardRandomInfo::GetRewardType(rewardID)) {
+        case LotteryResults::RewardBuff:
+            // The settlement spends a multiplier; it stays stored here.
+            buffShown = rewardID == 100 ? "buff_1" : "buff_2";
+            if (screens::UIManager::isOpenBackPack) buffShown += "_new";
+            break;
+        case LotteryResults::RewardWeapon: {
+            tarnix::Player& p = tarnix::Player::instance();
+            const int32_t kept = p.GetWeaponInUse(selectionType);
+            p.SetWeaponInUse(rewardID);
+            const int level = currLevel;
+            auto done = [kept, level](bool ok) {
+                // A failed swap keeps the prize for another try.
+                if (!ok) return;
+                screens::UIManager::setCurrUseWeapon(kept);
+                RewardRandomInfo::Reset(level);
+            };
+            if (match.swapWeapon) match.swapWeapon(rewardID, done);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace economy

@@ -1,0 +1,6 @@
+// Keeps the economy's component registrations linked into programs that read blueprint files.
+#pragma once
+
+namespace economy {
+int LinkComponentTypes();
+}

@@ -1,0 +1,81 @@
+// The reward box after a battle result: four prizes (fragments of weapons still being collected, filled up
+// with dollar piles), the first free and the other three by one rewarded ad. The prize records and their
+// payout are shared with the slot machine and its reward panel.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Connection.h"
+#include "engine/Routine.h"
+#include "engine/ui/Button.h"
+
+namespace economy {
+
+enum class RewardItemType { Dollars = 0, WeaponFagments = 1 };
+enum class RewardBoxType { Normal = 0, Ad = 1, Level5or10 = 2 };
+
+struct RewardItemData {
+    int32_t Count = 0;
+    int32_t Id = 0;  // the weapon of fragments; 1000 + place for a dollar pile
+    RewardItemType Type = RewardItemType::Dollars;
+    void Init(RewardItemType type, int32_t count, int32_t id) { Type = type, Count = count, Id = id; }
+    bool operator==(const RewardItemData&) const = default;
+};
+
+namespace prizes {
+// Pile multipliers and their weights.
+inline const std::vector<float> DollarNum{1, 1.5f, 2, 2.5f};
+inline const std::vector<float> DollarWei{20, 30, 30, 20};
+// The three star coins of the level the player proxy names.
+float LuckyDrawDollars();
+// `counts` and `ranges` per place; a weapon leaves the candidates once its missing fragments are given.
+// Places without a weapon get dollar piles up to `places`.
+std::vector<RewardItemData> Draw(const std::vector<int>& counts, const std::vector<int>& ranges, int places);
+// Pays prizes in one transaction; weapons whose fragments became complete move into stock and are appended
+// to `completed` once each.
+void Pay(const std::vector<RewardItemData>& items, std::vector<int32_t>& completed);
+}  // namespace prizes
+
+class RewardBoxViwe : public engine::Component {
+  public:
+    static constexpr int32_t Level5or10RewardId = 11;
+    // Set by the opener; runs once when the player goes on.
+    static inline std::function<void()> OnNextLevelAction;
+    // The weapon-got panel's offer of a completed weapon (weapon id, level-10 case); a test or the host sets
+    // it.
+    static inline std::function<void(int32_t, bool)> onOfferWeapon;
+
+    engine::Ref<engine::Button> BtnAd, BtnNext;
+    std::vector<RewardItemData> Datas;
+    std::vector<int32_t> MaxRewardWeapon;
+    bool IsLevel5or10 = false;
+    bool btnAdShown = false, btnLoadingShown = false, btnNextInteractable = true, noAdTipShown = false;
+    bool freeGranted = false, adGranted = false;
+    int boxText = 0;
+
+    void Start() override;
+    void OnDestroy() override;
+
+    void InitRewardItem();
+    void GetReward(RewardBoxType type);
+    void GetWeaponReward(const RewardItemData& data);
+    int32_t GetRemainCount(int32_t weaponId) const;
+    int32_t GetAppendCount(int index, int32_t id) const;
+    // The column (x) and scale of each prize after the ad opening.
+    std::vector<float> Columns() const;
+    float ColumnScale() const;
+    void PlayRewardAd();
+    void OnPurchaseClose();
+    void OnPurchaseSuccess(int32_t weaponId);
+    void OnNextLevel();
+
+  private:
+    bool Level10Case() const;
+    engine::RoutineHandle anim_;
+    engine::Connections listeners_;
+};
+
+}  // namespace economy

@@ -1,0 +1,102 @@
+// The slot machine after a battle result: a ring of prize cells; a run costs 3 keys and stops a running light
+// three times, each stop marking a cell. After the key run one rewarded ad gives 3 keys for a second run on
+// three further cells. The six target cells are drawn at the start and all differ, so no prize pays twice.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "economy/RewardBox.h"
+#include "engine/Component.h"
+#include "engine/Connection.h"
+#include "engine/Routine.h"
+#include "engine/ui/Button.h"
+
+namespace economy {
+
+enum class LotteryType { None = 0, Key = 1, Ad = 2, Over = 3 };
+enum class LotteryStatus { None = 0, Accelerate = 1, UniformSpeed = 2, SlowDown = 3, FindTarget = 4 };
+
+struct SlotMachineItem {
+    int Id = 0;
+    RewardItemData Data;
+    bool selected = false;
+    bool complete = false;
+};
+
+// The reward panel of a run: pays the run's prizes at once when shown and offers completed weapons.
+class SlotMachineReward : public engine::Component {
+  public:
+    // The weapon-got panel's offer of a completed weapon; a test or the host sets it.
+    static inline std::function<void(int32_t)> onOfferWeapon;
+    engine::Ref<engine::Button> BtnGet;
+    std::vector<RewardItemData> Datas;
+    std::vector<int32_t> MaxRewardWeapon;
+    bool getEnabled = false;
+
+    void OnShow(std::vector<RewardItemData> datas);
+    void OnPurchaseClose();
+    void OnPurchaseSuccess(int32_t weaponId);
+    void OnGetClick();
+    void OnDestroy() override;
+
+  private:
+    engine::RoutineHandle tween_;
+    engine::Connections listeners_;
+};
+
+class SlotMachineView : public engine::Component {
+  public:
+    static constexpr int MaxPlayCount = 3;
+    static constexpr float MaxFrame = 2.0f, StrFrame = 30.0f, ChkFrame = 30.0f, MinFrame = 40.0f;
+    static constexpr float AccelerateDT = 1.5f, UniformSpeedDT = 0.5f, SlowDownDT = 0.5f,
+                           FindTargetDT = 10.0f;
+    // Cells of a machine built without an editor ring.
+    static constexpr int DefaultCells = 12;
+
+    static inline const std::string RewardPath = "UnPack/SlotMachineReward";
+    engine::Ref<engine::Button> BtnDraw, BtnRocker, BtnClose;
+    std::vector<SlotMachineItem> Items;
+    std::vector<RewardItemData> ItemList;
+    std::vector<int> ResList;
+    float SpeedNum = 0, DisFrame = 0, SumFrame = 0;
+    int MaxCount = 0, PrevId = 0, CurrId = 0, TargId = 0, PlayCount = 0;
+    LotteryStatus LtyStatus = LotteryStatus::None;
+    LotteryType BtnStatus = LotteryType::None;
+    bool DrawBtnEnabled = true;
+    bool btnCloseShown = false, btnLoadingShown = false, btnDrawShown = true;
+    // The last tip: "no ad" or "in the drawings".
+    enum class Tip { None, NoAd, Drawing } tip = Tip::None;
+    // Light steps taken (one per lit cell change).
+    int steps = 0;
+    engine::Ref<SlotMachineReward> lastReward;
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void InitStatus();
+    void UpdateBtnStatus(LotteryType status) { BtnStatus = status; }
+    void OnDrawClick();
+    void PlayKeysAnim();
+    void PlayRewardAd();
+    void PlayMachine();
+    void UpdateLtyStatus(LotteryStatus status);
+    void SelectNext();
+    void SelectOver();
+    void SelectComplete();
+    void ClearState();
+    void TipOfReward(LotteryType status);
+    void TipMessage(bool ad) { tip = ad ? Tip::NoAd : Tip::Drawing; }
+    void OnClose();
+
+  private:
+    void Later(std::function<void()> fn, float seconds);
+    engine::RoutineHandle delay_, ad_;
+    engine::Connections listeners_;
+    float phaseTime_ = 0;
+};
+
+}  // namespace economy

@@ -1,0 +1,498 @@
+// The battle run over the sample stages and room scenes of content/: the run's answers, the additive room
+// load with its held first activation, the paths and doors of a loaded room, and rooms that lack them.
+#include <google/protobuf/text_format.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "battle/BattleRoomManager.h"
+#include "battle/DropGroupManager.h"
+#include "battle/EnemyController.h"
+#include "data/DesignData.h"
+#include "engine/Application.h"
+#include "engine/Blueprints.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/physics/NavMeshAgent.h"
+#include "targets/TargetObject.h"
+
+namespace {
+
+using tarnix::data::MonsterType;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct Host : engine::Component {};
+
+class BattleRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
+        for (const char* file : {"/design/stages.txtpb", "/design/monsters.txtpb"})
+            ASSERT_TRUE(google::protobuf::TextFormat::MergeFromString(
+                ReadFile(std::string(SKARNWELL_CONTENT_DIR) + file), &root));
+        run.Reset();
+        run.design = [this] { return design ? design : design = tarnix::DesignData::FromRoot(root); };
+        run.onLoadProgress = [this](float p) { progress.push_back(p); };
+        run.clearDrops = [this] { ++dropClears; };
+        run.onFieldRoot = [this](engine::GameObject* g) { fieldRoot = g; };
+        BaseRoomInfo::unlimitedFirepower = nullptr;
+    }
+    void TearDown() override {
+        run.Reset();
+        run.design = nullptr;
+        run.onLoadProgress = nullptr;
+        run.clearDrops = nullptr;
+        run.onFieldRoot = nullptr;
+    }
+    // Loads the current room; the first room of a run is released after `holdFrames` frames.
+    bool Load(bool isInit, int holdFrames = 5) {
+        bool done = false;
+        host->StartCoroutine(run.LoadBattleRoom(isInit, [&done] { done = true; }));
+        for (int i = 0; i < holdFrames; ++i) engine::Application::Step(1.0f / 60);
+        if (run.operation) run.operation->allowSceneActivation = true;
+        engine::Application::StepUntil([&] { return done; }, 30);
+        return done;
+    }
+
+    BattleRoomManager& run = BattleRoomManager::Instance();
+    tarnix::data::GamePredata root;
+    std::shared_ptr<tarnix::DesignData> design;
+    std::vector<float> progress;
+    int dropClears = 0;
+    engine::GameObject* fieldRoot = nullptr;
+    Host* host = engine::GameObject::Create("host")->AddComponent<Host>();
+};
+
+TEST_F(BattleRun, TheSampleStageRunsItsRoomsToTheBossRoom) {
+    engine::Random::InitState(7);
+    ASSERT_TRUE(run.RandomRoomInfos(1));
+    ASSERT_EQ(run.roomList().size(), 5u);
+    EXPECT_EQ(run.curRoomIndex(), 0);
+    EXPECT_EQ(run.roomList().back().roomData.roomtype(), tarnix::data::BossRoom);
+    EXPECT_EQ(run.GetTargets(4, 0), (std::vector<int>{201}));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(run.isFinishAllRoom()) << i;
+        EXPECT_EQ(run.GetMaxRound(), run.roomList()[i].GetMaxRound());
+        run.ChangeRoom();
+    }
+    EXPECT_TRUE(run.isFinishAllRoom());
+    EXPECT_EQ(run.GetTargets(5, 0), std::vector<int>{});
+    EXPECT_EQ(run.GetTargets(-1, 0), std::vector<int>{});
+    run.ChangeRoom();
+    EXPECT_EQ(run.GetCurRoomData(), nullptr);
+    EXPECT_EQ(run.GetMaxRound(), 0);
+}
+
+TEST_F(BattleRun, MonsterHitPointsFollowTheStageLevelOfTheType) {
+    EXPECT_EQ(run.GetMonsterHp(MonsterType::Enemy, 101), 0);  // no run yet
+    auto& stage = (*root.mutable_stagedatas())[1];
+    struct Case {
+        int commonLevel, bossLevel;
+        MonsterType type;
+        int expected;
+    };
+    const Case cases[] = {
+        {5, 8, MonsterType::Enemy, 88},    {5, 8, MonsterType::Zombie, 88},
+        {5, 8, MonsterType::Boss, 124},    {5, 8, MonsterType::Box, 0},
+        {90, 8, MonsterType::Enemy, 1108}, {100, 8, MonsterType::Enemy, 1228},
+        {101, 8, MonsterType::Enemy, 0},   {0, 8, MonsterType::Enemy, 0},
+    };
+    for (const auto& c : cases) {
+        stage.set_commonenemylevel(c.commonLevel);
+        stage.set_bossenemylevel(c.bossLevel);
+        design.reset();
+        ASSERT_TRUE(run.RandomRoomInfos(1));
+        EXPECT_EQ(run.GetMonsterHp(c.type, 101), c.expected)
+            << c.commonLevel << " " << static_cast<int>(c.type);
+    }
+}
+
+TEST_F(BattleRun, AMissingStageOrRoomLeavesAnEmptyRunThatLoadsNothing) {
+    (*root.mutable_stagedatas())[2].add_commonrooms(77);  // no such room
+    for (int stage : {99, 2}) {
+        engine::LogCapture log;
+        (*root.mutable_stagedatas())[2].set_commonroomcount(3);
+        design.reset();
+        EXPECT_FALSE(run.RandomRoomInfos(stage)) << stage;
+        EXPECT_TRUE(run.roomList().empty());
+        EXPECT_TRUE(log.Count(engine::LogType::Error) > 0);
+        EXPECT_EQ(run.GetMonsterHp(MonsterType::Enemy, 101), 0);
+        EXPECT_TRUE(run.GetAllAwardBoxes().empty());
+        EXPECT_EQ(run.GetRoomBuild(1), nullptr);
+        EXPECT_FALSE(Load(true, 0));  // nothing to load: the completion never comes
+    }
+}
+
+TEST_F(BattleRun, TheFirstRoomWaitsForTheLoadingScreenAndReportsProgressOnlyThen) {
+    engine::Random::InitState(1);
+    ASSERT_TRUE(run.RandomRoomInfos(1));
+    bool done = false;
+    host->StartCoroutine(run.LoadBattleRoom(true, [&] { done = true; }));
+    engine::Application::StepFrames(20);
+    EXPECT_FALSE(done);  // held at 0.9 until the loading screen reaches 100
+    ASSERT_FALSE(progress.empty());
+    EXPECT_FLOAT_EQ(progress.back(), 0.9f);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(dropClears, 1);
+    run.operation->allowSceneActivation = true;
+    ASSERT_TRUE(engine::Application::StepUntil([&] { return done; }, 10));
+    ASSERT_NE(run.roomInfo, nullptr);
+    EXPECT_EQ(fieldRoot, &run.roomInfo->gameObject());
+    EXPECT_EQ(fieldRoot->scene().name(), run.GetCurRoomData()->roomData.resname());
+
+    progress.clear();
+    const std::string first = run.GetCurRoomData()->roomData.resname();
+    engine::SceneManager::UnloadScene(run.GetBattleRoomScene().name());
+    run.ChangeRoom();
+    EXPECT_TRUE(Load(false, 0));  // later rooms activate as soon as they are loaded
+    EXPECT_TRUE(progress.empty());
+    EXPECT_EQ(dropClears, 1);
+    EXPECT_TRUE(engine::SceneManager::GetSceneByName(run.GetCurRoomData()->roomData.resname()).isLoaded());
+}
+
+TEST_F(BattleRun, RoomBuildsAreUsedOneLoadAtATimeAndStartAgainWithTheNextRun) {
+    ASSERT_TRUE(run.RandomRoomInfos(1));  // entries "1", "Barricade", "Barricade", "0"
+    auto ids = [&] {
+        std::vector<int> out;
+        for (int roomId : {1, 2, 3, 1, 1}) {
+            const auto* b = run.GetRoomBuild(roomId);
+            out.push_back(b ? b->id() : -1);
+        }
+        return out;
+    };
+    std::vector<int> first = ids();
+    EXPECT_EQ(first[0], 1);
+    EXPECT_TRUE(first[1] == 2 || first[1] == 3) << first[1];  // a Barricade build of room 2
+    EXPECT_EQ(first[2], 4);
+    EXPECT_EQ(first[3], -1);  // a key of 0 gives no build
+    EXPECT_EQ(first[4], -1);  // used up
+    ASSERT_TRUE(Load(true));
+    EXPECT_EQ(run.buildIndex(), 0);
+    EXPECT_EQ(run.GetRoomBuild(1)->id(), 1);
+    EXPECT_EQ(run.GetVecterFromStr("1.5&0&-2"), (engine::Vector3{1.5f, 0, -2}));
+    EXPECT_EQ(run.GetVecterFromStr("1.5&0"), (engine::Vector3{}));
+}
+
+TEST_F(BattleRun, AwardBoxesAndSoldiersAreDrawnAfreshEachCall) {
+    ASSERT_TRUE(run.RandomRoomInfos(1));  // boxes 1 to 2 of 501, 502, 503; soldiers 2 or 3 of 101-103
+    std::set<std::size_t> counts;
+    for (int seed = 0; seed < 60; ++seed) {
+        engine::Random::InitState(seed);
+        auto boxes = run.GetAllAwardBoxes();
+        counts.insert(boxes.size());
+        for (int id : boxes) EXPECT_TRUE(id == 501 || id == 502 || id == 503) << id;
+        auto soldiers = run.GetBossSoldierList();
+        EXPECT_TRUE(soldiers.size() == 2 || soldiers.size() == 3);
+        for (int id : soldiers) EXPECT_TRUE(id >= 101 && id <= 103) << id;
+    }
+    EXPECT_EQ(counts, (std::set<std::size_t>{1, 2}));
+    EXPECT_EQ(run.GetDropIdByType(MonsterType::Boss), 3);
+    EXPECT_EQ(run.GetDropIdByType(MonsterType::Zombie), 1);
+    EXPECT_EQ(run.GetDropIdByType(MonsterType::ZombieBoss), 0);
+}
+
+TEST_F(BattleRun, EachDoorWaitsForTheLongestWalkThroughItInEachWave) {
+    auto& stage = (*root.mutable_stagedatas())[1];
+    stage.clear_commonenemywaves();
+    (*stage.mutable_commonenemywaves())[2] = 100;  // waves 0 and 1
+    engine::Random::InitState(4);
+    ASSERT_TRUE(run.RandomRoomInfos(1));
+    while (run.GetCurRoomData()->roomData.roomtype() != tarnix::data::CommonRoom) run.ChangeRoom();
+    ASSERT_EQ(run.GetMaxRound(), 1);
+    ASSERT_TRUE(Load(true));
+    ASSERT_NE(run.roomInfo, nullptr);
+    BaseRoomInfo& room = *run.roomInfo;
+    ASSERT_EQ(room.allPaths[1].size(), 2u);
+    EnemyPathfinding& a = *room.allPaths[1][0];
+    EnemyPathfinding& b = *room.allPaths[1][1];
+    a.AddMoveTime(0, 2);
+    a.AddMoveTime(1, 3.5f);
+    b.AddMoveTime(1, 6);
+    b.roomDoor = a.roomDoor;  // both paths through one door
+    run.MatchPathForEnemy();
+    const int door = a.roomDoor->GetInstanceID();
+    EXPECT_FLOAT_EQ(run.GetDoorDuring(0, door), 2);
+    EXPECT_FLOAT_EQ(run.GetDoorDuring(1, door), 6);
+    EXPECT_EQ(run.GetDoorDuring(0, room.bossDoorNode->GetInstanceID()), 0);
+    EXPECT_EQ(run.GetDoorDuring(7, door), 0);
+    EXPECT_EQ(a.GetAllPoints().size(), 3u);
+    EXPECT_EQ(a.GetAttackPoints().size(), 2u);
+}
+
+TEST_F(BattleRun, AnUnlimitedFirepowerStageTakesTheOtherPathSet) {
+    for (bool unlimited : {false, true}) {
+        BaseRoomInfo::unlimitedFirepower = [unlimited] { return unlimited; };
+        if (run.GetCurRoomData()) engine::SceneManager::UnloadScene(run.GetBattleRoomScene().name());
+        ASSERT_TRUE(run.RandomRoomInfos(1));
+        ASSERT_TRUE(Load(true));
+        ASSERT_NE(run.roomInfo, nullptr);
+        EXPECT_EQ(run.roomInfo->pathNode->gameObject().name(),
+                  unlimited ? "PathPointnew(Clone)" : "PathPoint(Clone)");
+    }
+}
+
+TEST_F(BattleRun, APathABoxTakesIsGoneForOtherBoxesAndForMonsters) {
+    ASSERT_TRUE(run.RandomRoomInfos(1));
+    ASSERT_TRUE(Load(true));
+    ASSERT_NE(run.roomInfo, nullptr);
+    BaseRoomInfo& room = *run.roomInfo;  // type 3: the boss's path alone
+    EXPECT_FALSE(room.HasBoxPath(3));
+    auto& boxes = room.GetAllBoxPaths(3);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(room.HasBoxPath(3));
+    room.RemoveBoxPath(3, boxes[0]);
+    EXPECT_TRUE(room.GetAllBoxPaths(3).empty());
+    EXPECT_TRUE(room.allPaths[3].empty());
+    EXPECT_TRUE(room.GetAllBoxPaths(5).empty());
+    room.ClearBoxPathForStage();
+    EXPECT_FALSE(room.HasBoxPath(3));
+}
+
+TEST_F(BattleRun, AGroupsDropCapHoldsForTheRunAndAGroupWithoutWeightsDropsNothing) {
+    auto& group = (*root.mutable_dropgroupdatas())[9];
+    group.set_id(9);
+    group.add_dropitemids(0);
+    group.add_dropitemrates(100);
+    group.set_dropmaxnumber(2);
+    auto& empty = (*root.mutable_dropgroupdatas())[10];
+    empty.set_id(10);
+    empty.add_dropitemids(11);
+    empty.add_dropitemrates(0);
+    empty.set_dropminnumber(2);
+    empty.set_dropmaxnumber(2);
+    run.clearDrops = nullptr;  // the drop groups' own state
+    ASSERT_TRUE(run.RandomRoomInfos(1));
+    DropGroupManager& drops = DropGroupManager::Instance();
+    for (int i = 0; i < 3; ++i) drops.HandleDropInMany(9);
+    EXPECT_EQ(drops.draws().state().at(9).mCurDropCount, 2);  // the third death found the group spent
+    ASSERT_TRUE(Load(true));
+    EXPECT_TRUE(drops.draws().state().empty());  // a new run's first room starts the groups again
+
+    engine::LogCapture log;
+    EXPECT_EQ(drops.HandleDropInMany(10), 0);
+    EXPECT_EQ(drops.HandleMoreDropInOnce(10), (std::vector<int32_t>{0, 0}));
+    EXPECT_EQ(log.Count(engine::LogType::Error), 3);
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "DropGroupManager GetDropItemID maxRate is 0"));
+}
+
+// A room scene without its room object, or a scene that is not there at all, still completes the load: the
+// run goes on without paths, every door time is 0 and the waves come at once.
+TEST_F(BattleRun, ARoomWithoutItsRoomInfoNeverStallsTheRun) {
+    engine::SceneManager::Register("Room_Bare", [](engine::Scene) { engine::GameObject::Create("Floor"); });
+    for (const char* scene : {"Room_Bare", "Room_Nowhere"}) {
+        for (auto& [id, room] : *root.mutable_roomdatas()) room.set_resname(scene);
+        design.reset();
+        engine::LogCapture log;
+        ASSERT_TRUE(run.RandomRoomInfos(1));
+        EXPECT_TRUE(Load(true)) << scene;
+        EXPECT_EQ(run.roomInfo, nullptr);
+        EXPECT_EQ(fieldRoot, nullptr);
+        EXPECT_TRUE(log.Contains("battleRoomManager LoadBattleRoom no room info in scene")) << scene;
+        run.MatchPathForEnemy();
+        EXPECT_EQ(run.GetDoorDuring(0, 1), 0);
+        EXPECT_FALSE(run.GetCurTargets(0).empty() && run.GetMaxRound() > 0);
+    }
+}
+
+TEST_F(BattleRun, OnlyAnOpenDoorClosesAndItClosesWhenItsClipHasPlayedBack) {
+    std::vector<std::string> sounds;
+    BattleRoomDoorCtrl::soundOn = [] { return true; };
+    BattleRoomDoorCtrl::playSound = [&](const std::string& s) { sounds.push_back(s); };
+    auto clip = std::make_shared<engine::AnimationClip>("DoorOpen", 0.5f);
+    auto* go = engine::GameObject::Create("Door");
+    auto* anim = go->AddComponent<engine::Animation>();
+    anim->AddClip(clip.get(), "DoorOpen");
+    auto* door = go->AddComponent<BattleRoomDoorCtrl>();
+    door->mClip = "DoorOpen";
+    EXPECT_EQ(door->OnOpenTheDoor(1), 0);
+    door->OnCloseTheDoor();  // closed already
+    EXPECT_EQ(door->mDoorState, DoorState::Closed);
+    EXPECT_TRUE(sounds.empty());
+    door->mDoorState = DoorState::Opened;
+    door->OnCloseTheDoor();
+    EXPECT_EQ(door->mDoorState, DoorState::Playing);
+    EXPECT_FLOAT_EQ(anim->GetState("DoorOpen")->speed(), -1);
+    EXPECT_EQ(sounds, (std::vector<std::string>{"tiemen"}));
+    door->OnCloseTheDoor();  // while playing
+    EXPECT_EQ(sounds.size(), 1u);
+    engine::Application::StepFrames(20);
+    EXPECT_EQ(door->mDoorState, DoorState::Playing);
+    engine::Application::StepFrames(20);
+    EXPECT_EQ(door->mDoorState, DoorState::Closed);
+    BattleRoomDoorCtrl::soundOn = nullptr;
+    BattleRoomDoorCtrl::playSound = nullptr;
+}
+
+// Skills and animation that record what the walk asks and launch what the test says.
+struct Skills : IMonsterSkills {
+    std::vector<std::string> calls;
+    bool launchEnd = false, launchExcept = false, launchAttack = true, current = false;
+    void UseBeginSkill() override { calls.push_back("begin"); }
+    bool UseEndSkill() override { return calls.push_back("end"), launchEnd; }
+    bool UseExceptAttackSkill() override { return calls.push_back("except"), launchExcept; }
+    bool UseAttackSkill(engine::Vector3) override { return calls.push_back("attack"), launchAttack; }
+    bool HasCurSkill() const override { return current; }
+};
+struct Anim : IMonsterAnim {
+    int moves = 0, stops = 0, pauses = 0, resumes = 0;
+    bool PlayMove() override { return ++moves, true; }
+    void StopMove() override { ++stops; }
+    void PauseAction() override { ++pauses; }
+    void ResumeAction() override { ++resumes; }
+};
+
+class EnemyWalk : public BattleRun {
+  protected:
+    void SetUp() override {
+        BattleRun::SetUp();
+        ASSERT_TRUE(run.RandomRoomInfos(1));
+        ASSERT_TRUE(Load(true));
+        ASSERT_NE(run.roomInfo, nullptr);
+    }
+    EnemyController* Monster(int pathType, tarnix::data::MonsterType type = tarnix::data::Enemy,
+                             float speed = 0) {
+        auto t = std::make_shared<TargetObject>();
+        t->monsterPathType = pathType;
+        t->monsterType = type;
+        t->MoveSpeed = speed;
+        t->passDoorTime = static_cast<float>(targets.size() + 1);
+        targets.push_back(t);
+        auto* go = engine::GameObject::Create("Monster");
+        go->AddComponent<engine::NavMeshAgent>();
+        auto* c = go->AddComponent<EnemyController>();
+        c->skills = &skills;
+        c->anim = &anim;
+        c->Init(t.get(), 0);
+        return c;
+    }
+    // Puts the monster `distance` in front of the point it walks to and lets it think once.
+    void At(EnemyController& c, PathPointInfo& p, float distance) {
+        c.transform().setPosition(p.postion() + engine::Vector3{0, 0, distance});
+        c.Update();
+    }
+    std::vector<std::shared_ptr<TargetObject>> targets;
+    Skills skills;
+    Anim anim;
+};
+
+TEST_F(EnemyWalk, APointCountsAsReachedWithinFourAndTheExceptSkillIsTriedFromTheThirdPoint) {
+    EnemyController& c = *Monster(1);
+    ASSERT_EQ(c.PathPointList().size(), 3u);
+    c.MonsterActive(0);
+    EXPECT_EQ(skills.calls, (std::vector<std::string>{"begin"}));
+    At(c, *c.mPathPoints[0], 4.01f);
+    EXPECT_EQ(c.index, 0);
+    At(c, *c.mPathPoints[0], 4.0f);
+    EXPECT_EQ(c.index, 1);  // no except-attack skill on the way from point 0
+    EXPECT_EQ(skills.calls.size(), 1u);
+    EXPECT_TRUE(c.isPathFinding);
+    skills.launchExcept = true;
+    At(c, *c.mPathPoints[1], 1);
+    EXPECT_EQ(c.index, 2);
+    EXPECT_EQ(skills.calls.back(), "except");
+    EXPECT_FALSE(c.isPathFinding);  // the skill resumes the walk
+    c.ResumePathfinding(true, 0);
+    EXPECT_TRUE(c.isPathFinding);
+    skills.launchExcept = false;
+    At(c, *c.mPathPoints[2], 0);  // the last way point: end skill, except skill, then the attack points
+    EXPECT_TRUE(c.isAttendPoint);
+    EXPECT_TRUE(c.enterAttackState);
+    EXPECT_TRUE(c.isAttackPathfinding);
+    EXPECT_EQ((std::vector<std::string>(skills.calls.end() - 2, skills.calls.end())),
+              (std::vector<std::string>{"end", "except"}));
+}
+
+TEST_F(EnemyWalk, AtAnAttackPointTheMonsterAttacksOrMovesOnToAnotherPoint) {
+    EnemyController& c = *Monster(1);
+    c.MonsterActive(0);
+    c.index = 2;
+    At(c, *c.mPathPoints[2], 0);
+    ASSERT_TRUE(c.isAttackPathfinding);
+    const int first = c.attackPointIndex;
+    skills.launchAttack = false;
+    At(c, *c.attackPoints[static_cast<std::size_t>(first)], 0);
+    EXPECT_EQ(skills.calls.back(), "attack");
+    EXPECT_NE(c.attackPointIndex, first);  // no attack launched: off to the other point
+    EXPECT_TRUE(c.isAttackPathfinding);
+    skills.launchAttack = true;
+    At(c, *c.attackPoints[static_cast<std::size_t>(c.attackPointIndex)], 0);
+    EXPECT_FALSE(c.isAttackPathfinding);  // attacking; the skill resumes it
+    const int here = c.attackPointIndex;
+    c.ResumePathfinding(true, 0);
+    EXPECT_NE(c.attackPointIndex, here);
+}
+
+TEST_F(EnemyWalk, AStuckMonsterCountsAsHavingReachedItsPoint) {
+    EnemyController& c = *Monster(1, tarnix::data::Enemy, 0);  // an agent of speed 0 never gets anywhere
+    c.MonsterActive(0);
+    engine::Application::StepFrames(150);  // 2.5 s
+    EXPECT_EQ(c.index, 0);
+    engine::Application::StepFrames(60);
+    EXPECT_EQ(c.index, 1);
+}
+
+TEST_F(EnemyWalk, EveryBoxTakesABoxPathOfItsOwnAndMonstersRecordTheirDoorTimes) {
+    EnemyController& box = *Monster(3, tarnix::data::Box);
+    ASSERT_NE(box.mPath, nullptr);
+    box.BoxActive();
+    EXPECT_EQ(box.transform().position(), box.mPathPoints[0]->postion());
+    engine::LogCapture log;
+    EnemyController& second = *Monster(3, tarnix::data::Blast);
+    EXPECT_EQ(second.mPath, nullptr);
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "EnemyController InitPathInfo no found path for box:3"));
+    EXPECT_TRUE(run.roomInfo->allPaths[3].empty());  // gone for monsters too
+    EXPECT_EQ(Monster(3)->mPath, nullptr);
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "EnemyController InitPathInfo pathNum is not exist:3"));
+    EnemyController& lost = *Monster(9);
+    EXPECT_EQ(lost.mPath, nullptr);
+    EXPECT_TRUE(log.Has(engine::LogType::Error, "EnemyController InitPathInfo pathNum is not exist:9"));
+
+    engine::Random::InitState(2);
+    EnemyController& one = *Monster(1);
+    EnemyController* other = Monster(1);
+    while (other->mPath != one.mPath) other = Monster(1);
+    EXPECT_FLOAT_EQ(one.mPath->GetMoveTime(0), targets.back()->passDoorTime);  // the last monster's time
+}
+
+TEST_F(EnemyWalk, FlatMonstersFaceTheirWayAndAHitPausesOnlyAWalkingMonster) {
+    EnemyController& c = *Monster(1, tarnix::data::Enemy, 5);
+    auto* bar = engine::GameObject::Create("HpBar");
+    c.hpBarPos = &bar->transform();
+    c.faceTo = tarnix::data::FaceLeft;
+    c.transform().setPosition({0, 0, 0});
+    struct Case {
+        tarnix::data::MonsterFaceType face;
+        float x, scale;
+    };
+    for (const Case k : {Case{tarnix::data::FaceLeft, -3, 1}, Case{tarnix::data::FaceLeft, 3, -1},
+                         Case{tarnix::data::FaceRight, -3, -1}, Case{tarnix::data::FaceRight, 3, 1}}) {
+        c.faceTo = k.face;
+        c.SetTrackTarget({k.x, 0, 10}, false);
+        EXPECT_EQ(c.transform().localScale().x, k.scale) << k.x;
+        EXPECT_EQ(bar->transform().localScale().x, k.scale);
+    }
+    c.navMeshAgent->setIsStopped(true);
+    c.PauseMoving(1);
+    EXPECT_FALSE(c.mIsPause);
+    c.navMeshAgent->setIsStopped(false);
+    c.PauseMoving(1);
+    EXPECT_TRUE(c.mIsPause);
+    EXPECT_EQ(anim.pauses, 1);
+    engine::Application::StepFrames(35);
+    EXPECT_FALSE(c.mIsPause);
+    EXPECT_FALSE(c.navMeshAgent->isStopped());
+    EXPECT_EQ(anim.resumes, 1);
+}
+
+}  // namespace

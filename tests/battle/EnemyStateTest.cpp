@@ -1,0 +1,137 @@
+// The armed enemy's state machine: state changes, completion actions, attack series, the sight test and the
+// death animations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "battle/EnemyCtrl.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/physics/NavMeshAgent.h"
+#include "shooting/ShootData.h"
+
+namespace {
+
+// Records its calls into a shared log.
+struct Probe : FSMStateBase {
+    Probe(std::vector<std::string>& log, std::string name)
+        : FSMStateBase(nullptr, nullptr), log_(log), name_(name) {}
+    void OnEnter(std::function<void()> complete) override {
+        log_.push_back("enter " + name_);
+        FSMStateBase::OnEnter(std::move(complete));
+    }
+    void OnExit() override {
+        log_.push_back("exit " + name_);
+        FSMStateBase::OnExit();
+    }
+    std::vector<std::string>& log_;
+    std::string name_;
+};
+
+TEST(EnemyStates, TheFirstChangeExitsNothingAndReenteringRunsExitThenEnter) {
+    std::vector<std::string> log;
+    FSMManager fsm(2);
+    fsm.AddState(std::make_unique<Probe>(log, "a"));
+    fsm.AddState(std::make_unique<Probe>(log, "b"));
+    fsm.AddState(std::make_unique<Probe>(log, "dropped"));  // beyond the places
+    EXPECT_EQ(fsm.curStateCount, 1);
+    fsm.ChangeState(0);
+    fsm.ChangeState(0);
+    fsm.ChangeState(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter a", "exit a", "enter a", "exit a", "enter b"}));
+}
+
+TEST(EnemyStates, ACompletionActionIsCalledOnceAndOnlyWhenGiven) {
+    std::vector<std::string> log;
+    FSMManager fsm(2);
+    fsm.AddState(std::make_unique<Probe>(log, "a"));
+    fsm.AddState(std::make_unique<Probe>(log, "b"));
+    int calls = 0;
+    fsm.ChangeState(0, [&] { ++calls; });
+    for (int i = 0; i < 5; ++i) fsm.OnStay();
+    EXPECT_EQ(calls, 1);
+    fsm.ChangeState(1);
+    for (int i = 0; i < 5; ++i) fsm.OnStay();
+    EXPECT_EQ(calls, 1);
+}
+
+class Enemy : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto* go = engine::GameObject::Create("Enemy");
+        go->AddComponent<engine::NavMeshAgent>();
+        enemy = go->AddComponent<EnemyCtrl>();
+    }
+    EnemyCtrl* enemy = nullptr;
+};
+
+TEST_F(Enemy, AnAttackSeriesPlaysItsRepeatCountAndAtLeastOnce) {
+    for (int count : {0, 1, 3}) {
+        enemy->repeatCount = count;
+        enemy->EnterAttack();
+        engine::Application::StepFrames(10);
+        auto& attack = static_cast<EnemyAttack&>(*enemy->fsmManager->allState[EnemyCtrl::kAttack]);
+        EXPECT_EQ(attack.repeatIndex, std::max(count, 1)) << count;
+        enemy->SetNextPathPoint();  // leaves the attack
+        EXPECT_EQ(attack.repeatIndex, 0);
+    }
+}
+
+TEST_F(Enemy, ThePlayerIsSeenWithinTheHalfAngleOfSightFromTheThirdPointOn) {
+    auto at = [&](float degrees) {
+        const float r = degrees * 3.14159265f / 180;
+        enemy->playerPos = {20 * std::sin(r), 0, 20 * std::cos(r)};
+    };
+    at(9);
+    enemy->SetNextPathPoint();
+    enemy->SetNextPathPoint();
+    EXPECT_FALSE(enemy->attackEnable);
+    enemy->AttackDetection();
+    EXPECT_TRUE(enemy->isFindingPath);
+    enemy->SetNextPathPoint();
+    EXPECT_TRUE(enemy->attackEnable);
+    at(11);
+    enemy->AttackDetection();
+    EXPECT_TRUE(enemy->isFindingPath);
+    EXPECT_EQ(enemy->fsmManager->curStateIndex, EnemyCtrl::kMove);
+    at(9);
+    enemy->AttackDetection();
+    EXPECT_FALSE(enemy->isFindingPath);
+    EXPECT_EQ(enemy->fsmManager->curStateIndex, EnemyCtrl::kAttack);
+    EXPECT_TRUE(enemy->navAgent->isStopped());
+}
+
+TEST_F(Enemy, DeathPlaysTheHeadOrBodyAnimationAndAScoreOf0IsReported) {
+    struct Case {
+        int score;
+        EnemyCtrl::HitPos pos;
+        int state;
+    };
+    for (const Case c : {Case{2, EnemyCtrl::HitPos::HitHead, EnemyCtrl::kDie},
+                         Case{1, EnemyCtrl::HitPos::HitBody, EnemyCtrl::kDie},
+                         Case{0, EnemyCtrl::HitPos::None, EnemyCtrl::kMove}}) {
+        SetUp();
+        enemy->SetNextPathPoint();
+        ShootResult result;
+        result.hitScore = c.score;
+        engine::LogCapture log;
+        EXPECT_EQ(enemy->death(&result, nullptr), 5);
+        EXPECT_EQ(enemy->dieState, c.pos);
+        EXPECT_EQ(enemy->fsmManager->curStateIndex, c.state);
+        EXPECT_TRUE(enemy->isDie);
+        EXPECT_EQ(log.Has(engine::LogType::Error, "shoot data error+Score:0"), c.score == 0);
+    }
+    EXPECT_EQ(enemy->death(nullptr, nullptr), 0);
+}
+
+TEST_F(Enemy, TheAttackSideFollowsWhereThePlayerStands) {
+    const std::pair<engine::Vector3, int> cases[] = {{{0, 0, 10}, 0}, {{10, 0, 10}, 2}, {{-10, 0, 10}, 1}};
+    for (const auto& [pos, side] : cases) {
+        enemy->playerPos = pos;
+        EXPECT_EQ(enemy->GetAttack(), side) << pos.x;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+// Monster skills: the lists by use, the launch timeline with cool times, shots at the player, heals, the
+// zombie attack signal and a boss's calls for soldiers.
+#include <google/protobuf/text_format.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "battle/BattleRoomManager.h"
+#include "battle/SkillController.h"
+#include "data/DesignData.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Messenger.h"
+#include "engine/Random.h"
+#include "targets/TargetObject.h"
+
+namespace {
+
+using tarnix::data::MonsterSkillData;
+
+class Skills : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::ifstream in(std::string(SKARNWELL_CONTENT_DIR) + "/design/stages.txtpb");
+        std::stringstream s;
+        s << in.rdbuf();
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(s.str(), &root));
+        run.Reset();
+        run.design = [this] { return tarnix::DesignData::FromRoot(root); };
+        SkillController::hooks = {};
+        SkillController::hooks.playAttack = [this](const std::string& a) {
+            actions.push_back({a, engine::Time::time()});
+        };
+        monster.gameObject = engine::GameObject::Create("Monster");
+        monster.BaseDamage = 7;
+        monster.MaxLife = 100;
+        monster.setLife(100);
+    }
+    void TearDown() override {
+        run.Reset();
+        run.design = nullptr;
+        SkillController::hooks = {};
+    }
+    MonsterSkillData& Skill(int id, tarnix::data::UseType use) {
+        auto& k = (*root.mutable_skilldatas())[id];
+        k.set_id(id);
+        k.set_usetype(use);
+        k.set_skillaction("Attack" + std::to_string(id));
+        return k;
+    }
+    SkillController& Controller(std::vector<int> skills) {
+        monster.Skills = std::move(skills);
+        auto* c = monster.gameObject->AddComponent<SkillController>();
+        c->Init(&monster);
+        return *c;
+    }
+
+    BattleRoomManager& run = BattleRoomManager::Instance();
+    tarnix::data::GamePredata root;
+    TargetObject monster;
+    std::vector<std::pair<std::string, float>> actions;
+};
+
+TEST_F(Skills, EachSkillGoesIntoTheListsOfItsUse) {
+    using namespace tarnix::data;
+    const std::pair<UseType, std::array<int, 4>> cases[] = {
+        {ChainUse, {0, 0, 0, 0}}, {AttackUse, {1, 0, 0, 0}},       {BeginUse, {0, 1, 0, 0}},
+        {EndUse, {0, 0, 1, 0}},   {ExceptAttackUse, {0, 0, 0, 1}}, {EveryUse, {1, 1, 1, 1}},
+    };
+    int id = 1;
+    for (const auto& [use, sizes] : cases) {
+        Skill(id, use);
+        SkillController& c = Controller({id, 999});  // 999 has no record
+        EXPECT_EQ(c.mAttackSkillList.size(), static_cast<std::size_t>(sizes[0])) << use;
+        EXPECT_EQ(c.mBeginSkillList.size(), static_cast<std::size_t>(sizes[1])) << use;
+        EXPECT_EQ(c.mEndSkillList.size(), static_cast<std::size_t>(sizes[2])) << use;
+        EXPECT_EQ(c.mExceptAttackSkillList.size(), static_cast<std::size_t>(sizes[3])) << use;
+        ++id;
+    }
+}
+
+TEST_F(Skills, ASkillLaunchedThreeTimesActsThenCoolsBetweenItsRunsThenTheWalkGoesOn) {
+    auto& k = Skill(1, tarnix::data::AttackUse);
+    k.set_launchnumber(3);
+    k.set_cooltime(2);
+    k.set_skillduring(1);
+    SkillController& c = Controller({1});
+    ASSERT_TRUE(c.UseAttackSkill({0, 0, 10}));
+    float ended = -1;
+    engine::Application::StepUntil(
+        [&] {
+            if (ended < 0 && !c.mUpdateCheck) ended = engine::Time::time();
+            return ended >= 0;
+        },
+        1200);
+    ASSERT_EQ(actions.size(), 3u);
+    const float start = actions[0].second;
+    EXPECT_NEAR(actions[1].second - start, 3, 0.1);  // 1 s action + 2 s cool, to a frame or two
+    EXPECT_NEAR(actions[2].second - start, 6, 0.1);
+    EXPECT_NEAR(ended - start, 7, 0.1);
+    EXPECT_FALSE(c.HasCurSkill());
+}
+
+TEST_F(Skills, AnAttackPointReachedDuringASequenceLaunchesNothingButCountsAsUsed) {
+    Skill(1, tarnix::data::AttackUse).set_skillduring(5);
+    SkillController& c = Controller({1});
+    EXPECT_TRUE(c.UseAttackSkill({}));
+    auto first = c.mCurSkill;
+    EXPECT_TRUE(c.UseAttackSkill({}));
+    EXPECT_EQ(c.mCurSkill, first);
+    EXPECT_FALSE(Controller({}).UseAttackSkill({}));
+}
+
+TEST_F(Skills, AHiddenShotHitsThePlayerWithTheSkillsShareOfTheBaseDamage) {
+    auto& b = (*root.mutable_skillbulletdatas())[5];
+    b.set_id(5);
+    b.set_bullettype(tarnix::data::HideBullet);
+    std::vector<std::pair<int, bool>> hits;
+    auto listening = engine::Messenger::Listen("HIT_PLAYER", [&](int d, bool z) { hits.push_back({d, z}); });
+    struct Case {
+        float rate;
+        tarnix::data::MonsterType type;
+        int damage;
+    };
+    for (const Case k : {Case{150, tarnix::data::Enemy, 11}, Case{0, tarnix::data::Enemy, 1},
+                         Case{150, tarnix::data::Zombie, 11}}) {
+        auto& s = Skill(1, tarnix::data::EndUse);
+        s.set_damagerate(k.rate);
+        s.clear_bullets();
+        s.add_bullets(5);
+        monster.monsterType = k.type;
+        SkillController& c = Controller({1});
+        ASSERT_TRUE(c.UseEndSkill());
+        c.EmitBullet();
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(hits.back(), (std::pair<int, bool>{k.damage, k.type == tarnix::data::Zombie}));
+    }
+}
+
+// A heal adds life up to the monster's full life; a monster at full life keeps it.
+TEST_F(Skills, AHealAddsLifeUpToTheFullLifeAndNeverLowersIt) {
+    struct Case {
+        float rate;
+        int lifeAtLaunch, lifeAtShot, expected;
+    };
+    const Case cases[] = {{50, 100, 100, 100}, {50, 100, 30, 80}, {100, 100, 30, 100}, {50, 60, 60, 90}};
+    for (const auto& k : cases) {
+        auto& s = Skill(1, tarnix::data::EndUse);
+        s.set_treatmentrate(k.rate);
+        s.clear_bullets();
+        s.add_bullets(77);  // no bullet record: nothing flies
+        monster.setLife(k.lifeAtLaunch);
+        int change = 0;
+        SkillController::hooks.treatmentMyself = [&](int c) { change = c; };
+        SkillController& c = Controller({1});
+        ASSERT_TRUE(c.UseEndSkill());
+        monster.setLife(k.lifeAtShot);
+        c.EmitBullet();
+        EXPECT_EQ(monster.Life(), k.expected) << k.rate << " " << k.lifeAtShot;
+        EXPECT_EQ(change, k.expected - k.lifeAtShot);
+    }
+}
+
+TEST_F(Skills, AZombieAttackWaitsForTheAttackSignal) {
+    Skill(1, tarnix::data::AttackUse).set_skillduring(1);
+    monster.monsterType = tarnix::data::Zombie;
+    SkillController& c = Controller({1});
+    ASSERT_TRUE(c.UseAttackSkill({}));
+    EXPECT_TRUE(c.isReadyToAttack);
+    engine::Application::StepFrames(10);
+    EXPECT_TRUE(actions.empty());
+    engine::Messenger::Broadcast("ZOMBIE_READY_TO_ATTACK");
+    EXPECT_FALSE(c.isReadyToAttack);
+    engine::Application::StepFrames(2);
+    EXPECT_EQ(actions.size(), 1u);
+}
+
+TEST_F(Skills, ABossCallsSoldiersOnlyWhileTheWaveHasRoomAndRetriesEveryFiveSeconds) {
+    ASSERT_TRUE(run.RandomRoomInfos(1));  // at most 4 at once, soldiers every 12 s
+    int remain = 4;
+    std::vector<std::pair<int, float>> soldiers;
+    SkillController::hooks.remainEnemys = [&] { return remain; };
+    SkillController::hooks.createSoldier = [&](int id) { soldiers.push_back({id, engine::Time::time()}); };
+    monster.monsterType = tarnix::data::Boss;
+    SkillController& c = Controller({});
+    engine::Application::StepFrames(10 * 60 + 5);
+    EXPECT_TRUE(soldiers.empty());
+    EXPECT_FLOAT_EQ(c.mEmploySoldierTime, 5);
+    remain = 3;
+    engine::Application::StepFrames(5 * 60 + 5);
+    ASSERT_GE(soldiers.size(), 2u);
+    EXPECT_LE(soldiers.size(), 3u);
+    EXPECT_FLOAT_EQ(c.mEmploySoldierTime, 12);
+    const std::size_t first = soldiers.size();
+    engine::Application::StepFrames(11 * 60);
+    EXPECT_EQ(soldiers.size(), first);
+    monster.IsDead = true;
+    engine::Application::StepFrames(2 * 60);
+    EXPECT_EQ(soldiers.size(), first);
+}
+
+}  // namespace

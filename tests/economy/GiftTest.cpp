@@ -1,0 +1,47 @@
+// The present before a level: the weapon is owned and in use after one transaction, and leads into the
+// level entry or the rating prompt; the currency gift's amounts.
+#include "EconomyFixture.h"
+#include "economy/GivingWeaponsPanel.h"
+
+using economy::GivingWeaponsPanel;
+using ecotest::Economy;
+using tarnix::Player;
+
+using Gift = Economy;
+
+TEST_F(Gift, WeaponPresentLeadsOn) {
+    struct Case {
+        int weapon;
+        bool free;
+        int level;
+        const char* picture;
+        int entries, prompts;
+    } cases[] = {{23, true, 25, "weapon_16", 1, 0},
+                 {3, false, 25, "weapon_16", 0, 1},
+                 {5, true, 0, "weapon_16", 0, 0}};
+    for (const Case& c : cases) {
+        int entries = 0, prompts = 0;
+        auto* panel = engine::GameObject::Create("GiveGiftsPanel")->AddComponent<GivingWeaponsPanel>();
+        panel->openLevelEntry = [&](int) { ++entries; };
+        panel->openRatingPrompt = [&](int) { ++prompts; };
+        panel->level = c.level;
+        panel->OnGiveWeapon(c.weapon, c.free);
+        EXPECT_EQ(panel->gunPicture, c.picture);
+        panel->OnClickWeapon();
+        EXPECT_TRUE(Player::instance().IsWeaponOwn(c.weapon)) << c.weapon;
+        EXPECT_TRUE(Player::instance().IsWeaponInUse(c.weapon));
+        Seconds(0.5f);
+        EXPECT_EQ(entries, 0) << "the entry view comes 0.8 s later";
+        Seconds(0.5f);
+        EXPECT_EQ(entries, c.entries) << c.weapon;
+        EXPECT_EQ(prompts, c.prompts) << c.weapon;
+    }
+    Restart();
+    EXPECT_TRUE(Player::instance().IsWeaponOwn(23)) << "a restart keeps the present";
+
+    screens::UIManager::isOpenBackPack = true;
+    EXPECT_EQ(GivingWeaponsPanel::GiftAmounts().dollars, 1000);
+    EXPECT_EQ(GivingWeaponsPanel::GiftAmounts().diamonds, 0);
+    screens::UIManager::isOpenBackPack = false;
+    EXPECT_EQ(GivingWeaponsPanel::GiftAmounts().diamonds, 20);
+}

@@ -1,0 +1,47 @@
+// The battle trial plays a sample stage from its first room to its boss: every room loads, every wave comes,
+// the monsters walk their paths, attack the player and die to the scripted shots.
+#include <google/protobuf/text_format.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "BattleTrial.h"
+#include "battle/BattleRoomManager.h"
+#include "data/DesignData.h"
+#include "engine/Blueprints.h"
+
+namespace {
+
+bool Has(const std::vector<std::string>& lines, const std::string& text) {
+    for (const auto& l : lines)
+        if (l.find(text) != std::string::npos) return true;
+    return false;
+}
+
+TEST(BattleTrial, TheSampleStageRunsFromItsFirstRoomToItsBoss) {
+    engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
+    tarnix::data::GamePredata root;
+    for (const char* file : {"/design/stages.txtpb", "/design/monsters.txtpb", "/design/skills.txtpb"}) {
+        std::ifstream in(std::string(SKARNWELL_CONTENT_DIR) + file);
+        std::stringstream s;
+        s << in.rdbuf();
+        ASSERT_TRUE(google::protobuf::TextFormat::MergeFromString(s.str(), &root)) << file;
+    }
+    auto design = tarnix::DesignData::FromRoot(root);
+    BattleRoomManager& run = BattleRoomManager::Instance();
+    run.Reset();
+    run.design = [design] { return design; };
+    std::vector<std::string> lines;
+    const bool cleared = host::RunBattleTrial(1, [&](const std::string& l) { lines.push_back(l); });
+    run.Reset();
+    run.design = nullptr;
+    ASSERT_TRUE(cleared) << (lines.empty() ? "" : lines.back());
+    for (const char* expected :
+         {"room 0 Room_", "loadpro 0.90", "wave 0 released", "wave 1 released", "takes LeftPath",
+          "takes RightPath", "takes ZombieLeft", "for its attack points", "uses Attack01", "player hit for",
+          "dies", "room Room_Boss_01 loaded", "the run is over"})
+        EXPECT_TRUE(Has(lines, expected)) << expected;
+}
+
+}  // namespace
