@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::string scriptText = host::DemoScript();
+    std::string scriptText = options->rangeLevel > 0 ? host::RangeScript() : host::DemoScript();
+    host::RangeLevel() = options->rangeLevel;
     if (!options->scriptPath.empty()) {
         std::ifstream in(options->scriptPath);
         if (!in) {
