@@ -5,6 +5,7 @@
 #include "PlayScript.h"
 #include "data/Player.h"
 #include "data/SaveManager.h"
+#include "economy/PhysicalContrl.h"
 #include "economy/RandomDrawManager.h"
 #include "economy/RewardRandomInfo.h"
 #include "engine/GameObject.h"
@@ -25,7 +26,7 @@ std::string Balances() {
                        p.diamonds(), p.coins(), p.Keys(), fragments);
 }
 
-// "name=value": dollars, diamonds, coins, keys, lottery (the lottery number), fragments:<weapon id>.
+// "name=value": dollars, diamonds, coins, keys, stamina, lottery (the lottery number), fragments:<weapon id>.
 std::string SetPlayer(const std::vector<std::string>& args) {
     tarnix::Player& p = P();
     std::string done = "dev-player";
@@ -47,6 +48,11 @@ std::string SetPlayer(const std::vector<std::string>& args) {
             p.SetCoins(value);
         } else if (name == "keys") {
             p.SetKeys(value);
+        } else if (name == "stamina") {
+            if (value < 0) return "dev-player: stamina " + std::to_string(value) + " is below none";
+            // The record and the counter both: the counter reads the record only when a main screen starts.
+            p.SetHp(value);
+            PhysicalContrl::physicalVaule = value;
         } else if (name == "lottery") {
             economy::RewardRandomInfo::SetRandomCount(value);
         } else if (name.rfind("fragments:", 0) == 0) {
