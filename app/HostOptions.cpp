@@ -22,6 +22,7 @@ std::string DefaultPersistentDir() {
 
 std::string UsageText() {
     return "usage: skarnwell [options]\n"
+           "       skarnwell tool <name> ...   a developer tool (listed below)\n"
            "  --data DIR        the built-in data folder (default: the one built with the host)\n"
            "  --persistent DIR  the writable per-user folder (default: " +
            DefaultPersistentDir() +
@@ -33,6 +34,8 @@ std::string UsageText() {
            "  --script FILE     a play script (waits, presses, taps, drags, keys); the built-in demo by "
            "default\n"
            "  --field NAME      load the shooting test field NAME and fire one shot of each weapon kind\n"
+           "  --range-level N   load target level N's field after the login, list its first round's targets\n"
+           "                    and shoot the first of them (the script only logs in, unless one is given)\n"
            "  --quiet           print only the summary\n"
            "  --clock-offset T  run the game clock T ahead (seconds, or with s, m, h, d; negative: behind)\n"
            "  --help            this text\n";
@@ -78,6 +81,16 @@ std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, st
                     throw std::invalid_argument(v);
             } catch (const std::exception&) {
                 error = "--dt needs seconds above 0 and at most 1, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--range-level") {
+            if (!value(v)) return std::nullopt;
+            try {
+                std::size_t used = 0;
+                o.rangeLevel = std::stoi(v, &used);
+                if (used != v.size() || o.rangeLevel < 1) throw std::invalid_argument(v);
+            } catch (const std::exception&) {
+                error = "--range-level needs a level number of 1 or more, not '" + v + "'";
                 return std::nullopt;
             }
         } else if (a == "--script") {

@@ -18,6 +18,7 @@ struct HostOptions {
     int battleStage = 0;               // a battle trial of that stage instead of the script
     long long clockOffsetSeconds = 0;  // the game clock ahead of the real one (ClockOffset.h)
     std::string field;                 // a shooting test field to fire one shot of each weapon kind on
+    int rangeLevel = 0;                // a target level for the range demo; 0 for none
     bool help = false;
 };
 

@@ -20,9 +20,9 @@ struct Shape {
 };
 const std::map<std::string, Shape>& Verbs() {
     static const std::map<std::string, Shape> verbs = {
-        {"wait", {1, 1}},  {"seconds", {1, 1}}, {"until-scene", {1, 2}}, {"until-interactable", {1, 2}},
-        {"press", {1, 1}}, {"tap", {2, 2}},     {"drag", {4, 5}},        {"key", {1, 1}},
-        {"quit", {0, 0}},
+        {"wait", {1, 1}},  {"seconds", {1, 1}},   {"until-scene", {1, 2}}, {"until-interactable", {1, 2}},
+        {"press", {1, 1}}, {"tap", {2, 2}},       {"drag", {4, 5}},        {"key", {1, 1}},
+        {"quit", {0, 0}},  {"dev-scene", {1, 1}},
     };
     return verbs;
 }
@@ -174,6 +174,16 @@ bool PlayScript::Issue(const ScriptCommand& c, const Reporter& report) {
     if (c.verb == "seconds") {
         waitUntilTime_ = engine::Time::timeAsDouble() + num(0);
         return false;
+    }
+    if (c.verb == "dev-scene") {
+        // Developer scenes only (their names start with "Dev"), added beside the running game.
+        if (c.args[0].rfind("Dev", 0) != 0 || !engine::SceneManager::IsRegistered(c.args[0])) {
+            report("no developer scene " + c.args[0]);
+            return true;
+        }
+        report("developer scene " + c.args[0]);
+        engine::SceneManager::LoadScene(c.args[0], engine::LoadSceneMode::Additive);
+        return true;
     }
     if (c.verb == "until-scene") {
         if (engine::SceneManager::GetActiveScene().name() == c.args[0]) return true;

@@ -1,5 +1,6 @@
 #include "Scenes.h"
 
+#include "devtools/GameVideoReceiver.h"
 #include "economy/EconomyComponentTypes.h"
 #include "engine/Application.h"
 #include "engine/Blueprints.h"
@@ -16,6 +17,7 @@ void RegisterScenes() {
     Zt::Framework::LinkComponentTypes();
     shooting::LinkComponentTypes();
     screens::LinkComponentTypes();
+    devtools::LinkComponentTypes();
     merge::LinkComponentTypes();
     economy::LinkComponentTypes();
     // The built-in data holds the shipped blueprint and scene files. Blueprints are parsed at their first

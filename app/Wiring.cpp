@@ -17,6 +17,7 @@ Services BuildServices(Transcript* transcript) {
     Services s;
     AddStartupServices(s, transcript);
     AddGameServices(s);
+    AddFieldServices(s);
     return s;
 }
 

@@ -29,6 +29,12 @@ struct Services {
 void AddStartupServices(Services& services, Transcript* transcript);
 // The game's part: the resource loader, the splash's services, the data model's hooks, the mediators.
 void AddGameServices(Services& services);
+// The field loader behind the level starts, and the range demo when a range level is set.
+void AddFieldServices(Services& services);
+// The target level `--range-level` loads for the range demo; 0 for none.
+int& RangeLevel();
+// The script of a range demo run: the login, then time for the field load, the round and the shot.
+const char* RangeScript();
 // Both parts.
 Services BuildServices(Transcript* transcript);
 

@@ -17,11 +17,19 @@
 #include "ShootingField.h"
 #include "Transcript.h"
 #include "Wiring.h"
+#include "devtools/Tools.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
 
 int main(int argc, char** argv) {
+    // Developer tools run on their own, never inside a game start.
+    if (argc > 1 && std::string(argv[1]) == "tool") {
+        std::string unused;
+        if (auto defaults = host::ParseOptions({}, unused))
+            engine::Application::setStreamingAssetsPath(defaults->builtinDataDir);
+        return devtools::RunTool(std::vector<std::string>(argv + 2, argv + argc), std::cout, std::cerr);
+    }
     std::string error;
     auto options = host::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -29,11 +37,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->help) {
-        std::cout << host::UsageText();
+        std::cout << host::UsageText() << devtools::ToolsUsage();
         return 0;
     }
 
-    std::string scriptText = host::DemoScript();
+    std::string scriptText = options->rangeLevel > 0 ? host::RangeScript() : host::DemoScript();
+    host::RangeLevel() = options->rangeLevel;
     if (!options->scriptPath.empty()) {
         std::ifstream in(options->scriptPath);
         if (!in) {

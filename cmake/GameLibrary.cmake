@@ -13,5 +13,7 @@ foreach(folder ${SKARNWELL_GAME_FOLDERS})
 endforeach()
 add_library(game STATIC ${GAME_SOURCES})
 target_include_directories(game PUBLIC ${GAME_INCLUDES})
-target_link_libraries(game PUBLIC config data frame engine)
+# The match records' screen files are gunzipped with a cap on their size.
+find_package(ZLIB REQUIRED)
+target_link_libraries(game PUBLIC config data frame engine PRIVATE ZLIB::ZLIB)
 skarnwell_warnings(game)

@@ -107,20 +107,7 @@ void TargetHoneyFlyingEffect::WomanDeadByBeeAttack() {
 }
 
 engine::AnimationClip* TargetClips::Load(const std::string& name) {
-    const std::string path = "Blueprints/AnimationClips/" + name;
-    if (auto* clip = engine::Resources::Load<engine::AnimationClip>(path)) return clip;
-    auto* bp = engine::Resources::Load<engine::Blueprint>(path);
-    if (!bp) return nullptr;
-    engine::GameObject* probe = engine::Instantiate(bp);
-    ClipFile* file = probe->GetComponent<ClipFile>();
-    std::shared_ptr<engine::AnimationClip> clip;
-    if (file)
-        clip = std::make_shared<engine::AnimationClip>(
-            name, file->length, 60.0f, file->loop ? engine::WrapMode::Loop : engine::WrapMode::Once);
-    engine::DestroyImmediate(probe);
-    if (!clip) return nullptr;
-    engine::Resources::Register(path, clip);
-    return clip.get();
+    return engine::Resources::Load<engine::AnimationClip>("Blueprints/AnimationClips/" + name);
 }
 
 TargetSources TargetSources::Defaults() {
@@ -203,19 +190,12 @@ ENGINE_COMPONENT_TYPES(TargetController) {
         .Prop(
             "aniPlayer", [](const TargetData& d) { return d.shape.aniPlayer; },
             [](TargetData& d, engine::Ref<AnimationPlayer> v) { d.shape.aniPlayer = v; });
-    engine::ComponentTypes::Define<ClipFile>("ClipFile")
-        .Base<engine::Component>()
-        .Field("length", &ClipFile::length)
-        .Field("loop", &ClipFile::loop);
-    engine::ComponentTypes::Define<IBaseField>("BaseField")
-        .Base<engine::Component>()
-        .Field("sunColor", &IBaseField::sunColor)
-        .Field("shadowColor", &IBaseField::shadowColor)
-        .Field("sunDirection", &IBaseField::sunDirection);
 }
+
+int skarnwell_types_Destruction();
 
 namespace targets {
 int LinkComponentTypes() {
-    return skarnwell_types_TargetController();
+    return skarnwell_types_TargetController() + LinkFieldPluginTypes() + skarnwell_types_Destruction();
 }
 }  // namespace targets

@@ -8,12 +8,14 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "config/AimConfigData.h"
 #include "config/ConfigFiles.h"
 #include "config/MissingAssetConfigs.h"
 #include "config/StringConfigData.h"
 #include "config/csv/CSVHelper.h"
+#include "config/loader/AbWriter.h"
 #include "config/records/FieldRecords.h"
 #include "config/records/HostProtobuf.h"
 #include "config/records/SoundItemRecords.h"
@@ -254,6 +256,22 @@ int packCsv(const fs::path& src, const fs::path& out) {
     return 0;
 }
 
+// A bundle of blueprint files: each argument "asset=file.yaml" becomes the asset of that name.
+int packBundle(const fs::path& out, const std::vector<std::string>& entries) {
+    Zt::Loader::AbWriter writer;
+    for (const auto& e : entries) {
+        const auto eq = e.find('=');
+        if (eq == std::string::npos) throw std::runtime_error("a bundle entry is asset=file, not " + e);
+        std::ifstream in(e.substr(eq + 1), std::ios::binary);
+        if (!in) throw std::runtime_error("cannot open " + e.substr(eq + 1));
+        std::stringstream ss;
+        ss << in.rdbuf();
+        writer.BlueprintFile(e.substr(0, eq), ss.str());
+    }
+    if (!writer.Write(out.string())) throw std::runtime_error("cannot write " + out.string());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -261,8 +279,11 @@ int main(int argc, char** argv) {
         std::string mode = argc > 1 ? argv[1] : "";
         if (mode == "tables" && argc == 4) return packTables(argv[2], argv[3]);
         if (mode == "csv" && argc == 4) return packCsv(argv[2], argv[3]);
+        if (mode == "bundle" && argc >= 4)
+            return packBundle(argv[2], std::vector<std::string>(argv + 3, argv + argc));
         std::cerr
-            << "usage: skarnwell_cfgpack tables <source dir> <output dir> | csv <source.csv> <output.csv>\n";
+            << "usage: skarnwell_cfgpack tables <source dir> <output dir> | csv <source.csv> <output.csv> | "
+               "bundle <output.ab> <asset=file.yaml>...\n";
         return 2;
     } catch (const std::exception& e) {
         std::cerr << "skarnwell_cfgpack: " << e.what() << "\n";

@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationSystem.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Application.h"
@@ -11,14 +12,36 @@
 namespace engine::animation_detail {
 
 namespace {
-std::vector<Component*>& Live() {
-    static auto* v = new std::vector<Component*>;
+// The live players in registration order. A player that goes leaves a hole, found through the index, so
+// that making and destroying many targets stays linear; the holes are squeezed out once they are half.
+struct LiveList {
+    std::vector<Component*> order;
+    std::unordered_map<Component*, std::size_t> index;
+    std::size_t holes = 0;
+
+    void Compact() {
+        std::size_t w = 0;
+        for (Component* c : order)
+            if (c) {
+                index[c] = w;
+                order[w++] = c;
+            }
+        order.resize(w);
+        holes = 0;
+    }
+};
+
+LiveList& Live() {
+    static auto* v = new LiveList;
     return *v;
 }
 
 void AdvanceAll() {
     float dt = Time::deltaTime();
-    std::vector<Ref<Component>> snapshot(Live().begin(), Live().end());
+    std::vector<Ref<Component>> snapshot;
+    snapshot.reserve(Live().order.size());
+    for (Component* c : Live().order)
+        if (c) snapshot.emplace_back(c);
     for (auto& ref : snapshot) {
         Component* c = ref.get();
         if (!c || !c->isActiveAndEnabled()) continue;
@@ -41,12 +64,18 @@ void Register(Component* c) {
     }();
     (void)installed;
     auto& v = Live();
-    if (std::find(v.begin(), v.end(), c) == v.end()) v.push_back(c);
+    if (v.index.count(c)) return;
+    v.index[c] = v.order.size();
+    v.order.push_back(c);
 }
 
 void Unregister(Component* c) {
     auto& v = Live();
-    v.erase(std::remove(v.begin(), v.end(), c), v.end());
+    auto it = v.index.find(c);
+    if (it == v.index.end()) return;
+    v.order[it->second] = nullptr;
+    v.index.erase(it);
+    if (++v.holes * 2 > v.order.size()) v.Compact();
 }
 
 }  // namespace engine::animation_detail

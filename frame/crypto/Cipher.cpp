@@ -19,7 +19,7 @@ const unsigned char* U(std::string_view s) {
 
 std::string Run(const EVP_CIPHER* cipher, bool encrypt, std::string_view key, std::string_view iv,
                 std::string_view in) {
-    if (key.size() != 32)
+    if (key.size() != static_cast<std::size_t>(EVP_CIPHER_key_length(cipher)))
         throw CipherError("CryptographicException: Specified key is not a valid size for this algorithm.");
     if (!iv.empty() && iv.size() != 16)
         throw CipherError(
@@ -57,6 +57,13 @@ std::string AesCbcDecrypt(std::string_view key, std::string_view iv, std::string
             "CryptographicException: Specified initialization vector (IV) does not match the block size for "
             "this algorithm.");
     return Run(EVP_aes_256_cbc(), false, key, iv, cipher);
+}
+std::string Aes128CbcDecrypt(std::string_view key, std::string_view iv, std::string_view cipher) {
+    if (iv.size() != 16)
+        throw CipherError(
+            "CryptographicException: Specified initialization vector (IV) does not match the block size for "
+            "this algorithm.");
+    return Run(EVP_aes_128_cbc(), false, key, iv, cipher);
 }
 std::string AesEcbEncrypt(std::string_view key, std::string_view plain) {
     return Run(EVP_aes_256_ecb(), true, key, {}, plain);

@@ -14,7 +14,7 @@ using host::ParseOptions;
 TEST(HostOptions, ParsesGoodArgumentsAndRejectsBadOnes) {
     std::string error;
     auto o = ParseOptions({"--frames", "30", "--data", "/d", "--persistent", "/p", "--realtime", "--dt",
-                           "0.05", "--field", "Range"},
+                           "0.05", "--field", "Range", "--range-level", "3"},
                           error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->frames, 30);
@@ -23,6 +23,7 @@ TEST(HostOptions, ParsesGoodArgumentsAndRejectsBadOnes) {
     EXPECT_TRUE(o->realtime);
     EXPECT_FLOAT_EQ(o->frameSeconds, 0.05f);
     EXPECT_EQ(o->field, "Range");
+    EXPECT_EQ(o->rangeLevel, 3);
 
     struct Bad {
         std::vector<std::string> args;
@@ -35,6 +36,7 @@ TEST(HostOptions, ParsesGoodArgumentsAndRejectsBadOnes) {
         {{"--frames", "5x"}, "--frames needs a whole number of 0 or more, not '5x'"},
         {{"--dt", "0"}, "--dt needs seconds above 0 and at most 1, not '0'"},
         {{"--field"}, "--field needs a value"},
+        {{"--range-level", "0"}, "--range-level needs a level number of 1 or more, not '0'"},
         {{"--bogus"}, "unknown option '--bogus'"},
     };
     for (const auto& b : bad) {

@@ -7,6 +7,7 @@
 #include <deque>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "engine/Application.h"
@@ -154,6 +155,66 @@ class Range : public ::testing::Test {
     engine::GameObject* root = nullptr;
     TargetManager mgr;
 };
+
+// Every sample range level plays several rounds over its field's distance mark row, with a key target and
+// an obstacle among its targets.
+TEST_F(Range, EverySampleRangeLevelHasRoundsMarksAKeyTargetAndAnObstacle) {
+    const std::string dir = std::string(SKARNWELL_CONTENT_DIR) + "/config/";
+    std::map<int, std::pair<int, std::string>> fields;
+    for (const auto& j : nlohmann::json::parse(ReadFile(dir + "FieldData.json")))
+        fields[j["ID"]] = {j["RoundFactorGroupID"], j["Mark"]};
+    int checked = 0;
+    for (const auto& [id, level] : design.levels()) {
+        if (level.gametype() != tarnix::data::Common) continue;
+        ++checked;
+        SCOPED_TRACE("level " + std::to_string(id));
+        ASSERT_TRUE(fields.count(id));
+        engine::Application::Reset();
+        root = engine::GameObject::Create("TargetGroup");
+        mgr = TargetManager(Sources());
+        mgr.load(fields[id].first, fields[id].second, nullptr, 0);
+        int rounds = 0;
+        bool key = false, obstacle = false;
+        for (int r = 1; r <= 4; ++r) {
+            if (!mgr.GetRoundTargets(r).empty()) ++rounds;
+            for (auto& t : mgr.GetRoundTargets(r)) {
+                key = key || t->m_targetData.ID == 1105;
+                auto* ctrl = t->targetCtrl();
+                obstacle = obstacle || (ctrl && ctrl->TcType != ObstacleType::None &&
+                                        ctrl->TcType != ObstacleType::OilDrum);
+            }
+        }
+        EXPECT_GE(rounds, 3);
+        EXPECT_FALSE(mgr.GetRoundTargets(-1).empty()) << "no distance mark row";
+        EXPECT_TRUE(key);
+        EXPECT_TRUE(obstacle);
+    }
+    EXPECT_GE(checked, 6);
+}
+
+// Each monster and room target the battle stages name builds its body from its record and blueprint.
+TEST_F(Range, EveryBattleStageTargetHasItsBody) {
+    tarnix::data::GamePredata stages;
+    ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(
+        ReadFile(std::string(SKARNWELL_CONTENT_DIR) + "/design/stages.txtpb"), &stages));
+    std::set<int> ids;
+    for (const auto& [id, stage] : stages.stagedatas())
+        for (const auto* m : {&stage.commonenemys(), &stage.bossenemys(), &stage.awardenemys()})
+            for (const auto& [monster, weight] : *m) ids.insert(monster);
+    for (const auto& [id, room] : stages.roomdatas())
+        for (int t : room.forevertargets())
+            if (t > 0) ids.insert(t);
+    ASSERT_FALSE(ids.empty());
+    for (int id : ids) {
+        SCOPED_TRACE("target " + std::to_string(id));
+        ASSERT_TRUE(records.count(id));
+        auto t = Make(id, 1);
+        ASSERT_TRUE(t);
+        ASSERT_TRUE(t->targetCtrl());
+        EXPECT_FALSE(t->gameObject->GetComponentsInChildren<engine::BoxCollider>(true).empty());
+        EXPECT_GT(t->Life(), 0);
+    }
+}
 
 TEST_F(Range, SampleLevelBuildsItsRoundsMarksAndRoundRecord) {
     mgr.load(1, "70@12@0", nullptr, 0);

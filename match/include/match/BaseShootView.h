@@ -1,20 +1,42 @@
-// The match view the shooter reports to: the obstacle cue before a round, and, for the target range, the fire
-// animation length and the shoot-speed change of the arm.
+// The match view the mediator and the shooter talk to. The base does nothing: each mode's view overrides what
+// it shows; the battle view keeps the base's pause and obstacle cue.
 #pragma once
 
 #include <functional>
 #include <string>
 
 class TargetObject;
+class ShootMediator;
+class PlayerInfo;
 
 class BaseShootView {
   public:
     virtual ~BaseShootView() = default;
+
+    // The mediator hands over itself and the shot camera's track-finished action once, when it is built.
+    void RegPlugin(ShootMediator* mediator, std::function<void()> trackFinished) {
+        mMediator = mediator;
+        trackCameraEvent = std::move(trackFinished);
+    }
+
+    virtual void StartLoad(std::function<void()> finished) { (void)finished; }
+    virtual void RoundStart() {}
+    virtual void NewRoundStart() {}
+    virtual void OnFillBulletsEnd() {}
+    virtual int GetMaxRound(int challengeId) {
+        (void)challengeId;
+        return 0;
+    }
+    virtual void OnPause(bool paused) { (void)paused; }
     // Shows the cue of a new obstacle, then runs `then`.
     virtual void ShowObstacleCue(const std::string& /*name*/, TargetObject* /*target*/,
                                  std::function<void()> then) {
         if (then) then();
     }
+
+    bool readyForRoundStart = false;
+    ShootMediator* mMediator = nullptr;
+    std::function<void()> trackCameraEvent;
 };
 
 class PracticeShootView : public BaseShootView {
@@ -26,4 +48,25 @@ class PracticeShootView : public BaseShootView {
     // After each shot: the bullets left in the clip.
     int shownBullets = -1;
     virtual void ShowCurrentBullets(int bulletsInClip) { shownBullets = bulletsInClip; }
+};
+
+// The target-range view as the mediator drives it: the ring widget, the score display, the round change and
+// the level end. Widget results are the seconds the widget stays on screen.
+class ShootView : public BaseShootView {
+  public:
+    virtual float ShowMiss() { return 0; }
+    virtual float ShowRingNum(int score, int targets, bool achievement) {
+        (void)score, (void)targets, (void)achievement;
+        return 0;
+    }
+    virtual void showCurrent(const PlayerInfo& player, bool obstacleDied) {
+        (void)player, (void)obstacleDied;
+    }
+    virtual void OnRoundChanged(int round) { (void)round; }
+    virtual void OnLevelEnd(int firedInRound) { (void)firedInRound; }
+    virtual void HideCancel() {}
+    virtual void StopTimer() {}
+    // The view's magazine size, what the result's left-over shots are counted from.
+    int totalBullet = 0;
+    bool isTest = false;
 };

@@ -1,19 +1,24 @@
-// The loaded field of a match, as the shooter drives it: the attend animation at the start of a match and the
-// wind shown on the sky and wind particles.
+// The loaded field of a match, as the shooter and the match views drive it: the field's plugin, the attend
+// (entrance) animation at the start of a match, the field's ambient sound and particles, and the wind of a
+// round shown on the sky and handed to the plugin.
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
+#include "frame/render/IBaseField.h"
 
-// The field plugin on a field's root: wind reaction, sun and shadow colours.
-class IBaseField : public engine::Component {
-  public:
-    engine::Color sunColor{1, 1, 1, 1};
-    engine::Color shadowColor{0, 0, 0, 0.5f};
-    engine::Vector3 sunDirection{0, -1, 0};
-};
+namespace engine {
+class Animation;
+}
+namespace Zt::Protobuf {
+class ProFieldShapeDataCfg;
+}
 
 class FieldManager : public engine::Component {
   public:
@@ -22,17 +27,34 @@ class FieldManager : public engine::Component {
 
     bool AttendAnimOk = false;
     engine::Vector3 shownWind;
+    std::vector<engine::Ref<engine::GameObject>> m_EnvParticles;
+    engine::Ref<engine::Animation> m_attend;
+    std::string attendAnimName;
+    // The plugin of the kept field; null when the field has none.
+    IBaseField* mField = nullptr;
+    float finishedTime = 0;
 
-    // Plays the field's attend animation; `done` gets the AttendAnim bit when it ends. The field has no
-    // animation of its own here, so it ends at once.
-    virtual void PlayAttend(std::function<void(int)> done) {
-        AttendAnimOk = true;
-        if (done) done(AttendAnimBit);
-    }
-    // Skips the attend animation.
-    virtual void OnJumpAttend(std::function<void(int)> done) {
-        AttendAnimOk = true;
-        if (done) done(AttendAnimBit);
-    }
-    void windTakeEffect(engine::Vector3 wind) { shownWind = wind; }
+    // Takes the plugin of the kept field.
+    void Awake() override;
+    // The field's plugin, when the kept field changed after this manager woke.
+    void BindField(engine::GameObject* field);
+
+    // The ambient sound, the attend clip (one of the '#' names at random) and, for target levels, the
+    // environment particles under the "FxTemporaire" parent.
+    void LoadBG(const Zt::Protobuf::ProFieldShapeDataCfg& shape, int gameType);
+    void loadEnvParticleSystem(int deviceClass, const Zt::Protobuf::ProFieldShapeDataCfg& shape);
+
+    // Plays the attend clip; `done` gets the AttendAnim bit when it ends, at once when there is none.
+    virtual void PlayAttend(std::function<void(int)> done);
+    // Skips the attend animation to its end pose; nothing once it has ended.
+    virtual void OnJumpAttend(std::function<void(int)> done);
+    void JumpAttend(std::function<void(int)> done);
+    // The sky's cloud animator speed and direction, then the plugin's own reaction.
+    void windTakeEffect(engine::Vector3 wind);
+
+    // Picks the attend clip among the '#' names: index in 0 .. count - 1.
+    static inline std::function<int(int count)> pick;
+
+  private:
+    engine::RoutineHandle attendEnd_;
 };

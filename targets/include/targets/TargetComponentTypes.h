@@ -5,4 +5,5 @@ int skarnwell_types_TargetController();
 
 namespace targets {
 int LinkComponentTypes();
+int LinkFieldPluginTypes();
 }  // namespace targets

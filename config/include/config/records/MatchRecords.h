@@ -52,6 +52,8 @@ class ProMatchBegin : public ProRecord {
   public:
     ProMatchBegin() { Op = Operator::OP_Match; }
     std::int32_t aid = 0, bid = 0, cid = 0, arid = 0, fid = 0;
+    // The seed of the match's random draws, so a replay draws the same; readers that predate it skip it.
+    std::int32_t seed = 0;
 };
 
 class ProRoundBegin : public ProRecord {

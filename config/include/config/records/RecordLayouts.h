@@ -114,7 +114,8 @@ ZT_LAYOUT(ProTouchMove, member(1, &ProTouchMove::frameInv), member(2, &ProTouchM
           member(3, &ProTouchMove::v2));
 ZT_LAYOUT(ProTouch, member(1, &ProTouch::begin), member(2, &ProTouch::end), member(3, &ProTouch::move));
 ZT_LAYOUT(ProMatchBegin, member(2, &ProMatchBegin::aid), member(3, &ProMatchBegin::bid),
-          member(4, &ProMatchBegin::cid), member(5, &ProMatchBegin::arid), member(6, &ProMatchBegin::fid));
+          member(4, &ProMatchBegin::cid), member(5, &ProMatchBegin::arid), member(6, &ProMatchBegin::fid),
+          member(7, &ProMatchBegin::seed));
 ZT_LAYOUT(ProRoundBegin, member(2, &ProRoundBegin::r), member(3, &ProRoundBegin::w),
           member(4, &ProRoundBegin::s));
 ZT_LAYOUT(ProTMove, member(2, &ProTMove::t), member(3, &ProTMove::m));

@@ -18,6 +18,8 @@ class CipherError : public engine::Exception {
 // AES-256 with PKCS#7 padding. `key` is 32 bytes; `iv` is 16 bytes.
 std::string AesCbcEncrypt(std::string_view key, std::string_view iv, std::string_view plain);
 std::string AesCbcDecrypt(std::string_view key, std::string_view iv, std::string_view cipher);
+// AES-128 in CBC mode with PKCS#7 padding; `key` and `iv` are 16 bytes.
+std::string Aes128CbcDecrypt(std::string_view key, std::string_view iv, std::string_view cipher);
 std::string AesEcbEncrypt(std::string_view key, std::string_view plain);
 std::string AesEcbDecrypt(std::string_view key, std::string_view cipher);
 

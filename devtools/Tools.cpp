@@ -1,0 +1,274 @@
+#include "devtools/Tools.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "devtools/ConfigReader.h"
+#include "devtools/Encryption.h"
+#include "devtools/Md5Test.h"
+#include "devtools/TmpSound.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/DurableFile.h"
+#include "frame/crypto/MessageDigest_Algorithm.h"
+
+namespace devtools {
+
+namespace fs = std::filesystem;
+using namespace Zt::Test;
+
+namespace {
+
+struct Tool {
+    const char* name;
+    const char* args;
+    const char* what;
+    std::function<int(const std::vector<std::string>&, std::ostream&, std::ostream&)> run;
+};
+
+std::string ReadText(const std::string& path) {
+    std::string text;
+    bool missing = false;
+    if (!engine::ReadWholeFile(path, text, missing)) throw engine::Exception("can't read " + path);
+    return text;
+}
+
+void Write(const fs::path& path, const std::string& bytes) {
+    std::error_code ec;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    std::string error;
+    if (!engine::DurableWrite(path.string(), bytes, error)) throw engine::Exception(error);
+}
+
+// Options after the positional arguments: "--key value".
+std::map<std::string, std::string> Options(const std::vector<std::string>& args,
+                                           std::vector<std::string>& pos) {
+    std::map<std::string, std::string> o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i].rfind("--", 0) == 0 && i + 1 < args.size()) {
+            std::string key = args[i].substr(2);
+            o[key] = args[++i];
+        } else
+            pos.push_back(args[i]);
+    }
+    return o;
+}
+
+int Convert(const std::vector<std::string>& a, std::ostream& out, std::ostream& err) {
+    if (a.size() != 3) {
+        err << "convert needs TABLE SOURCE OUT-FOLDER\n";
+        return 2;
+    }
+    const std::string& name = a[0];
+    fs::path outDir = a[2];
+    // The converter reads "<persistent>/or_cfg/<name>.cfg" and writes "<streaming>/ReadWritePath/Config/".
+    fs::path work = outDir / ".convert";
+    std::error_code ec;
+    fs::remove_all(work, ec);
+    Write(work / "or_cfg" / (name + ".cfg"), ReadText(a[1]));
+    ConfigReader reader({work.string(), work.string(), work.string()});
+    bool ok = reader.toProAOT(name);
+    if (ok) {
+        fs::path made = reader.configPath(work.string(), name + ".cfg");
+        Write(outDir / (name + ".cfg"), ReadText(made.string()));
+        out << "convert: " << a[1] << " -> " << (outDir / (name + ".cfg")).string() << "\n";
+    } else {
+        err << "convert: no record family for the table " << name << "\n";
+    }
+    fs::remove_all(work, ec);
+    return ok ? 0 : 1;
+}
+
+int ConvertField(const std::vector<std::string>& a, std::ostream& out, std::ostream& err) {
+    if (a.size() != 2) {
+        err << "convert-field needs SOURCE OUT-FOLDER\n";
+        return 2;
+    }
+    auto table = StreamComposer::ComposeAs<TableHeader_FieldData>(ReadText(a[0]));
+    fs::path outDir = a[1];
+    fs::path work = outDir / ".convert";
+    ConfigReader reader({work.string(), work.string(), work.string()});
+    std::error_code ec;
+    // The family, the JSON lines and the protobuf message, each under its own name.
+    reader.toProtobuf_AOT(table);
+    Write(outDir / "FieldData.cfg", ReadText(reader.configPath(work.string(), "FieldData.cfg")));
+    reader.toJson(table);
+    Write(outDir / "FieldData.json", ReadText(reader.configPath(work.string(), "FieldData.cfg")));
+    reader.toProtobuf(table);
+    Write(outDir / "FieldDataP.cfg", ReadText(reader.configPath(work.string(), "FieldDataP.cfg")));
+    fs::remove_all(work, ec);
+    out << "convert-field: " << table.size() << " rows -> FieldData.cfg, FieldData.json, FieldDataP.cfg in "
+        << outDir.string() << "\n";
+    return 0;
+}
+
+int LoadTime(const std::vector<std::string>& a, std::ostream& out, std::ostream& err) {
+    if (a.size() != 1) {
+        err << "loadtime needs a FOLDER holding FieldData.json, FieldDataP.cfg and FieldData.cfg\n";
+        return 2;
+    }
+    // The timing operations read under "<persistent>/ReadWritePath/Config/".
+    fs::path work = fs::path(a[0]) / ".loadtime";
+    fs::path cfg = work / "ReadWritePath" / "Config";
+    Write(cfg / "FieldData.cfg", ReadText((fs::path(a[0]) / "FieldData.json").string()));
+    Write(cfg / "FieldDataP.cfg", ReadText((fs::path(a[0]) / "FieldDataP.cfg").string()));
+    Write(cfg / "FieldDataPP.cfg", ReadText((fs::path(a[0]) / "FieldData.cfg").string()));
+    ConfigReader reader({work.string(), work.string(), work.string()});
+    std::vector<std::string> lines;
+    auto capture = engine::Debug::Redirect([&](const engine::LogEntry& e) { lines.push_back(e.message); });
+    std::size_t json = reader.loadConfig_json().size();
+    std::size_t proto = reader.loadConfig_protobuf().size();
+    std::size_t aot = reader.loadConfig_protobuf_aot().size();
+    capture.disconnect();
+    std::error_code ec;
+    fs::remove_all(work, ec);
+    for (const auto& l : lines) out << l << "\n";
+    out << "loadtime: rows json " << json << ", protobuf " << proto << ", family " << aot << "\n";
+    return 0;
+}
+
+int Sound(const std::vector<std::string>& a, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> pos;
+    auto o = Options(a, pos);
+    if (pos.size() != 1) {
+        err << "sound needs a STREAMING-FOLDER [--names FILE]\n";
+        return 2;
+    }
+    TmpSound tool = TmpSound();
+    if (o.count("names")) {
+        std::istringstream in(ReadText(o["names"]));
+        std::vector<std::string> names;
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty()) names.push_back(line);
+        tool = TmpSound(names);
+    }
+    try {
+        tool.toLocal(pos[0]);
+    } catch (const SoundNameError& e) {
+        err << "sound: " << e.what() << " Nothing was written.\n";
+        return 1;
+    }
+    out << "sound: " << tool.ms().size() << " records -> "
+        << (fs::path(pos[0]) / "ReadWritePath" / "Config" / "Sound.cfg").string() << "\n";
+    return 0;
+}
+
+int Decrypt(const std::vector<std::string>& a, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> pos;
+    auto o = Options(a, pos);
+    if (pos.size() != 2) {
+        err << "decrypt needs PACK OUT-TEXT [--pass PHRASE | --settings FILE]\n";
+        return 2;
+    }
+    std::string pass;
+    if (o.count("pass")) {
+        pass = o["pass"];
+    } else {
+        std::string settings =
+            o.count("settings") ? o["settings"] : (fs::path(pos[0]).parent_path() / "DevTools.json").string();
+        auto setting = DecryptConfig::PassPhraseSetting(settings);
+        if (!setting) {
+            err << "decrypt: no pass phrase: give --pass or a settings file with \"packPassPhrase\" ("
+                << settings << ")\n";
+            return 2;
+        }
+        pass = *setting;
+    }
+    auto entries = Encryption::ProcessDecryption(pos[0], pass);
+    if (!entries) {
+        err << "decrypt: " << pos[0]
+            << " does not open (wrong pass phrase or a damaged pack); nothing written\n";
+        return 1;
+    }
+    Write(pos[1], DecryptConfig::EntriesText(*entries));
+    out << "decrypt: " << entries->size() << " entries -> " << pos[1] << "\n";
+    for (const auto& [key, bytes] : *entries) out << "  " << key << " (" << bytes.size() << " bytes)\n";
+    return 0;
+}
+
+int Manifest(const std::vector<std::string>& a, std::ostream& out, std::ostream& err) {
+    if (a.size() != 1) {
+        err << "manifest needs a PROJECT folder\n";
+        return 2;
+    }
+    std::vector<std::string> lines;
+    auto capture = engine::Debug::Redirect([&](const engine::LogEntry& e) { lines.push_back(e.message); });
+    bool ok = Md5Test::generateAbMd5(a[0]);
+    capture.disconnect();
+    for (const auto& l : lines) (ok ? out : err) << l << "\n";
+    if (!ok) return 1;
+    fs::path cfg = fs::path(a[0]) / "StreamingAssets" / "ReadWritePath" / "Config" / "Engine.cfg";
+    auto manifest = Md5Test::ReadManifest(ReadText(cfg.string()));
+    std::size_t n = manifest && manifest->F ? manifest->F->size() : 0;
+    out << "manifest: " << n << " bundles -> " << cfg.string() << "\n";
+    return 0;
+}
+
+int Md5(const std::vector<std::string>& a, std::ostream& out, std::ostream& err) {
+    if (a.size() == 2 && a[0] == "--text") {
+        out << MessageDigest_Algorithm::getMd5Hash(a[1]) << "\n";
+        return 0;
+    }
+    if (a.size() != 1) {
+        err << "md5 needs FILE or --text TEXT\n";
+        return 2;
+    }
+    std::string d = MessageDigest_Algorithm::getFileMd5Hash(a[0]);
+    if (d.empty()) {
+        err << "md5: can't read " << a[0] << "\n";
+        return 1;
+    }
+    out << d << "  " << a[0] << "\n";
+    return 0;
+}
+
+const std::vector<Tool>& Tools() {
+    static const std::vector<Tool> t = {
+        {"convert", "TABLE SOURCE OUT", "a semicolon table into its record family OUT/TABLE.cfg", &Convert},
+        {"convert-field", "SOURCE OUT", "the field table into its family, JSON lines and protobuf files",
+         &ConvertField},
+        {"loadtime", "FOLDER", "times the loads of the field table's encodings", &LoadTime},
+        {"sound", "STREAMING [--names FILE]", "generates ReadWritePath/Config/Sound.cfg from sound names",
+         &Sound},
+        {"decrypt", "PACK OUT [--pass P|--settings F]", "opens a developer pack into one text file",
+         &Decrypt},
+        {"manifest", "PROJECT", "writes the bundle manifest behind Engine.cfg's object", &Manifest},
+        {"md5", "FILE | --text TEXT", "the MD5 digest of a file or a text", &Md5},
+    };
+    return t;
+}
+
+}  // namespace
+
+std::string ToolsUsage() {
+    std::string s = "developer tools (skarnwell tool <name> ...):\n";
+    for (const auto& t : Tools()) {
+        std::string head = std::string("  ") + t.name + " " + t.args;
+        if (head.size() < 44) head.resize(44, ' ');
+        s += head + " " + t.what + "\n";
+    }
+    return s;
+}
+
+int RunTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        err << ToolsUsage();
+        return 2;
+    }
+    for (const auto& t : Tools()) {
+        if (args[0] != t.name) continue;
+        try {
+            return t.run(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
+        } catch (const std::exception& e) {
+            err << t.name << ": " << e.what() << "\n";
+            return 1;
+        }
+    }
+    err << "unknown tool '" << args[0] << "'\n" << ToolsUsage();
+    return 2;
+}
+
+}  // namespace devtools

@@ -1,0 +1,172 @@
+// Small components of the developer scenes: the touch trail, the destruction test and the test behaviours.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+
+// The replay's touch trail: screen positions kept as world points on the main camera's near plane.
+class GLDrawLines : public engine::Component {
+  public:
+    void Awake() override;
+    void addPoint(engine::Vector3 newPos);
+    // Empties the lists 3 seconds later.
+    void clearPoint();
+    void delayClean();
+    // The segments drawn in red for a list of points; none for fewer than two.
+    static std::vector<std::pair<engine::Vector3, engine::Vector3>> DrawConnectingLines(
+        const std::vector<engine::Vector3>* points);
+    std::vector<std::pair<engine::Vector3, engine::Vector3>> OnDrawGizmos() const {
+        return DrawConnectingLines(&gizmosPoints);
+    }
+
+    const std::vector<engine::Vector3>& points() const { return points_; }
+    const std::vector<engine::Vector3>& gizmos() const { return gizmosPoints; }
+
+  private:
+    bool ready_ = false;
+    std::vector<engine::Vector3> points_;
+    std::vector<engine::Vector3> gizmosPoints;
+};
+
+namespace Zt::Test {
+
+class PluginDestoryObject : public engine::Component {
+  public:
+    void Start() override { started_ = true; }
+    // Moves its object to the origin.
+    void restoreTrans();
+
+  private:
+    bool started_ = false;
+};
+
+// Destroys the tested object after `destroyDelay` seconds and calls it after `callDelay`: a call that reaches
+// a destroyed object is refused and reported, never carried out.
+class DestoryTestManager : public engine::Component {
+  public:
+    engine::Ref<PluginDestoryObject> pObj;
+    float destroyDelay = 3.0f;
+    float callDelay = 5.0f;
+    void Start() override;
+    void Call();
+};
+
+}  // namespace Zt::Test
+
+// A snapping scrollbar value: on release it moves to the nearest of 0, 0.25, 0.5, 0.75, 1.
+class Test : public engine::Component {
+  public:
+    static constexpr float SMOOTH_TIME = 0.2f;
+    static constexpr float MOVE_SPEED = 1.0f;
+    float value = 0;  // the scrollbar's value
+    void OnPointerDown() { mNeedMove = false; }
+    void OnPointerUp();
+    void OnButtonClick(int index);
+    void Update() override;
+    static float SnapTarget(float v);
+    bool moving() const { return mNeedMove; }
+    float target() const { return mTargetValue; }
+
+  private:
+    float mTargetValue = 0;
+    bool mNeedMove = false;
+    float mMoveSpeed = 0;
+};
+
+// Removes itself from its object when created.
+class TestDrawGizmos : public engine::Component {
+  public:
+    void Awake() override;
+};
+
+// Logs the cubic ease-in-out from 0.5 to 2 at five distances.
+class EaseAimTest : public engine::Component {
+  public:
+    void Start() override;
+};
+
+class QuaternionTest : public engine::Component {
+  public:
+    engine::Quaternion q1 = engine::Quaternion::Euler(90, 0, 0);
+    engine::Quaternion q2 = engine::Quaternion::Euler(0, 90, 0);
+    // The four GUI buttons.
+    void Reset();
+    void RotateToQ1();
+    void RotateByQ1();
+    float QuaternionDot();
+};
+
+// Keeps its target at the local offset the target had when this component was created.
+class FollowingTest : public engine::Component {
+  public:
+    engine::Ref<engine::Transform> m_target;
+    void Start() override;
+    void LateUpdate() override;
+
+  private:
+    engine::Vector3 m_localTargetPosition{};
+};
+
+// Two GUI buttons that switch between the scenes "Empty" and "Basic".
+class JumpTest : public engine::Component {
+  public:
+    std::string cur;
+    void Next();  // "next"
+    void Pre();   // "pre"
+};
+
+// Unpacks the persistent root's "ReadWritePath.zip" into `targetFolder` without its leading
+// "StreamingAssets".
+class UnzipTest : public engine::Component {
+  public:
+    std::string targetFolder;
+    std::string zipPath;  // the persistent root's "ReadWritePath.zip" when empty
+    bool unpacked = false;
+    void Start() override;
+};
+
+// Lists shader names and renderers in the editor; no behaviour.
+class Find_Missing_Shader : public engine::Component {
+  public:
+    std::vector<std::string> Shader_Names;
+    std::vector<engine::Ref<engine::Component>> Miss_Mats;
+};
+
+namespace engine {
+class Animation;
+class Animator;
+}  // namespace engine
+
+// Plays the clips of its own and of a bow's legacy animation in turn, every clip set to loop.
+class AnimationTest : public engine::Component {
+  public:
+    engine::Ref<engine::Animation> bow_anim;
+    void Start() override;
+    // The three GUI buttons: "Play Animation", "Bow Animation", "Play All".
+    void PlayAnimation();
+    void BowAnimation();
+    void PlayAll();
+    const std::vector<std::string>& animNames() const { return anim_names; }
+
+  private:
+    engine::Ref<engine::Animation> anim;
+    std::vector<std::string> anim_names, bowanim_names;
+    std::size_t mIndex = 0, mBowIndex = 0, mAllIndex = 0;
+};
+
+// Every 0.3 s: "leftFire" on layer 1 after 0.1 s, "rightFire" on layer 2 after 0.2 s.
+class testGirl : public engine::Component {
+  public:
+    engine::Ref<engine::Animator> mainAnim, leftAnim, rightAnim;
+    float step = 0.1f;
+    void Update() override;
+
+  private:
+    float animDeltatime = 0;
+};

@@ -1,0 +1,345 @@
+#include "match/WatchMatch.h"
+
+#include <fmt/format.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/Debug.h"
+#include "engine/DurableFile.h"
+#include "frame/AsyncTask.h"
+#include "frame/LiveAsyncTask.h"
+#include "frame/compress/Base64.h"
+#include "services/DeviceInfo.h"
+
+namespace fs = std::filesystem;
+
+namespace Zt::Record {
+
+using namespace Zt::Protobuf;
+
+void TouchMove_Exporter::Reset() {
+    moveR.clear();
+    movePR.clear();
+    screenMove.clear();
+    curIndex = curSMIndex = 0;
+}
+
+void TouchMove_Exporter::Sample(const ProVec2& r, const ProVec2& pr) {
+    if (curIndex % FrameInverval == 0) {
+        moveR.push_back(r);
+        movePR.push_back(pr);
+        curIndex = 0;
+    }
+    ++curIndex;
+}
+
+void TouchMove_Exporter::SampleScreen(const ProVec2& p) {
+    if (curSMIndex % FrameScreen == 0) {
+        screenMove.push_back(p);
+        curSMIndex = 0;
+    }
+    ++curSMIndex;
+}
+
+WatchMatchExporter& WatchMatchExporter::getInstance() {
+    static WatchMatchExporter instance;
+    return instance;
+}
+
+void WatchMatchExporter::ResetSources() {
+    now = nullptr;
+    runAsync = nullptr;
+    unixMillis = nullptr;
+    folder = nullptr;
+    written = nullptr;
+    retryLater = nullptr;
+    pending_.reset();
+    mStatus = MatchStatus::Match_Flush_Record;
+    curStatus = TouchStatus::None;
+}
+
+void WatchMatchExporter::MatchBegin(const Loadout& pi) {
+    tMatchBegin = 0;
+    tMatchBegin = time();
+    mStatus = MatchStatus::Match_Start_Record;
+    curStatus = TouchStatus::None;
+    sampleSequenceCon.clear();
+    sampleScreenMove.clear();
+    sampleBtnCon.clear();
+    move.Reset();
+    sample_round.reset();
+    ptMove.reset();
+    OneMatch = std::make_shared<ProMatch>();
+    auto b = std::make_shared<ProMatchBegin>();
+    b->aid = pi.aid, b->bid = pi.bid, b->cid = pi.cid, b->arid = pi.arid, b->fid = pi.fid, b->seed = pi.seed;
+    sampleSequenceCon.push_back(b);
+}
+
+void WatchMatchExporter::RoundBegin(int roundindex, ProVec2 wind) {
+    curStatus = TouchStatus::None;
+    sample_round = std::make_shared<ProRoundBegin>();
+    sample_round->r = static_cast<std::int16_t>(roundindex);
+    sample_round->w = wind;
+    sampleSequenceCon.push_back(sample_round);
+}
+
+void WatchMatchExporter::RoundEnd(int score) {
+    if (sample_round) sample_round->s = static_cast<std::int16_t>(score);
+}
+
+void WatchMatchExporter::TouchBegin(ProVec2 pos, bool touchUI) {
+    if (curStatus != TouchStatus::None && curStatus != TouchStatus::TouchEnd) return;
+    curStatus = TouchStatus::TouchBegin;
+    move.Reset();
+    begin_ = ProTouchBegin{time(), pos, touchUI};
+    ptMove = std::make_shared<ProTMove>();
+    ptMove->t = begin_.t;
+}
+
+void WatchMatchExporter::TouchMove(ProVec2 r, ProVec2 pr) {
+    if (curStatus != TouchStatus::TouchBegin && curStatus != TouchStatus::TouchMove) return;
+    curStatus = TouchStatus::TouchMove;
+    move.Sample(r, pr);
+}
+
+void WatchMatchExporter::ScreenMove(ProVec2 v) {
+    if (curStatus != TouchStatus::TouchBegin && curStatus != TouchStatus::TouchMove) return;
+    move.SampleScreen(v);
+}
+
+void WatchMatchExporter::TouchEnd(ProVec2 pos) {
+    if (curStatus != TouchStatus::TouchBegin && curStatus != TouchStatus::TouchMove) return;
+    curStatus = TouchStatus::TouchEnd;
+    auto touch = std::make_shared<ProTouch>();
+    touch->begin = begin_;
+    touch->end = ProTouchEnd{time(), pos};
+    touch->move.frameInv = TouchMove_Exporter::FrameInverval;
+    touch->move.v1 = move.moveR;
+    touch->move.v2 = move.movePR;
+    sampleSequenceCon.push_back(touch);
+    if (ptMove) {
+        ptMove->m = move.screenMove;
+        sampleScreenMove.push_back(ptMove);
+        ptMove.reset();
+    }
+}
+
+void WatchMatchExporter::BtnRecord(ProBtnEnum btn) {
+    auto b = std::make_shared<ProBtnRec>();
+    b->t = time();
+    b->b = btn;
+    sampleBtnCon.push_back(b);
+}
+
+std::string WatchMatchExporter::FileName(std::int64_t unixMillis, int fieldId) {
+    // Ticks of 0001-01-01 up to 1970-01-01.
+    constexpr std::int64_t epochTicks = 621355968000000000LL;
+    return fmt::format("{}#{}.so", epochTicks + unixMillis * 10000, fieldId);
+}
+
+void WatchMatchExporter::MatchEnd() {
+    if (mStatus != MatchStatus::Match_Start_Record || !OneMatch) return;
+    mStatus = MatchStatus::Match_Flush_Record;
+    OneMatch->rec =
+        std::vector<std::shared_ptr<ProRecord>>(sampleSequenceCon.begin(), sampleSequenceCon.end());
+    OneMatch->trec = sampleScreenMove;
+    OneMatch->brec = sampleBtnCon;
+    int fid = 0;
+    if (!sampleSequenceCon.empty())
+        if (auto b = std::dynamic_pointer_cast<ProMatchBegin>(sampleSequenceCon.front())) fid = b->fid;
+    std::int64_t ms = unixMillis ? unixMillis()
+                                 : std::chrono::duration_cast<std::chrono::milliseconds>(
+                                       std::chrono::system_clock::now().time_since_epoch())
+                                       .count();
+    std::string dir = folder ? folder() : DeviceInfo::PersisitFullPath(SaveFolder);
+    std::string path = (fs::path(dir) / FileName(ms, fid)).string();
+    auto record = OneMatch;
+    auto done = written;
+    pending_ = std::make_shared<std::function<void()>>([record, path, dir, done] {
+        auto bytes = HostProtobuf::serialize(record);
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        std::string error;
+        bool ok = engine::DurableWrite(path, std::string(bytes.begin(), bytes.end()), error);
+        if (!ok) engine::Debug::LogError("record: could not write " + path + ": " + error);
+        if (done) done(path, ok);
+    });
+    offer();
+}
+
+void WatchMatchExporter::offer() {
+    if (!pending_) return;
+    auto job = pending_;
+    bool taken = runAsync ? runAsync([job] { (*job)(); })
+                          : Zt::Util::AsyncTask::Instance()->RunAsync([job] { (*job)(); });
+    if (taken) {
+        pending_.reset();
+        return;
+    }
+    auto again = [this] { offer(); };
+    if (retryLater)
+        retryLater(again);
+    else
+        Zt::Util::LiveAsyncTask::Instance()->QueueOnMainThread(again, 0.1f);
+}
+
+RecSimpleInfo::RecSimpleInfo(const std::string& fullPath) : file_name(fullPath) {
+    std::string stem = fs::path(fullPath).stem().string();
+    auto hash = stem.find('#');
+    std::string part0 = stem.substr(0, hash);
+    if (hash != std::string::npos) {
+        try {
+            size_t used = 0;
+            std::string part1 = stem.substr(hash + 1);
+            int v = std::stoi(part1, &used);
+            if (used == part1.size()) field_ID = v;
+        } catch (const std::exception&) {
+        }
+    }
+    try {
+        size_t used = 0;
+        long long ticks = std::stoll(part0, &used);
+        if (used != part0.size()) throw std::invalid_argument(part0);
+        constexpr long long epochTicks = 621355968000000000LL;
+        // Shown in the display zone of the game's home market, eight hours ahead of UTC.
+        std::time_t secs = static_cast<std::time_t>((ticks - epochTicks) / 10000000LL) + 8 * 3600;
+        std::tm tm{};
+        gmtime_r(&secs, &tm);
+        char buf[32];
+        std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+        name = buf;
+    } catch (const std::exception&) {
+        name = part0;
+    }
+}
+
+WatchMatchImporter& WatchMatchImporter::getInstance() {
+    static WatchMatchImporter instance;
+    return instance;
+}
+
+std::vector<RecSimpleInfo> WatchMatchImporter::List(const std::string& folder) {
+    std::vector<RecSimpleInfo> out;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return out;
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder, ec)) {
+        std::string n = e.path().filename().string();
+        if (e.is_regular_file(ec) && n.size() > 3 && n.compare(n.size() - 3, 3, ".so") == 0)
+            names.push_back(e.path().string());
+    }
+    std::sort(names.begin(), names.end());
+    for (const auto& n : names) out.emplace_back(n);
+    return out;
+}
+
+std::shared_ptr<ProMatch> WatchMatchImporter::Parse(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.empty()) return nullptr;
+    try {
+        return HostProtobuf::deserialize(&bytes);
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("record: not a match record: ") + e.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<ProMatch> WatchMatchImporter::Load(const std::string& path) {
+    std::error_code ec;
+    auto size = fs::file_size(path, ec);
+    if (ec || size > maxRecordBytes) {
+        engine::Debug::LogError("record: cannot read " + path);
+        return nullptr;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return Parse(bytes);
+}
+
+const ProMatchBegin* WatchMatchImporter::matchBegin() const {
+    if (!match || !match->rec || match->rec->empty()) return nullptr;
+    return dynamic_cast<const ProMatchBegin*>(match->rec->front().get());
+}
+
+namespace {
+// gunzip of at most `cap` bytes; nothing when the data is not gzip or inflates past the cap.
+std::optional<std::string> Gunzip(const std::string& data, std::size_t cap) {
+    z_stream zs{};
+    if (inflateInit2(&zs, 16 + MAX_WBITS) != Z_OK) return std::nullopt;
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    zs.avail_in = static_cast<uInt>(data.size());
+    std::string out;
+    char buf[16384];
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        zs.next_out = reinterpret_cast<Bytef*>(buf);
+        zs.avail_out = sizeof buf;
+        rc = inflate(&zs, Z_NO_FLUSH);
+        if (rc != Z_OK && rc != Z_STREAM_END) break;
+        out.append(buf, sizeof buf - zs.avail_out);
+        if (out.size() > cap) {
+            rc = Z_BUF_ERROR;
+            break;
+        }
+        if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) {
+            rc = Z_DATA_ERROR;  // truncated
+            break;
+        }
+    }
+    inflateEnd(&zs);
+    if (rc != Z_STREAM_END) return std::nullopt;
+    return out;
+}
+
+std::optional<std::vector<std::uint8_t>> Refuse(const std::string& path, const std::string& why) {
+    engine::Debug::LogError("recs: refused " + path + ": " + why);
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> WatchMatchImporter::readScreenData(const std::string& path,
+                                                                            const std::string& recFolder) {
+    std::error_code ec;
+    fs::path real = fs::weakly_canonical(path, ec);
+    fs::path root = fs::weakly_canonical(recFolder, ec);
+    if (ec) return Refuse(path, "bad path");
+    auto rel = real.lexically_relative(root);
+    if (rel.empty() || rel.native().rfind("..", 0) == 0 || rel.is_absolute())
+        return Refuse(path, "outside the record folder");
+    auto size = fs::file_size(real, ec);
+    if (ec || size > maxRecordBytes) return Refuse(path, "missing or too large");
+    std::ifstream in(real, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object() || !json.contains("content") || !json["content"].is_string())
+        return Refuse(path, "not a screen record");
+    std::string content = json["content"].get<std::string>();
+    int version = json.value("version", 0);
+    if (version > 20) {
+        std::string zipped;
+        try {
+            zipped = Zt::Util::Base64Decode(content);
+        } catch (...) {
+            return Refuse(path, "bad Base64");
+        }
+        auto unzipped = Gunzip(zipped, maxRecordBytes);
+        if (!unzipped) return Refuse(path, "bad gzip");
+        content = std::move(*unzipped);
+    }
+    auto so = content.find(".so");
+    if (so == std::string::npos) return Refuse(path, "no record part");
+    std::string decoded;
+    try {
+        decoded = Zt::Util::Base64Decode(content.substr(so + 3));
+    } catch (...) {
+        return Refuse(path, "bad Base64");
+    }
+    if (decoded.empty() || decoded.size() > maxRecordBytes) return Refuse(path, "empty or too large");
+    return std::vector<std::uint8_t>(decoded.begin(), decoded.end());
+}
+
+}  // namespace Zt::Record

@@ -1,0 +1,22 @@
+// The battle match's pause toggle: input stops and the game freezes once the panel has faded in; closing
+// unfreezes at once and gives the input back after the fade-out.
+#pragma once
+
+#include <functional>
+
+#include "engine/Tween.h"
+
+class BattlePause {
+  public:
+    // The panel's fades; each returns its clip length in seconds.
+    std::function<float()> fadeIn, fadeOut;
+    // Input and shooting on or off.
+    std::function<void(bool)> setInput;
+    std::function<void(bool)> setStopShoot;
+
+    void OnClickPause();
+    bool isPause = false;
+
+  private:
+    engine::Tween freeze_, release_;
+};

@@ -1,0 +1,280 @@
+// The match mediator's decisions: the round table after each shot, the result written at the end, the revive,
+// the failure paths and design data whose medal thresholds are broken.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "data/PlayerProxy.h"
+#include "data/SaveManager.h"
+#include "match/ScoreFeedback.h"
+#include "match/ShootMediator.h"
+
+using Zt::Protobuf::NullableString;
+
+namespace {
+
+class FakeView : public ShootView {
+  public:
+    int newRounds = 0, levelEnds = 0, misses = 0, hideCancel = 0;
+    std::vector<int> roundChanges, rings;
+    void NewRoundStart() override { ++newRounds; }
+    void OnRoundChanged(int r) override { roundChanges.push_back(r); }
+    void OnLevelEnd(int) override { ++levelEnds; }
+    float ShowMiss() override { return ++misses, 1.0f; }
+    float ShowRingNum(int s, int, bool) override { return rings.push_back(s), 1.0f; }
+    void HideCancel() override { ++hideCancel; }
+};
+
+struct Match {
+    FakeView view;
+    Zt::Data::PlayerProxy proxy;
+    std::shared_ptr<PlayerInfo> player = std::make_shared<PlayerInfo>();
+    std::set<int> clearedRounds;
+    int stamina = 0, gameOvers = 0;
+    bool adReady = false;
+    std::function<void()> watched, declined;
+    std::vector<std::pair<float, std::function<void()>>> delayed;
+    std::unique_ptr<ShootMediator> m;
+
+    Match(const char* condition, Enum_ConstraintType type, int maxRound, int shots) {
+        Zt::Protobuf::ProChallengeData c;
+        c.ID = 7;
+        c.Condition = condition ? NullableString(condition) : std::nullopt;
+        c.ConstraintType = type;
+        tarnix::data::Level level;
+        for (int r = 0; r <= maxRound; ++r) (*level.mutable_roundtargetids())[100 + r] = r;
+        player->initedArrowCnt = shots;
+        ShootWorld w;
+        w.roundCleared = [this](int r) { return clearedRounds.count(r) > 0; };
+        w.adReady = [this] { return adReady; };
+        w.offerRevive = [this](std::function<void()> a, std::function<void()> b) {
+            watched = std::move(a);
+            declined = std::move(b);
+        };
+        w.delayedCall = [this](float s, std::function<void()> f) { delayed.emplace_back(s, std::move(f)); };
+        w.chargeStamina = [this] { ++stamina; };
+        w.gameOver = [this] { ++gameOvers; };
+        w.log = [](const std::string&) {};
+        m = std::make_unique<ShootMediator>(ShootMediator::NAME, nullptr, &view, player, c, level, &proxy, w);
+        m->OnSceneLoadFinished();
+    }
+    // One finished shot that scores `score` (-1 a miss, 0 nothing hit).
+    void shoot(int score) {
+        auto shot = std::make_shared<ShootData>();
+        if (score != 0) {
+            auto r = std::make_shared<ShootResult>();
+            r->hitScore = score;
+            shot->listResults.push_back(r);
+        }
+        player->setCurShoot(shot);
+        m->RoundFinish();
+    }
+    bool ended() const { return proxy.shootParam().phase != Zt::Data::ShootPhase::None; }
+};
+
+constexpr auto Count = Enum_ConstraintType::Count;
+constexpr auto Time = Enum_ConstraintType::Time;
+constexpr auto Free = static_cast<Enum_ConstraintType>(0);
+
+TEST(NextRoundStart, DecidesTheRoundAfterEachShot) {
+    struct Row {
+        const char* what;
+        Enum_ConstraintType type;
+        int maxRound, shots, scoreBefore, usedBefore, round;
+        bool cleared;
+        int shotScore;
+        bool ended;
+        int roundAfter;
+    };
+    const Row rows[] = {
+        {"gold reached, round not cleared, no rounds", Free, 0, 10, 85, 0, 0, false, 10, true, 0},
+        {"below gold, shots left", Count, 0, 10, 0, 0, 0, false, 5, false, 0},
+        {"cleared round of a level without rounds", Count, 0, 10, 0, 0, 0, true, 5, true, 0},
+        {"count shots exhausted", Count, 0, 3, 40, 2, 0, false, 5, true, 0},
+        {"gold in round 0 cleared moves on", Count, 3, 10, 85, 0, 0, true, 10, false, 1},
+        {"gold past a round not cleared ends", Count, 3, 10, 85, 0, 1, false, 10, true, 1},
+        {"last round cleared ends", Count, 3, 10, 0, 0, 3, true, 5, true, 3},
+        {"last shot of a cleared middle round moves on", Count, 3, 3, 0, 2, 1, true, 5, false, 2},
+        {"time level ignores gold", Time, 0, 10, 200, 0, 0, false, 10, false, 0},
+        {"time level with rounds moves on", Time, 2, 10, 0, 0, 0, true, 5, false, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Match t("30#60#90", row.type, row.maxRound, row.shots);
+        t.player->curScore = row.scoreBefore;
+        t.player->curArrow = row.usedBefore;
+        t.player->curRound = row.round;
+        if (row.cleared) t.clearedRounds.insert(row.round);
+        t.shoot(row.shotScore);
+        EXPECT_EQ(t.ended(), row.ended);
+        EXPECT_EQ(t.player->curRound, row.roundAfter);
+        EXPECT_EQ(t.player->curArrow, row.usedBefore + 1);
+        EXPECT_EQ(t.view.levelEnds, row.ended ? 1 : 0);
+        EXPECT_EQ(t.view.newRounds, row.ended ? 0 : 1);
+    }
+}
+
+TEST(MatchEnd, WritesTheResultOfAWin) {
+    Match t("30#60#90", Count, 0, 10);
+    t.shoot(10);
+    t.player->curScore = 95;
+    t.shoot(-1);
+    auto p = t.proxy.shootParam();
+    EXPECT_EQ(p.winLose, Zt::Data::WinOrLose::Win);
+    EXPECT_EQ(p.phase, Zt::Data::ShootPhase::Gold);
+    EXPECT_EQ(t.proxy.forBGPhase, Zt::Data::ShootPhase::Gold);
+    EXPECT_EQ(p.currlevel, 7);
+    EXPECT_EQ(p.score, 95);
+    EXPECT_EQ(p.GoldScore, 90);
+    EXPECT_EQ(p.CopperScore, 30);
+    EXPECT_EQ(t.stamina, 0);
+    EXPECT_EQ(t.view.misses, 1);
+    EXPECT_EQ(t.view.rings, std::vector<int>{10});
+    ASSERT_EQ(t.delayed.size(), 1u);
+    EXPECT_FLOAT_EQ(t.delayed[0].first, 3.0f);
+    t.delayed[0].second();
+    EXPECT_EQ(t.gameOvers, 1);
+}
+
+TEST(MatchEnd, AFailedLevelIsALossChargedOnceAndNotPassed) {
+    for (bool offer : {false, true}) {
+        SCOPED_TRACE(offer ? "the revive offer declined" : "no revive offer");
+        morlen::SaveManager::Instance()->playerConfig.maxLevel = 3;
+        Match t("30#60#90", Count, 0, 2);
+        t.proxy.create(1, 1, 1, 1, 7, Zt::Data::Hand::RightHand, Zt::Data::GameMode::Play,
+                       Zt::Data::GameType::TargetPractice);
+        t.adReady = offer;
+        t.shoot(-1);
+        t.shoot(5);
+        if (offer) {
+            EXPECT_FALSE(t.ended());
+            EXPECT_EQ(t.view.hideCancel, 1);
+            ASSERT_TRUE(t.declined);
+            t.declined();
+        }
+        auto p = t.proxy.shootParam();
+        EXPECT_EQ(p.winLose, Zt::Data::WinOrLose::Lose);
+        EXPECT_EQ(p.phase, Zt::Data::ShootPhase::Fail);
+        EXPECT_EQ(t.stamina, 1);
+        ASSERT_EQ(t.delayed.size(), 1u);
+        EXPECT_FLOAT_EQ(t.delayed[0].first, 2.5f);
+        t.proxy.changeParam();
+        EXPECT_EQ(morlen::SaveManager::Instance()->playerConfig.maxLevel, 3);
+    }
+}
+
+TEST(OnPlayAD, ARevivedPlayerHasThreeMoreShotsAndNeverANegativeCount) {
+    struct Row {
+        int granted, usedAfter, grantedAfter;
+    };
+    for (const Row& row : {Row{10, 7, 10}, Row{3, 0, 3}, Row{2, 0, 3}, Row{0, 0, 3}}) {
+        SCOPED_TRACE(row.granted);
+        Match t("30#60#90", Count, 0, row.granted);
+        t.adReady = true;
+        t.player->curArrow = std::max(row.granted - 1, 0);
+        t.shoot(-1);
+        ASSERT_TRUE(t.watched);
+        t.watched();
+        EXPECT_EQ(t.player->curArrow, row.usedAfter);
+        EXPECT_EQ(t.player->initedArrowCnt, row.grantedAfter);
+        EXPECT_EQ(t.player->initedArrowCnt - t.player->curArrow, 3);
+        EXPECT_FALSE(t.ended());
+        EXPECT_EQ(t.stamina, 0);
+        EXPECT_EQ(t.view.newRounds, 1);
+    }
+}
+
+TEST(HitObstcleGameOver, ChargesOnceAndReadsBadThresholdsAsZero) {
+    Match t("12#x", Count, 0, 10);
+    t.view.totalBullet = 10;
+    t.player->curArrow = 4;
+    t.m->HitObstcleGameOver();
+    t.m->HitObstcleGameOver();
+    auto p = t.proxy.shootParam();
+    EXPECT_EQ(p.phase, Zt::Data::ShootPhase::Fail);
+    EXPECT_EQ(p.winLose, Zt::Data::WinOrLose::Lose);
+    EXPECT_EQ(p.CopperScore, 12);
+    EXPECT_EQ(p.SilverScore, 0);
+    EXPECT_EQ(p.GoldScore, 0);
+    EXPECT_EQ(p.residueBullets, 6);
+    EXPECT_EQ(t.stamina, 1);
+    EXPECT_EQ(t.gameOvers, 1);
+}
+
+TEST(MedalThresholds, MissingOrBadPartsReadZero) {
+    struct Row {
+        const char* condition;
+        int copper, silver, gold;
+    };
+    const Row rows[] = {{"30#60#90", 30, 60, 90}, {"30#60", 30, 60, 60}, {"45", 45, 0, 45},   {"", 0, 0, 0},
+                        {nullptr, 0, 0, 0},       {"a#b#c", 0, 0, 0},    {"30##9x", 30, 0, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.condition ? row.condition : "(none)");
+        auto t = MedalThresholds::Parse(row.condition ? NullableString(row.condition) : std::nullopt);
+        EXPECT_EQ(t.copper, row.copper);
+        EXPECT_EQ(t.silver, row.silver);
+        EXPECT_EQ(t.gold, row.gold);
+    }
+    // A level whose condition is no number plays on without a throw: the first shot reaches gold 0.
+    Match t("none", Count, 0, 10);
+    EXPECT_NO_THROW(t.shoot(5));
+    EXPECT_TRUE(t.ended());
+}
+
+TEST(TimeLevel, EndsOneSecondAfterTheGrantedSeconds) {
+    Match t("30#60#90", Time, 0, 10);
+    t.player->initedSecord = 30;
+    t.m->OnElapsedTimeUpdate(30.0f);
+    EXPECT_TRUE(t.delayed.empty());
+    t.m->OnElapsedTimeUpdate(30.1f);
+    t.m->OnElapsedTimeUpdate(30.2f);
+    ASSERT_EQ(t.delayed.size(), 1u);
+    EXPECT_FLOAT_EQ(t.delayed[0].first, 1.0f);
+    EXPECT_EQ(t.view.levelEnds, 1);
+    EXPECT_FALSE(t.ended());
+    t.delayed[0].second();
+    EXPECT_TRUE(t.ended());
+    t.m->OnTargetAutoDestory();  // after the end: only the log line
+    EXPECT_EQ(t.player->curArrow, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MatchRecording, TheMatchRecordsItsSeedRoundsAndScores) {
+    auto& rec = Zt::Record::WatchMatchExporter::getInstance();
+    rec.ResetSources();
+    std::vector<std::function<void()>> jobs;
+    rec.runAsync = [&](std::function<void()> job) {
+        jobs.push_back(std::move(job));
+        return true;
+    };
+    Match t("30#60#90", Count, 1, 10);
+    t.m->wmExporter = &rec;
+    t.m->OnSceneLoadFinished();
+    int firstDraw = MatchRandom::Range(0, 1000000);
+    t.clearedRounds = {0, 1};
+    t.shoot(10);
+    t.shoot(8);
+    ASSERT_TRUE(t.ended());
+    ASSERT_EQ(jobs.size(), 1u);
+    auto& seq = *rec.OneMatch->rec;
+    ASSERT_EQ(seq.size(), 3u);
+    auto begin = std::dynamic_pointer_cast<Zt::Protobuf::ProMatchBegin>(seq[0]);
+    ASSERT_TRUE(begin);
+    EXPECT_EQ(begin->seed, t.m->seed());
+    auto r0 = std::dynamic_pointer_cast<Zt::Protobuf::ProRoundBegin>(seq[1]);
+    auto r1 = std::dynamic_pointer_cast<Zt::Protobuf::ProRoundBegin>(seq[2]);
+    ASSERT_TRUE(r0 && r1);
+    EXPECT_EQ(r0->r, 0);
+    EXPECT_EQ(r0->s, 10);
+    EXPECT_EQ(r1->r, 1);
+    EXPECT_EQ(r1->s, 18);
+    // The replay seeds from the record and draws the same.
+    MatchRandom::Seed(begin->seed);
+    EXPECT_EQ(MatchRandom::Range(0, 1000000), firstDraw);
+    rec.ResetSources();
+}
+
+}  // namespace

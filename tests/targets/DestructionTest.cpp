@@ -1,0 +1,136 @@
+// The break-apart pieces of target blueprints: the chunks' break, the swap for the broken version, the spin.
+#include <gtest/gtest.h>
+
+#include "engine/Application.h"
+#include "engine/Blueprints.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "frame/scene/HostUtils.h"
+#include "targets/Destruction.h"
+#include "targets/TargetComponentTypes.h"
+
+namespace {
+
+TEST(Destruction, AHitBreaksTheChunksApartAndTheObjectGoesAfterItsTime) {
+    destruction::draw = [](float min, float max) { return (min + max) / 2 + 0.1f; };
+    destruction::muteType = [] { return 0; };
+    auto* go = engine::GameObject::Create("crate");
+    go->AddComponent<engine::BoxCollider>();
+    auto* body = go->AddComponent<engine::Rigidbody>();
+    auto* d = go->AddComponent<destruction>();
+    d->AutoDestroy = false;
+    d->time = 1;
+    auto* whole = engine::GameObject::Create("whole");
+    auto* fx = engine::GameObject::Create("fx");
+    fx->SetActive(false);
+    d->HidingObjs = {whole};
+    d->FX = fx;
+    std::vector<engine::Ref<engine::GameObject>> chunks;
+    for (int i = 0; i < 2; ++i) {
+        auto* c = engine::GameObject::Create("chunk" + std::to_string(i));
+        c->SetActive(false);
+        if (i == 0) {
+            auto* rb = c->AddComponent<engine::Rigidbody>();
+            rb->setIsKinematic(true);
+            rb->setUseGravity(false);
+        }
+        chunks.push_back(c);
+    }
+    d->Chunks = chunks;
+    engine::Application::StepFrames(1);
+    EXPECT_FLOAT_EQ(d->hit(nullptr, nullptr, 1), 1);
+    EXPECT_FALSE(whole->activeSelf());
+    EXPECT_TRUE(fx->activeSelf());
+    EXPECT_FALSE(go->GetComponent<engine::BoxCollider>()->enabled());
+    EXPECT_TRUE(body->isKinematic());
+    for (auto& c : chunks) EXPECT_TRUE(c->activeSelf()) << "a chunk without a body is shown too";
+    auto* rb = chunks[0]->GetComponent<engine::Rigidbody>();
+    EXPECT_FALSE(rb->isKinematic());
+    EXPECT_TRUE(rb->useGravity());
+    engine::Application::StepFrames(2);
+    EXPECT_GT(rb->velocity().z, 0) << "pushed forward";
+    // Death after the break breaks nothing twice; the object goes after its time.
+    EXPECT_FLOAT_EQ(d->death(nullptr, nullptr), 1);
+    engine::Ref<engine::GameObject> ref = go;
+    engine::Application::StepFrames(70);
+    EXPECT_FALSE(ref);
+    destruction::draw = nullptr;
+    destruction::muteType = nullptr;
+}
+
+TEST(Destruction, AutoDestroyBreaksOnItsOwnAfterItsDelay) {
+    destruction::muteType = [] { return 2; };
+    auto* d = engine::GameObject::Create("crate")->AddComponent<destruction>();
+    d->AutoDestTime = 0.5f;
+    d->DestroyAftertime = false;
+    engine::Application::StepFrames(20);
+    EXPECT_FALSE(d->crushed());
+    engine::Application::StepFrames(20);
+    EXPECT_TRUE(d->crushed());
+    destruction::muteType = nullptr;
+}
+
+TEST(Destruction, TheDestroyerSwapsForItsBrokenVersionOnce) {
+    targets::LinkComponentTypes();
+    engine::Resources::RegisterBlueprint("Blueprints/Test/Broken",
+                                         [](engine::GameObject& root) { root.setName("Broken"); });
+    struct Case {
+        const char* blueprint;
+        bool click;
+        int brokenCopies;
+    };
+    for (const Case& c : {Case{"Blueprints/Test/Broken", true, 1}, Case{"", true, 0},
+                          Case{"Blueprints/Test/Broken", false, 0}}) {
+        auto* go = engine::GameObject::Create("vase");
+        go->transform().setPosition({1, 2, 3});
+        go->transform().setLocalScale({2, 2, 2});
+        auto* destroyer = go->AddComponent<IIIDB_Destroyer>();
+        destroyer->DestroyedBlueprint = c.blueprint;
+        destroyer->OnMouseClick = c.click;
+        engine::Ref<engine::GameObject> ref = go;
+        destroyer->OnMouseDown();
+        engine::Application::StepFrames(1);
+        EXPECT_EQ(!ref, c.click) << c.blueprint;
+        engine::GameObject* broken = engine::GameObject::Find("Broken(Clone)");
+        if (!broken) broken = engine::GameObject::Find("Broken");
+        EXPECT_EQ(broken != nullptr, c.brokenCopies == 1) << c.blueprint;
+        if (broken) {
+            EXPECT_EQ(broken->transform().position(), engine::Vector3(1, 2, 3));
+            EXPECT_EQ(broken->transform().localScale(), engine::Vector3(2, 2, 2));
+            engine::DestroyImmediate(broken);
+        }
+        if (ref) engine::DestroyImmediate(ref.get());
+    }
+    engine::Resources::Unregister("Blueprints/Test/Broken");
+}
+
+TEST(Destruction, RotateSpinsAHundredDegreesASecond) {
+    auto* go = engine::GameObject::Create("fan");
+    go->transform().setEulerAngles({10, 20, 0});
+    auto* r = go->AddComponent<Rotate>();
+    engine::Application::StepFrames(60);
+    EXPECT_NEAR(r->angle_y, 20 + 100, 2);
+    EXPECT_NEAR(r->angle_x, 10, 1e-3);
+}
+
+// The shipped destructible: its blueprint wires the break, and the target's hit plays it.
+TEST(Destruction, TheShippedDestructibleBreaksOnAHit) {
+    targets::LinkComponentTypes();
+    engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
+    auto* bp = engine::Resources::Load<engine::Blueprint>("Blueprints/Targets/Target_Destructible");
+    ASSERT_TRUE(bp);
+    engine::GameObject* go = engine::Instantiate(bp);
+    auto* d = go->GetComponent<destruction>();
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->Chunks.size(), 2u);
+    engine::Application::StepFrames(150);
+    EXPECT_FALSE(d->crushed()) << "a target does not break on its own";
+    EXPECT_FLOAT_EQ(d->hit(nullptr, nullptr, 0), 3);
+    for (auto& c : d->Chunks) EXPECT_TRUE(c->activeInHierarchy());
+    EXPECT_FALSE(HostUtils::FindChild(&go->transform(), "whole")->gameObject().activeSelf());
+}
+
+}  // namespace
