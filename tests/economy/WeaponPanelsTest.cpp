@@ -2,6 +2,7 @@
 // button (paid once, the weapon-got screen, the shortage tip), the attribute rows by coins and by ad, and the
 // backpack's cells.
 #include "EconomyFixture.h"
+#include "economy/DailyGoldPanel.h"
 #include "economy/EconomyComponentTypes.h"
 #include "economy/WeaponPanels.h"
 #include "engine/Blueprints.h"
@@ -200,4 +201,61 @@ TEST_F(WeaponPanels, BackpackCellsShowTheirLookAndEquipOwnedWeapons) {
     Press(bag->btn_Shotgun);
     ASSERT_EQ(bag->cells.size(), 1u);
     EXPECT_EQ(bag->cells[0]->weaponId, 23);
+}
+
+TEST_F(WeaponPanels, DailyGoldPanelPaysFiveStepsThenStops) {
+    SetMaxLevel(20);  // its stage row holds 2.5
+    Player& p = Player::instance();
+    p.SetCoins(0);
+    auto* panel = Open<economy::DailyGoldAdController>(economy::DailyGoldAdController::Path);
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->itemCtrls.size(), 5u);
+    auto state = [&] {
+        std::string s;
+        for (auto& c : panel->itemCtrls)
+            s += c->curItemBg->activeSelf() ? 'C' : c->ok->activeSelf() ? 'v' : '.';
+        return s;
+    };
+    EXPECT_EQ(state(), "C....");
+    EXPECT_FLOAT_EQ(panel->barValue, 0);
+    EXPECT_EQ(panel->itemCtrls[0]->goldNumber->text(),
+              std::to_string(morlen::KPAdManager::Instance()->GetDailyGold(0)));
+    double expected = 0;
+    const char* after[] = {"vC...", "vvC..", "vvvC.", "vvvvC", "vvvvv"};
+    for (int i = 0; i < 5; ++i) {
+        expected += morlen::KPAdManager::Instance()->GetDailyGold(i);
+        Press(panel->btnAd);
+        EXPECT_EQ(state(), after[i]) << i;
+        EXPECT_DOUBLE_EQ(p.coins(), expected) << i;
+        EXPECT_EQ(panel->lastTag, "KP_DAILY_GOLD_" + std::to_string(i + 1));
+        EXPECT_FALSE(panel->goLoading->activeSelf());
+    }
+    EXPECT_FLOAT_EQ(panel->barValue, 1.25f);
+    const int requests = ad->requests;
+    Press(panel->btnAd);
+    EXPECT_EQ(ad->requests, requests) << "a sixth press is ignored";
+    EXPECT_DOUBLE_EQ(p.coins(), expected);
+}
+
+TEST_F(WeaponPanels, DailyGoldFailureAndAnAnswerAfterClosing) {
+    SetMaxLevel(20);
+    Player& p = Player::instance();
+    p.SetCoins(0);
+    auto* panel = Open<economy::DailyGoldAdController>(economy::DailyGoldAdController::PortraitPath);
+    ASSERT_TRUE(panel);
+    ad->outcome = ecotest::ScriptedProvider::Skip;
+    Press(panel->btnAd);
+    EXPECT_TRUE(panel->noAdTipShown);
+    EXPECT_EQ(morlen::SaveManager::Instance()->globalConfig.todayCount, 0);
+    EXPECT_TRUE(panel->btnAd->interactable());
+
+    ad->outcome = ecotest::ScriptedProvider::TimeOut;
+    Press(panel->btnAd);
+    EXPECT_FALSE(panel->btnAd->interactable()) << "loading";
+    Press(panel->btnClose);
+    Seconds(0.1f);
+    ASSERT_TRUE(ad->pending);
+    ad->pending(true, "someitem", 1);
+    EXPECT_EQ(morlen::SaveManager::Instance()->globalConfig.todayCount, 1);
+    EXPECT_DOUBLE_EQ(p.coins(), morlen::KPAdManager::Instance()->GetDailyGold(0));
 }
