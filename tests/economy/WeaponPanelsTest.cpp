@@ -4,9 +4,12 @@
 #include "EconomyFixture.h"
 #include "economy/DailyGoldPanel.h"
 #include "economy/EconomyComponentTypes.h"
+#include "economy/StorePackPanels.h"
+#include "economy/StorePacks.h"
 #include "economy/WeaponPanels.h"
 #include "engine/Blueprints.h"
 #include "engine/Resources.h"
+#include "services/IAPManager.h"
 
 using ecotest::Economy;
 using tarnix::Player;
@@ -258,4 +261,42 @@ TEST_F(WeaponPanels, DailyGoldFailureAndAnAnswerAfterClosing) {
     ad->pending(true, "someitem", 1);
     EXPECT_EQ(morlen::SaveManager::Instance()->globalConfig.todayCount, 1);
     EXPECT_DOUBLE_EQ(p.coins(), morlen::KPAdManager::Instance()->GetDailyGold(0));
+}
+
+TEST_F(WeaponPanels, StoreScreensGrantThroughTheReceiverAndHideBoughtPacks) {
+    economy::StorePacks::Reset();
+    tarnix::IAPManager::ResetStatics();
+    Player& p = Player::instance();
+    p.SetCoins(0);
+    p.SetDollars(0);
+    auto* coins = Open<economy::IapUIController>(economy::IapUIController::Path);
+    ASSERT_TRUE(coins);
+    EXPECT_FALSE(coins->btnRestore->gameObject().activeSelf());
+    auto items = coins->gameObject().GetComponentsInChildren<economy::IapUIItemController>();
+    ASSERT_EQ(items.size(), 3u);
+    engine::Ref<economy::IapUIItemController> second(items[1]);
+    Press(second->btnPurchase);
+    tarnix::IAPManager::OnSkusQueryRespond({economy::StorePacks::SkuOf(2), economy::StorePacks::SkuOf(2)});
+    EXPECT_DOUBLE_EQ(p.coins(), second->rewardCoins) << "one grant for a pack named twice";
+    EXPECT_TRUE(second->getIt->activeSelf());
+    EXPECT_FALSE(second->btnPurchase->interactable());
+    Seconds(1.5f);
+    EXPECT_FALSE(second) << "the screen goes on after the bought look";
+    auto* again = Open<economy::IapUIController>(economy::IapUIController::PortraitPath);
+    auto left = again->gameObject().GetComponentsInChildren<economy::IapUIItemController>();
+    EXPECT_EQ(left.size(), 2u) << "a recorded pack is not offered again";
+
+    auto* gifts = Open<economy::AdBlockPanel>(economy::AdBlockPanel::Path);
+    ASSERT_TRUE(gifts);
+    auto packs = gifts->gameObject().GetComponentsInChildren<economy::AdblockCtrl>();
+    ASSERT_EQ(packs.size(), 3u);
+    EXPECT_EQ(packs[0]->weaponList, screens::UIManager::giftPack[1]);
+    Press(packs[0]->btnPurchase);
+    // The store answers after the screen closed: still granted, never into the closed screen.
+    engine::DestroyImmediate(&gifts->gameObject());
+    tarnix::IAPManager::OnSkusQueryRespond({economy::StorePacks::SkuOf(1)});
+    EXPECT_TRUE(economy::StorePacks::GiftPackRecorded(1));
+    EXPECT_EQ(p.dollars(), 2000);
+    economy::StorePacks::Reset();
+    tarnix::IAPManager::ResetStatics();
 }
