@@ -8,6 +8,7 @@
 #include "battle/BattleRoomManager.h"
 #include "battle/Buffs.h"
 #include "battle/EnemyController.h"
+#include "battle/SkillBullet.h"
 #include "battle/SkillController.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -138,6 +139,29 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
         line(fmt::format("monster {} uses {}", acting->target->m_targetData.ID, action));
         acting->skills->EmitBullet();  // the clip's shot event
     };
+    // The trial has no target tables: a bullet's target id picks its body here, shields 803, shots the rest.
+    std::vector<std::shared_ptr<TargetObject>> bullets;
+    SkillController::hooks.createBullet = [&](TargetObject& monster, int targetId, engine::Transform* attach,
+                                              bool attack) -> TargetObject* {
+        auto* bp = engine::Resources::Load<engine::Blueprint>(targetId == 803
+                                                                  ? "Blueprints/Targets/SkillBullet_Shield"
+                                                                  : "Blueprints/Targets/SkillBullet_Stone");
+        if (!bp) return nullptr;
+        engine::GameObject* go = engine::Instantiate(bp, attack ? nullptr : attach);
+        go->transform().setPosition(attach->position());
+        auto t = std::make_shared<TargetObject>(go);
+        t->m_targetData.ID = targetId;
+        t->monsterType = monster.monsterType;
+        t->FatherObj = &monster;
+        t->MaxLife = 1;
+        t->setLife(1);
+        if (auto* player = t->animPlayer()) player->targetObj = t.get();
+        if (attack) t->SetShown(false);
+        line(fmt::format("monster {} makes {} {}", monster.m_targetData.ID, attack ? "shot" : "shield",
+                         targetId));
+        bullets.push_back(t);
+        return t.get();
+    };
     SkillController::hooks.createSoldier = [&](int id) {
         line(fmt::format("the boss calls soldier {}", id));
     };
@@ -209,6 +233,8 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
             if (auto* buffs = m.target->gameObject->GetComponent<BuffManager>()) buffs->Init(nullptr);
             engine::Destroy(m.target->gameObject.get());
         }
+        for (auto& b : bullets)
+            if (b->gameObject) engine::Destroy(b->gameObject.get());
     };
     const int maxWave = room.GetMaxRound();
     int nextWave = 0;

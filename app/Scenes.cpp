@@ -1,5 +1,6 @@
 #include "Scenes.h"
 
+#include "battle/BattleComponentTypes.h"
 #include "devtools/GameVideoReceiver.h"
 #include "economy/EconomyComponentTypes.h"
 #include "engine/Application.h"
@@ -20,6 +21,7 @@ void RegisterScenes() {
     devtools::LinkComponentTypes();
     merge::LinkComponentTypes();
     economy::LinkComponentTypes();
+    battle::LinkComponentTypes();
     // The built-in data holds the shipped blueprint and scene files. Blueprints are parsed at their first
     // load, so the start does not pay for every screen and field; a bad one is reported then (the content
     // test parses them all at build time).

@@ -1,14 +1,17 @@
 #include "battle/SkillController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/BattleRoomManager.h"
+#include "battle/SkillBullet.h"
 #include "data/MonsterRows.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/Messenger.h"
 #include "engine/Random.h"
+#include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
 
 SkillObj::SkillObj(const TargetObject& monster, const tarnix::data::MonsterSkillData& skill,
@@ -32,6 +35,86 @@ int SkillObj::GetTreatment() const {
 
 std::vector<int> SkillObj::GetDefences() const {
     return tarnix::MonsterRows::SkillDefences(skillData, MaxHp);
+}
+
+namespace {
+
+bool IsZombieType(const TargetObject& t) {
+    return t.monsterType == tarnix::data::Zombie || t.monsterType == tarnix::data::ZombieBoss;
+}
+
+TargetObject* MakeBulletTarget(TargetObject& monster, int targetId, engine::Transform* attach, bool attack) {
+    if (SkillController::hooks.createBullet)
+        return SkillController::hooks.createBullet(monster, targetId, attach, attack);
+    auto t = monster.CreateChild(targetId, attack ? nullptr : attach);
+    if (!t || !t->gameObject) return nullptr;
+    if (attack) {
+        t->gameObject->transform().setPosition(attach->position());
+        t->SetShown(false);
+    }
+    return t.get();
+}
+
+}  // namespace
+
+void SkillObj::CreateBullet(int bulletId, TargetObject& monster, engine::Vector3 playerPos,
+                            bool createAttack) {
+    if (bulletId <= 0) return;
+    auto design = BattleRoomManager::Instance().Design();
+    if (!design) return;
+    const auto& rows = design->root().skillbulletdatas();
+    auto it = rows.find(bulletId);
+    if (it == rows.end()) return;
+    const tarnix::data::SkillBulletData& data = it->second;
+    engine::Transform* attach = monster.gameObject && !data.bornattach().empty()
+                                    ? monster.gameObject->transform().Find(data.bornattach())
+                                    : nullptr;
+    if (data.bullettargetid() < 1 || data.bornattach().empty()) {
+        if (!createAttack) return;
+        if (data.bullettype() == tarnix::data::HideBullet) {
+            engine::Messenger::Broadcast("HIT_PLAYER", GetDamage(), IsZombieType(monster));
+        } else if (data.bullettype() == tarnix::data::HideBoomBullet) {
+            if (monster.gameObject)
+                SkillBulletController::HiddenBulletEffect(data.hitsound(), data.hiteffect(),
+                                                          data.hiteffectattach(),
+                                                          &monster.gameObject->transform());
+            const auto& monsters = design->root().monsterdatas();
+            auto m = monsters.find(monster.DropTargetID);
+            if (m != monsters.end()) {
+                const int damage = static_cast<int>(
+                    std::ceil(m->second.boomattackparam() * 0.01 * GetDamage() + m->second.basedamage()));
+                monster.KilledWithRadius(monster.mRound, damage, m->second.boomradius());
+                engine::Messenger::Broadcast("HIT_PLAYER", GetDamage(), IsZombieType(monster));
+            }
+            monster.Killed(0, monster.mRound, monster.Life());
+        }
+        return;
+    }
+    const bool defence = data.bullettype() == tarnix::data::DefenceBullet;
+    const bool shot =
+        data.bullettype() == tarnix::data::NormalBullet || data.bullettype() == tarnix::data::BoomBullet;
+    if (!attach || !(defence || (shot && createAttack))) return;
+    TargetObject* target = MakeBulletTarget(monster, data.bullettargetid(), attach, !defence);
+    auto* ctrl = target ? dynamic_cast<SkillBulletController*>(target->animPlayer()) : nullptr;
+    if (!ctrl) return;
+    SkillBulletObj obj;
+    obj.bulletData = data;
+    obj.TargetPlayerPos = playerPos;
+    if (defence) obj.bulletDefanceList = GetDefences();
+    ctrl->BulletObj = std::move(obj);
+    bulletCtrlList.emplace_back(ctrl);
+}
+
+void SkillObj::CreateDefenceBullets(TargetObject& monster) {
+    if (!monster.gameObject) return;
+    for (int id : skillData.bullets()) CreateBullet(id, monster, mPlayerPos, false);
+}
+
+void SkillObj::CreateAttackBullet(TargetObject& monster) {
+    bulletCtrlList.clear();
+    const int n = skillData.bullets_size();
+    if (n == 0) return;
+    CreateBullet(skillData.bullets(n == 1 ? 0 : engine::Random::Range(0, n)), monster, mPlayerPos, true);
 }
 
 void SkillController::Awake() {
@@ -83,8 +166,24 @@ void SkillController::UseBeginSkill() {
 }
 
 bool SkillController::UseBeginSkillLaunched() {
-    // The refill of the wave's defence bullets comes with the skill bullets.
-    return LaunchFrom(mBeginSkillList);
+    if (!LaunchFrom(mBeginSkillList)) return false;
+    TargetManager* mgr = mMonster ? mMonster->mTargetMgr : nullptr;
+    RefillDefenceBullets(mgr && mgr->sources.curRound ? mgr->sources.curRound()
+                                                      : (mMonster ? mMonster->mRound : 0));
+    return true;
+}
+
+void SkillController::RefillDefenceBullets(int round) {
+    TargetManager* mgr = TargetManager::Instance();
+    if (!mgr) return;
+    for (auto& t : mgr->GetRoundTargets(round)) {
+        auto* ctrl = t->targetCtrl();
+        if (!ctrl || ctrl->TcType != ObstacleType::KPMonsterBullet) continue;
+        auto* bullet = dynamic_cast<SkillBulletController*>(t->animPlayer());
+        if (!bullet || !bullet->IsDefenceBullet()) continue;
+        t->setLife(bullet->BulletObj->GetMaxDefence());
+        bullet->ShowStage(t->Life());
+    }
 }
 
 bool SkillController::UseEndSkill() {
@@ -114,6 +213,7 @@ bool SkillController::IsZombie() const {
 void SkillController::LaunchSkill(const tarnix::data::MonsterSkillData& skill, engine::Vector3 playerPos) {
     if (!mMonster || mMonster->IsDead) return;
     mCurSkill = std::make_shared<SkillObj>(*mMonster, skill, playerPos);
+    mCurSkill->CreateDefenceBullets(*mMonster);
     mSkillQueue.push_back(mCurSkill);
     ApplyHeroType(*mCurSkill);
     if (IsZombie() && skill.usetype() == tarnix::data::AttackUse)
@@ -159,9 +259,13 @@ std::shared_ptr<SkillObj> SkillController::GetNextSkill() {
         if (!design) return nullptr;
         auto it = design->root().skilldatas().find(data.nextskill());
         if (it == design->root().skilldatas().end()) return nullptr;
-        return std::make_shared<SkillObj>(*mMonster, it->second, mCurSkill->mPlayerPos);
+        auto next = std::make_shared<SkillObj>(*mMonster, it->second, mCurSkill->mPlayerPos);
+        next->CreateDefenceBullets(*mMonster);
+        return next;
     }
     if (--mCurSkill->mCurLanuchNum == 0) return nullptr;
+    mCurSkill->bulletCtrlList.clear();
+    mCurSkill->CreateDefenceBullets(*mMonster);
     return mCurSkill;
 }
 
@@ -226,19 +330,12 @@ void SkillController::Update() {
 
 void SkillController::EmitBullet() {
     if (!mMonster || !mCurSkill) return;
-    const auto& data = mCurSkill->skillData;
-    if (data.bullets_size() == 0) return;
-    const int id = data.bullets(data.bullets_size() == 1 ? 0 : engine::Random::Range(0, data.bullets_size()));
-    auto design = BattleRoomManager::Instance().Design();
-    const tarnix::data::SkillBulletData* bullet = nullptr;
-    if (design) {
-        auto it = design->root().skillbulletdatas().find(id);
-        if (it != design->root().skillbulletdatas().end()) bullet = &it->second;
+    mCurSkill->CreateAttackBullet(*mMonster);
+    if (!mCurSkill->bulletCtrlList.empty()) {
+        for (auto& bullet : mCurSkill->bulletCtrlList)
+            if (bullet) bullet->FlyBullet(mCurSkill->GetDamage());
+        return;
     }
-    if (bullet && bullet->bullettargetid() > 0 && !bullet->bornattach().empty())
-        return;  // a visible bullet flies as a skill bullet
-    if (bullet && bullet->bullettype() == tarnix::data::HideBullet)
-        engine::Messenger::Broadcast("HIT_PLAYER", mCurSkill->GetDamage(), IsZombie());
     if (!mCurSkill->ForMyself()) return;
     // A heal adds life up to the monster's full life; it never takes life away from a monster that has more.
     const int old = mMonster->Life();

@@ -93,11 +93,12 @@ int DayOfYear(ComDateTime t) {
 int YearOf(ComDateTime t) {
     return static_cast<int>(std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(t)}.year());
 }
-bool EarlierDay(ComDateTime stored, ComDateTime now) {
+}  // namespace
+
+bool merge::EarlierDay(ComDateTime stored, ComDateTime now) {
     return YearOf(stored) < YearOf(now) ||
            (YearOf(stored) == YearOf(now) && DayOfYear(stored) < DayOfYear(now));
 }
-}  // namespace
 
 void ComposeGameController::PrepareSave(SaveDataCom& s, std::size_t achievementCount) {
     std::vector<int32_t> num = s.AchievementNumList().value_or(std::vector<int32_t>{});
@@ -346,7 +347,7 @@ engine::GameObject* ComposeGameController::CloneParToPlay(const std::string& nam
 }
 
 void ComposeGameController::ComputeTime() {
-    if (EarlierDay(SaveDataCom::Instance().LastSignInDay(), merge::LocalNow())) {
+    if (merge::EarlierDay(SaveDataCom::Instance().LastSignInDay(), merge::LocalNow())) {
         isOpenRed = true;
         ComEventCenter::Broadcast(ComEventTypeEnum::setRedPoint, true);
     }
@@ -354,7 +355,7 @@ void ComposeGameController::ComputeTime() {
 
 void ComposeGameController::ResetMission() {
     SaveDataCom& s = SaveDataCom::Instance();
-    if (!EarlierDay(s.LastGetMergeRewardDay(), merge::LocalNow())) return;
+    if (!merge::EarlierDay(s.LastGetMergeRewardDay(), merge::LocalNow())) return;
     if (s.HaveGetMergeReward()) {
         s.SetHaveGetMergeReward(false);
         s.SetMergeTimes(0);

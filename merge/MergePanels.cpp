@@ -13,9 +13,11 @@
 #include "engine/Input.h"
 #include "engine/Messenger.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "frame/ComEventCenter.h"
 #include "frame/Game.h"
 #include "frame/core/HostFacade.h"
+#include "frame/sound/ComAudio.h"
 #include "frame/sound/SoundController.h"
 #include "merge/Board.h"
 #include "merge/ComposeGameController.h"
@@ -198,6 +200,495 @@ void UnlockPanel::OnAdPlayComplete() {
 }
 
 }  // namespace MergeWeapon
+
+void SpeedPanel::Start() {
+    if (btn_Close) listeners_ += btn_Close->onClick.AddListener(Call(this, &SpeedPanel::Close));
+    if (btn_Diamond) listeners_ += btn_Diamond->onClick.AddListener(Call(this, &SpeedPanel::Diamond));
+    if (btn_Ad) listeners_ += btn_Ad->onClick.AddListener(Call(this, &SpeedPanel::OnClickAd));
+}
+
+void SpeedPanel::OnEnter() {
+    PanelBase::OnEnter();
+    if (btn_Diamond) btn_Diamond->setInteractable(true);
+    if (btn_Ad) btn_Ad->setInteractable(true);
+    RestartDisplay();
+}
+
+std::string SpeedPanel::TimeText(float secondsLeft) {
+    int t = secondsLeft > 0 ? static_cast<int>(secondsLeft) : 0;
+    return fmt::format("{:02}:{:02}", t / 60, t % 60);
+}
+
+void SpeedPanel::Show() {
+    float t = SaveDataCom::Instance().LastSpeedTime();
+    SetText(text_ShowTime, TimeText(t));
+    if (Slider_Time) Slider_Time->setValue(t / FullBarSeconds);
+}
+
+void SpeedPanel::RestartDisplay() {
+    if (display_) StopCoroutine(display_);
+    display_ = StartCoroutine(waitToShow());
+}
+
+engine::Routine SpeedPanel::waitToShow() {
+    while (true) {
+        Show();
+        if (SaveDataCom::Instance().LastSpeedTime() <= 0) {
+            if (ComposeGameController* c = ComposeGameController::Instance_noneCreate()) c->ChangeSpeed(1);
+            co_return;
+        }
+        co_yield nullptr;
+    }
+}
+
+void SpeedPanel::Grant() {
+    if (ComAudio* a = ComAudio::Instance()) a->PlaySound(AudioType::Medal);
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetLastSpeedTime(s.LastSpeedTime() + GrantSeconds);
+    if (ComposeGameController* c = ComposeGameController::Instance_noneCreate()) {
+        c->ChangeSpeed(5);
+        c->StartSpeedTime();
+    }
+    ComEventCenter::Broadcast(ComEventTypeEnum::FreshSpeedTime);
+    ComEventCenter::Broadcast(ComEventTypeEnum::FreshRevenue);
+    Show();
+    RestartDisplay();
+}
+
+void SpeedPanel::Diamond() {
+    SaveDataCom& s = SaveDataCom::Instance();
+    if (s.DiamondNum() < Price) return;
+    if (ComposeGameController* c = ComposeGameController::Instance_noneCreate())
+        c->AddDiamond(-Price);
+    else
+        s.SetDiamondNum(s.DiamondNum() - Price);
+    Grant();
+}
+
+void SpeedPanel::OnClickAd() {
+    if (adLoading) return;
+    adLoading = true;
+    if (btn_Diamond) btn_Diamond->setInteractable(false);
+    if (btn_Ad) btn_Ad->setInteractable(false);
+    engine::Ref<SpeedPanel> self(this);
+    merge::ShowRewardedAd(
+        this,
+        [self] {
+            if (!self) {
+                // The watched ad's time is the player's even when the panel has gone.
+                SaveDataCom& s = SaveDataCom::Instance();
+                s.SetLastSpeedTime(s.LastSpeedTime() + GrantSeconds);
+                if (ComposeGameController* c = ComposeGameController::Instance_noneCreate()) {
+                    c->ChangeSpeed(5);
+                    c->StartSpeedTime();
+                }
+                return;
+            }
+            self->adLoading = false;
+            // The ad button stays off until the next entry.
+            if (self->btn_Diamond) self->btn_Diamond->setInteractable(true);
+            self->OnAdPlayComplete();
+        },
+        [self] {
+            if (!self) return;
+            self->adLoading = false;
+            Tip();
+            if (self->btn_Diamond) self->btn_Diamond->setInteractable(true);
+            if (self->btn_Ad) self->btn_Ad->setInteractable(true);
+        });
+}
+
+void SpeedPanel::OnAdPlayComplete() {
+    Grant();
+}
+
+void SpeedPanel::Close() {
+    if (ComAudio* a = ComAudio::Instance()) a->PlaySound(AudioType::Medal);
+    screens::PanelManager::Instance()->PopPanel();
+}
+
+RotateWheelPanel::FreeCount RotateWheelPanel::Returned(int count, std::int64_t stamp, std::int64_t now) {
+    FreeCount r{std::clamp(count, 0, maxFreeGetTime), stamp, 0};
+    if (r.count < 1) return r;
+    std::int64_t e = now - stamp;
+    if (e < 0) e = 0;  // a clock set back waits a whole period from the stamp
+    std::int64_t periods = e / coolTime;
+    r.count = static_cast<int>(std::max<std::int64_t>(0, r.count - periods));
+    r.stamp = stamp + periods * coolTime;
+    if (r.count > 0) r.countdown = static_cast<int>(coolTime - (e % coolTime));
+    return r;
+}
+
+int RotateWheelPanel::Draw(const std::vector<CompoundInterface::LuckyWheelData>& rows, int r, int previous) {
+    int total = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        total += rows[i].probability;
+        if (total >= r) return static_cast<int>(i);
+    }
+    return previous;
+}
+
+std::string RotateWheelPanel::Clock(int t) {
+    if (t < 0) t = 0;
+    return fmt::format("{:02}:{:02}:{:02}", t / 3600, (t % 3600) / 60, t % 60);
+}
+
+void RotateWheelPanel::Start() {
+    CompoundInterface::EnsureTables();
+    LuckyPool = engine::Resources::Load<CompoundInterface::LuckyWheelPool>("Data/LuckyWheelPool");
+    if (btn_Close) listeners_ += btn_Close->onClick.AddListener(Call(this, &RotateWheelPanel::Close));
+    engine::Ref<RotateWheelPanel> self(this);
+    if (btn_Get)
+        listeners_ += btn_Get->onClick.AddListener([self] {
+            if (self) self->Rotate(false);
+        });
+    if (btn_Free) listeners_ += btn_Free->onClick.AddListener(Call(this, &RotateWheelPanel::OnClickAd));
+    for (auto* b : {btn_CloseReward.get(), btn_GeteReward.get()})
+        if (b) listeners_ += b->onClick.AddListener(Call(this, &RotateWheelPanel::CloseRewardPanel));
+    if (Wheel && LuckyPool) {
+        for (int i = 0;
+             i < Wheel->transform().childCount() && i < static_cast<int>(LuckyPool->luckyWheelDatas.size());
+             ++i) {
+            engine::Transform* sector = Wheel->transform().GetChild(i);
+            if (sector->childCount() > 0)
+                if (auto* t = sector->GetChild(0)->gameObject().GetComponent<engine::Text>())
+                    t->setText(LuckyPool->luckyWheelDatas[static_cast<std::size_t>(i)].prize);
+        }
+    }
+}
+
+void RotateWheelPanel::OnDisable() {
+    // A hidden panel's routines stop: the countdown starts again from the record on the next entry.
+    if (countdown_) StopCoroutine(countdown_);
+    isCountDown = false;
+    countdown_ = {};
+}
+
+void RotateWheelPanel::OnEnter() {
+    PanelBase::OnEnter();
+    if (btn_Free) btn_Free->setInteractable(true);
+    mRewardsList.clear();
+    CheckFreeAdCount();
+}
+
+void RotateWheelPanel::ShowCount() {
+    SetText(freeTime, fmt::format("{}/{}", SaveDataCom::Instance().TurntableFreeAdCount(), maxFreeGetTime));
+}
+
+void RotateWheelPanel::CheckFreeAdCount() {
+    if (isCountDown) return;
+    if (countdown_) StopCoroutine(countdown_);
+    countdown_ = {};
+    SaveDataCom& s = SaveDataCom::Instance();
+    if (s.TurntableFreeAdCount() < 1) {
+        SetText(countDownTime, Clock(coolTime));
+        ShowCount();
+        return;
+    }
+    FreeCount r = Returned(s.TurntableFreeAdCount(), s.LastFreeCountUpdateTime(), merge::UnixNow());
+    if (r.stamp != s.LastFreeCountUpdateTime()) s.SetLastFreeCountUpdateTime(static_cast<int32_t>(r.stamp));
+    if (r.count != s.TurntableFreeAdCount()) s.SetTurntableFreeAdCount(r.count);
+    ShowCount();
+    if (r.count > 0) countdown_ = StartCoroutine(FreeCountCountDown(r.countdown));
+}
+
+engine::Routine RotateWheelPanel::FreeCountCountDown(int t) {
+    isCountDown = true;
+    if (t < 1) {
+        isCountDown = false;
+        co_return;
+    }
+    while (t >= 1) {
+        SetText(countDownTime, Clock(t));
+        co_yield engine::WaitForSeconds(1);
+        --t;
+        SetText(countDownTime, Clock(t));
+    }
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetTurntableFreeAdCount(std::max(0, s.TurntableFreeAdCount() - 1));
+    s.SetLastFreeCountUpdateTime(static_cast<int32_t>(merge::UnixNow()));
+    isCountDown = false;
+    countdown_ = {};
+    CheckFreeAdCount();
+}
+
+void RotateWheelPanel::Rotate(bool IsAd) {
+    if (isRotate) return;
+    SaveDataCom& s = SaveDataCom::Instance();
+    if (IsAd) {
+        s.SetTurntableFreeAdCount(std::clamp(s.TurntableFreeAdCount() + 1, 0, maxFreeGetTime));
+        ShowCount();
+        s.SetLastFreeCountUpdateTime(static_cast<int32_t>(merge::UnixNow()));
+        // A new stamp: the running countdown starts over from it.
+        if (countdown_) StopCoroutine(countdown_);
+        countdown_ = {};
+        isCountDown = false;
+        CheckFreeAdCount();
+    } else {
+        if (s.DiamondNum() < Price) return;
+        if (ComposeGameController* c = ComposeGameController::Instance_noneCreate())
+            c->AddDiamond(-Price);
+        else
+            s.SetDiamondNum(s.DiamondNum() - Price);
+    }
+    if (ComAudio* a = ComAudio::Instance()) a->PlaySound(AudioType::Click);
+    isRotate = true;
+    if (Wheel) Wheel->transform().setLocalRotation(engine::Quaternion::identity());
+    int r = roll ? roll() : engine::Random::Range(1, 101);
+    if (LuckyPool) whtchReward = Draw(LuckyPool->luckyWheelDatas, r, whtchReward);
+    whtchReward = std::clamp(whtchReward, 0, 5);
+    float share = random01 ? random01() : engine::Random::value();
+    float a = minEuler[whtchReward] + 30 * share;
+    TotalZEuler = (a + 1440) * 2 / 200;
+    if (ComAudio* au = ComAudio::Instance()) au->PlaySound(AudioType::Rotate);
+    StartCoroutine(Turn());
+}
+
+engine::Routine RotateWheelPanel::Turn() {
+    const float d = TotalZEuler / 199;
+    while (TotalZEuler > 0) {
+        if (Wheel) Wheel->transform().Rotate(engine::Vector3{0, 0, 1}, TotalZEuler);
+        TotalZEuler -= d;
+        co_yield nullptr;
+    }
+    GetReward();
+}
+
+void RotateWheelPanel::GetReward() {
+    isRotate = false;
+    ComposeGameController* c = ComposeGameController::Instance_noneCreate();
+    SaveDataCom& s = SaveDataCom::Instance();
+    double perSecond = GoldOutputController::TotalMoney;
+    switch (whtchReward) {
+        case 0:
+            s.SetLastSpeedTime(s.LastSpeedTime() + 60);
+            if (c) {
+                c->ChangeSpeed(5);
+                c->StartSpeedTime();
+            }
+            ComEventCenter::Broadcast(ComEventTypeEnum::FreshSpeedTime);
+            break;
+        case 1:
+            if (c) c->AddCoins(perSecond * 14400);
+            break;
+        case 2:
+            GetRandomWeapons();
+            AddRewardToList();
+            break;
+        case 3:
+            if (c) c->AddDiamond(20);
+            break;
+        case 4:
+            s.SetLastIncomeTime(s.LastIncomeTime() + 60);
+            if (s.income() < 5) s.Setincome(s.income() + 4);
+            if (c) c->StartIncomeTime();
+            ComEventCenter::Broadcast(ComEventTypeEnum::FreshIncome);
+            ComEventCenter::Broadcast(ComEventTypeEnum::FreshRevenue);
+            break;
+        case 5:
+            if (c) c->AddCoins(perSecond * 14400 * 6);
+            break;
+    }
+    lastOpen = whtchReward;
+    if (ComAudio* a = ComAudio::Instance()) a->PlaySound(AudioType::Medal);
+    if (LuckyPool && whtchReward < static_cast<int>(LuckyPool->luckyWheelDatas.size()))
+        SetText(textReward, LuckyPool->luckyWheelDatas[static_cast<std::size_t>(whtchReward)].prize);
+    OpenRewardPanel();
+}
+
+void RotateWheelPanel::GetRandomWeapons() {
+    ComposeGameController* c = ComposeGameController::Instance_noneCreate();
+    CompoundInterface::EnsureTables();
+    auto* air = c && c->AirDropPool
+                    ? c->AirDropPool
+                    : engine::Resources::Load<CompoundInterface::AirDropPool>("Data/AirDropPool");
+    int i = SaveDataCom::Instance().MaxGunLevel() - 1;
+    if (!air || i < 0 || i >= static_cast<int>(air->airDropDatas.size())) return;
+    for (int k = 0; k < rewardWeaponCount; ++k) {
+        float r = random01 ? random01() : engine::Random::Range(0.0f, 0.9999f);
+        mRewardsList.push_back(
+            ComposeGameController::PickLevel(air->airDropDatas[static_cast<std::size_t>(i)], r) - 1);
+    }
+}
+
+void RotateWheelPanel::AddRewardToList() {
+    for (int g : mRewardsList) SaveDataCom::Instance().AddRewardByMode(RewardMode::TurntableReward, g);
+}
+
+void RotateWheelPanel::OpenRewardPanel() {
+    if (ComAudio* a = ComAudio::Instance()) a->PlaySound(AudioType::Click);
+    if (RewardPanel) RewardPanel->SetActive(true);
+}
+
+void RotateWheelPanel::CloseRewardPanel() {
+    mRewardsList.clear();
+    if (ComAudio* a = ComAudio::Instance()) a->PlaySound(AudioType::Click);
+    if (RewardPanel) RewardPanel->SetActive(false);
+}
+
+void RotateWheelPanel::Close() {
+    mRewardsList.clear();
+    if (countdown_) StopCoroutine(countdown_);
+    countdown_ = {};
+    isCountDown = false;
+    if (ComAudio* a = ComAudio::Instance()) a->PlaySound(AudioType::Click);
+    screens::PanelManager::Instance()->PopPanel();
+}
+
+void RotateWheelPanel::OnClickAd() {
+    if (isRotate || adLoading || SaveDataCom::Instance().TurntableFreeAdCount() >= maxFreeGetTime) return;
+    adLoading = true;
+    if (btn_Free) btn_Free->setInteractable(false);
+    engine::Ref<RotateWheelPanel> self(this);
+    merge::ShowRewardedAd(
+        this,
+        [self] {
+            if (!self) return;
+            self->adLoading = false;
+            if (self->btn_Free) self->btn_Free->setInteractable(true);
+            self->OnAdPlayComplete();
+        },
+        [self] {
+            if (!self) return;
+            self->adLoading = false;
+            Tip();
+            if (self->btn_Free) self->btn_Free->setInteractable(true);
+        });
+}
+
+void RotateWheelPanel::OnAdPlayComplete() {
+    Rotate(true);
+}
+
+void SignInPanel::Start() {
+    if (btn_Close) listeners_ += btn_Close->onClick.AddListener(Call(this, &SignInPanel::Close));
+    if (btn_SignIn) listeners_ += btn_SignIn->onClick.AddListener(Call(this, &SignInPanel::SignIn));
+    if (btn_Double) listeners_ += btn_Double->onClick.AddListener(Call(this, &SignInPanel::OnClickAd));
+    CompoundInterface::EnsureTables();
+    signinpool = engine::Resources::Load<CompoundInterface::SignInPool>("Data/SignInPool");
+    TotalInit();
+}
+
+void SignInPanel::OnEnter() {
+    PanelBase::OnEnter();
+    SetButtons(true);
+    ComputeTime();
+}
+
+void SignInPanel::SetButtons(bool on) {
+    if (btn_SignIn) btn_SignIn->setInteractable(on);
+    if (btn_Double) btn_Double->setInteractable(on);
+}
+
+namespace {
+void ItemText(engine::GameObject& item, const char* child, const std::string& text) {
+    if (engine::Transform* t = item.transform().Find(child))
+        if (auto* tx = t->gameObject().GetComponent<engine::Text>()) tx->setText(text);
+}
+void ItemMask(engine::GameObject& item, bool on) {
+    if (engine::Transform* t = item.transform().Find("Mask")) t->gameObject().SetActive(on);
+}
+}  // namespace
+
+void SignInPanel::TotalInit() {
+    ComputeTime();
+    SignInItem.clear();
+    if (!SignInPool) return;
+    int times = SaveDataCom::Instance().SignInTimes();
+    for (int i = 0; i < SignInPool->transform().childCount(); ++i) {
+        engine::GameObject& item = SignInPool->transform().GetChild(i)->gameObject();
+        SignInItem.emplace_back(&item);
+        ItemText(item, "DayText", "0" + std::to_string(i + 1));
+        if (signinpool && i < static_cast<int>(signinpool->signInDatas.size()))
+            ItemText(
+                item, "DiamondText",
+                "x" + std::to_string(signinpool->signInDatas[static_cast<std::size_t>(i)].rewarddiamond));
+        ItemMask(item, i < times);
+    }
+}
+
+bool SignInPanel::IsOpen() {
+    return merge::EarlierDay(SaveDataCom::Instance().LastSignInDay(), merge::LocalNow());
+}
+
+void SignInPanel::ComputeTime() {
+    CanSignIn = IsOpen();
+    if (text_Welcome) text_Welcome->SetActive(!CanSignIn);
+    if (btn_SignIn) btn_SignIn->gameObject().SetActive(CanSignIn);
+    if (btn_Double) btn_Double->gameObject().SetActive(CanSignIn);
+}
+
+int SignInPanel::Pay(int multiple) {
+    if (!IsOpen()) return -1;
+    CompoundInterface::EnsureTables();
+    auto* table = engine::Resources::Load<CompoundInterface::SignInPool>("Data/SignInPool");
+    if (!table || table->signInDatas.empty()) return -1;
+    SaveDataCom& s = SaveDataCom::Instance();
+    int day = s.SignInTimes();
+    // A record from a longer cycle starts again at the first day.
+    if (day < 0 || day >= static_cast<int>(table->signInDatas.size())) day = 0;
+    int diamonds = table->signInDatas[static_cast<std::size_t>(day)].rewarddiamond * multiple;
+    // The day is marked taken before it is paid: a stop in between loses the diamonds, never pays twice.
+    s.SetSignInTimes(day + 1 > 6 ? 0 : day + 1);
+    s.SetLastSignInDay(merge::LocalNow());
+    if (ComposeGameController* c = ComposeGameController::Instance_noneCreate())
+        c->AddDiamond(diamonds);
+    else
+        s.SetDiamondNum(s.DiamondNum() + diamonds);
+    return day;
+}
+
+void SignInPanel::AfterPay(int paidDay) {
+    if (paidDay >= 0 && paidDay < static_cast<int>(SignInItem.size()) &&
+        SignInItem[static_cast<std::size_t>(paidDay)])
+        ItemMask(*SignInItem[static_cast<std::size_t>(paidDay)], true);
+    ComEventCenter::Broadcast(ComEventTypeEnum::setRedPoint, false);
+    ComputeTime();
+    ComEventCenter::Broadcast(ComEventTypeEnum::addRewardParPanel, 2);
+    if (ComAudio* a = ComAudio::Instance()) a->PlaySound(AudioType::Medal);
+}
+
+void SignInPanel::SignIn() {
+    if (!CanSignIn) return;
+    int day = Pay(1);
+    if (day >= 0)
+        AfterPay(day);
+    else
+        ComputeTime();
+}
+
+void SignInPanel::OnClickAd() {
+    if (!CanSignIn || adLoading) return;
+    adLoading = true;
+    SetButtons(false);
+    engine::Ref<SignInPanel> self(this);
+    merge::ShowRewardedAd(
+        this,
+        [self] {
+            // The doubled reward is the player's even when the panel has gone.
+            int day = Pay(2);
+            if (!self) return;
+            self->adLoading = false;
+            self->SetButtons(true);
+            if (day >= 0) self->AfterPay(day);
+        },
+        [self] {
+            if (!self) return;
+            self->adLoading = false;
+            Tip();
+            self->SetButtons(true);
+        });
+}
+
+void SignInPanel::OnAdPlayComplete() {
+    int day = Pay(2);
+    if (day >= 0) AfterPay(day);
+}
+
+void SignInPanel::Close() {
+    if (ComAudio* a = ComAudio::Instance()) a->PlaySound(AudioType::Click);
+    screens::PanelManager::Instance()->PopPanel();
+}
 
 void CommentPanel::Start() {
     if (btn_refuse) listeners_ += btn_refuse->onClick.AddListener(Call(this, &CommentPanel::OnClickRefuse));
@@ -477,6 +968,32 @@ ENGINE_COMPONENT_TYPES(MergePanels) {
         .Field("text_Name", &UnlockPanel::text_Name)
         .Field("text_Level", &UnlockPanel::text_Level)
         .Field("text_Diamond", &UnlockPanel::text_Diamond);
+    engine::ComponentTypes::Define<SpeedPanel>("SpeedPanel")
+        .Base<screens::PanelBase>()
+        .Field("btn_Close", &SpeedPanel::btn_Close)
+        .Field("btn_Diamond", &SpeedPanel::btn_Diamond)
+        .Field("btn_Ad", &SpeedPanel::btn_Ad)
+        .Field("Slider_Time", &SpeedPanel::Slider_Time)
+        .Field("text_ShowTime", &SpeedPanel::text_ShowTime);
+    engine::ComponentTypes::Define<RotateWheelPanel>("RotateWheelPanel")
+        .Base<screens::PanelBase>()
+        .Field("btn_Close", &RotateWheelPanel::btn_Close)
+        .Field("btn_Get", &RotateWheelPanel::btn_Get)
+        .Field("btn_Free", &RotateWheelPanel::btn_Free)
+        .Field("Wheel", &RotateWheelPanel::Wheel)
+        .Field("RewardPanel", &RotateWheelPanel::RewardPanel)
+        .Field("textReward", &RotateWheelPanel::textReward)
+        .Field("btn_CloseReward", &RotateWheelPanel::btn_CloseReward)
+        .Field("btn_GeteReward", &RotateWheelPanel::btn_GeteReward)
+        .Field("freeTime", &RotateWheelPanel::freeTime)
+        .Field("countDownTime", &RotateWheelPanel::countDownTime);
+    engine::ComponentTypes::Define<SignInPanel>("SignInPanel")
+        .Base<screens::PanelBase>()
+        .Field("btn_Close", &SignInPanel::btn_Close)
+        .Field("btn_SignIn", &SignInPanel::btn_SignIn)
+        .Field("btn_Double", &SignInPanel::btn_Double)
+        .Field("text_Welcome", &SignInPanel::text_Welcome)
+        .Field("SignInPool", &SignInPanel::SignInPool);
     engine::ComponentTypes::Define<CommentPanel>("CommentPanel")
         .Base<screens::PanelBase>()
         .Field("btn_refuse", &CommentPanel::btn_refuse)

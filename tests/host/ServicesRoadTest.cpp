@@ -2,7 +2,9 @@
 // fails once per attempt while the start-up road goes on.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -39,16 +41,27 @@ TEST(ThreadsServicesRoad, WithoutNetworkTheLookupFailsOncePerAttemptAndTheGameGo
         engine::SceneManager::LoadScene("Splash");
         engine::Connection watching = ZtCore::HostFacade::Instance().AddWatcher(
             [&](const ZtCore::Notification& n) { cred |= n.Name() == "cred"; });
-        auto stepFor = [](double seconds, float dt) {
-            auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-            while (std::chrono::steady_clock::now() < until) {
-                engine::Application::Step(dt);
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // Short frames, so the 30 s between attempts only pass when the test says; waits end on what they
+        // wait for (a busy machine may take a while to refuse a connection).
+        auto stepUntil = [](const std::function<bool()>& done) {
+            auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!done() && std::chrono::steady_clock::now() < until) {
+                engine::Application::Step(1.0f / 600.0f);
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
         };
-        stepFor(0.5, 1.0f / 60.0f);
+        // Counted from the log (the transcript's stream is also written by the worker).
+        engine::LogCapture log(/*passThrough=*/true);
+        auto errors = [&log] {
+            int n = 0;
+            for (const std::string& m : log.messages(engine::LogType::Error))
+                n += m.rfind("HttpClient Error: ", 0) == 0;
+            return n;
+        };
+        stepUntil([&] { return cred && errors() >= 1; });
         engine::Application::Step(30.0f);  // the next attempt is due
-        stepFor(0.5, 1.0f / 60.0f);
+        stepUntil([&] { return errors() >= 2; });
+        for (int i = 0; i < 30; ++i) engine::Application::Step(1.0f / 600.0f);  // nothing more comes
         watching.disconnect();
         engine::Application::Quit();
         engine::Debug::SetSink([](const engine::LogEntry&) {});

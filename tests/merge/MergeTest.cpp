@@ -1,6 +1,6 @@
 // The merge mode: the money text, the revenue and its tick, offline income, the drop rule, the board's spaces
 // and rebuild, purchases with the free level-up, timed gifts, the tables' columns, the battle result's
-// payment, the turntable, and the save record surviving damage in the middle of play.
+// payment, the turntable, the speed-up panel, and the save record surviving damage in the middle of play.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "data/SaveDataCom.h"
+#include "economy/RewardedAd.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -495,4 +496,365 @@ TEST_F(Merge, ADamagedSaveMidPlayBringsBackTheLastGoodCopy) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() / 2);
     SaveDataCom::ResetForTest();
     EXPECT_EQ(Spaces(), good) << "a cut file";
+}
+
+namespace {
+// The speed-up panel with its buttons, bar and time text, over a board, and a stand-in ad whose answer the
+// test gives.
+class Speed : public Merge {
+  protected:
+    void SetUp() override {
+        Merge::SetUp();
+        economy::AdCalls calls;
+        calls.isInitialized = [] { return true; };
+        calls.loadAndShowRewardedAd = [this](economy::AdCalls::RewardCallback cb, float) { answer = cb; };
+        calls.cancelRewardedAdLoadAndPlay = [] {};
+        calls.isShowing = [] { return false; };
+        economy::RewardedAd::SetCalls(calls);
+        Board({0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1});
+        auto* g = engine::GameObject::Create("SpeedPanel");
+        auto child = [&](const char* n) { return engine::GameObject::Create(n, &g->transform()); };
+        panel = g->AddComponent<SpeedPanel>();
+        panel->btn_Diamond = child("BtnDiamond")->AddComponent<engine::Button>();
+        panel->btn_Ad = child("BtnAd")->AddComponent<engine::Button>();
+        panel->Slider_Time = child("SliderTime")->AddComponent<engine::Slider>();
+        panel->text_ShowTime = child("ShowTime")->AddComponent<engine::Text>();
+        engine::Application::StepFrames(1);
+        panel->OnEnter();
+    }
+    void TearDown() override {
+        economy::RewardedAd::SetCalls({});
+        Merge::TearDown();
+    }
+    SpeedPanel* panel = nullptr;
+    economy::AdCalls::RewardCallback answer;
+};
+}  // namespace
+
+TEST(MergeSpeedPanel, TimeTextIsWholeMinutesAndSecondsUncapped) {
+    struct Case {
+        float left;
+        const char* text;
+    } cases[] = {{0, "00:00"},  {-3, "00:00"},      {59.9f, "00:59"},
+                 {60, "01:00"}, {45 * 60, "45:00"}, {6001, "100:01"}};
+    for (const Case& c : cases) EXPECT_EQ(SpeedPanel::TimeText(c.left), c.text) << c.left;
+}
+
+TEST_F(Speed, DiamondsBuySixtySecondsOnlyAtTheFullPrice) {
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetDiamondNum(2);
+    s.SetLastSpeedTime(0);
+    panel->Diamond();
+    EXPECT_EQ(s.DiamondNum(), 2);
+    EXPECT_EQ(s.LastSpeedTime(), 0);
+    EXPECT_EQ(s.speed(), 1);
+
+    s.SetDiamondNum(3);
+    panel->Diamond();
+    EXPECT_EQ(s.DiamondNum(), 0);
+    // The board's countdown takes its first second at once.
+    EXPECT_GE(s.LastSpeedTime(), SpeedPanel::GrantSeconds - 1);
+    EXPECT_LE(s.LastSpeedTime(), SpeedPanel::GrantSeconds);
+    EXPECT_EQ(s.speed(), 5);
+
+    // Above half an hour the bar is full and the minutes are not capped.
+    s.SetLastSpeedTime(45 * 60);
+    engine::Application::StepFrames(1);
+    EXPECT_FLOAT_EQ(panel->Slider_Time->normalizedValue(), 1.0f);
+    EXPECT_EQ(panel->text_ShowTime->text(), "45:00");
+}
+
+TEST_F(Speed, TheSpeedDropsToOneAtOnceWhenTheTimeRunsOutWhileOpen) {
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetDiamondNum(3);
+    panel->Diamond();
+    ASSERT_EQ(s.speed(), 5);
+    controller->StopSpeedTime();  // only the panel watches the time now
+    s.SetLastSpeedTime(0);
+    engine::Application::StepFrames(1);
+    EXPECT_EQ(s.speed(), 1);
+    EXPECT_EQ(panel->text_ShowTime->text(), "00:00");
+}
+
+TEST_F(Speed, AWatchedAdGrantsOnceAndAFailedOneGivesTheButtonsBack) {
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetDiamondNum(0);
+    s.SetLastSpeedTime(0);
+    panel->OnClickAd();
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(panel->btn_Ad->interactable());
+    EXPECT_FALSE(panel->btn_Diamond->interactable());
+    answer(false, "", 0);
+    EXPECT_EQ(s.LastSpeedTime(), 0) << "a failed ad spends and grants nothing";
+    EXPECT_TRUE(panel->btn_Ad->interactable());
+    EXPECT_TRUE(panel->btn_Diamond->interactable());
+
+    answer = nullptr;
+    panel->OnClickAd();
+    ASSERT_TRUE(answer);
+    answer(true, "", 0);
+    EXPECT_GE(s.LastSpeedTime(), SpeedPanel::GrantSeconds - 1);
+    EXPECT_EQ(s.speed(), 5);
+    EXPECT_EQ(s.DiamondNum(), 0);
+    EXPECT_TRUE(panel->btn_Diamond->interactable());
+    EXPECT_FALSE(panel->btn_Ad->interactable()) << "the ad button waits for the next entry";
+    panel->OnEnter();
+    EXPECT_TRUE(panel->btn_Ad->interactable());
+}
+
+TEST_F(Speed, AnAdWatchedAfterThePanelWentStillGrantsTheTime) {
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetLastSpeedTime(0);
+    panel->OnClickAd();
+    ASSERT_TRUE(answer);
+    engine::Destroy(&panel->gameObject());
+    engine::Application::StepFrames(1);
+    answer(true, "", 0);
+    EXPECT_GE(s.LastSpeedTime(), SpeedPanel::GrantSeconds - 1);
+}
+
+TEST_F(Merge, SignInOpensOnALaterCalendarDayAndNeverOnAClockSetBack) {
+    struct Case {
+        ComDateTime last, now;
+        bool open;
+        const char* why;
+    } cases[] = {
+        {At(2026, 6, 1, 23, 59), At(2026, 6, 1, 23, 59, 50), false, "the same day"},
+        {At(2026, 6, 1, 23, 59), At(2026, 6, 2, 0, 1), true, "just past midnight"},
+        {At(2026, 6, 10), At(2026, 6, 5), false, "a date ahead of the clock, same year"},
+        {At(2026, 6, 10), At(2026, 6, 11), true, "the day after that date"},
+        {At(2027, 1, 1), At(2026, 12, 31), false, "a date ahead of the clock in the next year"},
+        {At(2025, 12, 31), At(2026, 1, 1), true, "the new year"},
+        {At(2025, 8, 1), At(2026, 2, 1), true, "a later year with an earlier day of the year"},
+    };
+    for (const Case& c : cases) {
+        SaveDataCom::Instance().SetLastSignInDay(c.last);
+        SetNow(c.now);
+        EXPECT_EQ(SignInPanel::IsOpen(), c.open) << c.why;
+    }
+}
+
+namespace {
+// The sign-in panel with seven day items, over a board, and a stand-in ad whose answer the test gives.
+class SignIn : public Merge {
+  protected:
+    void SetUp() override {
+        Merge::SetUp();
+        economy::AdCalls calls;
+        calls.isInitialized = [] { return true; };
+        calls.loadAndShowRewardedAd = [this](economy::AdCalls::RewardCallback cb, float) { answer = cb; };
+        calls.cancelRewardedAdLoadAndPlay = [] {};
+        calls.isShowing = [] { return false; };
+        economy::RewardedAd::SetCalls(calls);
+        Board({0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1});
+        table = engine::Resources::Load<SignInPool>("Data/SignInPool");
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->signInDatas.size(), 7u);
+        SaveDataCom::Instance().SetLastSignInDay(At(2026, 5, 31, 23, 59));
+        SaveDataCom::Instance().SetDiamondNum(0);
+    }
+    void TearDown() override {
+        economy::RewardedAd::SetCalls({});
+        Merge::TearDown();
+    }
+    // The panel as its layout builds it; created after the record is set, as on opening.
+    SignInPanel* Open() {
+        auto* g = engine::GameObject::Create("SignInPanel");
+        auto child = [](const char* n, engine::GameObject* parent) {
+            return engine::GameObject::Create(n, &parent->transform());
+        };
+        auto* p = g->AddComponent<SignInPanel>();
+        p->btn_SignIn = child("BtnSignIn", g)->AddComponent<engine::Button>();
+        p->btn_Double = child("BtnDouble", g)->AddComponent<engine::Button>();
+        p->text_Welcome = child("Welcome", g);
+        p->SignInPool = child("Days", g);
+        for (int i = 0; i < 7; ++i) {
+            auto* item = child(("Day" + std::to_string(i)).c_str(), p->SignInPool.get());
+            child("DayText", item)->AddComponent<engine::Text>();
+            child("DiamondText", item)->AddComponent<engine::Text>();
+            child("Mask", item)->SetActive(false);
+        }
+        engine::Application::StepFrames(1);
+        p->OnEnter();
+        return p;
+    }
+    static bool Masked(SignInPanel* p, int i) {
+        return p->SignInItem[static_cast<std::size_t>(i)]
+            ->transform()
+            .Find("Mask")
+            ->gameObject()
+            .activeSelf();
+    }
+    int Reward(int day) const { return table->signInDatas[static_cast<std::size_t>(day)].rewarddiamond; }
+    SignInPool* table = nullptr;
+    economy::AdCalls::RewardCallback answer;
+};
+}  // namespace
+
+TEST_F(SignIn, TheSevenDayCycleGoesOnAcrossMissedDaysAndStartsAgainAtDayOne) {
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetSignInTimes(5);
+    SignInPanel* p = Open();
+    EXPECT_EQ(
+        p->SignInItem[0]->transform().Find("DayText")->gameObject().GetComponent<engine::Text>()->text(),
+        "01");
+    EXPECT_EQ(
+        p->SignInItem[6]->transform().Find("DiamondText")->gameObject().GetComponent<engine::Text>()->text(),
+        "x" + std::to_string(Reward(6)));
+    EXPECT_TRUE(Masked(p, 4));
+    EXPECT_FALSE(Masked(p, 5));
+    ASSERT_TRUE(p->CanSignIn);
+
+    p->SignIn();
+    EXPECT_EQ(s.DiamondNum(), Reward(5));
+    EXPECT_EQ(s.SignInTimes(), 6);
+    EXPECT_TRUE(Masked(p, 5));
+    EXPECT_FALSE(p->CanSignIn);
+    EXPECT_TRUE(p->text_Welcome->activeSelf());
+    EXPECT_FALSE(p->btn_SignIn->gameObject().activeSelf());
+    p->SignIn();  // the same day again
+    EXPECT_EQ(s.DiamondNum(), Reward(5));
+
+    // Two days missed: the next sign-in is still the seventh day, then the first.
+    SetNow(At(2026, 6, 4, 9));
+    p->ComputeTime();
+    p->SignIn();
+    EXPECT_EQ(s.DiamondNum(), Reward(5) + Reward(6));
+    EXPECT_EQ(s.SignInTimes(), 0);
+    SetNow(At(2026, 6, 5, 9));
+    p->ComputeTime();
+    p->SignIn();
+    EXPECT_EQ(s.DiamondNum(), Reward(5) + Reward(6) + Reward(0));
+    EXPECT_EQ(s.SignInTimes(), 1);
+}
+
+TEST_F(SignIn, TheAdDoublesTheDaysRewardOnceEvenAfterThePanelWent) {
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetSignInTimes(2);
+    SignInPanel* p = Open();
+    p->OnClickAd();
+    ASSERT_TRUE(answer);
+    answer(false, "", 0);
+    EXPECT_EQ(s.DiamondNum(), 0);
+    EXPECT_TRUE(p->CanSignIn);
+    EXPECT_TRUE(p->btn_Double->interactable());
+
+    answer = nullptr;
+    p->OnClickAd();
+    ASSERT_TRUE(answer);
+    answer(true, "", 0);
+    EXPECT_EQ(s.DiamondNum(), 2 * Reward(2));
+    EXPECT_EQ(s.SignInTimes(), 3);
+    EXPECT_TRUE(Masked(p, 2));
+    EXPECT_FALSE(p->CanSignIn);
+    answer = nullptr;
+    p->OnClickAd();
+    EXPECT_FALSE(answer) << "no ad once today's reward is taken";
+
+    SetNow(At(2026, 6, 2, 9));
+    SignInPanel* q = Open();
+    q->OnClickAd();
+    ASSERT_TRUE(answer);
+    engine::Destroy(&q->gameObject());
+    engine::Application::StepFrames(1);
+    answer(true, "", 0);
+    EXPECT_EQ(s.DiamondNum(), 2 * Reward(2) + 2 * Reward(3));
+    EXPECT_EQ(s.SignInTimes(), 4);
+    EXPECT_FALSE(SignInPanel::IsOpen());
+}
+
+TEST(MergeWheel, AdSpinsComeBackByWholePeriodsAndKeepThePartAlreadyWaited) {
+    using W = RotateWheelPanel;
+    constexpr std::int64_t h = 3600, t0 = 1'000'000;
+    struct Case {
+        int count;
+        std::int64_t elapsed;
+        int left, countdown;
+        std::int64_t stampMoved;
+    } cases[] = {
+        {0, 50 * h, 0, 0, 0},           // none in use: nothing counts
+        {3, 0, 3, 8 * h, 0},            // just used
+        {3, 8 * h - 1, 3, 1, 0},        // one second short
+        {3, 8 * h, 2, 8 * h, 8 * h},    // exactly one period
+        {3, 20 * h, 1, 4 * h, 16 * h},  // two back, four hours to the third
+        {1, 20 * h, 0, 0, 16 * h},      // never below none
+        {2, -5 * h, 2, 8 * h, 0},       // a clock set back waits from the stamp
+    };
+    for (const Case& c : cases) {
+        W::FreeCount r = W::Returned(c.count, t0, t0 + c.elapsed);
+        EXPECT_EQ(r.count, c.left) << c.count << " after " << c.elapsed;
+        EXPECT_EQ(r.countdown, c.countdown) << c.count << " after " << c.elapsed;
+        EXPECT_EQ(r.stamp, t0 + c.stampMoved) << c.count << " after " << c.elapsed;
+    }
+    // Reopening four hours later keeps the same return time: the third spin is back at 24 hours.
+    W::FreeCount first = W::Returned(3, t0, t0 + 20 * h);
+    W::FreeCount later = W::Returned(first.count, first.stamp, t0 + 24 * h);
+    EXPECT_EQ(later.count, 0);
+
+    std::vector<LuckyWheelData> rows;
+    for (int w : {10, 20, 30, 0, 20, 20}) {
+        rows.emplace_back(SheetRow{{"id", "0"}, {"prize", "p"}, {"probability", std::to_string(w)}});
+    }
+    struct Pick {
+        int roll, previous, prize;
+    } picks[] = {{1, 4, 0}, {10, 4, 0}, {11, 4, 1}, {60, 4, 2}, {61, 0, 4}, {100, 0, 5}};
+    for (const Pick& p : picks) EXPECT_EQ(W::Draw(rows, p.roll, p.previous), p.prize) << p.roll;
+    rows.pop_back();  // weights of 80: a roll above them repeats the previous prize
+    EXPECT_EQ(W::Draw(rows, 95, 3), 3);
+    EXPECT_EQ(W::Clock(4 * 3600 + 61), "04:01:01");
+}
+
+namespace {
+// The same board and stand-in ad, for the wheel.
+class Wheel : public Speed {};
+}  // namespace
+
+TEST_F(Wheel, SpinsOnceAtATimeAndPaysWhenItStops) {
+    SaveDataCom& s = SaveDataCom::Instance();
+    auto* g = engine::GameObject::Create("RotateWheelPanel");
+    auto* w = g->AddComponent<RotateWheelPanel>();
+    w->Wheel = engine::GameObject::Create("Wheel", &g->transform());
+    w->RewardPanel = engine::GameObject::Create("RewardPanel", &g->transform());
+    w->RewardPanel->SetActive(false);
+    w->btn_Free = engine::GameObject::Create("BtnFree", &g->transform())->AddComponent<engine::Button>();
+    engine::Application::StepFrames(1);
+    w->OnEnter();
+    ASSERT_NE(w->LuckyPool, nullptr);
+    // The roll lands on the diamond prize.
+    int before = 0;
+    for (int i = 0; i < 3; ++i)
+        before += w->LuckyPool->luckyWheelDatas[static_cast<std::size_t>(i)].probability;
+    RotateWheelPanel::roll = [before] { return before + 1; };
+    RotateWheelPanel::random01 = [] { return 0.5f; };
+
+    s.SetDiamondNum(4);
+    w->Rotate(false);
+    EXPECT_FALSE(w->isRotate) << "too few diamonds";
+    s.SetDiamondNum(5);
+    w->Rotate(false);
+    EXPECT_TRUE(w->isRotate);
+    EXPECT_EQ(s.DiamondNum(), 0);
+    s.SetDiamondNum(10);
+    w->Rotate(false);  // ignored during the spin
+    EXPECT_EQ(s.DiamondNum(), 10);
+    engine::Application::StepFrames(210);
+    EXPECT_FALSE(w->isRotate);
+    EXPECT_EQ(w->whtchReward, 3);
+    EXPECT_EQ(s.DiamondNum(), 30);
+    EXPECT_TRUE(w->RewardPanel->activeSelf());
+    w->CloseRewardPanel();
+
+    // Ad spins: each in use stamps now; a fourth is refused.
+    s.SetTurntableFreeAdCount(2);
+    w->OnClickAd();
+    ASSERT_TRUE(answer);
+    answer(true, "", 0);
+    EXPECT_EQ(s.TurntableFreeAdCount(), 3);
+    EXPECT_EQ(s.LastFreeCountUpdateTime(), merge::UnixNow());
+    engine::Application::StepFrames(210);
+    answer = nullptr;
+    w->OnClickAd();
+    EXPECT_FALSE(answer) << "three ad spins in use";
+    RotateWheelPanel::roll = nullptr;
+    RotateWheelPanel::random01 = nullptr;
 }

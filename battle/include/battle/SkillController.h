@@ -13,8 +13,13 @@
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
 
 class TargetObject;
+class SkillBulletController;
+namespace engine {
+class Transform;
+}
 
 // One launched skill with the monster's values taken at launch.
 class SkillObj {
@@ -34,6 +39,14 @@ class SkillObj {
     bool ForMyself() const { return skillData.treatmentrate() > 0; }
     int GetTreatment() const;
     std::vector<int> GetDefences() const;
+    // Makes one bullet of the skill: a shield always, a visible attack shot or a hidden hit only with
+    // `createAttack`; a visible bullet's controller joins `bulletCtrlList`.
+    void CreateBullet(int bulletId, TargetObject& monster, engine::Vector3 playerPos, bool createAttack);
+    // The shields of every bullet id, as made with the skill.
+    void CreateDefenceBullets(TargetObject& monster);
+    void CreateAttackBullet(TargetObject& monster);
+
+    std::vector<engine::Ref<SkillBulletController>> bulletCtrlList;
 };
 
 class SkillController : public engine::Component, public IMonsterSkills {
@@ -66,6 +79,11 @@ class SkillController : public engine::Component, public IMonsterSkills {
         std::function<void(int monsterId)> createSoldier;
         // The hit controller hears a heal's change of life.
         std::function<void(int change)> treatmentMyself;
+        // Makes a bullet's target: a shield as the monster's child at `attach`, an attack shot hidden under
+        // the match's target root at the attach node's position. Without it the monster's own child maker.
+        std::function<TargetObject*(TargetObject& monster, int targetId, engine::Transform* attach,
+                                    bool attack)>
+            createBullet;
     };
     static inline Hooks hooks;
 
@@ -88,6 +106,8 @@ class SkillController : public engine::Component, public IMonsterSkills {
     bool IsLaunchSkill() const { return HasCurSkill(); }
     bool IsLaunchingSkill() const { return mCurSkill && mUpdateCheck; }
     void EmitBullet();
+    // Every shield of the current wave back to its full defence.
+    static void RefillDefenceBullets(int round);
     void DestroyAll();
     void OnZombieWalkToAttack();
 

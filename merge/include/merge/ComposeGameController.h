@@ -26,6 +26,8 @@ namespace merge {
 // tests and the host can move it.
 ComDateTime LocalNow();
 std::int64_t UnixNow();
+// A calendar day before `now`'s (year first, then the day of the year).
+bool EarlierDay(ComDateTime stored, ComDateTime now);
 // The income per second before the speed factor: the board's sum times the income factor plus the owned
 // income card's percent. Card level 1 owns none; level L owns the card at L - 2, clamped to the last card.
 const CompoundInterface::BuffCard* OwnedIncomeCard(const std::vector<CompoundInterface::BuffCard>& card1List,

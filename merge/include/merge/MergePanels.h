@@ -9,8 +9,11 @@
 #include "data/PlayerProxy.h"
 #include "engine/Component.h"
 #include "engine/Connection.h"
+#include "engine/Routine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "merge/MergeTables.h"
 #include "screens/PanelManager.h"
 
 namespace merge {
@@ -59,6 +62,127 @@ class UnlockPanel : public screens::PanelBase {
 };
 
 }  // namespace MergeWeapon
+
+// Sells speed-up time for the board: 60 seconds for 3 diamonds or one watched ad; the bar shows the time left
+// against 30 minutes.
+class SpeedPanel : public screens::PanelBase {
+  public:
+    static constexpr int Price = 3;
+    static constexpr float GrantSeconds = 60;
+    static constexpr float FullBarSeconds = 1800;
+    engine::Ref<engine::Button> btn_Close, btn_Diamond, btn_Ad;
+    engine::Ref<engine::Slider> Slider_Time;
+    engine::Ref<engine::Text> text_ShowTime;
+    bool adLoading = false;
+    void Start() override;
+    void OnEnter() override;
+    // Buys 60 s for 3 diamonds; nothing happens with 2 or fewer.
+    void Diamond();
+    void OnClickAd();
+    void OnAdPlayComplete();
+    void Close();
+    // "mm:ss" of the whole seconds left; minutes are not capped at an hour.
+    static std::string TimeText(float secondsLeft);
+
+  private:
+    void Grant();
+    void Show();
+    void RestartDisplay();
+    engine::Routine waitToShow();
+    engine::RoutineHandle display_;
+    engine::Connections listeners_;
+};
+
+// The lucky wheel: a spin for 5 diamonds or a watched ad (at most 3 ad spins in use, each back 8 hours after
+// the last change); the prize is drawn by weight from the table and paid when the wheel stops.
+class RotateWheelPanel : public screens::PanelBase {
+  public:
+    static constexpr int maxFreeGetTime = 3;
+    static constexpr int coolTime = 28800;
+    static constexpr int rewardWeaponCount = 4;
+    static constexpr int Price = 5;
+    static constexpr float minEuler[6] = {-27.6f, 31.6f, 91.6f, 151.6f, 211.6f, 271.6f};
+    engine::Ref<engine::Button> btn_Close, btn_Get, btn_Free;
+    engine::Ref<engine::GameObject> Wheel, RewardPanel;
+    engine::Ref<engine::Text> textReward, freeTime, countDownTime;
+    engine::Ref<engine::Button> btn_CloseReward, btn_GeteReward;
+    bool isCountDown = false;
+    int lastOpen = 0;
+    CompoundInterface::LuckyWheelPool* LuckyPool = nullptr;
+    int whtchReward = 0;
+    float TotalZEuler = 0;
+    std::vector<int> mRewardsList;
+    bool isRotate = false;
+    bool adLoading = false;
+    // Draws for tests: the 1..100 roll and the landing angle's 0..1 share.
+    static inline std::function<int()> roll;
+    static inline std::function<float()> random01;
+
+    void Start() override;
+    void OnEnter() override;
+    void OnDisable() override;
+    void CheckFreeAdCount();
+    void Rotate(bool IsAd);
+    void OnClickAd();
+    void OnAdPlayComplete();
+    void GetReward();
+    void GetRandomWeapons();
+    void AddRewardToList();
+    void OpenRewardPanel();
+    void CloseRewardPanel();
+    void Close();
+
+    // Ad spins back after `elapsed` seconds since the stamp: the count left, the new stamp and the seconds
+    // until the next return (0 when none is in use). Only whole periods move the stamp, so the part of a
+    // period already waited counts towards the next return.
+    struct FreeCount {
+        int count = 0;
+        std::int64_t stamp = 0;
+        int countdown = 0;
+    };
+    static FreeCount Returned(int count, std::int64_t stamp, std::int64_t now);
+    // The first row whose running weight sum reaches the roll; `previous` when none does.
+    static int Draw(const std::vector<CompoundInterface::LuckyWheelData>& rows, int roll, int previous);
+    static std::string Clock(int seconds);
+
+  private:
+    void ShowCount();
+    engine::Routine FreeCountCountDown(int t);
+    engine::Routine Turn();
+    engine::RoutineHandle countdown_;
+    engine::Connections listeners_;
+};
+
+// Pays a diamond reward once a calendar day in a cycle of seven days, twice over after a watched ad.
+class SignInPanel : public screens::PanelBase {
+  public:
+    engine::Ref<engine::Button> btn_Close, btn_SignIn, btn_Double;
+    engine::Ref<engine::GameObject> text_Welcome;
+    engine::Ref<engine::GameObject> SignInPool;  // the parent of the seven day items
+    std::vector<engine::Ref<engine::GameObject>> SignInItem;
+    CompoundInterface::SignInPool* signinpool = nullptr;
+    bool CanSignIn = false;
+    bool adLoading = false;
+    void Start() override;
+    void OnEnter() override;
+    void TotalInit();
+    void ComputeTime();
+    void SignIn();
+    void OnClickAd();
+    void OnAdPlayComplete();
+    void Close();
+    // Whether today's reward is still open: the last sign-in fell on an earlier calendar day. A date ahead of
+    // the clock (the clock set back) keeps it closed until the day after that date.
+    static bool IsOpen();
+    // Pays the day's reward `multiple` times over and moves to the next day of the cycle; the paid day's
+    // index, or -1 when today's reward was taken already.
+    static int Pay(int multiple);
+
+  private:
+    void AfterPay(int paidDay);
+    void SetButtons(bool on);
+    engine::Connections listeners_;
+};
 
 class CommentPanel : public screens::PanelBase {
   public:

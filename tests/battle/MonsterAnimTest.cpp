@@ -1,0 +1,134 @@
+// The monster animation layer over the monster blueprints of content/: the walk only where a walk state
+// exists, walk starts out of step, freezes that keep the speed to return to, and the shot event of a skill
+// clip reaching the skills.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "battle/BattleRoomManager.h"
+#include "battle/MonsterAnimController.h"
+#include "battle/SkillController.h"
+#include "data/DesignData.h"
+#include "engine/Application.h"
+#include "engine/Blueprints.h"
+#include "engine/GameObject.h"
+#include "engine/Messenger.h"
+#include "engine/Resources.h"
+#include "engine/animation/Animator.h"
+#include "targets/TargetComponentTypes.h"
+#include "targets/TargetObject.h"
+
+namespace {
+
+class MonsterAnim : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        targets::LinkComponentTypes();
+        engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
+    }
+    void TearDown() override {
+        SkillController::hooks = {};
+        engine::Application::Reset();
+    }
+    MonsterAnimController& Make(const std::string& body, TargetObject& t) {
+        auto* bp = engine::Resources::Load<engine::Blueprint>("Battle/" + body);
+        EXPECT_TRUE(bp) << body;
+        t.gameObject = engine::Instantiate(bp);
+        auto* anim = t.gameObject->GetComponent<MonsterAnimController>();
+        anim->Monster = &t;
+        return *anim;
+    }
+};
+
+TEST_F(MonsterAnim, WalksOnlyWithAWalkStateAndOutOfStepExceptZombies) {
+    TargetObject standing;
+    MonsterAnimController& turret = Make("StandingMonster", standing);
+    EXPECT_FALSE(turret.PlayMove());
+    EXPECT_EQ(turret.mCurType, MonsterAnimController::MonsterAnimType::Move)
+        << "asked for, even without a clip";
+    engine::Application::StepFrames(1);
+    EXPECT_TRUE(turret.mAnimator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+
+    for (auto [type, spread] : {std::pair{tarnix::data::Enemy, true}, {tarnix::data::Zombie, false}}) {
+        std::set<int> starts;
+        std::vector<TargetObject> walkers(6);
+        for (auto& w : walkers) {
+            w.monsterType = type;
+            MonsterAnimController& a = Make("ThrowerMonster", w);
+            ASSERT_TRUE(a.PlayMove());
+            a.mAnimator->Update(0);
+            const auto info = a.mAnimator->GetCurrentAnimatorStateInfo(0);
+            EXPECT_TRUE(info.IsName("Walk"));
+            EXPECT_LE(info.normalizedTime, 0.5f);
+            starts.insert(static_cast<int>(info.normalizedTime * 1000));
+        }
+        EXPECT_EQ(starts.size() > 1, spread) << type;
+    }
+}
+
+TEST_F(MonsterAnim, FreezesKeepTheFirstSpeedAndTheDeadStayFrozen) {
+    TargetObject t;
+    MonsterAnimController& a = Make("ThrowerMonster", t);
+    a.mAnimator->setSpeed(1.5f);
+    a.PauseAction();
+    a.PauseAction();
+    EXPECT_EQ(a.mAnimator->speed(), 0);
+    a.ResumeAction();
+    EXPECT_EQ(a.mAnimator->speed(), 1.5f);
+    a.PauseAction();
+    t.IsDead = true;
+    a.ResumeAction();
+    EXPECT_EQ(a.mAnimator->speed(), 0);
+    a.PlayDeath();
+    EXPECT_EQ(a.mAnimator->speed(), 1) << "the death plays at full speed";
+    EXPECT_EQ(a.mCurType, MonsterAnimController::MonsterAnimType::Death);
+}
+
+TEST_F(MonsterAnim, TheThrowClipsShotEventReachesTheSkillsOfTheLivingOnly) {
+    tarnix::data::GamePredata root;
+    auto& skill = (*root.mutable_skilldatas())[500];
+    skill.set_id(500);
+    skill.set_usetype(tarnix::data::AttackUse);
+    skill.set_launchnumber(1);
+    skill.set_skillduring(5);
+    skill.add_bullets(1);
+    auto& bullet = (*root.mutable_skillbulletdatas())[1];
+    bullet.set_bullettype(tarnix::data::NormalBullet);
+    bullet.set_bullettargetid(801);
+    bullet.set_bornattach("Hand_R");
+    BattleRoomManager& run = BattleRoomManager::Instance();
+    run.Reset();
+    run.design = [&root] { return tarnix::DesignData::FromRoot(root); };
+    int emitted = 0;
+    SkillController::hooks.createBullet = [&](TargetObject&, int id, engine::Transform* at, bool attack) {
+        emitted += id == 801 && at && at->gameObject().name() == "Hand_R" && attack;
+        return static_cast<TargetObject*>(nullptr);
+    };
+
+    TargetObject t;
+    t.Skills = {500};
+    MonsterAnimController& a = Make("ThrowerMonster", t);
+    ASSERT_TRUE(a.skills);
+    a.skills->Init(&t);
+    a.PlayAttack("Throw");
+    engine::Application::StepFrames(30);
+    EXPECT_EQ(emitted, 0) << "no skill is current yet";
+    ASSERT_TRUE(a.skills->UseAttackSkill({0, 0, 0}));
+    a.PlayAttack("Throw");
+    EXPECT_EQ(a.mCurType, MonsterAnimController::MonsterAnimType::Attack);
+    engine::Application::StepFrames(10);
+    EXPECT_EQ(emitted, 0) << "before the event's time";
+    engine::Application::StepFrames(20);
+    EXPECT_EQ(emitted, 1);
+    engine::Messenger::Broadcast("ZOMBIE_Emit_Bullet");
+    EXPECT_EQ(emitted, 2);
+    t.IsDead = true;
+    engine::Messenger::Broadcast("ZOMBIE_Emit_Bullet");
+    a.PlayAttack("Throw");
+    engine::Application::StepFrames(30);
+    EXPECT_EQ(emitted, 2) << "a dead monster shoots no more";
+    run.Reset();
+    run.design = nullptr;
+}
+
+}  // namespace
