@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/Player.h"
+#include "economy/Purchase.h"
 #include "economy/RewardedAd.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Resources.h"
@@ -19,15 +20,6 @@ namespace pd = tarnix::data;
 namespace {
 tarnix::Player& P() {
     return tarnix::Player::instance();
-}
-const pd::Weapon* Design(int32_t id) {
-    const auto& w = P().predata().weapons();
-    auto it = w.find(id);
-    return it == w.end() ? nullptr : &it->second;
-}
-pd::WeaponState StateOf(int32_t id) {
-    auto it = P().info().weapons().find(id);
-    return it == P().info().weapons().end() ? pd::Inactive : it->second;
 }
 void Show(engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
@@ -64,7 +56,7 @@ void WeaponItemUI::Start() {
         listeners_ += btn->onClick.AddListener([me] {
             if (me && me->shop) me->shop->Select(*me);
         });
-    if (const pd::Weapon* w = Design(weaponId)) Say(nameTxt, w->name());
+    if (const pd::Weapon* w = WeaponDesign(weaponId)) Say(nameTxt, w->name());
     ResetCurretInfo();
 }
 
@@ -118,7 +110,7 @@ void PurchaseSuccess::Start() {
 
 void PurchaseSuccess::OnShow(int32_t weapon) {
     weaponId = weapon;
-    if (const pd::Weapon* w = Design(weapon)) Say(weaponName, w->name());
+    if (const pd::Weapon* w = WeaponDesign(weapon)) Say(weaponName, w->name());
 }
 
 void PurchaseSuccess::Close() {
@@ -159,7 +151,7 @@ void WeaponShopPanel::Select(WeaponItemUI& cell) {
     if (mWeapon && mWeapon.get() != &cell) Show(mWeapon->choice, false);
     Show(cell.choice, true);
     mWeapon = engine::Ref<WeaponItemUI>(&cell);
-    currWeapon = Design(cell.weaponId);
+    currWeapon = WeaponDesign(cell.weaponId);
     if (!currWeapon) return;
     price = currWeapon->price();
     Say(currChioseWeapon, currWeapon->name());
@@ -213,7 +205,7 @@ void WeaponShopPanel::Equip() {
 void WeaponShopPanel::OnClikEquipOrPurchase() {
     if (!currWeapon) return;
     const int32_t id = currWeapon->id();
-    const pd::WeaponState s = StateOf(id);
+    const pd::WeaponState s = WeaponStateOf(id);
     if (s == pd::Own) {
         if (!P().IsWeaponInUse(id)) Equip();
     } else if (s == pd::InStock && currWeapon->iscommon()) {
@@ -315,7 +307,7 @@ void BackpackItemUI::Start() {
     engine::Ref<BackpackItemUI> me(this);
     if (btn)
         listeners_ += btn->onClick.AddListener([me] {
-            if (!me || StateOf(me->weaponId) != pd::Own || P().IsWeaponInUse(me->weaponId)) return;
+            if (!me || WeaponStateOf(me->weaponId) != pd::Own || P().IsWeaponInUse(me->weaponId)) return;
             Grant g;
             g.equip = me->weaponId;
             Purchase::Give(g, Purchase::ForWeapon);
@@ -329,7 +321,7 @@ void BackpackItemUI::Start() {
 void BackpackItemUI::Refresh() {
     look = BackpackCellLook(weaponId);
     Say(stateTxt, CellLookName(look));
-    if (const pd::Weapon* w = Design(weaponId)) Say(nameTxt, w->name());
+    if (const pd::Weapon* w = WeaponDesign(weaponId)) Say(nameTxt, w->name());
 }
 
 void BackpackPanelMgr::Start() {
