@@ -5,10 +5,14 @@
 #include "PlayScript.h"
 #include "data/Player.h"
 #include "data/SaveManager.h"
+#include "economy/CurrencyAniCtrl.h"
+#include "economy/PhysicalContrl.h"
+#include "economy/Purchase.h"
 #include "economy/RandomDrawManager.h"
 #include "economy/RewardRandomInfo.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "screens/UIManager.h"
 
 namespace host {
 
@@ -25,7 +29,10 @@ std::string Balances() {
                        p.diamonds(), p.coins(), p.Keys(), fragments);
 }
 
-// "name=value": dollars, diamonds, coins, keys, lottery (the lottery number), fragments:<weapon id>.
+// "name=value": dollars, diamonds, coins, keys, stamina, lottery (the lottery number), fragments:<weapon id>,
+// and the pending payout of a won level: won-dollars, won-diamonds; unlock (a weapon the level put in stock)
+// and upgrading (the order number of the weapon whose attributes the upgrades raise), level (the highest
+// level won).
 std::string SetPlayer(const std::vector<std::string>& args) {
     tarnix::Player& p = P();
     std::string done = "dev-player";
@@ -47,8 +54,25 @@ std::string SetPlayer(const std::vector<std::string>& args) {
             p.SetCoins(value);
         } else if (name == "keys") {
             p.SetKeys(value);
+        } else if (name == "stamina") {
+            if (value < 0) return "dev-player: stamina " + std::to_string(value) + " is below none";
+            // The record and the counter both: the counter reads the record only when a main screen starts.
+            p.SetHp(value);
+            PhysicalContrl::physicalVaule = value;
         } else if (name == "lottery") {
             economy::RewardRandomInfo::SetRandomCount(value);
+        } else if (name == "level") {
+            morlen::SaveManager::Instance()->playerConfig.maxLevel = value;
+            morlen::SaveManager::Instance()->SavePlayerCfg();
+        } else if (name == "unlock") {
+            p.SetWeaponInStock(value);
+        } else if (name == "upgrading") {
+            p.InitWeaponProperData(value);
+            morlen::SaveManager::Instance()->SavePlayerCfg();
+        } else if (name == "won-dollars") {
+            screens::UIManager::setTempCoins(value);
+        } else if (name == "won-diamonds") {
+            screens::UIManager::setTempDiamonds(value);
         } else if (name.rfind("fragments:", 0) == 0) {
             p.SetFragmentCounts(std::stoi(name.substr(10)), value);
         } else {
@@ -58,10 +82,29 @@ std::string SetPlayer(const std::vector<std::string>& args) {
     }
     return done;
 }
+const char* StateName(tarnix::data::WeaponState s) {
+    switch (s) {
+        case tarnix::data::Own:
+            return "owned";
+        case tarnix::data::InStock:
+            return "in stock";
+        default:
+            return "locked";
+    }
+}
+
+std::string WeaponLine(int32_t id) {
+    tarnix::Player& p = P();
+    auto it = p.info().weapons().find(id);
+    const auto state = it == p.info().weapons().end() ? tarnix::data::Inactive : it->second;
+    return fmt::format("weapon {}: {}, {} (weapon in use {})", id, StateName(state),
+                       p.IsWeaponInUse(id) ? "in use" : "not in use",
+                       morlen::SaveManager::Instance()->playerConfig.weaponInUse);
+}
 }  // namespace
 
 void AddEconomyVerbs() {
-    PlayScript::AddVerb("dev-player", 1, 8, SetPlayer);
+    PlayScript::AddVerb("dev-player", 1, 16, SetPlayer);
     PlayScript::AddVerb("balances", 0, 0, [](const std::vector<std::string>&) { return Balances(); });
     PlayScript::AddVerb("open", 1, 1, [](const std::vector<std::string>& a) {
         auto* bp = engine::Resources::Load<engine::Blueprint>(a[0]);
@@ -80,6 +123,31 @@ void AddEconomyVerbs() {
         return fmt::format("lottery level {} number {}: prize {} beside {}", level,
                            economy::RewardRandomInfo::RandomCount(), w->draw.rewardItemId,
                            w->draw.displayItemId);
+    });
+    // The level payout of the main screen: pays the pending currency of the won level.
+    PlayScript::AddVerb("payout", 1, 1, [](const std::vector<std::string>& a) {
+        const int level = std::atoi(a[0].c_str());
+        const int dollars = screens::UIManager::TempCoins(), diamonds = screens::UIManager::TempDiamonds();
+        auto* holder = engine::GameObject::Create("CurrencyAni");
+        holder->AddComponent<economy::CurrencyAniCtrl>()->PlayCurrencyAni(level, true);
+        return fmt::format("payout level {}: dollars {} diamonds {} (pending now {} {})", level, dollars,
+                           diamonds, screens::UIManager::TempCoins(), screens::UIManager::TempDiamonds());
+    });
+    PlayScript::AddVerb("attributes", 0, 0, [](const std::vector<std::string>&) {
+        std::string line = "attributes";
+        for (auto order :
+             {tarnix::data::First, tarnix::data::Second, tarnix::data::Third, tarnix::data::Fourth})
+            line += " " + std::to_string(P().GetWeaponProperty(order));
+        return line;
+    });
+    PlayScript::AddVerb("weapon", 1, 1, [](const std::vector<std::string>& a) {
+        return WeaponLine(std::atoi(a[0].c_str()));
+    });
+    // A purchase straight through the one transaction, as every shop button gives it.
+    PlayScript::AddVerb("buy", 1, 1, [](const std::vector<std::string>& a) {
+        const int32_t id = std::atoi(a[0].c_str());
+        const economy::Outcome o = economy::Purchase::BuyWeapon(id, economy::Purchase::ForWeapon);
+        return fmt::format("buy weapon {}: {}", id, economy::OutcomeName(o));
     });
     PlayScript::AddVerb("prize", 1, 1, [](const std::vector<std::string>& a) {
         const int level = std::atoi(a[0].c_str());

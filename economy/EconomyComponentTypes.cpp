@@ -1,6 +1,7 @@
 #include "economy/EconomyComponentTypes.h"
 
-#define SKARNWELL_ECONOMY_TYPES(X) X(RewardBox) X(SlotMachine)
+#define SKARNWELL_ECONOMY_TYPES(X) \
+    X(RewardBox) X(SlotMachine) X(WeaponPanels) X(DailyGoldPanel) X(StorePackPanels)
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
 SKARNWELL_ECONOMY_TYPES(SKARNWELL_DECLARE)

@@ -13,12 +13,6 @@ morlen::PlayerConfig& Cfg() {
     return morlen::SaveManager::Instance()->playerConfig;
 }
 
-const pd::Weapon* Design(int32_t id) {
-    const auto& weapons = tarnix::Player::instance().predata().weapons();
-    auto it = weapons.find(id);
-    return it == weapons.end() ? nullptr : &it->second;
-}
-
 void SetProperty(pd::PropertyOrder order, int32_t row) {
     morlen::PlayerConfig& c = Cfg();
     switch (order) {
@@ -47,6 +41,18 @@ void Report(pd::CurrencyType type, int32_t before, int32_t after, const std::str
         tarnix::Analytics::Get().LogCoinCost(name, reason, static_cast<long long>(before) - after, after);
 }
 }  // namespace
+
+const pd::Weapon* WeaponDesign(int32_t id) {
+    const auto& weapons = tarnix::Player::instance().predata().weapons();
+    auto it = weapons.find(id);
+    return it == weapons.end() ? nullptr : &it->second;
+}
+
+pd::WeaponState WeaponStateOf(int32_t id) {
+    const auto& states = tarnix::Player::instance().info().weapons();
+    auto it = states.find(id);
+    return it == states.end() ? pd::Inactive : it->second;
+}
 
 Cost Cost::Of(pd::CurrencyType currency, int32_t amount) {
     Cost c;
@@ -87,12 +93,12 @@ Outcome Purchase::Check(const Cost& cost, const Grant& grant) {
     tarnix::Player& p = tarnix::Player::instance();
     bool anyNew = grant.weapons.empty();
     for (int32_t id : grant.weapons) {
-        if (!Design(id)) return Outcome::NoSuchWeapon;
+        if (!WeaponDesign(id)) return Outcome::NoSuchWeapon;
         if (!p.IsWeaponOwn(id)) anyNew = true;
     }
-    if (grant.equip >= 0 && !Design(grant.equip)) return Outcome::NoSuchWeapon;
+    if (grant.equip >= 0 && !WeaponDesign(grant.equip)) return Outcome::NoSuchWeapon;
     for (int32_t id : grant.inStock)
-        if (!Design(id)) return Outcome::NoSuchWeapon;
+        if (!WeaponDesign(id)) return Outcome::NoSuchWeapon;
     if (!cost.free() && !anyNew) return Outcome::AlreadyOwned;
     if (p.dollars() < cost.dollars || p.diamonds() < cost.diamonds || p.rewardAdViews() < cost.adViews ||
         p.Keys() < cost.keys || p.coins() < cost.coins)
@@ -121,7 +127,7 @@ Outcome Purchase::Buy(const Cost& cost, const Grant& grant, const std::string& r
     auto& fragments = *info.mutable_weaponfragments();
     for (auto [id, n] : grant.fragments) fragments[id] += n;
     for (int32_t id : grant.inStock)
-        if (Design(id) && p.IsWeaponInactive(id)) (*info.mutable_weapons())[id] = pd::InStock;
+        if (WeaponDesign(id) && p.IsWeaponInactive(id)) (*info.mutable_weapons())[id] = pd::InStock;
     for (auto [order, row] : grant.properties) SetProperty(order, row);
     if (grant.equip >= 0) Cfg().weaponInUse = grant.equip;
 
@@ -132,7 +138,7 @@ Outcome Purchase::Buy(const Cost& cost, const Grant& grant, const std::string& r
     Report(pd::Diamond, diamonds, info.diamonds(), reason);
     Report(pd::RewardAdView, views, info.rewardadviews(), reason);
     for (int32_t id : got) {
-        const pd::Weapon* w = Design(id);
+        const pd::Weapon* w = WeaponDesign(id);
         tarnix::Analytics::Get().LogItemGet("weapon", w->name(), reason, 1);
         if (!cost.free()) {
             pd::CurrencyType type = cost.dollars    ? pd::Dollar
@@ -148,7 +154,7 @@ Outcome Purchase::Buy(const Cost& cost, const Grant& grant, const std::string& r
 }
 
 Outcome Purchase::CheckWeapon(int32_t weaponId) {
-    const pd::Weapon* w = Design(weaponId);
+    const pd::Weapon* w = WeaponDesign(weaponId);
     if (!w) return Outcome::NoSuchWeapon;
     Grant g;
     g.weapons = {weaponId};
@@ -161,7 +167,7 @@ Outcome Purchase::CheckWeapon(int32_t weaponId) {
 Outcome Purchase::BuyWeapon(int32_t weaponId, const std::string& reason) {
     Outcome o = CheckWeapon(weaponId);
     if (o != Outcome::Done) return o;
-    const pd::Weapon* w = Design(weaponId);
+    const pd::Weapon* w = WeaponDesign(weaponId);
     Grant g;
     g.weapons = {weaponId};
     return Buy(Cost::Of(w->currentcytype(), w->price()), g, reason);

@@ -25,11 +25,6 @@ namespace {
 tarnix::Player& P() {
     return tarnix::Player::instance();
 }
-const pd::Weapon* Design(int32_t id) {
-    const auto& w = P().predata().weapons();
-    auto it = w.find(id);
-    return it == w.end() ? nullptr : &it->second;
-}
 // The match parameters and the proxy's highest level; a fresh default before any match.
 struct ProxyView {
     Zt::Data::PlayerParameter param;
@@ -93,7 +88,7 @@ void Pay(const std::vector<RewardItemData>& items, std::vector<int32_t>& complet
         if (d.Type == RewardItemType::Dollars) g.dollars += d.Count;
         if (d.Type != RewardItemType::WeaponFagments) continue;
         g.fragments[d.Id] += d.Count;
-        const pd::Weapon* w = Design(d.Id);
+        const pd::Weapon* w = WeaponDesign(d.Id);
         if (!w) continue;
         if (!totals.contains(d.Id)) totals[d.Id] = P().GetFragmentCounts(d.Id);
         totals[d.Id] += d.Count;
@@ -155,7 +150,7 @@ namespace economy {
 void RewardBoxViwe::InitRewardItem() {
     Datas.clear();
     if (IsLevel5or10) {
-        if (Design(Level5or10RewardId)) {
+        if (WeaponDesign(Level5or10RewardId)) {
             RewardItemData d;
             d.Init(RewardItemType::WeaponFagments, 10, Level5or10RewardId);
             Datas.push_back(d);
@@ -275,7 +270,7 @@ void RewardBoxViwe::OnPurchaseClose() {
 }
 
 void RewardBoxViwe::OnPurchaseSuccess(int32_t weaponId) {
-    const pd::Weapon* w = Design(weaponId);
+    const pd::Weapon* w = WeaponDesign(weaponId);
     if (!w) return;
     const bool level10 = Level10Case();
     if (!level10 && P().dollars() < w->price()) return;

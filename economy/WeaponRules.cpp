@@ -7,6 +7,7 @@
 #include "data/Player.h"
 #include "data/SaveManager.h"
 #include "economy/AdGates.h"
+#include "economy/Purchase.h"
 #include "engine/PlayerPrefs.h"
 #include "screens/UIManager.h"
 
@@ -17,15 +18,6 @@ namespace pd = tarnix::data;
 namespace {
 tarnix::Player& P() {
     return tarnix::Player::instance();
-}
-const pd::Weapon* Design(int32_t id) {
-    const auto& w = P().predata().weapons();
-    auto it = w.find(id);
-    return it == w.end() ? nullptr : &it->second;
-}
-pd::WeaponState StateOf(int32_t id) {
-    auto it = P().info().weapons().find(id);
-    return it == P().info().weapons().end() ? pd::Inactive : it->second;
 }
 int RoundEven(float v) {
     return static_cast<int>(std::nearbyint(v));  // the default rounding mode rounds halves to even
@@ -61,10 +53,10 @@ const char* ShopActionName(ShopAction a) {
 
 ShopActionArea ShopActionFor(int32_t weaponId) {
     ShopActionArea area;
-    const pd::Weapon* w = Design(weaponId);
+    const pd::Weapon* w = WeaponDesign(weaponId);
     if (!w) return area;
     if (P().IsWeaponInUse(weaponId)) return {ShopAction::Equipped, false};
-    pd::WeaponState s = StateOf(weaponId);
+    pd::WeaponState s = WeaponStateOf(weaponId);
     if (screens::UIManager::IsAdRewardWeapon(weaponId))
         return {s == pd::Own ? ShopAction::Equip : ShopAction::AdRewardGet, false};
     switch (s) {
@@ -91,9 +83,9 @@ int32_t SuggestedWeapon(const std::vector<int32_t>& shown) {
     for (const auto& [id, w] : P().predata().weapons()) ids.push_back(id);
     std::sort(ids.begin(), ids.end());  // the fixed order of the weapon table
     for (int32_t id : ids) {
-        const pd::Weapon& w = *Design(id);
+        const pd::Weapon& w = *WeaponDesign(id);
         if (std::find(shown.begin(), shown.end(), id) != shown.end()) continue;
-        if (screens::UIManager::IsAdRewardWeapon(id) || StateOf(id) != pd::InStock) continue;
+        if (screens::UIManager::IsAdRewardWeapon(id) || WeaponStateOf(id) != pd::InStock) continue;
         if (w.currentcytype() == pd::Dollar && w.price() <= d) dollar.push_back({id, w.price()});
         if (w.currentcytype() == pd::Diamond && w.price() <= m) diamond.push_back({id, w.price()});
     }
@@ -117,7 +109,7 @@ std::vector<const pd::Weapon*> LuckyDrawList() {
     for (const auto& [id, w] : P().predata().weapons()) ids.push_back(id);
     std::sort(ids.begin(), ids.end());
     for (int32_t id : ids) {
-        const pd::Weapon& w = *Design(id);
+        const pd::Weapon& w = *WeaponDesign(id);
         if (!w.iscommon() || !P().IsWeaponInactive(id) || w.rewardfragmentcount() <= 0 || Missing(w) <= 0 ||
             screens::UIManager::IsAdRewardWeapon(id))
             continue;
@@ -157,7 +149,7 @@ int32_t DayAdWeapon(const std::function<int(int)>& draw) {
     if (n > 9 || engine::PlayerPrefs::GetString(DAY_WEAPON_AD) == today) return -1;
     if (P().IsRandomComplete(today)) {
         int32_t id = P().GetDayAdsWeapon(today);
-        const pd::Weapon* w = Design(id);
+        const pd::Weapon* w = WeaponDesign(id);
         if (w && P().GetFragmentCounts(id) < w->rewardfragmentcount()) return id;
     }
     int32_t id = RandomAdWeapon(n, draw);
@@ -166,7 +158,7 @@ int32_t DayAdWeapon(const std::function<int(int)>& draw) {
 }
 
 int32_t DayAdFragments(int32_t weaponId) {
-    const pd::Weapon* w = Design(weaponId);
+    const pd::Weapon* w = WeaponDesign(weaponId);
     if (!w) return 0;
     int32_t missing = Missing(*w);
     if (missing > 30) return 10;
@@ -190,10 +182,10 @@ const char* CellLookName(CellLook l) {
 }
 
 CellLook BackpackCellLook(int32_t weaponId) {
-    const pd::Weapon* w = Design(weaponId);
+    const pd::Weapon* w = WeaponDesign(weaponId);
     if (!w) return CellLook::Error;
     for (int again = 0; again < 2; ++again) {
-        pd::WeaponState s = StateOf(weaponId);
+        pd::WeaponState s = WeaponStateOf(weaponId);
         if (IsAdPrice(weaponId)) {
             if (s != pd::Own) return CellLook::AdPriceNotGot;
             return P().IsWeaponInUse(weaponId) ? CellLook::Equipped : CellLook::Got;
@@ -211,7 +203,7 @@ CellLook BackpackCellLook(int32_t weaponId) {
                 return CellLook::Error;
         }
     }
-    return StateOf(weaponId) == pd::InStock ? CellLook::Complete : CellLook::Error;
+    return WeaponStateOf(weaponId) == pd::InStock ? CellLook::Complete : CellLook::Error;
 }
 
 Outcome UpgradeAttribute(pd::PropertyOrder order, bool byAd) {

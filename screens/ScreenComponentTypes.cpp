@@ -3,7 +3,9 @@
 #define SKARNWELL_SCREEN_TYPES(X) \
     X(PanelBase)                  \
     X(UIManager)                  \
-    X(Tips) X(MainScreen) X(EnterViewPanel) X(Settings) X(Loading) X(ScrollLists) X(Tutorial) X(ScreenWidgets)
+    X(Tips)                       \
+    X(MainScreen)                 \
+    X(EnterViewPanel) X(Settings) X(Loading) X(ScrollLists) X(Tutorial) X(ScreenWidgets) X(Tweens)
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
 SKARNWELL_SCREEN_TYPES(SKARNWELL_DECLARE)

@@ -15,11 +15,15 @@ std::filesystem::path EffectFolder() {
     std::filesystem::create_directories(dir);
     return dir;
 }
+void MakeEmptyFile(const std::filesystem::path& path) {
+    std::ofstream file(path);
+}
+
 }  // namespace
 
 TEST(EffectCheck, EndsAtOnceWithoutARateOrWithoutEffects) {
     engine::LogCapture log;
-    std::ofstream(EffectFolder() / "spark.yaml.meta");
+    MakeEmptyFile(EffectFolder() / "spark.yaml.meta");
     auto* early = engine::GameObject::Create("early")->AddComponent<CheckPracticeSystemTool>();
     early->BeginEffectTest();  // within the first half second: no rate yet
     engine::Application::StepFrames(2);
@@ -38,7 +42,7 @@ TEST(EffectCheck, EndsAtOnceWithoutARateOrWithoutEffects) {
 
 TEST(EffectCheck, EachNewLowOfASlowEffectAddsAReportRecord) {
     engine::LogCapture log;
-    std::ofstream(EffectFolder() / "smoke.yaml");
+    MakeEmptyFile(EffectFolder() / "smoke.yaml");
     auto* tool = engine::GameObject::Create("tool")->AddComponent<CheckPracticeSystemTool>();
     engine::Application::StepFrames(40, 1.0f / 60.0f);
     tool->BeginEffectTest();

@@ -8,6 +8,8 @@
 
 #include "EconomyScript.h"
 #include "PlayScript.h"
+#include "data/Player.h"
+#include "economy/PhysicalContrl.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -108,4 +110,31 @@ TEST(PlayScripts, EveryContentScriptParsesWithTheDeveloperVerbs) {
         ++scripts;
     }
     EXPECT_GE(scripts, 2);
+}
+
+TEST(PlayScripts, TheDeveloperPlayerSetsStaminaInTheRecordAndTheCounter) {
+    host::AddEconomyVerbs();
+    struct Case {
+        const char* line;
+        int stamina;  // what the record and the counter hold after it, from 5
+        const char* said;
+    } cases[] = {
+        {"dev-player stamina=0", 0, "dev-player stamina=0"},
+        {"dev-player stamina=3 coins=7", 3, "dev-player stamina=3 coins=7"},
+        {"dev-player stamina=-1", 5, "dev-player: stamina -1 is below none"},
+    };
+    for (const Case& c : cases) {
+        tarnix::Player::instance().SetHp(5);
+        PhysicalContrl::physicalVaule = 5;
+        std::string error;
+        auto script = PlayScript::Parse(c.line, error);
+        ASSERT_TRUE(script) << error;
+        std::vector<std::string> said;
+        for (int frame = 0; frame < 5 && !script->finished(); ++frame)
+            script->Tick([&](const std::string& s) { said.push_back(s); });
+        EXPECT_EQ(tarnix::Player::instance().hp(), c.stamina) << c.line;
+        EXPECT_EQ(PhysicalContrl::physicalVaule, c.stamina) << c.line;
+        EXPECT_EQ(said, std::vector<std::string>{c.said});
+    }
+    engine::Application::Reset();
 }

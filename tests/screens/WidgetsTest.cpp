@@ -7,13 +7,22 @@
 #include "battle/BattleRoomManager.h"
 #include "data/SaveDataCom.h"
 #include "engine/Application.h"
+#include "engine/Blueprints.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
+#include "frame/FrameComponentTypes.h"
 #include "frame/core/HostFacade.h"
 #include "screens/Loading.h"
+#include "screens/ScreenComponentTypes.h"
 #include "screens/ScrollLists.h"
 #include "screens/Tutorial.h"
 #include "screens/Widgets.h"
@@ -121,6 +130,47 @@ TEST(Loading, PercentageDigits) {
         o.view->SetPercentageNumber(c.value);
         EXPECT_EQ(o.Shown(), c.shown) << c.value;
     }
+}
+
+TEST(Loading, TheShownOverlayTakesThePressesMeantForTheScreenUnderIt) {
+    LinkComponentTypes();
+    Zt::Framework::LinkComponentTypes();
+    engine::LogCapture capture;
+    // The folder holds other subsystems' files too: only the overlay's are parsed, at their load.
+    engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR, engine::Blueprints::Parsing::OnFirstLoad);
+    // A screen made first, whose button lies over its own background: the usual main screen.
+    engine::GameObject* screen = engine::GameObject::Create<engine::RectTransform>("Screen");
+    screen->AddComponent<engine::Canvas>();
+    screen->AddComponent<engine::Image>();
+    screen->GetComponent<engine::RectTransform>()->setSizeDelta({1080, 1920});
+    engine::GameObject* btn = engine::GameObject::Create<engine::RectTransform>("Btn", &screen->transform());
+    btn->AddComponent<engine::Image>();
+    btn->GetComponent<engine::RectTransform>()->setSizeDelta({200, 100});
+    int presses = 0;
+    engine::Connection pressed = btn->AddComponent<engine::Button>()->onClick.AddListener([&] { ++presses; });
+    for (const char* layout : {"Dungeon", "DungeonPorTrait"}) {
+        SCOPED_TRACE(layout);
+        auto* bp =
+            engine::Resources::Load<engine::Blueprint>(std::string("UnPack/") + layout + "/KpLoadingRoot");
+        ASSERT_NE(bp, nullptr) << ::testing::PrintToString(capture.messages(engine::LogType::Error));
+        engine::GameObject* root = engine::Instantiate(bp);
+        ZtCore::HostFacade::Instance().RegisterMediator(
+            std::make_shared<LoadingMediator>(LoadingMediator::NAME, root));
+        engine::Application::StepFrames(2, 0.02f);
+        presses = 0;
+        Send("loading", std::string(), "in");
+        EXPECT_TRUE(engine::EventSystem::current().PressPath("Screen/Btn"));
+        engine::Application::StepFrames(3, 0.02f);
+        EXPECT_EQ(presses, 0) << "a press under the shown overlay";
+        Send("loading", std::string(), "out");
+        EXPECT_TRUE(engine::EventSystem::current().PressPath("Screen/Btn"));
+        engine::Application::StepFrames(3, 0.02f);
+        EXPECT_EQ(presses, 1) << "the hidden overlay lets presses through";
+        ZtCore::HostFacade::Instance().RemoveMediator(LoadingMediator::NAME);
+        engine::DestroyImmediate(root);
+    }
+    for (const std::string& line : capture.messages(engine::LogType::Error)) ADD_FAILURE() << line;
+    engine::Application::Reset();
 }
 
 TEST(Tutorial, VariantAndStepTable) {

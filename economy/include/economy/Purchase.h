@@ -16,6 +16,11 @@
 
 namespace economy {
 
+// The design record of a weapon, null when the design data has none.
+const tarnix::data::Weapon* WeaponDesign(int32_t id);
+// The weapon's state in the player's stored weapon states (Inactive when it has none).
+tarnix::data::WeaponState WeaponStateOf(int32_t id);
+
 struct Cost {
     int32_t dollars = 0;
     int32_t diamonds = 0;

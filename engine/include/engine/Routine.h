@@ -53,11 +53,16 @@ class RoutineHandle {
 struct WaitFrames {
     int count = 1;
 };
+// Constructors, so that WaitForSeconds(1.5f) works with every compiler (not only as a C++20 aggregate).
 struct WaitForSeconds {
     float seconds = 0;
+    constexpr WaitForSeconds() = default;
+    constexpr explicit WaitForSeconds(float s) : seconds(s) {}
 };
 struct WaitForSecondsRealtime {
     float seconds = 0;
+    constexpr WaitForSecondsRealtime() = default;
+    constexpr explicit WaitForSecondsRealtime(float s) : seconds(s) {}
 };
 struct WaitForEndOfFrame {};
 struct WaitForFixedUpdate {};

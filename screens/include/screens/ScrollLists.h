@@ -53,7 +53,7 @@ class ScrollableAreaController : public engine::Component {
     int visibleCellsRowCount = 0;
     float adaptationScale = 1;
 
-    virtual ~ScrollableAreaController() = default;
+    ~ScrollableAreaController() override = default;
     void Init();
     virtual void InitializeWithData(std::vector<std::any> items);
     void Update() override;

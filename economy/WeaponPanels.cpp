@@ -1,0 +1,420 @@
+#include "economy/WeaponPanels.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "data/Player.h"
+#include "economy/Purchase.h"
+#include "economy/RewardedAd.h"
+#include "engine/ComponentTypes.h"
+#include "engine/Resources.h"
+#include "frame/boot/Global.h"
+#include "services/Pmz.h"
+#include "services/PmzExt.h"
+
+namespace economy {
+
+namespace pd = tarnix::data;
+
+namespace {
+tarnix::Player& P() {
+    return tarnix::Player::instance();
+}
+void Show(engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+void Say(engine::Ref<engine::Text>& t, std::string s) {
+    if (t) t->setText(std::move(s));
+}
+template <class T>
+T* Open(const std::string& path, engine::Transform* parent = nullptr) {
+    auto* bp = engine::Resources::Load<engine::Blueprint>(path);
+    if (!bp) return nullptr;
+    engine::GameObject* go = engine::Instantiate(bp, parent);
+    return go ? go->GetComponent<T>() : nullptr;
+}
+// The common weapons of one type, in the weapon table's order.
+std::vector<int32_t> WeaponsOf(pd::WeaponType type) {
+    std::vector<int32_t> ids;
+    for (const auto& [id, w] : P().predata().weapons())
+        if (w.iscommon() && w.weapontype() == type) ids.push_back(id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+void ClearChildren(engine::Transform* t) {
+    if (!t) return;
+    for (int i = t->childCount() - 1; i >= 0; --i) engine::DestroyImmediate(&t->GetChild(i)->gameObject());
+}
+}  // namespace
+
+// --- cells and tabs
+
+void WeaponItemUI::Start() {
+    engine::Ref<WeaponItemUI> me(this);
+    if (btn)
+        listeners_ += btn->onClick.AddListener([me] {
+            if (me && me->shop) me->shop->Select(*me);
+        });
+    if (const pd::Weapon* w = WeaponDesign(weaponId)) Say(nameTxt, w->name());
+    ResetCurretInfo();
+}
+
+void WeaponItemUI::ResetCurretInfo() {
+    Show(equip, P().IsWeaponInUse(weaponId));
+}
+
+void WeaponTypeManager::WeaponShopInit(WeaponShopPanel& shop, pd::WeaponType type) {
+    shown = type;
+    for (auto& c : cells)
+        if (c) engine::DestroyImmediate(&c->gameObject());
+    cells.clear();
+    ClearChildren(content.get());
+    WeaponItemUI* pick = nullptr;
+    for (int32_t id : WeaponsOf(type)) {
+        auto* cell = Open<WeaponItemUI>(CellPath, content.get());
+        if (!cell) break;
+        cell->gameObject().setName(std::to_string(id));
+        cell->weaponId = id;
+        cell->shop = engine::Ref<WeaponShopPanel>(&shop);
+        cells.emplace_back(cell);
+        if (!pick || P().IsWeaponInUse(id)) pick = cell;
+    }
+    if (pick) shop.Select(*pick);
+}
+
+// --- purchase result and tip
+
+void PurchaseTip::OnCoinInsufficient(pd::CurrencyType currency) {
+    switch (currency) {
+        case pd::Coin:
+            shownText = "NO ENOUGH COINS";
+            break;
+        case pd::Diamond:
+            shownText = "NO ENOUGH DIAMONDS";
+            break;
+        default:
+            shownText = "PLEASE TRY AGAIN LATER";
+    }
+    Say(tipTxt, shownText);
+    gameObject().SetActive(true);
+}
+
+void PurchaseSuccess::Start() {
+    engine::Ref<PurchaseSuccess> me(this);
+    if (btnClose)
+        listeners_ += btnClose->onClick.AddListener([me] {
+            if (me) me->Close();
+        });
+}
+
+void PurchaseSuccess::OnShow(int32_t weapon) {
+    weaponId = weapon;
+    if (const pd::Weapon* w = WeaponDesign(weapon)) Say(weaponName, w->name());
+}
+
+void PurchaseSuccess::Close() {
+    auto done = std::move(onClose);
+    engine::Destroy(&gameObject());
+    if (done) done();
+}
+
+// --- the shop
+
+void WeaponShopPanel::Start() {
+    engine::Ref<WeaponShopPanel> me(this);
+    if (equip_purchase)
+        listeners_ += equip_purchase->onClick.AddListener([me] {
+            if (me) me->OnClikEquipOrPurchase();
+        });
+    if (btn_Back)
+        listeners_ += btn_Back->onClick.AddListener([me] {
+            if (me) engine::Destroy(&me->gameObject());
+        });
+    for (WeaponTypeTab* tab : gameObject().GetComponentsInChildren<WeaponTypeTab>(true)) {
+        if (!tab->btn) continue;
+        const auto type = static_cast<pd::WeaponType>(tab->weaponType);
+        listeners_ += tab->btn->onClick.AddListener([me, type] {
+            if (me && me->typeManager) me->typeManager->WeaponShopInit(*me, type);
+        });
+    }
+    ShowBalances();
+    if (typeManager) typeManager->WeaponShopInit(*this, pd::Riflt);
+}
+
+void WeaponShopPanel::ShowBalances() {
+    Say(diamondTxt, std::to_string(P().diamonds()));
+    Say(dollarTxt, Global::CurrencyScaleConversion(P().dollars()));
+}
+
+void WeaponShopPanel::Select(WeaponItemUI& cell) {
+    if (mWeapon && mWeapon.get() != &cell) Show(mWeapon->choice, false);
+    Show(cell.choice, true);
+    mWeapon = engine::Ref<WeaponItemUI>(&cell);
+    currWeapon = WeaponDesign(cell.weaponId);
+    if (!currWeapon) return;
+    price = currWeapon->price();
+    Say(currChioseWeapon, currWeapon->name());
+    if (currWeapon->currentcytype() == pd::RewardAdView)
+        Say(purchaseTxt, fmt::format("{}/{}", std::min(P().rewardAdViews(), price), price));
+    else
+        Say(purchaseTxt, std::to_string(price));
+    SetCurrSkinState(cell.weaponId);
+}
+
+void WeaponShopPanel::SetCurrSkinState(int32_t weaponId) {
+    for (auto* go : {&equipImage, &equipedImage, &goPurchase, &StayTunedFor, &unlocking, &adCountDown})
+        Show(*go, false);
+    const ShopActionArea area = ShopActionFor(weaponId);
+    switch (area.action) {
+        case ShopAction::Equipped:
+            Show(equipedImage, true);
+            break;
+        case ShopAction::Equip:
+            Show(equipImage, true);
+            break;
+        case ShopAction::Purchase:
+        case ShopAction::UnlockThenPurchase:
+            Show(goPurchase, true);
+            Show(adCountDown, area.adCountDown);
+            break;
+        case ShopAction::Locked:
+            Show(unlocking, true);
+            break;
+        case ShopAction::StayTuned:
+            Show(StayTunedFor, true);
+            break;
+        case ShopAction::AdRewardGet:
+            break;
+    }
+}
+
+void WeaponShopPanel::Equip() {
+    if (!currWeapon) return;
+    Grant g;
+    g.equip = currWeapon->id();
+    Purchase::Give(g, Purchase::ForWeapon);
+    Show(equipImage, false);
+    Show(equipedImage, true);
+    Show(goPurchase, false);
+    if (typeManager)
+        for (auto& c : typeManager->cells)
+            if (c) c->ResetCurretInfo();
+}
+
+void WeaponShopPanel::OnClikEquipOrPurchase() {
+    if (!currWeapon) return;
+    const int32_t id = currWeapon->id();
+    const pd::WeaponState s = WeaponStateOf(id);
+    if (s == pd::Own) {
+        if (!P().IsWeaponInUse(id)) Equip();
+    } else if (s == pd::InStock && currWeapon->iscommon()) {
+        OnClickPurchase(currWeapon->currentcytype());
+    }
+    if (mWeapon) mWeapon->ResetCurretInfo();
+}
+
+void WeaponShopPanel::OnClickPurchase(pd::CurrencyType currency) {
+    if (!currWeapon || (currency != pd::Dollar && currency != pd::Diamond)) return;
+    const int32_t id = currWeapon->id();
+    lastOutcome = Purchase::BuyWeapon(id, Purchase::ForWeapon);
+    if (lastOutcome == Outcome::TooPoor) {
+        TipOfNoEnoughCoin();
+        return;
+    }
+    if (lastOutcome != Outcome::Done) return;
+    ShowBalances();
+    Show(goPurchase, false);
+    Show(equipImage, true);
+    OnPurchaseSuccess(id);
+}
+
+void WeaponShopPanel::OnPurchaseSuccess(int32_t weaponId) {
+    IsOpenUnlockView = true;
+    purchaseSuss = engine::Ref<PurchaseSuccess>(Open<PurchaseSuccess>(PurchaseSuccess::Path));
+    if (purchaseSuss) {
+        engine::Ref<WeaponShopPanel> me(this);
+        purchaseSuss->onClose = [me] {
+            if (me) me->IsOpenUnlockView = false;
+        };
+        purchaseSuss->OnShow(weaponId);
+    }
+    tarnix::PmzExt::LogWeaponPurchase(tarnix::Pmz::instance(), weaponId);
+}
+
+void WeaponShopPanel::TipOfNoEnoughCoin() {
+    if (!NoEnoughCoin) NoEnoughCoin = engine::Ref<PurchaseTip>(Open<PurchaseTip>(TipPath));
+    if (NoEnoughCoin && currWeapon) NoEnoughCoin->OnCoinInsufficient(currWeapon->currentcytype());
+}
+
+// --- attribute upgrades
+
+void WeaponAttributeItem::Start() {
+    engine::Ref<WeaponAttributeItem> me(this);
+    if (btnUpgrade)
+        listeners_ += btnUpgrade->onClick.AddListener([me] {
+            if (me) me->Upgrade(false);
+        });
+    if (btnAd)
+        listeners_ += btnAd->onClick.AddListener([me] {
+            if (me) me->PlayAd();
+        });
+    Refresh();
+}
+
+void WeaponAttributeItem::Refresh() {
+    const auto order = static_cast<pd::PropertyOrder>(properOrder);
+    const auto& rows = P().predata().weaponpropertiesdatas();
+    auto it = rows.find(P().GetWeaponProperty(order));
+    const bool more = it != rows.end() && it->second.nextproid() > 0;
+    Show(onUpgarde, more);
+    Show(onUpgradeComplete, !more);
+    Say(price, more ? std::to_string(it->second.costgold()) : "");
+}
+
+void WeaponAttributeItem::Upgrade(bool byAd) {
+    lastOutcome = UpgradeAttribute(static_cast<pd::PropertyOrder>(properOrder), byAd);
+    Refresh();
+}
+
+void WeaponAttributeItem::PlayAd() {
+    if (isAdPaly) return;
+    isAdPaly = true;
+    Show(goLoading, true);
+    AdRequest r;
+    r.times = TimesOf("WeaponAttributeItem");
+    // The step is the reward: granted once, also when the row is gone meanwhile.
+    const auto order = static_cast<pd::PropertyOrder>(properOrder);
+    r.grant = [order] { UpgradeAttribute(order, true); };
+    r.onResult = [this](bool) {
+        isAdPaly = false;
+        Show(goLoading, false);
+        Refresh();
+    };
+    r.onGiveUp = [this] {
+        isAdPaly = false;
+        Show(goLoading, false);
+    };
+    if (!RewardedAd::Start(*this, std::move(r))) {
+        isAdPaly = false;
+        Show(goLoading, false);
+    }
+}
+
+// --- the backpack
+
+void BackpackItemUI::Start() {
+    engine::Ref<BackpackItemUI> me(this);
+    if (btn)
+        listeners_ += btn->onClick.AddListener([me] {
+            if (!me || WeaponStateOf(me->weaponId) != pd::Own || P().IsWeaponInUse(me->weaponId)) return;
+            Grant g;
+            g.equip = me->weaponId;
+            Purchase::Give(g, Purchase::ForWeapon);
+            if (auto* panel = me->gameObject().GetComponentInParent<BackpackPanelMgr>())
+                for (auto& c : panel->cells)
+                    if (c) c->Refresh();
+        });
+    Refresh();
+}
+
+void BackpackItemUI::Refresh() {
+    look = BackpackCellLook(weaponId);
+    Say(stateTxt, CellLookName(look));
+    if (const pd::Weapon* w = WeaponDesign(weaponId)) Say(nameTxt, w->name());
+}
+
+void BackpackPanelMgr::Start() {
+    engine::Ref<BackpackPanelMgr> me(this);
+    auto tab = [&](engine::Ref<engine::Button>& b, pd::WeaponType type) {
+        if (b)
+            listeners_ += b->onClick.AddListener([me, type] {
+                if (me) me->ShowType(type);
+            });
+    };
+    tab(btn_Riflt, pd::Riflt);
+    tab(btn_Shotgun, pd::Shotgun);
+    if (btn_Close)
+        listeners_ += btn_Close->onClick.AddListener([me] {
+            if (me) engine::Destroy(&me->gameObject());
+        });
+    Say(diamondTxt, std::to_string(P().diamonds()));
+    Say(dollarTxt, Global::CurrencyScaleConversion(P().dollars()));
+    ShowType(pd::Riflt);
+}
+
+void BackpackPanelMgr::ShowType(pd::WeaponType type) {
+    shown = type;
+    cells.clear();
+    ClearChildren(content.get());
+    for (int32_t id : WeaponsOf(type)) {
+        auto* cell = Open<BackpackItemUI>(CellPath, content.get());
+        if (!cell) break;
+        cell->gameObject().setName(std::to_string(id));
+        cell->weaponId = id;
+        cells.emplace_back(cell);
+    }
+}
+
+}  // namespace economy
+
+ENGINE_COMPONENT_TYPES(WeaponPanels) {
+    using namespace economy;
+    engine::ComponentTypes::Define<WeaponItemUI>("WeaponItemUI")
+        .Base<engine::Component>()
+        .Field("btn", &WeaponItemUI::btn)
+        .Field("choice", &WeaponItemUI::choice)
+        .Field("equip", &WeaponItemUI::equip)
+        .Field("nameTxt", &WeaponItemUI::nameTxt);
+    engine::ComponentTypes::Define<WeaponTypeTab>("WeaponTypeTab")
+        .Base<engine::Component>()
+        .Field("btn", &WeaponTypeTab::btn)
+        .Field("weaponType", &WeaponTypeTab::weaponType);
+    engine::ComponentTypes::Define<WeaponTypeManager>("WeaponTypeManager")
+        .Base<engine::Component>()
+        .Field("content", &WeaponTypeManager::content);
+    engine::ComponentTypes::Define<PurchaseTip>("PurchaseTip")
+        .Base<engine::Component>()
+        .Field("tipTxt", &PurchaseTip::tipTxt);
+    engine::ComponentTypes::Define<PurchaseSuccess>("PurchaseSuccess")
+        .Base<engine::Component>()
+        .Field("weaponName", &PurchaseSuccess::weaponName)
+        .Field("btnClose", &PurchaseSuccess::btnClose);
+    engine::ComponentTypes::Define<WeaponShopPanel>("WeaponShopPanel")
+        .Base<engine::Component>()
+        .Field("btn_Back", &WeaponShopPanel::btn_Back)
+        .Field("equip_purchase", &WeaponShopPanel::equip_purchase)
+        .Field("StayTunedFor", &WeaponShopPanel::StayTunedFor)
+        .Field("goPurchase", &WeaponShopPanel::goPurchase)
+        .Field("equipImage", &WeaponShopPanel::equipImage)
+        .Field("equipedImage", &WeaponShopPanel::equipedImage)
+        .Field("unlocking", &WeaponShopPanel::unlocking)
+        .Field("adCountDown", &WeaponShopPanel::adCountDown)
+        .Field("purchaseTxt", &WeaponShopPanel::purchaseTxt)
+        .Field("currChioseWeapon", &WeaponShopPanel::currChioseWeapon)
+        .Field("dollarTxt", &WeaponShopPanel::dollarTxt)
+        .Field("diamondTxt", &WeaponShopPanel::diamondTxt)
+        .Field("typeManager", &WeaponShopPanel::typeManager);
+    engine::ComponentTypes::Define<WeaponAttributeItem>("WeaponAttributeItem")
+        .Base<engine::Component>()
+        .Field("btnUpgrade", &WeaponAttributeItem::btnUpgrade)
+        .Field("btnAd", &WeaponAttributeItem::btnAd)
+        .Field("onUpgarde", &WeaponAttributeItem::onUpgarde)
+        .Field("onUpgradeComplete", &WeaponAttributeItem::onUpgradeComplete)
+        .Field("goLoading", &WeaponAttributeItem::goLoading)
+        .Field("price", &WeaponAttributeItem::price)
+        .Field("properOrder", &WeaponAttributeItem::properOrder);
+    engine::ComponentTypes::Define<BackpackItemUI>("BackpackItemUI")
+        .Base<engine::Component>()
+        .Field("btn", &BackpackItemUI::btn)
+        .Field("stateTxt", &BackpackItemUI::stateTxt)
+        .Field("nameTxt", &BackpackItemUI::nameTxt);
+    engine::ComponentTypes::Define<BackpackPanelMgr>("BackpackPanelMgr")
+        .Base<engine::Component>()
+        .Field("content", &BackpackPanelMgr::content)
+        .Field("btn_Riflt", &BackpackPanelMgr::btn_Riflt)
+        .Field("btn_Shotgun", &BackpackPanelMgr::btn_Shotgun)
+        .Field("btn_Close", &BackpackPanelMgr::btn_Close)
+        .Field("dollarTxt", &BackpackPanelMgr::dollarTxt)
+        .Field("diamondTxt", &BackpackPanelMgr::diamondTxt);
+}

@@ -1,0 +1,169 @@
+// The weapon screens of the shooting mode as blueprint panels: the shop with its tabs of weapon cells, the
+// weapon-got screen and the shortage tip that close a purchase, the attribute upgrade rows, and the backpack
+// with its cells. Their decisions live in WeaponRules and every payment goes through Purchase.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GamePredata.pb.h"
+#include "economy/Purchase.h"
+#include "economy/WeaponRules.h"
+#include "engine/Component.h"
+#include "engine/Connection.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace economy {
+
+class WeaponShopPanel;
+
+// One weapon of a tab; its object is named after the weapon id so a path reaches it.
+class WeaponItemUI : public engine::Component {
+  public:
+    engine::Ref<engine::Button> btn;
+    engine::Ref<engine::GameObject> choice, equip;
+    engine::Ref<engine::Text> nameTxt;
+    int32_t weaponId = -1;
+    engine::Ref<WeaponShopPanel> shop;
+
+    void Start() override;
+    // The equipped mark follows the weapon in use.
+    void ResetCurretInfo();
+
+  private:
+    engine::Connections listeners_;
+};
+
+// A tab button of the shop; `weaponType` is a tarnix::data::WeaponType.
+class WeaponTypeTab : public engine::Component {
+  public:
+    engine::Ref<engine::Button> btn;
+    int weaponType = 0;
+};
+
+// The cells of one weapon type at a time, built from the cell blueprint under `content`.
+class WeaponTypeManager : public engine::Component {
+  public:
+    static inline const std::string CellPath = "UnPack/WeaponItem";
+    engine::Ref<engine::Transform> content;
+    std::vector<engine::Ref<WeaponItemUI>> cells;
+    tarnix::data::WeaponType shown = tarnix::data::Riflt;
+
+    // Builds the tab's cells and selects the weapon in use when it is among them, else the first.
+    void WeaponShopInit(WeaponShopPanel& shop, tarnix::data::WeaponType type);
+};
+
+// The shortage tip: "NO ENOUGH COINS", "NO ENOUGH DIAMONDS", "PLEASE TRY AGAIN LATER".
+class PurchaseTip : public engine::Component {
+  public:
+    engine::Ref<engine::Text> tipTxt;
+    std::string shownText;
+    void OnCoinInsufficient(tarnix::data::CurrencyType currency);
+};
+
+// The weapon-got screen after a purchase or a gift.
+class PurchaseSuccess : public engine::Component {
+  public:
+    static inline const std::string Path = "UnPack/Gain_weaponNew";
+    engine::Ref<engine::Text> weaponName;
+    engine::Ref<engine::Button> btnClose;
+    int32_t weaponId = -1;
+    std::function<void()> onClose;
+
+    void Start() override;
+    void OnShow(int32_t weapon);
+    void Close();
+
+  private:
+    engine::Connections listeners_;
+};
+
+class WeaponShopPanel : public engine::Component {
+  public:
+    static inline const std::string TipPath = "UnPack/TipPurchase";
+    engine::Ref<engine::Button> btn_Back, equip_purchase;
+    engine::Ref<engine::GameObject> StayTunedFor, goPurchase, equipImage, equipedImage, unlocking,
+        adCountDown;
+    engine::Ref<engine::Text> purchaseTxt, currChioseWeapon, dollarTxt, diamondTxt;
+    engine::Ref<WeaponTypeManager> typeManager;
+
+    int32_t price = 0;
+    const tarnix::data::Weapon* currWeapon = nullptr;
+    engine::Ref<WeaponItemUI> mWeapon;
+    bool IsOpenUnlockView = false;
+    engine::Ref<PurchaseSuccess> purchaseSuss;
+    engine::Ref<PurchaseTip> NoEnoughCoin;
+    // The last purchase's outcome, for the transcript.
+    Outcome lastOutcome = Outcome::Done;
+
+    void Start() override;
+
+    // The cell asks for its weapon.
+    void Select(WeaponItemUI& cell);
+    void SetCurrSkinState(int32_t weaponId);
+    void OnClikEquipOrPurchase();
+    void OnClickPurchase(tarnix::data::CurrencyType currency);
+    void OnPurchaseSuccess(int32_t weaponId);
+    void TipOfNoEnoughCoin();
+    void ShowBalances();
+
+  private:
+    void Equip();
+    engine::Connections listeners_;
+};
+
+// One attribute row of the weapon being upgraded: coins, or free after a rewarded ad.
+class WeaponAttributeItem : public engine::Component {
+  public:
+    engine::Ref<engine::Button> btnUpgrade, btnAd;
+    engine::Ref<engine::GameObject> onUpgarde, onUpgradeComplete, goLoading;
+    engine::Ref<engine::Text> price;
+    int properOrder = 0;  // tarnix::data::PropertyOrder
+    bool isAdPaly = false;
+    Outcome lastOutcome = Outcome::Done;
+
+    void Start() override;
+    void Refresh();
+    void Upgrade(bool byAd);
+    void PlayAd();
+
+  private:
+    engine::Connections listeners_;
+};
+
+// A backpack cell: its look from WeaponRules, and equip on press for an owned weapon.
+class BackpackItemUI : public engine::Component {
+  public:
+    engine::Ref<engine::Button> btn;
+    engine::Ref<engine::Text> stateTxt, nameTxt;
+    int32_t weaponId = -1;
+    CellLook look = CellLook::Error;
+
+    void Start() override;
+    void Refresh();
+
+  private:
+    engine::Connections listeners_;
+};
+
+class BackpackPanelMgr : public engine::Component {
+  public:
+    static inline const std::string CellPath = "UnPack/BackpackItem";
+    engine::Ref<engine::Transform> content;
+    engine::Ref<engine::Button> btn_Riflt, btn_Shotgun, btn_Close;
+    engine::Ref<engine::Text> dollarTxt, diamondTxt;
+    std::vector<engine::Ref<BackpackItemUI>> cells;
+    tarnix::data::WeaponType shown = tarnix::data::Riflt;
+
+    void Start() override;
+    void ShowType(tarnix::data::WeaponType type);
+
+  private:
+    engine::Connections listeners_;
+};
+
+}  // namespace economy

@@ -1,0 +1,302 @@
+// The weapon screens from their blueprint files: the shop's action area and its purchase through the action
+// button (paid once, the weapon-got screen, the shortage tip), the attribute rows by coins and by ad, and the
+// backpack's cells.
+#include "EconomyFixture.h"
+#include "economy/DailyGoldPanel.h"
+#include "economy/EconomyComponentTypes.h"
+#include "economy/StorePackPanels.h"
+#include "economy/StorePacks.h"
+#include "economy/WeaponPanels.h"
+#include "engine/Blueprints.h"
+#include "engine/Resources.h"
+#include "services/IAPManager.h"
+
+using ecotest::Economy;
+using tarnix::Player;
+namespace pd = tarnix::data;
+
+namespace {
+class WeaponPanels : public Economy {
+  protected:
+    void SetUp() override {
+        Economy::SetUp();
+        economy::LinkComponentTypes();
+        auto report = engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
+        (void)report;
+        SetMaxLevel(3);
+    }
+    template <class T>
+    static T* Open(const std::string& path) {
+        auto* bp = engine::Resources::Load<engine::Blueprint>(path);
+        EXPECT_TRUE(bp) << path;
+        engine::GameObject* go = bp ? engine::Instantiate(bp) : nullptr;
+        T* c = go ? go->GetComponent<T>() : nullptr;
+        EXPECT_TRUE(c) << path;
+        Seconds(0.1f);
+        return c;
+    }
+    static void Press(const engine::Ref<engine::Button>& b) {
+        ASSERT_TRUE(b);
+        b->onClick.Invoke();
+        Seconds(0.1f);
+    }
+    static economy::WeaponItemUI* Cell(economy::WeaponShopPanel& shop, int32_t id) {
+        for (auto& c : shop.typeManager->cells)
+            if (c && c->weaponId == id) return c.get();
+        return nullptr;
+    }
+    // The one object of the action area on show.
+    static std::string ActionShown(economy::WeaponShopPanel& s) {
+        std::string shown;
+        const std::pair<const char*, engine::Ref<engine::GameObject>*> parts[] = {
+            {"equip", &s.equipImage},
+            {"equipped", &s.equipedImage},
+            {"purchase", &s.goPurchase},
+            {"locked", &s.unlocking},
+            {"soon", &s.StayTunedFor}};
+        for (const auto& [name, go] : parts)
+            if (*go && (*go)->activeSelf()) shown += shown.empty() ? name : std::string("+") + name;
+        return shown;
+    }
+};
+}  // namespace
+
+TEST_F(WeaponPanels, ShopActionAreaFollowsTheWeaponState) {
+    Player& p = Player::instance();
+    p.SetWeaponInStock(3);
+    p.SetWeaponOwn(7);
+    p.SetWeaponInUse(1);
+    p.SetWeaponOwn(1);
+    auto* shop = Open<economy::WeaponShopPanel>("UnPack/ShopPanel");
+    ASSERT_TRUE(shop && shop->typeManager);
+    EXPECT_EQ(shop->currWeapon->id(), 1) << "the weapon in use is selected first";
+    struct Case {
+        int32_t id;
+        const char* shown;
+    };
+    for (const Case& c : {Case{1, "equipped"}, Case{3, "purchase"}, Case{7, "equip"}, Case{5, "locked"}}) {
+        auto* cell = Cell(*shop, c.id);
+        ASSERT_TRUE(cell) << c.id;
+        Press(cell->btn);
+        EXPECT_EQ(ActionShown(*shop), c.shown) << c.id;
+        EXPECT_TRUE(cell->choice->activeSelf());
+    }
+    // The tab shows its own weapons.
+    shop->typeManager->WeaponShopInit(*shop, pd::Shotgun);
+    ASSERT_EQ(shop->typeManager->cells.size(), 1u);
+    EXPECT_EQ(shop->typeManager->cells[0]->gameObject().name(), "23");
+}
+
+TEST_F(WeaponPanels, ShopBuysOnceWithTheExactBalanceThenEquips) {
+    Player& p = Player::instance();
+    p.SetWeaponInStock(3);
+    p.SetDollars(300);
+    auto* shop = Open<economy::WeaponShopPanel>("UnPack/ShopPanel");
+    ASSERT_TRUE(shop);
+    Press(Cell(*shop, 3)->btn);
+    EXPECT_EQ(shop->purchaseTxt->text(), "300");
+    Press(shop->equip_purchase);
+    EXPECT_EQ(p.dollars(), 0);
+    EXPECT_TRUE(p.IsWeaponOwn(3));
+    EXPECT_FALSE(p.IsWeaponInUse(3)) << "bought, equipped only by the next press";
+    EXPECT_EQ(ActionShown(*shop), "equip");
+    ASSERT_TRUE(shop->purchaseSuss);
+    EXPECT_EQ(shop->purchaseSuss->weaponName->text(), "W3");
+    EXPECT_TRUE(shop->IsOpenUnlockView);
+    Press(shop->purchaseSuss->btnClose);
+    EXPECT_FALSE(shop->IsOpenUnlockView);
+    EXPECT_FALSE(engine::GameObject::Find("Gain_weaponNew(Clone)"));
+
+    p.SetDollars(1000);
+    Press(shop->equip_purchase);
+    EXPECT_TRUE(p.IsWeaponInUse(3));
+    EXPECT_EQ(p.dollars(), 1000) << "an owned weapon is never sold again";
+    EXPECT_EQ(ActionShown(*shop), "equipped");
+    EXPECT_TRUE(Cell(*shop, 3)->equip->activeSelf());
+    EXPECT_FALSE(Cell(*shop, 1)->equip->activeSelf());
+}
+
+TEST_F(WeaponPanels, ShopShortOfMoneyShowsTheTipAndChangesNothing) {
+    Player& p = Player::instance();
+    p.SetWeaponInStock(3);
+    p.SetWeaponInStock(7);
+    p.SetDollars(299);
+    p.SetDiamonds(9);
+    auto* shop = Open<economy::WeaponShopPanel>("UnPack/ShopPanel");
+    ASSERT_TRUE(shop);
+    Press(Cell(*shop, 3)->btn);
+    Press(shop->equip_purchase);
+    ASSERT_TRUE(shop->NoEnoughCoin);
+    EXPECT_EQ(shop->NoEnoughCoin->shownText, "PLEASE TRY AGAIN LATER")
+        << "dollars have no words of their own";
+    Press(Cell(*shop, 7)->btn);
+    Press(shop->equip_purchase);
+    EXPECT_EQ(shop->NoEnoughCoin->tipTxt->text(), "NO ENOUGH DIAMONDS");
+    EXPECT_EQ(p.dollars(), 299);
+    EXPECT_EQ(p.diamonds(), 9);
+    EXPECT_FALSE(p.IsWeaponOwn(3));
+    EXPECT_FALSE(p.IsWeaponOwn(7));
+    EXPECT_EQ(ActionShown(*shop), "purchase");
+    EXPECT_FALSE(shop->purchaseSuss);
+}
+
+TEST_F(WeaponPanels, AttributeRowsByCoinsAndByAd) {
+    Player& p = Player::instance();
+    p.SetWeaponProperty(pd::First, 100);
+    p.SetWeaponProperty(pd::Second, 100);
+    p.SetWeaponProperty(pd::Third, 102);
+    p.SetWeaponProperty(pd::Fourth, 100);
+    p.SetCoins(50);
+    engine::GameObject* go =
+        engine::Instantiate(engine::Resources::Load<engine::Blueprint>("UnPack/WeaponAttributes"));
+    ASSERT_TRUE(go);
+    Seconds(0.1f);
+    auto rows = go->GetComponentsInChildren<economy::WeaponAttributeItem>();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0]->price->text(), "30");
+    EXPECT_FALSE(rows[2]->onUpgarde->activeSelf()) << "a complete row shows its end";
+    EXPECT_TRUE(rows[2]->onUpgradeComplete->activeSelf());
+
+    Press(rows[0]->btnUpgrade);
+    EXPECT_EQ(p.GetWeaponProperty(pd::First), 101);
+    EXPECT_DOUBLE_EQ(p.coins(), 20);
+    EXPECT_EQ(rows[0]->price->text(), "60");
+    Press(rows[0]->btnUpgrade);
+    EXPECT_EQ(rows[0]->lastOutcome, economy::Outcome::TooPoor);
+    EXPECT_EQ(p.GetWeaponProperty(pd::First), 101);
+    EXPECT_DOUBLE_EQ(p.coins(), 20);
+
+    ad->outcome = ecotest::ScriptedProvider::Complete;
+    Press(rows[1]->btnAd);
+    EXPECT_EQ(p.GetWeaponProperty(pd::Second), 101) << "the ad's step is free";
+    EXPECT_DOUBLE_EQ(p.coins(), 20);
+    EXPECT_FALSE(rows[1]->goLoading->activeSelf());
+
+    // An answer after the rows closed still pays its step, once.
+    ad->outcome = ecotest::ScriptedProvider::TimeOut;
+    Press(rows[3]->btnAd);
+    ASSERT_TRUE(ad->pending);
+    engine::DestroyImmediate(go);
+    ad->pending(true, "someitem", 1);
+    ad->pending(true, "someitem", 1);
+    EXPECT_EQ(p.GetWeaponProperty(pd::Fourth), 101);
+}
+
+TEST_F(WeaponPanels, BackpackCellsShowTheirLookAndEquipOwnedWeapons) {
+    Player& p = Player::instance();
+    p.SetWeaponOwn(1);
+    p.SetWeaponInUse(1);
+    p.SetWeaponOwn(3);
+    auto* bag = Open<economy::BackpackPanelMgr>("UnPack/BackpackPanel");
+    ASSERT_TRUE(bag);
+    auto look = [&](int32_t id) {
+        for (auto& c : bag->cells)
+            if (c && c->weaponId == id) return c->look;
+        return economy::CellLook::Error;
+    };
+    EXPECT_EQ(look(1), economy::CellLook::Equipped);
+    EXPECT_EQ(look(3), economy::CellLook::Got);
+    for (auto& c : bag->cells)
+        if (c->weaponId == 3) Press(c->btn);
+    EXPECT_TRUE(p.IsWeaponInUse(3));
+    EXPECT_EQ(look(3), economy::CellLook::Equipped);
+    EXPECT_EQ(look(1), economy::CellLook::Got);
+    Press(bag->btn_Shotgun);
+    ASSERT_EQ(bag->cells.size(), 1u);
+    EXPECT_EQ(bag->cells[0]->weaponId, 23);
+}
+
+TEST_F(WeaponPanels, DailyGoldPanelPaysFiveStepsThenStops) {
+    SetMaxLevel(20);  // its stage row holds 2.5
+    Player& p = Player::instance();
+    p.SetCoins(0);
+    auto* panel = Open<economy::DailyGoldAdController>(economy::DailyGoldAdController::Path);
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->itemCtrls.size(), 5u);
+    auto state = [&] {
+        std::string s;
+        for (auto& c : panel->itemCtrls)
+            s += c->curItemBg->activeSelf() ? 'C' : c->ok->activeSelf() ? 'v' : '.';
+        return s;
+    };
+    EXPECT_EQ(state(), "C....");
+    EXPECT_FLOAT_EQ(panel->barValue, 0);
+    EXPECT_EQ(panel->itemCtrls[0]->goldNumber->text(),
+              std::to_string(morlen::KPAdManager::Instance()->GetDailyGold(0)));
+    double expected = 0;
+    const char* after[] = {"vC...", "vvC..", "vvvC.", "vvvvC", "vvvvv"};
+    for (int i = 0; i < 5; ++i) {
+        expected += morlen::KPAdManager::Instance()->GetDailyGold(i);
+        Press(panel->btnAd);
+        EXPECT_EQ(state(), after[i]) << i;
+        EXPECT_DOUBLE_EQ(p.coins(), expected) << i;
+        EXPECT_EQ(panel->lastTag, "KP_DAILY_GOLD_" + std::to_string(i + 1));
+        EXPECT_FALSE(panel->goLoading->activeSelf());
+    }
+    EXPECT_FLOAT_EQ(panel->barValue, 1.25f);
+    const int requests = ad->requests;
+    Press(panel->btnAd);
+    EXPECT_EQ(ad->requests, requests) << "a sixth press is ignored";
+    EXPECT_DOUBLE_EQ(p.coins(), expected);
+}
+
+TEST_F(WeaponPanels, DailyGoldFailureAndAnAnswerAfterClosing) {
+    SetMaxLevel(20);
+    Player& p = Player::instance();
+    p.SetCoins(0);
+    auto* panel = Open<economy::DailyGoldAdController>(economy::DailyGoldAdController::PortraitPath);
+    ASSERT_TRUE(panel);
+    ad->outcome = ecotest::ScriptedProvider::Skip;
+    Press(panel->btnAd);
+    EXPECT_TRUE(panel->noAdTipShown);
+    EXPECT_EQ(morlen::SaveManager::Instance()->globalConfig.todayCount, 0);
+    EXPECT_TRUE(panel->btnAd->interactable());
+
+    ad->outcome = ecotest::ScriptedProvider::TimeOut;
+    Press(panel->btnAd);
+    EXPECT_FALSE(panel->btnAd->interactable()) << "loading";
+    Press(panel->btnClose);
+    Seconds(0.1f);
+    ASSERT_TRUE(ad->pending);
+    ad->pending(true, "someitem", 1);
+    EXPECT_EQ(morlen::SaveManager::Instance()->globalConfig.todayCount, 1);
+    EXPECT_DOUBLE_EQ(p.coins(), morlen::KPAdManager::Instance()->GetDailyGold(0));
+}
+
+TEST_F(WeaponPanels, StoreScreensGrantThroughTheReceiverAndHideBoughtPacks) {
+    economy::StorePacks::Reset();
+    tarnix::IAPManager::ResetStatics();
+    Player& p = Player::instance();
+    p.SetCoins(0);
+    p.SetDollars(0);
+    auto* coins = Open<economy::IapUIController>(economy::IapUIController::Path);
+    ASSERT_TRUE(coins);
+    EXPECT_FALSE(coins->btnRestore->gameObject().activeSelf());
+    auto items = coins->gameObject().GetComponentsInChildren<economy::IapUIItemController>();
+    ASSERT_EQ(items.size(), 3u);
+    engine::Ref<economy::IapUIItemController> second(items[1]);
+    Press(second->btnPurchase);
+    tarnix::IAPManager::OnSkusQueryRespond({economy::StorePacks::SkuOf(2), economy::StorePacks::SkuOf(2)});
+    EXPECT_DOUBLE_EQ(p.coins(), second->rewardCoins) << "one grant for a pack named twice";
+    EXPECT_TRUE(second->getIt->activeSelf());
+    EXPECT_FALSE(second->btnPurchase->interactable());
+    Seconds(1.5f);
+    EXPECT_FALSE(second) << "the screen goes on after the bought look";
+    auto* again = Open<economy::IapUIController>(economy::IapUIController::PortraitPath);
+    auto left = again->gameObject().GetComponentsInChildren<economy::IapUIItemController>();
+    EXPECT_EQ(left.size(), 2u) << "a recorded pack is not offered again";
+
+    auto* gifts = Open<economy::AdBlockPanel>(economy::AdBlockPanel::Path);
+    ASSERT_TRUE(gifts);
+    auto packs = gifts->gameObject().GetComponentsInChildren<economy::AdblockCtrl>();
+    ASSERT_EQ(packs.size(), 3u);
+    EXPECT_EQ(packs[0]->weaponList, screens::UIManager::giftPack[1]);
+    Press(packs[0]->btnPurchase);
+    // The store answers after the screen closed: still granted, never into the closed screen.
+    engine::DestroyImmediate(&gifts->gameObject());
+    tarnix::IAPManager::OnSkusQueryRespond({economy::StorePacks::SkuOf(1)});
+    EXPECT_TRUE(economy::StorePacks::GiftPackRecorded(1));
+    EXPECT_EQ(p.dollars(), 2000);
+    economy::StorePacks::Reset();
+    tarnix::IAPManager::ResetStatics();
+}
