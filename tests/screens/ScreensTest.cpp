@@ -9,6 +9,8 @@
 #include "data/SaveDataCom.h"
 #include "economy/PhysicalContrl.h"
 #include "engine/Application.h"
+#include "engine/Blueprints.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Messenger.h"
 #include "engine/PlayerPrefs.h"
@@ -16,6 +18,12 @@
 #include "engine/services/LocalAdMediation.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/services/ServiceLog.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "frame/FrameComponentTypes.h"
+#include "frame/FrameHooks.h"
 #include "frame/boot/Global.h"
 #include "frame/core/HostFacade.h"
 #include "screens/EnterViewPanel.h"
@@ -23,6 +31,7 @@
 #include "screens/MainScreen.h"
 #include "screens/PanelManager.h"
 #include "screens/Panels.h"
+#include "screens/ScreenComponentTypes.h"
 #include "screens/Settings.h"
 #include "screens/Tips.h"
 #include "screens/UIManager.h"
@@ -66,6 +75,7 @@ class Screens : public ::testing::Test {
             loads.push_back({proxy->param().choosenFieldID, static_cast<int>(proxy->param().gameType)});
         });
         UIManager::ResetStatics();
+        KpGameView::ResetFace();
         PrventMultipleCall::reset();
         PhysicalContrl::ResetStatics();
         Zt::Data::DataCore::Instance().registerNetworkProxy(std::make_shared<Zt::Data::PlayerProxy>());
@@ -421,4 +431,89 @@ TEST_F(Screens, SettingsIconsFollowTheMask) {
     sv->SwitchSound = nullptr;
     sv->SoundSwitch();
     EXPECT_TRUE(sv->effectsShownOn()) << "a missing switch counts as nothing muted";
+}
+
+namespace {
+// A full-screen stand-in for the merge board with one button.
+void StandInBoard() {
+    engine::Resources::RegisterBlueprint(KpGameView::MainPanelPath, [](engine::GameObject& g) {
+        g.AddComponent<engine::Canvas>();
+        g.AddComponent<engine::Image>();
+        g.GetComponent<engine::RectTransform>()->setSizeDelta({1080, 1920});
+        auto* b = engine::GameObject::Create<engine::RectTransform>("Btn", &g.transform());
+        b->AddComponent<engine::Image>();
+        b->GetComponent<engine::RectTransform>()->setSizeDelta({200, 100});
+        b->AddComponent<engine::Button>();
+    });
+}
+}  // namespace
+
+TEST_F(Screens, MainMenuSlidesInAndSwitchesBetweenTheBoardAndTheLevelMap) {
+    LinkComponentTypes();
+    Zt::Framework::LinkComponentTypes();
+    engine::LogCapture capture;
+    engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR, engine::Blueprints::Parsing::OnFirstLoad);
+    StandInBoard();
+    FrameHooks::Get().mediators[Zt::Entity::MediatorEnum::Game] = [](const std::string& name,
+                                                                     engine::GameObject* view) {
+        return std::make_shared<GameMediator>(name, view);
+    };
+    int boardPresses = 0;
+    auto* bp = engine::Resources::Load<engine::Blueprint>("UnPack/GameRootNew");
+    ASSERT_NE(bp, nullptr) << ::testing::PrintToString(capture.messages(engine::LogType::Error));
+
+    auto openRoot = [&] {
+        engine::GameObject* root = engine::Instantiate(bp);
+        engine::Application::StepFrames(2, 0.02f);
+        ZtCore::HostFacade::Instance().SendNotification("ready");
+        engine::Application::StepFrames(2, 0.02f);
+        return root;
+    };
+    auto boardButton = [] { return engine::GameObject::Find("ComposeGameController(Clone)/Btn"); };
+    engine::GameObject* root = openRoot();
+    auto* tabs = static_cast<engine::RectTransform*>(
+        &engine::GameObject::Find("GameRootNew(Clone)/MainMenu/Tabs")->transform());
+    EXPECT_GT(tabs->anchoredPosition3D().magnitude(), 1.0f) << "the menu starts off its place";
+    engine::Application::StepFrames(20, 0.02f);
+    EXPECT_LT(tabs->anchoredPosition3D().magnitude(), 1e-3f) << "and is in place after 0.3 seconds";
+
+    ASSERT_NE(boardButton(), nullptr) << ::testing::PrintToString(traced);
+    engine::Connection counted =
+        boardButton()->GetComponent<engine::Button>()->onClick.AddListener([&] { ++boardPresses; });
+    auto press = [](const std::string& path) {
+        EXPECT_TRUE(engine::EventSystem::current().PressPath(path)) << path;
+        engine::Application::StepFrames(3, 0.02f);
+    };
+    press("ComposeGameController(Clone)/Btn");
+    EXPECT_EQ(boardPresses, 1) << "the board is in front after \"ready\"";
+
+    // The map tab: the board is still there but neither seen nor touched; the map's level button answers.
+    press("GameRootNew(Clone)/MainMenu/Tabs/BtnMap");
+    KpGameView* view = root->GetComponent<KpGameView>();
+    EXPECT_FALSE(view->boardShown());
+    ASSERT_NE(boardButton(), nullptr) << "the board lives on behind the map";
+    press("ComposeGameController(Clone)/Btn");
+    EXPECT_EQ(boardPresses, 1) << "a press on the hidden board";
+    traced.clear();
+    press("GameRootNew(Clone)/BtnLevel");
+    EXPECT_NE(::testing::PrintToString(traced).find("UnPack/LeveLEnterInfo: open"), std::string::npos)
+        << ::testing::PrintToString(traced);
+    engine::GameObject* card = engine::GameObject::Find("LeveLEnterInfo(Clone)");
+    if (card) engine::DestroyImmediate(card);
+
+    // The face lasts for the run: the next main screen (after a match or a shop) opens on the map too.
+    counted.disconnect();
+    engine::DestroyImmediate(engine::GameObject::Find("ComposeGameController(Clone)"));
+    engine::DestroyImmediate(root);
+    root = openRoot();
+    EXPECT_FALSE(root->GetComponent<KpGameView>()->boardShown());
+    counted = boardButton()->GetComponent<engine::Button>()->onClick.AddListener([&] { ++boardPresses; });
+    engine::Application::StepFrames(20, 0.02f);
+    press("ComposeGameController(Clone)/Btn");
+    EXPECT_EQ(boardPresses, 1);
+    press("GameRootNew(Clone)/MainMenu/Tabs/BtnBoard");
+    press("ComposeGameController(Clone)/Btn");
+    EXPECT_EQ(boardPresses, 2) << "the board tab brings the board back in front";
+    FrameHooks::Get().mediators.erase(Zt::Entity::MediatorEnum::Game);
+    for (const std::string& line : capture.messages(engine::LogType::Error)) ADD_FAILURE() << line;
 }
