@@ -303,12 +303,17 @@ void GameView::EnterAdReward() {
 }
 
 void GameView::OpenLevelCard() {
+    UIManager::CancelCurrRoutine();
     auto proxy = Proxy();
     auto record = std::make_shared<Zt::Protobuf::ProChallengeData>();
     record->ID = (proxy ? proxy->maxLevelPractice() : 0) + 1;
     if (auto* found = tarnix::DataServiceCfgs::challengeDataCfgs().Find(record->ID))
         if (*found) record = *found;
-    EnterViewPanel::Open(record, EnterViewPanel::TargetLevelAction());
+    EnterViewPanel::Record card = record;
+    auto openCard = [card] { EnterViewPanel::Open(card, EnterViewPanel::TargetLevelAction()); };
+    // At the rating milestone the prompt comes first and opens the card when answered.
+    if (record->ID == Global::assessmentLevel() && ToEvaluate::Open(openCard, 0)) return;
+    openCard();
 }
 
 }  // namespace screens

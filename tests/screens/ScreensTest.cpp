@@ -11,6 +11,7 @@
 #include "engine/Application.h"
 #include "engine/Blueprints.h"
 #include "engine/Debug.h"
+#include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Messenger.h"
 #include "engine/PlayerPrefs.h"
@@ -404,13 +405,108 @@ TEST_F(Screens, RatingPromptMilestones) {
     } cases[] = {{true, 7, 25},   {true, 25, 50},   {true, 50, 100}, {true, 100, -1},
                  {false, 25, 50}, {false, 100, -1}, {false, 7, 7},   {false, -1, -1}};
     for (const Case& c : cases) {
+        UIManager::isNewEvaluate = c.newEvaluate;
         Global::setAssessmentLevel(c.stored);
-        ToEvaluate::OnClickLater(c.newEvaluate);
+        engine::GameObject::Create("prompt")->AddComponent<ToEvaluate>()->OnClickLater();
         EXPECT_EQ(Global::assessmentLevel(), c.afterLater) << c.stored;
+        engine::Application::Step(0.02f);
     }
     Global::setAssessmentLevel(25);
-    ToEvaluate::OnClickGo();
+    engine::GameObject::Create("prompt")->AddComponent<ToEvaluate>()->OnClickGo();
     EXPECT_EQ(Global::assessmentLevel(), -1);
+    EXPECT_EQ(engine::Device::openedUrls().back(), SettingView::StorePage());
+}
+
+TEST_F(Screens, RatingPromptAnswersOnceThenHandsOnToTheCardOrTheLevel) {
+    LinkComponentTypes();
+    engine::LogCapture capture;
+    engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR, engine::Blueprints::Parsing::OnFirstLoad);
+    UIManager::isNewEvaluate = true;
+    Global::setAssessmentLevel(7);
+    int cardEntries = 0;
+    ToEvaluate* prompt = ToEvaluate::Open([&] { ++cardEntries; }, 0);
+    ASSERT_NE(prompt, nullptr) << ::testing::PrintToString(capture.messages(engine::LogType::Error));
+    engine::Application::StepFrames(2, 0.02f);
+    EXPECT_EQ(prompt->inviteLanguage->text(), "If you like this game, please rate it. Thanks!");
+    EXPECT_TRUE(engine::EventSystem::current().PressPath("EvaluationOfPromptNew(Clone)/Box/BtnLater"));
+    prompt->OnClickLater();  // a second answer in the same frame
+    engine::Application::StepFrames(3, 0.02f);
+    EXPECT_EQ(cardEntries, 1) << "the pressed card's level entry runs once";
+    EXPECT_EQ(Global::assessmentLevel(), 25) << "one step on, not two";
+    EXPECT_EQ(engine::GameObject::Find("EvaluationOfPromptNew(Clone)"), nullptr) << "the prompt is gone";
+
+    // Given a level, the answer opens that level's card a little later, whose play starts the level.
+    ToEvaluate::Open(nullptr, 9);
+    engine::Application::StepFrames(2, 0.02f);
+    EXPECT_TRUE(engine::EventSystem::current().PressPath("EvaluationOfPromptNew(Clone)/Box/BtnGo"));
+    engine::Application::StepFrames(20, 0.02f);
+    EXPECT_EQ(Global::assessmentLevel(), -1);
+    EXPECT_EQ(engine::GameObject::Find("LeveLEnterInfo(Clone)"), nullptr) << "not before 0.8 seconds";
+    engine::Application::StepFrames(30, 0.02f);
+    auto* card = engine::GameObject::Find("LeveLEnterInfo(Clone)");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->GetComponent<EnterViewPanel>()->challenge()->ID, 9);
+    PhysicalContrl::physicalVaule = 3;
+    card->GetComponent<EnterViewPanel>()->OnEnterLevel();
+    engine::Application::StepFrames(5, 0.02f);
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0], std::make_pair(9, static_cast<int>(Zt::Data::GameType::TargetPractice)));
+}
+
+TEST_F(Screens, SettingsBoxOpensAndClosesByItsClips) {
+    LinkComponentTypes();
+    Zt::Framework::LinkComponentTypes();
+    engine::LogCapture capture;
+    engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR, engine::Blueprints::Parsing::OnFirstLoad);
+    auto* bp = engine::Resources::Load<engine::Blueprint>("UnPack/GameRootNew");
+    ASSERT_NE(bp, nullptr);
+    engine::GameObject* root = engine::Instantiate(bp);
+    engine::Application::StepFrames(2, 0.02f);
+    SettingView* sv = root->GetComponent<GameView>()->settingView();
+    ASSERT_NE(sv, nullptr);
+    engine::GameObject& box = sv->gameObject();
+    ASSERT_FALSE(box.activeSelf());
+
+    // The first opening comes before the hidden box has had a frame of its own.
+    sv->OnEnter();
+    EXPECT_TRUE(box.activeSelf());
+    engine::Application::StepFrames(10, 0.02f);
+    EXPECT_NE(sv->status, SettingAnimStatus::Show) << "still opening";
+    engine::Application::StepFrames(10, 0.02f);
+    EXPECT_EQ(sv->status, SettingAnimStatus::Show);
+    EXPECT_TRUE(sv->showOrHide);
+
+    sv->OnClose();
+    engine::Application::StepFrames(10, 0.02f);
+    EXPECT_TRUE(box.activeSelf()) << "shown while it closes";
+    engine::Application::StepFrames(10, 0.02f);
+    EXPECT_FALSE(box.activeSelf());
+    EXPECT_EQ(sv->status, SettingAnimStatus::Hide);
+    EXPECT_FALSE(sv->showOrHide);
+
+    // The toggle ignores a tap while its clip runs: the opening is not started again.
+    sv->switchFullSetting();
+    EXPECT_EQ(sv->status, SettingAnimStatus::Showing);
+    engine::Application::StepFrames(8, 0.02f);
+    sv->switchFullSetting();
+    EXPECT_EQ(sv->status, SettingAnimStatus::Showing);
+    engine::Application::StepFrames(9, 0.02f);
+    EXPECT_EQ(sv->status, SettingAnimStatus::Show) << "open 0.3 seconds after the first tap";
+    for (const std::string& line : capture.messages(engine::LogType::Error))
+        if (line.find(".yaml") != std::string::npos) ADD_FAILURE() << line;
+
+    // A box with one clip cannot open.
+    engine::GameObject* other = engine::GameObject::Create("box");
+    auto* ani = other->AddComponent<engine::Animation>();
+    ani->AddClip(sv->ani->GetClip("SettingAniEnter"), "SettingAniEnter");
+    SettingView* broken = other->AddComponent<SettingView>();
+    broken->ani = ani;
+    other->SetActive(false);
+    capture.Clear();
+    broken->OnEnter();
+    EXPECT_FALSE(other->activeSelf());
+    EXPECT_EQ(capture.messages(engine::LogType::Error),
+              std::vector<std::string>{"can not found this clip>>>>>>>>>>>>>>>>>>>>"});
 }
 
 TEST_F(Screens, SettingsIconsFollowTheMask) {
@@ -434,18 +530,20 @@ TEST_F(Screens, SettingsIconsFollowTheMask) {
 }
 
 namespace {
-// A full-screen stand-in for the merge board with one button.
+// A full-screen stand-in for the merge board with one button, busy with widgets as the real one is (a
+// press between two root canvases of one order goes to the one whose widget lies deeper in its tree).
 void StandInBoard() {
-    engine::Blueprints::Register(KpGameView::MainPanelPath, R"(
+    std::string file = R"(
 name: ComposeGameController
 rect: { sizeDelta: [1080, 1920] }
 components: [ Canvas:, Image: ]
 children:
-  - name: Btn
-    rect: { sizeDelta: [200, 100] }
-    components: [ Image:, Button: ]
-)",
-                                 "stand-in board");
+)";
+    for (int i = 0; i < 80; ++i)
+        file += "  - name: Widget" + std::to_string(i) + "\n    rect: { sizeDelta: [1080, 1920] }\n" +
+                "    components: [ Image: ]\n";
+    file += "  - name: Btn\n    rect: { sizeDelta: [200, 100] }\n    components: [ Image:, Button: ]\n";
+    engine::Blueprints::Register(KpGameView::MainPanelPath, file, "stand-in board");
 }
 }  // namespace
 
@@ -502,6 +600,13 @@ TEST_F(Screens, MainMenuSlidesInAndSwitchesBetweenTheBoardAndTheLevelMap) {
         return hits.empty() ? std::string() : hits.front().gameObject->name();
     };
     EXPECT_EQ(frontAt("GameRootNew(Clone)/BtnLevel"), "BtnLevel") << "the map's level button takes a press";
+    // The settings box opens in front of both faces.
+    press("GameRootNew(Clone)/MainMenu/Tabs/BtnBoard");
+    root->GetComponent<GameView>()->settingView()->OnEnter();
+    engine::Application::StepFrames(3, 0.02f);
+    EXPECT_EQ(frontAt("GameRootNew(Clone)/Settings/BtnSoundeff"), "BtnSoundeff");
+    root->GetComponent<GameView>()->settingView()->OnClose();
+    press("GameRootNew(Clone)/MainMenu/Tabs/BtnMap");
 
     // The face lasts for the run: the next main screen (after a match or a shop) opens on the map too.
     counted.disconnect();
