@@ -7,6 +7,7 @@
 #include "data/Player.h"
 #include "data/PlayerProxy.h"
 #include "data/SaveDataCom.h"
+#include "data/SaveManager.h"
 #include "economy/PhysicalContrl.h"
 #include "engine/Application.h"
 #include "engine/Blueprints.h"
@@ -625,4 +626,25 @@ TEST_F(Screens, MainMenuSlidesInAndSwitchesBetweenTheBoardAndTheLevelMap) {
     // The blueprint files read cleanly (the fixture has no design data: its look-ups are not the point).
     for (const std::string& line : capture.messages(engine::LogType::Error))
         if (line.find(".yaml") != std::string::npos) ADD_FAILURE() << line;
+}
+
+TEST_F(Screens, OwnedCoinPacksAreRecordedAndEndForcedAds) {
+    morlen::SaveManager::Instance()->Init();
+    struct Case {
+        std::vector<std::string> ids;
+        bool item1, item2, item3, noForcedAds;
+    } cases[] = {{{}, false, false, false, false},
+                 {{"com.morlen.other"}, false, false, false, false},
+                 {{"com.morlen.vk.coin2", "junk"}, false, true, false, true},
+                 {{"com.morlen.vk.coin1", "com.morlen.vk.coin3"}, true, false, true, true}};
+    for (const Case& c : cases) {
+        auto& g = morlen::SaveManager::Instance()->globalConfig;
+        g.iapItem1 = g.iapItem2 = g.iapItem3 = false;
+        tarnix::AdManager::setNoForcedAds(false);
+        UIManager::CheckGoldPack(c.ids);
+        EXPECT_EQ(g.iapItem1, c.item1) << c.ids.size();
+        EXPECT_EQ(g.iapItem2, c.item2);
+        EXPECT_EQ(g.iapItem3, c.item3);
+        EXPECT_EQ(tarnix::AdManager::NoForcedAds(), c.noForcedAds);
+    }
 }
