@@ -1,10 +1,12 @@
 // The picture and look widgets: picture runs, the high-touch hint, the light sweep's settings, the notch
-// adapter, the polygon touch area, the tint, the scale tween and the floating currency text.
+// adapter, the polygon touch area, the tint, the scale tween, the floating currency text and the stand-alone
+// loading scene's pieces.
 #include <gtest/gtest.h>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/rendering/Material.h"
 #include "engine/ui/Image.h"
@@ -13,6 +15,7 @@
 #include "frame/ObjectPool.h"
 #include "frame/TextItem.h"
 #include "screens/AnimWidgets.h"
+#include "screens/Loading.h"
 #include "screens/Tweens.h"
 #include "screens/UIManager.h"
 
@@ -260,4 +263,56 @@ TEST_F(Widgets, FloatingTextShowsItsCurrencyRisesAndGoesBackToThePool) {
     engine::Application::StepFrames(30, 0.02f);
     EXPECT_FALSE(g->activeSelf()) << "back in the pool";
     EXPECT_EQ(ObjectPool::GetInstance()->GetObj(tarnix::data::Diamond, "TextItem"), g);
+}
+
+TEST_F(Widgets, LoadSceneClimbsOnePercentAFrameAndLetsTheSceneInAtAHundred) {
+    bool built = false;
+    engine::SceneManager::Register(LoadManager::SceneName, [&](engine::Scene) { built = true; });
+    engine::SceneManager::SetAsyncLoadFrames(5);
+    engine::GameObject* g = engine::GameObject::Create("Loader");
+    engine::DontDestroyOnLoad(g);
+    auto* m = g->AddComponent<LoadManager>();
+    m->ProgressSliderText = engine::GameObject::Create("Text", &g->transform())->AddComponent<engine::Text>();
+    m->value = 0.5f;
+    int last = 0;
+    for (int f = 0; f < 150 && !built; ++f) {
+        engine::Application::Step(0.02f);
+        EXPECT_LE(m->nowProcess - last, 1) << "frame " << f;
+        last = m->nowProcess;
+        if (!built && m->operation()) EXPECT_FALSE(m->operation()->isDone());
+    }
+    EXPECT_TRUE(built) << "let in once the count reached 100";
+    EXPECT_EQ(m->nowProcess, 100);
+    EXPECT_EQ(m->ProgressSliderText->text(), "100.00%");
+    m->nowProcess = 0;
+    m->Update();
+    EXPECT_EQ(m->ProgressSliderText->text(), "50.50%") << "counted from the slider's value before the load";
+}
+
+TEST_F(Widgets, RingsTurnBothWaysAndTheSlideWrapsUntilStopped) {
+    engine::GameObject* g = engine::GameObject::Create("Loading");
+    auto* ui = g->AddComponent<LoadingUI>();
+    ui->annular_big = &engine::GameObject::Create("Big", &g->transform())->transform();
+    ui->annular_small = &engine::GameObject::Create("Small", &g->transform())->transform();
+    engine::Application::StepFrames(50, 0.02f);
+    EXPECT_NEAR(ui->annular_big->localEulerAngles().z, 80, 0.5);
+    EXPECT_NEAR(ui->annular_small->localEulerAngles().z, 280, 0.5);
+
+    engine::GameObject* s = engine::GameObject::Create<engine::RectTransform>("Slide");
+    s->transform().setLocalPosition({0, 7, 0});
+    auto* slide = s->AddComponent<LoadingSlide>();
+    slide->rt_slide = static_cast<engine::RectTransform*>(&s->transform());
+    slide->STEP = 30;
+    std::vector<float> xs;
+    for (int f = 0; f < 5; ++f) {
+        engine::Application::Step(0.02f);
+        xs.push_back(s->transform().localPosition().x);
+    }
+    EXPECT_EQ(xs, (std::vector<float>{-70, -40, -10, -100, -70})) << "past 5 it starts again at -100";
+    EXPECT_EQ(s->transform().localPosition().y, 7);
+    slide->jumpLoop();
+    engine::Application::StepFrames(3, 0.02f);
+    float stopped = s->transform().localPosition().x;
+    engine::Application::StepFrames(3, 0.02f);
+    EXPECT_EQ(s->transform().localPosition().x, stopped);
 }
