@@ -117,11 +117,15 @@ void KpGameView::ShowBoard(bool shown) {
     }
     if (boardShown_ == shown) return;
     boardShown_ = shown;
-    auto* group = mainPanel_->GetComponent<engine::CanvasGroup>();
-    if (!group) group = mainPanel_->AddComponent<engine::CanvasGroup>();
-    group->alpha = shown ? 1.0f : 0.0f;
-    group->interactable = shown;
-    group->blocksRaycasts = shown;
+    // The board's pop-ups go with it.
+    for (engine::GameObject* g : {mainPanel_.get(), engine::GameObject::Find("PopUpWindows")}) {
+        if (!g) continue;
+        auto* group = g->GetComponent<engine::CanvasGroup>();
+        if (!group) group = g->AddComponent<engine::CanvasGroup>();
+        group->alpha = shown ? 1.0f : 0.0f;
+        group->interactable = shown;
+        group->blocksRaycasts = shown;
+    }
     Trace(MainPanelPath + (shown ? ": shown" : ": hidden behind the level map"));
 }
 

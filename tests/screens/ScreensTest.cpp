@@ -2,12 +2,15 @@
 // answer to "ready", the level entry card, the offline panel's collect paths and ad, the rating milestones.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "battle/BattleRoomManager.h"
 #include "config/DataCore.h"
 #include "data/Player.h"
 #include "data/PlayerProxy.h"
 #include "data/SaveDataCom.h"
 #include "data/SaveManager.h"
+#include "economy/EconomyComponentTypes.h"
 #include "economy/PhysicalContrl.h"
 #include "engine/Application.h"
 #include "engine/Blueprints.h"
@@ -28,7 +31,9 @@
 #include "frame/FrameHooks.h"
 #include "frame/boot/Global.h"
 #include "frame/core/HostFacade.h"
+#include "merge/MergeComponentTypes.h"
 #include "screens/EnterViewPanel.h"
+#include "screens/Layers.h"
 #include "screens/LevelStart.h"
 #include "screens/MainScreen.h"
 #include "screens/PanelManager.h"
@@ -622,6 +627,17 @@ TEST_F(Screens, MainMenuSlidesInAndSwitchesBetweenTheBoardAndTheLevelMap) {
     press("GameRootNew(Clone)/MainMenu/Tabs/BtnBoard");
     press("ComposeGameController(Clone)/Btn");
     EXPECT_EQ(boardPresses, 2) << "the board tab brings the board back in front";
+
+    // A panel of the board's stack is in front of the menu, and goes behind the map with the board.
+    engine::GameObject* popUps = engine::GameObject::Create<engine::RectTransform>("PopUpWindows");
+    popUps->AddComponent<engine::Canvas>()->setSortingOrder(Layer::PopUps);
+    engine::GameObject* panel =
+        engine::GameObject::Create<engine::RectTransform>("Panel", &popUps->transform());
+    panel->AddComponent<engine::Image>();
+    static_cast<engine::RectTransform&>(panel->transform()).setSizeDelta({1080, 1920});
+    EXPECT_EQ(frontAt("GameRootNew(Clone)/MainMenu/Tabs/BtnMap"), "Panel");
+    root->GetComponent<KpGameView>()->ShowBoard(false);
+    EXPECT_EQ(frontAt("GameRootNew(Clone)/MainMenu/Tabs/BtnMap"), "BtnMap");
     FrameHooks::Get().mediators.erase(Zt::Entity::MediatorEnum::Game);
     // The blueprint files read cleanly (the fixture has no design data: its look-ups are not the point).
     for (const std::string& line : capture.messages(engine::LogType::Error))
@@ -647,4 +663,35 @@ TEST_F(Screens, OwnedCoinPacksAreRecordedAndEndForcedAds) {
         EXPECT_EQ(g.iapItem3, c.item3);
         EXPECT_EQ(tarnix::AdManager::NoForcedAds(), c.noForcedAds);
     }
+}
+
+TEST_F(Screens, EveryScreenLiesOnItsLayer) {
+    LinkComponentTypes();
+    Zt::Framework::LinkComponentTypes();
+    economy::LinkComponentTypes();
+    merge::LinkComponentTypes();
+    engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR, engine::Blueprints::Parsing::OnFirstLoad);
+    // Made under a hidden parent: read, not woken.
+    engine::GameObject* shelf = engine::GameObject::Create("shelf");
+    shelf->SetActive(false);
+    for (const auto& [path, layer] : Layer::Table()) {
+        std::string file = path, child;
+        if (path.rfind("UnPack/GameRootNew/", 0) == 0)
+            file = "UnPack/GameRootNew", child = path.substr(file.size() + 1);
+        auto* bp = engine::Resources::Load<engine::Blueprint>(file);
+        ASSERT_NE(bp, nullptr) << path;
+        engine::GameObject* g = engine::Instantiate(bp, &shelf->transform());
+        engine::GameObject* at = child.empty() ? g : &g->transform().Find(child)->gameObject();
+        auto* canvas = at->GetComponent<engine::Canvas>();
+        ASSERT_NE(canvas, nullptr) << path;
+        EXPECT_EQ(canvas->sortingOrder(), layer) << path;
+        EXPECT_EQ(canvas->overrideSorting(), !child.empty()) << path << ": a child canvas sorts on its own";
+        engine::DestroyImmediate(g);
+    }
+    // The scene's pop-up parent of the board's panels.
+    std::ifstream in(std::string(SKARNWELL_CONTENT_DIR) + "/scenes/Game.yaml");
+    std::string scene((std::istreambuf_iterator<char>(in)), {});
+    std::size_t at = scene.find("name: PopUpWindows");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(scene.find("sortingOrder: " + std::to_string(Layer::PopUps), at), std::string::npos);
 }
