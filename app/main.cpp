@@ -13,6 +13,7 @@
 #include "Frames.h"
 #include "HostOptions.h"
 #include "PlayScript.h"
+#include "RandomPlay.h"
 #include "Scenes.h"
 #include "ShootingField.h"
 #include "Transcript.h"
@@ -100,6 +101,13 @@ int main(int argc, char** argv) {
             if (!host::RunBattleTrial(options->battleStage,
                                       [&](const std::string& what) { transcript.Line("battle", what); }))
                 status = 1;
+        } else if (options->soakSeed) {
+            engine::SceneManager::LoadScene("Splash");
+            auto findings =
+                host::RunSoak(*options->soakSeed, {options->frames, options->frameSeconds, options->realtime},
+                              [&](const std::string& what) { transcript.Line("soak", what); });
+            for (const auto& f : findings) transcript.Summary("soak finding: " + f);
+            if (!findings.empty()) status = 1;
         } else if (!options->field.empty()) {
             if (host::RunShootingField(options->field, transcript) < 0) status = 1;
         } else {
