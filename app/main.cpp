@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
     int frames = 0;
     float seconds = 0;
     int status = 0;
+    std::vector<std::string> account;
     {
         if (options->clockOffsetSeconds != 0) {
             host::ApplyClockOffset(options->clockOffsetSeconds);
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
             host::RunFrames(&*script, {options->frames, options->frameSeconds, options->realtime},
                             [&](const std::string& what) { transcript.Line("script", what); });
         }
+        account = host::ClosingAccount();
         transcript.Line("host", "quit");
         engine::Application::Quit();
         frames = engine::Time::frameCount();
@@ -122,6 +124,7 @@ int main(int argc, char** argv) {
     }
     engine::Application::Reset();
     engine::Debug::SetSink(nullptr);
+    for (const auto& line : account) transcript.Summary(line);
     transcript.Summary(fmt::format("skarnwell: ran {} frames ({:.2f} s of game time), {} transcript lines",
                                    frames, seconds, transcript.lines()));
     return status;
