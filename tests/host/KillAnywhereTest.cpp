@@ -64,6 +64,9 @@ std::vector<std::string> UnexpectedErrors(const std::string& output) {
 }  // namespace
 
 TEST(KillAnywhere, TheDemoKilledAtFiftyMomentsLosesNothing) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a hundred whole runs of the host: the default build's run covers the files' safety";
+#endif
     const fs::path root = fs::path(engine::Application::temporaryCachePath()) / "kill";
     fs::create_directories(root);
     const std::string persistent = (root / "persistent").string();
