@@ -185,6 +185,13 @@ TEST_F(Range, EverySampleRangeLevelHasRoundsMarksAKeyTargetAndAnObstacle) {
             }
         }
         EXPECT_GE(rounds, 3);
+        // The match root takes the level's pose: the shooter looks down the field at the first round.
+        const engine::Vector3 eye{level.posx(), level.posy(), level.posz()};
+        const engine::Vector3 ahead =
+            engine::Quaternion::Euler(level.rotx(), level.roty(), level.rotz()) * engine::Vector3::forward();
+        for (auto& t : mgr.GetRoundTargets(1))
+            EXPECT_GT(engine::Vector3::Dot(ahead, t->gameObject->transform().position() - eye), 10)
+                << t->m_targetData.ID << " is not before the shooter";
         EXPECT_FALSE(mgr.GetRoundTargets(-1).empty()) << "no distance mark row";
         EXPECT_TRUE(key);
         EXPECT_TRUE(obstacle);
