@@ -193,9 +193,11 @@ ENGINE_COMPONENT_TYPES(TargetController) {
 }
 
 int skarnwell_types_Destruction();
+int skarnwell_types_HaemalStrand();
 
 namespace targets {
 int LinkComponentTypes() {
-    return skarnwell_types_TargetController() + LinkFieldPluginTypes() + skarnwell_types_Destruction();
+    return skarnwell_types_TargetController() + LinkFieldPluginTypes() + skarnwell_types_Destruction() +
+           skarnwell_types_HaemalStrand();
 }
 }  // namespace targets

@@ -14,6 +14,7 @@
 #include "frame/Game.h"
 #include "frame/util/TextParts.h"
 #include "targets/AnimationPlayer.h"
+#include "targets/HaemalStrand.h"
 #include "targets/TargetClips.h"
 #include "targets/TargetManager.h"
 
@@ -61,6 +62,7 @@ std::shared_ptr<TargetObject> TargetObject::GetTarget(TargetObject* father, int 
     auto target = std::make_shared<TargetObject>();
     target->InitInfo(cfg, obj, mgr, round);
     mMarkable = markable;
+    if (auto* strand = obj->GetComponent<RoleHaemalStrandCtrl>()) strand->Init(target->m_life);
     target->InitData();
     if (auto* ctrl = target->targetCtrl()) {
         TargetObject* raw = target.get();
@@ -483,6 +485,8 @@ void TargetObject::PauseAnimation() {
 
 float TargetObject::PlayAnimation(TargetObjAniState state, ShootResult* result, ShootData* data, int life) {
     auto* ctrl = targetCtrl();
+    if (state == TargetObjAniState::hit && ctrl && ctrl->TcType != ObstacleType::None && gameObject)
+        if (auto* strand = gameObject->GetComponent<RoleHaemalStrandCtrl>()) strand->OnBeingHit(m_life);
     if (state == TargetObjAniState::hit && ctrl && ctrl->TcType == ObstacleType::KPMonster && m_aniHitDeath)
         m_aniHitDeath->Play("hit");
     if (auto* p = animPlayer()) return p->PlayAnimation(state, result, data, life);

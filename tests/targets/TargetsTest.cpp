@@ -18,6 +18,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "targets/AnimationPlayer.h"
+#include "targets/HaemalStrand.h"
 #include "targets/TargetComponentTypes.h"
 #include "targets/TargetManager.h"
 
@@ -425,7 +426,14 @@ TEST_F(Range, HitsOnTargetsThatCannotBeHurtOrCannotDie) {
     immortal->MultiOnCollider(*d, *r, 0);
     EXPECT_EQ(immortal->Life(), 1) << "neither bit 2 nor 4: the hit only plays";
     auto obstacle = Make(1106);
-    for (int i = 0; i < 4; ++i) obstacle->MultiOnCollider(*d, *r, 0);
+    // The woman's three lives show as a strand of two segments, shown from the first hit on.
+    auto* strand = obstacle->gameObject->GetComponent<RoleHaemalStrandCtrl>();
+    ASSERT_TRUE(strand && strand->haemalStrandInfo);
+    EXPECT_EQ(strand->haemalStrandInfo->currHP, 2);
+    EXPECT_FALSE(strand->haemalStrandInfo->shown());
+    obstacle->MultiOnCollider(*d, *r, 0);
+    EXPECT_TRUE(strand->haemalStrandInfo->shown());
+    for (int i = 0; i < 3; ++i) obstacle->MultiOnCollider(*d, *r, 0);
     EXPECT_FALSE(obstacle->IsDead);
     EXPECT_EQ(obstacle->Life(), 1);
     auto plate = Make(1101);
