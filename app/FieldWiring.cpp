@@ -135,11 +135,17 @@ struct RangeDemo {
         const int before = t.Life();
         auto data = ShootData::GetData({}, {}, {}, {}, 0, EnvMaterials::None, HitObjectType::None, 1);
         data->hitDamage = data->baseDamage = std::max(before, 1);
-        auto result = ShootResult::GetData(0, {}, {}, 0, 0, 1, nullptr, data->hitDamage, false);
+        const engine::Vector3 at =
+            t.transCenter ? t.transCenter->position() : t.gameObject->transform().position();
+        auto result = ShootResult::GetData(0, {}, at, 0, 0, 1, nullptr, data->hitDamage, false);
+        result->hitScoreIndex = 0;
         data->listResults.push_back(result);
         engine::Debug::Log(
             fmt::format("range: shot at {}: hit, damage {}", t.gameObject->name(), data->hitDamage));
-        t.HandleDamage(*data, *result);
+        t.MultiOnCollider(*data, *result, 0);
+        if (auto* fx = t.fxPool.getFxList(TargetEffStatus::Hit, 1); fx && fx->activeSelf())
+            engine::Debug::Log(fmt::format("range: {}: effect {} at ({:.1f}, {:.1f}, {:.1f})",
+                                           t.gameObject->name(), fx->name(), at.x, at.y, at.z));
         engine::Debug::Log(fmt::format("range: {}: life {} -> {}, reaction {}, {}", t.gameObject->name(),
                                        before, t.Life(),
                                        result->isDodge     ? "dodged"

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "battle/BattleRoomManager.h"
+#include "config/DataCore.h"
 #include "config/DataServiceCfgs.h"
+#include "config/TargetEffectProxy.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -135,6 +137,11 @@ TargetSources TargetSources::Defaults() {
         auto it = root->monsterdatas().find(id);
         return it == root->monsterdatas().end() ? nullptr : &it->second;
     };
+    s.effect = [](int id) -> const Zt::Protobuf::ProTargetEffectCfg* {
+        auto effects = Zt::Data::DataCore::Instance().getConfigProxy<Zt::Data::TargetEffectProxy>();
+        auto rec = effects ? effects->get(id) : nullptr;
+        return rec.get();
+    };
     s.monsterHp = [](tarnix::data::MonsterType type, int id) {
         return BattleRoomManager::Instance().GetMonsterHp(type, id);
     };
@@ -178,6 +185,7 @@ ENGINE_COMPONENT_TYPES(TargetController) {
     engine::ComponentTypes::Define<TargetData>("TargetData")
         .Base<engine::Component>()
         .Field("TargetScoreAreaGroupID", &TargetData::TargetScoreAreaGroupID)
+        .Field("TargetEffectID", &TargetData::TargetEffectID)
         .Prop(
             "center", [](const TargetData& d) { return d.shape.center; },
             [](TargetData& d, engine::Ref<engine::Transform> v) { d.shape.center = v; })
@@ -194,10 +202,11 @@ ENGINE_COMPONENT_TYPES(TargetController) {
 
 int skarnwell_types_Destruction();
 int skarnwell_types_HaemalStrand();
+int skarnwell_types_TargetEffects();
 
 namespace targets {
 int LinkComponentTypes() {
     return skarnwell_types_TargetController() + LinkFieldPluginTypes() + skarnwell_types_Destruction() +
-           skarnwell_types_HaemalStrand();
+           skarnwell_types_HaemalStrand() + skarnwell_types_TargetEffects();
 }
 }  // namespace targets

@@ -11,7 +11,9 @@
 #include "engine/Transform.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationState.h"
+#include "frame/DelayDisable.h"
 #include "frame/Game.h"
+#include "frame/sound/SoundManager.h"
 #include "frame/util/TextParts.h"
 #include "targets/AnimationPlayer.h"
 #include "targets/HaemalStrand.h"
@@ -64,6 +66,8 @@ std::shared_ptr<TargetObject> TargetObject::GetTarget(TargetObject* father, int 
     mMarkable = markable;
     if (auto* strand = obj->GetComponent<RoleHaemalStrandCtrl>()) strand->Init(target->m_life);
     target->InitData();
+    if (TargetData* d = target->shape(); d && d->TargetEffectID > 0 && mgr && mgr->sources.effect)
+        if (const auto* effects = mgr->sources.effect(d->TargetEffectID)) target->LoadEffects(*effects);
     if (auto* ctrl = target->targetCtrl()) {
         TargetObject* raw = target.get();
         ctrl->OnAutoDestory = [raw, mgr] {
@@ -510,8 +514,56 @@ void TargetObject::AddLife(int v) {
     m_life = std::clamp(m_life + v, 0, MaxLife);
 }
 
+void TargetObject::LoadEffects(const Zt::Protobuf::ProTargetEffectCfg& cfg) {
+    auto text = [](const auto& v) { return v.value_or(""); };
+    fxPool.load(mTargetMgr, TargetEffStatus::Active, text(cfg.ActivateEffName));
+    fxPool.load(mTargetMgr, TargetEffStatus::Hit, text(cfg.HitEffRing) + "&" + text(cfg.HitEffName));
+    fxPool.load(mTargetMgr, TargetEffStatus::Death, text(cfg.DeathEffName));
+    audioPool.load(mTargetMgr, TargetEffStatus::Active, text(cfg.ActivateSoundName));
+    audioPool.load(mTargetMgr, TargetEffStatus::Hit, text(cfg.HitSoundName));
+    audioPool.load(mTargetMgr, TargetEffStatus::HitBase, text(cfg.HitBaseSoundName));
+    audioPool.load(mTargetMgr, TargetEffStatus::Death, text(cfg.DeathSoundName));
+}
+
+void TargetObject::playEffect(TargetEffStatus status, float x, float y, float z, int scoreIdx, int sequence) {
+    auto play = [](engine::AudioClip* clip) {
+        if (clip)
+            Zt::Sound::SoundManager::Instance()->PlayClip(clip, false,
+                                                          static_cast<int>(Zt::Sound::MuteType::SoundEff));
+    };
+    if (const auto* clips = audioPool.getTargetEffect(status))
+        for (engine::AudioClip* clip : *clips) play(clip);
+    if (status == TargetEffStatus::HitBase) {
+        play(audioPool.getRandomTargetEffect(TargetEffStatus::Hit));
+    } else if (status == TargetEffStatus::Hit) {
+        engine::Ref<engine::AudioClip> clip(audioPool.getTargetEffect(TargetEffStatus::HitBase, scoreIdx));
+        // The targets of one shot sound one after another.
+        if (sequence > 0)
+            tarnix::Game::DelayedCall([clip, play] { play(clip.get()); },
+                                      static_cast<float>(sequence) * 0.12f);
+        else
+            play(clip.get());
+    }
+    auto show = [x, y, z](engine::GameObject* fx) {
+        if (!fx) return;
+        fx->transform().setPosition({x, y, z});
+        fx->SetActive(true);
+        if (auto* dd = fx->GetComponent<DelayDisable>()) {
+            dd->setEnabled(true);
+            dd->PlayEff(x, y, z, nullptr, false);
+        }
+    };
+    if (status == TargetEffStatus::Hit || status == TargetEffStatus::HitBase) {
+        show(fxPool.getFxList(TargetEffStatus::Hit, scoreIdx));
+    } else if (const auto* list = fxPool.getFxList(status)) {
+        for (const auto& fx : *list) show(fx.get());
+    }
+}
+
 void TargetObject::ClearAll() {
     scoreColliders.clear();
+    audioPool.clearAll();
+    fxPool.clearAll();
     if (m_aniEventCtrl) m_aniEventCtrl->Stop();
     if (m_aniHitDeath) m_aniHitDeath->Stop();
     m_aniEventCtrl = nullptr;

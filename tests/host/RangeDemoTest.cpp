@@ -45,7 +45,10 @@ TEST(ThreadsRangeDemo, LoadsTheFieldListsRoundOneAndShootsItsFirstTarget) {
         "range: round 1: Target_Plate(Clone) (target) at (-2.0, 1.5, 20.0) life 1",
         "range: round 1: Target_Bottle(Clone) (target) at (2.0, 1.2, 25.0) life 1",
         "range: shot at Target_Plate(Clone): hit, damage 1",
-        "range: Target_Plate(Clone): life 1 -> 0, reaction hit, dead"};
+        // The bull's eye shows the plate's ring effect where it hit.
+        "range: Target_Plate(Clone): effect Fx_Bullseye(Clone) at (-2.0, 2.0, 20.0)",
+        "range: Target_Plate(Clone): life 1 -> 0, reaction hit, dead", "plays SE_HIT_PLATE",
+        "plays SE_HIT_01"};
     std::size_t at = 0;
     for (const auto& line : order) {
         std::size_t found = t.find(line, at);
