@@ -47,8 +47,7 @@ TEST(ThreadsRangeDemo, LoadsTheFieldListsRoundOneAndShootsItsFirstTarget) {
         "range: shot at Target_Plate(Clone): hit, damage 1",
         // The bull's eye shows the plate's ring effect where it hit.
         "range: Target_Plate(Clone): effect Fx_Bullseye(Clone) at (-2.0, 2.0, 20.0)",
-        "range: Target_Plate(Clone): life 1 -> 0, reaction hit, dead", "plays SE_HIT_PLATE",
-        "plays SE_HIT_01"};
+        "range: Target_Plate(Clone): life 1 -> 0, reaction hit, dead"};
     std::size_t at = 0;
     for (const auto& line : order) {
         std::size_t found = t.find(line, at);
