@@ -34,6 +34,14 @@ float AnimationPlayer::PlayAnimation(TargetObjAniState state, ShootResult* resul
     }
 }
 
+void ExplodingFruit::FallDown() {
+    if (!ExtraBody || ExtraCollider.empty()) return;
+    for (auto& c : ExtraCollider)
+        if (c) c->setEnabled(true);
+    ExtraBody->setIsKinematic(false);
+    ExtraBody->setUseGravity(true);
+}
+
 void ExplodingFruit::Explode(engine::Vector3 /*force*/) {
     if (hasExploded) return;
     ++bursts;
@@ -176,7 +184,9 @@ ENGINE_COMPONENT_TYPES(TargetController) {
     engine::ComponentTypes::Define<AnimationPlayer>("AnimationPlayer").Base<engine::Component>();
     engine::ComponentTypes::Define<ExplodingFruit>("ExplodingFruit")
         .Base<AnimationPlayer>()
-        .Field("defaultExplosionForce", &ExplodingFruit::defaultExplosionForce);
+        .Field("defaultExplosionForce", &ExplodingFruit::defaultExplosionForce)
+        .Field("ExtraCollider", &ExplodingFruit::ExtraCollider)
+        .Field("ExtraBody", &ExplodingFruit::ExtraBody);
     engine::ComponentTypes::Define<ExplodingKeyPig>("ExplodingKeyPig").Base<ExplodingFruit>();
     engine::ComponentTypes::Define<TargetHoneyFlyingEffect>("TargetHoneyFlyingEffect")
         .Base<ExplodingFruit>()
@@ -203,10 +213,12 @@ ENGINE_COMPONENT_TYPES(TargetController) {
 int skarnwell_types_Destruction();
 int skarnwell_types_HaemalStrand();
 int skarnwell_types_TargetEffects();
+int skarnwell_types_ExplodEffect();
 
 namespace targets {
 int LinkComponentTypes() {
     return skarnwell_types_TargetController() + LinkFieldPluginTypes() + skarnwell_types_Destruction() +
-           skarnwell_types_HaemalStrand() + skarnwell_types_TargetEffects();
+           skarnwell_types_HaemalStrand() + skarnwell_types_TargetEffects() +
+           skarnwell_types_ExplodEffect();
 }
 }  // namespace targets

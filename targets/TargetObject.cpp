@@ -16,6 +16,7 @@
 #include "frame/sound/SoundManager.h"
 #include "frame/util/TextParts.h"
 #include "targets/AnimationPlayer.h"
+#include "targets/ExplodEffect.h"
 #include "targets/HaemalStrand.h"
 #include "targets/TargetClips.h"
 #include "targets/TargetManager.h"
@@ -52,9 +53,14 @@ std::shared_ptr<TargetObject> TargetObject::GetTarget(TargetObject* father, int 
                                                       engine::Transform* parent, const std::string& markable,
                                                       TargetManager* mgr) {
     std::string resource = cfg.ResourceName.value_or("");
+    std::string overrideName;
+    int animType = 0;
     auto parts = Zt::Util::Split(resource, '#');
-    if (resource.find('#') != std::string::npos && resource.find('#') > 0 && parts.size() == 3)
+    if (resource.find('#') != std::string::npos && resource.find('#') > 0 && parts.size() == 3) {
         resource = parts[0];
+        overrideName = parts[1];
+        if (!Zt::Util::ParseWholeInt(parts[2], animType)) animType = 0;
+    }
     auto* bp = engine::Resources::Load<engine::Blueprint>("Blueprints/Targets/" + resource);
     if (!bp) {
         engine::Debug::LogError("Target blueprint missing: Blueprints/Targets/" + resource);
@@ -76,6 +82,12 @@ std::shared_ptr<TargetObject> TargetObject::GetTarget(TargetObject* father, int 
     }
     target->FatherObj = father;
     if (auto* player = target->animPlayer()) player->targetObj = target.get();
+    if (auto* figure = dynamic_cast<TargetExplodEffect*>(target->animPlayer());
+        figure && !overrideName.empty() && overrideName != "none")
+        if (auto* controller =
+                engine::Resources::Load<engine::AnimatorOverrideController>("Animators/" + overrideName))
+            figure->SetTargetOverrideAnim(controller,
+                                          static_cast<TargetExplodEffect::ObstacleAnimType>(animType));
 
     engine::Transform& t = obj->transform();
     t.SetParent(parent, false);
