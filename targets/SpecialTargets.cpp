@@ -12,6 +12,7 @@
 #include "frame/Game.h"
 #include "shooting/PlayerInfo.h"
 #include "targets/AnimationPlayer.h"
+#include "targets/ExplodEffect.h"
 #include "targets/FieldManager.h"
 #include "targets/TargetClips.h"
 #include "targets/TargetComponentTypes.h"
@@ -79,7 +80,11 @@ float TargetHoneyFlyingEffect::death(ShootResult* result, ShootData* data) {
                 break;
             }
     if (woman) {
-        engine::Transform* head = woman->gameObject->transform().Find("head");
+        auto* figure = dynamic_cast<TargetExplodEffect*>(woman->animPlayer());
+        // A figure the bees chose no longer cheers.
+        if (figure) figure->IsAttackedByBee = true;
+        engine::Transform* head =
+            figure && figure->head ? figure->head.get() : woman->gameObject->transform().Find("head");
         FlyingEndPos = (head ? head : &woman->gameObject->transform())->position();
         curRound = round;
         Flying = true;
@@ -100,6 +105,8 @@ void TargetHoneyFlyingEffect::Fly(float dt) {
         return;
     }
     Flying = false;
+    if (woman && !woman->IsDead && woman->shape())
+        if (auto* figure = dynamic_cast<TargetExplodEffect*>(woman->animPlayer())) figure->BeeAction();
     if (woman && !woman->IsDead && woman->shape())
         stingCall = tarnix::Game::DelayedCall([this] { WomanDeadByBeeAttack(); }, stingTime);
 }
@@ -218,7 +225,6 @@ int skarnwell_types_ExplodEffect();
 namespace targets {
 int LinkComponentTypes() {
     return skarnwell_types_TargetController() + LinkFieldPluginTypes() + skarnwell_types_Destruction() +
-           skarnwell_types_HaemalStrand() + skarnwell_types_TargetEffects() +
-           skarnwell_types_ExplodEffect();
+           skarnwell_types_HaemalStrand() + skarnwell_types_TargetEffects() + skarnwell_types_ExplodEffect();
 }
 }  // namespace targets

@@ -18,6 +18,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "targets/AnimationPlayer.h"
+#include "targets/ExplodEffect.h"
 #include "targets/HaemalStrand.h"
 #include "targets/TargetComponentTypes.h"
 #include "targets/TargetManager.h"
@@ -561,6 +562,7 @@ TEST_F(Range, BeeSwarmStingsTheFirstLivingWomanToDeath) {
     deadWoman->IsDead = true;
     for (auto* t : {woman.get(), hive.get()}) t->Activate();
     woman->gameObject->transform().setPosition({0, 0, 30});
+    auto* figure = woman->gameObject->AddComponent<TargetExplodEffect>();
     auto* swarm = dynamic_cast<TargetHoneyFlyingEffect*>(hive->animPlayer());
     ASSERT_TRUE(swarm);
     auto [d, r] = Shot(1, 0);
@@ -568,7 +570,9 @@ TEST_F(Range, BeeSwarmStingsTheFirstLivingWomanToDeath) {
     hive->MultiOnCollider(*d, *r, 0);
     EXPECT_EQ(swarm->woman, woman.get());
     EXPECT_TRUE(swarm->Flying);
+    EXPECT_TRUE(figure->IsAttackedByBee) << "chosen: she cheers no more";
     while (swarm->Flying) swarm->Fly(0.1f);
+    EXPECT_EQ(figure->state, TargetExplodEffect::ObstacleAnimState::none) << "the bee reaction on arrival";
     engine::Application::StepFrames(170, 1.0f / 60.0f);  // 2.8 s after arrival
     EXPECT_FALSE(woman->IsDead);
     engine::Application::StepFrames(20, 1.0f / 60.0f);
