@@ -11,6 +11,7 @@
 class TargetObject;
 class ShootMediator;
 class PlayerInfo;
+class TargetPause;
 
 class BaseShootView : public engine::Component {
   public:
@@ -78,6 +79,8 @@ class ShootView : public BaseShootView {
     virtual void OnRewardBulltes(int bullets) { (void)bullets; }
     // The level timer of a timed level runs.
     bool timerEnable = true;
+    // The match's pause control, set by the match.
+    TargetPause* pauseCtrl = nullptr;
     // The view's magazine size, what the result's left-over shots are counted from.
     int totalBullet = 0;
     bool isTest = false;
