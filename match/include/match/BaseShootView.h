@@ -74,14 +74,13 @@ class ShootView : public BaseShootView {
     virtual void OnLevelEnd(int firedInRound) { (void)firedInRound; }
     virtual void HideCancel() {}
     virtual void StopTimer() {}
-    // The bonuses of the match's rewarded-ad offer: extra seconds on a timed level, extra bullets.
-    virtual void OnRewardTime(float seconds) { (void)seconds; }
-    virtual void OnRewardBulltes(int bullets) { (void)bullets; }
-    // The level timer of a timed level runs.
-    bool timerEnable = true;
-    // The match's pause control, set by the match.
-    TargetPause* pauseCtrl = nullptr;
     // The view's magazine size, what the result's left-over shots are counted from.
     int totalBullet = 0;
     bool isTest = false;
+    bool timerEnable = false;
+    // The bonuses of the match's rewarded-ad offer: extra seconds on a timed level, extra bullets.
+    virtual void OnRewardTime(float seconds) { (void)seconds; }
+    virtual void OnRewardBulltes(int bullets) { (void)bullets; }
+    // The match's pause control, set by the match.
+    TargetPause* pauseCtrl = nullptr;
 };
