@@ -377,7 +377,7 @@ void AdRewardPanel::OnClickAd() {
     r.times = TimesOf("AdRewardPanel");
     const int weapon = curAdWeaponId;
     r.grant = [weapon, earned] { *earned = CreditAd(weapon); };
-    r.onResult = [this, earned](bool success) { OnAdAnswered(success, *earned); };
+    r.onResult = [this, earned, weapon](bool success) { OnAdAnswered(success, *earned ? weapon : 0); };
     r.onGiveUp = [this] {
         adLoading_ = false;
         Show(btnAdLoad, false);
@@ -389,12 +389,12 @@ void AdRewardPanel::OnClickAd() {
     }
 }
 
-void AdRewardPanel::OnAdAnswered(bool success, bool earned) {
+void AdRewardPanel::OnAdAnswered(bool success, int earnedWeapon) {
     adLoading_ = false;
     Show(btnAdLoad, false);
     if (success) {
-        if (earned) {
-            if (CurrWeaponItem) OnPurchaseSuccess(*CurrWeaponItem);
+        if (earnedWeapon) {
+            if (const pd::Weapon* w = WeaponDesign(earnedWeapon)) OnPurchaseSuccess(*w);
             CheckWeaponId();
             CheckCountDown();
             PrevWeaponIndex = 0;

@@ -98,7 +98,8 @@ class AdRewardPanel : public engine::Component {
     void UpdateTipInfo(int weaponId);
     void UpdateTipInfo(tarnix::data::WeaponType type);
     void Scroll3DViewEnable(bool able);
-    void OnAdAnswered(bool success, bool earned);
+    // `earnedWeapon`: the weapon the ad completed, 0 for none.
+    void OnAdAnswered(bool success, int earnedWeapon);
     void OnPurchaseSuccess(const tarnix::data::Weapon& weapon);
     void TipOfNoEnoughCoin();
     void ShowDollars();
