@@ -207,7 +207,8 @@ engine::Routine ReadAssetbundles::wwwload() {
     const std::string file = (std::filesystem::path(DeviceInfo::StreamingPath()) / "Arm/arm01").string();
     auto reply = std::make_shared<std::optional<engine::HttpResponse>>();
     engine::HttpClient::Get("file:///" + file, [reply](const engine::HttpResponse& r) { *reply = r; });
-    co_yield engine::WaitUntil([reply] { return reply->has_value(); });
+    auto answered = [reply] { return reply->has_value(); };
+    co_yield engine::WaitUntil(answered);
     const engine::HttpResponse& r = **reply;
     if (!r.error.empty()) {
         engine::Debug::Log(r.error);
