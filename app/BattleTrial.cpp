@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/physics/NavMeshAgent.h"
+#include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
 
 namespace host {
@@ -38,10 +40,26 @@ const char* RoomKind(tarnix::data::RoomType t) {
     }
 }
 
+// The trial's bodies have no animator: an attack clip is logged and its shot event fired at once.
+struct TrialAnim : IMonsterAnim {
+    std::function<void(const std::string&)> line;
+    TargetObject* target = nullptr;
+    SkillController* skills = nullptr;
+    bool PlayMove() override { return true; }
+    void StopMove() override {}
+    void PauseAction() override {}
+    void ResumeAction() override {}
+    void PlayAttack(const std::string& state) override {
+        line(fmt::format("monster {} uses {}", target->m_targetData.ID, state));
+        skills->EmitBullet();
+    }
+};
+
 struct Monster {
     std::shared_ptr<TargetObject> target;
     EnemyController* walk = nullptr;
     SkillController* skills = nullptr;
+    std::unique_ptr<TrialAnim> anim;
     int wave = 0;
     bool attacking = false;
 };
@@ -131,51 +149,43 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
                                   : std::string("without its room object: the waves come at once")));
 
     std::vector<Monster> monsters;
-    Monster* acting = nullptr;
     EnemyController::playerTargetPos = [&] { return kPlayer; };
-    SkillController::hooks = {};
-    SkillController::hooks.playAttack = [&](const std::string& action) {
-        if (!acting) return;
-        line(fmt::format("monster {} uses {}", acting->target->m_targetData.ID, action));
-        acting->skills->EmitBullet();  // the clip's shot event
+    // The trial has no target tables: a bullet's target id picks its body here, shield 803, shots the other
+    // 800s; a soldier a boss calls stands as a shield would.
+    std::map<int, TargetManager::Record> records;
+    int wave = 0;
+    TargetSources src;
+    src.record = [&](int id) {
+        auto& r = records[id];
+        r.ID = id;
+        r.ResourceName = id / 100 == 8 && id != 803 ? "SkillBullet_Stone" : "SkillBullet_Shield";
+        r.Life = 1;
+        return &r;
     };
-    // The trial has no target tables: a bullet's target id picks its body here, shields 803, shots the rest.
-    std::vector<std::shared_ptr<TargetObject>> bullets;
-    SkillController::hooks.createBullet = [&](TargetObject& monster, int targetId, engine::Transform* attach,
-                                              bool attack) -> TargetObject* {
-        auto* bp = engine::Resources::Load<engine::Blueprint>(targetId == 803
-                                                                  ? "Blueprints/Targets/SkillBullet_Shield"
-                                                                  : "Blueprints/Targets/SkillBullet_Stone");
-        if (!bp) return nullptr;
-        engine::GameObject* go = engine::Instantiate(bp, attack ? nullptr : attach);
-        go->transform().setPosition(attach->position());
-        auto t = std::make_shared<TargetObject>(go);
-        t->m_targetData.ID = targetId;
-        t->monsterType = monster.monsterType;
-        t->FatherObj = &monster;
-        t->MaxLife = 1;
-        t->setLife(1);
-        if (auto* player = t->animPlayer()) player->targetObj = t.get();
-        if (attack) t->SetShown(false);
-        line(fmt::format("monster {} makes {} {}", monster.m_targetData.ID, attack ? "shot" : "shield",
-                         targetId));
-        bullets.push_back(t);
-        return t.get();
-    };
-    SkillController::hooks.createSoldier = [&](int id) {
-        line(fmt::format("the boss calls soldier {}", id));
-    };
-    SkillController::hooks.remainEnemys = [&] {
-        int n = 0;
-        for (auto& m : monsters) n += !m.target->IsDead;
-        return n;
+    src.curRound = [&] { return wave; };
+    TargetManager mgr(src);
+    TargetManager::SetInstance(&mgr);
+    auto made = mgr.targets.size();
+    // What the skills made since the last look, as the transcript tells it.
+    auto tellMade = [&] {
+        for (; made < mgr.targets.size(); ++made) {
+            const TargetObject& t = *mgr.targets[made];
+            if (!t.FatherObj) continue;
+            const int id = t.m_targetData.ID;
+            line(fmt::format("monster {} makes {} {}", t.FatherObj->m_targetData.ID,
+                             id == 803       ? "shield"
+                             : id / 100 == 8 ? "shot"
+                                             : "soldier",
+                             id));
+        }
     };
     engine::Connection hits = engine::Messenger::Listen("HIT_PLAYER", [&](int damage, bool zombie) {
         playerHp -= damage;
         line(fmt::format("player hit for {}{}, hp {}", damage, zombie ? " by a zombie" : "", playerHp));
     });
 
-    auto release = [&](int wave) {
+    auto release = [&](int next) {
+        wave = next;
         line(fmt::format("wave {} released", wave));
         for (int id : room.GetTargets(wave)) {
             auto row = design->root().monsterdatas().find(id);
@@ -188,6 +198,8 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
             m.wave = wave;
             m.target = std::make_shared<TargetObject>();
             TargetObject& t = *m.target;
+            t.mTargetMgr = &mgr;
+            t.mRound = t.mShootRound = wave;
             t.m_targetData.ID = id;
             t.monsterType = row->second.monstertype();
             t.monsterPathType = row->second.pathtype();
@@ -203,6 +215,11 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
             m.skills = go->GetComponent<SkillController>();
             go->GetComponent<BuffManager>()->Init(&t);
             m.walk->skills = m.skills;
+            m.anim = std::make_unique<TrialAnim>();
+            m.anim->line = line;
+            m.anim->target = &t;
+            m.anim->skills = m.skills;
+            m.walk->anim = m.skills->anim = m.anim.get();
             m.walk->faceTo = row->second.monsterfaceto();
             m.walk->Init(&t, wave);
             m.skills->Init(&t);
@@ -214,6 +231,7 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
                     ? fmt::format("{} ({} way points, {} attack points)", m.walk->mPath->gameObject().name(),
                                   m.walk->PathPointList().size(), m.walk->attackPoints.size())
                     : std::string("no path")));
+            mgr.Add(wave, m.target);
             monsters.push_back(std::move(m));
         }
         run.MatchPathForEnemy();
@@ -223,7 +241,6 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
 
     // The bodies go at the end of the frame, after the targets they point at: they are cut off first.
     auto clear = [&] {
-        SkillController::hooks = {};
         EnemyController::playerTargetPos = nullptr;
         for (auto& m : monsters) {
             m.skills->mMonster = nullptr;
@@ -233,8 +250,11 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
             if (auto* buffs = m.target->gameObject->GetComponent<BuffManager>()) buffs->Init(nullptr);
             engine::Destroy(m.target->gameObject.get());
         }
-        for (auto& b : bullets)
-            if (b->gameObject) engine::Destroy(b->gameObject.get());
+        for (auto& t : mgr.targets)
+            if (t->gameObject && !t->isMonster()) engine::Destroy(t->gameObject.get());
+        mgr.targets.clear();
+        mgr.roundTargets.clear();
+        TargetManager::SetInstance(nullptr);
     };
     const int maxWave = room.GetMaxRound();
     int nextWave = 0;
@@ -250,7 +270,6 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
             ++nextWave;
         }
         for (auto& m : monsters) {
-            acting = &m;
             if (!m.target->IsDead && !m.attacking && m.walk->enterAttackState) {
                 m.attacking = true;
                 engine::Vector3 p = m.target->gameObject->transform().position();
@@ -258,17 +277,8 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
                                  m.target->m_targetData.ID, p.x, p.z));
             }
         }
-        acting = nullptr;
-        // The runner steps every monster itself, so the skill hooks know which monster acts.
-        for (auto& m : monsters) {
-            if (m.target->IsDead) continue;
-            acting = &m;
-            m.skills->Update();
-        }
-        acting = nullptr;
-        for (auto& m : monsters) m.skills->setEnabled(false);
         engine::Application::Step(kDt);
-        for (auto& m : monsters) m.skills->setEnabled(true);
+        tellMade();
 
         // The zombies' walk clips give their attack signal about once a second.
         if (engine::Time::frameCount() % 60 == 0) engine::Messenger::Broadcast("ZOMBIE_READY_TO_ATTACK");
