@@ -8,13 +8,16 @@
 #include <map>
 #include <sstream>
 
+#include "battle/BattleComponentTypes.h"
 #include "battle/BattleRoomManager.h"
 #include "battle/SkillController.h"
 #include "data/DesignData.h"
 #include "engine/Application.h"
+#include "engine/Blueprints.h"
 #include "engine/GameObject.h"
 #include "engine/Messenger.h"
 #include "engine/Random.h"
+#include "targets/TargetComponentTypes.h"
 #include "targets/TargetController.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
@@ -26,6 +29,9 @@ using tarnix::data::MonsterSkillData;
 class Skills : public ::testing::Test {
   protected:
     void SetUp() override {
+        targets::LinkComponentTypes();
+        battle::LinkComponentTypes();
+        engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
         std::ifstream in(std::string(SKARNWELL_CONTENT_DIR) + "/design/stages.txtpb");
         std::stringstream s;
         s << in.rdbuf();
