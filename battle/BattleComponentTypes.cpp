@@ -19,6 +19,11 @@ int skarnwell_types_ItemTips();
 int skarnwell_types_AwardRoomManager();
 int skarnwell_types_UIRoom();
 int skarnwell_types_UIRoomManager();
+int skarnwell_types_DropDownController();
+int skarnwell_types_DropDownTarget();
+int skarnwell_types_ObstacleInfo();
+int skarnwell_types_FenceObstacleContrl();
+int skarnwell_types_MissCollider();
 
 namespace battle {
 int LinkComponentTypes() {
@@ -30,6 +35,8 @@ int LinkComponentTypes() {
            skarnwell_types_ColliderInfo() + skarnwell_types_ZombieAniEvent() +
            skarnwell_types_ItemBuffController() + skarnwell_types_ItemTipsController() +
            skarnwell_types_ItemBuffTips() + skarnwell_types_ItemTips() + skarnwell_types_AwardRoomManager() +
-           skarnwell_types_UIRoom() + skarnwell_types_UIRoomManager();
+           skarnwell_types_UIRoom() + skarnwell_types_UIRoomManager() + skarnwell_types_DropDownController() +
+           skarnwell_types_DropDownTarget() + skarnwell_types_ObstacleInfo() +
+           skarnwell_types_FenceObstacleContrl() + skarnwell_types_MissCollider();
 }
 }  // namespace battle
