@@ -24,6 +24,7 @@ int skarnwell_types_DropDownTarget();
 int skarnwell_types_ObstacleInfo();
 int skarnwell_types_FenceObstacleContrl();
 int skarnwell_types_MissCollider();
+int skarnwell_types_Zombie();
 
 namespace battle {
 int LinkComponentTypes() {
@@ -37,6 +38,6 @@ int LinkComponentTypes() {
            skarnwell_types_ItemBuffTips() + skarnwell_types_ItemTips() + skarnwell_types_AwardRoomManager() +
            skarnwell_types_UIRoom() + skarnwell_types_UIRoomManager() + skarnwell_types_DropDownController() +
            skarnwell_types_DropDownTarget() + skarnwell_types_ObstacleInfo() +
-           skarnwell_types_FenceObstacleContrl() + skarnwell_types_MissCollider();
+           skarnwell_types_FenceObstacleContrl() + skarnwell_types_MissCollider() + skarnwell_types_Zombie();
 }
 }  // namespace battle
