@@ -14,6 +14,7 @@
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
 #include "engine/animation/Animation.h"
+#include "engine/rendering/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -147,11 +148,13 @@ float ItemTips::ClipLength() const {
     return ani ? morlen::Utils::GetAnimationLen(ani.get()) : 0;
 }
 
-void ItemTips::Follow(engine::Canvas* canvas, float extraY) {
-    const engine::Vector3 p = morlen::Utils::World2Canvas(canvas, hitPos);
+void ItemTips::Follow(float extraY) {
+    if (!mCamera) return;
+    const engine::Vector3 v = mCamera->WorldToViewportPoint(hitPos);
     engine::Vector3 local = transform().localPosition();
-    local.x = p.x;
-    local.y = (extraY == 0 ? p.y : local.y + extraY);
+    local.x = (v.x - 0.5f) * width;
+    local.y = extraY == 0 ? (v.y - 0.5f) * Height : local.y + extraY;
+    local.z = 0;
     transform().setLocalPosition(local);
 }
 
@@ -166,21 +169,22 @@ ItemTips* ItemTips::ShowItemTips(TipsType kind, int value, TargetObject* target,
         tip->Height = scaler->referenceResolution.y;
     }
     tip->hitPos = target->gameObject->transform().position();
+    tip->mCamera = dynamic_cast<engine::Camera*>(canvas->worldCamera());
+    if (!tip->mCamera) tip->mCamera = engine::Camera::main();
     if (tip->ani) tip->ani->Play("FloatTextAni");
     engine::Ref<ItemTips> self(tip);
-    engine::Ref<engine::Canvas> on(canvas);
     // While the clip plays the tip stays over the target, then it rises a little and goes.
-    tip->Follow(canvas, 0);
+    tip->Follow(0);
     engine::Tweens::Timer(tip->ClipLength())
         .SetTarget(tip)
-        .OnUpdate([self, on] {
-            if (self && on) self->Follow(on.get(), 0);
+        .OnUpdate([self] {
+            if (self) self->Follow(0);
         })
-        .OnComplete([self, on] {
+        .OnComplete([self] {
             if (!self) return;
             engine::Tweens::Float(0, kRise, kRiseSeconds,
-                                  [self, on](float v) {
-                                      if (self && on) self->Follow(on.get(), v);
+                                  [self](float v) {
+                                      if (self) self->Follow(v);
                                   })
                 .SetTarget(self.get())
                 .OnComplete([self] {

@@ -100,6 +100,10 @@ void StopOnDeath(TargetObject& target) {
 
 void CountKill() {
     if (PlayerInfo* player = BattleMatch::Player()) ++player->kill;
+    ShowCurEnemy();
+}
+
+void ShowCurEnemy() {
     if (auto* strip = InView<UIRoomManager>()) strip->ShowCurEnemy();
 }
 

@@ -5,6 +5,7 @@
 
 #include "battle/BattleRoomManager.h"
 #include "battle/MonsterAnimController.h"
+#include "battle/MonsterHits.h"
 #include "battle/SkillBullet.h"
 #include "data/MonsterRows.h"
 #include "engine/Application.h"
@@ -276,6 +277,7 @@ void SkillController::EmploySoldiers(float dt) {
     if (remain < stage->row->sametimemaxmonstercount()) {
         mEmploySoldierTime = static_cast<float>(stage->row->bossemploysoldier());
         for (int id : run.GetBossSoldierList()) mMonster->CreateBossSoldier(id);
+        MonsterHits::ShowCurEnemy();
     } else {
         mEmploySoldierTime = kEmploySoldierRetry;
     }
@@ -334,6 +336,9 @@ void SkillController::EmitBullet() {
     const int full = std::max(mMonster->MaxLife, mCurSkill->MaxHp);
     const int healed = std::max(old, std::min(full, old + std::max(1, mCurSkill->GetTreatment())));
     mMonster->setLife(healed);
+    if (auto* hits =
+            mMonster->gameObject ? mMonster->gameObject->GetComponent<BeAttackController>() : nullptr)
+        hits->TreatmentMyself(healed - old);
 }
 
 void SkillController::DestroyAll() {

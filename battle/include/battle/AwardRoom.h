@@ -17,6 +17,7 @@ namespace engine {
 class Animation;
 class Blueprint;
 class Button;
+class Camera;
 class Canvas;
 class CanvasGroup;
 class GameObject;
@@ -93,6 +94,7 @@ class ItemTips : public engine::Component {
     std::string heart = "heart", gold = "gold";
     engine::Ref<engine::Animation> ani;
     engine::Vector3 hitPos;
+    engine::Ref<engine::Camera> mCamera;
     float width = 0, Height = 0;
     TipsType type = TipsType::Heart;
 
@@ -105,7 +107,8 @@ class ItemTips : public engine::Component {
 
   private:
     float ClipLength() const;
-    void Follow(engine::Canvas* canvas, float extraY);
+    // Over the hit position in the canvas's frame; `extraY` added to the height instead once it rises.
+    void Follow(float extraY);
 };
 
 // The award panel of an award room.

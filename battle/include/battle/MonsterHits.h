@@ -70,6 +70,8 @@ void RefreshHit(TargetObject& target, ShootResult* result, ShootData* data, int 
 void StopOnDeath(TargetObject& target);
 // Counts the kill and refreshes the room strip.
 void CountKill();
+// The room strip shows the monsters present.
+void ShowCurEnemy();
 // Starts every particle system of the effect after the delay and destroys it when the longest is done.
 void PlayDeathFx(engine::GameObject* fx, float delay);
 bool SoundOn();
