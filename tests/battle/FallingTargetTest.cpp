@@ -281,8 +281,19 @@ TEST_F(FieldZombie, AOneNodeRouteAttacksAtOnceAThreeNodeRouteIsWalkedFirst) {
     engine::Application::StepFrames(70);
     EXPECT_LT((walker.transform().position() - engine::Vector3{2, 0, 2}).magnitude(), 1e-3f);
     EXPECT_TRUE(Attacking(walker));
-    for (const auto& [name, volume] : walker.played)
-        if (From(Zombie::WalkSounds, name)) EXPECT_FLOAT_EQ(volume, 0.7f);
+
+    // A long walk has its walk sounds, a little quieter than the others.
+    Route({{0, 0, 0}, {0, 0, 30}});
+    Zombie& far = Make();
+    far.idle();
+    engine::Application::StepFrames(7 * 60);
+    int walkSounds = 0;
+    for (const auto& [name, volume] : far.played) {
+        ASSERT_TRUE(From(Zombie::WalkSounds, name)) << name;
+        EXPECT_FLOAT_EQ(volume, 0.7f);
+        ++walkSounds;
+    }
+    EXPECT_GE(walkSounds, 1);
 }
 
 TEST_F(FieldZombie, HitsAndDeathPlayTheirClipsAndSoundsAndAPauseStopsTheWalk) {
