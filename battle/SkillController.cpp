@@ -121,6 +121,11 @@ void SkillController::OnDestroy() {
 
 void SkillController::Init(TargetObject* monster) {
     mMonster = monster;
+    // The target asks the skills whether a hit may hurt.
+    if (monster) {
+        engine::Ref<SkillController> self(this);
+        monster->isInvincible = [self] { return self && self->IsInvincible(); };
+    }
     ParseSkill();
     mEmploySoldierTime = kEmploySoldierFirst;
 }

@@ -323,6 +323,21 @@ TEST_F(MonsterHitsTest, AZombiesKillShowsTheHeadShotOnlyForTheHeadAndDropsNothin
     EXPECT_EQ(player->kill, 2);
 }
 
+TEST_F(MonsterHitsTest, AnInvincibleZombieTakesNoDamageAndShowsNoHit) {
+    TargetObject& z = Monster(103);
+    tarnix::data::MonsterSkillData skill;
+    skill.set_herotype(tarnix::data::Invincible);
+    auto* skills = z.gameObject->GetComponent<SkillController>();
+    skills->mCurSkill = std::make_shared<SkillObj>(z, skill, engine::Vector3{});
+    Shoot(z, "chest", 30);
+    EXPECT_EQ(z.Life(), 100);
+    EXPECT_TRUE(bars[&z]->lives.empty());
+    EXPECT_TRUE(texts->damages.empty());
+    skills->mCurSkill.reset();
+    Shoot(z, "chest", 30);
+    EXPECT_EQ(bars[&z]->lives, std::vector<int>{70});
+}
+
 TEST_F(MonsterHitsTest, AZombieHitWithoutABodyPartTagStillPausesAndRefreshesButCountsNothing) {
     TargetObject& z = Monster(103, {0, 0, 10});
     auto* hits = z.gameObject->GetComponent<ZombieBeAttackContrl>();
