@@ -87,8 +87,8 @@ struct TrialView : PracticeShootView {
     void OnHeadShot() override { line("head shot!"); }
 };
 
-// The trial's aim: zombies lose their limbs first, a bomb carrier is shot in its bomb at the second shot,
-// and the second shot at the others goes at the head.
+// The trial's aim: zombies lose their limbs first; a bomb carrier is shot in its bomb from its second shot
+// on, until the bomb goes off; the second shot at the others goes at the head.
 const char* Aim(const Monster& m) {
     const bool zombie =
         m.target->monsterType == tarnix::data::Zombie || m.target->monsterType == tarnix::data::ZombieBoss;
@@ -96,7 +96,7 @@ const char* Aim(const Monster& m) {
         static const char* parts[] = {"armL", "legR", "chest", "head"};
         return parts[m.shots % 4];
     }
-    if (m.shots == 1 && m.target->gameObject->transform().Find("bomb")) return "bomb";
+    if (m.shots >= 1 && m.target->gameObject->transform().Find("bomb")) return "bomb";
     return m.shots == 1 ? "head" : "body";
 }
 
