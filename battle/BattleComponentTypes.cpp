@@ -25,6 +25,8 @@ int skarnwell_types_ObstacleInfo();
 int skarnwell_types_FenceObstacleContrl();
 int skarnwell_types_MissCollider();
 int skarnwell_types_Zombie();
+int skarnwell_types_DeathClouds();
+int skarnwell_types_SkillEffects();
 
 namespace battle {
 int LinkComponentTypes() {
@@ -38,6 +40,7 @@ int LinkComponentTypes() {
            skarnwell_types_ItemBuffTips() + skarnwell_types_ItemTips() + skarnwell_types_AwardRoomManager() +
            skarnwell_types_UIRoom() + skarnwell_types_UIRoomManager() + skarnwell_types_DropDownController() +
            skarnwell_types_DropDownTarget() + skarnwell_types_ObstacleInfo() +
-           skarnwell_types_FenceObstacleContrl() + skarnwell_types_MissCollider() + skarnwell_types_Zombie();
+           skarnwell_types_FenceObstacleContrl() + skarnwell_types_MissCollider() + skarnwell_types_Zombie() +
+           skarnwell_types_DeathClouds() + skarnwell_types_SkillEffects();
 }
 }  // namespace battle

@@ -5,6 +5,7 @@
 
 #include "battle/AwardRoom.h"
 #include "battle/BattleRoomManager.h"
+#include "battle/DeathClouds.h"
 #include "battle/DropGroupManager.h"
 #include "battle/EnemyController.h"
 #include "battle/MonsterAnimController.h"
@@ -186,6 +187,12 @@ bool IsBattleMonster(const TargetObject* t) {
     return ctrl && ctrl->TcType == ObstacleType::KPMonster;
 }
 
+// The match's current wave.
+int CurrentWave(const TargetObject& t) {
+    TargetManager* mgr = t.mTargetMgr;
+    return mgr && mgr->sources.curRound ? mgr->sources.curRound() : t.mRound;
+}
+
 }  // namespace
 
 void BeAttackController::Start() {
@@ -318,12 +325,20 @@ void BeAttackController::DeathByType(const tarnix::data::MonsterData& row, Shoot
                     anim->Play(state, true);
             }
             break;
-        case tarnix::data::Hornet:
-        case tarnix::data::N2:
-            // The swarm and the gas cloud take over from the object left behind.
-            DisplayUnTarget(row.dropuntarget(), partsOuterRoot ? partsOuterRoot->transform().position()
-                                                               : t.gameObject->transform().position());
+        case tarnix::data::Hornet: {
+            engine::GameObject* swarm = DisplayUnTarget(row.dropuntarget(), ModelPosition());
+            auto* hornets = swarm ? swarm->GetComponent<HornetController>() : nullptr;
+            if (hornets)
+                hornets->InitData(&t, t.mTargetMgr, row.trigerbuffid(), CurrentWave(t),
+                                  result ? result->hitDamage : 0);
             break;
+        }
+        case tarnix::data::N2: {
+            engine::GameObject* cloud = DisplayUnTarget(row.dropuntarget(), ModelPosition());
+            auto* gas = cloud ? cloud->GetComponent<N2Controller>() : nullptr;
+            if (gas) gas->InitData(t.mTargetMgr, row.boomradius(), row.trigerbuffid(), CurrentWave(t));
+            break;
+        }
         default:
             break;
     }
@@ -359,6 +374,12 @@ float BeAttackController::DeadEvent(const tarnix::data::MonsterData& row) {
             BreakUp();
             return kCrushDelay;
     }
+}
+
+engine::Vector3 BeAttackController::ModelPosition() const {
+    if (partsOuterRoot) return partsOuterRoot->transform().position();
+    return targetObj && targetObj->gameObject ? targetObj->gameObject->transform().position()
+                                              : engine::Vector3{};
 }
 
 void BeAttackController::BreakUp() {

@@ -7,6 +7,7 @@
 #include "battle/MonsterAnimController.h"
 #include "battle/MonsterHits.h"
 #include "battle/SkillBullet.h"
+#include "battle/SkillEffects.h"
 #include "data/MonsterRows.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
@@ -351,6 +352,7 @@ void SkillController::DestroyAll() {
     mUpdateCheck = false;
     mCurSkill.reset();
     mSkillQueue.clear();
+    if (auto* fx = GetComponent<SkillEffects>()) fx->DestroyAll();
 }
 
 void SkillController::OnZombieWalkToAttack() {

@@ -112,6 +112,7 @@ class BeAttackController : public AnimationPlayer {
     void DeathByType(const tarnix::data::MonsterData& row, ShootResult* result, ShootData* data);
     float DeadEvent(const tarnix::data::MonsterData& row);
     void BreakUp();
+    engine::Vector3 ModelPosition() const;
 };
 
 class ZombieBeAttackContrl : public AnimationPlayer {
