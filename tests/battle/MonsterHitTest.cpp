@@ -9,6 +9,7 @@
 #include "battle/AwardRoom.h"
 #include "battle/BattleComponentTypes.h"
 #include "battle/BattleRoomManager.h"
+#include "battle/DeathClouds.h"
 #include "battle/DropGroupManager.h"
 #include "battle/EnemyController.h"
 #include "battle/MonsterHits.h"
@@ -85,9 +86,10 @@ class MonsterHitsTest : public ::testing::Test {
 
         TargetSources src;
         src.record = [this](int id) -> const TargetManager::Record* {
-            static const std::map<int, const char*> bodies = {
-                {101, "Monster_Grunt"}, {102, "Monster_Brute"}, {103, "Zombie_Walker"}, {201, "Monster_Boss"},
-                {202, "Zombie_Boss"},   {401, "Monster_Grunt"}, {501, "Monster_Grunt"}};
+            static const std::map<int, const char*> bodies = {{101, "Monster_Grunt"}, {102, "Monster_Brute"},
+                                                              {103, "Zombie_Walker"}, {201, "Monster_Boss"},
+                                                              {202, "Zombie_Boss"},   {401, "Monster_Grunt"},
+                                                              {501, "Monster_Grunt"}, {601, "Monster_Grunt"}};
             auto body = bodies.find(id);
             if (body == bodies.end()) return nullptr;
             auto& r = records[id];
@@ -253,6 +255,19 @@ TEST_F(MonsterHitsTest, ABoxBreaksIntoItsDropWithoutAKill) {
     EXPECT_EQ(buffs, std::vector<int>{1});
     EXPECT_EQ(player->kill, 0);
     EXPECT_EQ(matchChecks, 0);
+}
+
+TEST_F(MonsterHitsTest, AHornetMonsterLetsOutItsSwarmWithTheKillingShot) {
+    TargetObject& hive = Monster(601, {0, 0, 12});
+    Shoot(hive, "body", 150);
+    ASSERT_TRUE(hive.IsDead);
+    auto* swarm = engine::FindObjectOfType<HornetController>();
+    ASSERT_TRUE(swarm);
+    EXPECT_EQ(swarm->mEmitter, &hive);
+    EXPECT_EQ(swarm->mPlayerAttack, 150);
+    EXPECT_EQ(swarm->mBuffID, root.monsterdatas().at(601).trigerbuffid());
+    EXPECT_EQ(swarm->transform().position(), (engine::Vector3{0, 0, 12}));
+    EXPECT_EQ(player->kill, 0) << "not a kill of the room";
 }
 
 TEST_F(MonsterHitsTest, HitsPauseEnemiesOnlyAndRefreshTheBarUnlessTheMonsterCannotBeHurt) {
