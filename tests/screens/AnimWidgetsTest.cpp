@@ -279,7 +279,9 @@ TEST_F(Widgets, LoadSceneClimbsOnePercentAFrameAndLetsTheSceneInAtAHundred) {
         engine::Application::Step(0.02f);
         EXPECT_LE(m->nowProcess - last, 1) << "frame " << f;
         last = m->nowProcess;
-        if (!built && m->operation()) EXPECT_FALSE(m->operation()->isDone());
+        if (!built && m->operation()) {
+            EXPECT_FALSE(m->operation()->isDone());
+        }
     }
     EXPECT_TRUE(built) << "let in once the count reached 100";
     EXPECT_EQ(m->nowProcess, 100);
