@@ -154,7 +154,13 @@ SaveDataCom::Batch::~Batch() {
     State& s = state();
     if (--s.batchDepth > 0 || !s.batchPending) return;
     s.batchPending = false;
-    if (s.isInitComplete && s.instance) s.instance->Save();
+    if (!s.isInitComplete || !s.instance) return;
+    try {
+        s.instance->Save();
+    } catch (const std::exception& e) {
+        // A destructor cannot pass the failure on; the record stays held and the next save writes it.
+        engine::Debug::LogError(fmt::format("SaveDataCom: {0} can't be written ({1})", FilePath(), e.what()));
+    }
 }
 
 void SaveDataCom::Save() {

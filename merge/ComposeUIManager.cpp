@@ -201,15 +201,6 @@ void ComposeUIManager::OpenCommentPanel(bool fromMerge) {
     screens::PanelManager::Instance()->PushPanel(screens::ComPanelType::EvaluationPanel, false);
 }
 
-void ComposeUIManager::ClickFreeAdd() {
-    SaveDataCom& s = SaveDataCom::Instance();
-    ComposeGameController* c = Controller();
-    if (!c || s.FreeAddCount() <= 0 || c->FreeSpaceCount() == 0 || !TutorialOver()) return;
-    c->freeNum += 1;
-    if (c->AddGun(RewardMode::Free12Weapons)) s.SetFreeAddCount(s.FreeAddCount() - 1);
-    SetText(freeAddText, std::to_string(s.FreeAddCount()));
-}
-
 engine::Routine ComposeUIManager::SpeedCountdown() {
     SaveDataCom& s = SaveDataCom::Instance();
     if (!(s.LastSpeedTime() > 0)) {
@@ -263,7 +254,6 @@ void ComposeUIManager::Start() {
     bind(btnMission, [](ComposeUIManager& m) { m.OpenPanel(P::MissionPanel); });
     bind(btnAirDrop, [](ComposeUIManager& m) { m.OpenPanel(P::AirDropPanel); });
     bind(btnChange, [](ComposeUIManager& m) { m.OpenPanel(P::SelectPanel); });
-    bind(btnFreeAdd, [](ComposeUIManager& m) { m.ClickFreeAdd(); });
 
     auto on = [&](ComEventTypeEnum e, void (ComposeUIManager::*fn)()) {
         listeners_ += ComEventCenter::Listen<>(e, EventCallBack<>([self, fn] {
@@ -312,7 +302,6 @@ void ComposeUIManager::Start() {
     FreshIncome();
     FreshSpeed();
     FreshBuyGun();
-    SetText(freeAddText, std::to_string(s.FreeAddCount()));
     if (!s.HaveComputeEnterGame())
         screens::PanelManager::Instance()->PushPanel(screens::ComPanelType::TutorialPanel, false);
     speedCountdown_ = StartCoroutine(SpeedCountdown());
