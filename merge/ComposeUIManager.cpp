@@ -286,7 +286,8 @@ void ComposeUIManager::Start() {
                                      }));
     listeners_ += ComEventCenter::Listen<int>(
         ComEventTypeEnum::addRewardParPanel, EventCallBack<int>([](int coins) {
-            if (ComposeGameController* ctl = Controller()) ctl->isCoins = coins != 0;
+            // 1 asks for coins, anything else for diamonds.
+            if (ComposeGameController* ctl = Controller()) ctl->isCoins = coins == 1;
             screens::PanelManager::Instance()->PushPanel(screens::ComPanelType::RewardPanel, false);
         }));
     listeners_ += ComEventCenter::Listen<bool>(ComEventTypeEnum::OpenCommentPanel,
