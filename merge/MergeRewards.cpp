@@ -187,6 +187,7 @@ void MissionPanel::GetAchieveItem() {
     for (auto& r : AchieveList)
         if (r && Child(r.get(), "Received") && Child(r.get(), "Received")->activeSelf())
             r->transform().SetAsLastSibling();
+    LayOutRows(AchievementContent.get(), 230);
     built_ = true;
 }
 
@@ -205,6 +206,7 @@ void MissionPanel::FreshAchievemnt() {
         if (Full(i)) needFresh.push_back(AchieveList[static_cast<std::size_t>(i)]);
     }
     MoveToTop(needFresh);
+    LayOutRows(AchievementContent.get(), 230);
 }
 
 void MissionPanel::GetDiamond(int index) {
@@ -228,6 +230,7 @@ void MissionPanel::GetDiamond(int index) {
             Show(row, "Received", true);
             Show(row, "GetButton", false);
             row->transform().SetAsLastSibling();
+            LayOutRows(AchievementContent.get(), 230);
         }
     ComEventCenter::Broadcast(ComEventTypeEnum::addRewardParPanel, 2);
     Sound(AudioType::Medal);

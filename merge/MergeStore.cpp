@@ -118,6 +118,21 @@ using CompoundInterface::StorePrice;
 
 // WeaponItem
 
+void WeaponItem::Rebase(engine::GameObject* original) {
+    engine::GameObject* copy = &gameObject();
+    merge::ui::Rebase(weaponIcon, original, copy);
+    merge::ui::Rebase(weaponName, original, copy);
+    merge::ui::Rebase(btnBuy, original, copy);
+    merge::ui::Rebase(goCanGet, original, copy);
+    merge::ui::Rebase(goCanNotGet, original, copy);
+    merge::ui::Rebase(weaponLvID, original, copy);
+    merge::ui::Rebase(goCoins, original, copy);
+    merge::ui::Rebase(goDiamond, original, copy);
+    merge::ui::Rebase(goAd, original, copy);
+    merge::ui::Rebase(coinText, original, copy);
+    merge::ui::Rebase(diamondText, original, copy);
+}
+
 void WeaponItem::OnInit(int i) {
     index = i;
     if (goCanNotGet) goCanNotGet->SetActive(false);
@@ -236,12 +251,15 @@ void StorePanel::Build() {
             g->SetActive(true);
             auto* row = g->GetComponent<::WeaponItem>();
             if (!row) continue;
+            row->Rebase(WeaponItem.get());
             row->OnInit(i);
             weaponList.emplace_back(row);
         }
     }
     SetBuffStore(1);
     SetBuffStore(2);
+    LayOutRows(weaponContent.get(), RowStep);
+    LayOutRows(privilegeContent.get(), RowStep);
     FreshWeapon();
 }
 
@@ -396,6 +414,7 @@ void StorePanel::BuyCard(int kind, int index) {
     }
     if (kind == 2 && NeedSetto2.get() == row) NeedSetto2 = nullptr;
     SetCanbuy(kind);
+    LayOutRows(privilegeContent.get(), RowStep);
     if (kind == 1) {
         ComEventCenter::Broadcast(ComEventTypeEnum::FreshIncome);
         ComEventCenter::Broadcast(ComEventTypeEnum::FreshRevenue);

@@ -167,3 +167,21 @@ TEST_F(Store, CardsAreBoughtInLadderOrderAndADiscountCardLowersTheGunPricesAtOnc
     p->BuyCard1(0);
     EXPECT_EQ(s.Card1Level(), 2);
 }
+
+TEST_F(Store, EachRowsButtonBuysItsOwnGun) {
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetMaxGunLevel(6);
+    StorePanel* p = Open();
+    // Every row's widgets are its own, not the template's.
+    for (int i = 0; i < 43; ++i) {
+        ASSERT_EQ(Row(p, i)->btnBuy->transform().parent(), &Row(p, i)->transform()) << i;
+        ASSERT_TRUE(Row(p, i)->coinText->transform().IsChildOf(Row(p, i)->transform())) << i;
+    }
+    s.SetCoinsNum(1e9);
+    ASSERT_EQ(Row(p, 1)->shown, StorePrice::Coins);
+    engine::GameObject* b =
+        engine::GameObject::Find("PopUpWindows/StorePanel(Clone)/WeaponPanel/Content/1/BuyButton");
+    ASSERT_NE(b, nullptr);
+    b->GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(sent, std::vector<int>{1});
+}

@@ -44,6 +44,8 @@ class WeaponItem : public engine::Component {
     int index = 0;
     CompoundInterface::StorePrice shown = CompoundInterface::StorePrice::None;
 
+    // Moves the references of a row copied from `original` into the copy.
+    void Rebase(engine::GameObject* original);
     void OnInit(int i);
     // Shows the row's offer again (after a purchase, a new level or a new discount).
     void Fresh();
@@ -58,6 +60,7 @@ class WeaponItem : public engine::Component {
 class StorePanel : public screens::PanelBase {
   public:
     static constexpr int GunRows = 43;
+    static constexpr float RowStep = 230;
     engine::Ref<engine::Button> btn_Close, btn_Weapon, btn_Privilege;
     engine::Ref<engine::GameObject> WeaponPanel, PrivilegePanel, WeaponItem, PrivilegeItem;
     engine::Ref<engine::GameObject> weaponBtnChoice, privilegeBtnChoice;

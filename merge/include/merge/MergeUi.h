@@ -51,6 +51,40 @@ void Bind(engine::Connections& listeners, engine::Button* b, C* owner, std::func
         if (self) fn(*self.get());
     });
 }
+// The object at the place in `copy` where `g` stands in `original` (a copy's references still point into its
+// original); null when `g` is not in that tree.
+inline engine::GameObject* SamePlace(engine::GameObject* g, engine::GameObject* original,
+                                     engine::GameObject* copy) {
+    if (!g || !original || !copy) return nullptr;
+    std::string path;
+    engine::Transform* t = &g->transform();
+    for (; t && t != &original->transform(); t = t->parent())
+        path = path.empty() ? t->gameObject().name() : t->gameObject().name() + "/" + path;
+    if (!t) return nullptr;
+    return path.empty() ? copy : Child(copy, path);
+}
+inline void Rebase(engine::Ref<engine::GameObject>& ref, engine::GameObject* original,
+                   engine::GameObject* copy) {
+    if (ref) ref = SamePlace(ref.get(), original, copy);
+}
+template <class T>
+void Rebase(engine::Ref<T>& ref, engine::GameObject* original, engine::GameObject* copy) {
+    if (!ref) return;
+    engine::GameObject* g = SamePlace(&ref->gameObject(), original, copy);
+    ref = g ? g->template GetComponent<T>() : nullptr;
+}
+// Stacks the shown children of a list from the top in sibling order, `step` apart (there is no layout
+// group in the engine).
+inline void LayOutRows(engine::Transform* content, float step) {
+    if (!content) return;
+    int k = 0;
+    for (int i = 0; i < content->childCount(); ++i) {
+        engine::Transform* row = content->GetChild(i);
+        if (!row->gameObject().activeSelf()) continue;
+        auto p = row->localPosition();
+        row->setLocalPosition({p.x, -step * static_cast<float>(k++), p.z});
+    }
+}
 // Money moves through the controller when the merge scene runs, else straight on the record.
 void PayCoins(double amount);
 void PayDiamonds(int amount);
