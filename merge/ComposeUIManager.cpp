@@ -119,6 +119,8 @@ void ComposeUIManager::ClickBuy() {
     int g = s.NowRandomGun();
     double price = Price(g);
     if (s.CoinsNum() >= price) {
+        // The gun on the board and its raised price reach the record in one write.
+        SaveDataCom::Batch batch;
         if (!tutorial)
             c->bowsManager->AddBow(g, true);
         else
