@@ -2,6 +2,8 @@
 // each unlocked weapon, and a purchase that pays from the balance held at the moment of buying.
 #include <gtest/gtest.h>
 
+#include "config/ConfigFixture.h"
+#include "config/records/SoundItemRecords.h"
 #include "economy/EconomyFixture.h"
 #include "engine/GameObject.h"
 #include "screens/UnlockScreens.h"
@@ -118,4 +120,57 @@ TEST_F(Unlock, TheFlatPanelBuysAndEquipsWithDollars) {
     EXPECT_EQ(p.dollars(), 0);
     EXPECT_TRUE(p.IsWeaponOwn(3));
     EXPECT_TRUE(p.IsWeaponInUse(3));
+}
+
+TEST_F(Unlock, MilestonesPickTheirButtonByTheChallengeAndTheirLookByTheLevelReached) {
+    SetMaxLevel(10);
+    // Level 16 is a box challenge.
+    auto box = std::make_shared<Zt::Protobuf::ProChallengeData>();
+    box->ID = 16;
+    box->ConstraintType = static_cast<Zt::Protobuf::Enum_ConstraintType>(1);
+    configtest::writeFamily<Zt::Protobuf::ProChallengeDataFamilly>("ChallengeData.cfg", box);
+    auto* root = engine::GameObject::Create("Progress");
+    auto* info = root->AddComponent<UnlockProgressInfo>();
+    engine::Ref<engine::Sprite> later(new engine::Sprite("later", {10, 10})),
+        pass(new engine::Sprite("pass", {10, 10}));
+    std::vector<UnlockLevelInfo*> levels;
+    for (const char* n : {"L1", "L2", "L3"}) {
+        auto* g = engine::GameObject::Create(n, &root->transform());
+        auto* l = g->AddComponent<UnlockLevelInfo>();
+        l->btn_common = engine::GameObject::Create("Common", &g->transform())->AddComponent<engine::Image>();
+        l->common_btn = &l->btn_common->gameObject();
+        l->text_common = engine::GameObject::Create("Text", &g->transform())->AddComponent<engine::Text>();
+        l->btn_box = engine::GameObject::Create("Box", &g->transform())->AddComponent<engine::Image>();
+        l->box_btn = &l->btn_box->gameObject();
+        l->text_box_close =
+            engine::GameObject::Create("Closed", &g->transform())->AddComponent<engine::Text>();
+        l->btn_later = later;
+        l->btn_pass = pass;
+        l->box_later = later;
+        l->box_pass = pass;
+        levels.push_back(l);
+    }
+    info->level_1 = levels[0];
+    info->level_2 = levels[1];
+    info->level_3 = levels[2];
+    info->goBox = engine::GameObject::Create("Box", &root->transform());
+    info->goCover = engine::GameObject::Create("Cover", &root->transform());
+
+    EXPECT_EQ(info->SetButtonInfo(7), 42);
+    EXPECT_EQ(levels[2]->text_common->text(), "9");
+    EXPECT_EQ(levels[2]->btn_common->sprite(), pass.get()) << "level 9 is passed at 10";
+    EXPECT_TRUE(info->goCover->activeSelf());
+    EXPECT_EQ(info->SetButtonInfo(11), 0);
+    EXPECT_EQ(levels[0]->btn_common->sprite(), later.get()) << "level 13 is still to come";
+    EXPECT_TRUE(levels[1]->box_btn->activeSelf()) << "level 16 is a box";
+    EXPECT_FALSE(levels[1]->common_btn->activeSelf());
+    EXPECT_EQ(levels[1]->btn_box->sprite(), later.get());
+    EXPECT_TRUE(levels[1]->text_box_close->gameObject().activeSelf());
+    EXPECT_EQ(info->SetButtonInfo(81), 0);
+    EXPECT_TRUE(info->goBox->activeSelf());
+    EXPECT_FALSE(info->goCover->activeSelf());
+    levels[2]->currMaxLevel = 95;
+    info->SetButtonInfo(81);
+    EXPECT_FALSE(levels[2]->gameObject().activeSelf()) << "a milestone past the last level hides";
+    EXPECT_TRUE(levels[1]->gameObject().activeSelf());
 }
