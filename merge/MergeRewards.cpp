@@ -53,6 +53,8 @@ void MissionPanel::Start() {
 
 void MissionPanel::OnEnter() {
     PanelBase::OnEnter();
+    // The first entry comes before the panel's first frame: the list is known from its template.
+    if (AchievementItem && !AchievementContent) AchievementContent = AchievementItem->transform().parent();
     ResetMission();
     ShowDaily();
     StartCoroutine(waitToSetPos());
@@ -369,6 +371,11 @@ void AirDropPanel::Start() {
 
 void AirDropPanel::OnEnter() {
     PanelBase::OnEnter();
+    // The first entry comes before the panel's first frame: the gun list is known from its template.
+    if (goRewardItem) {
+        if (!parentContent) parentContent = goRewardItem->transform().parent();
+        goRewardItem->SetActive(false);
+    }
     ++session_;
     adLoading = false;
     if (btn_Ad) btn_Ad->setInteractable(true);

@@ -265,6 +265,9 @@ void StorePanel::Build() {
 
 void StorePanel::OnEnter() {
     PanelBase::OnEnter();
+    // The first entry comes before the panel's first frame: the pages' lists are known from their templates.
+    if (WeaponItem && !weaponContent) weaponContent = WeaponItem->transform().parent();
+    if (PrivilegeItem && !privilegeContent) privilegeContent = PrivilegeItem->transform().parent();
     if (startt) FreshWeapon();
     startt = true;
     StartCoroutine(waitToSetPos());

@@ -172,6 +172,13 @@ TEST_F(Rewards, TheAirDropGivesItsFourGunsOnceForDiamondsAndTwiceForAnAd) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->text_Content->text(), "4 Guns");
     EXPECT_EQ(p->mRewardsList, std::vector<int>(4, expected));
+    auto shownGuns = [&] {
+        int n = 0;
+        for (int i = 0; i < p->parentContent->childCount(); ++i)
+            n += p->parentContent->GetChild(i)->gameObject().activeSelf() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(shownGuns(), 4) << "the first opening shows its guns";
 
     s.SetDiamondNum(9);
     p->ClickGet();
@@ -187,6 +194,8 @@ TEST_F(Rewards, TheAirDropGivesItsFourGunsOnceForDiamondsAndTwiceForAnAd) {
     controller->OnClickToAddWeapon(true);  // the board holds the drops while the test counts
     p = Open<AirDropPanel>(screens::ComPanelType::AirDropPanel);
     EXPECT_EQ(p->mRewardsList.size(), 4u);
+    engine::Application::StepFrames(1);  // the last opening's guns go at the end of the frame
+    EXPECT_EQ(shownGuns(), 4);
     p->OnClickAd();
     ASSERT_TRUE(ads.Answer(true));
     EXPECT_EQ(s.ParachuteRewards()->size(), 4u + 8u);

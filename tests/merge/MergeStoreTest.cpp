@@ -88,6 +88,8 @@ TEST_F(Store, AFullBoardRefusesCoinAndDiamondRowsAndLeavesTheMoney) {
     SaveDataCom& s = SaveDataCom::Instance();
     s.SetMaxGunLevel(6);
     StorePanel* p = Open();
+    EXPECT_FLOAT_EQ(p->weaponContent->localPosition().y, 6 * 230 - 1150)
+        << "the page opens at the reached level";
     int diamondRow = -1;
     for (int i = 0; i < 43 && diamondRow < 0; ++i)
         if (Row(p, i)->shown == StorePrice::Diamond) diamondRow = i;
