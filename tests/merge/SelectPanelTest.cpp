@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MergeFixture.h"
+#include "data/SaveManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "frame/ComEventCenter.h"
@@ -109,4 +110,42 @@ TEST_F(Select, ADragSnapsWhenReleasedAndReenteringCentresAndUnlocks) {
     EXPECT_FALSE(Locked(p, 4));
     EXPECT_TRUE(Locked(p, 5));
     EXPECT_EQ(p->gunPool[4]->Find("Icon")->gameObject().GetComponent<engine::Image>()->color().r, 1.0f);
+}
+
+TEST_F(Select, TheCarouselShowsLocksByLevelAndEquipsTheLevelsWeapon) {
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetMaxGunLevel(3);
+    auto* g = engine::GameObject::Create("SelectWeaponPanel");
+    auto* p = g->AddComponent<SelectWeaponPanel>();
+    auto child = [&](const char* n) { return engine::GameObject::Create(n, &g->transform()); };
+    p->goBtnEquip = child("Equip");
+    p->goBtnLock = child("Lock");
+    p->goBtnEquiped = child("Equipped");
+    p->goPropertyShow = child("Values");
+    p->goPropertyHide = child("NoValues");
+    p->weaponLv = child("Lv")->AddComponent<engine::Text>();
+    for (auto* o : {p->goBtnEquip.get(), p->goBtnLock.get(), p->goBtnEquiped.get()}) o->SetActive(false);
+    engine::Application::StepFrames(1);
+    p->OnEnter();
+    const auto& rows = controller->bowsPool->allBows;
+    ASSERT_EQ(p->weaponList.size(), rows.size());
+    EXPECT_EQ(morlen::SaveManager::Instance()->playerConfig.weaponInUse, rows[0].weaponId)
+        << "the selected level's weapon is the one in use";
+    EXPECT_TRUE(p->goBtnEquiped->activeSelf());
+
+    p->OnPageChanged(3);  // level 4, not reached
+    EXPECT_EQ(p->weaponLv->text(), "Lv.4");
+    EXPECT_TRUE(p->goBtnLock->activeSelf());
+    EXPECT_TRUE(p->goPropertyHide->activeSelf());
+    EXPECT_FALSE(p->goBtnEquip->activeSelf());
+
+    p->OnPageChanged(2);
+    EXPECT_FALSE(p->goBtnLock->activeSelf());
+    EXPECT_TRUE(p->goBtnEquip->activeSelf());
+    p->OnClickEquip();
+    EXPECT_EQ(s.SelectGun(), 3);
+    EXPECT_EQ(morlen::SaveManager::Instance()->playerConfig.weaponInUse, rows[2].weaponId);
+    EXPECT_TRUE(p->goBtnEquiped->activeSelf());
+    EXPECT_FALSE(p->goBtnEquip->activeSelf());
+    EXPECT_EQ(announced, 1);
 }
