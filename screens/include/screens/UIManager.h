@@ -7,10 +7,15 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
+
+namespace tarnix::data {
+class Weapon;
+}
 
 namespace screens {
 
@@ -47,7 +52,9 @@ class UIManager : public engine::Component {
     static inline bool isEnterShop = false;
     static inline std::vector<int> shownWeapons;
     static inline engine::RoutineHandle cor;
-    static inline std::map<int, int> RewardWeaponDic{{31, 5}, {17, 8}, {36, 10}, {38, 15}};
+    // Weapon id and ads needed, in the order the weapons are collected.
+    static inline const std::vector<std::pair<int, int>> RewardWeaponDic{
+        {31, 5}, {17, 8}, {36, 10}, {38, 15}};
 
     static constexpr float mFT = 5.0f;
     static constexpr float AdRewardCountDown = 10.0f;
@@ -77,7 +84,16 @@ class UIManager : public engine::Component {
     static bool IsOpenAdBlock();
     static std::vector<int> GetAdRewardWeaponList();
     static int GetAdRewardUnlockCount(int weaponId);
+    static bool HasAdRewardPrice(int weaponId) { return GetAdRewardUnlockCount(weaponId) > 0; }
     static bool IsAdRewardWeapon(int weaponId);
+    // The lucky draw's weapons: common, inactive, still short of their reward fragments and not ad weapons,
+    // by their order number.
+    static std::vector<const tarnix::data::Weapon*> GetLuckyDrawList();
+    // The three star rewards of the highest level reached, added up.
+    static float GetLuckyDrawDollars();
+    // The store's answer about the products already owned: each coin pack is recorded, and any one of them
+    // ends forced ads and the banner. Other ids are skipped.
+    static void CheckGoldPack(const std::vector<std::string>& productIds);
 
     // The "ENTER_BATTLE_SCENE" listener: the next battle level.
     void EnterBattle();
