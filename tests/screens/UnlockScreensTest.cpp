@@ -2,6 +2,8 @@
 // each unlocked weapon, and a purchase that pays from the balance held at the moment of buying.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "config/ConfigFixture.h"
 #include "config/records/SoundItemRecords.h"
 #include "economy/EconomyFixture.h"
@@ -131,8 +133,9 @@ TEST_F(Unlock, MilestonesPickTheirButtonByTheChallengeAndTheirLookByTheLevelReac
     configtest::writeFamily<Zt::Protobuf::ProChallengeDataFamilly>("ChallengeData.cfg", box);
     auto* root = engine::GameObject::Create("Progress");
     auto* info = root->AddComponent<UnlockProgressInfo>();
-    engine::Ref<engine::Sprite> later(new engine::Sprite("later", {10, 10})),
-        pass(new engine::Sprite("pass", {10, 10}));
+    auto laterSprite = std::make_unique<engine::Sprite>("later", engine::Vector2{10, 10});
+    auto passSprite = std::make_unique<engine::Sprite>("pass", engine::Vector2{10, 10});
+    engine::Ref<engine::Sprite> later(laterSprite.get()), pass(passSprite.get());
     std::vector<UnlockLevelInfo*> levels;
     for (const char* n : {"L1", "L2", "L3"}) {
         auto* g = engine::GameObject::Create(n, &root->transform());
