@@ -292,6 +292,11 @@ void GameView::HandOver(const std::string& path) {
     UIManager::HandleTempCurrency();
 }
 
+void ReloadMap() {
+    OpenPanel(kRoot);
+    ZtCore::HostFacade::Instance().SendNotification("ready");
+}
+
 void GameView::EnterShop() {
     HandOver(UIManager::isOpenBackPack ? "UnPack/BackpackPanel" : "UnPack/ShopPanel");
 }

@@ -153,4 +153,8 @@ class GameView : public engine::Component {
     engine::Connections listeners_;  // the buttons' listeners, gone with the view
 };
 
+// Back to the main screen from a screen that replaced it: a new "UnPack/GameRootNew" and the "ready"
+// notification that brings it up.
+void ReloadMap();
+
 }  // namespace screens
