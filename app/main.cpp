@@ -12,6 +12,7 @@
 #include "EconomyScript.h"
 #include "Frames.h"
 #include "HostOptions.h"
+#include "MergeScript.h"
 #include "PlayScript.h"
 #include "RandomPlay.h"
 #include "Scenes.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
         scriptText = text.str();
     }
     host::AddEconomyVerbs();
+    host::AddMergeVerbs();
     auto script = host::PlayScript::Parse(scriptText, error);
     if (!script) {
         std::cerr << "skarnwell: " << (options->scriptPath.empty() ? "demo script" : options->scriptPath)
