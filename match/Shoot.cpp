@@ -6,6 +6,7 @@
 #include "data/DataService.h"
 #include "data/PlayerProxy.h"
 #include "economy/PhysicalContrl.h"
+#include "economy/RewardedAd.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
@@ -18,6 +19,7 @@
 #include "screens/LevelStart.h"
 #include "screens/UIManager.h"
 #include "shooting/Shooter.h"
+#include "shooting/WindManager.h"
 #include "targets/StaticObjectManager.h"
 #include "targets/TargetController.h"
 #include "targets/TargetManager.h"
@@ -26,6 +28,7 @@
 namespace {
 // No cache, engine resources.
 constexpr int kNoCacheResources = 5;
+constexpr const char* kResurrectionPanel = "UnPack/ResurrectionPanel";
 // The match's world from the game's own subsystems: the running target manager, the delayed calls, the
 // stamina and the way back to the main scene.
 ShootWorld GameWorld() {
@@ -51,6 +54,24 @@ ShootWorld GameWorld() {
         tarnix::Game::DelayedCall(std::move(f), seconds);
     };
     w.chargeStamina = [] { PhysicalContrl::Spend(); };
+    w.wind = [] {
+        Zt::Protobuf::ProVec2 v;
+        const auto real = WindManager::Instance().realWind();
+        v.x = real.x;
+        v.y = real.y;
+        return v;
+    };
+    w.adReady = [] {
+        auto ads = economy::RewardedAd::Active();
+        return ads.isInitialized && ads.isInitialized();
+    };
+    // The offer needs its panel; without one the player cannot watch, and the offer counts as declined.
+    w.offerRevive = [](std::function<void()> watched, std::function<void()> declined) {
+        (void)watched;
+        engine::Debug::LogError(std::string("match: no resurrection panel \"") + kResurrectionPanel +
+                                "\": the revive offer is declined");
+        declined();
+    };
     w.gameOver = [] {
         StaticObjectManager::safeReuse();
         if (StaticObjectManager::goField) StaticObjectManager::goField->SetActive(false);
@@ -82,7 +103,8 @@ void Shoot::LoadFinished(engine::Object* loaded) {
     root_ = go;
     view_ = go->GetComponent<BaseShootView>();
     if (view_) view_->mTransShooter = mTranShooter;
-    // A target-range match in play is recorded: the mediator records its rounds, the shooter the finger.
+    // A target-range match in play is recorded: the mediator records its rounds, the shooter (or, without
+    // one of its own, the view) the aiming finger.
     auto& facade = ZtCore::HostFacade::Instance();
     if (auto m = std::dynamic_pointer_cast<ShootMediator>(facade.RetrieveMediator(ShootMediator::NAME));
         m && dynamic_cast<ShootView*>(view_) && m->CurPlayer() && m->CurPlayer()->mode == GameMode::Play) {

@@ -1,5 +1,7 @@
 // The animation player's dispatch, the special targets (fruit, key pig, hive), the clip files and the
 // blueprint types of the targets.
+#include "config/DataCore.h"
+#include "config/TargetScoreProxy.h"
 #include <algorithm>
 
 #include "battle/BattleRoomManager.h"
@@ -137,6 +139,10 @@ TargetSources TargetSources::Defaults() {
     };
     s.monsterHp = [](tarnix::data::MonsterType type, int id) {
         return BattleRoomManager::Instance().GetMonsterHp(type, id);
+    };
+    s.scoreGroup = [](int group) -> const std::vector<int>* {
+        auto proxy = Zt::Data::DataCore::Instance().getConfigProxy<Zt::Data::TargetScoreProxy>();
+        return proxy ? proxy->getByGroup(group) : nullptr;
     };
     s.targetRoot = [] {
         engine::GameObject* g = engine::GameObject::Find("TargetGroup");

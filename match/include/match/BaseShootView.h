@@ -3,11 +3,17 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Transform.h"
+#include "engine/rendering/Camera.h"
 
+namespace Zt::Record {
+class WatchMatchExporter;
+}
 class TargetObject;
 class ShootMediator;
 class PlayerInfo;
@@ -53,27 +59,66 @@ class PracticeShootView : public BaseShootView {
     virtual void ShowCurrentBullets(int bulletsInClip) { shownBullets = bulletsInClip; }
 };
 
-// The target-range view as the mediator drives it: the ring widget, the score display, the round change and
-// the level end. Widget results are the seconds the widget stays on screen.
+// The target-range view as the mediator drives it: the round's targets, the aiming finger and the shot, the
+// ring widget, the score display, the round change, the level timer and the level end. Widget results are the
+// seconds the widget stays on screen.
 class ShootView : public BaseShootView {
   public:
-    // The field and its targets are in place when the root is made: the match goes on at once.
-    void StartLoad(std::function<void()> finished) override {
-        if (finished) finished();
-    }
-    virtual float ShowMiss() { return 0; }
-    virtual float ShowRingNum(int score, int targets, bool achievement) {
-        (void)score, (void)targets, (void)achievement;
-        return 0;
-    }
-    virtual void showCurrent(const PlayerInfo& player, bool obstacleDied) {
-        (void)player, (void)obstacleDied;
-    }
-    virtual void OnRoundChanged(int round) { (void)round; }
-    virtual void OnLevelEnd(int firedInRound) { (void)firedInRound; }
+    enum class AimEnd { None = 0, Loosing = 1, Canceling = 2 };
+    ShootView();
+    ~ShootView() override;
+
+    // Builds the match on the loaded field: the round targets under "TargetGroup", the calm wind of a range
+    // match, the shooter's eye; then the match goes on at once (`finished`).
+    void StartLoad(std::function<void()> finished) override;
+    void RoundStart() override;
+    void NewRoundStart() override;
+    int GetMaxRound(int challengeId) override;
+    void OnPause(bool paused) override { paused_ = paused; }
+    virtual float ShowMiss();
+    virtual float ShowRingNum(int score, int targets, bool achievement);
+    virtual void showCurrent(const PlayerInfo& player, bool obstacleDied);
+    virtual void OnRoundChanged(int round);
+    virtual void OnLevelEnd(int firedInRound);
     virtual void HideCancel() {}
-    virtual void StopTimer() {}
-    // The view's magazine size, what the result's left-over shots are counted from.
+    virtual void StopTimer() { timerEnable = false; }
+    // The clean-up before the match is left: no shot in flight, the aim dropped.
+    bool ForceQuitWork();
+
+    // The aiming finger, in screen points: the player's touches in play, the record's in a replay. A release
+    // fires through the point released at.
+    void AimBegin(engine::Vector2 screen);
+    void AimMove(engine::Vector2 screen);
+    AimEnd AimRelease(engine::Vector2 screen);
+    // Ready for the next drag: loaded, no shot in flight, the match not over.
+    bool readyToAim() const { return state_ == State::Ready; }
+
+    void Update() override;
+    void OnDestroy() override;
+
+    // The magazine size, what the result's left-over shots are counted from.
     int totalBullet = 0;
     bool isTest = false;
+    bool timerEnable = false;
+    float elapsedTime = 0;
+    // Feeds the aim from the engine's touches; a replay feeds it from its record instead.
+    bool readTouches = true;
+
+  private:
+    enum class State { Loading, Ready, Drawing, Flying, Over };
+    void fire(engine::Vector2 screen);
+    void landed();
+    void logRound();
+    PlayerInfo* player() const;
+    Zt::Record::WatchMatchExporter* recorder() const;
+
+    std::unique_ptr<class TargetManager> targets_;
+    engine::Ref<engine::GameObject> targetGroup_;
+    class Shooter* shooter_ = nullptr;
+    engine::Camera* eye_ = nullptr;
+    State state_ = State::Loading;
+    engine::Vector2 dragFrom_, lastTouch_;
+    int shotNumber_ = 0;
+    const void* shotBefore_ = nullptr;
+    bool paused_ = false;
 };

@@ -1,0 +1,340 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "config/DataServiceCfgs.h"
+#include "data/DataService.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/physics/Physics.h"
+#include "match/BaseShootView.h"
+#include "match/ScoreFeedback.h"
+#include "match/ShootMediator.h"
+#include "match/WatchMatch.h"
+#include "shooting/PlayerInfo.h"
+#include "shooting/ShootData.h"
+#include "shooting/Shooter.h"
+#include "shooting/WindManager.h"
+#include "targets/TargetController.h"
+#include "targets/TargetManager.h"
+#include "targets/TargetObject.h"
+
+namespace {
+
+std::string Point(engine::Vector3 v) {
+    return fmt::format("({:.1f}, {:.1f}, {:.1f})", v.x, v.y, v.z);
+}
+
+std::string Screen(engine::Vector2 v) {
+    return fmt::format("({:.0f}, {:.0f})", v.x, v.y);
+}
+
+const char* KindOf(const TargetObject& t) {
+    if (t.isDistanceMark) return "mark";
+    auto* ctrl = t.targetCtrl();
+    switch (ctrl ? ctrl->TcType : ObstacleType::None) {
+        case ObstacleType::None:
+            return t.isRealTarget ? "target" : "scenery";
+        case ObstacleType::Bee:
+            return "bee";
+        case ObstacleType::OilDrum:
+            return "oildrum";
+        default:
+            return "obstacle";
+    }
+}
+
+Zt::Protobuf::ProVec2 Flat(engine::Vector2 v) {
+    Zt::Protobuf::ProVec2 p;
+    p.x = v.x;
+    p.y = v.y;
+    return p;
+}
+
+const char* WeaponName(tarnix::data::WeaponType t) {
+    switch (t) {
+        case tarnix::data::Bow:
+            return "bow";
+        case tarnix::data::Riflt:
+            return "rifle";
+        case tarnix::data::Shotgun:
+            return "shotgun";
+        case tarnix::data::Crossbow:
+            return "crossbow";
+        case tarnix::data::Machinegun:
+            return "machine gun";
+        default:
+            return "weapon";
+    }
+}
+
+}  // namespace
+
+ShootView::ShootView() = default;
+ShootView::~ShootView() = default;
+
+// The finger is recorded here unless the shooter records it itself.
+Zt::Record::WatchMatchExporter* ShootView::recorder() const {
+    PlayerInfo* p = player();
+    if (!mMediator || !mMediator->wmExporter || !p || p->mode != GameMode::Play) return nullptr;
+    if (shooter_ && shooter_->recorder) return nullptr;
+    return mMediator->wmExporter;
+}
+
+PlayerInfo* ShootView::player() const {
+    return mMediator && mMediator->CurPlayer() ? mMediator->CurPlayer().get() : nullptr;
+}
+
+void ShootView::StartLoad(std::function<void()> finished) {
+    PlayerInfo* p = player();
+    if (!mMediator || !p) {
+        if (finished) finished();
+        return;
+    }
+    const int field = p->choosenFieldID;
+    // The targets of this match, their own manager for as long as the view lives.
+    // They stand in the field's frame, the one the shooter's eye looks from.
+    targetGroup_ = engine::GameObject::Create("TargetGroup");
+    if (mTransShooter) targetGroup_->transform().SetParent(&mTransShooter->root(), false);
+    TargetSources s = TargetSources::Defaults();
+    s.roundMap = [](int level) {
+        std::map<int, int> out;
+        if (auto pre = tarnix::DataService::instance()->gamePredata())
+            if (auto it = pre->levels().find(level); it != pre->levels().end())
+                for (const auto& [id, round] : it->second.roundtargetids()) out[id] = round;
+        return out;
+    };
+    engine::Ref<engine::GameObject> group = targetGroup_;
+    s.targetRoot = [group]() -> engine::Transform* { return group ? &group->transform() : nullptr; };
+    s.curRound = [this] { return player() ? player()->curRound : 0; };
+    s.choosenFieldID = [field] { return field; };
+    s.timeChallenge = mMediator->challenge().ConstraintType == Enum_ConstraintType::Time;
+    s.onTargetAutoDestory = [this](TargetObject*) {
+        if (mMediator) mMediator->OnTargetAutoDestory();
+    };
+    targets_ = std::make_unique<TargetManager>(s);
+    TargetManager::SetInstance(targets_.get());
+    if (auto* rec = tarnix::DataServiceCfgs::fieldDataCfgs().Find(field); rec && *rec)
+        targets_->load((*rec)->RoundFactorGroupID, (*rec)->Mark.value_or(""), nullptr, 0);
+    else
+        engine::Debug::LogError(fmt::format("match: field {} has no field record", field));
+
+    // A range match plays in calm air: its wind is rolled from an empty round factor.
+    auto& wind = WindManager::Instance();
+    wind.Clear();
+    wind.Init(50);
+    wind.CalcWind(Zt::Protobuf::ProRoundFactorGCfg{});
+
+    // The shooter of the field's match root and its eye; the view aims through the eye.
+    if (mTransShooter) {
+        shooter_ = mTransShooter->GetComponent<Shooter>();
+        if (!shooter_) shooter_ = mTransShooter->gameObject().AddComponent<Shooter>();
+        engine::Transform* eyeNode = mTransShooter->Find("AimController/EyeCamera");
+        engine::GameObject& eyeObject = eyeNode ? eyeNode->gameObject() : mTransShooter->gameObject();
+        eye_ = eyeObject.GetComponent<engine::Camera>();
+        if (!eye_) eye_ = eyeObject.AddComponent<engine::Camera>();
+        shooter_->eyeCamera = eye_;
+        shooter_->mCurPlayer = mMediator->CurPlayer();
+        shooter_->baseView = this;
+        shooter_->randomRange = [](float lo, float hi) { return engine::Random::Range(lo, hi); };
+    }
+    if (finished) finished();
+    engine::Debug::Log(fmt::format("match: {} {}, {} shots, wind {}", WeaponName(p->weaponType()),
+                                   p->weapon().id(), p->initedArrowCnt, Point(wind.realWind())));
+    if (mMediator->MaxRound > 0 || s.timeChallenge) {
+        for (auto& t : targets_->GetRoundTargets(p->curRound))
+            if (!t->isRealTarget) t->Activate();
+    }
+    if (s.timeChallenge) timerEnable = true;
+    RoundStart();
+    state_ = State::Ready;
+}
+
+void ShootView::logRound() {
+    PlayerInfo* p = player();
+    if (!p || !targets_) return;
+    const auto& list = targets_->GetRoundTargets(p->curRound);
+    engine::Debug::Log(fmt::format("match: round {} of {}: {} targets", p->curRound, mMediator->MaxRound,
+                                   list.size()));
+    for (const auto& t : list) {
+        if (!t->gameObject) continue;
+        const auto pos = t->gameObject->transform().position();
+        // Where to aim: the model's centre when the target marks one.
+        engine::Transform* centre = t->gameObject->transform().Find("modelCenter");
+        const auto aim = centre ? centre->position() : pos;
+        std::string screen;
+        if (eye_) {
+            auto sp = eye_->WorldToScreenPoint(aim);
+            screen = fmt::format(" screen ({:.0f}, {:.0f})", sp.x, sp.y);
+        }
+        engine::Debug::Log(fmt::format("match: round {}: {} ({}) at {}{}", p->curRound, t->gameObject->name(),
+                                       KindOf(*t), Point(pos), screen));
+    }
+}
+
+void ShootView::RoundStart() {
+    PlayerInfo* p = player();
+    if (!p || !targets_) return;
+    targets_->showRoundTarget(p->curRound);
+    logRound();
+}
+
+void ShootView::NewRoundStart() {
+    if (state_ == State::Over) return;
+    // The next shot of the same round, or the first of a round that has just begun.
+    state_ = State::Ready;
+}
+
+int ShootView::GetMaxRound(int challengeId) {
+    (void)challengeId;
+    return mMediator ? mMediator->MaxRound : 0;
+}
+
+float ShootView::ShowMiss() {
+    engine::Debug::Log("match: miss");
+    return 0.5f;
+}
+
+float ShootView::ShowRingNum(int score, int targets, bool achievement) {
+    engine::Debug::Log(fmt::format("match: ring {}{}{}", score,
+                                   targets > 1 ? fmt::format(" on {} targets", targets) : std::string(),
+                                   achievement ? ", achievement" : ""));
+    return 1.0f;
+}
+
+void ShootView::showCurrent(const PlayerInfo& p, bool obstacleDied) {
+    std::string medals;
+    if (mMediator) {
+        auto m = MedalThresholds::Parse(mMediator->challenge().Condition);
+        medals = p.curScore >= m.gold     ? "gold"
+                 : p.curScore >= m.silver ? "silver"
+                 : p.curScore >= m.copper ? "copper"
+                                          : "none";
+    }
+    engine::Debug::Log(fmt::format("match: score {} (medal {}), shots used {} of {}{}", p.curScore, medals,
+                                   p.curArrow + 1, p.initedArrowCnt,
+                                   obstacleDied ? ", an obstacle fell" : ""));
+}
+
+void ShootView::OnRoundChanged(int round) {
+    if (round <= 0) return;
+    engine::Debug::Log(fmt::format("match: round {} begins", round));
+    RoundStart();
+}
+
+void ShootView::OnLevelEnd(int firedInRound) {
+    state_ = State::Over;
+    timerEnable = false;
+    engine::Debug::Log(fmt::format("match: level over, {} shots fired in the last round", firedInRound));
+}
+
+bool ShootView::ForceQuitWork() {
+    state_ = State::Over;
+    timerEnable = false;
+    return true;
+}
+
+void ShootView::AimBegin(engine::Vector2 screen) {
+    if (state_ != State::Ready || paused_) return;
+    if (auto* rec = recorder()) rec->TouchBegin(Flat(screen), false);
+    // The round's targets take hits from the draw on.
+    if (PlayerInfo* p = player(); targets_ && p) targets_->roundCollision(p->curRound, true);
+    state_ = State::Drawing;
+    dragFrom_ = lastTouch_ = screen;
+}
+
+void ShootView::AimMove(engine::Vector2 screen) {
+    if (state_ != State::Drawing) return;
+    if (auto* rec = recorder()) rec->TouchMove(Flat(screen), Flat(lastTouch_));
+    lastTouch_ = screen;
+}
+
+ShootView::AimEnd ShootView::AimRelease(engine::Vector2 screen) {
+    if (state_ != State::Drawing) return AimEnd::None;
+    if (auto* rec = recorder()) rec->TouchEnd(Flat(screen));
+    fire(screen);
+    return AimEnd::Loosing;
+}
+
+void ShootView::fire(engine::Vector2 screen) {
+    PlayerInfo* p = player();
+    if (!shooter_ || !eye_ || !p) {
+        state_ = State::Ready;
+        return;
+    }
+    ++shotNumber_;
+    const engine::Ray ray = eye_->ScreenPointToRay({screen.x, screen.y, 0});
+    const engine::Vector3 start = ray.origin + ray.direction;
+    engine::Debug::Log(fmt::format("match: shot {}: drag {} to {}, release, {} {}, wind {}", shotNumber_,
+                                   Screen(dragFrom_), Screen(screen), WeaponName(p->weaponType()),
+                                   p->weapon().id(), Point(WindManager::Instance().realWind())));
+    // The shot's hit tests see the targets where they stand now.
+    engine::Physics::SyncTransforms();
+    auto before = p->curShoot();
+    shotBefore_ = before.get();
+    state_ = State::Flying;
+    shooter_->StartCoroutine(shooter_->Fire(start, p->weaponType(), [](std::shared_ptr<ShootData>) {}));
+}
+
+void ShootView::landed() {
+    PlayerInfo* p = player();
+    auto shot = p ? p->curShoot() : nullptr;
+    if (shooter_) shooter_->bulletFlying = false;
+    // The bullet reaches what it hit, in order: each target takes its hit as the flight would give it.
+    std::string hits;
+    if (shot) {
+        int index = 0;
+        for (const auto& r : shot->listResults) {
+            if (!r) continue;
+            TargetObject* t = targets_ ? targets_->FindObject(shot->round, r->id) : nullptr;
+            if (t) t->MultiOnCollider(*shot, *r, index);
+            ++index;
+            hits += fmt::format("{}{} at {} ring {} score {}{}", hits.empty() ? "" : "; ",
+                                t && t->gameObject ? t->gameObject->name() : "target " + std::to_string(r->id),
+                                Point(r->hitRealPos), r->hitScoreIndex, r->hitScore,
+                                t && t->IsDead ? ", down" : "");
+        }
+    }
+    engine::Debug::Log(fmt::format("match: shot {} hit {}", shotNumber_, hits.empty() ? "nothing" : hits));
+    // The shot's flight is over: the mediator scores it and decides what comes next.
+    if (trackCameraEvent) trackCameraEvent();
+}
+
+void ShootView::Update() {
+    if (state_ == State::Flying) {
+        engine::Physics::SyncTransforms();
+        PlayerInfo* p = player();
+        auto cur = p ? p->curShoot() : nullptr;
+        if (cur && cur.get() != shotBefore_) landed();
+        return;
+    }
+    if (timerEnable && !paused_ && mMediator) {
+        elapsedTime += engine::Time::deltaTime();
+        mMediator->OnElapsedTimeUpdate(elapsedTime);
+    }
+    if (!readTouches) return;
+    for (const auto& touch : engine::Input::touches()) {
+        if (touch.fingerId != 0) continue;
+        switch (touch.phase) {
+            case engine::TouchPhase::Began:
+                AimBegin(touch.position);
+                break;
+            case engine::TouchPhase::Moved:
+                AimMove(touch.position);
+                break;
+            case engine::TouchPhase::Ended:
+                AimRelease(touch.position);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void ShootView::OnDestroy() {
+    if (targetGroup_) engine::Destroy(targetGroup_.get());
+    if (TargetManager::Instance() == targets_.get()) TargetManager::SetInstance(nullptr);
+    if (shooter_ && shooter_->baseView == this) shooter_->baseView = nullptr;
+}
