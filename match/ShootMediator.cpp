@@ -267,9 +267,21 @@ void ShootMediator::MatchEnd() {
         wmExporter->RoundEnd(player_->curScore);
         wmExporter->MatchEnd();
     }
-    log(std::string("match: end ") + (failure ? "lose" : "win") + " score " +
-        std::to_string(player_->curScore));
+    log(EndLine(failure));
     if (world_.delayedCall) world_.delayedCall(failure ? 2.5f : 3.0f, [this] { OnGameOver(); });
+}
+
+std::string ShootMediator::EndLine(bool failure) const {
+    auto m = MedalThresholds::Parse(challenge_.Condition);
+    const int score = player_->curScore;
+    const int stars = score >= m.gold ? 3 : score >= m.silver ? 2 : score >= m.copper ? 1 : 0;
+    std::string won;
+    for (const auto& c : acquireCurrency)
+        won += (won.empty() ? "" : ", ") + std::to_string(c.value()) + " " +
+               tarnix::data::CurrencyType_Name(c.type());
+    return std::string("match: end ") + (failure ? "lose" : "win") + " score " + std::to_string(score) +
+           ", stars " + std::to_string(failure ? 0 : stars) + ", currencies won " +
+           (won.empty() ? "none" : won);
 }
 
 void ShootMediator::HitObstcleGameOver() {

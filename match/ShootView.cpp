@@ -116,8 +116,15 @@ void ShootView::StartLoad(std::function<void()> finished) {
     };
     targets_ = std::make_unique<TargetManager>(s);
     TargetManager::SetInstance(targets_.get());
-    if (auto* rec = tarnix::DataServiceCfgs::fieldDataCfgs().Find(field); rec && *rec)
-        targets_->load((*rec)->RoundFactorGroupID, (*rec)->Mark.value_or(""), nullptr, 0);
+    // A field table that cannot be read leaves the match without targets rather than ending the game.
+    std::shared_ptr<const Zt::Protobuf::ProFieldDataCfg> record;
+    try {
+        if (auto* rec = tarnix::DataServiceCfgs::fieldDataCfgs().Find(field); rec && *rec) record = *rec;
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(fmt::format("match: the field table cannot be read: {}", e.what()));
+    }
+    if (record)
+        targets_->load(record->RoundFactorGroupID, record->Mark.value_or(""), nullptr, 0);
     else
         engine::Debug::LogError(fmt::format("match: field {} has no field record", field));
 
@@ -156,8 +163,8 @@ void ShootView::logRound() {
     PlayerInfo* p = player();
     if (!p || !targets_) return;
     const auto& list = targets_->GetRoundTargets(p->curRound);
-    engine::Debug::Log(fmt::format("match: round {} of {}: {} targets", p->curRound, mMediator->MaxRound,
-                                   list.size()));
+    engine::Debug::Log(
+        fmt::format("match: round {} of {}: {} targets", p->curRound, mMediator->MaxRound, list.size()));
     for (const auto& t : list) {
         if (!t->gameObject) continue;
         const auto pos = t->gameObject->transform().position();
@@ -291,10 +298,10 @@ void ShootView::landed() {
             TargetObject* t = targets_ ? targets_->FindObject(shot->round, r->id) : nullptr;
             if (t) t->MultiOnCollider(*shot, *r, index);
             ++index;
-            hits += fmt::format("{}{} at {} ring {} score {}{}", hits.empty() ? "" : "; ",
-                                t && t->gameObject ? t->gameObject->name() : "target " + std::to_string(r->id),
-                                Point(r->hitRealPos), r->hitScoreIndex, r->hitScore,
-                                t && t->IsDead ? ", down" : "");
+            hits += fmt::format(
+                "{}{} at {} ring {} score {}{}", hits.empty() ? "" : "; ",
+                t && t->gameObject ? t->gameObject->name() : "target " + std::to_string(r->id),
+                Point(r->hitRealPos), r->hitScoreIndex, r->hitScore, t && t->IsDead ? ", down" : "");
         }
     }
     engine::Debug::Log(fmt::format("match: shot {} hit {}", shotNumber_, hits.empty() ? "nothing" : hits));

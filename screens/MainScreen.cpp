@@ -11,6 +11,7 @@
 #include "data/SaveManager.h"
 #include "economy/PhysicalContrl.h"
 #include "engine/ComponentTypes.h"
+#include "engine/Debug.h"
 #include "engine/Messenger.h"
 #include "engine/PlayerPrefs.h"
 #include "frame/boot/Global.h"
@@ -106,17 +107,24 @@ void KpGameView::ShowMainPanel() {
 
 void KpGameView::showWinOrlose(const Zt::Data::PlayerProxy& proxy) {
     mParam = proxy.shootParam();
+    OpenResultPanel(proxy.param().gameType == Zt::Data::GameType::TargetPractice ? TargetResultPanelPath
+                                                                                 : ResultPanelPath);
+}
+
+void KpGameView::OpenResultPanel(const std::string& path) {
     engine::Ref<KpGameView> self(this);
     Zt::Loader::ResLoaderMgr::Instance()->LoadAsync(
-        ResultPanelPath, "", 5, {}, [self](engine::Object* o, const std::string&, const std::string&) {
+        path, "", 5, {}, [self, path](engine::Object* o, const std::string&, const std::string&) {
             if (!self) return;
             auto* bp = dynamic_cast<engine::Blueprint*>(o);
             if (!bp) {
-                Trace(ResultPanelPath + ": missing");
+                engine::Debug::LogError("KpGameView: no result panel " + path);
+                Trace(path + ": missing");
+                self->ShowMainPanel();
                 return;
             }
             engine::Instantiate(bp);
-            Trace(ResultPanelPath + ": open");
+            Trace(path + ": open");
         });
 }
 

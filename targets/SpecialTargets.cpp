@@ -1,11 +1,11 @@
 // The animation player's dispatch, the special targets (fruit, key pig, hive), the clip files and the
 // blueprint types of the targets.
-#include "config/DataCore.h"
-#include "config/TargetScoreProxy.h"
 #include <algorithm>
 
 #include "battle/BattleRoomManager.h"
+#include "config/DataCore.h"
 #include "config/DataServiceCfgs.h"
+#include "config/TargetScoreProxy.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"

@@ -100,6 +100,8 @@ class ShootMediator : public ZtCore::Mediator {
     ShootWorld::HitTarget findTarget(const ShootResult& r) const;
     void showMiss(bool obstacleChosen);
     void log(const std::string& text) const;
+    // The transcript line of the match end: result, score, stars and the currencies collected.
+    std::string EndLine(bool failure) const;
 
     BaseShootView* baseView_ = nullptr;
     ShootView* view_ = nullptr;
