@@ -12,6 +12,7 @@
 #include "EconomyScript.h"
 #include "Frames.h"
 #include "HostOptions.h"
+#include "MatchScript.h"
 #include "PlayScript.h"
 #include "Scenes.h"
 #include "ShootingField.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
         scriptText = text.str();
     }
     host::AddEconomyVerbs();
+    host::AddMatchVerbs();
     auto script = host::PlayScript::Parse(scriptText, error);
     if (!script) {
         std::cerr << "skarnwell: " << (options->scriptPath.empty() ? "demo script" : options->scriptPath)

@@ -138,8 +138,15 @@ std::shared_ptr<ZtCore::Mediator> MakeShootMediator(const std::string& name, eng
         param.arm_id, param.bow_id, param.crosshair_id, param.arrow_id, id, static_cast<Hand>(param.hand),
         static_cast<GameMode>(param.mode), static_cast<GameType>(param.gameType), challenge,
         static_cast<GameType>(param.gameType));
+    ShootWorld world = GameWorld();
+    // A watched match draws from the seed of the record it plays.
+    if (param.mode == Zt::Data::GameMode::Watch)
+        if (const auto* begin = Zt::Record::WatchMatchImporter::getInstance().matchBegin()) {
+            const int seed = begin->seed;
+            world.seed = [seed] { return seed; };
+        }
     return std::make_shared<ShootMediator>(name, viewObject, view, std::move(player), challenge,
-                                           level->second, proxy.get(), GameWorld());
+                                           level->second, proxy.get(), std::move(world));
 }
 
 ENGINE_COMPONENT_TYPES(Shoot) {
@@ -155,8 +162,10 @@ ENGINE_COMPONENT_TYPES(Shoot) {
     engine::ComponentTypes::Define<PracticeShootView>("PracticeShootView").Base<BaseShootView>();
 }
 
+int skarnwell_types_RecScreen();
+
 namespace match {
 int LinkComponentTypes() {
-    return skarnwell_types_Shoot();
+    return skarnwell_types_Shoot() + skarnwell_types_RecScreen();
 }
 }  // namespace match

@@ -217,7 +217,8 @@ void ShootMediator::NextRoundStart(bool costBullet) {
 
 void ShootMediator::OnFail() {
     failed_ = true;
-    if (world_.chargeStamina) world_.chargeStamina();
+    // A watched replay costs the player nothing.
+    if (world_.chargeStamina && !watched()) world_.chargeStamina();
 }
 
 void ShootMediator::PhysiclVauleReduceOfFail() {
@@ -259,7 +260,8 @@ void ShootMediator::MatchEnd() {
         p.getCurrencies = acquireCurrency;
         p.residueBullets = std::max(0, player_->initedArrowCnt - player_->curArrow);
     }
-    if (proxy_) {
+    // A replay leaves no result behind: the main screen comes back as it was.
+    if (proxy_ && !watched()) {
         proxy_->setShootParam(p);
         proxy_->forBGPhase = p.phase;
     }
@@ -300,7 +302,7 @@ void ShootMediator::HitObstcleGameOver() {
     p.residueBullets = (view_ ? view_->totalBullet : 0) - player_->curArrow;
     p.combo = player_->combo;
     p.getCurrencies = acquireCurrency;
-    if (proxy_) {
+    if (proxy_ && !watched()) {
         proxy_->setShootParam(p);
         proxy_->forBGPhase = Zt::Data::ShootPhase::Fail;
     }

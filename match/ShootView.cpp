@@ -12,6 +12,7 @@
 #include "match/BaseShootView.h"
 #include "match/ScoreFeedback.h"
 #include "match/ShootMediator.h"
+#include "match/SimulateTouchInput.h"
 #include "match/WatchMatch.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/ShootData.h"
@@ -157,6 +158,26 @@ void ShootView::StartLoad(std::function<void()> finished) {
     if (s.timeChallenge) timerEnable = true;
     RoundStart();
     state_ = State::Ready;
+    // A watched match is played by its record's finger, from now on the record's clock.
+    auto& importer = Zt::Record::WatchMatchImporter::getInstance();
+    if (p->mode == GameMode::Watch && importer.match) {
+        readTouches = false;
+        replay_ = std::make_unique<SimulateTouchInput>();
+        replay_->RegisterAim(
+            importer.match,
+            [this](Zt::Protobuf::ProVec2 v) {
+                AimBegin({v.x, v.y});
+            },
+            [this](Zt::Protobuf::ProVec2 v) {
+                return AimRelease({v.x, v.y}) == AimEnd::Loosing ? SimulateTouchInput::MoveEndStatus::Loosing
+                                                                 : SimulateTouchInput::MoveEndStatus::None;
+            },
+            [this](Zt::Protobuf::ProVec2 v, Zt::Protobuf::ProVec2) {
+                AimMove({v.x, v.y});
+            });
+        replay_->StartSimulate(engine::Time::time());
+        engine::Debug::Log("match: replaying the record");
+    }
 }
 
 void ShootView::logRound() {
@@ -307,6 +328,7 @@ void ShootView::landed() {
     engine::Debug::Log(fmt::format("match: shot {} hit {}", shotNumber_, hits.empty() ? "nothing" : hits));
     // The shot's flight is over: the mediator scores it and decides what comes next.
     if (trackCameraEvent) trackCameraEvent();
+    if (replay_) replay_->RoundEndAnim();
 }
 
 void ShootView::Update() {
@@ -321,6 +343,7 @@ void ShootView::Update() {
         elapsedTime += engine::Time::deltaTime();
         mMediator->OnElapsedTimeUpdate(elapsedTime);
     }
+    if (replay_ && state_ != State::Over) replay_->Update(engine::Time::time());
     if (!readTouches) return;
     for (const auto& touch : engine::Input::touches()) {
         if (touch.fingerId != 0) continue;

@@ -113,6 +113,8 @@ class ShootView : public BaseShootView {
     Zt::Record::WatchMatchExporter* recorder() const;
 
     std::unique_ptr<class TargetManager> targets_;
+    // The record's finger in a watched match.
+    std::unique_ptr<class SimulateTouchInput> replay_;
     engine::Ref<engine::GameObject> targetGroup_;
     class Shooter* shooter_ = nullptr;
     engine::Camera* eye_ = nullptr;

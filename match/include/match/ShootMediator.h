@@ -92,6 +92,8 @@ class ShootMediator : public ZtCore::Mediator {
     std::function<bool()> doQuitWork;
     // Whether the match has ended as a loss (the failure paths), so the result says so.
     bool failed() const { return failed_; }
+    // A replay of a record, not a match of the player's.
+    bool watched() const { return player_ && player_->mode == GameMode::Watch; }
 
   private:
     bool isTimeLevel() const { return challenge_.ConstraintType == Enum_ConstraintType::Time; }
