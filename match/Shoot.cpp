@@ -28,58 +28,6 @@
 namespace {
 // No cache, engine resources.
 constexpr int kNoCacheResources = 5;
-constexpr const char* kResurrectionPanel = "UnPack/ResurrectionPanel";
-// The match's world from the game's own subsystems: the running target manager, the delayed calls, the
-// stamina and the way back to the main scene.
-ShootWorld GameWorld() {
-    ShootWorld w;
-    w.roundCleared = [](int round) {
-        auto* targets = TargetManager::Instance();
-        return !targets || targets->checkRoundTarget(round);
-    };
-    w.target = [](int round, const ShootResult& r) {
-        ShootWorld::HitTarget hit;
-        auto* targets = TargetManager::Instance();
-        auto* t = targets && r.hitCollider ? targets->foundTarget(round, r.hitCollider.get()) : nullptr;
-        if (!t) return hit;
-        hit.found = true;
-        hit.real = t->isRealTarget;
-        hit.dead = t->IsDead;
-        auto* ctrl = t->targetCtrl();
-        hit.tcType = ctrl ? static_cast<int>(ctrl->TcType) : 0;
-        hit.configId = t->ID();
-        return hit;
-    };
-    w.delayedCall = [](float seconds, std::function<void()> f) {
-        tarnix::Game::DelayedCall(std::move(f), seconds);
-    };
-    w.chargeStamina = [] { PhysicalContrl::Spend(); };
-    w.wind = [] {
-        Zt::Protobuf::ProVec2 v;
-        const auto real = WindManager::Instance().realWind();
-        v.x = real.x;
-        v.y = real.y;
-        return v;
-    };
-    w.adReady = [] {
-        auto ads = economy::RewardedAd::Active();
-        return ads.isInitialized && ads.isInitialized();
-    };
-    // The offer needs its panel; without one the player cannot watch, and the offer counts as declined.
-    w.offerRevive = [](std::function<void()> watched, std::function<void()> declined) {
-        (void)watched;
-        engine::Debug::LogError(std::string("match: no resurrection panel \"") + kResurrectionPanel +
-                                "\": the revive offer is declined");
-        declined();
-    };
-    w.gameOver = [] {
-        StaticObjectManager::safeReuse();
-        if (StaticObjectManager::goField) StaticObjectManager::goField->SetActive(false);
-        Zt::Loader::ResLoaderMgr::Instance()->LoadSceneAsync(
-            "Game", 4, {}, [](const std::string&) { screens::PrventMultipleCall::reset(); });
-    };
-    return w;
-}
 }  // namespace
 
 void Shoot::Init(int weaponId, int gameType) {
@@ -138,15 +86,8 @@ std::shared_ptr<ZtCore::Mediator> MakeShootMediator(const std::string& name, eng
         param.arm_id, param.bow_id, param.crosshair_id, param.arrow_id, id, static_cast<Hand>(param.hand),
         static_cast<GameMode>(param.mode), static_cast<GameType>(param.gameType), challenge,
         static_cast<GameType>(param.gameType));
-    ShootWorld world = GameWorld();
-    // A watched match draws from the seed of the record it plays.
-    if (param.mode == Zt::Data::GameMode::Watch)
-        if (const auto* begin = Zt::Record::WatchMatchImporter::getInstance().matchBegin()) {
-            const int seed = begin->seed;
-            world.seed = [seed] { return seed; };
-        }
     return std::make_shared<ShootMediator>(name, viewObject, view, std::move(player), challenge,
-                                           level->second, proxy.get(), std::move(world));
+                                           level->second, proxy.get());
 }
 
 ENGINE_COMPONENT_TYPES(Shoot) {
@@ -163,9 +104,10 @@ ENGINE_COMPONENT_TYPES(Shoot) {
 }
 
 int skarnwell_types_RecScreen();
+int skarnwell_types_ResurrectionPanel();
 
 namespace match {
 int LinkComponentTypes() {
-    return skarnwell_types_Shoot() + skarnwell_types_RecScreen();
+    return skarnwell_types_Shoot() + skarnwell_types_RecScreen() + skarnwell_types_ResurrectionPanel();
 }
 }  // namespace match

@@ -148,6 +148,8 @@ void ShootView::StartLoad(std::function<void()> finished) {
         shooter_->baseView = this;
         shooter_->randomRange = [](float lo, float hi) { return engine::Random::Range(lo, hi); };
     }
+    // The clean-up before the way back to the main scene.
+    mMediator->doQuitWork = [this] { return ForceQuitWork(); };
     if (finished) finished();
     engine::Debug::Log(fmt::format("match: {} {}, {} shots, wind {}", WeaponName(p->weaponType()),
                                    p->weapon().id(), p->initedArrowCnt, Point(wind.realWind())));
@@ -307,6 +309,7 @@ void ShootView::fire(engine::Vector2 screen) {
 }
 
 void ShootView::landed() {
+    state_ = State::Landed;
     PlayerInfo* p = player();
     auto shot = p ? p->curShoot() : nullptr;
     if (shooter_) shooter_->bulletFlying = false;

@@ -149,7 +149,8 @@ TEST(ThreadsRangeScripts, MissingEveryShotLosesChargesOneStaminaAndLeavesTheLeve
     const auto lost = PlayHost("range-loss.txt");
     EXPECT_EQ(Containing(lost, "match: shot 5 hit nothing").size(), 1u);
     EXPECT_TRUE(Containing(lost, "hit Target").empty());
-    ExpectInOrder(lost, {"match: score 0 (medal none), shots used 5 of 5", "match: end lose score 0, stars 0",
+    ExpectInOrder(lost, {"match: score 0 (medal none), shots used 5 of 5", "match: the revive offer",
+                         "script: press ResurrectionPanel(Clone)/BtnQuit", "match: end lose score 0, stars 0",
                          "panel: UnPack/GameRootNew: ready with a result (phase 1)",
                          "panel: Unpack/WinOrFai_lPanel:", "script: progress",
                          "panel: UnPack/LeveLEnterInfo: level 1"});

@@ -105,7 +105,8 @@ class ShootView : public BaseShootView {
     bool readTouches = true;
 
   private:
-    enum class State { Loading, Ready, Drawing, Flying, Over };
+    // Landed: the shot is scored and the mediator decides (the next shot, a round, an offer, the end).
+    enum class State { Loading, Ready, Drawing, Flying, Landed, Over };
     void fire(engine::Vector2 screen);
     void landed();
     void logRound();
