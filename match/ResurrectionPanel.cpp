@@ -12,7 +12,7 @@ ResurrectionPanel* ResurrectionPanel::Offer(std::function<void()> adAction,
     engine::GameObject* go = bp ? engine::Instantiate(bp) : nullptr;
     auto* panel = go ? go->GetComponent<ResurrectionPanel>() : nullptr;
     if (!panel) {
-        engine::Debug::LogError("ResurrectionPanel: no panel " + Path);
+        engine::Debug::LogError("ResurrectionPanel: no blueprint for " + Path);
         if (go) engine::Destroy(go);
         return nullptr;
     }

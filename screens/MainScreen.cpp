@@ -14,6 +14,7 @@
 #include "engine/Debug.h"
 #include "engine/Messenger.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
 #include "frame/boot/Global.h"
 #include "frame/fsm/GamePlayFSM.h"
 #include "frame/sound/SoundController.h"
@@ -112,13 +113,19 @@ void KpGameView::showWinOrlose(const Zt::Data::PlayerProxy& proxy) {
 }
 
 void KpGameView::OpenResultPanel(const std::string& path) {
+    if (!engine::Resources::Exists(path)) {
+        engine::Debug::LogError("KpGameView: no blueprint for " + path);
+        Trace(path + ": missing");
+        ShowMainPanel();
+        return;
+    }
     engine::Ref<KpGameView> self(this);
     Zt::Loader::ResLoaderMgr::Instance()->LoadAsync(
         path, "", 5, {}, [self, path](engine::Object* o, const std::string&, const std::string&) {
             if (!self) return;
             auto* bp = dynamic_cast<engine::Blueprint*>(o);
             if (!bp) {
-                engine::Debug::LogError("KpGameView: no result panel " + path);
+                engine::Debug::LogError("KpGameView: no blueprint for " + path);
                 Trace(path + ": missing");
                 self->ShowMainPanel();
                 return;
