@@ -184,6 +184,7 @@ void ShootMediator::OnRoundFinished() {
                 player_->curScore += s;
                 if (view_) view_->ShowRingNum(s, 0, false);
             }
+            ShootResultSound::PlayScoreSounds(player_->roundRecorder.get(), 0, s);
         } else {
             int sum = 0, hits = 0;
             for (const auto& r : results)
@@ -194,6 +195,7 @@ void ShootMediator::OnRoundFinished() {
             } else {
                 showMiss(obstacle);
             }
+            ShootResultSound::PlayScoreSounds(player_->roundRecorder.get(), hits, sum);
         }
     }
     if (view_) view_->showCurrent(*player_, isBelleDie);

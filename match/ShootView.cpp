@@ -157,7 +157,14 @@ void ShootView::StartLoad(std::function<void()> finished) {
         for (auto& t : targets_->GetRoundTargets(p->curRound))
             if (!t->isRealTarget) t->Activate();
     }
-    if (s.timeChallenge) timerEnable = true;
+    auto medals = MedalThresholds::Parse(mMediator->challenge().Condition);
+    if (s.timeChallenge) {
+        timerEnable = true;
+        countDown.onWarning = [] { engine::Debug::Log("match: the clock's last five seconds"); };
+        SetCountDown(0);
+    } else {
+        scoreView.Init(medals.gold, medals.copper, medals.silver, medals.gold);
+    }
     RoundStart();
     state_ = State::Ready;
     // A watched match is played by its record's finger, from now on the record's clock.
@@ -236,16 +243,27 @@ float ShootView::ShowRingNum(int score, int targets, bool achievement) {
 
 void ShootView::showCurrent(const PlayerInfo& p, bool obstacleDied) {
     std::string medals;
-    if (mMediator) {
-        auto m = MedalThresholds::Parse(mMediator->challenge().Condition);
-        medals = p.curScore >= m.gold     ? "gold"
-                 : p.curScore >= m.silver ? "silver"
-                 : p.curScore >= m.copper ? "copper"
-                                          : "none";
+    if (!timerEnable && !(mMediator && mMediator->challenge().ConstraintType == Enum_ConstraintType::Time)) {
+        scoreView.showCurrentScore(p.curScore);
+        medals = scoreView.goldLit     ? " (medal gold)"
+                 : scoreView.silverLit ? " (medal silver)"
+                 : scoreView.copperLit ? " (medal copper)"
+                                       : " (medal none)";
+        medals += fmt::format(", bar {:.2f}", scoreView.barTarget);
     }
-    engine::Debug::Log(fmt::format("match: score {} (medal {}), shots used {} of {}{}", p.curScore, medals,
+    engine::Debug::Log(fmt::format("match: score {}{}, shots used {} of {}{}", p.curScore, medals,
                                    p.curArrow + 1, p.initedArrowCnt,
                                    obstacleDied ? ", an obstacle fell" : ""));
+}
+
+void ShootView::SetCountDown(float elapsed) {
+    PlayerInfo* p = player();
+    if (!p || p->initedSecord <= 0) return;
+    const float granted = static_cast<float>(p->initedSecord);
+    const int left = std::max(0, p->initedSecord - static_cast<int>(elapsed));
+    const std::string before = countDown.text;
+    countDown.OnCountDown(static_cast<float>(left), 1.0f - elapsed / granted);
+    if (countDown.text != before) engine::Debug::Log("match: clock " + countDown.text);
 }
 
 void ShootView::OnRoundChanged(int round) {
@@ -344,6 +362,7 @@ void ShootView::Update() {
     }
     if (timerEnable && !paused_ && mMediator) {
         elapsedTime += engine::Time::deltaTime();
+        SetCountDown(elapsedTime);
         mMediator->OnElapsedTimeUpdate(elapsedTime);
     }
     if (replay_ && state_ != State::Over) replay_->Update(engine::Time::time());

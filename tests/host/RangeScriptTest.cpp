@@ -149,11 +149,11 @@ TEST(ThreadsRangeScripts, MissingEveryShotLosesChargesOneStaminaAndLeavesTheLeve
     const auto lost = PlayHost("range-loss.txt");
     EXPECT_EQ(Containing(lost, "match: shot 5 hit nothing").size(), 1u);
     EXPECT_TRUE(Containing(lost, "hit Target").empty());
-    ExpectInOrder(lost, {"match: score 0 (medal none), shots used 5 of 5", "match: the revive offer",
-                         "script: press ResurrectionPanel(Clone)/BtnQuit", "match: end lose score 0, stars 0",
-                         "panel: UnPack/GameRootNew: ready with a result (phase 1)",
-                         "panel: Unpack/WinOrFai_lPanel:", "script: progress",
-                         "panel: UnPack/LeveLEnterInfo: level 1"});
+    ExpectInOrder(
+        lost, {"match: score 0 (medal none), bar 0.00, shots used 5 of 5", "match: the revive offer",
+               "script: press ResurrectionPanel(Clone)/BtnQuit", "match: end lose score 0, stars 0",
+               "panel: UnPack/GameRootNew: ready with a result (phase 1)", "panel: Unpack/WinOrFai_lPanel:",
+               "script: progress", "panel: UnPack/LeveLEnterInfo: level 1"});
     const auto progress = Containing(lost, "script: progress");
     ASSERT_EQ(progress.size(), 2u);
     EXPECT_NE(progress[0].find("stamina=4 stored-stamina=4 practice-passed=0"), std::string::npos)

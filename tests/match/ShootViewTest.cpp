@@ -105,6 +105,9 @@ TEST(RangeView, ADragReleasedOverATargetFiresThroughTheEyeAndIsScored) {
         EXPECT_EQ(r.player->curArrow, 1) << "one shot used";
         EXPECT_EQ(r.player->curScore, row.score);
         EXPECT_EQ(r.board->IsDead, row.down);
+        // The score widget: copper is 10, the bar's first third full.
+        EXPECT_EQ(r.view->scoreView.copperLit, row.score >= 10);
+        EXPECT_FLOAT_EQ(r.view->scoreView.barTarget, row.score >= 10 ? 1.0f / 3 : 0.0f);
         // A cleared round of a level without rounds ends it; otherwise the next drag is taken.
         EXPECT_EQ(r.ended(), row.ended);
         EXPECT_EQ(r.view->readyToAim(), !row.ended);
@@ -165,6 +168,8 @@ TEST(RangeView, ATimedLevelsClockEndsItPastItsSeconds) {
     ASSERT_TRUE(r.view->timerEnable);
     engine::Application::StepFrames(240, 0.02f);  // 4.8 s of the 5 granted
     EXPECT_TRUE(r.view->readyToAim());
+    EXPECT_EQ(r.view->countDown.text, "00:01");
+    EXPECT_FALSE(r.view->countDown.isWarning) << "the warning came with the last five seconds";
     engine::Application::StepFrames(20, 0.02f);
     EXPECT_FALSE(r.view->timerEnable) << "the clock stops past the granted seconds";
     EXPECT_FALSE(r.view->readyToAim());

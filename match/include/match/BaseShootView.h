@@ -10,6 +10,7 @@
 #include "engine/Math.h"
 #include "engine/Transform.h"
 #include "engine/rendering/Camera.h"
+#include "match/ScoreFeedback.h"
 
 namespace Zt::Record {
 class WatchMatchExporter;
@@ -103,6 +104,11 @@ class ShootView : public BaseShootView {
     float elapsedTime = 0;
     // Feeds the aim from the engine's touches; a replay feeds it from its record instead.
     bool readTouches = true;
+    // The score and medal widget (levels that are not timed) and the level clock (timed levels).
+    ScoreInfo scoreView;
+    GameCountDown countDown;
+    // The clock's display for `elapsed` seconds of a timed level.
+    void SetCountDown(float elapsed);
 
   private:
     // Landed: the shot is scored and the mediator decides (the next shot, a round, an offer, the end).
