@@ -8,12 +8,15 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Resources.h"
 #include "engine/physics/Physics.h"
+#include "frame/Game.h"
 #include "match/BaseShootView.h"
 #include "match/ScoreFeedback.h"
 #include "match/ShootMediator.h"
 #include "match/SimulateTouchInput.h"
 #include "match/WatchMatch.h"
+#include "screens/UIManager.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/ShootData.h"
 #include "shooting/Shooter.h"
@@ -284,6 +287,65 @@ bool ShootView::ForceQuitWork() {
     return true;
 }
 
+ShootView::Settle ShootView::SettleFor(int challengeId, Zt::Protobuf::Enum_ConstraintType type,
+                                       tarnix::data::WeaponType weapon, Zt::Data::ShootPhase phase, int combo,
+                                       int crownPower, bool obstacleDied) {
+    if (type == Enum_ConstraintType::Time) return Settle::Countdown;
+    const bool crownLevel = challengeId >= screens::UIManager::LevelFlag && challengeId < 434;
+    const bool crownPlay = (weapon == tarnix::data::Shotgun && combo >= crownPower) ||
+                           (weapon == tarnix::data::Riflt && !obstacleDied);
+    return crownLevel && phase == Zt::Data::ShootPhase::Crown && crownPlay ? Settle::Crown : Settle::Win;
+}
+
+void ShootView::QuitBattleAni(const Zt::Data::PlayerShootParam& param, bool isBelleDie,
+                              std::function<void()> callBack) {
+    PlayerInfo* p = player();
+    if (!mMediator || !p) {
+        if (callBack) callBack();
+        return;
+    }
+    // The controls leave: no aim, no clock.
+    state_ = State::Over;
+    timerEnable = false;
+    int crownPower = 0;
+    if (auto pre = tarnix::DataService::instance()->gamePredata())
+        if (auto it = pre->levels().find(mMediator->challenge().ID); it != pre->levels().end())
+            crownPower = it->second.crownpower();
+    const Settle kind = SettleFor(mMediator->challenge().ID, mMediator->challenge().ConstraintType,
+                                  p->weaponType(), param.phase, p->combo, crownPower, isBelleDie);
+    auto open = [this, callBack](const char* path, const char* what) {
+        engine::Debug::Log(std::string("match: the ") + what + " settlement");
+        auto* bp = engine::Resources::Load<engine::Blueprint>(path);
+        settlement_ = bp ? engine::Instantiate(bp) : nullptr;
+        if (!settlement_) {
+            engine::Debug::LogError(std::string("ShootView: no blueprint for ") + path);
+            if (callBack) callBack();
+        }
+    };
+    engine::Ref<ShootView> self(this);
+    switch (kind) {
+        case Settle::Countdown:
+            // The weapon button's half-second move, then the count-down settlement.
+            steps_.push_back(tarnix::Game::DelayedCall(
+                [self, open] {
+                    if (self) open(CountdownSettlePath, "count-down");
+                },
+                0.5f));
+            break;
+        case Settle::Crown:
+            open(CrownSettlePath, "crown");
+            break;
+        case Settle::Win:
+            // Half a second, then the top bar and the weapon button leave over another half.
+            steps_.push_back(tarnix::Game::DelayedCall(
+                [self, open] {
+                    if (self) open(WinSettlePath, "win");
+                },
+                1.0f));
+            break;
+    }
+}
+
 void ShootView::AimBegin(engine::Vector2 screen) {
     if (state_ != State::Ready || paused_) return;
     if (auto* rec = recorder()) rec->TouchBegin(Flat(screen), false);
@@ -386,6 +448,7 @@ void ShootView::Update() {
 }
 
 void ShootView::OnDestroy() {
+    for (auto& h : steps_) tarnix::Game::CancelCall(h);
     if (targetGroup_) engine::Destroy(targetGroup_.get());
     if (TargetManager::Instance() == targets_.get()) TargetManager::SetInstance(nullptr);
     if (shooter_ && shooter_->baseView == this) shooter_->baseView = nullptr;

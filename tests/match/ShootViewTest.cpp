@@ -177,4 +177,55 @@ TEST(RangeView, ATimedLevelsClockEndsItPastItsSeconds) {
     EXPECT_TRUE(r.ended()) << "and the result follows a second later";
 }
 
+TEST(RangeViewSettlement, WhichSettlementAMatchEndPlays) {
+    using Phase = Zt::Data::ShootPhase;
+    using S = ShootView::Settle;
+    const auto Free = static_cast<Enum_ConstraintType>(0);
+    struct Row {
+        const char* what;
+        int id;
+        Enum_ConstraintType type;
+        tarnix::data::WeaponType weapon;
+        Phase phase;
+        int combo;
+        bool obstacleDied;
+        S settle;
+    };
+    const Row rows[] = {
+        {"a timed level, even in the crown phase", 10, Time, tarnix::data::Riflt, Phase::Crown, 99, false,
+         S::Countdown},
+        {"a rifle crown level where no obstacle fell", 10, Count, tarnix::data::Riflt, Phase::Crown, 0, false,
+         S::Crown},
+        {"a rifle crown level where an obstacle fell", 10, Count, tarnix::data::Riflt, Phase::Crown, 0, true,
+         S::Win},
+        {"a shotgun level at its crown power", 10, Free, tarnix::data::Shotgun, Phase::Crown, 40, true,
+         S::Crown},
+        {"a shotgun level below its crown power", 10, Free, tarnix::data::Shotgun, Phase::Crown, 39, false,
+         S::Win},
+        {"not the crown phase", 10, Count, tarnix::data::Riflt, Phase::Gold, 0, false, S::Win},
+        {"level 3 has no crown", 3, Count, tarnix::data::Riflt, Phase::Crown, 0, false, S::Win},
+        {"level 434 has no crown", 434, Count, tarnix::data::Riflt, Phase::Crown, 0, false, S::Win},
+        {"level 433 has one", 433, Count, tarnix::data::Riflt, Phase::Crown, 0, false, S::Crown},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(
+            ShootView::SettleFor(row.id, row.type, row.weapon, row.phase, row.combo, 40, row.obstacleDied),
+            row.settle)
+            << row.what;
+}
+
+TEST(RangeViewSettlement, TheWinSettlementComesASecondLaterAndAMissingPanelGoesOn) {
+    Range r(Count);
+    int called = 0;
+    Zt::Data::PlayerShootParam param;
+    param.phase = Zt::Data::ShootPhase::Gold;
+    r.view->QuitBattleAni(param, false, [&] { ++called; });
+    EXPECT_FALSE(r.view->readyToAim()) << "the controls leave at once";
+    engine::Application::StepFrames(45, 0.02f);
+    EXPECT_EQ(called, 0);
+    engine::Application::StepFrames(10, 0.02f);
+    EXPECT_EQ(called, 1) << "no win settlement panel here: the match goes on without it";
+    EXPECT_FALSE(r.view->settlement());
+}
+
 }  // namespace

@@ -5,9 +5,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "GamePredata.pb.h"
+#include "config/records/Enums.h"
+#include "data/PlayerProxy.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
 #include "engine/Transform.h"
 #include "engine/rendering/Camera.h"
 #include "match/ScoreFeedback.h"
@@ -86,6 +91,24 @@ class ShootView : public BaseShootView {
     // The clean-up before the match is left: no shot in flight, the aim dropped.
     bool ForceQuitWork();
 
+    // The settlement inside the match, when a match end plays one: the count-down settlement of a timed
+    // level, the crown settlement, or the win settlement, each opened by its resource path after the controls
+    // have left; a panel that is not there is logged and `callBack` runs at once.
+    enum class Settle { Countdown, Crown, Win };
+    static constexpr const char* WinSettlePath = "UnPack/SettlePanelOfWinNew";
+    static constexpr const char* CrownSettlePath = "UnPack/SettlePanelOfCrown";
+    static constexpr const char* CountdownSettlePath = "UnPack/CountDowSettle";
+    // Which settlement a match end plays: a timed level's count-down, else the crown when it applies (a crown
+    // level in the crown phase, a shotgun level whose combo reached its crown power or a rifle level where no
+    // obstacle fell), else the win.
+    static Settle SettleFor(int challengeId, Zt::Protobuf::Enum_ConstraintType type,
+                            tarnix::data::WeaponType weapon, Zt::Data::ShootPhase phase, int combo,
+                            int crownPower, bool obstacleDied);
+    void QuitBattleAni(const Zt::Data::PlayerShootParam& param, bool isBelleDie,
+                       std::function<void()> callBack);
+    // The settlement panel made by the last QuitBattleAni, if it loaded.
+    engine::GameObject* settlement() const { return settlement_.get(); }
+
     // The aiming finger, in screen points: the player's touches in play, the record's in a replay. A release
     // fires through the point released at.
     void AimBegin(engine::Vector2 screen);
@@ -130,4 +153,6 @@ class ShootView : public BaseShootView {
     int shotNumber_ = 0;
     const void* shotBefore_ = nullptr;
     bool paused_ = false;
+    engine::Ref<engine::GameObject> settlement_;
+    std::vector<engine::RoutineHandle> steps_;
 };
