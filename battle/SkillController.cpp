@@ -5,6 +5,7 @@
 
 #include "battle/BattleRoomManager.h"
 #include "battle/SkillBullet.h"
+#include "battle/SkillEffects.h"
 #include "data/MonsterRows.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
@@ -350,6 +351,7 @@ void SkillController::DestroyAll() {
     mUpdateCheck = false;
     mCurSkill.reset();
     mSkillQueue.clear();
+    if (auto* fx = GetComponent<SkillEffects>()) fx->DestroyAll();
 }
 
 void SkillController::OnZombieWalkToAttack() {

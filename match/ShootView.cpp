@@ -10,18 +10,22 @@
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/Canvas.h"
 #include "frame/Game.h"
+#include "frame/scene/HostUtils.h"
 #include "match/BaseShootView.h"
 #include "match/ScoreFeedback.h"
 #include "match/ShootMediator.h"
 #include "match/SimulateTouchInput.h"
 #include "match/WatchMatch.h"
+#include "screens/EnterViewPanel.h"
 #include "screens/UIManager.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/ShootData.h"
 #include "shooting/Shooter.h"
 #include "shooting/WindManager.h"
 #include "targets/TargetController.h"
+#include "targets/TargetEffects.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
 
@@ -99,9 +103,8 @@ void ShootView::StartLoad(std::function<void()> finished) {
     }
     const int field = p->choosenFieldID;
     // The targets of this match, their own manager for as long as the view lives.
-    // They stand in the field's frame, the one the shooter's eye looks from.
+    // At the scene's origin: the target records place the targets on the field.
     targetGroup_ = engine::GameObject::Create("TargetGroup");
-    if (mTransShooter) targetGroup_->transform().SetParent(&mTransShooter->root(), false);
     TargetSources s = TargetSources::Defaults();
     s.roundMap = [](int level) {
         std::map<int, int> out;
@@ -153,6 +156,8 @@ void ShootView::StartLoad(std::function<void()> finished) {
     }
     // The clean-up before the way back to the main scene.
     mMediator->doQuitWork = [this] { return ForceQuitWork(); };
+    // The level card that started the match has done its part; it would lie over the match.
+    if (auto* card = engine::FindObjectOfType<screens::EnterViewPanel>()) card->CloseSelf();
     if (finished) finished();
     engine::Debug::Log(fmt::format("match: {} {}, {} shots, wind {}", WeaponName(p->weaponType()),
                                    p->weapon().id(), p->initedArrowCnt, Point(wind.realWind())));
@@ -225,6 +230,15 @@ void ShootView::NewRoundStart() {
     if (state_ == State::Over) return;
     // The next shot of the same round, or the first of a round that has just begun.
     state_ = State::Ready;
+}
+
+void ShootView::OnRewardTime(float seconds) {
+    if (mMediator) mMediator->OnReceiveTime(static_cast<int>(seconds));
+}
+
+void ShootView::OnRewardBulltes(int bullets) {
+    // The magazine takes the bullets; the shots granted are what it now holds in all.
+    if (PlayerInfo* p = player(); p && mMediator) mMediator->OnReceiveAward(p->initedArrowCnt + bullets);
 }
 
 int ShootView::GetMaxRound(int challengeId) {
@@ -400,7 +414,15 @@ void ShootView::landed() {
         for (const auto& r : shot->listResults) {
             if (!r) continue;
             TargetObject* t = targets_ ? targets_->FindObject(shot->round, r->id) : nullptr;
-            if (t) t->MultiOnCollider(*shot, *r, index);
+            if (t) {
+                t->MultiOnCollider(*shot, *r, index);
+                auto* fx = r->hitScoreIndex >= 0
+                               ? t->fxPool.getFxList(TargetEffStatus::Hit, r->hitScoreIndex + 1)
+                               : nullptr;
+                if (fx && fx->activeSelf())
+                    engine::Debug::Log(fmt::format("match: {}: effect {} at {}", t->gameObject->name(),
+                                                   fx->name(), Point(r->hitRealPos)));
+            }
             ++index;
             hits += fmt::format(
                 "{}{} at {} ring {} score {}{}", hits.empty() ? "" : "; ",
@@ -433,6 +455,8 @@ void ShootView::Update() {
         if (touch.fingerId != 0) continue;
         switch (touch.phase) {
             case engine::TouchPhase::Began:
+                // A finger that lands on a panel over the match presses it; it does not aim.
+                if (overlayAt(touch.position)) break;
                 AimBegin(touch.position);
                 break;
             case engine::TouchPhase::Moved:
@@ -445,6 +469,16 @@ void ShootView::Update() {
                 break;
         }
     }
+}
+
+bool ShootView::overlayAt(engine::Vector2 screen) const {
+    auto* own = GetComponent<engine::Canvas>();
+    const int order = own ? own->sortingOrder() : 0;
+    for (auto* canvas : engine::FindObjectsOfType<engine::Canvas>())
+        if (canvas != own && canvas->sortingOrder() > order && canvas->gameObject().activeInHierarchy() &&
+            HostUtils::IsPointerOverUIObject(canvas, screen))
+            return true;
+    return false;
 }
 
 void ShootView::OnDestroy() {

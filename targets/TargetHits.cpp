@@ -48,6 +48,9 @@ std::shared_ptr<ShootData> SyntheticData(int round, engine::Collider* collider) 
 void TargetObject::MultiOnCollider(ShootData& data, ShootResult& result, int sequence) {
     reportedHits.push_back(sequence);
     if (IsDead || (m_life < 1 && !m_isImmortal) || result.hitScore < 0) return;
+    const int ring = data.listResults.empty() ? 0 : data.listResults.back()->hitScoreIndex;
+    playEffect(TargetEffStatus::Hit, result.hitRealPos.x, result.hitRealPos.y, result.hitRealPos.z, ring + 1,
+               sequence);
     if (!Hurtable(*this)) {
         PlayAnimation(TargetObjAniState::hit, &result, &data, 0);
         return;

@@ -35,12 +35,13 @@ TEST(ThreadsRangeDemo, StartsTheLevelAndListsItsFirstRound) {
         engine::Debug::SetSink([](const engine::LogEntry&) {});
     }
     const std::string t = out.str();
-    std::vector<std::string> order = {"range: level 1: started from the host", "level: start 1 (target)",
-                                      "notification: loading", "notification: loadpro",
-                                      // The match root's mediator starts on the set-up's "sready".
-                                      "notification: sready", "match: level 1 started: rounds 0 to 4",
-                                      "match: rifle 1, 5 shots, wind (0.0, 0.0, 0.0)", "match: round 0 of 4",
-                                      "match: round 0: Target_Plate(Clone) (target) at", "screen ("};
+    std::vector<std::string> order = {
+        "range: level 1: started from the host", "level: start 1 (target)", "notification: loading",
+        "notification: loadpro",
+        // The match root's mediator starts on the set-up's "sready".
+        "notification: sready", "match: level 1 started: rounds 0 to 4",
+        "match: rifle 1, 5 shots, wind (0.0, 0.0, 0.0)", "match: round 0 of 4",
+        "match: round 0: Target_Plate(Clone) (target) at (0.0, 1.5, 20.0) screen ("};
     std::size_t at = 0;
     for (const auto& line : order) {
         std::size_t found = t.find(line, at);

@@ -109,9 +109,12 @@ TEST(ThreadsRangeScripts, AWonLevelIsRecordedAndItsReplayShootsTheSame) {
          "script: press LeveLEnterInfo(Clone)/Card/BtnPlay", "panel: level: start 1 (target)",
          "panel: loading: in", "notification: sready", "match: level 1 started: rounds 0 to 4",
          "match: round 0 of 4", "match: shot 1: drag", "match: shot 1 hit nothing", "match: round 1 begins",
-         "match: round 1: Target_Plate(Clone) (target)", "match: shot 2 hit Target_Plate(Clone)",
-         "match: ring 10", "match: score 10 (medal copper)", "match: shot 3 hit Target_Bottle(Clone)",
-         "match: round 2 begins", "match: shot 4 hit Target_Balloon(Clone)", "match: score 30 (medal gold)",
+         // On the field where their records put them; the bull's eye shows the ring effect where it hit.
+         "match: round 1: Target_Plate(Clone) (target) at (-2.0, 1.5, 20.0)",
+         "match: Target_Plate(Clone): effect Fx_Bullseye(Clone) at (-2.0, 2.0, 19.9)",
+         "match: shot 2 hit Target_Plate(Clone)", "match: ring 10", "match: score 10 (medal copper)",
+         "match: shot 3 hit Target_Bottle(Clone)", "match: round 2 begins",
+         "match: shot 4 hit Target_Balloon(Clone)", "match: score 30 (medal gold)",
          "match: end win score 30, stars 3", "panel: UnPack/GameRootNew: ready with a result (phase 4)",
          // The result panel by its path; without it the main panel comes back.
          "panel: Unpack/WinOrFai_lPanel:", "script: balances", "script: progress",

@@ -23,6 +23,7 @@ class WatchMatchExporter;
 class TargetObject;
 class ShootMediator;
 class PlayerInfo;
+class TargetPause;
 
 class BaseShootView : public engine::Component {
   public:
@@ -133,12 +134,20 @@ class ShootView : public BaseShootView {
     // The clock's display for `elapsed` seconds of a timed level.
     void SetCountDown(float elapsed);
 
+    // The bonuses of the match's rewarded-ad offer: extra seconds on a timed level, extra bullets.
+    virtual void OnRewardTime(float seconds);
+    virtual void OnRewardBulltes(int bullets);
+    // The match's pause control, set by the match.
+    TargetPause* pauseCtrl = nullptr;
+
   private:
     // Landed: the shot is scored and the mediator decides (the next shot, a round, an offer, the end).
     enum class State { Loading, Ready, Drawing, Flying, Landed, Over };
     void fire(engine::Vector2 screen);
     void landed();
     void logRound();
+    // A panel over the match (a higher canvas) under this screen point.
+    bool overlayAt(engine::Vector2 screen) const;
     PlayerInfo* player() const;
     Zt::Record::WatchMatchExporter* recorder() const;
 
