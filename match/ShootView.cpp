@@ -102,8 +102,8 @@ void ShootView::StartLoad(std::function<void()> finished) {
         return;
     }
     const int field = p->choosenFieldID;
-    // The targets of this match, their own manager for as long as the view lives.
-    // At the scene's origin: the target records place the targets on the field.
+    // The targets of this match, their own manager for as long as the view lives, under a root at the
+    // scene's origin: the target records place the targets on the field.
     targetGroup_ = engine::GameObject::Create("TargetGroup");
     TargetSources s = TargetSources::Defaults();
     s.roundMap = [](int level) {
