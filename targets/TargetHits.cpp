@@ -318,6 +318,24 @@ void TargetObject::CreateDropBoom(int targetID, float x, float y, float z) {
     t->gameObject->transform().setLocalPosition({x, y, z});
 }
 
+std::shared_ptr<TargetObject> TargetObject::CreateAttackBullet(int targetID, engine::Transform* node) {
+    if (IsDead || !node) return nullptr;
+    int round = mTargetMgr && mTargetMgr->sources.curRound ? mTargetMgr->sources.curRound() : mRound;
+    auto t = Spawn(targetID, this, nullptr, round, "CreateAttackBullet Unknow Target ID: ");
+    if (!t) return nullptr;
+    t->gameObject->transform().setPosition(node->position());
+    t->SetShown(false);
+    return t;
+}
+
+std::shared_ptr<TargetObject> TargetObject::CreateDefenceBullet(int targetID, engine::Transform* node) {
+    if (!node) return nullptr;
+    int round = mTargetMgr && mTargetMgr->sources.curRound ? mTargetMgr->sources.curRound() : mRound;
+    auto t = Spawn(targetID, this, node, round, "CreateDefenceBullet Unknow Target ID: ");
+    if (t) t->Activate();
+    return t;
+}
+
 void TargetObject::attachArrow(engine::Transform* arrow, engine::Collider* collider) {
     if (!arrow) return;
     engine::Transform* to = collider           ? &collider->transform()

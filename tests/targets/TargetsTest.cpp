@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "battle/BattleComponentTypes.h"
 #include "engine/Application.h"
 #include "engine/Blueprints.h"
 #include "engine/Debug.h"
@@ -45,6 +46,7 @@ class Range : public ::testing::Test {
   protected:
     void SetUp() override {
         targets::LinkComponentTypes();
+        battle::LinkComponentTypes();  // the battle monsters' bodies carry their behaviours
         engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
         engine::Physics::setAutoSyncTransforms(true);
         const std::string dir = std::string(SKARNWELL_CONTENT_DIR) + "/config/";

@@ -64,6 +64,8 @@ class PracticeShootView : public BaseShootView {
     // After each shot: the bullets left in the clip.
     int shownBullets = -1;
     virtual void ShowCurrentBullets(int bulletsInClip) { shownBullets = bulletsInClip; }
+    // A monster killed by a head shot.
+    virtual void OnHeadShot() {}
 };
 
 // The target-range view as the mediator drives it: the round's targets, the aiming finger and the shot, the

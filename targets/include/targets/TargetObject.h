@@ -204,6 +204,10 @@ class TargetObject {
     std::shared_ptr<TargetObject> CreateChild(int targetID, engine::Transform* parent);
     std::shared_ptr<TargetObject> CreateBossSoldier(int targetID);
     void CreateDropBoom(int targetID, float x, float y, float z);
+    // A monster's shot: hidden under the match's target root at the node's world position, until it flies;
+    // none when the monster is dead. A shield: the monster's own child under the node, activated.
+    std::shared_ptr<TargetObject> CreateAttackBullet(int targetID, engine::Transform* node);
+    std::shared_ptr<TargetObject> CreateDefenceBullet(int targetID, engine::Transform* node);
     void attachArrow(engine::Transform* arrow, engine::Collider* collider);
     // Keeps a stuck arrow in the collider it hit (its world pose kept).
     void attachArrow(engine::Collider* collider, ArrowObject* arrow);
