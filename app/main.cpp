@@ -12,6 +12,7 @@
 #include "EconomyScript.h"
 #include "Frames.h"
 #include "HostOptions.h"
+#include "MatchScript.h"
 #include "MergeScript.h"
 #include "PlayScript.h"
 #include "RandomPlay.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     }
     host::AddEconomyVerbs();
     host::AddMergeVerbs();
+    host::AddMatchVerbs();
     auto script = host::PlayScript::Parse(scriptText, error);
     if (!script) {
         std::cerr << "skarnwell: " << (options->scriptPath.empty() ? "demo script" : options->scriptPath)

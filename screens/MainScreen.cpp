@@ -11,8 +11,10 @@
 #include "data/SaveManager.h"
 #include "economy/PhysicalContrl.h"
 #include "engine/ComponentTypes.h"
+#include "engine/Debug.h"
 #include "engine/Messenger.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
 #include "engine/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "frame/boot/Global.h"
@@ -131,17 +133,30 @@ void KpGameView::ShowBoard(bool shown) {
 
 void KpGameView::showWinOrlose(const Zt::Data::PlayerProxy& proxy) {
     mParam = proxy.shootParam();
+    OpenResultPanel(proxy.param().gameType == Zt::Data::GameType::TargetPractice ? TargetResultPanelPath
+                                                                                 : ResultPanelPath);
+}
+
+void KpGameView::OpenResultPanel(const std::string& path) {
+    if (!engine::Resources::Exists(path)) {
+        engine::Debug::LogError("KpGameView: no blueprint for " + path);
+        Trace(path + ": missing");
+        ShowMainPanel();
+        return;
+    }
     engine::Ref<KpGameView> self(this);
     Zt::Loader::ResLoaderMgr::Instance()->LoadAsync(
-        ResultPanelPath, "", 5, {}, [self](engine::Object* o, const std::string&, const std::string&) {
+        path, "", 5, {}, [self, path](engine::Object* o, const std::string&, const std::string&) {
             if (!self) return;
             auto* bp = dynamic_cast<engine::Blueprint*>(o);
             if (!bp) {
-                Trace(ResultPanelPath + ": missing");
+                engine::Debug::LogError("KpGameView: no blueprint for " + path);
+                Trace(path + ": missing");
+                self->ShowMainPanel();
                 return;
             }
             engine::Instantiate(bp);
-            Trace(ResultPanelPath + ": open");
+            Trace(path + ": open");
         });
 }
 

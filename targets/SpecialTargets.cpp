@@ -6,6 +6,7 @@
 #include "config/DataCore.h"
 #include "config/DataServiceCfgs.h"
 #include "config/TargetEffectProxy.h"
+#include "config/TargetScoreProxy.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -159,6 +160,10 @@ TargetSources TargetSources::Defaults() {
     };
     s.monsterHp = [](tarnix::data::MonsterType type, int id) {
         return BattleRoomManager::Instance().GetMonsterHp(type, id);
+    };
+    s.scoreGroup = [](int group) -> const std::vector<int>* {
+        auto proxy = Zt::Data::DataCore::Instance().getConfigProxy<Zt::Data::TargetScoreProxy>();
+        return proxy ? proxy->getByGroup(group) : nullptr;
     };
     s.targetRoot = [] {
         engine::GameObject* g = engine::GameObject::Find("TargetGroup");

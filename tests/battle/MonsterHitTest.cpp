@@ -115,9 +115,9 @@ class MonsterHitsTest : public ::testing::Test {
         canvasObject->AddComponent<engine::Canvas>();
         player->gameType = GameType::ActualCombat;
         player->MaxHp = 11;
-        mediator = std::make_unique<ShootMediator>(ShootMediator::NAME, viewObject, view, player,
-                                                   Zt::Protobuf::ProChallengeData{}, tarnix::data::Level{},
-                                                   &proxy, ShootWorld{});
+        mediator =
+            std::make_unique<ShootMediator>(ShootMediator::NAME, viewObject, view, player,
+                                            Zt::Protobuf::ProChallengeData{}, tarnix::data::Level{}, &proxy);
         listens += engine::Messenger::Listen("CHECK_MATCHEND", [this] { ++matchChecks; });
         listens += engine::Messenger::Listen("ADD_PLAYER_BUFF", [this](int id) { buffs.push_back(id); });
     }

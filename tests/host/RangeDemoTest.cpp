@@ -1,6 +1,6 @@
-// The range demo of `--range-level`: after the login the level's field loads behind the loading
-// notifications, the match root's mediator starts, its first round's targets are listed and the scripted shot
-// kills the first of them.
+// The range demo of `--range-level`: after the login the host starts the level as its card would, the field
+// loads behind the loading notifications, the match root's mediator starts and the view lists the first
+// round's targets with the screen points to aim at.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -14,7 +14,7 @@
 #include "engine/Debug.h"
 #include "engine/Scene.h"
 
-TEST(ThreadsRangeDemo, LoadsTheFieldListsRoundOneAndShootsItsFirstTarget) {
+TEST(ThreadsRangeDemo, StartsTheLevelAndListsItsFirstRound) {
     engine::Application::setStreamingAssetsPath(SKARNWELL_TEST_BUILTIN_DIR);
     std::ostringstream out;
     {
@@ -36,18 +36,12 @@ TEST(ThreadsRangeDemo, LoadsTheFieldListsRoundOneAndShootsItsFirstTarget) {
     }
     const std::string t = out.str();
     std::vector<std::string> order = {
-        "range: level 1: loading its field", "notification: loading", "notification: loadpro",
+        "range: level 1: started from the host", "level: start 1 (target)", "notification: loading",
+        "notification: loadpro",
         // The match root's mediator starts on the set-up's "sready".
-        // A target match counts the level's rounds (its round map goes up to 4), whatever the login started.
         "notification: sready", "match: level 1 started: rounds 0 to 4",
-        "range: field \"UnPack/Field_Harbor\" and match root ready",
-        // On the field where their records put them, not turned about the shooter.
-        "range: round 1: Target_Plate(Clone) (target) at (-2.0, 1.5, 20.0) life 1",
-        "range: round 1: Target_Bottle(Clone) (target) at (2.0, 1.2, 25.0) life 1",
-        "range: shot at Target_Plate(Clone): hit, damage 1",
-        // The bull's eye shows the plate's ring effect where it hit.
-        "range: Target_Plate(Clone): effect Fx_Bullseye(Clone) at (-2.0, 2.0, 20.0)",
-        "range: Target_Plate(Clone): life 1 -> 0, reaction hit, dead"};
+        "match: rifle 1, 5 shots, wind (0.0, 0.0, 0.0)", "match: round 0 of 4",
+        "match: round 0: Target_Plate(Clone) (target) at (0.0, 1.5, 20.0) screen ("};
     std::size_t at = 0;
     for (const auto& line : order) {
         std::size_t found = t.find(line, at);

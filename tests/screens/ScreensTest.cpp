@@ -210,16 +210,33 @@ TEST_F(Screens, ASecondBattleStartWhileLoadingDoesNothingAtAll) {
 }
 
 TEST_F(Screens, ReadyOpensTheResultForAnyPhaseAndTheMainPanelOtherwise) {
+    using Zt::Data::GameType;
     struct Case {
+        GameType type;
         Zt::Data::ShootPhase phase;
         Zt::Data::WinOrLose result;
-        const char* opened;
-    } cases[] = {{Zt::Data::ShootPhase::Gold, Zt::Data::WinOrLose::Win, "BattleResultPanelMerge"},
-                 {Zt::Data::ShootPhase::Fail, Zt::Data::WinOrLose::Lose, "BattleResultPanelMerge"},
-                 {Zt::Data::ShootPhase::None, Zt::Data::WinOrLose::Win, "ComposeGameController"}};
+        std::vector<const char*> opened;
+    } cases[] = {{GameType::ActualCombat,
+                  Zt::Data::ShootPhase::Gold,
+                  Zt::Data::WinOrLose::Win,
+                  {"BattleResultPanelMerge"}},
+                 {GameType::ActualCombat,
+                  Zt::Data::ShootPhase::Fail,
+                  Zt::Data::WinOrLose::Lose,
+                  {"BattleResultPanelMerge"}},
+                 // A target-range result has its own panel; while it is not there, the main panel comes back.
+                 {GameType::TargetPractice,
+                  Zt::Data::ShootPhase::Gold,
+                  Zt::Data::WinOrLose::Win,
+                  {"Unpack/WinOrFai_lPanel: missing", "ComposeGameController"}},
+                 {GameType::TargetPractice,
+                  Zt::Data::ShootPhase::None,
+                  Zt::Data::WinOrLose::Win,
+                  {"ComposeGameController"}}};
     for (const Case& c : cases) {
         traced.clear();
         auto proxy = Zt::Data::DataCore::Instance().getNetworkProxy<Zt::Data::PlayerProxy>();
+        proxy->create(1, 100, 100, 100, 1, Zt::Data::Hand::RightHand, Zt::Data::GameMode::Play, c.type);
         Zt::Data::PlayerShootParam r;
         r.phase = c.phase;
         r.winLose = c.result;
@@ -232,7 +249,11 @@ TEST_F(Screens, ReadyOpensTheResultForAnyPhaseAndTheMainPanelOtherwise) {
         engine::Application::StepFrames(3, 0.02f);
         std::string all;
         for (auto& t : traced) all += t + "\n";
-        EXPECT_NE(all.find(c.opened), std::string::npos) << all;
+        std::size_t at = 0;
+        for (const char* o : c.opened) {
+            at = all.find(o, at);
+            EXPECT_NE(at, std::string::npos) << o << " missing or out of order in\n" << all;
+        }
         EXPECT_EQ(proxy->shootParam().phase, Zt::Data::ShootPhase::None) << "a result is shown once";
         ZtCore::HostFacade::Instance().RemoveMediator(GameMediator::NAME);
         engine::DestroyImmediate(root);

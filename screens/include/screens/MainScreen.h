@@ -48,6 +48,8 @@ class KpGameView : public engine::Component {
   public:
     static inline const std::string MainPanelPath = "UIBlueprintMerge/ComposeGameController";
     static inline const std::string ResultPanelPath = "UIBlueprintMerge/BattleResultPanelMerge";
+    // The result panel of a target-range level.
+    static inline const std::string TargetResultPanelPath = "Unpack/WinOrFai_lPanel";
 
     Zt::Data::PlayerShootParam mParam;
     GameMediator* mGameMediator = nullptr;
@@ -55,6 +57,9 @@ class KpGameView : public engine::Component {
     void registerMediator(GameMediator* m) { mGameMediator = m; }
     void ShowMainPanel();
     void showWinOrlose(const Zt::Data::PlayerProxy& proxy);
+    // The result panel of the match just played, by its resource path; a panel that is not there is logged
+    // and the main panel comes back instead.
+    void OpenResultPanel(const std::string& path);
     void OnLevelEnter();
     void DoJobPractice(int stageId);
     void Awake() override;
