@@ -13,6 +13,8 @@ int skarnwell_types_HpManager();
 int skarnwell_types_PlayerHpBarCtrl();
 int skarnwell_types_FloatDamageText();
 int skarnwell_types_LifebarManager();
+int skarnwell_types_PracticeShootView();
+int skarnwell_types_ReviveOffers();
 
 namespace battle {
 int LinkComponentTypes() {
@@ -21,6 +23,7 @@ int LinkComponentTypes() {
            skarnwell_types_EnemyController() + skarnwell_types_BaseRoomInfo() +
            skarnwell_types_SkillController() + skarnwell_types_BoomController() + skarnwell_types_MeshItem() +
            skarnwell_types_HpManager() + skarnwell_types_PlayerHpBarCtrl() +
-           skarnwell_types_FloatDamageText() + skarnwell_types_LifebarManager();
+           skarnwell_types_FloatDamageText() + skarnwell_types_LifebarManager() +
+           skarnwell_types_PracticeShootView() + skarnwell_types_ReviveOffers();
 }
 }  // namespace battle

@@ -130,7 +130,6 @@ ENGINE_COMPONENT_TYPES(Shoot) {
         .Base<BaseShootView>()
         .Field("totalBullet", &ShootView::totalBullet)
         .Field("isTest", &ShootView::isTest);
-    engine::ComponentTypes::Define<PracticeShootView>("PracticeShootView").Base<BaseShootView>();
 }
 
 namespace match {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "battle/PracticeShootView.h"
 #include "engine/Debug.h"
 #include "match/ScoreFeedback.h"
 

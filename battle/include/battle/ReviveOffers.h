@@ -1,0 +1,76 @@
+// Offers that trade a watched rewarded ad for a second chance: the revive when the battle's HP runs out, and
+// the stamina refill when stamina is empty. Both go through the economy's one rewarded-ad sequence, so an ad
+// that never answers ends at its watchdog with the no-ad tip, and an answer after that is ignored.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Connection.h"
+#include "engine/Object.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+class PracticeShootView;
+class PhysicalContrl;
+
+class ReliveAdController : public engine::Component {
+  public:
+    engine::Button* mBtnRelive = nullptr;
+    engine::Ref<PracticeShootView> mView;
+    int countDownTime = 10;
+    engine::Text* countDown = nullptr;
+    engine::GameObject* goLoading = nullptr;
+    engine::GameObject* goPlay = nullptr;
+    engine::Button* btnClose = nullptr;
+    float mLastUpdate = 0;
+    bool isUpdate = false;
+    // Times the no-ad tip was asked for (the tip itself is the shared screen's).
+    int noAdTips = 0;
+
+    void Awake() override;
+    void Update() override;
+    void Show(PracticeShootView* view);
+    void PlayMotivationalAds();
+    void OnClose();
+
+  private:
+    // The time-out of a revive ad, on real time: the offer runs with the game's time stopped.
+    static constexpr float kAdWait = 5;
+    void Loading(bool on);
+    void Answer(bool success);
+    void Watchdog();
+    bool closed = false;
+    bool waiting = false;
+    int requestId = 0;
+    float requestStarted = 0;
+    engine::Connections listeners_;
+};
+
+class StrengthGainPanel : public engine::Component {
+  public:
+    engine::Button* btnClose = nullptr;
+    engine::Button* btnPlay = nullptr;
+    engine::Text* countDownText = nullptr;
+    engine::Text* physicalVaule = nullptr;
+    PhysicalContrl* mPhyValueCtrl = nullptr;
+    engine::GameObject* btnFlagPlay = nullptr;
+    engine::GameObject* btnFlagLoading = nullptr;
+    int noAdTips = 0;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnCountDown(int value, const std::string& countdown, bool show);
+    void OnClickPLay();
+    void OnClickClose();
+
+  private:
+    void Loading(bool on);
+    engine::Connections listeners_;
+    std::function<void(int, const std::string&, bool)> previous;
+};
