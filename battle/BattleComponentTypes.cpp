@@ -15,6 +15,7 @@ int skarnwell_types_FloatDamageText();
 int skarnwell_types_LifebarManager();
 int skarnwell_types_PracticeShootView();
 int skarnwell_types_ReviveOffers();
+int skarnwell_types_BattleResults();
 
 namespace battle {
 int LinkComponentTypes() {
@@ -24,6 +25,7 @@ int LinkComponentTypes() {
            skarnwell_types_SkillController() + skarnwell_types_BoomController() + skarnwell_types_MeshItem() +
            skarnwell_types_HpManager() + skarnwell_types_PlayerHpBarCtrl() +
            skarnwell_types_FloatDamageText() + skarnwell_types_LifebarManager() +
-           skarnwell_types_PracticeShootView() + skarnwell_types_ReviveOffers();
+           skarnwell_types_PracticeShootView() + skarnwell_types_ReviveOffers() +
+           skarnwell_types_BattleResults();
 }
 }  // namespace battle
