@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "BattleScript.h"
 #include "BattleTrial.h"
 #include "ClockOffset.h"
 #include "EconomyScript.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
         scriptText = text.str();
     }
     host::AddEconomyVerbs();
+    host::AddBattleVerbs();
     auto script = host::PlayScript::Parse(scriptText, error);
     if (!script) {
         std::cerr << "skarnwell: " << (options->scriptPath.empty() ? "demo script" : options->scriptPath)

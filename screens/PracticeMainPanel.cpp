@@ -1,5 +1,7 @@
 #include "screens/PracticeMainPanel.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "PlayerInfo.pb.h"
@@ -26,6 +28,7 @@
 #include "frame/boot/Global.h"
 #include "merge/MergePanels.h"
 #include "screens/MainScreen.h"
+#include "screens/Panels.h"
 #include "screens/ScrollLists.h"
 #include "screens/Tips.h"
 #include "screens/UIManager.h"
@@ -130,6 +133,8 @@ void PracticeMainPanel::SetCoins() {
 }
 
 void PracticeMainPanel::OnInit() {
+    // Opened without a scene link, the panel starts levels through the main screen's game view.
+    if (!view) view = engine::FindObjectOfType<KpGameView>();
     CheckShopBtn();
     if (auto* cam = engine::GameObject::Find("CameraShop")) mCamera = cam->GetComponent<engine::Camera>();
     if (curLevel)
@@ -159,6 +164,10 @@ void PracticeMainPanel::OnInit() {
     preBtnState = btnLock;
     InitWeaponModel();
     OnSwitchWepaon();
+    std::string guns;
+    for (int32_t id : weaponList) guns += " " + std::to_string(id);
+    Trace(fmt::format("PracticeMainPanel: machine guns{}, on show {}, coins {}", guns,
+                      curWeapon ? curWeapon->id() : 0, P().coins()));
     float d = 0;
     if (enterAnim && enterAnim->clip()) d = enterAnim->clip()->length();
     if (d > 0) {
@@ -238,6 +247,7 @@ void PracticeMainPanel::OnPageChanged(int index) {
     Arrow(btn_right, index != static_cast<int>(weaponList.size()) - 1);
     OnSwitchWepaon();
     ResetWeaponRot(index);
+    if (curWeapon) Trace(fmt::format("PracticeMainPanel: on show {} {}", curWeapon->id(), curWeapon->name()));
 }
 
 void PracticeMainPanel::ResetWeaponRot(int index) {
@@ -331,6 +341,9 @@ void PracticeMainPanel::CheckAdEnable() {
 }
 
 void PracticeMainPanel::OnUpgraded() {
+    Trace(fmt::format("PracticeMainPanel: upgrade, attributes {} {} {} {}, coins {}",
+                      P().GetWeaponProperty(pd::First), P().GetWeaponProperty(pd::Second),
+                      P().GetWeaponProperty(pd::Third), P().GetWeaponProperty(pd::Fourth), P().coins()));
     SetCoins();
     OnWeaponUpgradeComplete();
     RefreshAttriState();
@@ -352,6 +365,7 @@ void PracticeMainPanel::OnClickBtnEquip() {
     economy::Grant g;
     g.equip = curWeapon->id();
     economy::Purchase::Give(g, economy::Purchase::ForWeapon);
+    Trace(fmt::format("PracticeMainPanel: equip {}", curWeapon->id()));
     EndGuide();
     HandleGuide();
     RefreshAttriState();
@@ -363,7 +377,10 @@ void PracticeMainPanel::OnClickBtnPurchase() {
     cost.coins = curWeapon->price();
     economy::Grant g;
     g.lineState = static_cast<int32_t>(morlen::WeaponStateKP::Own);
-    if (economy::Purchase::Buy(cost, g, economy::Purchase::ForWeapon) != economy::Outcome::Done) {
+    economy::Outcome o = economy::Purchase::Buy(cost, g, economy::Purchase::ForWeapon);
+    Trace(fmt::format("PracticeMainPanel: buy {} for {} coins: {}", curWeapon->id(), curWeapon->price(),
+                      economy::OutcomeName(o)));
+    if (o != economy::Outcome::Done) {
         lastAlert = Global::GetLanguage(20001);
         engine::Vector3 at = btnPurchase ? btnPurchase->transform().localPosition() : engine::Vector3{};
         AlertTips::ShowTips(lastAlert, at.x, at.y, at.z);
@@ -374,6 +391,8 @@ void PracticeMainPanel::OnClickBtnPurchase() {
 }
 
 void PracticeMainPanel::OnClickBtnEnter() {
+    Trace("PracticeMainPanel: enter level " +
+          std::to_string(morlen::SaveManager::Instance()->playerConfig.maxLevel + 1));
     EndGuide();
     if (view) view->OnLevelEnter();
 }
