@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BattleScript.h"
 #include "EconomyScript.h"
 #include "PlayScript.h"
 #include "data/Player.h"
@@ -97,6 +98,7 @@ TEST(PlayScripts, UntilInteractableWaitsForTheWidget) {
 
 TEST(PlayScripts, EveryContentScriptParsesWithTheDeveloperVerbs) {
     host::AddEconomyVerbs();
+    host::AddBattleVerbs();
     std::string error;
     EXPECT_FALSE(PlayScript::Parse("balances now", error));
     EXPECT_EQ(error, "line 1: 'balances' takes 0 to 0 arguments");
