@@ -251,6 +251,7 @@ void PracticeShootView::UpdateLeaveRoom() {
     SetStopShoot(true);
     if (ManualChangeClip()) {
         mIsMatching = false;
+        if (TargetManager* t = Targets()) t->PickUpItem();
         if (onChangeRoom) onChangeRoom();
     }
 }

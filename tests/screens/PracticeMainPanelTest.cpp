@@ -3,6 +3,9 @@
 // offered by ad.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "ContentBlueprints.h"
 #include "data/SaveFixture.h"
 #include "economy/AdGates.h"
 #include "economy/EconomyComponentTypes.h"
@@ -65,7 +68,8 @@ class BattleMenu : public savetest::SaveStores {
         economy::LinkComponentTypes();
         merge::LinkComponentTypes();
         Zt::Framework::LinkComponentTypes();
-        engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
+        blueprints.emplace(std::vector<std::string>{"UnPack/Dungeon/PracticeMainPanel",
+                                                    "UnPack/Dungeon/WeaponPoint", "UnPack/FingerGuide"});
         screens::UIManager::ResetStatics();
         PracticeMainPanel::adReady = [] { return false; };
         PracticeMainPanel::draw = [](int lo, int) { return lo; };
@@ -82,8 +86,10 @@ class BattleMenu : public savetest::SaveStores {
         PracticeMainPanel::adReady = nullptr;
         PracticeMainPanel::draw = nullptr;
         engine::Application::Reset();
+        blueprints.reset();
         savetest::SaveStores::TearDown();
     }
+    std::optional<screentest::ContentBlueprints> blueprints;
     static morlen::PlayerConfig& Cfg() { return morlen::SaveManager::Instance()->playerConfig; }
     PracticeMainPanel* Open() {
         auto* bp = engine::Resources::Load<engine::Blueprint>("UnPack/Dungeon/PracticeMainPanel");
