@@ -45,13 +45,15 @@ ArmController* PracticeShootView::Arm() const {
     return s ? s->armCtrl.get() : nullptr;
 }
 
-const tarnix::StageView* PracticeShootView::Stage() const {
-    return BattleRoomManager::Instance().stage();
+const tarnix::data::StageData* PracticeShootView::Stage() const {
+    if (world.stage) return world.stage();
+    const auto* view = BattleRoomManager::Instance().stage();
+    return view ? view->row : nullptr;
 }
 
 bool PracticeShootView::UnlimitedFirepower() const {
     const auto* stage = Stage();
-    return stage && stage->row->stagetype() == tarnix::data::UnlimitedFirepower;
+    return stage && stage->stagetype() == tarnix::data::UnlimitedFirepower;
 }
 
 void PracticeShootView::SetStopShoot(bool on) {
@@ -78,7 +80,7 @@ void PracticeShootView::Awake() {
 void PracticeShootView::Start() {
     if (btn_changeMagazine)
         channels += btn_changeMagazine->onClick.AddListener([this] { OnChangeMagazine(); });
-    if (const auto* stage = Stage()) mChangeRoundTime = stage->row->wavesteptime();
+    if (const auto* stage = Stage()) mChangeRoundTime = stage->wavesteptime();
     if (levelText) levelText->setText("Level " + std::to_string(Player() ? Player()->choosenFieldID : 0));
     for (const char* ch :
          {"HIT_PLAYER", "CHECK_MATCHEND", "End_AwardRoom", "CHECK_FIRE_ANIM", "ADD_PLAYER_BUFF"})
@@ -195,7 +197,7 @@ bool PracticeShootView::CheckSceneMonsterCount() {
     const auto* stage = Stage();
     PlayerInfo* p = Player();
     if (!t || !stage || !p) return false;
-    return t->GetRemainEnemys(p->curRound) < stage->row->sametimemaxmonstercount();
+    return t->GetRemainEnemys(p->curRound) < stage->sametimemaxmonstercount();
 }
 
 void PracticeShootView::UpdateWaves(float dt) {

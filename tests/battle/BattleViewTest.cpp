@@ -21,6 +21,7 @@
 #include "shooting/PlayerInfo.h"
 #include "shooting/weapons/ArmController.h"
 #include "targets/TargetComponentTypes.h"
+#include "targets/TargetManager.h"
 
 namespace {
 
@@ -336,6 +337,88 @@ TEST_F(BattleView, TheStaminaAdThatNeverAnswersEndsLikeAnyUnansweredAd) {
     engine::Application::StepFrames(1);
     EXPECT_FALSE(panel) << "the panel closes after the refill";
     PhysicalContrl::ResetStatics();
+}
+
+}  // namespace
+
+namespace {
+
+// Waves over a real target manager: two grunts a wave, three waves, at most two live monsters at once.
+class Waves : public BattleView {
+  protected:
+    void SetUp() override {
+        BattleView::SetUp();
+        engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
+        ProTargetDataCfg r;
+        r.ID = 2001;
+        r.ResourceName = "Monster_Grunt";
+        r.Life = 5;
+        r.Attrib = 2;
+        r.Scale = 1;
+        record = r;
+        TargetSources s;
+        s.record = [this](int) { return &record; };
+        s.targetRoot = [this] { return &root->transform(); };
+        s.curRound = [this] { return player.curRound; };
+        root = engine::GameObject::Create("TargetGroup");
+        mgr = TargetManager(s);
+        for (int wave = 0; wave < 3; ++wave)
+            for (int k = 0; k < 2; ++k) mgr.LoadTree(nullptr, record, nullptr, wave, "")->Activate();
+        stage.set_wavesteptime(3);
+        stage.set_sametimemaxmonstercount(2);
+        view->world.targets = [this] { return &mgr; };
+        view->world.stage = [this] { return &stage; };
+        view->mChangeRoundTime = stage.wavesteptime();
+        player.maxRoundIndex = 2;
+    }
+    void Kill(int wave, int n) {
+        for (auto& t : mgr.GetRoundTargets(wave))
+            if (n > 0 && !t->IsDead) {
+                t->IsDead = true;
+                --n;
+            }
+    }
+    static void Seconds(float s) { engine::Application::StepFrames(static_cast<int>(s * 20 + 0.5f), 0.05f); }
+
+    using ProTargetDataCfg = Zt::Protobuf::ProTargetDataCfg;
+    ProTargetDataCfg record;
+    engine::GameObject* root = nullptr;
+    TargetManager mgr;
+    tarnix::data::StageData stage;
+};
+
+TEST_F(Waves, AFullSceneHoldsTheNextWaveAndTheIntervalBecomesFiveSeconds) {
+    Seconds(3.2f);
+    EXPECT_EQ(player.curRound, 0) << "two live monsters: the cap holds the wave back";
+    EXPECT_FLOAT_EQ(view->mChangeRoundTime, PracticeShootView::checkMonsterCountInterval);
+    Kill(0, 1);
+    Seconds(1);
+    EXPECT_EQ(player.curRound, 0) << "the check now waits for 5 s";
+    Seconds(1);
+    EXPECT_EQ(player.curRound, 1);
+    EXPECT_EQ(mgr.GetRoundTargets(0).size(), 1u) << "only the dead stay behind";
+    EXPECT_EQ(mgr.GetRoundTargets(1).size(), 3u) << "the live monster joins the new wave";
+    EXPECT_FLOAT_EQ(view->mChangeRoundTime, 5) << "for the rest of the match";
+}
+
+TEST_F(Waves, ClearingAWaveReleasesTheNextOnTheNextFrameAndTheLastOneLeavesTheRoom) {
+    int changes = 0;
+    view->onChangeRoom = [&] { ++changes; };
+    Kill(0, 2);
+    engine::Messenger::Broadcast("CHECK_MATCHEND");
+    engine::Application::StepFrames(1, 0.05f);
+    EXPECT_EQ(player.curRound, 1) << "whatever the timer showed";
+    Kill(1, 2);
+    engine::Messenger::Broadcast("CHECK_MATCHEND");
+    engine::Application::StepFrames(1, 0.05f);
+    EXPECT_EQ(player.curRound, 2);
+    EXPECT_FALSE(view->mIsMatching);
+    Kill(2, 2);
+    engine::Messenger::Broadcast("CHECK_MATCHEND");
+    EXPECT_TRUE(view->mIsMatching) << "the last wave of a common room";
+    engine::Application::StepFrames(1, 0.05f);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(view->mIsMatching);
 }
 
 }  // namespace

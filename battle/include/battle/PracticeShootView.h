@@ -22,9 +22,6 @@ class PlayerHpBarCtrl;
 class PlayerInfo;
 class TargetManager;
 class ArmController;
-namespace tarnix {
-struct StageView;
-}
 
 class PracticeShootView : public BaseShootView {
   public:
@@ -43,6 +40,8 @@ class PracticeShootView : public BaseShootView {
         std::function<bool()> canOfferRevive;
         std::function<void()> useRevive;
         std::function<const tarnix::data::ItemData*(int id)> item;
+        // The stage's row; the run's by default.
+        std::function<const tarnix::data::StageData*()> stage;
         std::function<void(int coins)> addCoins;
         std::function<void(const std::string&)> log;
     };
@@ -132,7 +131,7 @@ class PracticeShootView : public BaseShootView {
     PlayerInfo* Player() const;
     TargetManager* Targets() const;
     ArmController* Arm() const;
-    const tarnix::StageView* Stage() const;
+    const tarnix::data::StageData* Stage() const;
     bool UnlimitedFirepower() const;
     void SetStopShoot(bool on);
     bool IsStopShoot() const;
