@@ -16,6 +16,7 @@ int skarnwell_types_LifebarManager();
 int skarnwell_types_PracticeShootView();
 int skarnwell_types_ReviveOffers();
 int skarnwell_types_BattleResults();
+int skarnwell_types_SceneExplosives();
 
 namespace battle {
 int LinkComponentTypes() {
@@ -26,6 +27,6 @@ int LinkComponentTypes() {
            skarnwell_types_HpManager() + skarnwell_types_PlayerHpBarCtrl() +
            skarnwell_types_FloatDamageText() + skarnwell_types_LifebarManager() +
            skarnwell_types_PracticeShootView() + skarnwell_types_ReviveOffers() +
-           skarnwell_types_BattleResults();
+           skarnwell_types_BattleResults() + skarnwell_types_SceneExplosives();
 }
 }  // namespace battle
