@@ -132,8 +132,10 @@ ENGINE_COMPONENT_TYPES(Shoot) {
         .Field("isTest", &ShootView::isTest);
 }
 
+int skarnwell_types_ShotResults();
+
 namespace match {
 int LinkComponentTypes() {
-    return skarnwell_types_Shoot();
+    return skarnwell_types_Shoot() + skarnwell_types_ShotResults();
 }
 }  // namespace match
