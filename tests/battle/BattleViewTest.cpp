@@ -422,3 +422,62 @@ TEST_F(Waves, ClearingAWaveReleasesTheNextOnTheNextFrameAndTheLastOneLeavesTheRo
 }
 
 }  // namespace
+
+namespace {
+
+class BulletsOffer : public BattleView {
+  protected:
+    ResurrectionPanel* Make() {
+        auto* p = engine::GameObject::Create("Resurrection")->AddComponent<ResurrectionPanel>();
+        p->text_BulletCount = engine::GameObject::Create("count")->AddComponent<engine::Text>();
+        p->countDown = engine::GameObject::Create("down")->AddComponent<engine::Text>();
+        p->OnFail([this] { ++extra; }, [this] { ++quits; });
+        engine::Application::StepFrames(1);
+        p->OnShow();
+        return p;
+    }
+    int extra = 0, quits = 0;
+};
+
+TEST_F(BulletsOffer, AlwaysOffersThreeAndCountsDownOnGameTime) {
+    ResurrectionPanel* p = Make();
+    EXPECT_EQ(p->text_BulletCount->text(), "+3");
+    EXPECT_EQ(p->countDown->text(), "10");
+    engine::Application::StepFrames(65, 0.05f);
+    EXPECT_EQ(p->countDown->text(), "7");
+    engine::Application::StepFrames(300, 0.05f);
+    EXPECT_EQ(p->countDown->text(), "0");
+    EXPECT_EQ(quits, 0) << "nothing happens at 0";
+}
+
+TEST_F(BulletsOffer, AWatchedAdGivesTheBulletsOnceAFailedOneGivesUp) {
+    int refreshes = 0;
+    auto refresh = engine::Messenger::Listen("REFRESH_LAST_AD_TIME", [&] { ++refreshes; });
+    ResurrectionPanel* p = Make();
+    p->PlayMotivationalAds();
+    auto answer = ads.pending;
+    answer(true, "", 0);
+    answer(true, "", 0);
+    EXPECT_EQ(extra, 1);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_FALSE(p->gameObject().activeSelf());
+
+    p->OnShow();
+    p->PlayMotivationalAds();
+    ads.pending(false, "", 0);
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(extra, 1);
+}
+
+TEST_F(BulletsOffer, AnUnansweredAdEndsAtTheWatchdogAndALateAnswerGivesNothing) {
+    ResurrectionPanel* p = Make();
+    p->PlayMotivationalAds();
+    auto late = ads.pending;
+    engine::Application::StepFrames(16 * 20, 0.05f);
+    EXPECT_EQ(p->noAdTips, 1);
+    late(true, "", 0);
+    EXPECT_EQ(extra, 0);
+    EXPECT_TRUE(p->gameObject().activeSelf()) << "the player may try again or give up";
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 
 namespace engine {
 class Button;
@@ -48,6 +49,31 @@ class ReliveAdController : public engine::Component {
     bool waiting = false;
     int requestId = 0;
     float requestStarted = 0;
+    engine::Connections listeners_;
+};
+
+// The extra-bullets offer of a shooting challenge about to be lost: three bullets back for a watched ad.
+class ResurrectionPanel : public engine::Component {
+  public:
+    engine::Text* text_BulletCount = nullptr;
+    int deltaBulletCount = 0;
+    std::function<void()> OnPlayAD, Quit;
+    engine::Button *close = nullptr, *playAD = nullptr;
+    engine::GameObject *btnFlagPlay = nullptr, *btnFlagLoading = nullptr;
+    engine::Text* countDown = nullptr;
+    int countDownTime = 10;
+    // The match view's bullet counter, when it has one.
+    engine::Text* viewBullets = nullptr;
+    int noAdTips = 0;
+
+    void Start() override;
+    void OnFail(std::function<void()> onPlayAD, std::function<void()> quit);
+    void OnShow();
+    void PlayMotivationalAds();
+    void OnClose();
+
+  private:
+    engine::Routine CountDown(int from);
     engine::Connections listeners_;
 };
 
