@@ -86,7 +86,11 @@ struct RangeDemo {
             engine::Debug::Log(fmt::format("range: field \"{}\" and match root ready, weapon {}",
                                            StaticObjectManager::goField->name(), weapon));
         };
-        StaticObjectManager::LoadBattleField(level, 0);
+        // Started as the level cards start a target level, so the match's set-up (its level, its kind) is
+        // this level's and not whatever the login left behind: the mediator counts the level's rounds only in
+        // a target match.
+        if (!screens::StartTargetLevel(level))
+            engine::Debug::LogError(fmt::format("range: level {}: another start is still loading", level));
     }
 
     void Round() {
@@ -96,16 +100,17 @@ struct RangeDemo {
             engine::Debug::LogError(fmt::format("range: level {} has no field record", level));
             return;
         }
+        // The targets' root stands at the scene's origin, as the match view makes it: the records place the
+        // targets on the field, not relative to the shooter.
         auto* groupRoot = engine::GameObject::Create("TargetGroup");
-        groupRoot->transform().SetParent(&root->transform(), false);
         TargetSources s = TargetSources::Defaults();
         s.targetRoot = [groupRoot] { return &groupRoot->transform(); };
         s.curRound = [] { return 1; };
         s.choosenFieldID = [this] { return level; };
-        s.roundMap = [this](int) {
+        s.roundMap = [](int group) {
             std::map<int, int> out;
             if (auto pre = tarnix::DataService::instance()->gamePredata())
-                if (auto it = pre->levels().find(level); it != pre->levels().end())
+                if (auto it = pre->levels().find(group); it != pre->levels().end())
                     for (const auto& [id, round] : it->second.roundtargetids()) out[id] = round;
             return out;
         };
@@ -130,11 +135,17 @@ struct RangeDemo {
         const int before = t.Life();
         auto data = ShootData::GetData({}, {}, {}, {}, 0, EnvMaterials::None, HitObjectType::None, 1);
         data->hitDamage = data->baseDamage = std::max(before, 1);
-        auto result = ShootResult::GetData(0, {}, {}, 0, 0, 1, nullptr, data->hitDamage, false);
+        const engine::Vector3 at =
+            t.transCenter ? t.transCenter->position() : t.gameObject->transform().position();
+        auto result = ShootResult::GetData(0, {}, at, 0, 0, 1, nullptr, data->hitDamage, false);
+        result->hitScoreIndex = 0;
         data->listResults.push_back(result);
         engine::Debug::Log(
             fmt::format("range: shot at {}: hit, damage {}", t.gameObject->name(), data->hitDamage));
-        t.HandleDamage(*data, *result);
+        t.MultiOnCollider(*data, *result, 0);
+        if (auto* fx = t.fxPool.getFxList(TargetEffStatus::Hit, 1); fx && fx->activeSelf())
+            engine::Debug::Log(fmt::format("range: {}: effect {} at ({:.1f}, {:.1f}, {:.1f})",
+                                           t.gameObject->name(), fx->name(), at.x, at.y, at.z));
         engine::Debug::Log(fmt::format("range: {}: life {} -> {}, reaction {}, {}", t.gameObject->name(),
                                        before, t.Life(),
                                        result->isDodge     ? "dodged"

@@ -38,10 +38,15 @@ TEST(ThreadsRangeDemo, LoadsTheFieldListsRoundOneAndShootsItsFirstTarget) {
     std::vector<std::string> order = {
         "range: level 1: loading its field", "notification: loading", "notification: loadpro",
         // The match root's mediator starts on the set-up's "sready".
-        "notification: sready", "match: level 1 started",
+        // A target match counts the level's rounds (its round map goes up to 4), whatever the login started.
+        "notification: sready", "match: level 1 started: rounds 0 to 4",
         "range: field \"UnPack/Field_Harbor\" and match root ready",
-        "range: round 1: Target_Plate(Clone) (target) at", "range: round 1: Target_Bottle(Clone) (target) at",
+        // On the field where their records put them, not turned about the shooter.
+        "range: round 1: Target_Plate(Clone) (target) at (-2.0, 1.5, 20.0) life 1",
+        "range: round 1: Target_Bottle(Clone) (target) at (2.0, 1.2, 25.0) life 1",
         "range: shot at Target_Plate(Clone): hit, damage 1",
+        // The bull's eye shows the plate's ring effect where it hit.
+        "range: Target_Plate(Clone): effect Fx_Bullseye(Clone) at (-2.0, 2.0, 20.0)",
         "range: Target_Plate(Clone): life 1 -> 0, reaction hit, dead"};
     std::size_t at = 0;
     for (const auto& line : order) {
