@@ -288,6 +288,10 @@ void PracticeShootView::ShowCurrentBullets(int bulletsInClip) {
     ShowCurBullets();
 }
 
+void PracticeShootView::OnHeadShot() {
+    if (PlayerInfo* p = Player()) ++p->headShot;
+}
+
 int PracticeShootView::ClipTarget(const PlayerInfo& p) {
     long left = p.initedArrowCnt >= 1 ? static_cast<long>(p.initedArrowCnt) - p.curArrow : INT_MAX;
     return static_cast<int>(std::max(0L, std::min(static_cast<long>(p.currClipCapcity), left)));
@@ -389,7 +393,20 @@ void PracticeShootView::ShowCurBullets() {
 // Item buffs.
 
 void PracticeShootView::OnAddPlayerBuff(int itemID) {
-    const tarnix::data::ItemData* item = itemID > 0 && world.item ? world.item(itemID) : nullptr;
+    const tarnix::data::ItemData* item = nullptr;
+    // A copy of the run's row: the design data may go with the run.
+    tarnix::data::ItemData row;
+    if (itemID > 0 && world.item) {
+        item = world.item(itemID);
+    } else if (itemID > 0) {
+        if (auto design = BattleRoomManager::Instance().Design()) {
+            const auto& rows = design->root().itemdatas();
+            if (auto it = rows.find(itemID); it != rows.end()) {
+                row = it->second;
+                item = &row;
+            }
+        }
+    }
     if (!item) {
         Log("PracticeShootView OnAddPlayerBuff itemID is not exist:" + std::to_string(itemID));
         return;

@@ -83,6 +83,8 @@ class PracticeShootView : public BaseShootView {
     virtual void InitFireAnimLength();
     virtual void OnModifyShootSpeed(float rate);
     virtual void ShowCurrentBullets(int bulletsInClip);
+    // A monster killed by a head shot: the match's head-shot count.
+    virtual void OnHeadShot();
 
     void Awake() override;
     void Start() override;
