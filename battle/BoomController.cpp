@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "GamePredata.pb.h"
+#include "battle/MonsterHits.h"
 #include "data/MonsterRows.h"
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
@@ -54,6 +55,8 @@ float BoomController::death(ShootResult*, ShootData* data) {
             targetObj->KilledWithRectangle(data->round, damage, {corners.begin(), corners.end()});
         }
     }
+    if (targetObj)
+        if (BlastingPromptCtrl* tip = BlastingPromptCtrl::Of(*targetObj)) tip->OnExplode();
     if (blastTipExplode) blastTipExplode();
     return 2;
 }

@@ -91,7 +91,10 @@ TEST_F(Bars, AHitJumpsTheTopBarAndSlidesTheMiddleOneInHalfASecond) {
     HpManager* hp = MakeBar();
     EXPECT_FALSE(hp->gameObject().activeSelf()) << "hidden until the first hit";
     EXPECT_EQ(hp->transform().parent(), walker->hpBarPos);
-    hp->OnAttacked(50);
+    // The hit handlers reach the bar as the monster's IMonsterHpBar.
+    IMonsterHpBar* asHit = monster.gameObject->GetComponentInChildren<IMonsterHpBar>(true);
+    ASSERT_EQ(asHit, static_cast<IMonsterHpBar*>(hp));
+    asHit->OnAttacked(50);
     EXPECT_TRUE(hp->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(Edge(hp->hpTop), -0.5f);
     EXPECT_FLOAT_EQ(Edge(hp->hpMiddle), 1) << "the middle bar starts where it was";
@@ -203,7 +206,7 @@ TEST_F(Bars, DamageTextsTakeTheColourOfTheirHit) {
         lastCrit = c.crit;
     }
     auto sr = ShootResult::GetData(0, {}, {}, 0, 0, 2, nullptr, 3, false);
-    mgr->CreatFloatText(*sr, *data, &monster);
+    static_cast<IFightTexts*>(mgr)->CreatFloatText(sr.get(), data.get(), &monster);
     auto* holder = engine::GameObject::Find("DamageTextTrans");
     ASSERT_NE(holder, nullptr);
     ASSERT_EQ(holder->transform().childCount(), 1);

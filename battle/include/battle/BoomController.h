@@ -33,7 +33,7 @@ class BoomController : public AnimationPlayer {
     bool mHasExploded = false;
     engine::GameObject* effectBlueprint = nullptr;
     engine::Transform* effectAttach = nullptr;
-    // The target's blast sign, when it has one: told when the object goes off.
+    // Told when the object goes off, after the target's blast sign (when it has one).
     std::function<void()> blastTipExplode;
 
     void Awake() override;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "battle/MonsterHits.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -37,7 +38,8 @@ class FloatDamageText : public engine::Component {
     void PlayFloatAni(bool isCrit);
 };
 
-class LifebarManager : public engine::Component {
+// The hit handlers find it under the match view as its IFightTexts.
+class LifebarManager : public engine::Component, public IFightTexts {
   public:
     engine::Transform* mTrans = nullptr;
     const engine::Blueprint* textBlueprint = nullptr;
@@ -48,6 +50,9 @@ class LifebarManager : public engine::Component {
     // A hidden bar over the monster, shown at its first hit; null without the bar blueprint.
     tarnix::UI::HpManager* CreatLifebar(TargetObject* target);
     void CreatFloatText(ShootResult& sr, ShootData& data, TargetObject* target);
+    void CreatFloatText(ShootResult* sr, ShootData* data, TargetObject* target) override {
+        if (sr && data) CreatFloatText(*sr, *data, target);
+    }
     // The damage text's scale at distance d from the shooter's aim point.
     float FloatTextScale(float d) const;
 

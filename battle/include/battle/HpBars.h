@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "GamePredata.pb.h"
+#include "battle/MonsterHits.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -54,7 +55,8 @@ class MeshItem : public engine::Component {
     std::shared_ptr<engine::Mesh> ownMesh;
 };
 
-class HpManager : public engine::Component {
+// The hit handlers find it under the monster as its IMonsterHpBar.
+class HpManager : public engine::Component, public IMonsterHpBar {
   public:
     MeshItem* hpTop = nullptr;
     MeshItem* hpMiddle = nullptr;
@@ -68,8 +70,8 @@ class HpManager : public engine::Component {
     float maxlimitDistance = 25;
 
     void Init(TargetObject* target);
-    void OnAttacked(int life);
-    void OnDie();
+    void OnAttacked(int life) override;
+    void OnDie() override;
     // The bar's answer to a skill starting (start) or ending with its life-bar state.
     void OnLaunchSkill(bool start, tarnix::data::LifeBarState type);
     void SetBarState(tarnix::data::LifeBarState type);
