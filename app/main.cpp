@@ -13,6 +13,7 @@
 #include "EconomyScript.h"
 #include "Frames.h"
 #include "HostOptions.h"
+#include "MergeScript.h"
 #include "PlayScript.h"
 #include "RandomPlay.h"
 #include "Scenes.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
         scriptText = text.str();
     }
     host::AddEconomyVerbs();
+    host::AddMergeVerbs();
     host::AddBattleVerbs();
     auto script = host::PlayScript::Parse(scriptText, error);
     if (!script) {

@@ -8,6 +8,7 @@
 
 #include "BattleScript.h"
 #include "EconomyScript.h"
+#include "MergeScript.h"
 #include "PlayScript.h"
 #include "data/Player.h"
 #include "economy/PhysicalContrl.h"
@@ -98,6 +99,7 @@ TEST(PlayScripts, UntilInteractableWaitsForTheWidget) {
 
 TEST(PlayScripts, EveryContentScriptParsesWithTheDeveloperVerbs) {
     host::AddEconomyVerbs();
+    host::AddMergeVerbs();
     host::AddBattleVerbs();
     std::string error;
     EXPECT_FALSE(PlayScript::Parse("balances now", error));
