@@ -72,7 +72,9 @@ TEST_F(ShotResult, TheScoreShowsByHitsAndWeaponAndANegativeOneShowsNothing) {
         EXPECT_FLOAT_EQ(r->ShowRingNum(8, c.hits, c.achievement, c.weapon), c.length) << c.hits;
         EXPECT_EQ(r->common->activeSelf(), c.common) << c.hits;
         EXPECT_EQ(r->combo->activeSelf(), c.combo) << c.hits;
-        if (c.sprite) EXPECT_EQ(r->achievement->sprite(), c.sprite) << c.hits;
+        if (c.sprite) {
+            EXPECT_EQ(r->achievement->sprite(), c.sprite) << c.hits;
+        }
         if (c.combo) {
             EXPECT_EQ(r->comboCount->text(), "x " + std::to_string(c.hits));
             EXPECT_EQ(r->comboScore->text(), "8");
