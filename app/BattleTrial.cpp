@@ -12,6 +12,7 @@
 #include "battle/EnemyController.h"
 #include "battle/MonsterHits.h"
 #include "battle/PracticeShootView.h"
+#include "battle/RoomMonsters.h"
 #include "battle/SkillBullet.h"
 #include "battle/SkillController.h"
 #include "engine/Application.h"
@@ -46,32 +47,12 @@ const char* RoomKind(tarnix::data::RoomType t) {
     }
 }
 
-// The trial's bodies have no animator: an attack clip is logged and its shot event fired at once.
-struct TrialAnim : IMonsterAnim {
-    std::function<void(const std::string&)> line;
-    TargetObject* target = nullptr;
-    SkillController* skills = nullptr;
-    bool PlayMove() override { return true; }
-    void StopMove() override {}
-    void PauseAction() override {}
-    void ResumeAction() override {}
-    void PlayAttack(const std::string& state) override {
-        line(fmt::format("monster {} uses {}", target->m_targetData.ID, state));
-        skills->EmitBullet();
-    }
-};
-
-struct Monster {
-    std::shared_ptr<TargetObject> target;
-    EnemyController* walk = nullptr;
-    SkillController* skills = nullptr;
-    std::unique_ptr<TrialAnim> anim;
-    int wave = 0;
+// The trial's aim keeps its own count of shots and lost limbs beside each monster of the room.
+struct Aimed {
     int shots = 0;
-    bool attacking = false;
-    bool toldDead = false;
     std::set<std::string> limbsOff;
 };
+using Monster = RoomMonsters::Monster;
 
 std::string Waves(const BattleRoomInfo& room) {
     std::string out;
@@ -90,21 +71,21 @@ struct TrialView : PracticeShootView {
 
 // The trial's aim: zombies lose their limbs first; a bomb carrier is shot in its bomb from its second shot
 // on, until the bomb goes off; the second shot at the others goes at the head.
-const char* Aim(const Monster& m) {
+const char* Aim(const Monster& m, const Aimed& a) {
     const bool zombie =
         m.target->monsterType == tarnix::data::Zombie || m.target->monsterType == tarnix::data::ZombieBoss;
     if (zombie) {
         static const char* parts[] = {"armL", "legR", "chest", "head"};
-        return parts[m.shots % 4];
+        return parts[a.shots % 4];
     }
-    if (m.shots >= 1 && m.target->gameObject->transform().Find("bomb")) return "bomb";
-    return m.shots == 1 ? "head" : "body";
+    if (a.shots >= 1 && m.target->gameObject->transform().Find("bomb")) return "bomb";
+    return a.shots == 1 ? "head" : "body";
 }
 
-void Shoot(Monster& m, int damage, const std::function<void(const std::string&)>& line) {
+void Shoot(Monster& m, Aimed& a, int damage, const std::function<void(const std::string&)>& line) {
     TargetObject& t = *m.target;
-    const char* part = Aim(m);
-    ++m.shots;
+    const char* part = Aim(m, a);
+    ++a.shots;
     engine::Transform* node = t.gameObject->transform().Find(part);
     engine::Collider* collider = node ? node->gameObject().GetComponent<engine::Collider>() : nullptr;
     auto* ctrl = t.targetCtrl();
@@ -127,7 +108,7 @@ void Shoot(Monster& m, int damage, const std::function<void(const std::string&)>
     if (std::string(part) == "bomb" && ((hits && hits->hasBeenBoomKilled) || t.IsDead))
         line(fmt::format("the bomb of monster {} goes off", t.m_targetData.ID));
     auto* body = node->gameObject().GetComponent<engine::Rigidbody>();
-    if (body && !body->isKinematic() && m.limbsOff.insert(part).second)
+    if (body && !body->isKinematic() && a.limbsOff.insert(part).second)
         line(fmt::format("monster {} loses its {}", t.m_targetData.ID, part));
 }
 
@@ -206,7 +187,11 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
                      run.roomInfo ? fmt::format("{} path types", run.roomInfo->allPaths.size())
                                   : std::string("without its room object: the waves come at once")));
 
-    std::vector<Monster> monsters;
+    RoomMonsters cast;
+    cast.line = line;
+    cast.walkFactor = 3;
+    auto& monsters = cast.monsters;
+    std::map<const TargetObject*, Aimed> aimed;
     EnemyController::playerTargetPos = [&] { return kPlayer; };
     // Monsters take their bodies from the target table; the skills' bullets have no rows there: a bullet's
     // target id picks its body here, shield 803, shots the other 800s, and the bomb a carrier drops a stone.
@@ -272,50 +257,17 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
                 line(fmt::format("monster {} has no row or body; skipped", id));
                 continue;
             }
-            Monster m;
-            m.wave = wave;
-            m.target = target;
-            TargetObject& t = *m.target;
-            t.MoveSpeed *= 3;  // a quicker walk keeps the transcript short
-            engine::GameObject* go = t.gameObject.get();
-            t.Activate();
-            m.walk = go->GetComponent<EnemyController>();
-            m.skills = go->GetComponent<SkillController>();
-            go->GetComponent<BuffManager>()->Init(&t);
-            m.walk->skills = m.skills;
-            m.anim = std::make_unique<TrialAnim>();
-            m.anim->line = line;
-            m.anim->target = &t;
-            m.anim->skills = m.skills;
-            m.walk->anim = m.skills->anim = m.anim.get();
-            m.walk->faceTo = row->second.monsterfaceto();
-            m.walk->Init(&t, wave);
-            m.skills->Init(&t);
-            if (!m.walk->PathPointList().empty())
-                go->transform().setPosition(m.walk->PathPointList()[0]->postion() + engine::Vector3{0, 0, 6});
-            line(fmt::format(
-                "monster {} hp {} takes {}", id, t.MaxLife,
-                m.walk->mPath
-                    ? fmt::format("{} ({} way points, {} attack points)", m.walk->mPath->gameObject().name(),
-                                  m.walk->PathPointList().size(), m.walk->attackPoints.size())
-                    : std::string("no path")));
-            monsters.push_back(std::move(m));
+            target->Activate();
+            cast.Prepare(target, wave);
         }
         run.MatchPathForEnemy();
-        for (auto& m : monsters)
-            if (m.wave == wave) m.walk->MonsterActive(wave);
+        cast.Activate(wave);
     };
 
     // The bodies go at the end of the frame, after the targets they point at: they are cut off first.
     auto clear = [&] {
         EnemyController::playerTargetPos = nullptr;
-        for (auto& m : monsters) {
-            m.skills->mMonster = nullptr;
-            m.skills->setEnabled(false);
-            m.walk->targetObj = nullptr;
-            m.walk->setEnabled(false);
-            if (auto* buffs = m.target->gameObject->GetComponent<BuffManager>()) buffs->Init(nullptr);
-        }
+        cast.Release();
         for (auto& t : mgr.targets) {
             if (!t->gameObject) continue;
             if (auto* player = t->animPlayer()) player->targetObj = nullptr;
@@ -339,14 +291,7 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
             if (room.GetAllWaveEnemys().count(nextWave)) release(nextWave);
             ++nextWave;
         }
-        for (auto& m : monsters) {
-            if (!m.target->IsDead && !m.attacking && m.walk->enterAttackState) {
-                m.attacking = true;
-                engine::Vector3 p = m.target->gameObject->transform().position();
-                line(fmt::format("monster {} leaves its way points at ({:.1f}, {:.1f}) for its attack points",
-                                 m.target->m_targetData.ID, p.x, p.z));
-            }
-        }
+        cast.Tell();
         engine::Application::Step(kDt);
         tellMade();
 
@@ -358,15 +303,11 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
             for (auto& m : monsters) {
                 // Shots go at monsters that have come to the end of their walk, or that have none.
                 if (m.target->IsDead || !(m.attacking || m.walk->isAttendPoint || !m.walk->mPath)) continue;
-                Shoot(m, kShotDamage, line);
+                Shoot(m, aimed[m.target.get()], kShotDamage, line);
                 break;
             }
         }
-        for (auto& m : monsters) {
-            if (!m.target->IsDead || m.toldDead) continue;
-            m.toldDead = true;
-            line(fmt::format("monster {} dies", m.target->m_targetData.ID));
-        }
+        cast.Tell();
         bool allDead = nextWave > maxWave;
         for (auto& m : monsters) allDead = allDead && m.target->IsDead;
         if (allDead) {

@@ -1,0 +1,108 @@
+#include "battle/RoomMonsters.h"
+
+#include <fmt/format.h>
+
+#include "battle/BattleRoomManager.h"
+#include "battle/Buffs.h"
+#include "battle/SkillController.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "targets/TargetManager.h"
+#include "targets/TargetObject.h"
+
+void ToldMonsterAnim::PlayAttack(const std::string& state) {
+    if (line && target) line(fmt::format("monster {} uses {}", target->m_targetData.ID, state));
+    if (skills) skills->EmitBullet();
+}
+
+bool RoomMonsters::Prepare(const std::shared_ptr<TargetObject>& target, int wave) {
+    if (!target || !target->gameObject) return false;
+    engine::GameObject* go = target->gameObject.get();
+    auto* walk = go->GetComponent<EnemyController>();
+    auto* skills = go->GetComponent<SkillController>();
+    if (!walk || !skills) return false;
+    Monster m;
+    m.target = target;
+    m.wave = wave;
+    m.walk = walk;
+    m.skills = skills;
+    TargetObject& t = *target;
+    t.MoveSpeed *= walkFactor;
+    if (auto* buffs = go->GetComponent<BuffManager>()) buffs->Init(&t);
+    walk->skills = skills;
+    IMonsterAnim* anim = walk->anim ? walk->anim : skills->anim;
+    if (!anim) {
+        auto told = std::make_unique<ToldMonsterAnim>();
+        told->line = line;
+        told->target = &t;
+        told->skills = skills;
+        anim = told.get();
+        anims_.push_back(std::move(told));
+    }
+    walk->anim = skills->anim = anim;
+    auto design = BattleRoomManager::Instance().Design();
+    if (design)
+        if (auto row = design->root().monsterdatas().find(t.m_targetData.ID);
+            row != design->root().monsterdatas().end())
+            walk->faceTo = row->second.monsterfaceto();
+    walk->Init(&t, wave);
+    skills->Init(&t);
+    if (!walk->PathPointList().empty())
+        go->transform().setPosition(walk->PathPointList()[0]->postion() + engine::Vector3{0, 0, 6});
+    if (line)
+        line(fmt::format("monster {} hp {} takes {}", t.m_targetData.ID, t.MaxLife,
+                         walk->mPath ? fmt::format("{} ({} way points, {} attack points)",
+                                                   walk->mPath->gameObject().name(),
+                                                   walk->PathPointList().size(), walk->attackPoints.size())
+                                     : std::string("no path")));
+    monsters.push_back(std::move(m));
+    return true;
+}
+
+void RoomMonsters::PrepareAll(TargetManager& targets) {
+    for (auto& [wave, list] : targets.roundTargets)
+        for (auto& t : list)
+            if (t && !t->FatherObj && t->isMonster()) Prepare(t, wave);
+}
+
+void RoomMonsters::Activate(int wave) {
+    for (auto& m : monsters)
+        if (m.wave == wave && m.walk && !m.target->IsDead) m.walk->MonsterActive(wave);
+}
+
+void RoomMonsters::Tell() {
+    if (!line) return;
+    for (auto& m : monsters) {
+        TargetObject& t = *m.target;
+        if (!t.IsDead && !m.attacking && m.walk && m.walk->enterAttackState) {
+            m.attacking = true;
+            engine::Vector3 p = t.gameObject->transform().position();
+            line(fmt::format("monster {} leaves its way points at ({:.1f}, {:.1f}) for its attack points",
+                             t.m_targetData.ID, p.x, p.z));
+        }
+        if (t.IsDead && !m.toldDead) {
+            m.toldDead = true;
+            line(fmt::format("monster {} dies", t.m_targetData.ID));
+        }
+    }
+}
+
+void RoomMonsters::Release() {
+    for (auto& m : monsters) {
+        if (m.skills) {
+            m.skills->mMonster = nullptr;
+            m.skills->anim = nullptr;
+            m.skills->setEnabled(false);
+        }
+        if (m.walk) {
+            m.walk->targetObj = nullptr;
+            m.walk->anim = nullptr;
+            m.walk->setEnabled(false);
+        }
+        if (m.target && m.target->gameObject)
+            if (auto* buffs = m.target->gameObject->GetComponent<BuffManager>()) buffs->Init(nullptr);
+    }
+    monsters.clear();
+    anims_.clear();
+}

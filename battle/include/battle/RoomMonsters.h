@@ -1,0 +1,59 @@
+// The monsters of a battle room made ready to fight: each body's walk, skills, buffs and animation wired to
+// its target, placed at the start of its path, and a wave's monsters set walking. The host's match view and
+// the developer trial share it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/EnemyController.h"
+
+class TargetObject;
+class TargetManager;
+class SkillController;
+
+// A body without an animator of its own: its attack is told and the skill's shot fired at once.
+class ToldMonsterAnim : public IMonsterAnim {
+  public:
+    std::function<void(const std::string&)> line;
+    TargetObject* target = nullptr;
+    SkillController* skills = nullptr;
+    bool PlayMove() override { return true; }
+    void StopMove() override {}
+    void PauseAction() override {}
+    void ResumeAction() override {}
+    void PlayAttack(const std::string& state) override;
+};
+
+class RoomMonsters {
+  public:
+    struct Monster {
+        std::shared_ptr<TargetObject> target;
+        EnemyController* walk = nullptr;
+        SkillController* skills = nullptr;
+        int wave = 0;
+        bool attacking = false;
+        bool toldDead = false;
+    };
+    std::vector<Monster> monsters;
+    std::function<void(const std::string&)> line;
+    // A quicker walk keeps a headless transcript short.
+    float walkFactor = 1;
+
+    // Wires a loaded monster body; false (and nothing kept) when the target has no walk of its own.
+    bool Prepare(const std::shared_ptr<TargetObject>& target, int wave);
+    // Every monster of the manager's targets, by the wave it belongs to.
+    void PrepareAll(TargetManager& targets);
+    // The monsters of `wave` start their walk.
+    void Activate(int wave);
+    // Tells the deaths and the attack starts since the last look.
+    void Tell();
+    // Cuts the bodies off from their targets before they go at the end of the frame.
+    void Release();
+    ~RoomMonsters() { Release(); }
+
+  private:
+    std::vector<std::unique_ptr<ToldMonsterAnim>> anims_;
+};
