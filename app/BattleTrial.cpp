@@ -193,21 +193,11 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
     auto& monsters = cast.monsters;
     std::map<const TargetObject*, Aimed> aimed;
     EnemyController::playerTargetPos = [&] { return kPlayer; };
-    // Monsters take their bodies from the target table; the skills' bullets have no rows there: a bullet's
-    // target id picks its body here, shield 803, shots the other 800s, and the bomb a carrier drops a stone.
-    std::map<int, TargetManager::Record> records;
+    // Monsters take their bodies from the target table, the skills' bullets theirs from the shared set.
     int wave = 0;
     TargetSources src = TargetSources::Defaults();
-    src.record = [&,
-                  table = tableRecords ? tableRecords : src.record](int id) -> const TargetManager::Record* {
-        if (const auto* r = table ? table(id) : nullptr) return r;
-        auto& r = records[id];
-        r.ID = id;
-        r.ResourceName = id == 803 ? "SkillBullet_Shield" : "SkillBullet_Stone";
-        r.Life = 1;
-        r.Scale = 1;
-        return &r;
-    };
+    if (tableRecords) src.record = tableRecords;
+    src = RoomMonsters::WithSkillBullets(std::move(src));
     src.monster = [design](int id) -> const tarnix::data::MonsterData* {
         auto it = design->root().monsterdatas().find(id);
         return it == design->root().monsterdatas().end() ? nullptr : &it->second;

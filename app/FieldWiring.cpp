@@ -20,6 +20,7 @@
 #include "screens/LevelStart.h"
 #include "shooting/ShootData.h"
 #include "shooting/Shooter.h"
+#include "shooting/weapons/ArmController.h"
 #include "targets/FieldPlugins.h"
 #include "targets/StaticObjectManager.h"
 #include "targets/TargetManager.h"
@@ -29,26 +30,22 @@ namespace host {
 
 namespace {
 
-// Until the battle's match flow lands, a loaded battle spends its stamina as a match would and comes straight
-// back to the main scene with no result; the rigs and the field are kept for the next start.
-void BackFromBattle() {
-    if (PhysicalContrl::physicalVaule > 0) PhysicalContrl::Spend();
-    StaticObjectManager::safeReuse();
-    if (StaticObjectManager::goField) StaticObjectManager::goField->SetActive(false);
-    Zt::Loader::ResLoaderMgr::Instance()->LoadSceneAsync(
-        "Game", 4, {}, [](const std::string&) { screens::PrventMultipleCall::reset(); });
-}
-
-// A loaded field's match root gets the match set-up: the range's view drives the rounds from "sready" on, and
-// the mediator leaves for the main scene at the match end.
-void StartMatchRoot(engine::GameObject& root, int weapon, int gameType) {
-    if (gameType != 0) return;
+// A loaded field's match root gets the match set-up: the range's or the battle's view drives the match from
+// "sready" on, and the mediator leaves for the main scene at the match end.
+void StartMatchRoot(engine::GameObject& root, ArmController* arm, int weapon, int gameType) {
     auto* shoot = root.GetComponent<Shoot>();
     if (!shoot) shoot = root.AddComponent<Shoot>();
     if (auto* shooter = root.GetComponentInChildren<Shooter>(true))
         shoot->mTranShooter = &shooter->transform();
     else
         shoot->mTranShooter = root.transform().Find("Shooter");
+    // The battle's machine gun fires through the shooter of the root: its damage, accuracy and clip.
+    if (gameType != 0 && arm && shoot->mTranShooter) {
+        auto* shooter = shoot->mTranShooter->GetComponent<Shooter>();
+        if (!shooter) shooter = shoot->mTranShooter->gameObject().AddComponent<Shooter>();
+        if (!shooter->armCtrl) shooter->armCtrl = arm;
+        arm->mShooter = shooter;
+    }
     shoot->Init(weapon, gameType);
 }
 
@@ -70,10 +67,9 @@ const char* RangeScript() {
 void AddFieldServices(Services& s) {
     s.listeners.push_back([]() -> std::function<void()> {
         StaticObjectManager::Reset();
-        StaticObjectManager::Sources().matchReady = [](engine::GameObject& root, ArmController*, int weapon,
+        StaticObjectManager::Sources().matchReady = [](engine::GameObject& root, ArmController* arm, int weapon,
                                                        int gameType) {
-            StartMatchRoot(root, weapon, gameType);
-            if (gameType != 0) BackFromBattle();
+            StartMatchRoot(root, arm, weapon, gameType);
         };
         Shooter::keptObject = [](Zt::Loader::EquipType type) -> engine::GameObject* {
             if (!StaticObjectManager::activeReused(type)) return nullptr;

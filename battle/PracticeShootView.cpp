@@ -2,15 +2,25 @@
 
 #include <algorithm>
 #include <climits>
+#include <set>
+
+#include <fmt/format.h>
 
 #include "battle/BattleRoomManager.h"
 #include "battle/HpBars.h"
+#include "battle/MonsterHits.h"
 #include "battle/ReviveOffers.h"
+#include "battle/RoomMonsters.h"
 #include "economy/AdGates.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/rendering/Camera.h"
 #include "engine/Messenger.h"
 #include "engine/Resources.h"
 #include "engine/animation/Animation.h"
@@ -24,10 +34,28 @@
 #include "shooting/Shooter.h"
 #include "shooting/weapons/ArmController.h"
 #include "targets/TargetManager.h"
+#include "targets/TargetObject.h"
 
 namespace {
 using tarnix::data::ItemParamType;
 using tarnix::data::ItemType;
+
+std::string Screen(engine::Vector2 v) {
+    return fmt::format("({:.0f}, {:.0f})", v.x, v.y);
+}
+
+const char* RoomKind(tarnix::data::RoomType t) {
+    switch (t) {
+        case tarnix::data::CommonRoom:
+            return "common";
+        case tarnix::data::BossRoom:
+            return "boss";
+        case tarnix::data::AwardRoom:
+            return "award";
+        default:
+            return "other";
+    }
+}
 }  // namespace
 
 PlayerInfo* PracticeShootView::Player() const {
@@ -97,7 +125,224 @@ void PracticeShootView::Start() {
 
 void PracticeShootView::OnDestroy() {
     channels.DisconnectAll();
+    if (cast_) cast_->Release();
+    if (ownTargets_ && TargetManager::Instance() == ownTargets_.get()) TargetManager::SetInstance(nullptr);
+    if (targetGroup_) engine::Destroy(targetGroup_.get());
+    if (shooter_ && shooter_->baseView == this) shooter_->baseView = nullptr;
+    if (readTouches) EnemyController::playerTargetPos = nullptr;
 }
+
+void PracticeShootView::StartLoad(std::function<void()> finished) {
+    PlayerInfo* p = Player();
+    BattleRoomManager& run = BattleRoomManager::Instance();
+    if (!mMediator || !p || !run.GetCurRoomData()) {
+        Log("battle: no player or room to play");
+        if (finished) finished();
+        return;
+    }
+    targetGroup_ = engine::GameObject::Create("TargetGroup");
+    TargetSources s = RoomMonsters::WithSkillBullets(TargetSources::Defaults());
+    engine::Ref<engine::GameObject> group = targetGroup_;
+    s.targetRoot = [group]() -> engine::Transform* { return group ? &group->transform() : nullptr; };
+    s.curRound = [this] { return Player() ? Player()->curRound : 0; };
+    const int stage = p->choosenFieldID;
+    s.choosenFieldID = [stage] { return stage; };
+    s.monster = [](int id) -> const tarnix::data::MonsterData* {
+        auto design = BattleRoomManager::Instance().Design();
+        if (!design) return nullptr;
+        auto it = design->root().monsterdatas().find(id);
+        return it == design->root().monsterdatas().end() ? nullptr : &it->second;
+    };
+    ownTargets_ = std::make_unique<TargetManager>(s);
+    TargetManager::SetInstance(ownTargets_.get());
+    cast_ = std::make_unique<RoomMonsters>();
+    cast_->line = [this](const std::string& l) { Log("battle: " + l); };
+    cast_->where = [this](const TargetObject& t) { return ScreenOf(t); };
+    onWaveReleased = [this](int wave) {
+        Log(fmt::format("battle: wave {} released", wave));
+        if (cast_) cast_->Activate(wave);
+        LogEnemies("wave");
+    };
+    if (!onChangeRoom) onChangeRoom = [this] { ChangeRoomNow(); };
+
+    if (mTransShooter) {
+        shooter_ = mTransShooter->GetComponent<Shooter>();
+        if (!shooter_) shooter_ = mTransShooter->gameObject().AddComponent<Shooter>();
+        engine::Transform* eyeNode = mTransShooter->Find("AimController/EyeCamera");
+        engine::GameObject& eyeObject = eyeNode ? eyeNode->gameObject() : mTransShooter->gameObject();
+        eye_ = eyeObject.GetComponent<engine::Camera>();
+        if (!eye_) eye_ = eyeObject.AddComponent<engine::Camera>();
+        shooter_->eyeCamera = eye_;
+        shooter_->mCurPlayer = mMediator->CurPlayer();
+        shooter_->baseView = this;
+        shooter_->randomRange = [](float lo, float hi) { return engine::Random::Range(lo, hi); };
+        // The machine gun of the match: its damage, accuracy, clip and fire cycle.
+        shooter_->SetPlayer(GameType::ActualCombat, mMediator->CurPlayer(), nullptr, this, nullptr);
+        engine::Ref<engine::Camera> eye(eye_);
+        EnemyController::playerTargetPos = [eye] {
+            return eye ? eye->transform().position() : engine::Vector3{0, 1, 0};
+        };
+    }
+    mMediator->doQuitWork = [this] { return ForceQuitWork(); };
+    readTouches = true;
+    {
+        ArmController* arm = Arm();
+        Log(fmt::format("battle: weapon {} type {}, damage {}, clip {} of {}", p->weapon().id(),
+                        static_cast<int>(p->weaponType()), arm ? arm->currHitDamage : -1, p->bulletsInClip,
+                        p->currClipCapcity));
+    }
+    // The mediator's start comes first: it resets the round count the room then sets.
+    if (finished) finished();
+    OnRoomReady();
+}
+
+void PracticeShootView::OnRoomReady() {
+    PlayerInfo* p = Player();
+    BattleRoomManager& run = BattleRoomManager::Instance();
+    const BattleRoomInfo* room = run.GetCurRoomData();
+    if (!p || !room || !ownTargets_) return;
+    // The room's waves from the first: the mediator's round count follows the room.
+    p->curRound = 0;
+    p->maxRoundIndex = run.GetMaxRound();
+    if (mMediator) mMediator->MaxRound = p->maxRoundIndex;
+    mRoundDeltaTime = 0;
+    if (cast_) cast_->Release();
+    if (roomIndex_ == 0 && ownTargets_->targets.empty())
+        ownTargets_->load(0, "", nullptr, 1);
+    else
+        ownTargets_->ChangeRoomLoad("");
+    run.MatchPathForEnemy();
+    if (cast_) cast_->PrepareAll(*ownTargets_);
+    Log(fmt::format("battle: room {} of {}: {} ({}), waves 0 to {}", run.curRoomIndex() + 1, run.roomList().size(),
+                    room->roomData.resname(), RoomKind(room->roomData.roomtype()), p->maxRoundIndex));
+    if (room->roomData.roomtype() == tarnix::data::BossRoom) Log("battle: the boss is coming");
+    ownTargets_->showRoundTarget(0);
+    if (cast_) cast_->Activate(0);
+    Log("battle: wave 0 released");
+    mChangingRoom = false;
+    Zt::Util::DragProcessor::IsActivated = true;
+    SetStopShoot(false);
+    LogEnemies("room");
+}
+
+void PracticeShootView::ChangeRoomNow() {
+    BattleRoomManager& run = BattleRoomManager::Instance();
+    Log(fmt::format("battle: room {} cleared, on to the next", run.curRoomIndex() + 1));
+    if (cast_) cast_->Release();
+    engine::SceneManager::UnloadScene(run.GetBattleRoomScene().name());
+    run.ChangeRoom();
+    ++roomIndex_;
+    engine::Ref<PracticeShootView> self(this);
+    StartCoroutine(run.LoadBattleRoom(false, [self] {
+        if (self) self->OnRoomReady();
+    }));
+}
+
+bool PracticeShootView::ForceQuitWork() {
+    readTouches = false;
+    aiming_ = false;
+    if (cast_) cast_->Release();
+    return true;
+}
+
+std::string PracticeShootView::ScreenOf(const TargetObject& target) const {
+    if (!eye_ || !target.gameObject) return {};
+    engine::Transform& body = target.gameObject->transform();
+    std::string parts;
+    for (const char* part : {"head", "body", "chest", "armL", "legR", "bomb"})
+        if (engine::Transform* node = body.Find(part)) {
+            auto sp = eye_->WorldToScreenPoint(node->position());
+            parts += fmt::format(" {} ({:.0f}, {:.0f})", part, sp.x, sp.y);
+        }
+    auto sp = eye_->WorldToScreenPoint(body.position());
+    return fmt::format("screen ({:.0f}, {:.0f}){}", sp.x, sp.y, parts);
+}
+
+void PracticeShootView::LogEnemies(const char* why) {
+    TargetManager* t = Targets();
+    PlayerInfo* p = Player();
+    if (!t || !p || !eye_) return;
+    std::set<const TargetObject*> told;
+    for (const auto& target : t->GetRoundTargets(p->curRound)) {
+        if (!target || target->IsDead || !target->isMonster() || !target->gameObject ||
+            !target->gameObject->activeInHierarchy() || !told.insert(target.get()).second)
+            continue;
+        Log(fmt::format("battle: {}: monster {} hp {} at {}", why, target->m_targetData.ID,
+                        std::max(0, target->Life()), ScreenOf(*target)));
+    }
+}
+
+void PracticeShootView::AimBegin(engine::Vector2 screen) {
+    PlayerInfo* p = Player();
+    if (!p || p->curHp <= 0 || IsStopShoot() || flying_ || isPause) return;
+    aiming_ = true;
+    dragFrom_ = screen;
+    // The wave's monsters take hits from the aim on.
+    if (TargetManager* t = Targets()) t->roundCollision(p->curRound, true);
+}
+
+void PracticeShootView::AimRelease(engine::Vector2 screen) {
+    if (!aiming_) return;
+    aiming_ = false;
+    PlayerInfo* p = Player();
+    if (!shooter_ || !eye_ || !p || IsStopShoot() || p->curHp <= 0) return;
+    if (!p->isInfiniteCartridge && p->bulletsInClip < 1) {
+        Log("battle: the clip is empty");
+        return;
+    }
+    ++shotNumber_;
+    const engine::Ray ray = eye_->ScreenPointToRay({screen.x, screen.y, 0});
+    const engine::Vector3 start = ray.origin + ray.direction;
+    Log(fmt::format("battle: shot {}: drag {} to {}, release", shotNumber_, Screen(dragFrom_), Screen(screen)));
+    engine::Physics::SyncTransforms();
+    auto before = p->curShoot();
+    shotBefore_ = before.get();
+    flying_ = true;
+    engine::Ref<Shooter> shooter(shooter_);
+    shooter_->StartCoroutine(shooter_->Fire_Machinegun(false, start, p->weaponType(),
+                                                       [shooter](std::shared_ptr<ShootData> shot) {
+                                                           if (shooter) shooter->PostFire(std::move(shot));
+                                                       }));
+}
+
+void PracticeShootView::Landed() {
+    flying_ = false;
+    PlayerInfo* p = Player();
+    auto shot = p ? p->curShoot() : nullptr;
+    if (shooter_) shooter_->bulletFlying = false;
+    TargetManager* targets = Targets();
+    std::string hits;
+    if (shot && targets) {
+        int index = 0;
+        for (const auto& r : shot->listResults) {
+            if (!r) continue;
+            TargetObject* t = r->hitCollider ? targets->foundTarget(shot->round, r->hitCollider.get()) : nullptr;
+            if (!t) t = targets->FindObject(shot->round, r->id);
+            if (!t || !t->gameObject) continue;
+            const bool wasDead = t->IsDead;
+            auto* part = r->hitCollider ? &r->hitCollider->gameObject() : nullptr;
+            auto* limb = part ? part->GetComponent<engine::Rigidbody>() : nullptr;
+            const bool limbFree = limb && !limb->isKinematic();
+            t->MultiOnCollider(*shot, *r, index++);
+            auto* boom = t->gameObject->GetComponent<BeAttackController>();
+            hits += fmt::format("{}monster {} in the {} for {}{}, hp {}{}{}{}", hits.empty() ? "" : "; ",
+                                t->m_targetData.ID, part ? part->name() : "body",
+                                r->isDodge ? 0 : r->hitDamage, r->isDodge ? " (dodged)" : "",
+                                std::max(0, t->Life()), !wasDead && t->IsDead ? ", killed" : "",
+                                limb && !limbFree && !limb->isKinematic() ? ", the limb comes off" : "",
+                                boom && boom->hasBeenBoomKilled ? ", its bomb goes off" : "");
+        }
+    }
+    Log(fmt::format("battle: shot {} hits {}, clip {}", shotNumber_, hits.empty() ? "nothing" : hits,
+                    p ? p->bulletsInClip : 0));
+    // A gun without a fire clip of its own ends its fire cycle with the shot: an empty clip reloads.
+    if (p && !mCheckFireAnim && p->bulletsInClip < 1) {
+        Log("battle: reload");
+        ShootFinished();
+    }
+    if (cast_) cast_->Tell();
+}
+
 
 int PracticeShootView::GetMaxRound(int) {
     return BattleRoomManager::Instance().GetMaxRound();
@@ -109,6 +354,20 @@ void PracticeShootView::RoundStart() {
 
 void PracticeShootView::Update() {
     float dt = engine::Time::deltaTime();
+    if (flying_) {
+        PlayerInfo* shooterOf = Player();
+        auto cur = shooterOf ? shooterOf->curShoot() : nullptr;
+        if (cur && cur.get() != shotBefore_) Landed();
+    }
+    if (cast_ && cast_->Tell()) LogEnemies("aim");
+    if (readTouches)
+        for (const auto& touch : engine::Input::touches()) {
+            if (touch.fingerId != 0) continue;
+            if (touch.phase == engine::TouchPhase::Began)
+                AimBegin(touch.position);
+            else if (touch.phase == engine::TouchPhase::Ended)
+                AimRelease(touch.position);
+        }
     if (mCheckFireAnim) {
         mFireAnimDeltaTime += dt;
         if (mFireAnimDeltaTime > mFireAnimLength) {
@@ -137,6 +396,8 @@ void PracticeShootView::OnPlayerBeAttack(int damage, bool isZombie) {
     if (!p || p->curHp < 1) return;
     p->curHp -= damage;
     ShowCurHp();
+    Log(fmt::format("battle: the player is hit for {}{}, hp {}", damage, isZombie ? " by a zombie" : "",
+                    std::max(p->curHp, 0)));
     if (p->curHp < 1) {
         bool offer = world.canOfferRevive ? world.canOfferRevive() : [] {
             auto* ads = morlen::KPAdManager::Instance();
@@ -151,6 +412,7 @@ void PracticeShootView::OnPlayerBeAttack(int damage, bool isZombie) {
                 panel->transform().setLocalPosition({0, 0, 0});
                 relivePanel = panel;
                 relive->Show(this);
+                Log("battle: the revive offer");
                 Zt::Util::DragProcessor::IsActivated = false;
                 SetStopShoot(true);
                 engine::Time::setTimeScale(0);
@@ -170,6 +432,7 @@ void PracticeShootView::OnPlayerBeAttack(int damage, bool isZombie) {
 
 void PracticeShootView::PlayerRealDead() {
     ++deaths;
+    Log("battle: the player dies");
     relivePanel = nullptr;
     if (world.matchEnd)
         world.matchEnd();
@@ -188,6 +451,7 @@ void PracticeShootView::PlayerRelive() {
     engine::Time::setTimeScale(1);
     if (PlayerInfo* p = Player()) p->curHp = p->MaxHp;
     ShowCurHp();
+    Log(fmt::format("battle: the player revives, hp {}", Player() ? Player()->curHp : 0));
 }
 
 // Waves.
@@ -223,6 +487,7 @@ void PracticeShootView::OnRoundChanged() {
         t->ResetRoundTargets(p->curRound);
         t->showRoundTarget(p->curRound);
     }
+    if (onWaveReleased) onWaveReleased(p->curRound);
 }
 
 void PracticeShootView::OnCheckMatchend() {
@@ -290,6 +555,7 @@ void PracticeShootView::ShowCurrentBullets(int bulletsInClip) {
 
 void PracticeShootView::OnHeadShot() {
     if (PlayerInfo* p = Player()) ++p->headShot;
+    Log("battle: head shot");
 }
 
 int PracticeShootView::ClipTarget(const PlayerInfo& p) {
@@ -365,6 +631,7 @@ bool PracticeShootView::ManualChangeClip() {
 }
 
 void PracticeShootView::OnFillBulletsEnd() {
+    if (readTouches && Player()) Log(fmt::format("battle: the clip is full, {}", Player()->bulletsInClip));
     Zt::Util::DragProcessor::IsActivated = true;
     SetStopShoot(false);
     ShowCurBullets();
@@ -411,6 +678,7 @@ void PracticeShootView::OnAddPlayerBuff(int itemID) {
         Log("PracticeShootView OnAddPlayerBuff itemID is not exist:" + std::to_string(itemID));
         return;
     }
+    Log(fmt::format("battle: buff {} ({})", itemID, item->itemname()));
     PlayerInfo* p = Player();
     ArmController* arm = Arm();
     auto holds = [&](int weaponId) {

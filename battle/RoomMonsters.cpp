@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "battle/BattleRoomManager.h"
 #include "battle/Buffs.h"
 #include "battle/SkillController.h"
@@ -12,8 +14,25 @@
 #include "targets/TargetObject.h"
 
 void ToldMonsterAnim::PlayAttack(const std::string& state) {
-    if (line && target) line(fmt::format("monster {} uses {}", target->m_targetData.ID, state));
+    if (line && target) {
+        std::string at = where ? where(*target) : std::string();
+        line(fmt::format("monster {} uses {}{}{}", target->m_targetData.ID, state, at.empty() ? "" : " at ", at));
+    }
     if (skills) skills->EmitBullet();
+}
+
+TargetSources RoomMonsters::WithSkillBullets(TargetSources sources) {
+    auto made = std::make_shared<std::map<int, TargetManager::Record>>();
+    sources.record = [made, table = sources.record](int id) -> const TargetManager::Record* {
+        if (const auto* r = table ? table(id) : nullptr) return r;
+        auto& r = (*made)[id];
+        r.ID = id;
+        r.ResourceName = id == 803 ? "SkillBullet_Shield" : "SkillBullet_Stone";
+        r.Life = 1;
+        r.Scale = 1;
+        return &r;
+    };
+    return sources;
 }
 
 bool RoomMonsters::Prepare(const std::shared_ptr<TargetObject>& target, int wave) {
@@ -35,6 +54,7 @@ bool RoomMonsters::Prepare(const std::shared_ptr<TargetObject>& target, int wave
     if (!anim) {
         auto told = std::make_unique<ToldMonsterAnim>();
         told->line = line;
+        told->where = where;
         told->target = &t;
         told->skills = skills;
         anim = told.get();
@@ -71,21 +91,24 @@ void RoomMonsters::Activate(int wave) {
         if (m.wave == wave && m.walk && !m.target->IsDead) m.walk->MonsterActive(wave);
 }
 
-void RoomMonsters::Tell() {
-    if (!line) return;
+bool RoomMonsters::Tell() {
+    bool attacks = false;
     for (auto& m : monsters) {
         TargetObject& t = *m.target;
         if (!t.IsDead && !m.attacking && m.walk && m.walk->enterAttackState) {
             m.attacking = true;
+            attacks = true;
             engine::Vector3 p = t.gameObject->transform().position();
-            line(fmt::format("monster {} leaves its way points at ({:.1f}, {:.1f}) for its attack points",
+            if (line)
+                line(fmt::format("monster {} leaves its way points at ({:.1f}, {:.1f}) for its attack points",
                              t.m_targetData.ID, p.x, p.z));
         }
         if (t.IsDead && !m.toldDead) {
             m.toldDead = true;
-            line(fmt::format("monster {} dies", t.m_targetData.ID));
+            if (line) line(fmt::format("monster {} dies", t.m_targetData.ID));
         }
     }
+    return attacks;
 }
 
 void RoomMonsters::Release() {

@@ -296,6 +296,8 @@ void ShootMediator::MatchEnd() {
     p.headShot = player_->headShot;
     p.residueHp = player_->curHp;
     p.currlevel = challenge_.ID;
+    // The battle's coin result pays by the stage's rates.
+    if (!targetMode()) p.stageId = player_->choosenFieldID;
     if (targetMode()) {
         // The result panel shows the level's score, medals and winnings.
         auto medals = MedalThresholds::Parse(challenge_.Condition);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/BattleResults.h"
 #include "battle/BattleRoomManager.h"
 #include "config/DataCore.h"
 #include "config/DataServiceCfgs.h"
@@ -133,8 +134,17 @@ void KpGameView::ShowBoard(bool shown) {
 
 void KpGameView::showWinOrlose(const Zt::Data::PlayerProxy& proxy) {
     mParam = proxy.shootParam();
-    OpenResultPanel(proxy.param().gameType == Zt::Data::GameType::TargetPractice ? TargetResultPanelPath
-                                                                                 : ResultPanelPath);
+    switch (proxy.param().gameType) {
+        case Zt::Data::GameType::TargetPractice:
+            OpenResultPanel(TargetResultPanelPath);
+            break;
+        case Zt::Data::GameType::ActualCombat:
+            OpenResultPanel(BattleResultPanelPath);
+            break;
+        default:
+            OpenResultPanel(ResultPanelPath);
+            break;
+    }
 }
 
 void KpGameView::OpenResultPanel(const std::string& path) {
@@ -155,8 +165,13 @@ void KpGameView::OpenResultPanel(const std::string& path) {
                 self->ShowMainPanel();
                 return;
             }
-            engine::Instantiate(bp);
+            engine::GameObject* panel = engine::Instantiate(bp);
             Trace(path + ": open");
+            // The battle's coin result settles the match it is handed.
+            if (auto* coins = panel ? panel->GetComponent<PraBattleResultPanel>() : nullptr) {
+                coins->csView = self.get();
+                coins->showWinOrLose(self->mParam);
+            }
         });
 }
 

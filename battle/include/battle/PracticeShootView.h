@@ -4,11 +4,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "GamePredata.pb.h"
 #include "engine/Connection.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "match/BaseShootView.h"
 
 namespace engine {
@@ -22,6 +25,13 @@ class PlayerHpBarCtrl;
 class PlayerInfo;
 class TargetManager;
 class ArmController;
+class RoomMonsters;
+class TargetObject;
+class Shooter;
+class ShootData;
+namespace engine {
+class Camera;
+}
 
 class PracticeShootView : public BaseShootView {
   public:
@@ -92,6 +102,9 @@ class PracticeShootView : public BaseShootView {
     void OnDestroy() override;
 
     int GetMaxRound(int challengeId) override;
+    // The match in the host: the room's targets in the view's own manager, its monsters made ready, the
+    // shooter and its eye bound, and the aiming finger read from then on.
+    void StartLoad(std::function<void()> finished) override;
     void RoundStart() override;
     void OnFillBulletsEnd() override;
 
@@ -105,6 +118,8 @@ class PracticeShootView : public BaseShootView {
     void UpdateWaves(float dt);
     bool CheckSceneMonsterCount();
     void OnRoundChanged();
+    // A wave has been released; by default its monsters start to walk.
+    std::function<void(int wave)> onWaveReleased;
     void OnCheckMatchend();
     void AwardRoomMatchend() { mIsMatching = true; }
     // A cleared room: the end of the match after the last room, else the walk to the next one.
@@ -129,6 +144,18 @@ class PracticeShootView : public BaseShootView {
     // The last heart tip's amount (-1 for none).
     int lastHeartTip = -1;
 
+    // The aiming finger: a drag from its landing to its release fires the shooter's hit test through the
+    // release point.
+    void AimBegin(engine::Vector2 screen);
+    void AimRelease(engine::Vector2 screen);
+    bool readTouches = false;
+    // The room change of the host: the cleared room's scene goes, the next one loads and its monsters come.
+    void ChangeRoomNow();
+    bool ForceQuitWork();
+    // Where each living monster stands on the screen, for an aim.
+    void LogEnemies(const char* why);
+    std::string ScreenOf(const TargetObject& target) const;
+
   private:
     PlayerInfo* Player() const;
     TargetManager* Targets() const;
@@ -138,5 +165,18 @@ class PracticeShootView : public BaseShootView {
     void SetStopShoot(bool on);
     bool IsStopShoot() const;
     void Log(const std::string& line) const;
+    void Landed();
+    void OnRoomReady();
     engine::Connections channels;
+    std::unique_ptr<TargetManager> ownTargets_;
+    std::unique_ptr<RoomMonsters> cast_;
+    engine::Ref<engine::GameObject> targetGroup_;
+    Shooter* shooter_ = nullptr;
+    engine::Camera* eye_ = nullptr;
+    bool aiming_ = false;
+    engine::Vector2 dragFrom_{};
+    bool flying_ = false;
+    const ShootData* shotBefore_ = nullptr;
+    int shotNumber_ = 0;
+    int roomIndex_ = 0;
 };

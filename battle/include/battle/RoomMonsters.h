@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/EnemyController.h"
+#include "targets/TargetManager.h"
 
 class TargetObject;
 class TargetManager;
@@ -18,6 +19,8 @@ class SkillController;
 class ToldMonsterAnim : public IMonsterAnim {
   public:
     std::function<void(const std::string&)> line;
+    // Where the attacker stands, told with its attack; none by default.
+    std::function<std::string(const TargetObject&)> where;
     TargetObject* target = nullptr;
     SkillController* skills = nullptr;
     bool PlayMove() override { return true; }
@@ -29,6 +32,10 @@ class ToldMonsterAnim : public IMonsterAnim {
 
 class RoomMonsters {
   public:
+    // The skills' bullets have no rows in the target table: a bullet's target id picks its body here,
+    // shield 803, shots the other 800s and the bomb a carrier drops a stone, each with a life of 1.
+    static TargetSources WithSkillBullets(TargetSources sources);
+
     struct Monster {
         std::shared_ptr<TargetObject> target;
         EnemyController* walk = nullptr;
@@ -39,6 +46,7 @@ class RoomMonsters {
     };
     std::vector<Monster> monsters;
     std::function<void(const std::string&)> line;
+    std::function<std::string(const TargetObject&)> where;
     // A quicker walk keeps a headless transcript short.
     float walkFactor = 1;
 
@@ -48,8 +56,8 @@ class RoomMonsters {
     void PrepareAll(TargetManager& targets);
     // The monsters of `wave` start their walk.
     void Activate(int wave);
-    // Tells the deaths and the attack starts since the last look.
-    void Tell();
+    // Tells the deaths and the attack starts since the last look; true when a monster began to attack.
+    bool Tell();
     // Cuts the bodies off from their targets before they go at the end of the frame.
     void Release();
     ~RoomMonsters() { Release(); }

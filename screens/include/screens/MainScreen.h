@@ -50,6 +50,8 @@ class KpGameView : public engine::Component {
     static inline const std::string ResultPanelPath = "UIBlueprintMerge/BattleResultPanelMerge";
     // The result panel of a target-range level.
     static inline const std::string TargetResultPanelPath = "Unpack/WinOrFai_lPanel";
+    // The coin result of a battle.
+    static inline const std::string BattleResultPanelPath = "UnPack/PraBattleResultPanel";
 
     Zt::Data::PlayerShootParam mParam;
     GameMediator* mGameMediator = nullptr;
