@@ -59,6 +59,8 @@ int& RangeLevel() {
 const char* RangeScript() {
     return "until-interactable KpLoginPanel(Clone)/LoginBtn 5000\n"
            "press KpLoginPanel(Clone)/LoginBtn\n"
+           "until-interactable PraBattleResultPanel(Clone)/FailButtons/BtnNext 3000\n"
+           "press PraBattleResultPanel(Clone)/FailButtons/BtnNext\n"
            "until-interactable GameRootNew(Clone)/BtnLevel 600\n"
            "wait 300\n"
            "quit\n";
@@ -67,8 +69,8 @@ const char* RangeScript() {
 void AddFieldServices(Services& s) {
     s.listeners.push_back([]() -> std::function<void()> {
         StaticObjectManager::Reset();
-        StaticObjectManager::Sources().matchReady = [](engine::GameObject& root, ArmController* arm, int weapon,
-                                                       int gameType) {
+        StaticObjectManager::Sources().matchReady = [](engine::GameObject& root, ArmController* arm,
+                                                       int weapon, int gameType) {
             StartMatchRoot(root, arm, weapon, gameType);
         };
         Shooter::keptObject = [](Zt::Loader::EquipType type) -> engine::GameObject* {

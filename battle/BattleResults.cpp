@@ -138,8 +138,9 @@ void PraBattleResultPanel::showWinOrLose(const Zt::Data::PlayerShootParam& resul
     std::string clip =
         screens::UIManager::isHorizontalVersion ? "BattleResultPanelAni" : "BattleResultPanelVerticalAni";
     float length = 0;
-    if (mAnimation && mAnimation->Play(clip))
-        if (auto* state = mAnimation->GetState(clip)) length = state->length();
+    // A panel without the clip counts its total up at once.
+    if (auto* state = mAnimation ? mAnimation->GetState(clip) : nullptr; state && mAnimation->Play(clip))
+        length = state->length();
     engine::Ref<PraBattleResultPanel> self(this);
     lTDescr = engine::Tweens::DelayedCall(length, [self] {
         if (!self) return;

@@ -1,10 +1,10 @@
 #include "battle/PracticeShootView.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <climits>
 #include <set>
-
-#include <fmt/format.h>
 
 #include "battle/BattleRoomManager.h"
 #include "battle/HpBars.h"
@@ -17,13 +17,13 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Messenger.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/animation/Animation.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Camera.h"
-#include "engine/Messenger.h"
-#include "engine/Resources.h"
-#include "engine/animation/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -213,8 +213,9 @@ void PracticeShootView::OnRoomReady() {
         ownTargets_->ChangeRoomLoad("");
     run.MatchPathForEnemy();
     if (cast_) cast_->PrepareAll(*ownTargets_);
-    Log(fmt::format("battle: room {} of {}: {} ({}), waves 0 to {}", run.curRoomIndex() + 1, run.roomList().size(),
-                    room->roomData.resname(), RoomKind(room->roomData.roomtype()), p->maxRoundIndex));
+    Log(fmt::format("battle: room {} of {}: {} ({}), waves 0 to {}", run.curRoomIndex() + 1,
+                    run.roomList().size(), room->roomData.resname(), RoomKind(room->roomData.roomtype()),
+                    p->maxRoundIndex));
     if (room->roomData.roomtype() == tarnix::data::BossRoom) Log("battle: the boss is coming");
     ownTargets_->showRoundTarget(0);
     if (cast_) cast_->Activate(0);
@@ -258,6 +259,40 @@ std::string PracticeShootView::ScreenOf(const TargetObject& target) const {
     return fmt::format("screen ({:.0f}, {:.0f}){}", sp.x, sp.y, parts);
 }
 
+bool PracticeShootView::EnemyPoint(const std::string& part, int& monsterId, engine::Vector2& screen) const {
+    TargetManager* t = Targets();
+    PlayerInfo* p = Player();
+    if (!t || !p || !eye_) return false;
+    // The wave ends with its last monster and the last of what the monsters threw or carry: those are aimed
+    // at when no monster is left.
+    const TargetObject* fallback = nullptr;
+    const TargetObject* thrown = nullptr;
+    for (const auto& target : t->GetRoundTargets(p->curRound)) {
+        if (target && !target->IsDead && target->isMonsterBullet() && target->gameObject &&
+            target->gameObject->activeInHierarchy() && !thrown)
+            thrown = target.get();
+        if (!target || target->IsDead || !target->isMonster() || !target->gameObject ||
+            !target->gameObject->activeInHierarchy())
+            continue;
+        if (engine::Transform* node = target->gameObject->transform().Find(part)) {
+            if (auto* c = node->gameObject().GetComponent<engine::Collider>(); c && !c->enabled()) continue;
+            auto sp = eye_->WorldToScreenPoint(node->position());
+            monsterId = target->m_targetData.ID;
+            screen = {sp.x, sp.y};
+            return true;
+        }
+        if (!fallback) fallback = target.get();
+    }
+    if (!fallback) fallback = thrown;
+    if (!fallback) return false;
+    engine::Transform& body = fallback->gameObject->transform();
+    engine::Transform* centre = body.Find("body");
+    auto sp = eye_->WorldToScreenPoint(centre ? centre->position() : body.position());
+    monsterId = fallback->m_targetData.ID;
+    screen = {sp.x, sp.y};
+    return true;
+}
+
 void PracticeShootView::LogEnemies(const char* why) {
     TargetManager* t = Targets();
     PlayerInfo* p = Player();
@@ -293,16 +328,17 @@ void PracticeShootView::AimRelease(engine::Vector2 screen) {
     ++shotNumber_;
     const engine::Ray ray = eye_->ScreenPointToRay({screen.x, screen.y, 0});
     const engine::Vector3 start = ray.origin + ray.direction;
-    Log(fmt::format("battle: shot {}: drag {} to {}, release", shotNumber_, Screen(dragFrom_), Screen(screen)));
+    Log(fmt::format("battle: shot {}: drag {} to {}, release", shotNumber_, Screen(dragFrom_),
+                    Screen(screen)));
     engine::Physics::SyncTransforms();
     auto before = p->curShoot();
     shotBefore_ = before.get();
     flying_ = true;
     engine::Ref<Shooter> shooter(shooter_);
-    shooter_->StartCoroutine(shooter_->Fire_Machinegun(false, start, p->weaponType(),
-                                                       [shooter](std::shared_ptr<ShootData> shot) {
-                                                           if (shooter) shooter->PostFire(std::move(shot));
-                                                       }));
+    shooter_->StartCoroutine(
+        shooter_->Fire_Machinegun(false, start, p->weaponType(), [shooter](std::shared_ptr<ShootData> shot) {
+            if (shooter) shooter->PostFire(std::move(shot));
+        }));
 }
 
 void PracticeShootView::Landed() {
@@ -316,7 +352,8 @@ void PracticeShootView::Landed() {
         int index = 0;
         for (const auto& r : shot->listResults) {
             if (!r) continue;
-            TargetObject* t = r->hitCollider ? targets->foundTarget(shot->round, r->hitCollider.get()) : nullptr;
+            TargetObject* t =
+                r->hitCollider ? targets->foundTarget(shot->round, r->hitCollider.get()) : nullptr;
             if (!t) t = targets->FindObject(shot->round, r->id);
             if (!t || !t->gameObject) continue;
             const bool wasDead = t->IsDead;
@@ -342,7 +379,6 @@ void PracticeShootView::Landed() {
     }
     if (cast_) cast_->Tell();
 }
-
 
 int PracticeShootView::GetMaxRound(int) {
     return BattleRoomManager::Instance().GetMaxRound();
@@ -494,6 +530,7 @@ void PracticeShootView::OnCheckMatchend() {
     PlayerInfo* p = Player();
     TargetManager* t = Targets();
     if (!p || !t || !t->CheckAllMonsterAndBullets(p->curRound)) return;
+    if (readTouches) Log(fmt::format("battle: wave {} of {} cleared", p->curRound, p->maxRoundIndex));
     if (p->curRound < p->maxRoundIndex) {
         mRoundDeltaTime = mChangeRoundTime;
         return;

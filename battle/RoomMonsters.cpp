@@ -16,7 +16,8 @@
 void ToldMonsterAnim::PlayAttack(const std::string& state) {
     if (line && target) {
         std::string at = where ? where(*target) : std::string();
-        line(fmt::format("monster {} uses {}{}{}", target->m_targetData.ID, state, at.empty() ? "" : " at ", at));
+        line(fmt::format("monster {} uses {}{}{}", target->m_targetData.ID, state, at.empty() ? "" : " at ",
+                         at));
     }
     if (skills) skills->EmitBullet();
 }
@@ -101,7 +102,7 @@ bool RoomMonsters::Tell() {
             engine::Vector3 p = t.gameObject->transform().position();
             if (line)
                 line(fmt::format("monster {} leaves its way points at ({:.1f}, {:.1f}) for its attack points",
-                             t.m_targetData.ID, p.x, p.z));
+                                 t.m_targetData.ID, p.x, p.z));
         }
         if (t.IsDead && !m.toldDead) {
             m.toldDead = true;

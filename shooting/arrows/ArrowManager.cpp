@@ -153,8 +153,9 @@ void ArrowManager::SafeClearAll() {
 
 void ArrowFxDelay::PlayEff(engine::Transform* parent) {
     transform().SetParent(parent, false);
-    PlayEffOnly();
+    // Active first: the scheduled stop is a routine of this object.
     gameObject().SetActive(true);
+    PlayEffOnly();
     if (mRenderer) mRenderer->setEnabled(true);
 }
 

@@ -1,5 +1,6 @@
 // The battle menu's play script on a fresh player: the machine guns shown, the carousel turned, an attribute
-// step bought with coins, and the battle level entered behind the loading screen.
+// step bought with coins, the battle level entered behind the loading screen, and its first room fought:
+// hits, a revive by ad, reloads, kills and drops.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -79,4 +80,34 @@ TEST(BattleMenuScript, ShowsTheGunsBuysAStepWithCoinsAndEntersTheLevel) {
     int loading = Find(lines, "loading: in", enter);
     EXPECT_GT(start, enter);
     EXPECT_GT(loading, enter) << "behind the loading screen";
+
+    // The match, in the order a player meets it.
+    const struct {
+        const char* line;
+        const char* what;
+    } road[] = {
+        {"notification: sready", "the match root is made"},
+        {"battle: weapon 40 type 3", "the machine gun in use fires"},
+        {"battle: room 1 of 5: Room_Common_01 (common)", "the first room of the stage"},
+        {"battle: wave 0 released", "its first wave"},
+        {"battle: wave 1 released", "the next wave by time"},
+        {"battle: the player is hit for 10", "the monsters attack"},
+        {"battle: the revive offer", "no HP left: the revive is offered"},
+        {"ads.ShowRewardedVideo", "the ad is watched"},
+        {"battle: the player revives, hp 100", "and pays"},
+        {"battle: shot 1: drag", "the finger aims"},
+        {"battle: head shot", "a head shot"},
+        {"battle: buff 3 (Gold pouch)", "a drop is picked up"},
+        {"battle: monster 101 dies", "a kill"},
+        {"battle: reload", "an empty clip reloads"},
+    };
+    int at = start;
+    for (const auto& part : road) {
+        int found = Find(lines, part.line, at);
+        ASSERT_GT(found, at) << part.what << ": " << part.line;
+        at = found;
+    }
+    // A shot that hits does damage through the shooter's hit test, more in the head.
+    EXPECT_GT(Find(lines, "hits monster 101 in the body for 12", start), start);
+    EXPECT_GT(Find(lines, "hits monster 101 in the head for 18", start), start);
 }

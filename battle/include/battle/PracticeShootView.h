@@ -155,6 +155,9 @@ class PracticeShootView : public BaseShootView {
     // Where each living monster stands on the screen, for an aim.
     void LogEnemies(const char* why);
     std::string ScreenOf(const TargetObject& target) const;
+    // The screen point of a part of the first living monster of the wave that has it (its body when no
+    // monster has the part); false when none stands.
+    bool EnemyPoint(const std::string& part, int& monsterId, engine::Vector2& screen) const;
 
   private:
     PlayerInfo* Player() const;
