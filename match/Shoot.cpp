@@ -135,6 +135,6 @@ ENGINE_COMPONENT_TYPES(Shoot) {
 
 namespace match {
 int LinkComponentTypes() {
-    return skarnwell_types_Shoot();
+    return skarnwell_types_Shoot() + skarnwell_types_ResultPanels() + skarnwell_types_Settlements();
 }
 }  // namespace match

@@ -2,6 +2,8 @@
 #pragma once
 
 int skarnwell_types_Shoot();
+int skarnwell_types_ResultPanels();
+int skarnwell_types_Settlements();
 
 namespace match {
 int LinkComponentTypes();
