@@ -135,6 +135,7 @@ ENGINE_COMPONENT_TYPES(Shoot) {
 
 namespace match {
 int LinkComponentTypes() {
-    return skarnwell_types_Shoot() + skarnwell_types_ResultPanels() + skarnwell_types_Settlements();
+    return skarnwell_types_Shoot() + skarnwell_types_ResultPanels() + skarnwell_types_Settlements() +
+           skarnwell_types_WinSettle();
 }
 }  // namespace match

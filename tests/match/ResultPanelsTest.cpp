@@ -20,6 +20,7 @@
 #include "match/MatchComponentTypes.h"
 #include "match/ResultPanels.h"
 #include "match/ShootMediator.h"
+#include "match/WinSettle.h"
 #include "screens/EnterViewPanel.h"
 #include "screens/LevelStart.h"
 #include "screens/Panels.h"
@@ -402,6 +403,102 @@ TEST_F(Results, AWatchedAdIsNeverLost) {
             engine::DestroyImmediate(&ref->gameObject());
         }
         ad->requests = 0;
+    }
+}
+
+TEST_F(Results, TheWinSettlementCountsTheLevelCoinsOnce) {
+    std::map<int, int> lottery;
+    LotteryBuff::take = [&](int id) -> std::optional<int> {
+        auto it = lottery.find(id);
+        if (it == lottery.end()) return std::nullopt;
+        int v = it->second;
+        lottery.erase(it);
+        return v;
+    };
+    struct Row {
+        const char* what;
+        WinOrLose w;
+        ShootPhase phase;
+        int lotteryId;
+        bool closeEarly;
+        int pending, stars;
+    };
+    const Row rows[] = {
+        {"gold", WinOrLose::Win, ShootPhase::Gold, 0, false, 60, 3},
+        {"copper", WinOrLose::Win, ShootPhase::Copper, 0, false, 10, 1},
+        {"silver with the doubling buff", WinOrLose::Win, ShootPhase::Silver, 100, false, 60, 2},
+        {"left before the count", WinOrLose::Win, ShootPhase::Gold, 0, true, 60, 3},
+        {"a loss hands back at once", WinOrLose::Lose, ShootPhase::Fail, 0, false, 0, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        screens::UIManager::setTempCoins(0);
+        Play(3);
+        if (r.lotteryId) lottery[3] = r.lotteryId;
+        auto* w = Open<GameWinSettle>(GameWinSettle::Path);
+        ASSERT_TRUE(w);
+        int done = 0;
+        w->SettleAniPlay(Result(r.w, r.phase, 77), [&] { ++done; });
+        if (r.w == WinOrLose::Lose) {
+            EXPECT_EQ(done, 1);
+        }
+        int lit = 0;
+        for (auto* star : {w->star_1.get(), w->star_2.get(), w->star_3.get()})
+            lit += star->activeSelf() ? 1 : 0;
+        EXPECT_EQ(lit, r.stars);
+        if (r.closeEarly) {
+            engine::DestroyImmediate(&w->gameObject());
+        } else {
+            Seconds(5);
+            if (r.w == WinOrLose::Win) {
+                EXPECT_EQ(done, 1) << "no interstitial: handed back after the clip";
+                EXPECT_EQ(w->currScore->text(), "77");
+                EXPECT_EQ(w->acquireDollars->text(), std::to_string(r.pending));
+            }
+            engine::DestroyImmediate(&w->gameObject());
+        }
+        EXPECT_EQ(screens::UIManager::TempCoins(), r.pending);
+    }
+}
+
+TEST_F(Results, TheAwardFeedsWhatItFliesTo) {
+    struct Row {
+        const char* what;
+        Zt::Protobuf::Enum_ConstraintType constraint;
+        tarnix::data::WeaponType weapon;
+        int seconds, shots;
+        bool crosshair;
+    };
+    using CT = Zt::Protobuf::Enum_ConstraintType;
+    const Row rows[] = {
+        {"a timed level: seconds, whatever the weapon", CT::Time, tarnix::data::Shotgun, 70, 10, false},
+        {"a rifle: bullets", CT::Count, tarnix::data::Riflt, 60, 12, false},
+        {"a shotgun: the wider crosshair", CT::Count, tarnix::data::Shotgun, 60, 10, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        auto* root = engine::GameObject::Create("ShootRoot");
+        auto* view = root->AddComponent<ShootView>();
+        auto player = std::make_shared<PlayerInfo>();
+        player->initedArrowCnt = 10;
+        player->initedSecord = 60;
+        Zt::Protobuf::ProChallengeData c;
+        c.ID = 4;
+        c.ConstraintType = r.constraint;
+        ShootMediator m(ShootMediator::NAME, nullptr, view, player, c, {}, proxy.get(), {});
+        auto* award = root->AddComponent<AwardInfo>();
+        award->goBall = engine::GameObject::Create("Ball", &root->transform());
+        award->shootView = view;
+        Global::awardDic = {{4, r.constraint == CT::Time ? 10 : 2}};
+        ASSERT_TRUE(award->Begin(c, r.weapon));
+        Seconds(3);
+        EXPECT_TRUE(award->arrived);
+        EXPECT_EQ(player->initedSecord, r.seconds);
+        EXPECT_EQ(player->initedArrowCnt, r.shots);
+        EXPECT_EQ(award->crossHairReplaced, r.crosshair);
+        EXPECT_TRUE(Global::awardDic.empty()) << "an award is used once";
+        EXPECT_FALSE(award->Begin(c, r.weapon));
+        engine::DestroyImmediate(root);
     }
 }
 

@@ -4,6 +4,7 @@
 int skarnwell_types_Shoot();
 int skarnwell_types_ResultPanels();
 int skarnwell_types_Settlements();
+int skarnwell_types_WinSettle();
 
 namespace match {
 int LinkComponentTypes();
