@@ -136,6 +136,6 @@ ENGINE_COMPONENT_TYPES(Shoot) {
 namespace match {
 int LinkComponentTypes() {
     return skarnwell_types_Shoot() + skarnwell_types_ResultPanels() + skarnwell_types_Settlements() +
-           skarnwell_types_WinSettle();
+           skarnwell_types_WinSettle() + skarnwell_types_CountDown();
 }
 }  // namespace match
