@@ -21,6 +21,7 @@
 #include "frame/core/HostFacade.h"
 #include "frame/sound/SoundManager.h"
 #include "screens/EnterViewPanel.h"
+#include "screens/LevelStart.h"
 #include "screens/Panels.h"
 #include "screens/UIManager.h"
 #include "services/AdManager.h"
@@ -188,25 +189,43 @@ void OnPhysicalVauleNone(int level) {
         2.3f);
 }
 
+std::function<void()> TryAgain(int level) {
+    return [level] {
+        const int records = static_cast<int>(tarnix::DataServiceCfgs::challengeDataCfgs().size());
+        screens::StartTargetLevel(records > 0 ? std::min(level, records) : level);
+    };
+}
+
+bool HandOver(engine::GameObject* panel, const Zt::Data::PlayerShootParam& result,
+              std::function<void()> tryMore, engine::GameObject* levelMap) {
+    if (!panel) return false;
+    if (!tryMore) tryMore = TryAgain(PlayedLevel());
+    if (auto* p = panel->GetComponent<BattleResultPanel>()) {
+        p->levelMap = levelMap;
+        if (levelMap) levelMap->SetActive(false);
+        p->ShowWinOrLose(result, std::move(tryMore));
+        return true;
+    }
+    if (auto* p = panel->GetComponent<WinOrLosePanel>()) {
+        p->levelMap = levelMap;
+        if (levelMap) levelMap->SetActive(false);
+        p->showWinOrLose(result, std::move(tryMore));
+        return true;
+    }
+    return false;
+}
+
 engine::Component* OpenResultPanel(const Zt::Data::PlayerShootParam& result, Zt::Data::GameType type,
                                    std::function<void()> tryMore, engine::GameObject* levelMap) {
     const std::string path = PanelPath(type, screens::UIManager::isOpenBackPack);
     engine::GameObject* go = screens::OpenPanel(path, levelMap ? levelMap->transform().parent() : nullptr);
     if (!go) return nullptr;
-    if (auto* p = go->GetComponent<BattleResultPanel>()) {
-        p->levelMap = levelMap;
-        if (levelMap) levelMap->SetActive(false);
-        p->ShowWinOrLose(result, std::move(tryMore));
-        return p;
+    if (!HandOver(go, result, std::move(tryMore), levelMap)) {
+        engine::Debug::LogError(path + " has no result panel");
+        return nullptr;
     }
-    if (auto* p = go->GetComponent<WinOrLosePanel>()) {
-        p->levelMap = levelMap;
-        if (levelMap) levelMap->SetActive(false);
-        p->showWinOrLose(result, std::move(tryMore));
-        return p;
-    }
-    engine::Debug::LogError(path + " has no result panel");
-    return nullptr;
+    if (auto* p = go->GetComponent<BattleResultPanel>()) return p;
+    return go->GetComponent<WinOrLosePanel>();
 }
 
 }  // namespace results

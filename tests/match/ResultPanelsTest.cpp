@@ -271,34 +271,37 @@ TEST_F(Results, ALossTakesTheRetryOrTheLevelCardByStamina) {
     struct Row {
         int stamina;
         bool retried;
-        int readiesAfter;
     };
-    for (const Row& r : {Row{3, true, 0}, Row{0, false, 1}}) {
+    for (const Row& r : {Row{3, true}, Row{0, false}}) {
         SCOPED_TRACE(r.stamina);
         traced.clear();
         readies = 0;
+        screens::PrventMultipleCall::reset();
         PhysicalContrl::physicalVaule = r.stamina;
         Play(9);
-        int retries = 0;
-        auto* panel = Open<BattleResultPanel>(BattleResultPanel::Path);
-        ASSERT_TRUE(panel);
+        auto* panel = dynamic_cast<BattleResultPanel*>(results::OpenResultPanel(
+            Result(WinOrLose::Lose, ShootPhase::Fail, 42), Zt::Data::GameType::TargetPractice));
+        ASSERT_TRUE(panel) << "the backpack build's panel";
         engine::Ref<BattleResultPanel> ref(panel);
-        panel->ShowWinOrLose(Result(WinOrLose::Lose, ShootPhase::Fail, 42), [&] { ++retries; });
         EXPECT_TRUE(panel->FailState->activeSelf());
         EXPECT_FALSE(panel->WinState->activeSelf());
         EXPECT_EQ(panel->TxtFailScore->text(), "42");
         EXPECT_TRUE(panel->buttonsLive) << "a loss has its buttons at once";
         Press(panel->BtnFailReplay);
         Seconds(3);
-        EXPECT_EQ(retries, r.retried ? 1 : 0);
-        EXPECT_EQ(readies, r.readiesAfter);
-        EXPECT_EQ(static_cast<bool>(ref), r.retried) << "the level switch closes the panel";
+        EXPECT_EQ(Traced("level: start 9 (target)"), r.retried) << "the same level again";
         if (!r.retried) {
+            EXPECT_EQ(readies, 1);
+            EXPECT_FALSE(ref) << "the level switch closes the panel";
             EXPECT_EQ(Global::currLevel, 9);
             EXPECT_TRUE(Traced("UnPack/LeveLEnterInfo: open")) << "the same level's card 2.3 s later";
         }
-        if (ref) engine::DestroyImmediate(&ref->gameObject());
+        Clear();
     }
+    screens::UIManager::isOpenBackPack = false;
+    auto* plain = results::OpenResultPanel(Result(WinOrLose::Lose, ShootPhase::Fail, 1),
+                                           Zt::Data::GameType::TargetPractice);
+    EXPECT_TRUE(dynamic_cast<WinOrLosePanel*>(plain)) << "the panel of the build without the backpack";
 }
 
 TEST_F(Results, TheWinButtonsLeadOnOnlyOnceLive) {

@@ -193,8 +193,15 @@ class BattleResultPanel : public engine::Component {
 };
 
 namespace results {
-// Opens the result panel for the finished match from its resource path and hands it the result; the panel
-// sends "ready" when it is left. Null (and logged) when the panel is missing.
+// The try-again of a result: the played level started again, capped at the last challenge record.
+std::function<void()> TryAgain(int level);
+// Hands the result to the result panel made from `panel` (either kind); without `tryMore` the played level
+// is started again. The panel sends "ready" when it is left. False when the object holds no result panel.
+bool HandOver(engine::GameObject* panel, const Zt::Data::PlayerShootParam& result,
+              std::function<void()> tryMore = nullptr, engine::GameObject* levelMap = nullptr);
+// Opens the result panel for the finished match from its resource path and hands it the result. Null (and
+// logged) when the panel is missing.
 engine::Component* OpenResultPanel(const Zt::Data::PlayerShootParam& result, Zt::Data::GameType type,
-                                   std::function<void()> tryMore, engine::GameObject* levelMap = nullptr);
+                                   std::function<void()> tryMore = nullptr,
+                                   engine::GameObject* levelMap = nullptr);
 }  // namespace results
