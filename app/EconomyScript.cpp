@@ -1,9 +1,13 @@
 #include "EconomyScript.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
 
 #include "PlayScript.h"
 #include "data/Player.h"
+#include "data/SaveDataCom.h"
 #include "data/SaveManager.h"
 #include "economy/CurrencyAniCtrl.h"
 #include "economy/PhysicalContrl.h"
@@ -21,6 +25,8 @@ tarnix::Player& P() {
     return tarnix::Player::instance();
 }
 
+}  // namespace
+
 std::string Balances() {
     tarnix::Player& p = P();
     int fragments = 0;
@@ -28,6 +34,23 @@ std::string Balances() {
     return fmt::format("balances dollars={} diamonds={} coins={} keys={} fragments={}", p.dollars(),
                        p.diamonds(), p.coins(), p.Keys(), fragments);
 }
+
+std::vector<std::string> ClosingAccount() {
+    tarnix::Player& p = P();
+    std::vector<std::string> owned;
+    for (const auto& [id, state] : p.info().weapons())
+        if (state == tarnix::data::Own) owned.push_back(std::to_string(id));
+    std::sort(owned.begin(), owned.end(),
+              [](const auto& a, const auto& b) { return std::stoi(a) < std::stoi(b); });
+    SaveDataCom& board = SaveDataCom::Instance();
+    return {
+        Balances(),
+        fmt::format("merge board coins={:.0f} diamonds={} highest gun level={}", board.CoinsNum(),
+                    board.DiamondNum(), board.MaxGunLevel()),
+        fmt::format("weapons owned: {}", owned.empty() ? "none" : fmt::format("{}", fmt::join(owned, " ")))};
+}
+
+namespace {
 
 // "name=value": dollars, diamonds, coins, keys, stamina, lottery (the lottery number), fragments:<weapon id>,
 // and the pending payout of a won level: won-dollars, won-diamonds; unlock (a weapon the level put in stock)

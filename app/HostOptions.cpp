@@ -36,6 +36,10 @@ std::string UsageText() {
            "  --field NAME      load the shooting test field NAME and fire one shot of each weapon kind\n"
            "  --range-level N   load target level N's field after the login, list its first round's targets\n"
            "                    and shoot the first of them (the script only logs in, unless one is given)\n"
+           "  --soak SEED       random play from SEED for --frames frames: presses, taps, drags, the back "
+           "key;\n"
+           "                    fails on an exception, an unexpected error or a screen with nothing to "
+           "press\n"
            "  --quiet           print only the summary\n"
            "  --clock-offset T  run the game clock T ahead (seconds, or with s, m, h, d; negative: behind)\n"
            "  --help            this text\n";
@@ -103,6 +107,17 @@ std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, st
                 if (used != v.size() || o.battleStage < 1) throw std::invalid_argument(v);
             } catch (const std::exception&) {
                 error = "--battle needs a stage id of 1 or more, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--soak") {
+            if (!value(v)) return std::nullopt;
+            try {
+                std::size_t used = 0;
+                if (v.empty() || v[0] == '-') throw std::invalid_argument(v);
+                o.soakSeed = std::stoull(v, &used);
+                if (used != v.size()) throw std::invalid_argument(v);
+            } catch (const std::exception&) {
+                error = "--soak needs a seed, a whole number of 0 or more, not '" + v + "'";
                 return std::nullopt;
             }
         } else if (a == "--field") {

@@ -1,6 +1,7 @@
 // Command-line options of the game host.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,13 +13,14 @@ struct HostOptions {
     std::string persistentDir;   // writable per-user folder
     int frames = 6000;           // at most this many frames (100 s at 60 frames per second)
     float frameSeconds = 1.0f / 60.0f;
-    bool realtime = false;             // pace frames to the wall clock
-    bool quiet = false;                // only the summary
-    std::string scriptPath;            // a play script; the built-in demo when empty
-    int battleStage = 0;               // a battle trial of that stage instead of the script
-    long long clockOffsetSeconds = 0;  // the game clock ahead of the real one (ClockOffset.h)
-    std::string field;                 // a shooting test field to fire one shot of each weapon kind on
-    int rangeLevel = 0;                // a target level for the range demo; 0 for none
+    bool realtime = false;                  // pace frames to the wall clock
+    bool quiet = false;                     // only the summary
+    std::string scriptPath;                 // a play script; the built-in demo when empty
+    int battleStage = 0;                    // a battle trial of that stage instead of the script
+    long long clockOffsetSeconds = 0;       // the game clock ahead of the real one (ClockOffset.h)
+    std::string field;                      // a shooting test field to fire one shot of each weapon kind on
+    int rangeLevel = 0;                     // a target level for the range demo; 0 for none
+    std::optional<std::uint64_t> soakSeed;  // random play from this seed instead of the script
     bool help = false;
 };
 

@@ -13,6 +13,7 @@
 #include "Frames.h"
 #include "HostOptions.h"
 #include "PlayScript.h"
+#include "RandomPlay.h"
 #include "Scenes.h"
 #include "ShootingField.h"
 #include "Transcript.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     int frames = 0;
     float seconds = 0;
     int status = 0;
+    std::vector<std::string> account;
     {
         if (options->clockOffsetSeconds != 0) {
             host::ApplyClockOffset(options->clockOffsetSeconds);
@@ -100,6 +102,13 @@ int main(int argc, char** argv) {
             if (!host::RunBattleTrial(options->battleStage,
                                       [&](const std::string& what) { transcript.Line("battle", what); }))
                 status = 1;
+        } else if (options->soakSeed) {
+            engine::SceneManager::LoadScene("Splash");
+            auto findings =
+                host::RunSoak(*options->soakSeed, {options->frames, options->frameSeconds, options->realtime},
+                              [&](const std::string& what) { transcript.Line("soak", what); });
+            for (const auto& f : findings) transcript.Summary("soak finding: " + f);
+            if (!findings.empty()) status = 1;
         } else if (!options->field.empty()) {
             if (host::RunShootingField(options->field, transcript) < 0) status = 1;
         } else {
@@ -107,6 +116,7 @@ int main(int argc, char** argv) {
             host::RunFrames(&*script, {options->frames, options->frameSeconds, options->realtime},
                             [&](const std::string& what) { transcript.Line("script", what); });
         }
+        account = host::ClosingAccount();
         transcript.Line("host", "quit");
         engine::Application::Quit();
         frames = engine::Time::frameCount();
@@ -114,6 +124,7 @@ int main(int argc, char** argv) {
     }
     engine::Application::Reset();
     engine::Debug::SetSink(nullptr);
+    for (const auto& line : account) transcript.Summary(line);
     transcript.Summary(fmt::format("skarnwell: ran {} frames ({:.2f} s of game time), {} transcript lines",
                                    frames, seconds, transcript.lines()));
     return status;

@@ -512,7 +512,8 @@ void RotateWheelPanel::GetRandomWeapons() {
 }
 
 void RotateWheelPanel::AddRewardToList() {
-    for (int g : mRewardsList) SaveDataCom::Instance().AddRewardByMode(RewardMode::TurntableReward, g);
+    // The shown list is zero-based; the pending list, like every board reward, one-based.
+    for (int g : mRewardsList) SaveDataCom::Instance().AddRewardByMode(RewardMode::TurntableReward, g + 1);
 }
 
 void RotateWheelPanel::OpenRewardPanel() {

@@ -99,7 +99,6 @@ BuffCardPool::BuffCardPool(const SheetPage& p) {
     for (int i = 0; i < static_cast<int>(p.size()); ++i) {
         auto it = p.find(i);
         allCards.emplace_back(it == p.end() ? SheetRow{} : it->second, i);
-        engine::Debug::LogError(std::to_string(allCards.back().card1));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Messenger.h"
 #include "engine/PlayerPrefs.h"
 #include "frame/Game.h"
+#include "frame/splash/UIEnum.h"
 #include "screens/LevelStart.h"
 #include "screens/Panels.h"
 #include "screens/Tips.h"
@@ -92,7 +93,7 @@ void EnterViewPanel::EnterAniPlay(int level) {
 
 void EnterViewPanel::OnClickEnter() {
     OnEnterLevel();
-    engine::Messenger::Broadcast("UI_OPEN", 3);
+    engine::Messenger::Broadcast("UI_OPEN", tarnix::UIEnum::Battle);
     if (_challenge) tarnix::PmzExt::LogLevelStart(tarnix::Pmz::instance(), _challenge->ID);
 }
 

@@ -858,3 +858,18 @@ TEST_F(Wheel, SpinsOnceAtATimeAndPaysWhenItStops) {
     RotateWheelPanel::roll = nullptr;
     RotateWheelPanel::random01 = nullptr;
 }
+
+TEST_F(Wheel, GunPrizeQueuesTheTableLevelsForTheBoard) {
+    SaveDataCom& s = SaveDataCom::Instance();
+    auto* w = engine::GameObject::Create("RotateWheelPanel")->AddComponent<RotateWheelPanel>();
+    engine::Application::StepFrames(1);
+    s.SetMaxGunLevel(1);
+    RotateWheelPanel::random01 = [] { return 0.0f; };
+    w->GetRandomWeapons();
+    RotateWheelPanel::random01 = nullptr;
+    ASSERT_EQ(w->mRewardsList.size(), 4u);
+    w->AddRewardToList();
+    // The pending list holds one-based gun levels, as the board takes them; a level-1 gun must not be lost.
+    for (int shown : w->mRewardsList) EXPECT_EQ(s.GetRewardByMode(RewardMode::TurntableReward), shown + 1);
+    EXPECT_FALSE(s.HasRewardByMode(RewardMode::TurntableReward));
+}

@@ -18,6 +18,7 @@
 #include "engine/services/ServiceLog.h"
 #include "frame/boot/Global.h"
 #include "frame/core/HostFacade.h"
+#include "frame/splash/UIEnum.h"
 #include "screens/EnterViewPanel.h"
 #include "screens/LevelStart.h"
 #include "screens/MainScreen.h"
@@ -270,11 +271,16 @@ TEST_F(Screens, LevelCardByLevel) {
     PhysicalContrl::physicalVaule = 3;
     EnterViewPanel* card = MakeCard(20, entered);
     card->showEnterView(card->challenge(), EnterViewPanel::TargetLevelAction());
+    // The ad service hears the entry as a screen kind, not a bare number.
+    std::vector<tarnix::UIEnum> opened;
+    engine::Connection uiOpen =
+        engine::Messenger::Listen("UI_OPEN", [&opened](tarnix::UIEnum ui) { opened.push_back(ui); });
     card->OnClickEnter();
     card->OnClickEnter();
     engine::Application::StepFrames(5, 0.02f);
     ASSERT_EQ(loads.size(), 1u);
     EXPECT_EQ(loads[0], (std::pair<int, int>{20, 0}));
+    EXPECT_EQ(opened, (std::vector<tarnix::UIEnum>{tarnix::UIEnum::Battle, tarnix::UIEnum::Battle}));
 }
 
 namespace {
