@@ -37,6 +37,16 @@ CountdownSettlement::CountdownSettlement() {
     });
 }
 
+CountdownSettlement* CountdownSettlement::Open(ShootView* v, const Zt::Data::PlayerShootParam& record) {
+    auto* go = screens::OpenPanel(Path);
+    auto* s = go ? go->GetComponentInChildren<CountdownSettlement>(true) : nullptr;
+    if (!s) return nullptr;
+    s->view = v;
+    if (v && v->mMediator) s->challengeId = v->mMediator->challenge().ID;
+    s->OnSettleCurrency(record);
+    return s;
+}
+
 void CountdownSettlement::OnSettleCurrency(const Zt::Data::PlayerShootParam& param) {
     if (dollarText) dollarText->setText("0");
     if (diamondText) diamondText->setText("0");

@@ -32,6 +32,20 @@ GameWinSettle::GameWinSettle() {
     AddEventHandler("PlayFigureAni", [this] { PlayFigureAni(); });
 }
 
+GameWinSettle* GameWinSettle::Open(ShootView* v, const Zt::Data::PlayerShootParam& record,
+                                   std::function<void()> callback) {
+    auto* go = screens::OpenPanel(Path);
+    auto* panel = go ? go->GetComponentInChildren<GameWinSettle>(true) : nullptr;
+    if (!panel) {
+        // Without the panel the view's settlement goes on.
+        if (callback) callback();
+        return nullptr;
+    }
+    panel->view = v;
+    panel->SettleAniPlay(record, std::move(callback));
+    return panel;
+}
+
 void GameWinSettle::Awake() {
     if (!animation) animation = GetComponent<engine::Animation>();
     if (score) score->setText("SCORE");

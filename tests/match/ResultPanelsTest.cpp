@@ -374,15 +374,25 @@ TEST_F(Results, AWatchedAdIsNeverLost) {
         screens::UIManager::setTempCoins(0);
         ad->outcome = r.outcome;
         ad->showing = false;
-        auto* s = Open<CountdownSettlement>(CountdownSettlement::Path);
-        ASSERT_TRUE(s);
-        engine::Ref<CountdownSettlement> ref(s);
+        // The timed level's view: the settlement's end ends its match.
+        auto* root = engine::GameObject::Create("ShootRoot");
+        auto* view = root->AddComponent<ShootView>();
+        int gameOvers = 0;
+        ShootWorld world;
+        world.gameOver = [&] { ++gameOvers; };
+        Zt::Protobuf::ProChallengeData challenge;
+        challenge.ID = 4;
+        challenge.ConstraintType = Zt::Protobuf::Enum_ConstraintType::Time;
+        ShootMediator m(ShootMediator::NAME, nullptr, view, std::make_shared<PlayerInfo>(), challenge, {},
+                        proxy.get(), world);
         PlayerShootParam p;
         tarnix::data::Currency c;
         c.set_type(tarnix::data::Dollar);
         c.set_value(120);
         p.getCurrencies.push_back(c);
-        s->OnSettleCurrency(p);
+        auto* s = CountdownSettlement::Open(view, p);
+        ASSERT_TRUE(s);
+        engine::Ref<CountdownSettlement> ref(s);
         EXPECT_EQ(s->EnterClip(false), "CountDownOnlyMoneyAni");
         s->PalyEnterAni();
         Seconds(2);
@@ -404,8 +414,10 @@ TEST_F(Results, AWatchedAdIsNeverLost) {
             EXPECT_EQ(ref->noAdTipShown, r.tip);
             Press(ref->clickToReceive);
             EXPECT_EQ(screens::UIManager::TempCoins(), r.pending ? r.pending : 120) << "paid once in all";
-            engine::DestroyImmediate(&ref->gameObject());
+            EXPECT_EQ(gameOvers, 1) << "the match ends once the money is taken";
+            engine::DestroyImmediate(&ref->transform().root().gameObject());
         }
+        engine::DestroyImmediate(root);
         ad->requests = 0;
     }
 }
@@ -439,10 +451,9 @@ TEST_F(Results, TheWinSettlementCountsTheLevelCoinsOnce) {
         screens::UIManager::setTempCoins(0);
         Play(3);
         if (r.lotteryId) lottery[3] = r.lotteryId;
-        auto* w = Open<GameWinSettle>(GameWinSettle::Path);
-        ASSERT_TRUE(w);
         int done = 0;
-        w->SettleAniPlay(Result(r.w, r.phase, 77), [&] { ++done; });
+        auto* w = GameWinSettle::Open(nullptr, Result(r.w, r.phase, 77), [&] { ++done; });
+        ASSERT_TRUE(w);
         if (r.w == WinOrLose::Lose) {
             EXPECT_EQ(done, 1);
         }

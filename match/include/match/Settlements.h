@@ -39,6 +39,9 @@ class CountdownSettlement : public engine::Component, public engine::AnimationEv
     static constexpr float figureLength = 1.27f;
 
     CountdownSettlement();
+    // The count panel that ends a timed level: made from its file under the view and handed the record; the
+    // view starts its count (PalyEnterAni) once its box has flown in.
+    static CountdownSettlement* Open(ShootView* view, const Zt::Data::PlayerShootParam& record);
 
     engine::Ref<engine::Text> dollarText, diamondText;
     engine::Ref<engine::Button> clickToReceive, doubleReward;

@@ -27,6 +27,9 @@ class GameWinSettle : public engine::Component, public engine::AnimationEventRec
     static inline const std::string Path = "UnPack/SettlePanelOfWinNew";
 
     GameWinSettle();
+    // The view's win settlement: made from its file, given the view and started with the record.
+    static GameWinSettle* Open(ShootView* view, const Zt::Data::PlayerShootParam& record,
+                               std::function<void()> callback);
 
     engine::Ref<engine::GameObject> star_1, star_2, star_3, doubleTips;
     // The small star decorations are its children, lit in order.
