@@ -196,9 +196,13 @@ std::function<void()> TryAgain(int level) {
     };
 }
 
-bool HandOver(engine::GameObject* panel, const Zt::Data::PlayerShootParam& result,
+bool HandOver(engine::GameObject* panel, const Zt::Data::PlayerShootParam& shown,
               std::function<void()> tryMore, engine::GameObject* levelMap) {
     if (!panel) return false;
+    // The main screen clears the medal when it takes the result; the proxy keeps it beside.
+    Zt::Data::PlayerShootParam result = shown;
+    if (auto proxy = Proxy(); proxy && result.phase == Zt::Data::ShootPhase::None)
+        result.phase = proxy->forBGPhase;
     if (!tryMore) tryMore = TryAgain(PlayedLevel());
     if (auto* p = panel->GetComponent<BattleResultPanel>()) {
         p->levelMap = levelMap;
