@@ -94,8 +94,10 @@ ENGINE_COMPONENT_TYPES(VideoReceiverScene) {
         .Field("port", &VideoReceiverScene::port);
 }
 
+int skarnwell_types_ReadAssetbundles();
+
 namespace devtools {
 int LinkComponentTypes() {
-    return skarnwell_types_VideoReceiverScene();
+    return skarnwell_types_VideoReceiverScene() + skarnwell_types_ReadAssetbundles();
 }
 }  // namespace devtools

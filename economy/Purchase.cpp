@@ -85,6 +85,8 @@ const char* OutcomeName(Outcome o) {
             return "already owned";
         case Outcome::NoSuchWeapon:
             return "no such weapon";
+        case Outcome::Locked:
+            return "locked";
     }
     return "?";
 }
@@ -161,6 +163,8 @@ Outcome Purchase::CheckWeapon(int32_t weaponId) {
     Cost c = Cost::Of(w->currentcytype(), w->price());
     // A free weapon is still sold only once.
     if (c.free() && tarnix::Player::instance().IsWeaponOwn(weaponId)) return Outcome::AlreadyOwned;
+    // The shop sells a weapon once it is unlocked; a locked one is not for sale at any balance.
+    if (WeaponStateOf(weaponId) == pd::Inactive) return Outcome::Locked;
     return Check(c, g);
 }
 

@@ -10,6 +10,7 @@
 #include "services/AdManager.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
+#include "targets/StaticObjectManager.h"
 
 namespace economy {
 
@@ -28,6 +29,7 @@ Enum_RewardItemType RewardInfoContrl::BonusKind(pd::WeaponType fitted, bool time
 void RewardInfoContrl::Init(int level, bool timeConstraint, int maxRound) {
     currLevel = level;
     btnADShown = false;
+    timedLevel = timeConstraint;
     const auto& levels = tarnix::Player::instance().predata().levels();
     auto it = levels.find(level);
     const pd::WeaponType fitted = it == levels.end() ? pd::Sniper : it->second.fittedweapon();
@@ -37,19 +39,19 @@ void RewardInfoContrl::Init(int level, bool timeConstraint, int maxRound) {
 
 void RewardInfoContrl::Update() {
     t += engine::Time::deltaTime();
-    const bool timed = match.hasTimeConstraint && match.hasTimeConstraint();
+    const bool timed = timedLevel && view;
     if (t >= flag) {
         t = 0;
         auto* ads = tarnix::AdManager::Instance();
         if (isLoadedReward && currLevel >= rewardLevel && ads && ads->HasLoadedFakeRwdAd()) {
-            const bool stopped = timed && !(match.timerEnable && match.timerEnable());
+            const bool stopped = timed && !view->timerEnable;
             if (!stopped) {
                 isLoadedReward = false;
                 btnADShown = true;
             }
         }
     }
-    if (Pause && timed && match.setTimerEnable) match.setTimerEnable(false);
+    if (Pause && timed) view->timerEnable = false;
 }
 
 void RewardInfoContrl::OnSettle() {
@@ -69,7 +71,7 @@ void RewardInfoContrl::OnClickAD() {
         }
         btnADShown = false;
         bonusWindowOpen = true;
-        if (match.pauseOrStart) match.pauseOrStart(true);
+        if (pauseCtrl) pauseCtrl->PauseOrStart(true);
     };
     RewardedAd::Start(*this, std::move(r));
 }
@@ -79,10 +81,10 @@ void RewardInfoContrl::OnReceive() {
     bonusWindowOpen = false;
     switch (Type) {
         case Enum_RewardItemType::Time:
-            if (match.onRewardTime) match.onRewardTime(15);
+            if (view) view->OnRewardTime(15);
             break;
         case Enum_RewardItemType::Bullet:
-            if (match.onRewardBulltes) match.onRewardBulltes(2);
+            if (view) view->OnRewardBulltes(2);
             break;
         case Enum_RewardItemType::AttackRange:
             tarnix::Player::instance().SetShotgunRangeRatio(3);
@@ -90,7 +92,7 @@ void RewardInfoContrl::OnReceive() {
         default:
             return;
     }
-    if (match.pauseOrStart) match.pauseOrStart(false);
+    if (pauseCtrl) pauseCtrl->PauseOrStart(false);
 }
 
 void RewardInfoContrl::OnObtainsTheReward() {
@@ -105,19 +107,21 @@ void RewardInfoContrl::OnObtainsTheReward() {
             tarnix::Player& p = tarnix::Player::instance();
             const int32_t kept = p.GetWeaponInUse(selectionType);
             p.SetWeaponInUse(rewardID);
-            const int level = currLevel;
-            auto done = [kept, level](bool ok) {
-                // A failed swap keeps the prize for another try.
-                if (!ok) return;
-                screens::UIManager::setCurrUseWeapon(kept);
-                RewardRandomInfo::Reset(level);
-            };
-            if (match.swapWeapon) match.swapWeapon(rewardID, done);
+            engine::Ref<RewardInfoContrl> me(this);
+            StartCoroutine(StaticObjectManager::SwapWeapon(rewardID, [me, kept](bool ok) {
+                if (me) me->OnWeaponSwapped(ok, kept);
+            }));
             break;
         }
         default:
             break;
     }
+}
+
+void RewardInfoContrl::OnWeaponSwapped(bool ok, int32_t keptWeapon) {
+    if (!ok) return;
+    screens::UIManager::setCurrUseWeapon(keptWeapon);
+    RewardRandomInfo::Reset(currLevel);
 }
 
 }  // namespace economy

@@ -7,6 +7,7 @@
 #include "data/Player.h"
 #include "economy/Purchase.h"
 #include "economy/RewardedAd.h"
+#include "economy/WeaponShowContrl.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Resources.h"
 #include "frame/boot/Global.h"
@@ -33,14 +34,6 @@ T* Open(const std::string& path, engine::Transform* parent = nullptr) {
     if (!bp) return nullptr;
     engine::GameObject* go = engine::Instantiate(bp, parent);
     return go ? go->GetComponent<T>() : nullptr;
-}
-// The common weapons of one type, in the weapon table's order.
-std::vector<int32_t> WeaponsOf(pd::WeaponType type) {
-    std::vector<int32_t> ids;
-    for (const auto& [id, w] : P().predata().weapons())
-        if (w.iscommon() && w.weapontype() == type) ids.push_back(id);
-    std::sort(ids.begin(), ids.end());
-    return ids;
 }
 void ClearChildren(engine::Transform* t) {
     if (!t) return;
@@ -71,7 +64,7 @@ void WeaponTypeManager::WeaponShopInit(WeaponShopPanel& shop, pd::WeaponType typ
     cells.clear();
     ClearChildren(content.get());
     WeaponItemUI* pick = nullptr;
-    for (int32_t id : WeaponsOf(type)) {
+    for (int32_t id : WeaponShowContrl::TabWeapons(type)) {
         auto* cell = Open<WeaponItemUI>(CellPath, content.get());
         if (!cell) break;
         cell->gameObject().setName(std::to_string(id));
@@ -347,7 +340,7 @@ void BackpackPanelMgr::ShowType(pd::WeaponType type) {
     shown = type;
     cells.clear();
     ClearChildren(content.get());
-    for (int32_t id : WeaponsOf(type)) {
+    for (int32_t id : WeaponShowContrl::TabWeapons(type)) {
         auto* cell = Open<BackpackItemUI>(CellPath, content.get());
         if (!cell) break;
         cell->gameObject().setName(std::to_string(id));

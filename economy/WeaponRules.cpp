@@ -23,7 +23,7 @@ int RoundEven(float v) {
     return static_cast<int>(std::nearbyint(v));  // the default rounding mode rounds halves to even
 }
 bool IsAdPrice(int32_t id) {
-    return screens::UIManager::RewardWeaponDic.contains(id);
+    return screens::UIManager::HasAdRewardPrice(id);
 }
 }  // namespace
 

@@ -1,7 +1,8 @@
 #include "frame/FrameComponentTypes.h"
 
 #define SKARNWELL_FRAME_TYPES(X) \
-    X(SplashView) X(MediatorPlug) X(FramerateController) X(Global) X(GameLoaded) X(DelayDisable)
+    X(SplashView)                \
+    X(MediatorPlug) X(FramerateController) X(Global) X(GameLoaded) X(DelayDisable) X(ShadowProjector)
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
 SKARNWELL_FRAME_TYPES(SKARNWELL_DECLARE)

@@ -130,12 +130,13 @@ std::vector<int> UIManager::GetAdRewardWeaponList() {
 }
 
 int UIManager::GetAdRewardUnlockCount(int weaponId) {
-    auto it = RewardWeaponDic.find(weaponId);
-    return it == RewardWeaponDic.end() ? 0 : it->second;
+    for (const auto& [id, views] : RewardWeaponDic)
+        if (id == weaponId) return views;
+    return 0;
 }
 
 bool UIManager::IsAdRewardWeapon(int weaponId) {
-    return IsOpenAdRewardFun() && RewardWeaponDic.count(weaponId) > 0;
+    return IsOpenAdRewardFun() && HasAdRewardPrice(weaponId);
 }
 
 void UIManager::EnterBattle() {

@@ -1,5 +1,6 @@
 #include "frame/render/ShadowProjector.h"
 
+#include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Tweens.h"
 #include "engine/physics/LayerMask.h"
@@ -79,4 +80,12 @@ void ShadowProjector::AdjustLightCamera() {
     _projector->setOrthographicSize(_lightCamera->orthographicSize());
     _projector->setNearClipPlane(_lightCamera->nearClipPlane());
     _projector->setFarClipPlane(_lightCamera->farClipPlane());
+}
+
+ENGINE_COMPONENT_TYPES(ShadowProjector) {
+    engine::ComponentTypes::Define<ShadowProjector>("ShadowProjector")
+        .Base<engine::Component>()
+        .Field("m_target", &ShadowProjector::m_target)
+        .Field("boundsOffset", &ShadowProjector::boundsOffset)
+        .Field("m_followTarget", &ShadowProjector::m_followTarget);
 }

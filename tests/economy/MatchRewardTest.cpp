@@ -2,7 +2,11 @@
 #include "EconomyFixture.h"
 #include "economy/RewardInfoContrl.h"
 #include "economy/RewardRandomInfo.h"
+#include "engine/Blueprints.h"
 #include "engine/Debug.h"
+#include "shooting/ShootingComponentTypes.h"
+#include "targets/StaticObjectManager.h"
+#include "targets/TargetComponentTypes.h"
 
 using economy::Enum_RewardItemType;
 using economy::LotteryResults;
@@ -14,20 +18,52 @@ using tarnix::Player;
 namespace pd = tarnix::data;
 
 namespace {
+// The match view as the offer reaches it: the bullets it was given.
+class RecordingView : public ShootView {
+  public:
+    int bullets = 0;
+    float seconds = 0;
+    void OnRewardBulltes(int n) override { bullets += n; }
+    void OnRewardTime(float s) override { seconds += s; }
+};
+
 class MatchReward : public Economy {
   protected:
+    void SetUp() override {
+        Economy::SetUp();
+        shooting::LinkComponentTypes();
+        targets::LinkComponentTypes();
+        engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
+        StaticObjectManager::Reset();
+        // The swap copies the crosshair placement into a record this test owns.
+        StaticObjectManager::Sources().crosshairTrans = [this] { return &crosshair; };
+        StaticObjectManager::Sources().weaponSrc = [this](int) {
+            return std::string(swapLoads ? "Blueprints/Gun_Hunter" : "Blueprints/Gun_Missing");
+        };
+    }
+    void TearDown() override {
+        StaticObjectManager::Reset();
+        Economy::TearDown();
+    }
     RewardInfoContrl* Make(int level, bool timed = false, int rounds = 1) {
-        auto* c = engine::GameObject::Create("ShootView")->AddComponent<RewardInfoContrl>();
+        auto* go = engine::GameObject::Create("ShootView");
+        view = go->AddComponent<RecordingView>();
+        auto* c = go->AddComponent<RewardInfoContrl>();
         c->Init(level <= 3 ? level : 1, timed, rounds);
         c->currLevel = level;
-        c->match.hasTimeConstraint = [timed] { return timed; };
-        c->match.timerEnable = [this] { return timerRunning; };
-        c->match.pauseOrStart = [this](bool p) { paused = p; };
-        c->match.onRewardBulltes = [this](int n) { bullets += n; };
+        c->view = engine::Ref<ShootView>(view);
+        c->pauseCtrl = &pause;
         return c;
     }
-    bool timerRunning = true, paused = false;
-    int bullets = 0;
+    bool paused = false;
+    TargetPause pause{[this] {
+        TargetPauseHooks h;
+        h.viewPause = [this](bool p) { paused = p; };
+        return h;
+    }()};
+    RecordingView* view = nullptr;
+    bool swapLoads = false;
+    tarnix::data::Transform crosshair;
 };
 }  // namespace
 
@@ -56,34 +92,37 @@ TEST_F(MatchReward, TheOfferAppearsFromLevel27OnceAFakeAdIsLoaded) {
     } cases[] = {
         {26, false, true, false}, {27, false, true, true}, {27, true, false, false}, {40, true, true, true}};
     for (const Case& c : cases) {
-        timerRunning = c.timerRunning;
-        auto* view = Make(c.level, c.timed);
+        auto* offer = Make(c.level, c.timed);
+        view->timerEnable = c.timerRunning;
         Seconds(0.55f);
-        EXPECT_EQ(view->btnADShown, c.shown) << c.level << " timed " << c.timed;
-        engine::Destroy(&view->gameObject());
+        EXPECT_EQ(offer->btnADShown, c.shown) << c.level << " timed " << c.timed;
+        engine::Destroy(&offer->gameObject());
+        engine::Application::StepFrames(1, 0.05f);
     }
 
     // A failed ad logs and leaves the button; a watched one opens the window, pauses, and pays once.
-    auto* view = Make(30);
+    auto* offer = Make(30);
     Seconds(0.55f);
     ad->outcome = ScriptedProvider::Fail;
     {
         engine::LogCapture log;
-        view->OnClickAD();
+        offer->OnClickAD();
         EXPECT_TRUE(log.Has(engine::LogType::Error, "can not get ad"));
     }
-    EXPECT_TRUE(view->btnADShown);
+    EXPECT_TRUE(offer->btnADShown);
     EXPECT_FALSE(paused);
     ad->outcome = ScriptedProvider::Complete;
-    view->OnClickAD();
-    EXPECT_FALSE(view->btnADShown);
+    offer->OnClickAD();
+    EXPECT_FALSE(offer->btnADShown);
     EXPECT_TRUE(paused);
-    view->OnReceive();
-    view->OnReceive();
-    EXPECT_EQ(bullets, 2);
+    EXPECT_TRUE(pause.Pause) << "the match's own pause control holds the match";
+    offer->OnReceive();
+    offer->OnReceive();
+    EXPECT_EQ(view->bullets, 2);
+    EXPECT_EQ(view->seconds, 0);
     EXPECT_FALSE(paused);
     Seconds(1.0f);
-    EXPECT_FALSE(view->btnADShown) << "one offer per match";
+    EXPECT_FALSE(offer->btnADShown) << "one offer per match";
 }
 
 TEST_F(MatchReward, TrialWeaponPrizeIsSpentOnlyAfterTheSwap) {
@@ -91,24 +130,22 @@ TEST_F(MatchReward, TrialWeaponPrizeIsSpentOnlyAfterTheSwap) {
     (*p.mutableInfo().mutable_weaponsinuse())[pd::Riflt] = 3;
     p.SaveInfo();
     RewardRandomInfo::SetRewardID(LotteryResults::RewardWeapon, 1, 30);
-    auto* view = Make(1);
-    bool swapOk = false;
-    view->match.swapWeapon = [&](int id, std::function<void(bool)> done) {
-        EXPECT_EQ(id, 30);
-        done(swapOk);
-    };
-    view->OnObtainsTheReward();
+    auto* offer = Make(1);
+    // The model swap runs for real: a model that does not load keeps the prize for another try.
+    offer->OnObtainsTheReward();
+    ASSERT_TRUE(engine::Application::StepUntil([] { return !StaticObjectManager::isSwaping; }, 300));
     EXPECT_EQ(RewardRandomInfo::GetRewardItemID(1), 30) << "a failed swap keeps the prize";
-    swapOk = true;
-    view->OnObtainsTheReward();
-    EXPECT_EQ(RewardRandomInfo::GetRewardItemID(1), 0);
+    swapLoads = true;
+    offer->OnObtainsTheReward();
+    ASSERT_TRUE(
+        engine::Application::StepUntil([] { return RewardRandomInfo::GetRewardItemID(1) == 0; }, 300));
     EXPECT_TRUE(p.IsWeaponInUse(30)) << "the match is shot with the trial weapon";
     EXPECT_EQ(screens::UIManager::CurrUseWeapon(), 3)
         << "the player's own weapon is kept for after the match";
 
     RewardRandomInfo::SetRewardID(LotteryResults::RewardBuff, 1, 200);
     screens::UIManager::isOpenBackPack = false;
-    view->OnObtainsTheReward();
-    EXPECT_EQ(view->buffShown, "buff_2");
+    offer->OnObtainsTheReward();
+    EXPECT_EQ(offer->buffShown, "buff_2");
     EXPECT_EQ(RewardRandomInfo::GetRewardItemID(1), 200) << "the settlement spends a multiplier";
 }

@@ -72,6 +72,15 @@ TEST_F(Payment, ChecksTakesAndGrantsInOneStep) {
 TEST_F(Payment, AnOwnedWeaponIsNeverSoldAgainAndTheReasonIsTheCallers) {
     Player::instance().SetDollars(700);
     ClearCalls();
+    // Still locked: not for sale at any balance, and nothing is paid or reported.
+    ASSERT_EQ(Player::instance().weapons().at(3), pd::Inactive);
+    EXPECT_EQ(Purchase::CheckWeapon(3), Outcome::Locked);
+    EXPECT_EQ(Purchase::BuyWeapon(3, Purchase::ForWeapon), Outcome::Locked);
+    EXPECT_EQ(Player::instance().dollars(), 700);
+    EXPECT_FALSE(Player::instance().IsWeaponOwn(3));
+    EXPECT_TRUE(Calls().empty());
+    Player::instance().SetWeaponInStock(3);
+    ClearCalls();
     ASSERT_EQ(Purchase::BuyWeapon(3, Purchase::ForWeapon), Outcome::Done);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"LogCoinCost|Dollar|Buy Weapon|300|400",
                                                  "LogItemGet|weapon|W3|Buy Weapon|1",
@@ -109,6 +118,7 @@ void BuyInChildKilled(bool beforeSave) {
 
 TEST_F(Payment, AKillOrADamagedFileBetweenPayingAndSavingKeepsOneWholeSide) {
     Player::instance().SetDollars(400);
+    Player::instance().SetWeaponInStock(3);
     Restart();
     BuyInChildKilled(true);
     Restart();

@@ -45,6 +45,11 @@ class WeaponPanels : public Economy {
             if (c && c->weaponId == id) return c.get();
         return nullptr;
     }
+    static std::string TabNames(economy::WeaponShopPanel& shop) {
+        std::string names;
+        for (auto& c : shop.typeManager->cells) names += (names.empty() ? "" : " ") + c->gameObject().name();
+        return names;
+    }
     // The one object of the action area on show.
     static std::string ActionShown(economy::WeaponShopPanel& s) {
         std::string shown;
@@ -81,10 +86,13 @@ TEST_F(WeaponPanels, ShopActionAreaFollowsTheWeaponState) {
         EXPECT_EQ(ActionShown(*shop), c.shown) << c.id;
         EXPECT_TRUE(cell->choice->activeSelf());
     }
-    // The tab shows its own weapons.
+    // Each tab follows its fixed show order (ids the design data lacks are left out), then the weapons of its
+    // type that neither order names, by id.
+    EXPECT_EQ(TabNames(*shop), "1 14 7 31 17 22 32 21 33 34 30 39 3 5 6 9");
     shop->typeManager->WeaponShopInit(*shop, pd::Shotgun);
-    ASSERT_EQ(shop->typeManager->cells.size(), 1u);
-    EXPECT_EQ(shop->typeManager->cells[0]->gameObject().name(), "23");
+    EXPECT_EQ(TabNames(*shop), "23 27 28 37 25 24 36 38 29 26");
+    shop->typeManager->WeaponShopInit(*shop, pd::Machinegun);
+    EXPECT_EQ(TabNames(*shop), "40");
 }
 
 TEST_F(WeaponPanels, ShopBuysOnceWithTheExactBalanceThenEquips) {
@@ -202,8 +210,9 @@ TEST_F(WeaponPanels, BackpackCellsShowTheirLookAndEquipOwnedWeapons) {
     EXPECT_EQ(look(3), economy::CellLook::Equipped);
     EXPECT_EQ(look(1), economy::CellLook::Got);
     Press(bag->btn_Shotgun);
-    ASSERT_EQ(bag->cells.size(), 1u);
+    ASSERT_EQ(bag->cells.size(), 10u);
     EXPECT_EQ(bag->cells[0]->weaponId, 23);
+    EXPECT_EQ(bag->cells[1]->weaponId, 27) << "the shotguns' show order";
 }
 
 TEST_F(WeaponPanels, DailyGoldPanelPaysFiveStepsThenStops) {

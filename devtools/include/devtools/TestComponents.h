@@ -1,14 +1,19 @@
 // Small components of the developer scenes: the touch trail, the destruction test and the test behaviours.
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Connection.h"
+#include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
 
 // The replay's touch trail: screen positions kept as world points on the main camera's near plane.
 class GLDrawLines : public engine::Component {
@@ -169,4 +174,65 @@ class testGirl : public engine::Component {
 
   private:
     float animDeltatime = 0;
+};
+
+namespace engine {
+class MeshRenderer;
+class Texture;
+class Toggle;
+}  // namespace engine
+
+// Puts the hard shadow projector into the scene and has it follow `cue`.
+class PluginTest : public engine::Component {
+  public:
+    static inline const std::string ProjectorPath = "Unpack/HardShadowProjector";
+    engine::Ref<engine::Transform> cue;
+    engine::Ref<engine::GameObject> projector;
+    void Start() override;
+};
+
+// Pushes its rigid body along z on the "Force" button; gravity comes on at the first collision; "Reset" puts
+// it back where it started, gravity off.
+class ForceTest : public engine::Component, public engine::CollisionReceiver {
+  public:
+    float force = 0;
+    engine::ForceMode fm = engine::ForceMode::Force;
+    void Start() override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+    // The two GUI buttons.
+    void Force();
+    void Reset();
+    engine::Rigidbody* body() const { return mRigid.get(); }
+
+  private:
+    engine::Ref<engine::Rigidbody> mRigid;
+    engine::Vector3 ori_pos{};
+    engine::Quaternion ori_rotate = engine::Quaternion::identity();
+};
+
+// The rendering profiler scene: one toggle per texture slot of the ground's material (off clears the slot,
+// on puts the first texture back) and one per child of `root` (shows or hides it).
+class StatuimProfilerTest : public engine::Component {
+  public:
+    static inline const std::vector<std::string> texs{"_MainTex", "_RTex", "_GTex",
+                                                      "_BTex",    "_ATex", "_MaskTex"};
+    static inline const std::string Separator = "=================";
+    engine::Ref<engine::Transform> root;
+    engine::Ref<engine::Toggle> goToggle;
+    engine::Ref<engine::MeshRenderer> groundRender;
+    // The toggles made, in order.
+    std::vector<engine::Ref<engine::Toggle>> toggles;
+
+    void Start() override;
+    void onToggleValueChanged(const std::string& label, bool on);
+    void onTextureTest(const std::string& label, bool on);
+    void onAddBtnClick() {}
+    void onDeleteBtnClick();
+    // The label a toggle shows (its first text in its children).
+    static std::string Label(const engine::Toggle& toggle);
+
+  private:
+    engine::Toggle* Clone(const std::string& label);
+    std::map<std::string, engine::Ref<engine::Texture>> texsMap;
+    engine::Connections listeners_;
 };

@@ -57,6 +57,7 @@ enum class Outcome {
     TooPoor,       // a balance is below its price
     AlreadyOwned,  // a priced purchase whose every weapon is owned already
     NoSuchWeapon,  // a weapon that the design data does not have
+    Locked,        // a weapon still locked: only a weapon in stock is for sale
 };
 const char* OutcomeName(Outcome o);
 
@@ -72,7 +73,7 @@ class Purchase {
     // A grant that costs nothing (rewards, packs, payouts).
     static Outcome Give(const Grant& grant, const std::string& reason) { return Buy({}, grant, reason); }
 
-    // The design weapon's price in its currency, and the weapon itself.
+    // The design weapon's price in its currency, and the weapon itself; only a weapon in stock is sold.
     static Outcome CheckWeapon(int32_t weaponId);
     static Outcome BuyWeapon(int32_t weaponId, const std::string& reason);
 

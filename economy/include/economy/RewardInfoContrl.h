@@ -9,29 +9,23 @@
 
 #include "GamePredata.pb.h"
 #include "engine/Component.h"
+#include "match/BaseShootView.h"
+#include "match/QuitDialog.h"
 
 namespace economy {
 
 enum class Enum_RewardItemType { none = 0, Time = 1, Bullet = 2, AttackRange = 3 };
-
-// What the match view gives the offer; empty hooks do nothing.
-struct MatchHooks {
-    std::function<bool()> hasTimeConstraint;
-    std::function<bool()> timerEnable;
-    std::function<void(bool)> setTimerEnable;
-    std::function<void(bool)> pauseOrStart;
-    std::function<void(float)> onRewardTime;
-    std::function<void(int)> onRewardBulltes;
-    // The weapon-model swap; reports success.
-    std::function<void(int32_t weaponId, std::function<void(bool)> done)> swapWeapon;
-};
 
 class RewardInfoContrl : public engine::Component {
   public:
     static constexpr int rewardLevel = 27;
     static constexpr float flag = 0.5f;
 
-    MatchHooks match;
+    // The match view it sits on and the match's pause control (both set by the match).
+    engine::Ref<ShootView> view;
+    TargetPause* pauseCtrl = nullptr;
+    // The level has a time constraint (from Init).
+    bool timedLevel = false;
     Enum_RewardItemType Type = Enum_RewardItemType::none;
     bool isLoadedReward = true;
     bool Pause = false;
@@ -52,6 +46,9 @@ class RewardInfoContrl : public engine::Component {
     void OnSettle();
     void OnClickAD();
     void OnReceive();
+    // The end of the trial weapon's model swap: on success the player's own weapon is kept for after the
+    // match and the prize is spent; a failed swap keeps the prize for another try.
+    void OnWeaponSwapped(bool ok, int32_t keptWeapon);
 };
 
 }  // namespace economy

@@ -11,6 +11,7 @@
 class TargetObject;
 class ShootMediator;
 class PlayerInfo;
+class TargetPause;
 
 class BaseShootView : public engine::Component {
   public:
@@ -76,4 +77,10 @@ class ShootView : public BaseShootView {
     // The view's magazine size, what the result's left-over shots are counted from.
     int totalBullet = 0;
     bool isTest = false;
+    bool timerEnable = false;
+    // The bonuses of the match's rewarded-ad offer: extra seconds on a timed level, extra bullets.
+    virtual void OnRewardTime(float seconds) { (void)seconds; }
+    virtual void OnRewardBulltes(int bullets) { (void)bullets; }
+    // The match's pause control, set by the match.
+    TargetPause* pauseCtrl = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -47,7 +48,9 @@ class UIManager : public engine::Component {
     static inline bool isEnterShop = false;
     static inline std::vector<int> shownWeapons;
     static inline engine::RoutineHandle cor;
-    static inline std::map<int, int> RewardWeaponDic{{31, 5}, {17, 8}, {36, 10}, {38, 15}};
+    // Weapon id and ads needed, in the order the weapons are collected.
+    static inline const std::vector<std::pair<int, int>> RewardWeaponDic{
+        {31, 5}, {17, 8}, {36, 10}, {38, 15}};
 
     static constexpr float mFT = 5.0f;
     static constexpr float AdRewardCountDown = 10.0f;
@@ -77,6 +80,7 @@ class UIManager : public engine::Component {
     static bool IsOpenAdBlock();
     static std::vector<int> GetAdRewardWeaponList();
     static int GetAdRewardUnlockCount(int weaponId);
+    static bool HasAdRewardPrice(int weaponId) { return GetAdRewardUnlockCount(weaponId) > 0; }
     static bool IsAdRewardWeapon(int weaponId);
 
     // The "ENTER_BATTLE_SCENE" listener: the next battle level.

@@ -1,0 +1,157 @@
+#include "economy/WeaponSystermEnter.h"
+
+#include <algorithm>
+
+#include "config/DataCore.h"
+#include "data/Player.h"
+#include "data/PlayerProxy.h"
+#include "economy/RewardRandomInfo.h"
+#include "engine/Blueprints.h"
+#include "engine/ComponentTypes.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
+#include "engine/Tweens.h"
+#include "match/QuitDialog.h"
+
+namespace pd = tarnix::data;
+
+namespace {
+int ChosenLevel() {
+    auto proxy = Zt::Data::DataCore::Instance().getNetworkProxy<Zt::Data::PlayerProxy>();
+    return proxy ? proxy->param().choosenFieldID : 0;
+}
+void SlideX(engine::RectTransform* rect, float x, float seconds) {
+    if (!rect) return;
+    const engine::Vector3 at = rect->localPosition();
+    engine::Tweens::LocalMove(*rect, {x, at.y, 0}, seconds);
+}
+}  // namespace
+
+void WeaponSystermEnter::SettleWeapons(int level) {
+    tarnix::Player& p = tarnix::Player::instance();
+    const auto& levels = p.predata().levels();
+    auto it = levels.find(level);
+    if (it != levels.end()) weapon_Type = it->second.fittedweapon();
+    if (!owendWeaponList.empty()) return;
+    // The design weapons in map order (by id), so the list reads the same on every start.
+    std::vector<int32_t> ids;
+    for (const auto& [id, w] : p.predata().weapons()) ids.push_back(id);
+    std::sort(ids.begin(), ids.end());
+    for (int32_t id : ids) {
+        const auto& w = p.predata().weapons().at(id);
+        if (p.IsWeaponOwn(id) && w.weapontype() == weapon_Type) owendWeaponList.push_back(id);
+    }
+    const int prize = economy::RewardRandomInfo::GetRewardItemID(level);
+    if (economy::RewardRandomInfo::GetRewardType(prize) != economy::LotteryResults::RewardWeapon) return;
+    const auto& weapons = p.predata().weapons();
+    auto w = weapons.find(prize);
+    if (w == weapons.end() || w->second.weapontype() != weapon_Type) return;
+    if (std::find(owendWeaponList.begin(), owendWeaponList.end(), prize) == owendWeaponList.end())
+        owendWeaponList.push_back(prize);
+}
+
+void WeaponSystermEnter::Start() {
+    if (!btn) btn = engine::Ref<engine::Button>(GetComponent<engine::Button>());
+    if (!rect) rect = engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(&transform()));
+    engine::Ref<WeaponSystermEnter> me(this);
+    if (btn)
+        listeners_ += btn->onClick.AddListener([me] {
+            if (me) me->OpenPanel();
+        });
+    SettleWeapons(ChosenLevel());
+    if (btnImg) {
+        engine::Sprite* pick = weapon_Type == pd::Shotgun ? shotGun.get()
+                               : weapon_Type == pd::Riflt ? rifle.get()
+                                                          : nullptr;
+        if (pick) {
+            btnImg->setSprite(pick);
+            btnImg->SetNativeSize();
+        }
+    }
+    // The hand points at the button in the first match after installation only.
+    if (!engine::PlayerPrefs::HasKey(TipsKey)) {
+        engine::PlayerPrefs::SetInt(TipsKey, 1);
+        if (hand_PromptClick) hand_PromptClick->SetActive(true);
+    }
+}
+
+void WeaponSystermEnter::OnDestroy() {
+    owendWeaponList.clear();
+}
+
+void WeaponSystermEnter::PauseMatch(bool pause) {
+    if (view && view->pauseCtrl) view->pauseCtrl->PauseOrStart(pause);
+}
+
+void WeaponSystermEnter::OpenPanel() {
+    if (panel) return;
+    if (hand_PromptClick && hand_PromptClick->activeSelf()) hand_PromptClick->SetActive(false);
+    auto* bp = engine::Resources::Load<engine::Blueprint>(PanelPath);
+    if (!bp) return;
+    SlideX(rect.get(), 150, 0.5f);
+    engine::GameObject* go = engine::Instantiate(bp);
+    auto* sys = go ? go->GetComponent<WeaponSysBattle>() : nullptr;
+    if (!sys) return;
+    panel = engine::Ref<WeaponSysBattle>(sys);
+    sys->weaponSys = engine::Ref<WeaponSystermEnter>(this);
+    sys->rectBtn = rect;
+    sys->Open();
+}
+
+void WeaponSysBattle::Awake() {
+    ani = engine::Ref<engine::Animation>(GetComponent<engine::Animation>());
+}
+
+void WeaponSysBattle::Start() {
+    engine::Ref<WeaponSysBattle> me(this);
+    if (bg)
+        listeners_ += bg->onClick.AddListener([me] {
+            if (me) me->Close();
+        });
+}
+
+float WeaponSysBattle::ClipLength(const std::string& name) const {
+    engine::AnimationClip* clip = ani ? ani->GetClip(name) : nullptr;
+    return clip ? clip->length() : 0;
+}
+
+void WeaponSysBattle::Open() {
+    if (ani) ani->Play(OpenClip);
+    engine::Ref<WeaponSysBattle> me(this);
+    Invoke(
+        [me] {
+            if (me && me->weaponSys) me->weaponSys->PauseMatch(true);
+        },
+        ClipLength(OpenClip));
+}
+
+void WeaponSysBattle::Close() {
+    if (weaponSys) weaponSys->PauseMatch(false);
+    // A tap while a clip runs only resumed the match.
+    if (ani && ani->isPlaying()) return;
+    if (ani) ani->Play(CloseClip);
+    engine::Ref<WeaponSysBattle> me(this);
+    Invoke(
+        [me] {
+            if (!me) return;
+            engine::Ref<engine::RectTransform> button = me->rectBtn;
+            engine::DestroyImmediate(&me->gameObject());
+            SlideX(button.get(), 0, 0.3f);
+        },
+        ClipLength(CloseClip));
+}
+
+ENGINE_COMPONENT_TYPES(WeaponSystem) {
+    engine::ComponentTypes::Define<WeaponSystermEnter>("WeaponSystermEnter")
+        .Base<engine::Component>()
+        .Field("btn", &WeaponSystermEnter::btn)
+        .Field("rect", &WeaponSystermEnter::rect)
+        .Field("view", &WeaponSystermEnter::view)
+        .Field("hand_PromptClick", &WeaponSystermEnter::hand_PromptClick)
+        .Field("btnImg", &WeaponSystermEnter::btnImg)
+        .Field("shotGun", &WeaponSystermEnter::shotGun)
+        .Field("rifle", &WeaponSystermEnter::rifle);
+    engine::ComponentTypes::Define<WeaponSysBattle>("WeaponSysBattle")
+        .Base<engine::Component>()
+        .Field("bg", &WeaponSysBattle::bg);
+}

@@ -1,0 +1,98 @@
+// The test scenes' behaviours with an effect: the shadow projector that follows its cue, the pushed body that
+// falls after its first collision and goes back on reset, and the profiler's toggles over the ground's
+// texture slots and the root's children.
+#include <gtest/gtest.h>
+
+#include "devtools/TestComponents.h"
+#include "engine/Application.h"
+#include "engine/Blueprints.h"
+#include "engine/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/MeshRenderer.h"
+#include "engine/rendering/Texture.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "frame/FrameComponentTypes.h"
+#include "frame/render/ShadowProjector.h"
+
+TEST(PluginTest, PutsTheShadowProjectorIntoTheSceneFollowingTheCue) {
+    Zt::Framework::LinkComponentTypes();
+    engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
+    auto* cue = engine::GameObject::Create("Cue");
+    auto* test = engine::GameObject::Create("PluginTest")->AddComponent<PluginTest>();
+    test->cue = engine::Ref<engine::Transform>(&cue->transform());
+    engine::Application::StepFrames(1);
+    ASSERT_TRUE(test->projector);
+    auto* shadow = test->projector->GetComponent<ShadowProjector>();
+    ASSERT_TRUE(shadow);
+    EXPECT_EQ(shadow->m_target.get(), &cue->transform());
+}
+
+TEST(ForceTest, APushedBodyFallsOnlyAfterItsFirstCollisionAndResetPutsItBack) {
+    auto* wall = engine::GameObject::Create("Wall");
+    wall->transform().setPosition({0, 0, 5});
+    wall->AddComponent<engine::BoxCollider>()->setSize({10, 10, 1});
+    auto* box = engine::GameObject::Create("Box");
+    box->transform().setPosition({0, 1, 0});
+    box->AddComponent<engine::BoxCollider>();
+    box->AddComponent<engine::Rigidbody>();
+    auto* test = box->AddComponent<ForceTest>();
+    test->force = 5;
+    test->fm = engine::ForceMode::VelocityChange;
+    engine::Application::StepFrames(25, 0.02f);
+    EXPECT_FALSE(test->body()->useGravity());
+    EXPECT_NEAR(box->transform().position().y, 1.0f, 1e-3f) << "no gravity before a collision";
+
+    test->Force();
+    engine::Application::StepFrames(100, 0.02f);  // 2 s: reaches the wall within one
+    EXPECT_TRUE(test->body()->useGravity()) << "the wall turned gravity on";
+    EXPECT_LT(box->transform().position().y, 0.5f) << "and it falls";
+
+    test->Reset();
+    EXPECT_FALSE(test->body()->useGravity());
+    EXPECT_NEAR(box->transform().position().y, 1.0f, 1e-4f);
+    EXPECT_NEAR(box->transform().position().z, 0.0f, 1e-4f);
+}
+
+TEST(StatuimProfilerTest, TogglesClearAndRestoreTextureSlotsAndShowTheRootsChildren) {
+    auto* root = engine::GameObject::Create("Root");
+    for (const char* name : {"Trees", "Rocks"}) engine::GameObject::Create(name, &root->transform());
+    auto* list = engine::GameObject::Create<engine::RectTransform>("List");
+    auto* tmpl = engine::GameObject::Create<engine::RectTransform>("Toggle", &list->transform());
+    auto* toggle = tmpl->AddComponent<engine::Toggle>();
+    engine::GameObject::Create<engine::RectTransform>("Label", &tmpl->transform())
+        ->AddComponent<engine::Text>();
+    engine::Texture mainTex("ground", 4, 4), maskTex("mask", 4, 4);
+    engine::Material ground(nullptr);
+    ground.SetTexture("_MainTex", &mainTex);
+    ground.SetTexture("_MaskTex", &maskTex);
+    auto* renderer = engine::GameObject::Create("Ground")->AddComponent<engine::MeshRenderer>();
+    renderer->setSharedMaterial(&ground);
+
+    auto* test = engine::GameObject::Create("Profiler")->AddComponent<StatuimProfilerTest>();
+    test->root = engine::Ref<engine::Transform>(&root->transform());
+    test->goToggle = engine::Ref<engine::Toggle>(toggle);
+    test->groundRender = engine::Ref<engine::MeshRenderer>(renderer);
+    engine::Application::StepFrames(1);
+    EXPECT_FALSE(tmpl->activeSelf()) << "the template is hidden";
+    std::vector<std::string> labels;
+    for (auto& t : test->toggles) labels.push_back(StatuimProfilerTest::Label(*t));
+    EXPECT_EQ(labels, (std::vector<std::string>{"_MainTex", "_RTex", "_GTex", "_BTex", "_ATex", "_MaskTex",
+                                                "=================", "Trees", "Rocks"}));
+
+    test->toggles[5]->onValueChanged.Invoke(false);
+    EXPECT_EQ(ground.GetTexture("_MaskTex"), nullptr);
+    test->toggles[5]->onValueChanged.Invoke(true);
+    EXPECT_EQ(ground.GetTexture("_MaskTex"), &maskTex) << "the texture it had at the start";
+    test->toggles[6]->onValueChanged.Invoke(false);  // the separator does nothing
+    test->toggles[8]->onValueChanged.Invoke(false);
+    EXPECT_FALSE(root->transform().GetChild(1)->gameObject().activeSelf());
+    EXPECT_TRUE(root->transform().GetChild(0)->gameObject().activeSelf());
+    test->toggles[8]->onValueChanged.Invoke(true);
+    EXPECT_TRUE(root->transform().GetChild(1)->gameObject().activeSelf());
+    test->onDeleteBtnClick();
+    EXPECT_EQ(ground.GetTexture("_MainTex"), nullptr);
+}
