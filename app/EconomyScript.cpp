@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "PlayScript.h"
 #include "data/Player.h"
@@ -32,7 +33,7 @@ std::string Balances() {
     int fragments = 0;
     for (const auto& [id, n] : p.info().weaponfragments()) fragments += n;
     return fmt::format("balances dollars={} diamonds={} coins={} keys={} fragments={}", p.dollars(),
-                       p.diamonds(), p.coins(), p.Keys(), fragments);
+                       p.diamonds(), std::round(p.coins() * 100) / 100, p.Keys(), fragments);
 }
 
 std::vector<std::string> ClosingAccount() {

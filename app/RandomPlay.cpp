@@ -22,13 +22,18 @@ std::string PathOf(const engine::GameObject& g) {
     return path;
 }
 
-// Widgets a finger could press now: active, enabled, interactable and on the screen.
+// Widgets a finger could press now: active, enabled, interactable, on the screen and not covered there by
+// something in front (an overlay, a pop-up).
 std::vector<engine::GameObject*> Pressable() {
     std::vector<engine::GameObject*> out;
     for (auto* widget : engine::FindObjectsOfType<engine::Selectable>()) {
         if (!widget->interactable() || !widget->isActiveAndEnabled()) continue;
         engine::Vector2 at;
         if (!engine::EventSystem::ScreenPointOf(widget->gameObject(), at)) continue;
+        auto hits = engine::EventSystem::current().RaycastAll(at);
+        if (hits.empty() || !hits.front().gameObject ||
+            !hits.front().gameObject->transform().IsChildOf(widget->transform()))
+            continue;
         out.push_back(&widget->gameObject());
     }
     // The engine's object order is stable; sorting by path keeps a seed's run the same across builds.

@@ -12,6 +12,8 @@
 #include "EconomyScript.h"
 #include "Frames.h"
 #include "HostOptions.h"
+#include "MatchScript.h"
+#include "MergeScript.h"
 #include "PlayScript.h"
 #include "RandomPlay.h"
 #include "Scenes.h"
@@ -55,6 +57,8 @@ int main(int argc, char** argv) {
         scriptText = text.str();
     }
     host::AddEconomyVerbs();
+    host::AddMergeVerbs();
+    host::AddMatchVerbs();
     auto script = host::PlayScript::Parse(scriptText, error);
     if (!script) {
         std::cerr << "skarnwell: " << (options->scriptPath.empty() ? "demo script" : options->scriptPath)

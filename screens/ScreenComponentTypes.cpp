@@ -5,7 +5,9 @@
     X(UIManager)                  \
     X(Tips)                       \
     X(MainScreen)                 \
-    X(EnterViewPanel) X(Settings) X(Loading) X(ScrollLists) X(Tutorial) X(ScreenWidgets) X(Tweens)
+    X(EnterViewPanel)             \
+    X(Settings)                   \
+    X(Loading) X(ScrollLists) X(Tutorial) X(ScreenWidgets) X(Tweens) X(AnimWidgets) X(UnlockScreens)
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
 SKARNWELL_SCREEN_TYPES(SKARNWELL_DECLARE)

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "EconomyScript.h"
+#include "MatchScript.h"
+#include "MergeScript.h"
 #include "PlayScript.h"
 #include "data/Player.h"
 #include "economy/PhysicalContrl.h"
@@ -97,6 +99,8 @@ TEST(PlayScripts, UntilInteractableWaitsForTheWidget) {
 
 TEST(PlayScripts, EveryContentScriptParsesWithTheDeveloperVerbs) {
     host::AddEconomyVerbs();
+    host::AddMergeVerbs();
+    host::AddMatchVerbs();
     std::string error;
     EXPECT_FALSE(PlayScript::Parse("balances now", error));
     EXPECT_EQ(error, "line 1: 'balances' takes 0 to 0 arguments");

@@ -27,6 +27,8 @@ struct TargetSources {
     std::function<int(tarnix::data::MonsterType type, int id)> monsterHp;
     // The score list of a target-score group, in table order; null for an unknown group.
     std::function<const std::vector<int>*(int groupId)> scoreGroup;
+    // The effect record a target blueprint names for its pools; null for none.
+    std::function<const Zt::Protobuf::ProTargetEffectCfg*(int id)> effect;
     std::function<engine::Transform*()> targetRoot;
     std::function<int()> curRound;
     std::function<int()> choosenFieldID;
@@ -85,6 +87,8 @@ class TargetManager {
                                                               const std::vector<float>& randoms, int index);
     bool CheckLevelKey() const;
     void postProcessIfLoadFinished(const std::string& markable, IBaseField* fieldEnv);
+    // The look of one target made after the load (a reborn target, a soldier, a bullet).
+    void PostProcessTargetReborn(TargetObject* target, const std::string& markable);
     void sortRandomTargets();
     void RemoveTree(int round, TargetObject* target);
 
