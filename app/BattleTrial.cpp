@@ -11,6 +11,7 @@
 #include "battle/Buffs.h"
 #include "battle/EnemyController.h"
 #include "battle/MonsterHits.h"
+#include "battle/PracticeShootView.h"
 #include "battle/SkillBullet.h"
 #include "battle/SkillController.h"
 #include "engine/Application.h"

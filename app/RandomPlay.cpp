@@ -54,11 +54,13 @@ RandomPlay::RandomPlay(std::uint64_t seed) : random_(seed) {
 
 bool RandomPlay::ExpectedError(const std::string& message) {
     // Panels the sample data leaves out.
-    static constexpr std::array<std::string_view, 3> expected = {
+    static constexpr std::array<std::string_view, 4> expected = {
         "no blueprint for",
         "missing resource",
         // A first start has no save records yet.
         "exception=SaveFile: no record \"",
+        // The ad provider reports every cancelled rewarded ad (a watchdog, a closed offer) at error level.
+        "CancelRewardedAdLoadAndPlay CancelCall",
     };
     return std::any_of(expected.begin(), expected.end(),
                        [&](std::string_view e) { return message.find(e) != std::string::npos; });

@@ -12,11 +12,10 @@
 #include "EconomyScript.h"
 #include "Frames.h"
 #include "HostOptions.h"
-#include "MatchScript.h"
-#include "MergeScript.h"
 #include "PlayScript.h"
 #include "RandomPlay.h"
 #include "Scenes.h"
+#include "ScriptVerbs.h"
 #include "ShootingField.h"
 #include "Transcript.h"
 #include "Wiring.h"
@@ -56,9 +55,7 @@ int main(int argc, char** argv) {
         text << in.rdbuf();
         scriptText = text.str();
     }
-    host::AddEconomyVerbs();
-    host::AddMergeVerbs();
-    host::AddMatchVerbs();
+    host::AddScriptVerbs();
     auto script = host::PlayScript::Parse(scriptText, error);
     if (!script) {
         std::cerr << "skarnwell: " << (options->scriptPath.empty() ? "demo script" : options->scriptPath)

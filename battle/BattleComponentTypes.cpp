@@ -27,6 +27,16 @@ int skarnwell_types_MissCollider();
 int skarnwell_types_Zombie();
 int skarnwell_types_DeathClouds();
 int skarnwell_types_SkillEffects();
+int skarnwell_types_BoomController();
+int skarnwell_types_MeshItem();
+int skarnwell_types_HpManager();
+int skarnwell_types_PlayerHpBarCtrl();
+int skarnwell_types_FloatDamageText();
+int skarnwell_types_LifebarManager();
+int skarnwell_types_PracticeShootView();
+int skarnwell_types_ReviveOffers();
+int skarnwell_types_BattleResults();
+int skarnwell_types_SceneExplosives();
 
 namespace battle {
 int LinkComponentTypes() {
@@ -41,6 +51,10 @@ int LinkComponentTypes() {
            skarnwell_types_UIRoom() + skarnwell_types_UIRoomManager() + skarnwell_types_DropDownController() +
            skarnwell_types_DropDownTarget() + skarnwell_types_ObstacleInfo() +
            skarnwell_types_FenceObstacleContrl() + skarnwell_types_MissCollider() + skarnwell_types_Zombie() +
-           skarnwell_types_DeathClouds() + skarnwell_types_SkillEffects();
+           skarnwell_types_DeathClouds() + skarnwell_types_SkillEffects() + skarnwell_types_BoomController() +
+           skarnwell_types_MeshItem() + skarnwell_types_HpManager() + skarnwell_types_PlayerHpBarCtrl() +
+           skarnwell_types_FloatDamageText() + skarnwell_types_LifebarManager() +
+           skarnwell_types_PracticeShootView() + skarnwell_types_ReviveOffers() +
+           skarnwell_types_BattleResults() + skarnwell_types_SceneExplosives();
 }
 }  // namespace battle

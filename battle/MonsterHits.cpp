@@ -9,6 +9,7 @@
 #include "battle/DropGroupManager.h"
 #include "battle/EnemyController.h"
 #include "battle/MonsterAnimController.h"
+#include "battle/PracticeShootView.h"
 #include "battle/RoomStrip.h"
 #include "battle/SkillBullet.h"
 #include "battle/SkillController.h"

@@ -3,6 +3,7 @@
 #include "battle/EnemyController.h"
 #include "battle/MonsterAnimController.h"
 #include "battle/MonsterHits.h"
+#include "battle/PracticeShootView.h"
 #include "battle/SkillController.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"

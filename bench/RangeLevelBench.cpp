@@ -11,11 +11,10 @@
 #include <sstream>
 #include <thread>
 
-#include "EconomyScript.h"
-#include "MatchScript.h"
 #include "PlayScript.h"
 #include "Ratio.h"
 #include "Scenes.h"
+#include "ScriptVerbs.h"
 #include "Wiring.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -71,8 +70,7 @@ SKARNWELL_RATIO_TARGET("RangeLevelRun", 400.0);
 void RangeLevelRun_subject(benchmark::State& state) {
     const ScriptParts parts = SplitWinScript();
     const fs::path root = fs::temp_directory_path() / "skarnwell-bench-range-level";
-    host::AddEconomyVerbs();
-    host::AddMatchVerbs();
+    host::AddScriptVerbs();
     int run = 0;
     double wall = 0;
     long long frames = 0;

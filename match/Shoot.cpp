@@ -100,15 +100,14 @@ ENGINE_COMPONENT_TYPES(Shoot) {
         .Base<BaseShootView>()
         .Field("totalBullet", &ShootView::totalBullet)
         .Field("isTest", &ShootView::isTest);
-    engine::ComponentTypes::Define<PracticeShootView>("PracticeShootView").Base<BaseShootView>();
 }
 
 int skarnwell_types_RecScreen();
-int skarnwell_types_ResurrectionPanel();
+int skarnwell_types_ShotResults();
 
 namespace match {
 int LinkComponentTypes() {
-    return skarnwell_types_Shoot() + skarnwell_types_RecScreen() + skarnwell_types_ResurrectionPanel() +
+    return skarnwell_types_Shoot() + skarnwell_types_RecScreen() + skarnwell_types_ShotResults() +
            skarnwell_types_ResultPanels() + skarnwell_types_Settlements() + skarnwell_types_WinSettle() +
            skarnwell_types_CountDown();
 }

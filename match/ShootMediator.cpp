@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <charconv>
 
+#include "battle/PracticeShootView.h"
+#include "battle/ReviveOffers.h"
 #include "config/loader/ResLoaderMgr.h"
 #include "economy/PhysicalContrl.h"
 #include "economy/RewardedAd.h"
 #include "engine/Debug.h"
 #include "frame/Game.h"
-#include "match/ResurrectionPanel.h"
 #include "match/ScoreFeedback.h"
 #include "screens/LevelStart.h"
 #include "shooting/Shooter.h"

@@ -447,6 +447,22 @@ int TargetManager::GetRemainBoss(int round) const {
     return n;
 }
 
+void TargetManager::AddDropItem(engine::Component* item) {
+    if (item) dropItems.emplace_back(item);
+}
+
+void TargetManager::RemoveDropItem(engine::Component* item) {
+    std::erase_if(dropItems,
+                  [item](const engine::Ref<engine::Component>& d) { return !d || d.get() == item; });
+}
+
+void TargetManager::PickUpItem() {
+    auto taken = std::move(dropItems);
+    dropItems.clear();
+    for (auto& d : taken)
+        if (auto* item = dynamic_cast<IDropItem*>(d.get())) item->PickUp();
+}
+
 void TargetManager::ClearAll() {
     DestroyAllMonster();
     for (auto& t : targets) t->ClearAll();

@@ -13,6 +13,7 @@
 #include "battle/DropGroupManager.h"
 #include "battle/EnemyController.h"
 #include "battle/MonsterHits.h"
+#include "battle/PracticeShootView.h"
 #include "battle/SkillController.h"
 #include "data/DesignData.h"
 #include "data/PlayerProxy.h"

@@ -8,9 +8,9 @@
 
 #include "EconomyScript.h"
 #include "Frames.h"
-#include "MatchScript.h"
 #include "PlayScript.h"
 #include "Scenes.h"
+#include "ScriptVerbs.h"
 #include "Transcript.h"
 #include "Wiring.h"
 #include "engine/Application.h"
@@ -34,8 +34,7 @@ std::vector<std::string> PlayHost(const std::string& scriptName) {
         transcript.Attach();
         host::Wiring wiring = host::Wiring::Install(host::BuildServices(&transcript));
         host::RegisterScenes();
-        host::AddEconomyVerbs();
-        host::AddMatchVerbs();
+        host::AddScriptVerbs();
         engine::SceneManager::LoadScene("Splash");
         std::string error;
         auto script = host::PlayScript::Parse(ScriptFile(scriptName), error);

@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "battle/BattleComponentTypes.h"
+#include "battle/ReviveOffers.h"
 #include "data/PlayerProxy.h"
 #include "data/SaveManager.h"
 #include "economy/PhysicalContrl.h"
@@ -13,7 +15,6 @@
 #include "engine/Resources.h"
 #include "frame/FrameComponentTypes.h"
 #include "match/MatchComponentTypes.h"
-#include "match/ResurrectionPanel.h"
 #include "match/ScoreFeedback.h"
 #include "match/ShootMediator.h"
 #include "targets/TargetManager.h"
@@ -49,6 +50,7 @@ struct Match {
     Match(const char* condition, Enum_ConstraintType type, int maxRound, int shots) {
         Zt::Framework::LinkComponentTypes();
         match::LinkComponentTypes();
+        battle::LinkComponentTypes();
         if (!engine::Resources::Load<engine::Blueprint>(ResurrectionPanel::Path))
             engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
         PhysicalContrl::physicalVaule = 3;
@@ -180,7 +182,7 @@ TEST(MatchEnd, AFailedLevelIsALossChargedOnceAndNotPassed) {
             EXPECT_FALSE(t.ended());
             EXPECT_EQ(t.view.hideCancel, 1);
             ASSERT_TRUE(t.offer());
-            t.offer()->Quit();
+            t.offer()->OnClose();
         } else {
             EXPECT_FALSE(t.offer());
         }
@@ -209,7 +211,7 @@ TEST(OnPlayAD, ARevivedPlayerHasThreeMoreShotsAndNeverANegativeCount) {
         t.player->curArrow = std::max(row.granted - 1, 0);
         t.shoot(-1);
         ASSERT_TRUE(t.offer());
-        t.offer()->Watch();
+        t.offer()->PlayMotivationalAds();
         Match::Wait(0.1f);
         EXPECT_EQ(t.player->curArrow, row.usedAfter);
         EXPECT_EQ(t.player->initedArrowCnt, row.grantedAfter);

@@ -1,5 +1,6 @@
 // The match view the mediator and the shooter talk to, a component on the match root. The base does nothing:
-// each mode's view overrides what it shows; the battle view keeps the base's pause and obstacle cue.
+// each mode's view overrides what it shows; the battle view (battle/PracticeShootView.h) keeps the base's
+// pause and obstacle cue.
 #pragma once
 
 #include <functional>
@@ -23,6 +24,7 @@ class WatchMatchExporter;
 class TargetObject;
 class ShootMediator;
 class PlayerInfo;
+class PracticeShootView;
 class TargetPause;
 
 class BaseShootView : public engine::Component {
@@ -53,19 +55,6 @@ class BaseShootView : public engine::Component {
     engine::Transform* mTransShooter = nullptr;
     ShootMediator* mMediator = nullptr;
     std::function<void()> trackCameraEvent;
-};
-
-class PracticeShootView : public BaseShootView {
-  public:
-    float shootSpeedRate = 0;
-    bool fireAnimLengthInited = false;
-    virtual void InitFireAnimLength() { fireAnimLengthInited = true; }
-    virtual void OnModifyShootSpeed(float rate) { shootSpeedRate = rate; }
-    // After each shot: the bullets left in the clip.
-    int shownBullets = -1;
-    virtual void ShowCurrentBullets(int bulletsInClip) { shownBullets = bulletsInClip; }
-    // A monster killed by a head shot.
-    virtual void OnHeadShot() {}
 };
 
 // The target-range view as the mediator drives it: the round's targets, the aiming finger and the shot, the

@@ -15,6 +15,14 @@
 
 class IBaseField;
 
+// An item a killed monster dropped, waiting for the player: picked up once, by its own timer or when the
+// manager collects every drop.
+class IDropItem {
+  public:
+    virtual ~IDropItem() = default;
+    virtual void PickUp() = 0;
+};
+
 // What the targets read of the rest of the game. `Defaults` wires the tables, the design data, the player
 // and the match view; tests give their own.
 struct TargetSources {
@@ -123,6 +131,12 @@ class TargetManager {
     int GetRemainBoss(int round) const;
 
     void ClearAll();
+    // The drops waiting; an item gone meanwhile is skipped.
+    void AddDropItem(engine::Component* item);
+    void RemoveDropItem(engine::Component* item);
+    // Every drop waiting is picked up (a room is left).
+    void PickUpItem();
+    std::vector<engine::Ref<engine::Component>> dropItems;
     void DestroyAllMonster();
     void DestroyAllBuild();
     void ClearCurRoomMonster();
