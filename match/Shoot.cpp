@@ -107,6 +107,8 @@ int skarnwell_types_ShotResults();
 
 namespace match {
 int LinkComponentTypes() {
-    return skarnwell_types_Shoot() + skarnwell_types_RecScreen() + skarnwell_types_ShotResults();
+    return skarnwell_types_Shoot() + skarnwell_types_RecScreen() + skarnwell_types_ShotResults() +
+           skarnwell_types_ResultPanels() + skarnwell_types_Settlements() + skarnwell_types_WinSettle() +
+           skarnwell_types_CountDown();
 }
 }  // namespace match

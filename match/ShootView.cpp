@@ -15,9 +15,11 @@
 #include "frame/scene/HostUtils.h"
 #include "match/BaseShootView.h"
 #include "match/ScoreFeedback.h"
+#include "match/Settlements.h"
 #include "match/ShootMediator.h"
 #include "match/SimulateTouchInput.h"
 #include "match/WatchMatch.h"
+#include "match/WinSettle.h"
 #include "screens/EnterViewPanel.h"
 #include "screens/UIManager.h"
 #include "shooting/PlayerInfo.h"
@@ -339,10 +341,17 @@ void ShootView::QuitBattleAni(const Zt::Data::PlayerShootParam& param, bool isBe
     engine::Ref<ShootView> self(this);
     switch (kind) {
         case Settle::Countdown:
-            // The weapon button's half-second move, then the count-down settlement.
+            // The weapon button's half-second move, then the count-down settlement counts its money.
             steps_.push_back(tarnix::Game::DelayedCall(
-                [self, open] {
-                    if (self) open(CountdownSettlePath, "count-down");
+                [self, param, callBack] {
+                    if (!self) return;
+                    engine::Debug::Log("match: the count-down settlement");
+                    auto* s = CountdownSettlement::Open(self.get(), param);
+                    self->settlement_ = s ? &s->transform().root().gameObject() : nullptr;
+                    if (s)
+                        s->PalyEnterAni();
+                    else if (callBack)
+                        callBack();
                 },
                 0.5f));
             break;
@@ -352,8 +361,11 @@ void ShootView::QuitBattleAni(const Zt::Data::PlayerShootParam& param, bool isBe
         case Settle::Win:
             // Half a second, then the top bar and the weapon button leave over another half.
             steps_.push_back(tarnix::Game::DelayedCall(
-                [self, open] {
-                    if (self) open(WinSettlePath, "win");
+                [self, param, callBack] {
+                    if (!self) return;
+                    engine::Debug::Log("match: the win settlement");
+                    auto* w = GameWinSettle::Open(self.get(), param, callBack);
+                    self->settlement_ = w ? &w->transform().root().gameObject() : nullptr;
                 },
                 1.0f));
             break;

@@ -21,6 +21,7 @@
 #include "frame/fsm/GamePlayFSM.h"
 #include "frame/sound/SoundController.h"
 #include "frame/sound/SoundManager.h"
+#include "match/ResultPanels.h"
 #include "screens/EnterViewPanel.h"
 #include "screens/LevelStart.h"
 #include "screens/Panels.h"
@@ -155,8 +156,10 @@ void KpGameView::OpenResultPanel(const std::string& path) {
                 self->ShowMainPanel();
                 return;
             }
-            engine::Instantiate(bp);
+            engine::GameObject* panel = engine::Instantiate(bp);
             Trace(path + ": open");
+            // A target-range result panel takes the result of the match just played.
+            results::HandOver(panel, self->mParam);
         });
 }
 
