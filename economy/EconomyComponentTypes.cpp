@@ -1,8 +1,10 @@
 #include "economy/EconomyComponentTypes.h"
 
-#define SKARNWELL_ECONOMY_TYPES(X) \
-    X(RewardBox)                   \
-    X(SlotMachine) X(WeaponPanels) X(DailyGoldPanel) X(StorePackPanels) X(WeaponSystem) X(AdRewardPanel)
+#define SKARNWELL_ECONOMY_TYPES(X)                                                        \
+    X(RewardBox)                                                                          \
+    X(SlotMachine)                                                                        \
+    X(WeaponPanels) X(DailyGoldPanel) X(StorePackPanels) X(WeaponSystem) X(AdRewardPanel) \
+        X(SuggestToBuyInfo)
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
 SKARNWELL_ECONOMY_TYPES(SKARNWELL_DECLARE)
