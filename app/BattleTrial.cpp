@@ -2,12 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "battle/BattleRoomManager.h"
 #include "battle/Buffs.h"
 #include "battle/EnemyController.h"
+#include "battle/MonsterHits.h"
+#include "battle/PracticeShootView.h"
 #include "battle/SkillBullet.h"
 #include "battle/SkillController.h"
 #include "engine/Application.h"
@@ -17,6 +21,10 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/physics/NavMeshAgent.h"
+#include "engine/physics/Rigidbody.h"
+#include "match/BaseShootView.h"
+#include "shooting/ShootData.h"
+#include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
 
 namespace host {
@@ -38,12 +46,31 @@ const char* RoomKind(tarnix::data::RoomType t) {
     }
 }
 
+// The trial's bodies have no animator: an attack clip is logged and its shot event fired at once.
+struct TrialAnim : IMonsterAnim {
+    std::function<void(const std::string&)> line;
+    TargetObject* target = nullptr;
+    SkillController* skills = nullptr;
+    bool PlayMove() override { return true; }
+    void StopMove() override {}
+    void PauseAction() override {}
+    void ResumeAction() override {}
+    void PlayAttack(const std::string& state) override {
+        line(fmt::format("monster {} uses {}", target->m_targetData.ID, state));
+        skills->EmitBullet();
+    }
+};
+
 struct Monster {
     std::shared_ptr<TargetObject> target;
     EnemyController* walk = nullptr;
     SkillController* skills = nullptr;
+    std::unique_ptr<TrialAnim> anim;
     int wave = 0;
+    int shots = 0;
     bool attacking = false;
+    bool toldDead = false;
+    std::set<std::string> limbsOff;
 };
 
 std::string Waves(const BattleRoomInfo& room) {
@@ -56,12 +83,61 @@ std::string Waves(const BattleRoomInfo& room) {
     return out.empty() ? "none" : out;
 }
 
+struct TrialView : PracticeShootView {
+    std::function<void(const std::string&)> line;
+    void OnHeadShot() override { line("head shot!"); }
+};
+
+// The trial's aim: zombies lose their limbs first; a bomb carrier is shot in its bomb from its second shot
+// on, until the bomb goes off; the second shot at the others goes at the head.
+const char* Aim(const Monster& m) {
+    const bool zombie =
+        m.target->monsterType == tarnix::data::Zombie || m.target->monsterType == tarnix::data::ZombieBoss;
+    if (zombie) {
+        static const char* parts[] = {"armL", "legR", "chest", "head"};
+        return parts[m.shots % 4];
+    }
+    if (m.shots >= 1 && m.target->gameObject->transform().Find("bomb")) return "bomb";
+    return m.shots == 1 ? "head" : "body";
+}
+
+void Shoot(Monster& m, int damage, const std::function<void(const std::string&)>& line) {
+    TargetObject& t = *m.target;
+    const char* part = Aim(m);
+    ++m.shots;
+    engine::Transform* node = t.gameObject->transform().Find(part);
+    engine::Collider* collider = node ? node->gameObject().GetComponent<engine::Collider>() : nullptr;
+    auto* ctrl = t.targetCtrl();
+    if (!collider || !ctrl || !collider->enabled()) return;
+    ShootData data;
+    data.round = m.wave;
+    data.hitDamage = data.baseDamage = damage;
+    data.hitAccuracy = 100;
+    ShootResult result;
+    result.hitCollider = collider;
+    for (const auto& e : ctrl->entities)
+        if (e.collider.get() == collider) result.hitScore = e.score;
+    result.hitDamage = damage;
+    result.hitRealPos = node->position();
+    t.MultiOnCollider(data, result, 0);
+    line(fmt::format("shot hits monster {} in the {} for {}{}, life {}", t.m_targetData.ID, part,
+                     result.isDodge ? 0 : result.hitDamage, result.isDodge ? " (dodged)" : "",
+                     std::max(0, t.Life())));
+    auto* hits = t.gameObject->GetComponent<BeAttackController>();
+    if (std::string(part) == "bomb" && ((hits && hits->hasBeenBoomKilled) || t.IsDead))
+        line(fmt::format("the bomb of monster {} goes off", t.m_targetData.ID));
+    auto* body = node->gameObject().GetComponent<engine::Rigidbody>();
+    if (body && !body->isKinematic() && m.limbsOff.insert(part).second)
+        line(fmt::format("monster {} loses its {}", t.m_targetData.ID, part));
+}
+
 }  // namespace
 
 bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::string&)>& line,
-             float maxSeconds);
+             float maxSeconds, const TargetRecords& records);
 
-bool RunBattleTrial(int stageId, const std::function<void(const std::string&)>& line, float maxSeconds) {
+bool RunBattleTrial(int stageId, const std::function<void(const std::string&)>& line, float maxSeconds,
+                    const TargetRecords& records) {
     constexpr float kDt = 1.0f / 60;
 
     BattleRoomManager& run = BattleRoomManager::Instance();
@@ -103,7 +179,7 @@ bool RunBattleTrial(int stageId, const std::function<void(const std::string&)>& 
             line("the room did not load");
             return false;
         }
-        if (!RunRoom(*run.GetCurRoomData(), line, maxSeconds)) return false;
+        if (!RunRoom(*run.GetCurRoomData(), line, maxSeconds, records)) return false;
         if (run.isFinishAllRoom()) {
             line("the run is over: every room cleared");
             return true;
@@ -118,7 +194,7 @@ bool RunBattleTrial(int stageId, const std::function<void(const std::string&)>& 
 }
 
 bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::string&)>& line,
-             float maxSeconds) {
+             float maxSeconds, const TargetRecords& tableRecords) {
     constexpr float kDt = 1.0f / 60;
     constexpr float kShotEvery = 0.8f;
     constexpr int kShotDamage = 45;
@@ -131,78 +207,87 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
                                   : std::string("without its room object: the waves come at once")));
 
     std::vector<Monster> monsters;
-    Monster* acting = nullptr;
     EnemyController::playerTargetPos = [&] { return kPlayer; };
-    SkillController::hooks = {};
-    SkillController::hooks.playAttack = [&](const std::string& action) {
-        if (!acting) return;
-        line(fmt::format("monster {} uses {}", acting->target->m_targetData.ID, action));
-        acting->skills->EmitBullet();  // the clip's shot event
+    // Monsters take their bodies from the target table; the skills' bullets have no rows there: a bullet's
+    // target id picks its body here, shield 803, shots the other 800s, and the bomb a carrier drops a stone.
+    std::map<int, TargetManager::Record> records;
+    int wave = 0;
+    TargetSources src = TargetSources::Defaults();
+    src.record = [&,
+                  table = tableRecords ? tableRecords : src.record](int id) -> const TargetManager::Record* {
+        if (const auto* r = table ? table(id) : nullptr) return r;
+        auto& r = records[id];
+        r.ID = id;
+        r.ResourceName = id == 803 ? "SkillBullet_Shield" : "SkillBullet_Stone";
+        r.Life = 1;
+        r.Scale = 1;
+        return &r;
     };
-    // The trial has no target tables: a bullet's target id picks its body here, shields 803, shots the rest.
-    std::vector<std::shared_ptr<TargetObject>> bullets;
-    SkillController::hooks.createBullet = [&](TargetObject& monster, int targetId, engine::Transform* attach,
-                                              bool attack) -> TargetObject* {
-        auto* bp = engine::Resources::Load<engine::Blueprint>(targetId == 803
-                                                                  ? "Blueprints/Targets/SkillBullet_Shield"
-                                                                  : "Blueprints/Targets/SkillBullet_Stone");
-        if (!bp) return nullptr;
-        engine::GameObject* go = engine::Instantiate(bp, attack ? nullptr : attach);
-        go->transform().setPosition(attach->position());
-        auto t = std::make_shared<TargetObject>(go);
-        t->m_targetData.ID = targetId;
-        t->monsterType = monster.monsterType;
-        t->FatherObj = &monster;
-        t->MaxLife = 1;
-        t->setLife(1);
-        if (auto* player = t->animPlayer()) player->targetObj = t.get();
-        if (attack) t->SetShown(false);
-        line(fmt::format("monster {} makes {} {}", monster.m_targetData.ID, attack ? "shot" : "shield",
-                         targetId));
-        bullets.push_back(t);
-        return t.get();
+    src.monster = [design](int id) -> const tarnix::data::MonsterData* {
+        auto it = design->root().monsterdatas().find(id);
+        return it == design->root().monsterdatas().end() ? nullptr : &it->second;
     };
-    SkillController::hooks.createSoldier = [&](int id) {
-        line(fmt::format("the boss calls soldier {}", id));
+    src.targetRoot = nullptr;
+    src.curRound = [&] { return wave; };
+    TargetManager mgr(src);
+    TargetManager::SetInstance(&mgr);
+    auto made = mgr.targets.size();
+    // What the skills made since the last look, as the transcript tells it.
+    auto tellMade = [&] {
+        for (; made < mgr.targets.size(); ++made) {
+            const TargetObject& t = *mgr.targets[made];
+            if (!t.FatherObj) continue;
+            const int id = t.m_targetData.ID;
+            line(fmt::format("monster {} makes {} {}", t.FatherObj->m_targetData.ID,
+                             id == 803       ? "shield"
+                             : id / 100 == 8 ? "shot"
+                                             : "soldier",
+                             id));
+        }
     };
-    SkillController::hooks.remainEnemys = [&] {
-        int n = 0;
-        for (auto& m : monsters) n += !m.target->IsDead;
-        return n;
-    };
-    engine::Connection hits = engine::Messenger::Listen("HIT_PLAYER", [&](int damage, bool zombie) {
+    engine::Connections listens;
+    listens += engine::Messenger::Listen("HIT_PLAYER", [&](int damage, bool zombie) {
         playerHp -= damage;
         line(fmt::format("player hit for {}{}, hp {}", damage, zombie ? " by a zombie" : "", playerHp));
     });
+    listens += engine::Messenger::Listen("ADD_PLAYER_BUFF", [&](int item) {
+        auto it = design->root().itemdatas().find(item);
+        line(fmt::format("drop: item {} ({})", item,
+                         it == design->root().itemdatas().end() ? "unknown" : it->second.itemname()));
+    });
+    // The match view's head-shot feedback, as the transcript tells it.
+    auto* viewObject = engine::GameObject::Create("BattleTrialView");
+    viewObject->AddComponent<TrialView>()->line = line;
 
-    auto release = [&](int wave) {
+    auto release = [&](int next) {
+        wave = next;
         line(fmt::format("wave {} released", wave));
         for (int id : room.GetTargets(wave)) {
             auto row = design->root().monsterdatas().find(id);
-            auto* body = engine::Resources::Load<engine::Blueprint>("Battle/TrialMonster");
-            if (row == design->root().monsterdatas().end() || !body) {
+            const TargetManager::Record* rec = mgr.sources.record(id);
+            auto target = row == design->root().monsterdatas().end() || !rec
+                              ? nullptr
+                              : mgr.LoadTree(nullptr, *rec, nullptr, wave, "");
+            if (!target || !target->gameObject->GetComponent<EnemyController>()) {
                 line(fmt::format("monster {} has no row or body; skipped", id));
                 continue;
             }
             Monster m;
             m.wave = wave;
-            m.target = std::make_shared<TargetObject>();
+            m.target = target;
             TargetObject& t = *m.target;
-            t.m_targetData.ID = id;
-            t.monsterType = row->second.monstertype();
-            t.monsterPathType = row->second.pathtype();
-            t.MoveSpeed = row->second.movespeed() * 3;  // a quicker walk keeps the transcript short
-            t.BaseDamage = row->second.basedamage();
-            t.passDoorTime = row->second.passdoortime();
-            t.Skills.assign(row->second.monsterskills().begin(), row->second.monsterskills().end());
-            t.MaxLife = run.GetMonsterHp(t.monsterType, id);
-            t.setLife(t.MaxLife);
-            engine::GameObject* go = engine::Instantiate(body);
-            t.gameObject = go;
+            t.MoveSpeed *= 3;  // a quicker walk keeps the transcript short
+            engine::GameObject* go = t.gameObject.get();
+            t.Activate();
             m.walk = go->GetComponent<EnemyController>();
             m.skills = go->GetComponent<SkillController>();
             go->GetComponent<BuffManager>()->Init(&t);
             m.walk->skills = m.skills;
+            m.anim = std::make_unique<TrialAnim>();
+            m.anim->line = line;
+            m.anim->target = &t;
+            m.anim->skills = m.skills;
+            m.walk->anim = m.skills->anim = m.anim.get();
             m.walk->faceTo = row->second.monsterfaceto();
             m.walk->Init(&t, wave);
             m.skills->Init(&t);
@@ -223,7 +308,6 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
 
     // The bodies go at the end of the frame, after the targets they point at: they are cut off first.
     auto clear = [&] {
-        SkillController::hooks = {};
         EnemyController::playerTargetPos = nullptr;
         for (auto& m : monsters) {
             m.skills->mMonster = nullptr;
@@ -231,10 +315,16 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
             m.walk->targetObj = nullptr;
             m.walk->setEnabled(false);
             if (auto* buffs = m.target->gameObject->GetComponent<BuffManager>()) buffs->Init(nullptr);
-            engine::Destroy(m.target->gameObject.get());
         }
-        for (auto& b : bullets)
-            if (b->gameObject) engine::Destroy(b->gameObject.get());
+        for (auto& t : mgr.targets) {
+            if (!t->gameObject) continue;
+            if (auto* player = t->animPlayer()) player->targetObj = nullptr;
+            engine::Destroy(t->gameObject.get());
+        }
+        engine::Destroy(viewObject);
+        mgr.targets.clear();
+        mgr.roundTargets.clear();
+        TargetManager::SetInstance(nullptr);
     };
     const int maxWave = room.GetMaxRound();
     int nextWave = 0;
@@ -250,7 +340,6 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
             ++nextWave;
         }
         for (auto& m : monsters) {
-            acting = &m;
             if (!m.target->IsDead && !m.attacking && m.walk->enterAttackState) {
                 m.attacking = true;
                 engine::Vector3 p = m.target->gameObject->transform().position();
@@ -258,17 +347,8 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
                                  m.target->m_targetData.ID, p.x, p.z));
             }
         }
-        acting = nullptr;
-        // The runner steps every monster itself, so the skill hooks know which monster acts.
-        for (auto& m : monsters) {
-            if (m.target->IsDead) continue;
-            acting = &m;
-            m.skills->Update();
-        }
-        acting = nullptr;
-        for (auto& m : monsters) m.skills->setEnabled(false);
         engine::Application::Step(kDt);
-        for (auto& m : monsters) m.skills->setEnabled(true);
+        tellMade();
 
         // The zombies' walk clips give their attack signal about once a second.
         if (engine::Time::frameCount() % 60 == 0) engine::Messenger::Broadcast("ZOMBIE_READY_TO_ATTACK");
@@ -278,18 +358,14 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
             for (auto& m : monsters) {
                 // Shots go at monsters that have come to the end of their walk, or that have none.
                 if (m.target->IsDead || !(m.attacking || m.walk->isAttendPoint || !m.walk->mPath)) continue;
-                TargetObject& t = *m.target;
-                t.setLife(std::max(0, t.Life() - kShotDamage));
-                line(fmt::format("shot hits monster {} for {}, life {}", t.m_targetData.ID, kShotDamage,
-                                 t.Life()));
-                if (t.Life() == 0) {
-                    t.IsDead = true;
-                    m.walk->OnDie();
-                    m.skills->DestroyAll();
-                    line(fmt::format("monster {} dies", t.m_targetData.ID));
-                }
+                Shoot(m, kShotDamage, line);
                 break;
             }
+        }
+        for (auto& m : monsters) {
+            if (!m.target->IsDead || m.toldDead) continue;
+            m.toldDead = true;
+            line(fmt::format("monster {} dies", m.target->m_targetData.ID));
         }
         bool allDead = nextWave > maxWave;
         for (auto& m : monsters) allDead = allDead && m.target->IsDead;

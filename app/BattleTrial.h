@@ -5,9 +5,16 @@
 #include <functional>
 #include <string>
 
+#include "config/records/TargetRecords.h"
+
 namespace host {
 
+// The target record of an id; null when there is none.
+using TargetRecords = std::function<const Zt::Protobuf::ProTargetDataCfg*(int id)>;
+
 // Runs for at most `maxSeconds` of game time; false when the room could not be run or was not cleared.
-bool RunBattleTrial(int stageId, const std::function<void(const std::string&)>& line, float maxSeconds = 120);
+// Monsters take their bodies from `records`, or from the target table without them.
+bool RunBattleTrial(int stageId, const std::function<void(const std::string&)>& line, float maxSeconds = 120,
+                    const TargetRecords& records = nullptr);
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "PlayScript.h"
 #include "data/Player.h"
@@ -32,7 +33,7 @@ std::string Balances() {
     int fragments = 0;
     for (const auto& [id, n] : p.info().weaponfragments()) fragments += n;
     return fmt::format("balances dollars={} diamonds={} coins={} keys={} fragments={}", p.dollars(),
-                       p.diamonds(), p.coins(), p.Keys(), fragments);
+                       p.diamonds(), std::round(p.coins() * 100) / 100, p.Keys(), fragments);
 }
 
 std::vector<std::string> ClosingAccount() {
@@ -55,7 +56,8 @@ namespace {
 // "name=value": dollars, diamonds, coins, keys, stamina, lottery (the lottery number), fragments:<weapon id>,
 // and the pending payout of a won level: won-dollars, won-diamonds; unlock (a weapon the level put in stock)
 // and upgrading (the order number of the weapon whose attributes the upgrades raise), level (the highest
-// level won).
+// level won), battle-line (the order number of the battle menu's weapon in line, bought) and battle-weapon
+// (the battle weapon in use).
 std::string SetPlayer(const std::vector<std::string>& args) {
     tarnix::Player& p = P();
     std::string done = "dev-player";
@@ -92,6 +94,15 @@ std::string SetPlayer(const std::vector<std::string>& args) {
         } else if (name == "upgrading") {
             p.InitWeaponProperData(value);
             morlen::SaveManager::Instance()->SavePlayerCfg();
+        } else if (name == "battle-line") {
+            // The battle menu's weapon in line by its order number, bought, with its first attribute steps.
+            auto& cfg = morlen::SaveManager::Instance()->playerConfig;
+            p.InitWeaponProperData(value);
+            cfg.updateOrderId = value;
+            cfg.weaponState = morlen::WeaponStateKP::Own;
+            morlen::SaveManager::Instance()->SavePlayerCfg();
+        } else if (name == "battle-weapon") {
+            p.SetWeaponInUse(value);
         } else if (name == "won-dollars") {
             screens::UIManager::setTempCoins(value);
         } else if (name == "won-diamonds") {

@@ -1,6 +1,5 @@
 // The field loader behind the level starts of the screens and the splash, and the range demo of
-// `--range-level`: a target level's field loaded behind the loading notifications, its first round's targets
-// listed, and one scripted shot at the first of them.
+// `--range-level`: after the login the host starts that target level as its card would.
 #include <fmt/format.h>
 
 #include <memory>
@@ -30,9 +29,9 @@ namespace host {
 
 namespace {
 
-// Until the match flow lands, a loaded match spends its stamina as a match would and comes straight back to
-// the main scene with no result; the rigs and the field are kept for the next start.
-void BackFromMatch() {
+// Until the battle's match flow lands, a loaded battle spends its stamina as a match would and comes straight
+// back to the main scene with no result; the rigs and the field are kept for the next start.
+void BackFromBattle() {
     if (PhysicalContrl::physicalVaule > 0) PhysicalContrl::Spend();
     StaticObjectManager::safeReuse();
     if (StaticObjectManager::goField) StaticObjectManager::goField->SetActive(false);
@@ -40,109 +39,18 @@ void BackFromMatch() {
         "Game", 4, {}, [](const std::string&) { screens::PrventMultipleCall::reset(); });
 }
 
-// The target range's root and mediator come up and hear "sready"; the rounds are not driven from here yet.
+// A loaded field's match root gets the match set-up: the range's view drives the rounds from "sready" on, and
+// the mediator leaves for the main scene at the match end.
 void StartMatchRoot(engine::GameObject& root, int weapon, int gameType) {
     if (gameType != 0) return;
     auto* shoot = root.GetComponent<Shoot>();
     if (!shoot) shoot = root.AddComponent<Shoot>();
     if (auto* shooter = root.GetComponentInChildren<Shooter>(true))
         shoot->mTranShooter = &shooter->transform();
+    else
+        shoot->mTranShooter = root.transform().Find("Shooter");
     shoot->Init(weapon, gameType);
 }
-
-const char* KindOf(const TargetObject& t) {
-    if (t.isDistanceMark) return "mark";
-    auto* ctrl = t.targetCtrl();
-    switch (ctrl ? ctrl->TcType : ObstacleType::None) {
-        case ObstacleType::Woman:
-        case ObstacleType::KPObstacle:
-            return "obstacle";
-        case ObstacleType::Bee:
-            return "bee";
-        case ObstacleType::OilDrum:
-            return "oildrum";
-        case ObstacleType::KPMonster:
-            return "monster";
-        default:
-            return "target";
-    }
-}
-
-// The demo's match: the first round's targets under the match root, each printed, then one shot at the
-// first living target that is not an obstacle.
-struct RangeDemo {
-    int level = 0;
-    bool started = false, done = false;
-    std::unique_ptr<TargetManager> targets;
-    engine::Ref<engine::GameObject> root;
-
-    void Start() {
-        started = true;
-        engine::Debug::Log(fmt::format("range: level {}: loading its field", level));
-        StaticObjectManager::Sources().matchReady = [this](engine::GameObject& r, ArmController*, int weapon,
-                                                           int) {
-            root = &r;
-            StartMatchRoot(r, weapon, 0);
-            engine::Debug::Log(fmt::format("range: field \"{}\" and match root ready, weapon {}",
-                                           StaticObjectManager::goField->name(), weapon));
-        };
-        StaticObjectManager::LoadBattleField(level, 0);
-    }
-
-    void Round() {
-        done = true;
-        auto* field = tarnix::DataServiceCfgs::fieldDataCfgs().Find(level);
-        if (!field || !*field) {
-            engine::Debug::LogError(fmt::format("range: level {} has no field record", level));
-            return;
-        }
-        auto* groupRoot = engine::GameObject::Create("TargetGroup");
-        groupRoot->transform().SetParent(&root->transform(), false);
-        TargetSources s = TargetSources::Defaults();
-        s.targetRoot = [groupRoot] { return &groupRoot->transform(); };
-        s.curRound = [] { return 1; };
-        s.choosenFieldID = [this] { return level; };
-        s.roundMap = [this](int) {
-            std::map<int, int> out;
-            if (auto pre = tarnix::DataService::instance()->gamePredata())
-                if (auto it = pre->levels().find(level); it != pre->levels().end())
-                    for (const auto& [id, round] : it->second.roundtargetids()) out[id] = round;
-            return out;
-        };
-        targets = std::make_unique<TargetManager>(s);
-        TargetManager::SetInstance(targets.get());
-        auto* plugin = StaticObjectManager::goField->GetComponent<BaseField>();
-        targets->load((*field)->RoundFactorGroupID, (*field)->Mark.value_or(""), plugin, 0);
-        TargetObject* aim = nullptr;
-        for (auto& t : targets->GetRoundTargets(1)) {
-            const auto p = t->gameObject ? t->gameObject->transform().position() : engine::Vector3{};
-            engine::Debug::Log(fmt::format("range: round 1: {} ({}) at ({:.1f}, {:.1f}, {:.1f}) life {}",
-                                           t->gameObject ? t->gameObject->name() : "?", KindOf(*t), p.x, p.y,
-                                           p.z, t->Life()));
-            if (!aim && t->IsActivated() && std::string(KindOf(*t)) == "target") aim = t.get();
-        }
-        engine::Debug::Log(fmt::format("range: round 1 has {} targets", targets->GetRoundTargets(1).size()));
-        if (!aim) return;
-        Shoot(*aim);
-    }
-
-    void Shoot(TargetObject& t) {
-        const int before = t.Life();
-        auto data = ShootData::GetData({}, {}, {}, {}, 0, EnvMaterials::None, HitObjectType::None, 1);
-        data->hitDamage = data->baseDamage = std::max(before, 1);
-        auto result = ShootResult::GetData(0, {}, {}, 0, 0, 1, nullptr, data->hitDamage, false);
-        data->listResults.push_back(result);
-        engine::Debug::Log(
-            fmt::format("range: shot at {}: hit, damage {}", t.gameObject->name(), data->hitDamage));
-        t.HandleDamage(*data, *result);
-        engine::Debug::Log(fmt::format("range: {}: life {} -> {}, reaction {}, {}", t.gameObject->name(),
-                                       before, t.Life(),
-                                       result->isDodge     ? "dodged"
-                                       : t.Life() < before ? "hit"
-                                                           : "none",
-                                       t.IsActivated() ? "still standing" : "dead"));
-    }
-};
 
 }  // namespace
 
@@ -155,7 +63,7 @@ const char* RangeScript() {
     return "until-interactable KpLoginPanel(Clone)/LoginBtn 5000\n"
            "press KpLoginPanel(Clone)/LoginBtn\n"
            "until-interactable GameRootNew(Clone)/BtnLevel 600\n"
-           "wait 600\n"
+           "wait 300\n"
            "quit\n";
 }
 
@@ -165,7 +73,7 @@ void AddFieldServices(Services& s) {
         StaticObjectManager::Sources().matchReady = [](engine::GameObject& root, ArmController*, int weapon,
                                                        int gameType) {
             StartMatchRoot(root, weapon, gameType);
-            BackFromMatch();
+            if (gameType != 0) BackFromBattle();
         };
         Shooter::keptObject = [](Zt::Loader::EquipType type) -> engine::GameObject* {
             if (!StaticObjectManager::activeReused(type)) return nullptr;
@@ -180,16 +88,15 @@ void AddFieldServices(Services& s) {
         };
         int frameSystem = -1;
         if (RangeLevel() > 0) {
-            auto demo = std::make_shared<RangeDemo>();
-            demo->level = RangeLevel();
-            frameSystem = engine::Application::AddSystem(engine::FramePhase::AfterUpdate, [demo] {
-                if (!demo->started) {
-                    if (Zt::Data::DataCore::Instance().DataReady() &&
-                        engine::SceneManager::GetActiveScene().name() == "Game")
-                        demo->Start();
-                } else if (!demo->done && demo->root) {
-                    demo->Round();
-                }
+            // The range demo starts its level the way the level card does, once the main scene is up.
+            auto started = std::make_shared<bool>(false);
+            frameSystem = engine::Application::AddSystem(engine::FramePhase::AfterUpdate, [started] {
+                if (*started || !Zt::Data::DataCore::Instance().DataReady() ||
+                    engine::SceneManager::GetActiveScene().name() != "Game")
+                    return;
+                *started = true;
+                engine::Debug::Log(fmt::format("range: level {}: started from the host", RangeLevel()));
+                screens::StartTargetLevel(RangeLevel());
             });
         }
         return [frameSystem] {

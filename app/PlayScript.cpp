@@ -233,11 +233,9 @@ bool PlayScript::Issue(const ScriptCommand& c, const Reporter& report) {
 }
 
 const char* DemoScript() {
-    return "# The built-in demo: the start-up road, then a login.\n"
-           "until-interactable KpLoginPanel(Clone)/LoginBtn 5000\n"
-           "press KpLoginPanel(Clone)/LoginBtn\n"
-           "wait 120\n"
-           "quit\n";
+    return
+#include "DemoScript.inc"
+        ;
 }
 
 }  // namespace host

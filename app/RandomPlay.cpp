@@ -22,13 +22,18 @@ std::string PathOf(const engine::GameObject& g) {
     return path;
 }
 
-// Widgets a finger could press now: active, enabled, interactable and on the screen.
+// Widgets a finger could press now: active, enabled, interactable, on the screen and not covered there by
+// something in front (an overlay, a pop-up).
 std::vector<engine::GameObject*> Pressable() {
     std::vector<engine::GameObject*> out;
     for (auto* widget : engine::FindObjectsOfType<engine::Selectable>()) {
         if (!widget->interactable() || !widget->isActiveAndEnabled()) continue;
         engine::Vector2 at;
         if (!engine::EventSystem::ScreenPointOf(widget->gameObject(), at)) continue;
+        auto hits = engine::EventSystem::current().RaycastAll(at);
+        if (hits.empty() || !hits.front().gameObject ||
+            !hits.front().gameObject->transform().IsChildOf(widget->transform()))
+            continue;
         out.push_back(&widget->gameObject());
     }
     // The engine's object order is stable; sorting by path keeps a seed's run the same across builds.
@@ -49,11 +54,13 @@ RandomPlay::RandomPlay(std::uint64_t seed) : random_(seed) {
 
 bool RandomPlay::ExpectedError(const std::string& message) {
     // Panels the sample data leaves out.
-    static constexpr std::array<std::string_view, 3> expected = {
+    static constexpr std::array<std::string_view, 4> expected = {
         "no blueprint for",
         "missing resource",
         // A first start has no save records yet.
         "exception=SaveFile: no record \"",
+        // The ad provider reports every cancelled rewarded ad (a watchdog, a closed offer) at error level.
+        "CancelRewardedAdLoadAndPlay CancelCall",
     };
     return std::any_of(expected.begin(), expected.end(),
                        [&](std::string_view e) { return message.find(e) != std::string::npos; });

@@ -15,6 +15,7 @@
 #include "PlayScript.h"
 #include "RandomPlay.h"
 #include "Scenes.h"
+#include "ScriptVerbs.h"
 #include "ShootingField.h"
 #include "Transcript.h"
 #include "Wiring.h"
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
         text << in.rdbuf();
         scriptText = text.str();
     }
-    host::AddEconomyVerbs();
+    host::AddScriptVerbs();
     auto script = host::PlayScript::Parse(scriptText, error);
     if (!script) {
         std::cerr << "skarnwell: " << (options->scriptPath.empty() ? "demo script" : options->scriptPath)

@@ -1,6 +1,7 @@
 #include "battle/EnemyController.h"
 
 #include "battle/BattleRoomManager.h"
+#include "battle/MonsterAnimController.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
@@ -12,6 +13,7 @@
 
 void EnemyController::Awake() {
     if (!navMeshAgent) navMeshAgent = GetComponent<engine::NavMeshAgent>();
+    if (!anim) anim = GetComponent<MonsterAnimController>();
     if (navMeshAgent) navMeshAgent->setUpdateRotation(false);
 }
 

@@ -1,6 +1,7 @@
 #include "battle/MonsterAnimController.h"
 
 #include "battle/SkillController.h"
+#include "battle/SkillEffects.h"
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Messenger.h"
@@ -112,13 +113,16 @@ void MonsterAnimController::PlayAnimSound(const std::string& sound) {
 }
 
 void MonsterAnimController::SkillEffectEvt(const std::string& effect) {
-    // The skill's effects are played by the skill controller; the event only has to be alive to pass.
     if (!Alive() || !skills || effect.empty()) return;
+    SkillEffects::Of(*skills).PlaySkillEffect(*skills, effect);
 }
 
 void MonsterAnimController::SkillSoundEvt(const std::string& sound) {
     if (!Alive() || sound.empty()) return;
-    if (!skills) PlayAnimSound(sound);
+    if (skills)
+        SkillEffects::Of(*skills).PlaySkillSound(*skills, sound);
+    else
+        PlayAnimSound(sound);
 }
 
 void MonsterAnimController::SkillAttackEvt() {

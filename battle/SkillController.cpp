@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "battle/BattleRoomManager.h"
+#include "battle/MonsterAnimController.h"
+#include "battle/MonsterHits.h"
 #include "battle/SkillBullet.h"
+#include "battle/SkillEffects.h"
 #include "data/MonsterRows.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
@@ -41,18 +44,6 @@ namespace {
 
 bool IsZombieType(const TargetObject& t) {
     return t.monsterType == tarnix::data::Zombie || t.monsterType == tarnix::data::ZombieBoss;
-}
-
-TargetObject* MakeBulletTarget(TargetObject& monster, int targetId, engine::Transform* attach, bool attack) {
-    if (SkillController::hooks.createBullet)
-        return SkillController::hooks.createBullet(monster, targetId, attach, attack);
-    auto t = monster.CreateChild(targetId, attack ? nullptr : attach);
-    if (!t || !t->gameObject) return nullptr;
-    if (attack) {
-        t->gameObject->transform().setPosition(attach->position());
-        t->SetShown(false);
-    }
-    return t.get();
 }
 
 }  // namespace
@@ -94,7 +85,8 @@ void SkillObj::CreateBullet(int bulletId, TargetObject& monster, engine::Vector3
     const bool shot =
         data.bullettype() == tarnix::data::NormalBullet || data.bullettype() == tarnix::data::BoomBullet;
     if (!attach || !(defence || (shot && createAttack))) return;
-    TargetObject* target = MakeBulletTarget(monster, data.bullettargetid(), attach, !defence);
+    auto target = defence ? monster.CreateDefenceBullet(data.bullettargetid(), attach)
+                          : monster.CreateAttackBullet(data.bullettargetid(), attach);
     auto* ctrl = target ? dynamic_cast<SkillBulletController*>(target->animPlayer()) : nullptr;
     if (!ctrl) return;
     SkillBulletObj obj;
@@ -119,6 +111,7 @@ void SkillObj::CreateAttackBullet(TargetObject& monster) {
 
 void SkillController::Awake() {
     if (!enemyCtrl) enemyCtrl = GetComponent<EnemyController>();
+    if (!anim) anim = GetComponent<MonsterAnimController>();
     engine::Messenger::MarkAsPermanent("ZOMBIE_READY_TO_ATTACK");
     zombieSignal_ = engine::Messenger::Listen("ZOMBIE_READY_TO_ATTACK", [this] { OnZombieWalkToAttack(); });
 }
@@ -129,6 +122,11 @@ void SkillController::OnDestroy() {
 
 void SkillController::Init(TargetObject* monster) {
     mMonster = monster;
+    // The target asks the skills whether a hit may hurt.
+    if (monster) {
+        engine::Ref<SkillController> self(this);
+        monster->isInvincible = [self] { return self && self->IsInvincible(); };
+    }
     ParseSkill();
     mEmploySoldierTime = kEmploySoldierFirst;
 }
@@ -225,10 +223,10 @@ void SkillController::LaunchSkill(const tarnix::data::MonsterSkillData& skill, e
 void SkillController::ApplyHeroType(const SkillObj& skill) {
     switch (skill.skillData.herotype()) {
         case tarnix::data::CloseCollider:
-            if (hooks.activeCollider) hooks.activeCollider(false);
+            mMonster->ActivateCollider(false);
             break;
         case tarnix::data::OpenCollider:
-            if (hooks.activeCollider) hooks.activeCollider(true);
+            mMonster->ActivateCollider(true);
             break;
         case tarnix::data::IncreaseDodge:
             mMonster->IncreaseDodge();
@@ -279,11 +277,13 @@ void SkillController::EmploySoldiers(float dt) {
     BattleRoomManager& run = BattleRoomManager::Instance();
     const tarnix::StageView* stage = run.stage();
     if (!stage) return;
-    const int remain = hooks.remainEnemys ? hooks.remainEnemys() : 0;
+    TargetManager* mgr = mMonster->mTargetMgr ? mMonster->mTargetMgr : TargetManager::Instance();
+    const int round = mgr && mgr->sources.curRound ? mgr->sources.curRound() : mMonster->mRound;
+    const int remain = mgr ? mgr->GetRemainEnemys(round) : 0;
     if (remain < stage->row->sametimemaxmonstercount()) {
         mEmploySoldierTime = static_cast<float>(stage->row->bossemploysoldier());
-        for (int id : run.GetBossSoldierList())
-            if (hooks.createSoldier) hooks.createSoldier(id);
+        for (int id : run.GetBossSoldierList()) mMonster->CreateBossSoldier(id);
+        MonsterHits::ShowCurEnemy();
     } else {
         mEmploySoldierTime = kEmploySoldierRetry;
     }
@@ -307,7 +307,7 @@ void SkillController::Update() {
     if (!mSkillQueue.empty()) {
         auto skill = mSkillQueue.front();
         mSkillQueue.pop_front();
-        if (hooks.playAttack) hooks.playAttack(mCurSkill->skillData.skillaction());
+        if (anim) anim->PlayAttack(mCurSkill->skillData.skillaction());
         mCoolTimeDelta = skill->GetActionDuring();
         if (mCurSkill->skillData.movable() && enemyCtrl)
             enemyCtrl->ResumePathfinding(false, mCurSkill->skillData.movespeed());
@@ -342,7 +342,9 @@ void SkillController::EmitBullet() {
     const int full = std::max(mMonster->MaxLife, mCurSkill->MaxHp);
     const int healed = std::max(old, std::min(full, old + std::max(1, mCurSkill->GetTreatment())));
     mMonster->setLife(healed);
-    if (hooks.treatmentMyself) hooks.treatmentMyself(healed - old);
+    if (auto* hits =
+            mMonster->gameObject ? mMonster->gameObject->GetComponent<BeAttackController>() : nullptr)
+        hits->TreatmentMyself(healed - old);
 }
 
 void SkillController::DestroyAll() {
@@ -350,6 +352,7 @@ void SkillController::DestroyAll() {
     mUpdateCheck = false;
     mCurSkill.reset();
     mSkillQueue.clear();
+    if (auto* fx = GetComponent<SkillEffects>()) fx->DestroyAll();
 }
 
 void SkillController::OnZombieWalkToAttack() {

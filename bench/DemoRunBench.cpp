@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <string>
 
-#include "EconomyScript.h"
 #include "Frames.h"
 #include "PlayScript.h"
 #include "Ratio.h"
 #include "Scenes.h"
+#include "ScriptVerbs.h"
 #include "Wiring.h"
 #include "engine/Application.h"
 #include "engine/Scene.h"
@@ -30,7 +30,7 @@ SKARNWELL_RATIO_TARGET("DemoRun", 20000.0);
 void DemoRun_subject(benchmark::State& state) {
     namespace fs = std::filesystem;
     const fs::path root = fs::temp_directory_path() / "skarnwell-bench-demo";
-    host::AddEconomyVerbs();
+    host::AddScriptVerbs();
     std::string error;
     int run = 0, frames = 0;
     double seconds = 0;

@@ -20,6 +20,8 @@ struct State {
     std::unique_ptr<SaveDataCom> instance;
     bool isInitComplete = false;
     std::unique_ptr<frame::util::BackedFile> file;
+    int batchDepth = 0;
+    bool batchPending = false;
 };
 State& state() {
     frame::ResetWithEngine<SaveDataCom>(engine::ResetStage::Data, &SaveDataCom::ResetForTest);
@@ -144,9 +146,30 @@ SaveDataCom& SaveDataCom::Instance() {
     return *s.instance;
 }
 
+SaveDataCom::Batch::Batch() {
+    ++state().batchDepth;
+}
+
+SaveDataCom::Batch::~Batch() {
+    State& s = state();
+    if (--s.batchDepth > 0 || !s.batchPending) return;
+    s.batchPending = false;
+    if (!s.isInitComplete || !s.instance) return;
+    try {
+        s.instance->Save();
+    } catch (const std::exception& e) {
+        // A destructor cannot pass the failure on; the record stays held and the next save writes it.
+        engine::Debug::LogError(fmt::format("SaveDataCom: {0} can't be written ({1})", FilePath(), e.what()));
+    }
+}
+
 void SaveDataCom::Save() {
     State& s = state();
     if (!s.isInitComplete || s.instance.get() != this) return;
+    if (s.batchDepth > 0) {
+        s.batchPending = true;
+        return;
+    }
     // Sealed when written, at the end of the frame, by the instance then in use.
     tarnix::SaveSchedule::Mark("ComSave", [] {
         State& st = state();

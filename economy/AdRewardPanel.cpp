@@ -19,6 +19,7 @@
 #include "frame/core/HostFacade.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/util/TarnixUtils.h"
+#include "screens/MainScreen.h"
 #include "screens/Panels.h"
 #include "screens/ScrollLists.h"
 #include "screens/UIManager.h"
@@ -487,8 +488,7 @@ void AdRewardPanel::OnClickBack() {
     Show(AnimRoot, false);
     if (Scrol3DContainer) engine::Destroy(Scrol3DContainer.get());
     engine::Destroy(&gameObject());
-    screens::OpenPanel(RootPath);
-    ZtCore::HostFacade::Instance().SendNotification("ready");
+    screens::ReloadMap();
 }
 
 }  // namespace economy

@@ -132,6 +132,7 @@ Outcome Purchase::Buy(const Cost& cost, const Grant& grant, const std::string& r
         if (WeaponDesign(id) && p.IsWeaponInactive(id)) (*info.mutable_weapons())[id] = pd::InStock;
     for (auto [order, row] : grant.properties) SetProperty(order, row);
     if (grant.equip >= 0) Cfg().weaponInUse = grant.equip;
+    if (grant.lineState >= 0) Cfg().weaponState = static_cast<morlen::WeaponStateKP>(grant.lineState);
 
     if (beforeSave) beforeSave();
     p.SaveInfo();

@@ -6,6 +6,7 @@
 #include "engine/Debug.h"
 #include "frame/Game.h"
 #include "frame/boot/Global.h"
+#include "screens/MainScreen.h"
 #include "screens/UIManager.h"
 #include "services/IAPManager.h"
 
@@ -132,6 +133,7 @@ void AdBlockPanel::SetCoinText() {
 }
 
 void AdBlockPanel::OnClickBack() {
+    screens::ReloadMap();
     engine::Destroy(&gameObject());
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ComponentTypes.h"
 #include "engine/Resources.h"
 #include "frame/boot/Global.h"
+#include "screens/MainScreen.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
 
@@ -122,7 +123,9 @@ void WeaponShopPanel::Start() {
         });
     if (btn_Back)
         listeners_ += btn_Back->onClick.AddListener([me] {
-            if (me) engine::Destroy(&me->gameObject());
+            if (!me) return;
+            screens::ReloadMap();
+            engine::Destroy(&me->gameObject());
         });
     for (WeaponTypeTab* tab : gameObject().GetComponentsInChildren<WeaponTypeTab>(true)) {
         if (!tab->btn) continue;
@@ -329,7 +332,9 @@ void BackpackPanelMgr::Start() {
     tab(btn_Shotgun, pd::Shotgun);
     if (btn_Close)
         listeners_ += btn_Close->onClick.AddListener([me] {
-            if (me) engine::Destroy(&me->gameObject());
+            if (!me) return;
+            screens::ReloadMap();
+            engine::Destroy(&me->gameObject());
         });
     Say(diamondTxt, std::to_string(P().diamonds()));
     Say(dollarTxt, Global::CurrencyScaleConversion(P().dollars()));

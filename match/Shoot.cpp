@@ -6,6 +6,7 @@
 #include "data/DataService.h"
 #include "data/PlayerProxy.h"
 #include "economy/PhysicalContrl.h"
+#include "economy/RewardedAd.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
@@ -18,6 +19,7 @@
 #include "screens/LevelStart.h"
 #include "screens/UIManager.h"
 #include "shooting/Shooter.h"
+#include "shooting/WindManager.h"
 #include "targets/StaticObjectManager.h"
 #include "targets/TargetController.h"
 #include "targets/TargetManager.h"
@@ -26,39 +28,6 @@
 namespace {
 // No cache, engine resources.
 constexpr int kNoCacheResources = 5;
-// The match's world from the game's own subsystems: the running target manager, the delayed calls, the
-// stamina and the way back to the main scene.
-ShootWorld GameWorld() {
-    ShootWorld w;
-    w.roundCleared = [](int round) {
-        auto* targets = TargetManager::Instance();
-        return !targets || targets->checkRoundTarget(round);
-    };
-    w.target = [](int round, const ShootResult& r) {
-        ShootWorld::HitTarget hit;
-        auto* targets = TargetManager::Instance();
-        auto* t = targets && r.hitCollider ? targets->foundTarget(round, r.hitCollider.get()) : nullptr;
-        if (!t) return hit;
-        hit.found = true;
-        hit.real = t->isRealTarget;
-        hit.dead = t->IsDead;
-        auto* ctrl = t->targetCtrl();
-        hit.tcType = ctrl ? static_cast<int>(ctrl->TcType) : 0;
-        hit.configId = t->ID();
-        return hit;
-    };
-    w.delayedCall = [](float seconds, std::function<void()> f) {
-        tarnix::Game::DelayedCall(std::move(f), seconds);
-    };
-    w.chargeStamina = [] { PhysicalContrl::Spend(); };
-    w.gameOver = [] {
-        StaticObjectManager::safeReuse();
-        if (StaticObjectManager::goField) StaticObjectManager::goField->SetActive(false);
-        Zt::Loader::ResLoaderMgr::Instance()->LoadSceneAsync(
-            "Game", 4, {}, [](const std::string&) { screens::PrventMultipleCall::reset(); });
-    };
-    return w;
-}
 }  // namespace
 
 void Shoot::Init(int weaponId, int gameType) {
@@ -82,7 +51,8 @@ void Shoot::LoadFinished(engine::Object* loaded) {
     root_ = go;
     view_ = go->GetComponent<BaseShootView>();
     if (view_) view_->mTransShooter = mTranShooter;
-    // A target-range match in play is recorded: the mediator records its rounds, the shooter the finger.
+    // A target-range match in play is recorded: the mediator records its rounds, the shooter (or, without
+    // one of its own, the view) the aiming finger.
     auto& facade = ZtCore::HostFacade::Instance();
     if (auto m = std::dynamic_pointer_cast<ShootMediator>(facade.RetrieveMediator(ShootMediator::NAME));
         m && dynamic_cast<ShootView*>(view_) && m->CurPlayer() && m->CurPlayer()->mode == GameMode::Play) {
@@ -117,7 +87,7 @@ std::shared_ptr<ZtCore::Mediator> MakeShootMediator(const std::string& name, eng
         static_cast<GameMode>(param.mode), static_cast<GameType>(param.gameType), challenge,
         static_cast<GameType>(param.gameType));
     return std::make_shared<ShootMediator>(name, viewObject, view, std::move(player), challenge,
-                                           level->second, proxy.get(), GameWorld());
+                                           level->second, proxy.get());
 }
 
 ENGINE_COMPONENT_TYPES(Shoot) {
@@ -130,12 +100,15 @@ ENGINE_COMPONENT_TYPES(Shoot) {
         .Base<BaseShootView>()
         .Field("totalBullet", &ShootView::totalBullet)
         .Field("isTest", &ShootView::isTest);
-    engine::ComponentTypes::Define<PracticeShootView>("PracticeShootView").Base<BaseShootView>();
 }
+
+int skarnwell_types_RecScreen();
+int skarnwell_types_ShotResults();
 
 namespace match {
 int LinkComponentTypes() {
-    return skarnwell_types_Shoot() + skarnwell_types_ResultPanels() + skarnwell_types_Settlements() +
-           skarnwell_types_WinSettle() + skarnwell_types_CountDown();
+    return skarnwell_types_Shoot() + skarnwell_types_RecScreen() + skarnwell_types_ShotResults() +
+           skarnwell_types_ResultPanels() + skarnwell_types_Settlements() + skarnwell_types_WinSettle() +
+           skarnwell_types_CountDown();
 }
 }  // namespace match

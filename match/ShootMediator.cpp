@@ -3,8 +3,21 @@
 #include <algorithm>
 #include <charconv>
 
+#include "battle/PracticeShootView.h"
+#include "battle/ReviveOffers.h"
+#include "config/loader/ResLoaderMgr.h"
+#include "economy/PhysicalContrl.h"
+#include "economy/RewardedAd.h"
 #include "engine/Debug.h"
+#include "frame/Game.h"
 #include "match/ScoreFeedback.h"
+#include "screens/LevelStart.h"
+#include "shooting/Shooter.h"
+#include "shooting/WindManager.h"
+#include "targets/StaticObjectManager.h"
+#include "targets/TargetController.h"
+#include "targets/TargetManager.h"
+#include "targets/TargetObject.h"
 
 namespace {
 int PartOrZero(const std::string& s) {
@@ -39,14 +52,13 @@ MedalThresholds MedalThresholds::Parse(const Zt::Protobuf::NullableString& condi
 
 ShootMediator::ShootMediator(std::string name, engine::GameObject* viewObject, BaseShootView* view,
                              std::shared_ptr<PlayerInfo> player, Zt::Protobuf::ProChallengeData challenge,
-                             tarnix::data::Level level, Zt::Data::PlayerProxy* proxy, ShootWorld world)
+                             tarnix::data::Level level, Zt::Data::PlayerProxy* proxy)
     : Mediator(std::move(name), viewObject),
       baseView_(view),
       player_(std::move(player)),
       challenge_(std::move(challenge)),
       level_(std::move(level)),
-      proxy_(proxy),
-      world_(std::move(world)) {
+      proxy_(proxy) {
     if (player_) player_->ConstraintType = challenge_.ConstraintType;
     if (baseView_) {
         baseView_->RegPlugin(this, [this] { RoundFinish(); });
@@ -58,10 +70,21 @@ ShootMediator::ShootMediator(std::string name, engine::GameObject* viewObject, B
 }
 
 void ShootMediator::log(const std::string& text) const {
-    if (world_.log)
-        world_.log(text);
-    else
-        engine::Debug::Log(text);
+    engine::Debug::Log(text);
+}
+
+void ShootMediator::later(float seconds, std::function<void()> fn) {
+    std::weak_ptr<int> alive = life_;
+    tarnix::Game::DelayedCall(
+        [alive, fn = std::move(fn)] {
+            if (!alive.expired()) fn();
+        },
+        seconds);
+}
+
+bool ShootMediator::roundCleared() const {
+    auto* targets = TargetManager::Instance();
+    return !targets || targets->checkRoundTarget(player_->curRound);
 }
 
 void ShootMediator::HandleNotification(const ZtCore::Notification& n) {
@@ -83,7 +106,9 @@ void ShootMediator::OnSceneLoadFinished() {
         for (const auto& [id, round] : level_.roundtargetids()) MaxRound = std::max(MaxRound, round);
     player_->maxRoundIndex = MaxRound;
     // Every draw of the match comes from here on from the seed, which the record keeps for its replay.
-    seed_ = world_.seed ? world_.seed() : MatchRandom::Range(1, 1 << 30);
+    // A replay draws from the seed of the record it plays.
+    const auto* recorded = Zt::Record::WatchMatchImporter::getInstance().matchBegin();
+    seed_ = watched() && recorded ? recorded->seed : MatchRandom::Range(1, 1 << 30);
     MatchRandom::Seed(seed_);
     log("match: level " + std::to_string(level_.id()) + " started: rounds 0 to " + std::to_string(MaxRound) +
         ", seed " + std::to_string(seed_));
@@ -95,8 +120,12 @@ void ShootMediator::OnSceneLoadFinished() {
 }
 
 void ShootMediator::recordRound() {
-    if (wmExporter)
-        wmExporter->RoundBegin(player_->curRound, world_.wind ? world_.wind() : Zt::Protobuf::ProVec2{});
+    if (!wmExporter) return;
+    const auto wind = WindManager::Instance().realWind();
+    Zt::Protobuf::ProVec2 w;
+    w.x = wind.x;
+    w.y = wind.y;
+    wmExporter->RoundBegin(player_->curRound, w);
 }
 
 void ShootMediator::RoundFinish() {
@@ -104,8 +133,9 @@ void ShootMediator::RoundFinish() {
     OnRoundFinished();
 }
 
-ShootWorld::HitTarget ShootMediator::findTarget(const ShootResult& r) const {
-    return world_.target ? world_.target(player_->curRound, r) : ShootWorld::HitTarget{};
+TargetObject* ShootMediator::findTarget(const ShootResult& r) const {
+    auto* targets = TargetManager::Instance();
+    return targets && r.hitCollider ? targets->foundTarget(player_->curRound, r.hitCollider.get()) : nullptr;
 }
 
 void ShootMediator::showMiss(bool obstacleChosen) {
@@ -124,9 +154,9 @@ void ShootMediator::OnRoundFinished() {
     if (isTimeLevel() && !(view_ && view_->isTest)) {
         for (const auto& r : results) {
             if (!r) continue;
-            auto t = findTarget(*r);
-            if (!t.found || !t.real) continue;
-            auto it = level_.timetargetprice().find(t.configId);
+            auto* t = findTarget(*r);
+            if (!t || !t->isRealTarget) continue;
+            auto it = level_.timetargetprice().find(t->ID());
             if (it != level_.timetargetprice().end() && it->second.value() != 0)
                 acquireCurrency.push_back(it->second);
         }
@@ -135,9 +165,10 @@ void ShootMediator::OnRoundFinished() {
     bool obstacle = false;
     for (const auto& r : results) {
         if (!r) continue;
-        auto t = findTarget(*r);
-        if (!t.found) continue;
-        if (!obstacle && t.dead && t.tcType != 0) {
+        auto* t = findTarget(*r);
+        if (!t) continue;
+        auto* ctrl = t->targetCtrl();
+        if (!obstacle && t->IsDead && ctrl && ctrl->TcType != ObstacleType::None) {
             obstacle = true;
             isBelleDie = true;
         }
@@ -154,6 +185,7 @@ void ShootMediator::OnRoundFinished() {
                 player_->curScore += s;
                 if (view_) view_->ShowRingNum(s, 0, false);
             }
+            ShootResultSound::PlayScoreSounds(player_->roundRecorder.get(), 0, s);
         } else {
             int sum = 0, hits = 0;
             for (const auto& r : results)
@@ -164,6 +196,7 @@ void ShootMediator::OnRoundFinished() {
             } else {
                 showMiss(obstacle);
             }
+            ShootResultSound::PlayScoreSounds(player_->roundRecorder.get(), hits, sum);
         }
     }
     if (view_) view_->showCurrent(*player_, isBelleDie);
@@ -180,7 +213,7 @@ void ShootMediator::NextRoundStart(bool costBullet) {
         if (practiceView_) practiceView_->ShowCurrentBullets(player_->bulletsInClip);
     }
     if (isCountLevel() && player_->curArrow >= player_->initedArrowCnt && targetMode()) end = true;
-    bool cleared = world_.roundCleared && world_.roundCleared(player_->curRound);
+    bool cleared = roundCleared();
     if (cleared && targetMode()) {
         if (!isTimeLevel()) end = true;
         if (MaxRound >= 1) {
@@ -194,7 +227,8 @@ void ShootMediator::NextRoundStart(bool costBullet) {
             }
         }
     }
-    if (costBullet && world_.clearBulletFlying) world_.clearBulletFlying();
+    if (costBullet)
+        if (auto* shooter = Shooter::Bound()) shooter->bulletFlying = false;
     if (!end) {
         if (baseView_) baseView_->NewRoundStart();
         return;
@@ -202,27 +236,42 @@ void ShootMediator::NextRoundStart(bool costBullet) {
     if (!targetMode()) return;
     if (!cleared && player_->curScore < medals.copper) {
         failed_ = true;
-        if (world_.adReady && world_.adReady() && world_.offerRevive &&
-            player_->weaponType() != tarnix::data::Shotgun) {
+        auto ads = economy::RewardedAd::Active();
+        if (ads.isInitialized && ads.isInitialized() && player_->weaponType() != tarnix::data::Shotgun) {
             view_->HideCancel();
-            world_.offerRevive([this] { OnPlayAD(); }, [this] { PhysiclVauleReduceOfFail(); });
+            std::weak_ptr<int> alive = life_;
+            auto watchedAd = [this, alive] {
+                if (!alive.expired()) OnPlayAD();
+            };
+            auto quit = [this, alive] {
+                if (!alive.expired()) PhysiclVauleReduceOfFail();
+            };
+            // Without its panel the player cannot watch: the offer counts as declined.
+            if (ResurrectionPanel::Offer(watchedAd, quit)) return;
+            log("match: the revive offer has no panel; it counts as declined");
+            PhysiclVauleReduceOfFail();
             return;
         }
         OnFail();
     }
-    if (world_.stopShooting) world_.stopShooting();
+    stopShooting();
     MatchEnd();
     view_->OnLevelEnd(currRoundFiredBullets);
 }
 
+void ShootMediator::stopShooting() {
+    if (auto* shooter = Shooter::Bound()) shooter->isStopShoot = true;
+}
+
 void ShootMediator::OnFail() {
     failed_ = true;
-    if (world_.chargeStamina) world_.chargeStamina();
+    // A watched replay costs the player nothing.
+    if (!watched()) PhysicalContrl::Spend();
 }
 
 void ShootMediator::PhysiclVauleReduceOfFail() {
     OnFail();
-    if (world_.stopShooting) world_.stopShooting();
+    stopShooting();
     MatchEnd();
     if (view_) view_->OnLevelEnd(currRoundFiredBullets);
 }
@@ -259,7 +308,8 @@ void ShootMediator::MatchEnd() {
         p.getCurrencies = acquireCurrency;
         p.residueBullets = std::max(0, player_->initedArrowCnt - player_->curArrow);
     }
-    if (proxy_) {
+    // A replay leaves no result behind: the main screen comes back as it was.
+    if (proxy_ && !watched()) {
         proxy_->setShootParam(p);
         proxy_->forBGPhase = p.phase;
     }
@@ -267,9 +317,21 @@ void ShootMediator::MatchEnd() {
         wmExporter->RoundEnd(player_->curScore);
         wmExporter->MatchEnd();
     }
-    log(std::string("match: end ") + (failure ? "lose" : "win") + " score " +
-        std::to_string(player_->curScore));
-    if (world_.delayedCall) world_.delayedCall(failure ? 2.5f : 3.0f, [this] { OnGameOver(); });
+    log(EndLine(failure));
+    later(failure ? 2.5f : 3.0f, [this] { OnGameOver(); });
+}
+
+std::string ShootMediator::EndLine(bool failure) const {
+    auto m = MedalThresholds::Parse(challenge_.Condition);
+    const int score = player_->curScore;
+    const int stars = score >= m.gold ? 3 : score >= m.silver ? 2 : score >= m.copper ? 1 : 0;
+    std::string won;
+    for (const auto& c : acquireCurrency)
+        won += (won.empty() ? "" : ", ") + std::to_string(c.value()) + " " +
+               tarnix::data::CurrencyType_Name(c.type());
+    return std::string("match: end ") + (failure ? "lose" : "win") + " score " + std::to_string(score) +
+           ", stars " + std::to_string(failure ? 0 : stars) + ", currencies won " +
+           (won.empty() ? "none" : won);
 }
 
 void ShootMediator::HitObstcleGameOver() {
@@ -288,7 +350,7 @@ void ShootMediator::HitObstcleGameOver() {
     p.residueBullets = (view_ ? view_->totalBullet : 0) - player_->curArrow;
     p.combo = player_->combo;
     p.getCurrencies = acquireCurrency;
-    if (proxy_) {
+    if (proxy_ && !watched()) {
         proxy_->setShootParam(p);
         proxy_->forBGPhase = Zt::Data::ShootPhase::Fail;
     }
@@ -296,14 +358,32 @@ void ShootMediator::HitObstcleGameOver() {
 }
 
 void ShootMediator::OnGameOver() {
-    if (world_.gameOver) world_.gameOver();
+    QuitRoutine();
+}
+
+void ShootMediator::QuitRoutine() {
+    if (leaving_) return;
+    // The view's clean-up first, asked again each second until it is done.
+    if (doQuitWork && !doQuitWork()) {
+        later(1.0f, [this] { QuitRoutine(); });
+        return;
+    }
+    leaving_ = true;
+    StaticObjectManager::safeReuse();
+    if (StaticObjectManager::goField) StaticObjectManager::goField->SetActive(false);
+    auto* loader = Zt::Loader::ResLoaderMgr::Instance();
+    if (!loader) {
+        log("match: no resource loader to go back to the main scene");
+        return;
+    }
+    loader->LoadSceneAsync("Game", 4, {}, [](const std::string&) { screens::PrventMultipleCall::reset(); });
 }
 
 void ShootMediator::OnElapsedTimeUpdate(float elapsed) {
     if (!isTimeLevel() || timeUp_ || elapsed <= static_cast<float>(player_->initedSecord)) return;
     timeUp_ = true;
     if (view_) view_->StopTimer();
-    if (world_.delayedCall) world_.delayedCall(1.0f, [this] { MatchEnd(); });
+    later(1.0f, [this] { MatchEnd(); });
     if (view_) view_->OnLevelEnd(currRoundFiredBullets);
 }
 
@@ -312,6 +392,7 @@ void ShootMediator::OnTargetAutoDestory() {
         log("OnTargetAutoDestory: shoot has completed.");
         return;
     }
-    bool flying = world_.bulletFlying && world_.bulletFlying();
-    if (!flying && world_.roundCleared && world_.roundCleared(player_->curRound)) NextRoundStart(false);
+    auto* shooter = Shooter::Bound();
+    bool flying = shooter && shooter->bulletFlying;
+    if (!flying && roundCleared()) NextRoundStart(false);
 }

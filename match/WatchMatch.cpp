@@ -9,6 +9,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/DurableFile.h"
 #include "frame/AsyncTask.h"
@@ -49,6 +50,10 @@ void TouchMove_Exporter::SampleScreen(const ProVec2& p) {
 WatchMatchExporter& WatchMatchExporter::getInstance() {
     static WatchMatchExporter instance;
     return instance;
+}
+
+float WatchMatchExporter::time() const {
+    return (now ? now() : engine::Time::time()) - tMatchBegin;
 }
 
 void WatchMatchExporter::ResetSources() {

@@ -119,6 +119,8 @@ void ComposeUIManager::ClickBuy() {
     int g = s.NowRandomGun();
     double price = Price(g);
     if (s.CoinsNum() >= price) {
+        // The gun on the board and its raised price reach the record in one write.
+        SaveDataCom::Batch batch;
         if (!tutorial)
             c->bowsManager->AddBow(g, true);
         else
@@ -201,15 +203,6 @@ void ComposeUIManager::OpenCommentPanel(bool fromMerge) {
     screens::PanelManager::Instance()->PushPanel(screens::ComPanelType::EvaluationPanel, false);
 }
 
-void ComposeUIManager::ClickFreeAdd() {
-    SaveDataCom& s = SaveDataCom::Instance();
-    ComposeGameController* c = Controller();
-    if (!c || s.FreeAddCount() <= 0 || c->FreeSpaceCount() == 0 || !TutorialOver()) return;
-    c->freeNum += 1;
-    if (c->AddGun(RewardMode::Free12Weapons)) s.SetFreeAddCount(s.FreeAddCount() - 1);
-    SetText(freeAddText, std::to_string(s.FreeAddCount()));
-}
-
 engine::Routine ComposeUIManager::SpeedCountdown() {
     SaveDataCom& s = SaveDataCom::Instance();
     if (!(s.LastSpeedTime() > 0)) {
@@ -263,7 +256,6 @@ void ComposeUIManager::Start() {
     bind(btnMission, [](ComposeUIManager& m) { m.OpenPanel(P::MissionPanel); });
     bind(btnAirDrop, [](ComposeUIManager& m) { m.OpenPanel(P::AirDropPanel); });
     bind(btnChange, [](ComposeUIManager& m) { m.OpenPanel(P::SelectPanel); });
-    bind(btnFreeAdd, [](ComposeUIManager& m) { m.ClickFreeAdd(); });
 
     auto on = [&](ComEventTypeEnum e, void (ComposeUIManager::*fn)()) {
         listeners_ += ComEventCenter::Listen<>(e, EventCallBack<>([self, fn] {
@@ -296,7 +288,8 @@ void ComposeUIManager::Start() {
                                      }));
     listeners_ += ComEventCenter::Listen<int>(
         ComEventTypeEnum::addRewardParPanel, EventCallBack<int>([](int coins) {
-            if (ComposeGameController* ctl = Controller()) ctl->isCoins = coins != 0;
+            // 1 asks for coins, anything else for diamonds.
+            if (ComposeGameController* ctl = Controller()) ctl->isCoins = coins == 1;
             screens::PanelManager::Instance()->PushPanel(screens::ComPanelType::RewardPanel, false);
         }));
     listeners_ += ComEventCenter::Listen<bool>(ComEventTypeEnum::OpenCommentPanel,
@@ -312,7 +305,6 @@ void ComposeUIManager::Start() {
     FreshIncome();
     FreshSpeed();
     FreshBuyGun();
-    SetText(freeAddText, std::to_string(s.FreeAddCount()));
     if (!s.HaveComputeEnterGame())
         screens::PanelManager::Instance()->PushPanel(screens::ComPanelType::TutorialPanel, false);
     speedCountdown_ = StartCoroutine(SpeedCountdown());

@@ -1,6 +1,9 @@
 #include "merge/MergeComponentTypes.h"
 
-#define SKARNWELL_MERGE_TYPES(X) X(ComposeGameController) X(MergeBoard) X(ComposeUIManager) X(MergePanels)
+#define SKARNWELL_MERGE_TYPES(X) \
+    X(ComposeGameController)     \
+    X(MergeBoard)                \
+    X(ComposeUIManager) X(MergePanels) X(MergeStore) X(MergeOffers) X(MergeRewards) X(SelectPanel)
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
 SKARNWELL_MERGE_TYPES(SKARNWELL_DECLARE)

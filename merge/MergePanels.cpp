@@ -256,6 +256,8 @@ void SpeedPanel::Grant() {
 }
 
 void SpeedPanel::Diamond() {
+    // What is paid and what it pays for reach the record in one write.
+    SaveDataCom::Batch batch;
     SaveDataCom& s = SaveDataCom::Instance();
     if (s.DiamondNum() < Price) return;
     if (ComposeGameController* c = ComposeGameController::Instance_noneCreate())
@@ -455,6 +457,8 @@ engine::Routine RotateWheelPanel::Turn() {
 }
 
 void RotateWheelPanel::GetReward() {
+    // What is paid and what it pays for reach the record in one write.
+    SaveDataCom::Batch batch;
     isRotate = false;
     ComposeGameController* c = ComposeGameController::Instance_noneCreate();
     SaveDataCom& s = SaveDataCom::Instance();
@@ -620,6 +624,8 @@ void SignInPanel::ComputeTime() {
 }
 
 int SignInPanel::Pay(int multiple) {
+    // What is paid and what it pays for reach the record in one write.
+    SaveDataCom::Batch batch;
     if (!IsOpen()) return -1;
     CompoundInterface::EnsureTables();
     auto* table = engine::Resources::Load<CompoundInterface::SignInPool>("Data/SignInPool");
@@ -861,6 +867,8 @@ void BattleResultPanelMerge::AddItem(int multiple) {
 void BattleResultPanelMerge::Pay(int multiple) {
     if (paid) return;
     paid = true;
+    // The guns and the diamonds reach the record in one write.
+    SaveDataCom::Batch batch;
     SaveDataCom& s = SaveDataCom::Instance();
     if (stageType == 3) {
         s.SetCoinsNum(s.CoinsNum() + golds * multiple);

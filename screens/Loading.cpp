@@ -1,5 +1,7 @@
 #include "screens/Loading.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "battle/BattleRoomManager.h"
@@ -7,7 +9,9 @@
 #include "engine/ComponentTypes.h"
 #include "engine/Math.h"
 #include "engine/Resources.h"
+#include "engine/Scene.h"
 #include "engine/Transform.h"
+#include "engine/Tweens.h"
 #include "screens/Panels.h"
 
 namespace screens {
@@ -108,6 +112,78 @@ void LoadingMediator::HandleNotification(const ZtCore::Notification& n) {
     // "loadmute" changes nothing: the overlay has no sound of its own.
 }
 
+void LoadManager::Start() {
+    StartCoroutine(LoadScene());
+}
+
+engine::Routine LoadManager::LoadScene() {
+    op_ = engine::SceneManager::LoadSceneAsync(SceneName);
+    if (!op_) co_return;
+    op_->allowSceneActivation = false;
+    co_yield op_;
+}
+
+engine::Routine LoadManager::LoadAssets() {
+    if (op_) co_yield op_;
+}
+
+void LoadManager::SetLoadingPercentage(float p) {
+    if (processBar) processBar->setValue(p / 100);
+}
+
+void LoadManager::ShowProgressBar(int) {
+    StartCoroutine(LoadScene());
+}
+
+void LoadManager::Update() {
+    if (!op_) {
+        if (processBar) {
+            processBar->setValue(processBar->value() + 0.005f);
+            value = processBar->value();
+        }
+        return;
+    }
+    int target = op_->progress() >= 0.9f ? 100 : static_cast<int>(op_->progress() * 100);
+    // One percent a frame at most.
+    if (nowProcess < target) ++nowProcess;
+    float shown = (value + nowProcess / 100.0f * (1 - value)) * 100;
+    if (ProgressSliderText) ProgressSliderText->setText(fmt::format("{:.2f}%", shown));
+    if (nowProcess == 100) op_->allowSceneActivation = true;
+}
+
+void LoadingUI::Update() {
+    float turn = DegreesPerSecond * engine::Time::deltaTime();
+    if (annular_big) annular_big->Rotate(engine::Vector3{0, 0, 1}, turn);
+    if (annular_small) annular_small->Rotate(engine::Vector3{0, 0, 1}, -turn);
+}
+
+void LoadingUI::OnLoaded() {
+    if (!tapToStart) return;
+    engine::Text* t = tapToStart.get();
+    engine::Tweens::Fade(
+        t, [t] { return t->color(); }, [t](engine::Color c) { t->setColor(c); }, 1.0f, 1.0f)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetEase(engine::Ease::Linear);
+}
+
+void LoadingSlide::Start() {
+    if (!rt_slide) return;
+    width = rt_slide->rect().width;
+    localPos = rt_slide->localPosition();
+    flag = true;
+    progress = -100;
+    StartCoroutine(Slide());
+}
+
+engine::Routine LoadingSlide::Slide() {
+    do {
+        progress += STEP;
+        if (progress > 5) progress = -100;
+        if (rt_slide) rt_slide->setLocalPosition({progress, localPos.y, localPos.z});
+        co_yield engine::WaitFrames{1};
+    } while (flag);
+}
+
 }  // namespace screens
 
 ENGINE_COMPONENT_TYPES(Loading) {
@@ -121,4 +197,20 @@ ENGINE_COMPONENT_TYPES(Loading) {
         .Field("number_tenths", &LoadingView::number_tenths)
         .Field("number_theunit", &LoadingView::number_theunit)
         .Field("numberPoint", &LoadingView::numberPoint);
+    using screens::LoadingSlide;
+    using screens::LoadingUI;
+    using screens::LoadManager;
+    engine::ComponentTypes::Define<LoadManager>("LoadManager")
+        .Base<engine::Component>()
+        .Field("processBar", &LoadManager::processBar)
+        .Field("ProgressSliderText", &LoadManager::ProgressSliderText);
+    engine::ComponentTypes::Define<LoadingUI>("LoadingUI")
+        .Base<engine::Component>()
+        .Field("annular_big", &LoadingUI::annular_big)
+        .Field("annular_small", &LoadingUI::annular_small)
+        .Field("tapToStart", &LoadingUI::tapToStart);
+    engine::ComponentTypes::Define<LoadingSlide>("LoadingSlide")
+        .Base<engine::Component>()
+        .Field("rt_slide", &LoadingSlide::rt_slide)
+        .Field("STEP", &LoadingSlide::STEP);
 }

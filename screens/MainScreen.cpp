@@ -11,12 +11,17 @@
 #include "data/SaveManager.h"
 #include "economy/PhysicalContrl.h"
 #include "engine/ComponentTypes.h"
+#include "engine/Debug.h"
 #include "engine/Messenger.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
+#include "engine/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "frame/boot/Global.h"
 #include "frame/fsm/GamePlayFSM.h"
 #include "frame/sound/SoundController.h"
 #include "frame/sound/SoundManager.h"
+#include "match/ResultPanels.h"
 #include "screens/EnterViewPanel.h"
 #include "screens/LevelStart.h"
 #include "screens/Panels.h"
@@ -101,22 +106,60 @@ Zt::Data::MuteType GameMediator::checkMuteFlag(Zt::Data::MuteType flag) {
 }
 
 void KpGameView::ShowMainPanel() {
-    OpenPanel(MainPanelPath);
+    mainPanel_ = engine::Ref<engine::GameObject>(OpenPanel(MainPanelPath));
+    boardShown_ = true;
+    if (!boardWanted_) ShowBoard(false);
+}
+
+void KpGameView::ShowBoard(bool shown) {
+    boardWanted_ = shown;
+    if (!mainPanel_) {
+        // No board to show: the map is all there is.
+        boardShown_ = false;
+        return;
+    }
+    if (boardShown_ == shown) return;
+    boardShown_ = shown;
+    // The board's pop-ups go with it.
+    for (engine::GameObject* g : {mainPanel_.get(), engine::GameObject::Find("PopUpWindows")}) {
+        if (!g) continue;
+        auto* group = g->GetComponent<engine::CanvasGroup>();
+        if (!group) group = g->AddComponent<engine::CanvasGroup>();
+        group->alpha = shown ? 1.0f : 0.0f;
+        group->interactable = shown;
+        group->blocksRaycasts = shown;
+    }
+    Trace(MainPanelPath + (shown ? ": shown" : ": hidden behind the level map"));
 }
 
 void KpGameView::showWinOrlose(const Zt::Data::PlayerProxy& proxy) {
     mParam = proxy.shootParam();
+    OpenResultPanel(proxy.param().gameType == Zt::Data::GameType::TargetPractice ? TargetResultPanelPath
+                                                                                 : ResultPanelPath);
+}
+
+void KpGameView::OpenResultPanel(const std::string& path) {
+    if (!engine::Resources::Exists(path)) {
+        engine::Debug::LogError("KpGameView: no blueprint for " + path);
+        Trace(path + ": missing");
+        ShowMainPanel();
+        return;
+    }
     engine::Ref<KpGameView> self(this);
     Zt::Loader::ResLoaderMgr::Instance()->LoadAsync(
-        ResultPanelPath, "", 5, {}, [self](engine::Object* o, const std::string&, const std::string&) {
+        path, "", 5, {}, [self, path](engine::Object* o, const std::string&, const std::string&) {
             if (!self) return;
             auto* bp = dynamic_cast<engine::Blueprint*>(o);
             if (!bp) {
-                Trace(ResultPanelPath + ": missing");
+                engine::Debug::LogError("KpGameView: no blueprint for " + path);
+                Trace(path + ": missing");
+                self->ShowMainPanel();
                 return;
             }
-            engine::Instantiate(bp);
-            Trace(ResultPanelPath + ": open");
+            engine::GameObject* panel = engine::Instantiate(bp);
+            Trace(path + ": open");
+            // A target-range result panel takes the result of the match just played.
+            results::HandOver(panel, self->mParam);
         });
 }
 
@@ -138,6 +181,33 @@ void KpGameView::Awake() {
 
 void KpGameView::OnDestroy() {
     mGameMediator = nullptr;
+}
+
+void GameMainMenu::Start() {
+    for (auto& r : ani_Rect) {
+        if (!r) continue;
+        engine::RectTransform* rt = r.get();
+        engine::Tweens::To<engine::Vector3>([rt] { return rt->anchoredPosition3D(); },
+                                            [rt](engine::Vector3 v) { rt->setAnchoredPosition3D(v); },
+                                            engine::Vector3{0, 0, 0}, 0.3f, rt)
+            .SetEase(engine::Ease::Linear);
+    }
+    if (btnBoard) listeners_ += btnBoard->onClick.AddListener(Call(this, &GameMainMenu::OnBoard));
+    if (btnMap) listeners_ += btnMap->onClick.AddListener(Call(this, &GameMainMenu::OnMap));
+}
+
+KpGameView* GameMainMenu::View() const {
+    for (engine::Transform* t = &const_cast<GameMainMenu*>(this)->transform(); t; t = t->parent())
+        if (auto* v = t->gameObject().GetComponent<KpGameView>()) return v;
+    return nullptr;
+}
+
+void GameMainMenu::OnBoard() {
+    if (KpGameView* v = View()) v->ShowBoard(true);
+}
+
+void GameMainMenu::OnMap() {
+    if (KpGameView* v = View()) v->ShowBoard(false);
 }
 
 void GameBGView::Refresh() {
@@ -240,6 +310,11 @@ void GameView::HandOver(const std::string& path) {
     UIManager::HandleTempCurrency();
 }
 
+void ReloadMap() {
+    OpenPanel(kRoot);
+    ZtCore::HostFacade::Instance().SendNotification("ready");
+}
+
 void GameView::EnterShop() {
     HandOver(UIManager::isOpenBackPack ? "UnPack/BackpackPanel" : "UnPack/ShopPanel");
 }
@@ -255,12 +330,17 @@ void GameView::EnterAdReward() {
 }
 
 void GameView::OpenLevelCard() {
+    UIManager::CancelCurrRoutine();
     auto proxy = Proxy();
     auto record = std::make_shared<Zt::Protobuf::ProChallengeData>();
     record->ID = (proxy ? proxy->maxLevelPractice() : 0) + 1;
     if (auto* found = tarnix::DataServiceCfgs::challengeDataCfgs().Find(record->ID))
         if (*found) record = *found;
-    EnterViewPanel::Open(record, EnterViewPanel::TargetLevelAction());
+    EnterViewPanel::Record card = record;
+    auto openCard = [card] { EnterViewPanel::Open(card, EnterViewPanel::TargetLevelAction()); };
+    // At the rating milestone the prompt comes first and opens the card when answered.
+    if (record->ID == Global::assessmentLevel() && ToEvaluate::Open(openCard, 0)) return;
+    openCard();
 }
 
 }  // namespace screens
@@ -280,6 +360,11 @@ ENGINE_COMPONENT_TYPES(MainScreen) {
         .Field("btn_Enter", &GameEnterCtrl::btn_Enter)
         .Field("text", &GameEnterCtrl::text)
         .Field("curLevel", &GameEnterCtrl::curLevel);
+    engine::ComponentTypes::Define<GameMainMenu>("GameMainMenu")
+        .Base<engine::Component>()
+        .Field("ani_Rect", &GameMainMenu::ani_Rect)
+        .Field("btnBoard", &GameMainMenu::btnBoard)
+        .Field("btnMap", &GameMainMenu::btnMap);
     engine::ComponentTypes::Define<GameView>("GameView")
         .Base<engine::Component>()
         .Field("enterCtrl", &GameView::enterCtrl)

@@ -1,11 +1,23 @@
 #include "screens/ScreenComponentTypes.h"
 
+// clang-format off
 #define SKARNWELL_SCREEN_TYPES(X) \
-    X(PanelBase)                  \
-    X(UIManager)                  \
-    X(Tips)                       \
-    X(MainScreen)                 \
-    X(EnterViewPanel) X(Settings) X(Loading) X(ScrollLists) X(Tutorial) X(ScreenWidgets) X(Tweens)
+    X(PanelBase) \
+    X(UIManager) \
+    X(Tips) \
+    X(MainScreen) \
+    X(EnterViewPanel) \
+    X(Settings) \
+    X(Loading) \
+    X(ScrollLists) \
+    X(Tutorial) \
+    X(ScreenWidgets) \
+    X(Tweens) \
+    X(AnimWidgets) \
+    X(UnlockScreens) \
+    X(PracticeMainPanel) \
+    X(ItemDisplay)
+// clang-format on
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
 SKARNWELL_SCREEN_TYPES(SKARNWELL_DECLARE)

@@ -2,20 +2,30 @@
 
 #include <algorithm>
 
+#include "config/DataServiceCfgs.h"
+#include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
+#include "engine/Device.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Tweens.h"
 #include "frame/boot/Global.h"
 #include "frame/core/HostFacade.h"
+#include "frame/language/MultipleLanguagesInfo.h"
 #include "frame/sound/SoundManager.h"
+#include "match/RatingPrompts.h"
+#include "screens/LevelStart.h"
 #include "screens/Panels.h"
+#include "screens/UIManager.h"
+#include "services/Pmz.h"
+#include "services/PmzExt.h"
 
 namespace screens {
 
 namespace {
-template <class F>
-std::function<void()> Call(SettingView* c, F f) {
-    engine::Ref<SettingView> self(c);
+template <class C, class F>
+std::function<void()> Call(C* c, F f) {
+    engine::Ref<C> self(c);
     return [self, f] {
         if (self) (self.get()->*f)();
     };
@@ -33,16 +43,31 @@ const char* OnOff(bool on) {
 }
 }  // namespace
 
+SettingView::SettingView() {
+    AddEventHandler("showFullSettingFinished", [this] { showFullSettingFinished(); });
+    AddEventHandler("hideFullSettingFinished", [this] { hideFullSettingFinished(); });
+}
+
+std::string SettingView::StorePage() {
+    return "market://details?id=" + engine::Application::identifier();
+}
+
 void SettingView::Start() {
-    aniClipName.clear();
-    if (ani)
-        for (engine::AnimationState* s : ani->states()) aniClipName.push_back(s->name());
+    CollectClips();
     if (btn) listeners_ += btn->onClick.AddListener(Call(this, &SettingView::OnClose));
     if (btnBgm) listeners_ += btnBgm->onClick.AddListener(Call(this, &SettingView::BgmSwitch));
     if (btnSoundeff) listeners_ += btnSoundeff->onClick.AddListener(Call(this, &SettingView::SoundSwitch));
     if (btnQuit) listeners_ += btnQuit->onClick.AddListener(Call(this, &SettingView::QuitGame));
+    if (btn_evaluate) listeners_ += btn_evaluate->onClick.AddListener(Call(this, &SettingView::ToEvaluate));
     status = SettingAnimStatus::None;
     showOrHide = false;
+}
+
+void SettingView::CollectClips() {
+    // The box starts hidden, so the first opening may come before its first frame.
+    aniClipName.clear();
+    if (ani)
+        for (engine::AnimationState* s : ani->states()) aniClipName.push_back(s->name());
 }
 
 void SettingView::ShowIcons(Zt::Data::MuteType mask) {
@@ -66,33 +91,31 @@ void SettingView::SoundSwitch() {
     Trace(Path + ": music " + OnOff(musicOn_) + ", effects " + OnOff(effectsOn_));
 }
 
+bool SettingView::HasBothClips() {
+    if (!ani) return true;
+    if (aniClipName.size() < 2) CollectClips();
+    if (aniClipName.size() >= 2) return true;
+    engine::Debug::LogError("can not found this clip>>>>>>>>>>>>>>>>>>>>");
+    return false;
+}
+
 void SettingView::OnEnter() {
-    if (ani) {
-        if (aniClipName.size() < 2) {
-            engine::Debug::LogError("can not found this clip>>>>>>>>>>>>>>>>>>>>");
-            return;
-        }
+    if (!HasBothClips()) return;
+    gameObject().SetActive(true);
+    if (ani)
         ani->Play(aniClipName[0]);
-    } else {
-        // A box without clips opens at once.
-        gameObject().SetActive(true);
-        showFullSettingFinished();
-    }
+    else
+        showFullSettingFinished();  // a box without clips opens at once
     PlaySound("UI_BUTTON");
     Trace(Path + ": enter (music " + OnOff(musicOn_) + ", effects " + OnOff(effectsOn_) + ")");
 }
 
 void SettingView::OnClose() {
-    if (ani) {
-        if (aniClipName.size() < 2) {
-            engine::Debug::LogError("can not found this clip>>>>>>>>>>>>>>>>>>>>");
-            return;
-        }
+    if (!HasBothClips()) return;
+    if (ani)
         ani->Play(aniClipName[1]);
-    } else {
+    else
         hideFullSettingFinished();
-        gameObject().SetActive(false);
-    }
     PlaySound("UI_SETTINGMISS");
     Trace(Path + ": exit");
 }
@@ -100,11 +123,18 @@ void SettingView::OnClose() {
 void SettingView::switchFullSetting() {
     if (status == SettingAnimStatus::None || status == SettingAnimStatus::Hide) {
         status = SettingAnimStatus::Showing;
-        if (ani) ani->Play("SettingAniEnter");
+        gameObject().SetActive(true);
+        if (ani)
+            ani->Play("SettingAniEnter");
+        else
+            showFullSettingFinished();
         PlaySound("UI_BUTTON");
     } else if (status == SettingAnimStatus::Show) {
         status = SettingAnimStatus::Hiding;
-        if (ani) ani->Play("SeetingAniOut");
+        if (ani)
+            ani->Play("SeetingAniOut");
+        else
+            hideFullSettingFinished();
         PlaySound("UI_SETTINGMISS");
     }
 }
@@ -117,28 +147,98 @@ void SettingView::showFullSettingFinished() {
 void SettingView::hideFullSettingFinished() {
     status = SettingAnimStatus::Hide;
     showOrHide = !showOrHide;
+    gameObject().SetActive(false);
 }
 
 void SettingView::QuitGame() {
     ZtCore::HostFacade::Instance().SendNotification("quit");
 }
 
-std::vector<int> ToEvaluate::popUplevels(bool newEvaluate) {
-    if (newEvaluate) return {7, 25, 50, 100};
-    return {25, 50, 100};
+void SettingView::ToEvaluate() {
+    engine::Device::OpenURL(StorePage());
 }
 
-void ToEvaluate::OnClickLater(bool newEvaluate) {
-    std::vector<int> levels = popUplevels(newEvaluate);
-    int stored = Global::assessmentLevel();
-    auto it = std::find(levels.begin(), levels.end(), stored);
-    if (it == levels.end()) return;
-    ++it;
-    Global::setAssessmentLevel(it == levels.end() ? -1 : *it);
+namespace {
+// The level's record; a bare one with only the id when the table has none.
+EnterViewPanel::Record ChallengeRecord(int id) {
+    auto record = std::make_shared<Zt::Protobuf::ProChallengeData>();
+    record->ID = id;
+    try {
+        if (auto* found = tarnix::DataServiceCfgs::challengeDataCfgs().Find(id))
+            if (*found) return *found;
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("ToEvaluate: no challenge table: ") + e.what());
+    }
+    return record;
+}
+}  // namespace
+
+std::vector<int> ToEvaluate::Milestones(bool newEvaluate) {
+    return FiveStarPromptLevels(newEvaluate);
+}
+
+ToEvaluate* ToEvaluate::Open(std::function<void()> item, int level) {
+    engine::GameObject* g = OpenPanel(Path);
+    ToEvaluate* prompt = g ? g->GetComponent<ToEvaluate>() : nullptr;
+    if (!prompt) return nullptr;
+    prompt->item = std::move(item);
+    prompt->level = level;
+    return prompt;
+}
+
+void ToEvaluate::Awake() {
+    popUplevels = Milestones(UIManager::isNewEvaluate);
+    if (mAni) mAni->Play(EnterClip);
+}
+
+void ToEvaluate::Start() {
+    SetTheLanguage();
+    if (btn_go) listeners_ += btn_go->onClick.AddListener(Call(this, &ToEvaluate::OnClickGo));
+    if (btn_later) listeners_ += btn_later->onClick.AddListener(Call(this, &ToEvaluate::OnClickLater));
+}
+
+void ToEvaluate::SetTheLanguage() {
+    const auto* row = MultipleLanguagesInfo::Find(MultipleLanguagesInfo::languageDic());
+    if (row && inviteLanguage) inviteLanguage->setText(row->inviteLanguage);
 }
 
 void ToEvaluate::OnClickGo() {
+    if (answered_) return;
+    engine::Device::OpenURL(SettingView::StorePage());
     Global::setAssessmentLevel(-1);
+    Ending(true);
+}
+
+void ToEvaluate::OnClickLater() {
+    if (answered_) return;
+    Global::setAssessmentLevel(FiveStarLater(Global::assessmentLevel(), popUplevels));
+    Ending(false);
+}
+
+void ToEvaluate::Ending(bool rated) {
+    // The object goes at the end of the frame: a second press in between must not answer twice.
+    answered_ = true;
+    Trace(Path + (rated ? ": rate" : ": later") + " (next prompt at " +
+          std::to_string(Global::assessmentLevel()) + ")");
+    if (item) item();
+    if (level > 0) OnChoise(level);
+    OnClose();
+    tarnix::PmzExt::LogReview(tarnix::Pmz::instance(), Global::currLevel, rated);
+}
+
+void ToEvaluate::OnClose() {
+    Trace(Path + ": exit");
+    engine::Destroy(&gameObject());
+}
+
+void ToEvaluate::OnChoise(int lv) {
+    EnterViewPanel::Record record = ChallengeRecord(lv);
+    // Not tied to the prompt, which is gone by then.
+    engine::Tweens::DelayedCall(CardDelay, [record] { EnterViewPanel::Open(record, &ToEvaluate::worker); });
+}
+
+void ToEvaluate::worker(const EnterViewPanel::Record& record) {
+    if (record) StartTargetLevel(record->ID);
 }
 
 }  // namespace screens
@@ -153,9 +253,19 @@ ENGINE_COMPONENT_TYPES(Settings) {
         .Field("btnBgm", &SettingView::btnBgm)
         .Field("btnSoundeff", &SettingView::btnSoundeff)
         .Field("btnQuit", &SettingView::btnQuit)
+        .Field("btn_evaluate", &SettingView::btn_evaluate)
         .Field("bgmOn", &SettingView::bgmOn)
         .Field("bgmOff", &SettingView::bgmOff)
         .Field("soundOn", &SettingView::soundOn)
         .Field("soundOff", &SettingView::soundOff)
         .Field("ani", &SettingView::ani);
+    using screens::ToEvaluate;
+    engine::ComponentTypes::Define<ToEvaluate>("ToEvaluate")
+        .Base<engine::Component>()
+        .Field("inviteLanguage", &ToEvaluate::inviteLanguage)
+        .Field("later", &ToEvaluate::later)
+        .Field("rateIt", &ToEvaluate::rateIt)
+        .Field("btn_go", &ToEvaluate::btn_go)
+        .Field("btn_later", &ToEvaluate::btn_later)
+        .Field("mAni", &ToEvaluate::mAni);
 }

@@ -4,6 +4,7 @@
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Tweens.h"
+#include "merge/ComposeGameController.h"
 #include "screens/Panels.h"
 #include "services/ContrastTest.h"
 
@@ -118,6 +119,19 @@ void TutorialPanel::Step3() {
     Trace(std::string(kPath) + ": start hint");
 }
 
+engine::Routine TutorialPanel::End() {
+    auto third = [] {
+        ComposeGameController* c = ComposeGameController::Instance_noneCreate();
+        return c && c->NowStep == 3;
+    };
+    co_yield engine::WaitUntil{third};
+    if (Step2Obj) Step2Obj->SetActive(false);
+    StopMove();
+    SaveDataCom::Instance().SetHaveComputeEnterGame(true);
+    Trace(std::string(kPath) + ": done");
+    PanelManager::Instance()->PopPanel();
+}
+
 void TutorialPanel::FIngerMove2() {
     if (!Finger2) return;
     // The finger slides 150 to the right in a second, rests a second, and starts again from its place.
@@ -136,6 +150,34 @@ void TutorialPanel::FIngerMove2() {
     }(finger, x));
 }
 
+void NewGuidance::Start() {
+    engine::Ref<NewGuidance> self(this);
+    if (btnClose)
+        listeners_ += btnClose->onClick.AddListener([self] {
+            if (self) self->Close();
+        });
+}
+
+void NewGuidance::PlayAni() {
+    if (!ani) ani = GetComponent<engine::Animation>();
+    if (!ani) return;
+    ani->Play("GuideStart");
+    engine::AnimationClip* intro = ani->GetClip("GuideStart");
+    float length = intro ? intro->length() : 0;
+    engine::Ref<NewGuidance> self(this);
+    // Tied to the overlay: a closed one does nothing more.
+    engine::Tweens::DelayedCall(length, [self] {
+        if (!self) return;
+        if (self->btnClose)
+            engine::Tweens::Scale(self->btnClose->transform(), engine::Vector3{1, 1, 1}, CloseGrow);
+        if (self->ani) self->ani->Play("GuideAnimation");
+    }).SetTarget(this);
+}
+
+void NewGuidance::Close() {
+    engine::Destroy(&gameObject());
+}
+
 }  // namespace screens
 
 ENGINE_COMPONENT_TYPES(Tutorial) {
@@ -148,4 +190,9 @@ ENGINE_COMPONENT_TYPES(Tutorial) {
         .Field("Finger1", &TutorialPanel::Finger1)
         .Field("Finger2", &TutorialPanel::Finger2)
         .Field("Finger3", &TutorialPanel::Finger3);
+    using screens::NewGuidance;
+    engine::ComponentTypes::Define<NewGuidance>("NewGuidance")
+        .Base<engine::Component>()
+        .Field("btnClose", &NewGuidance::btnClose)
+        .Field("ani", &NewGuidance::ani);
 }

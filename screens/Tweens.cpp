@@ -6,6 +6,7 @@
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/Tweens.h"
 
 namespace screens {
 
@@ -85,6 +86,36 @@ void TweenCanvasAlpha::SetAlpha(float a) {
     canvasGroup->blocksRaycasts = a != 0;
 }
 
+void TweenScale::Awake() {
+    transform().setLocalScale(from);
+    if (playOnAwake) Play();
+}
+
+void TweenScale::Play() {
+    mReverse = false;
+    mDoUpdate = true;
+    mLastUpdateTime = engine::Time::realtimeSinceStartup();
+}
+
+void TweenScale::PlayReverse() {
+    Play();
+    mReverse = true;
+}
+
+void TweenScale::Update() {
+    if (!mDoUpdate || during <= 0) return;
+    float now = engine::Time::realtimeSinceStartup();
+    if (delay > 0) {
+        if (now - mLastUpdateTime < delay) return;
+        mLastUpdateTime = now;
+        delay = 0;
+    }
+    // Asked again every frame: the latest ask replaces the one before.
+    engine::Tweens::Kill(&transform());
+    engine::Tweens::Scale(transform(), mReverse ? from : to, during).SetUpdate(true);
+    if (now - mLastUpdateTime > during) mDoUpdate = false;
+}
+
 }  // namespace morlen
 
 ENGINE_COMPONENT_TYPES(Tweens) {
@@ -100,4 +131,12 @@ ENGINE_COMPONENT_TYPES(Tweens) {
         .Field("delay", &TweenCanvasAlpha::delay)
         .Field("playOnAwake", &TweenCanvasAlpha::playOnAwake)
         .Field("canvasGroup", &TweenCanvasAlpha::canvasGroup);
+    using morlen::TweenScale;
+    engine::ComponentTypes::Define<TweenScale>("TweenScale")
+        .Base<engine::Component>()
+        .Field("from", &TweenScale::from)
+        .Field("to", &TweenScale::to)
+        .Field("during", &TweenScale::during)
+        .Field("delay", &TweenScale::delay)
+        .Field("playOnAwake", &TweenScale::playOnAwake);
 }

@@ -5,6 +5,9 @@
 #include "data/Player.h"
 #include "data/PlayerProxy.h"
 #include "data/SaveDataCom.h"
+#include "data/SaveManager.h"
+#include "economy/StorePacks.h"
+#include "economy/WeaponRules.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Messenger.h"
@@ -198,6 +201,22 @@ void UIManager::ResetStatics() {
     shownWeapons.clear();
     cor = {};
     now = nullptr;
+}
+
+std::vector<const tarnix::data::Weapon*> UIManager::GetLuckyDrawList() {
+    return economy::LuckyDrawList();
+}
+
+float UIManager::GetLuckyDrawDollars() {
+    const auto& levels = tarnix::Player::instance().predata().levels();
+    auto it = levels.find(MaxLevel());
+    if (it == levels.end()) return 0;
+    return static_cast<float>(it->second.coinsstar1() + it->second.coinsstar2() + it->second.coinsstar3());
+}
+
+void UIManager::CheckGoldPack(const std::vector<std::string>& productIds) {
+    // The store's one receiver: it records the packs, ends the forced ads and grants any pack on sale.
+    economy::StorePacks::Receive(productIds);
 }
 
 }  // namespace screens

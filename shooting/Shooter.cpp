@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/PracticeShootView.h"
 #include "data/DataService.h"
 #include "data/Player.h"
 #include "engine/Application.h"

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "battle/PracticeShootView.h"
 #include "config/CommonDefines.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"

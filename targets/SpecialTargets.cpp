@@ -3,13 +3,17 @@
 #include <algorithm>
 
 #include "battle/BattleRoomManager.h"
+#include "config/DataCore.h"
 #include "config/DataServiceCfgs.h"
+#include "config/TargetEffectProxy.h"
+#include "config/TargetScoreProxy.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "frame/Game.h"
 #include "shooting/PlayerInfo.h"
 #include "targets/AnimationPlayer.h"
+#include "targets/ExplodEffect.h"
 #include "targets/FieldManager.h"
 #include "targets/TargetClips.h"
 #include "targets/TargetComponentTypes.h"
@@ -30,6 +34,14 @@ float AnimationPlayer::PlayAnimation(TargetObjAniState state, ShootResult* resul
         default:
             return 0;
     }
+}
+
+void ExplodingFruit::FallDown() {
+    if (!ExtraBody || ExtraCollider.empty()) return;
+    for (auto& c : ExtraCollider)
+        if (c) c->setEnabled(true);
+    ExtraBody->setIsKinematic(false);
+    ExtraBody->setUseGravity(true);
 }
 
 void ExplodingFruit::Explode(engine::Vector3 /*force*/) {
@@ -69,7 +81,11 @@ float TargetHoneyFlyingEffect::death(ShootResult* result, ShootData* data) {
                 break;
             }
     if (woman) {
-        engine::Transform* head = woman->gameObject->transform().Find("head");
+        auto* figure = dynamic_cast<TargetExplodEffect*>(woman->animPlayer());
+        // A figure the bees chose no longer cheers.
+        if (figure) figure->IsAttackedByBee = true;
+        engine::Transform* head =
+            figure && figure->head ? figure->head.get() : woman->gameObject->transform().Find("head");
         FlyingEndPos = (head ? head : &woman->gameObject->transform())->position();
         curRound = round;
         Flying = true;
@@ -90,6 +106,8 @@ void TargetHoneyFlyingEffect::Fly(float dt) {
         return;
     }
     Flying = false;
+    if (woman && !woman->IsDead && woman->shape())
+        if (auto* figure = dynamic_cast<TargetExplodEffect*>(woman->animPlayer())) figure->BeeAction();
     if (woman && !woman->IsDead && woman->shape())
         stingCall = tarnix::Game::DelayedCall([this] { WomanDeadByBeeAttack(); }, stingTime);
 }
@@ -135,8 +153,17 @@ TargetSources TargetSources::Defaults() {
         auto it = root->monsterdatas().find(id);
         return it == root->monsterdatas().end() ? nullptr : &it->second;
     };
+    s.effect = [](int id) -> const Zt::Protobuf::ProTargetEffectCfg* {
+        auto effects = Zt::Data::DataCore::Instance().getConfigProxy<Zt::Data::TargetEffectProxy>();
+        auto rec = effects ? effects->get(id) : nullptr;
+        return rec.get();
+    };
     s.monsterHp = [](tarnix::data::MonsterType type, int id) {
         return BattleRoomManager::Instance().GetMonsterHp(type, id);
+    };
+    s.scoreGroup = [](int group) -> const std::vector<int>* {
+        auto proxy = Zt::Data::DataCore::Instance().getConfigProxy<Zt::Data::TargetScoreProxy>();
+        return proxy ? proxy->getByGroup(group) : nullptr;
     };
     s.targetRoot = [] {
         engine::GameObject* g = engine::GameObject::Find("TargetGroup");
@@ -169,7 +196,9 @@ ENGINE_COMPONENT_TYPES(TargetController) {
     engine::ComponentTypes::Define<AnimationPlayer>("AnimationPlayer").Base<engine::Component>();
     engine::ComponentTypes::Define<ExplodingFruit>("ExplodingFruit")
         .Base<AnimationPlayer>()
-        .Field("defaultExplosionForce", &ExplodingFruit::defaultExplosionForce);
+        .Field("defaultExplosionForce", &ExplodingFruit::defaultExplosionForce)
+        .Field("ExtraCollider", &ExplodingFruit::ExtraCollider)
+        .Field("ExtraBody", &ExplodingFruit::ExtraBody);
     engine::ComponentTypes::Define<ExplodingKeyPig>("ExplodingKeyPig").Base<ExplodingFruit>();
     engine::ComponentTypes::Define<TargetHoneyFlyingEffect>("TargetHoneyFlyingEffect")
         .Base<ExplodingFruit>()
@@ -178,6 +207,7 @@ ENGINE_COMPONENT_TYPES(TargetController) {
     engine::ComponentTypes::Define<TargetData>("TargetData")
         .Base<engine::Component>()
         .Field("TargetScoreAreaGroupID", &TargetData::TargetScoreAreaGroupID)
+        .Field("TargetEffectID", &TargetData::TargetEffectID)
         .Prop(
             "center", [](const TargetData& d) { return d.shape.center; },
             [](TargetData& d, engine::Ref<engine::Transform> v) { d.shape.center = v; })
@@ -193,9 +223,13 @@ ENGINE_COMPONENT_TYPES(TargetController) {
 }
 
 int skarnwell_types_Destruction();
+int skarnwell_types_HaemalStrand();
+int skarnwell_types_TargetEffects();
+int skarnwell_types_ExplodEffect();
 
 namespace targets {
 int LinkComponentTypes() {
-    return skarnwell_types_TargetController() + LinkFieldPluginTypes() + skarnwell_types_Destruction();
+    return skarnwell_types_TargetController() + LinkFieldPluginTypes() + skarnwell_types_Destruction() +
+           skarnwell_types_HaemalStrand() + skarnwell_types_TargetEffects() + skarnwell_types_ExplodEffect();
 }
 }  // namespace targets

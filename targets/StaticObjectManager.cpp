@@ -68,7 +68,7 @@ void PlaceArm(GameObject& model, engine::Transform* parent) {
 }
 
 void CopyCrosshair(const ArmController& arm) {
-    auto* t = Current().crosshairTrans ? Current().crosshairTrans() : nullptr;
+    auto t = Current().crosshairTrans ? Current().crosshairTrans() : nullptr;
     if (!t) return;
     auto set = [](tarnix::data::Vector3* v, Vector3 from) {
         v->set_x(from.x);
@@ -149,9 +149,10 @@ FieldLoadSources FieldLoadSources::Defaults() {
     s.armResource = [](int) { return std::string("Arm"); };
     s.bowResource = [](int) { return std::string("Bow"); };
     s.landscapeButtons = [] { return tarnix::ContrastTest::hengTouchBtnShoot(); };
-    s.crosshairTrans = []() -> tarnix::data::Transform* {
+    s.crosshairTrans = []() -> std::shared_ptr<tarnix::data::Transform> {
         auto pre = Predata();
-        return pre ? pre->mutable_crosshairtrans() : nullptr;
+        if (!pre) return nullptr;
+        return std::shared_ptr<tarnix::data::Transform>(pre, pre->mutable_crosshairtrans());
     };
     s.logWeaponUse = [](int id) { tarnix::PmzExt::LogWeaponUse(tarnix::Pmz::instance(), id); };
     s.notify = [](const std::string& name, const std::string& body, const std::string& type) {
@@ -563,7 +564,7 @@ void StaticObjectManager::safeFree() {
 }
 
 void StaticObjectManager::UpdateCrosshairPos(engine::Transform& crosshairTrans) {
-    auto* t = Current().crosshairTrans ? Current().crosshairTrans() : nullptr;
+    auto t = Current().crosshairTrans ? Current().crosshairTrans() : nullptr;
     if (!t) return;
     crosshairTrans.setLocalPosition({t->position().x(), t->position().y(), t->position().z()});
     crosshairTrans.setLocalRotation(

@@ -48,6 +48,9 @@ std::shared_ptr<ShootData> SyntheticData(int round, engine::Collider* collider) 
 void TargetObject::MultiOnCollider(ShootData& data, ShootResult& result, int sequence) {
     reportedHits.push_back(sequence);
     if (IsDead || (m_life < 1 && !m_isImmortal) || result.hitScore < 0) return;
+    const int ring = data.listResults.empty() ? 0 : data.listResults.back()->hitScoreIndex;
+    playEffect(TargetEffStatus::Hit, result.hitRealPos.x, result.hitRealPos.y, result.hitRealPos.z, ring + 1,
+               sequence);
     if (!Hurtable(*this)) {
         PlayAnimation(TargetObjAniState::hit, &result, &data, 0);
         return;
@@ -313,6 +316,24 @@ void TargetObject::CreateDropBoom(int targetID, float x, float y, float z) {
     if (!t) return;
     t->Activate();
     t->gameObject->transform().setLocalPosition({x, y, z});
+}
+
+std::shared_ptr<TargetObject> TargetObject::CreateAttackBullet(int targetID, engine::Transform* node) {
+    if (IsDead || !node) return nullptr;
+    int round = mTargetMgr && mTargetMgr->sources.curRound ? mTargetMgr->sources.curRound() : mRound;
+    auto t = Spawn(targetID, this, nullptr, round, "CreateAttackBullet Unknow Target ID: ");
+    if (!t) return nullptr;
+    t->gameObject->transform().setPosition(node->position());
+    t->SetShown(false);
+    return t;
+}
+
+std::shared_ptr<TargetObject> TargetObject::CreateDefenceBullet(int targetID, engine::Transform* node) {
+    if (!node) return nullptr;
+    int round = mTargetMgr && mTargetMgr->sources.curRound ? mTargetMgr->sources.curRound() : mRound;
+    auto t = Spawn(targetID, this, node, round, "CreateDefenceBullet Unknow Target ID: ");
+    if (t) t->Activate();
+    return t;
 }
 
 void TargetObject::attachArrow(engine::Transform* arrow, engine::Collider* collider) {

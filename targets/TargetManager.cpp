@@ -8,8 +8,12 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Renderer.h"
 #include "frame/Game.h"
+#include "frame/core/Core.h"
 #include "frame/util/TextParts.h"
+#include "services/DetectHardware.h"
 #include "targets/FieldManager.h"
 
 namespace {
@@ -200,7 +204,32 @@ bool TargetManager::CheckLevelKey() const {
     return d == 1 || d == 4 || d == 7;
 }
 
-void TargetManager::postProcessIfLoadFinished(const std::string& /*markable*/, IBaseField* /*fieldEnv*/) {
+namespace {
+// The look of one loaded target on the field: its planar shadow and highlight, and a grey distance sign for a
+// distance the level does not mark.
+void ApplyLook(TargetObject& t, const std::string& markable, IBaseField* fieldEnv) {
+    auto* gather = t.gameObject ? t.gameObject->GetComponent<TargetRendererGather>() : nullptr;
+    if (!gather) return;
+    const DetectHardware* probe = ZtCore::Core::hardware.get();
+    const float h = t.isDistanceMark ? t.gameObject->transform().position().y : 0;
+    gather->ApplyShadow(probe ? probe->s_feature() : Shadow_Feature::Disable_Shadow, fieldEnv, h);
+    gather->ApplySpecular(probe ? probe->m_feature() : Material_Feature::MOBILEDIFF, fieldEnv);
+    if (!t.isDistanceMark || t.theSpecDistance(markable)) return;
+    for (auto* r : t.gameObject->GetComponentsInChildren<engine::Renderer>(true))
+        for (engine::Material* m : r->sharedMaterials())
+            if (m) {
+                m->DisableKeyword("GRAY_OFF");
+                m->EnableKeyword("GRAY_ON");
+            }
+}
+}  // namespace
+
+void TargetManager::PostProcessTargetReborn(TargetObject* target, const std::string& markable) {
+    if (target && mFieldEnv) ApplyLook(*target, markable, mFieldEnv);
+}
+
+void TargetManager::postProcessIfLoadFinished(const std::string& markable, IBaseField* fieldEnv) {
+    for (auto& t : targets) ApplyLook(*t, markable, fieldEnv);
     for (auto& t : targets) {
         if (!t->hasNextObjCreateImmediately()) continue;
         for (auto& other : targets) {
@@ -416,6 +445,22 @@ int TargetManager::GetRemainBoss(int round) const {
     for (TargetObject* t : FoundCurRoomBoss(round))
         if (!t->IsDead) ++n;
     return n;
+}
+
+void TargetManager::AddDropItem(engine::Component* item) {
+    if (item) dropItems.emplace_back(item);
+}
+
+void TargetManager::RemoveDropItem(engine::Component* item) {
+    std::erase_if(dropItems,
+                  [item](const engine::Ref<engine::Component>& d) { return !d || d.get() == item; });
+}
+
+void TargetManager::PickUpItem() {
+    auto taken = std::move(dropItems);
+    dropItems.clear();
+    for (auto& d : taken)
+        if (auto* item = dynamic_cast<IDropItem*>(d.get())) item->PickUp();
 }
 
 void TargetManager::ClearAll() {

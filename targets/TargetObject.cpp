@@ -11,9 +11,13 @@
 #include "engine/Transform.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationState.h"
+#include "frame/DelayDisable.h"
 #include "frame/Game.h"
+#include "frame/sound/SoundManager.h"
 #include "frame/util/TextParts.h"
 #include "targets/AnimationPlayer.h"
+#include "targets/ExplodEffect.h"
+#include "targets/HaemalStrand.h"
 #include "targets/TargetClips.h"
 #include "targets/TargetManager.h"
 
@@ -49,9 +53,14 @@ std::shared_ptr<TargetObject> TargetObject::GetTarget(TargetObject* father, int 
                                                       engine::Transform* parent, const std::string& markable,
                                                       TargetManager* mgr) {
     std::string resource = cfg.ResourceName.value_or("");
+    std::string overrideName;
+    int animType = 0;
     auto parts = Zt::Util::Split(resource, '#');
-    if (resource.find('#') != std::string::npos && resource.find('#') > 0 && parts.size() == 3)
+    if (resource.find('#') != std::string::npos && resource.find('#') > 0 && parts.size() == 3) {
         resource = parts[0];
+        overrideName = parts[1];
+        if (!Zt::Util::ParseWholeInt(parts[2], animType)) animType = 0;
+    }
     auto* bp = engine::Resources::Load<engine::Blueprint>("Blueprints/Targets/" + resource);
     if (!bp) {
         engine::Debug::LogError("Target blueprint missing: Blueprints/Targets/" + resource);
@@ -61,7 +70,10 @@ std::shared_ptr<TargetObject> TargetObject::GetTarget(TargetObject* father, int 
     auto target = std::make_shared<TargetObject>();
     target->InitInfo(cfg, obj, mgr, round);
     mMarkable = markable;
+    if (auto* strand = obj->GetComponent<RoleHaemalStrandCtrl>()) strand->Init(target->m_life);
     target->InitData();
+    if (TargetData* d = target->shape(); d && d->TargetEffectID > 0 && mgr && mgr->sources.effect)
+        if (const auto* effects = mgr->sources.effect(d->TargetEffectID)) target->LoadEffects(*effects);
     if (auto* ctrl = target->targetCtrl()) {
         TargetObject* raw = target.get();
         ctrl->OnAutoDestory = [raw, mgr] {
@@ -70,6 +82,12 @@ std::shared_ptr<TargetObject> TargetObject::GetTarget(TargetObject* father, int 
     }
     target->FatherObj = father;
     if (auto* player = target->animPlayer()) player->targetObj = target.get();
+    if (auto* figure = dynamic_cast<TargetExplodEffect*>(target->animPlayer());
+        figure && !overrideName.empty() && overrideName != "none")
+        if (auto* controller =
+                engine::Resources::Load<engine::AnimatorOverrideController>("Animators/" + overrideName))
+            figure->SetTargetOverrideAnim(controller,
+                                          static_cast<TargetExplodEffect::ObstacleAnimType>(animType));
 
     engine::Transform& t = obj->transform();
     t.SetParent(parent, false);
@@ -483,6 +501,8 @@ void TargetObject::PauseAnimation() {
 
 float TargetObject::PlayAnimation(TargetObjAniState state, ShootResult* result, ShootData* data, int life) {
     auto* ctrl = targetCtrl();
+    if (state == TargetObjAniState::hit && ctrl && ctrl->TcType != ObstacleType::None && gameObject)
+        if (auto* strand = gameObject->GetComponent<RoleHaemalStrandCtrl>()) strand->OnBeingHit(m_life);
     if (state == TargetObjAniState::hit && ctrl && ctrl->TcType == ObstacleType::KPMonster && m_aniHitDeath)
         m_aniHitDeath->Play("hit");
     if (auto* p = animPlayer()) return p->PlayAnimation(state, result, data, life);
@@ -506,8 +526,56 @@ void TargetObject::AddLife(int v) {
     m_life = std::clamp(m_life + v, 0, MaxLife);
 }
 
+void TargetObject::LoadEffects(const Zt::Protobuf::ProTargetEffectCfg& cfg) {
+    auto text = [](const auto& v) { return v.value_or(""); };
+    fxPool.load(mTargetMgr, TargetEffStatus::Active, text(cfg.ActivateEffName));
+    fxPool.load(mTargetMgr, TargetEffStatus::Hit, text(cfg.HitEffRing) + "&" + text(cfg.HitEffName));
+    fxPool.load(mTargetMgr, TargetEffStatus::Death, text(cfg.DeathEffName));
+    audioPool.load(mTargetMgr, TargetEffStatus::Active, text(cfg.ActivateSoundName));
+    audioPool.load(mTargetMgr, TargetEffStatus::Hit, text(cfg.HitSoundName));
+    audioPool.load(mTargetMgr, TargetEffStatus::HitBase, text(cfg.HitBaseSoundName));
+    audioPool.load(mTargetMgr, TargetEffStatus::Death, text(cfg.DeathSoundName));
+}
+
+void TargetObject::playEffect(TargetEffStatus status, float x, float y, float z, int scoreIdx, int sequence) {
+    auto play = [](engine::AudioClip* clip) {
+        if (clip)
+            Zt::Sound::SoundManager::Instance()->PlayClip(clip, false,
+                                                          static_cast<int>(Zt::Sound::MuteType::SoundEff));
+    };
+    if (const auto* clips = audioPool.getTargetEffect(status))
+        for (engine::AudioClip* clip : *clips) play(clip);
+    if (status == TargetEffStatus::HitBase) {
+        play(audioPool.getRandomTargetEffect(TargetEffStatus::Hit));
+    } else if (status == TargetEffStatus::Hit) {
+        engine::Ref<engine::AudioClip> clip(audioPool.getTargetEffect(TargetEffStatus::HitBase, scoreIdx));
+        // The targets of one shot sound one after another.
+        if (sequence > 0)
+            tarnix::Game::DelayedCall([clip, play] { play(clip.get()); },
+                                      static_cast<float>(sequence) * 0.12f);
+        else
+            play(clip.get());
+    }
+    auto show = [x, y, z](engine::GameObject* fx) {
+        if (!fx) return;
+        fx->transform().setPosition({x, y, z});
+        fx->SetActive(true);
+        if (auto* dd = fx->GetComponent<DelayDisable>()) {
+            dd->setEnabled(true);
+            dd->PlayEff(x, y, z, nullptr, false);
+        }
+    };
+    if (status == TargetEffStatus::Hit || status == TargetEffStatus::HitBase) {
+        show(fxPool.getFxList(TargetEffStatus::Hit, scoreIdx));
+    } else if (const auto* list = fxPool.getFxList(status)) {
+        for (const auto& fx : *list) show(fx.get());
+    }
+}
+
 void TargetObject::ClearAll() {
     scoreColliders.clear();
+    audioPool.clearAll();
+    fxPool.clearAll();
     if (m_aniEventCtrl) m_aniEventCtrl->Stop();
     if (m_aniHitDeath) m_aniHitDeath->Stop();
     m_aniEventCtrl = nullptr;

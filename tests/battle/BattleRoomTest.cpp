@@ -350,6 +350,7 @@ struct Anim : IMonsterAnim {
     void StopMove() override { ++stops; }
     void PauseAction() override { ++pauses; }
     void ResumeAction() override { ++resumes; }
+    void PlayAttack(const std::string&) override {}
 };
 
 class EnemyWalk : public BattleRun {

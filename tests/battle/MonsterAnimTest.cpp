@@ -16,6 +16,7 @@
 #include "engine/Resources.h"
 #include "engine/animation/Animator.h"
 #include "targets/TargetComponentTypes.h"
+#include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
 
 namespace {
@@ -26,10 +27,7 @@ class MonsterAnim : public ::testing::Test {
         targets::LinkComponentTypes();
         engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
     }
-    void TearDown() override {
-        SkillController::hooks = {};
-        engine::Application::Reset();
-    }
+    void TearDown() override { engine::Application::Reset(); }
     MonsterAnimController& Make(const std::string& body, TargetObject& t) {
         auto* bp = engine::Resources::Load<engine::Blueprint>("Battle/" + body);
         EXPECT_TRUE(bp) << body;
@@ -99,34 +97,53 @@ TEST_F(MonsterAnim, TheThrowClipsShotEventReachesTheSkillsOfTheLivingOnly) {
     BattleRoomManager& run = BattleRoomManager::Instance();
     run.Reset();
     run.design = [&root] { return tarnix::DesignData::FromRoot(root); };
+    // Each shot is a target made at the throwing hand under the target root.
+    TargetManager::Record stone;
+    stone.ID = 801;
+    stone.ResourceName = "SkillBullet_Stone";
+    TargetSources src;
+    src.record = [&stone](int id) { return id == 801 ? &stone : nullptr; };
+    TargetManager mgr(src);
+    TargetManager::SetInstance(&mgr);
     int emitted = 0;
-    SkillController::hooks.createBullet = [&](TargetObject&, int id, engine::Transform* at, bool attack) {
-        emitted += id == 801 && at && at->gameObject().name() == "Hand_R" && attack;
-        return static_cast<TargetObject*>(nullptr);
+    auto countShots = [&](engine::Vector3 hand) {
+        for (const auto& t : mgr.targets) {
+            EXPECT_EQ(t->gameObject->transform().parent(), nullptr);
+            EXPECT_LT((t->gameObject->transform().position() - hand).magnitude(), 1e-4f);
+        }
+        emitted = static_cast<int>(mgr.targets.size());
     };
 
     TargetObject t;
     t.Skills = {500};
+    t.mTargetMgr = &mgr;
     MonsterAnimController& a = Make("ThrowerMonster", t);
+    const engine::Vector3 hand = t.gameObject->transform().Find("Hand_R")->position();
     ASSERT_TRUE(a.skills);
     a.skills->Init(&t);
     a.PlayAttack("Throw");
     engine::Application::StepFrames(30);
+    countShots(hand);
     EXPECT_EQ(emitted, 0) << "no skill is current yet";
     ASSERT_TRUE(a.skills->UseAttackSkill({0, 0, 0}));
     a.PlayAttack("Throw");
     EXPECT_EQ(a.mCurType, MonsterAnimController::MonsterAnimType::Attack);
     engine::Application::StepFrames(10);
+    countShots(hand);
     EXPECT_EQ(emitted, 0) << "before the event's time";
     engine::Application::StepFrames(20);
+    countShots(hand);
     EXPECT_EQ(emitted, 1);
     engine::Messenger::Broadcast("ZOMBIE_Emit_Bullet");
+    countShots(hand);
     EXPECT_EQ(emitted, 2);
     t.IsDead = true;
     engine::Messenger::Broadcast("ZOMBIE_Emit_Bullet");
     a.PlayAttack("Throw");
     engine::Application::StepFrames(30);
+    countShots(hand);
     EXPECT_EQ(emitted, 2) << "a dead monster shoots no more";
+    TargetManager::SetInstance(nullptr);
     run.Reset();
     run.design = nullptr;
 }

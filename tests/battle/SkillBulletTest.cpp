@@ -39,7 +39,6 @@ class Bullets : public ::testing::Test {
         ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(s.str(), &root));
         run.Reset();
         run.design = [this] { return tarnix::DesignData::FromRoot(root); };
-        SkillController::hooks = {};
         SkillBulletController::hooks = {};
         SkillBulletController::hooks.playSound = [this](const std::string& n) { sounds.push_back(n); };
         for (auto [id, res, life] : {std::tuple{kStoneTarget, "SkillBullet_Stone", 1},
@@ -80,7 +79,6 @@ class Bullets : public ::testing::Test {
         hits = {};
         run.Reset();
         run.design = nullptr;
-        SkillController::hooks = {};
         SkillBulletController::hooks = {};
         TargetManager::SetInstance(nullptr);
         engine::Physics::setAutoSyncTransforms(false);

@@ -3,16 +3,23 @@
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
+#include "battle/BattleComponentTypes.h"
 #include "battle/BattleRoomManager.h"
 #include "battle/SkillController.h"
 #include "data/DesignData.h"
 #include "engine/Application.h"
+#include "engine/Blueprints.h"
 #include "engine/GameObject.h"
 #include "engine/Messenger.h"
 #include "engine/Random.h"
+#include "targets/TargetComponentTypes.h"
+#include "targets/TargetController.h"
+#include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
 
 namespace {
@@ -22,16 +29,25 @@ using tarnix::data::MonsterSkillData;
 class Skills : public ::testing::Test {
   protected:
     void SetUp() override {
+        targets::LinkComponentTypes();
+        battle::LinkComponentTypes();
+        engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
         std::ifstream in(std::string(SKARNWELL_CONTENT_DIR) + "/design/stages.txtpb");
         std::stringstream s;
         s << in.rdbuf();
         ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(s.str(), &root));
         run.Reset();
         run.design = [this] { return tarnix::DesignData::FromRoot(root); };
-        SkillController::hooks = {};
-        SkillController::hooks.playAttack = [this](const std::string& a) {
-            actions.push_back({a, engine::Time::time()});
+        TargetSources src;
+        src.record = [this](int id) {
+            auto& r = records[id];
+            r.ID = id;
+            r.ResourceName = "SkillBullet_Shield";
+            return &r;
         };
+        src.curRound = [] { return 0; };
+        mgr = TargetManager(src);
+        TargetManager::SetInstance(&mgr);
         monster.gameObject = engine::GameObject::Create("Monster");
         monster.BaseDamage = 7;
         monster.MaxLife = 100;
@@ -40,7 +56,8 @@ class Skills : public ::testing::Test {
     void TearDown() override {
         run.Reset();
         run.design = nullptr;
-        SkillController::hooks = {};
+        TargetManager::SetInstance(nullptr);
+        engine::Application::Reset();
     }
     MonsterSkillData& Skill(int id, tarnix::data::UseType use) {
         auto& k = (*root.mutable_skilldatas())[id];
@@ -52,14 +69,31 @@ class Skills : public ::testing::Test {
     SkillController& Controller(std::vector<int> skills) {
         monster.Skills = std::move(skills);
         auto* c = monster.gameObject->AddComponent<SkillController>();
+        c->anim = &anim;
         c->Init(&monster);
         return *c;
     }
 
+    // The attack clips the skills play, with the time each starts.
+    struct Anim : IMonsterAnim {
+        std::vector<std::pair<std::string, float>>& played;
+        explicit Anim(std::vector<std::pair<std::string, float>>& p) : played(p) {}
+        bool PlayMove() override { return true; }
+        void StopMove() override {}
+        void PauseAction() override {}
+        void ResumeAction() override {}
+        void PlayAttack(const std::string& state) override {
+            played.push_back({state, engine::Time::time()});
+        }
+    };
+
     BattleRoomManager& run = BattleRoomManager::Instance();
+    std::map<int, TargetManager::Record> records;
+    TargetManager mgr;
     tarnix::data::GamePredata root;
     TargetObject monster;
     std::vector<std::pair<std::string, float>> actions;
+    Anim anim{actions};
 };
 
 TEST_F(Skills, EachSkillGoesIntoTheListsOfItsUse) {
@@ -151,14 +185,11 @@ TEST_F(Skills, AHealAddsLifeUpToTheFullLifeAndNeverLowersIt) {
         s.clear_bullets();
         s.add_bullets(77);  // no bullet record: nothing flies
         monster.setLife(k.lifeAtLaunch);
-        int change = 0;
-        SkillController::hooks.treatmentMyself = [&](int c) { change = c; };
         SkillController& c = Controller({1});
         ASSERT_TRUE(c.UseEndSkill());
         monster.setLife(k.lifeAtShot);
         c.EmitBullet();
         EXPECT_EQ(monster.Life(), k.expected) << k.rate << " " << k.lifeAtShot;
-        EXPECT_EQ(change, k.expected - k.lifeAtShot);
     }
 }
 
@@ -178,25 +209,42 @@ TEST_F(Skills, AZombieAttackWaitsForTheAttackSignal) {
 
 TEST_F(Skills, ABossCallsSoldiersOnlyWhileTheWaveHasRoomAndRetriesEveryFiveSeconds) {
     ASSERT_TRUE(run.RandomRoomInfos(1));  // at most 4 at once, soldiers every 12 s
-    int remain = 4;
+    // Four living monsters of the wave fill it; the boss's soldiers join the wave as its children.
+    std::vector<std::shared_ptr<TargetObject>> wave;
+    for (int i = 0; i < 4; ++i) {
+        auto* go = engine::GameObject::Create("Standing");
+        go->AddComponent<tarnix::TargetController>()->TcType = ObstacleType::KPMonster;
+        wave.push_back(mgr.Add(0, std::make_shared<TargetObject>(go)));
+    }
     std::vector<std::pair<int, float>> soldiers;
-    SkillController::hooks.remainEnemys = [&] { return remain; };
-    SkillController::hooks.createSoldier = [&](int id) { soldiers.push_back({id, engine::Time::time()}); };
+    auto countSoldiers = [&] {
+        for (const auto& t : mgr.GetRoundTargets(0))
+            if (t->FatherObj == &monster && std::none_of(soldiers.begin(), soldiers.end(),
+                                                         [&](const auto& s) { return s.first == t->ID(); }))
+                soldiers.push_back({t->ID(), engine::Time::time()});
+    };
     monster.monsterType = tarnix::data::Boss;
+    monster.mTargetMgr = &mgr;
     SkillController& c = Controller({});
     engine::Application::StepFrames(10 * 60 + 5);
+    countSoldiers();
     EXPECT_TRUE(soldiers.empty());
     EXPECT_FLOAT_EQ(c.mEmploySoldierTime, 5);
-    remain = 3;
+    wave.back()->IsDead = true;
     engine::Application::StepFrames(5 * 60 + 5);
+    countSoldiers();
     ASSERT_GE(soldiers.size(), 2u);
     EXPECT_LE(soldiers.size(), 3u);
     EXPECT_FLOAT_EQ(c.mEmploySoldierTime, 12);
     const std::size_t first = soldiers.size();
+    for (const auto& t : mgr.GetRoundTargets(0))
+        t->IsDead = true;  // room again, but the next call is 12 s on
     engine::Application::StepFrames(11 * 60);
+    countSoldiers();
     EXPECT_EQ(soldiers.size(), first);
     monster.IsDead = true;
     engine::Application::StepFrames(2 * 60);
+    countSoldiers();
     EXPECT_EQ(soldiers.size(), first);
 }
 

@@ -85,6 +85,33 @@ TEST_F(MergeSave, SavingSettersWriteTheFileAndListSettersDoNot) {
     EXPECT_EQ(SaveDataCom::Instance().AchievementNumList(), (std::vector<int32_t>{1, 2}));
 }
 
+TEST_F(MergeSave, ABatchWritesItsSavesOnceAtItsEndAndNestedOnesAtTheOutermost) {
+    SaveDataCom& r = SaveDataCom::Instance();
+    const std::string before = Read(SaveDataCom::FilePath());
+    {
+        SaveDataCom::Batch outer;
+        r.SetDiamondNum(7);
+        {
+            SaveDataCom::Batch inner;
+            r.SetSignInTimes(3);
+        }
+        EXPECT_EQ(Read(SaveDataCom::FilePath()), before) << "nothing written inside the batch";
+        r.SetAchievementGetList(std::vector<int32_t>{0, 1});
+    }
+    const std::string after = Read(SaveDataCom::FilePath());
+    EXPECT_NE(after, before);
+    {
+        SaveDataCom::Batch nothing;
+        r.SetAchievementNumList(std::vector<int32_t>{4});  // a list setter asks for no save
+    }
+    EXPECT_EQ(Read(SaveDataCom::FilePath()), after) << "a batch without saves writes nothing";
+    Restart();
+    SaveDataCom& back = SaveDataCom::Instance();
+    EXPECT_EQ(back.DiamondNum(), 7);
+    EXPECT_EQ(back.SignInTimes(), 3);
+    EXPECT_EQ(back.AchievementGetList(), (std::vector<int32_t>{0, 1}));
+}
+
 TEST_F(MergeSave, PendingRewardsOfEveryModeSurviveARestart) {
     SaveDataCom& r = SaveDataCom::Instance();
     r.AddRewardByMode(RewardMode::BattleReward, 11);

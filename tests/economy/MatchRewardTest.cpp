@@ -35,8 +35,6 @@ class MatchReward : public Economy {
         targets::LinkComponentTypes();
         engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
         StaticObjectManager::Reset();
-        // The swap copies the crosshair placement into a record this test owns.
-        StaticObjectManager::Sources().crosshairTrans = [this] { return &crosshair; };
         StaticObjectManager::Sources().weaponSrc = [this](int) {
             return std::string(swapLoads ? "Blueprints/Gun_Hunter" : "Blueprints/Gun_Missing");
         };
@@ -63,7 +61,6 @@ class MatchReward : public Economy {
     }()};
     RecordingView* view = nullptr;
     bool swapLoads = false;
-    tarnix::data::Transform crosshair;
 };
 }  // namespace
 

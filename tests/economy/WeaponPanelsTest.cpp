@@ -9,6 +9,8 @@
 #include "economy/WeaponPanels.h"
 #include "engine/Blueprints.h"
 #include "engine/Resources.h"
+#include "frame/core/HostFacade.h"
+#include "screens/Panels.h"
 #include "services/IAPManager.h"
 
 using ecotest::Economy;
@@ -213,6 +215,28 @@ TEST_F(WeaponPanels, BackpackCellsShowTheirLookAndEquipOwnedWeapons) {
     ASSERT_EQ(bag->cells.size(), 10u);
     EXPECT_EQ(bag->cells[0]->weaponId, 23);
     EXPECT_EQ(bag->cells[1]->weaponId, 27) << "the shotguns' show order";
+}
+
+TEST_F(WeaponPanels, LeavingAScreenThatReplacedTheMainScreenBringsItBack) {
+    std::vector<std::string> traced;
+    screens::SetTrace([&](const std::string& l) { traced.push_back(l); });
+    int ready = 0;
+    engine::Connection watch = ZtCore::HostFacade::Instance().AddWatcher([&](const ZtCore::Notification& n) {
+        if (n.Name() == "ready") ++ready;
+    });
+    auto back = [&](const char* path, engine::Ref<engine::Button> button) {
+        ready = 0;
+        traced.clear();
+        Press(button);
+        // The fixture's loader has no main screen file: the attempt by its path is what counts here.
+        ASSERT_EQ(traced.size(), 1u) << path;
+        EXPECT_EQ(traced[0].rfind("UnPack/GameRootNew: ", 0), 0u) << path;
+        EXPECT_EQ(ready, 1) << path;
+    };
+    back("UnPack/ShopPanel", Open<economy::WeaponShopPanel>("UnPack/ShopPanel")->btn_Back);
+    back("UnPack/BackpackPanel", Open<economy::BackpackPanelMgr>("UnPack/BackpackPanel")->btn_Close);
+    back("UnPack/AdBlockPanel", Open<economy::AdBlockPanel>("UnPack/AdBlockPanel")->btn_Back);
+    screens::SetTrace(nullptr);
 }
 
 TEST_F(WeaponPanels, DailyGoldPanelPaysFiveStepsThenStops) {

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "BattleTrial.h"
+#include "battle/BattleComponentTypes.h"
 #include "battle/BattleRoomManager.h"
 #include "data/DesignData.h"
 #include "engine/Blueprints.h"
+#include "targets/TargetComponentTypes.h"
 
 namespace {
 
@@ -20,27 +24,48 @@ bool Has(const std::vector<std::string>& lines, const std::string& text) {
 }
 
 TEST(BattleTrial, TheSampleStageRunsFromItsFirstRoomToItsBoss) {
+    targets::LinkComponentTypes();
+    battle::LinkComponentTypes();
     engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
     tarnix::data::GamePredata root;
-    for (const char* file : {"/design/stages.txtpb", "/design/monsters.txtpb", "/design/skills.txtpb"}) {
+    for (const char* file :
+         {"/design/stages.txtpb", "/design/monsters.txtpb", "/design/skills.txtpb", "/design/items.txtpb"}) {
         std::ifstream in(std::string(SKARNWELL_CONTENT_DIR) + file);
         std::stringstream s;
         s << in.rdbuf();
         ASSERT_TRUE(google::protobuf::TextFormat::MergeFromString(s.str(), &root)) << file;
+    }
+    // The monsters' bodies by their target records.
+    std::map<int, Zt::Protobuf::ProTargetDataCfg> records;
+    std::ifstream table(std::string(SKARNWELL_CONTENT_DIR) + "/config/TargetData.json");
+    for (const auto& j : nlohmann::json::parse(table)) {
+        Zt::Protobuf::ProTargetDataCfg r;
+        r.ID = j.value("ID", 0);
+        r.ResourceName = j.value("ResourceName", std::string());
+        r.Life = j.value("Life", 0);
+        r.Scale = j.value("Scale", 1.0f);
+        records[r.ID] = r;
     }
     auto design = tarnix::DesignData::FromRoot(root);
     BattleRoomManager& run = BattleRoomManager::Instance();
     run.Reset();
     run.design = [design] { return design; };
     std::vector<std::string> lines;
-    const bool cleared = host::RunBattleTrial(1, [&](const std::string& l) { lines.push_back(l); });
+    const bool cleared = host::RunBattleTrial(
+        1, [&](const std::string& l) { lines.push_back(l); }, 120,
+        [&](int id) -> const Zt::Protobuf::ProTargetDataCfg* {
+            auto it = records.find(id);
+            return it == records.end() ? nullptr : &it->second;
+        });
     run.Reset();
     run.design = nullptr;
     ASSERT_TRUE(cleared) << (lines.empty() ? "" : lines.back());
     for (const char* expected :
          {"room 0 Room_", "loadpro 0.90", "wave 0 released", "wave 1 released", "takes LeftPath",
           "takes RightPath", "takes ZombieLeft", "for its attack points", "uses Attack01", "player hit for",
-          "dies", "room Room_Boss_01 loaded", "the run is over"})
+          "shot hits monster 101 in the body for 45", "head shot!", "monster 103 loses its armL",
+          "the bomb of monster 102 goes off", "drop: item", "dies", "room Room_Boss_01 loaded",
+          "the run is over"})
         EXPECT_TRUE(Has(lines, expected)) << expected;
 }
 

@@ -8,6 +8,7 @@
 #include "Frames.h"
 #include "PlayScript.h"
 #include "Scenes.h"
+#include "ScriptVerbs.h"
 #include "Transcript.h"
 #include "Wiring.h"
 #include "data/Player.h"
@@ -40,6 +41,7 @@ LoginRun PlayDemo(const std::function<void()>& afterLogin) {
         host::RegisterScenes();
         engine::SceneManager::LoadScene("Splash");
         std::string error;
+        host::AddScriptVerbs();
         auto script = host::PlayScript::Parse(host::DemoScript(), error);
         EXPECT_TRUE(script) << error;
         bool loggedIn = false;

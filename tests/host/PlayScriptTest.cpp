@@ -8,6 +8,7 @@
 
 #include "EconomyScript.h"
 #include "PlayScript.h"
+#include "ScriptVerbs.h"
 #include "data/Player.h"
 #include "economy/PhysicalContrl.h"
 #include "engine/Application.h"
@@ -39,6 +40,7 @@ TEST(PlayScripts, RejectBadLinesNamingThem) {
         EXPECT_EQ(error, c.error);
     }
     std::string error;
+    host::AddScriptVerbs();
     EXPECT_TRUE(PlayScript::Parse(host::DemoScript(), error)) << error;
 }
 
@@ -96,7 +98,7 @@ TEST(PlayScripts, UntilInteractableWaitsForTheWidget) {
 }
 
 TEST(PlayScripts, EveryContentScriptParsesWithTheDeveloperVerbs) {
-    host::AddEconomyVerbs();
+    host::AddScriptVerbs();
     std::string error;
     EXPECT_FALSE(PlayScript::Parse("balances now", error));
     EXPECT_EQ(error, "line 1: 'balances' takes 0 to 0 arguments");
@@ -113,7 +115,7 @@ TEST(PlayScripts, EveryContentScriptParsesWithTheDeveloperVerbs) {
 }
 
 TEST(PlayScripts, TheDeveloperPlayerSetsStaminaInTheRecordAndTheCounter) {
-    host::AddEconomyVerbs();
+    host::AddScriptVerbs();
     struct Case {
         const char* line;
         int stamina;  // what the record and the counter hold after it, from 5

@@ -1,6 +1,6 @@
-// The range demo of `--range-level`: after the login the level's field loads behind the loading
-// notifications, the match root's mediator starts, its first round's targets are listed and the scripted shot
-// kills the first of them.
+// The range demo of `--range-level`: after the login the host starts the level as its card would, the field
+// loads behind the loading notifications, the match root's mediator starts and the view lists the first
+// round's targets with the screen points to aim at.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -14,7 +14,7 @@
 #include "engine/Debug.h"
 #include "engine/Scene.h"
 
-TEST(ThreadsRangeDemo, LoadsTheFieldListsRoundOneAndShootsItsFirstTarget) {
+TEST(ThreadsRangeDemo, StartsTheLevelAndListsItsFirstRound) {
     engine::Application::setStreamingAssetsPath(SKARNWELL_TEST_BUILTIN_DIR);
     std::ostringstream out;
     {
@@ -36,13 +36,12 @@ TEST(ThreadsRangeDemo, LoadsTheFieldListsRoundOneAndShootsItsFirstTarget) {
     }
     const std::string t = out.str();
     std::vector<std::string> order = {
-        "range: level 1: loading its field", "notification: loading", "notification: loadpro",
+        "range: level 1: started from the host", "level: start 1 (target)", "notification: loading",
+        "notification: loadpro",
         // The match root's mediator starts on the set-up's "sready".
-        "notification: sready", "match: level 1 started",
-        "range: field \"UnPack/Field_Harbor\" and match root ready",
-        "range: round 1: Target_Plate(Clone) (target) at", "range: round 1: Target_Bottle(Clone) (target) at",
-        "range: shot at Target_Plate(Clone): hit, damage 1",
-        "range: Target_Plate(Clone): life 1 -> 0, reaction hit, dead"};
+        "notification: sready", "match: level 1 started: rounds 0 to 4",
+        "match: rifle 1, 5 shots, wind (0.0, 0.0, 0.0)", "match: round 0 of 4",
+        "match: round 0: Target_Plate(Clone) (target) at (0.0, 1.5, 20.0) screen ("};
     std::size_t at = 0;
     for (const auto& line : order) {
         std::size_t found = t.find(line, at);

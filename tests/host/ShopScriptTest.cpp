@@ -9,6 +9,7 @@
 #include "Frames.h"
 #include "PlayScript.h"
 #include "Scenes.h"
+#include "ScriptVerbs.h"
 #include "Transcript.h"
 #include "Wiring.h"
 #include "engine/Application.h"
@@ -32,7 +33,7 @@ std::vector<std::string> PlayHost(const std::string& scriptName) {
         transcript.Attach();
         host::Wiring wiring = host::Wiring::Install(host::BuildServices(&transcript));
         host::RegisterScenes();
-        host::AddEconomyVerbs();
+        host::AddScriptVerbs();
         engine::SceneManager::LoadScene("Splash");
         std::string error;
         auto script = host::PlayScript::Parse(ScriptFile(scriptName), error);

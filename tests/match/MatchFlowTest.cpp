@@ -4,10 +4,21 @@
 
 #include <set>
 
+#include "battle/BattleComponentTypes.h"
+#include "battle/ReviveOffers.h"
 #include "data/PlayerProxy.h"
 #include "data/SaveManager.h"
+#include "economy/PhysicalContrl.h"
+#include "economy/RewardedAd.h"
+#include "engine/Application.h"
+#include "engine/Blueprints.h"
+#include "engine/Resources.h"
+#include "frame/FrameComponentTypes.h"
+#include "match/MatchComponentTypes.h"
 #include "match/ScoreFeedback.h"
 #include "match/ShootMediator.h"
+#include "targets/TargetManager.h"
+#include "targets/TargetObject.h"
 
 using Zt::Protobuf::NullableString;
 
@@ -25,38 +36,51 @@ class FakeView : public ShootView {
     void HideCancel() override { ++hideCancel; }
 };
 
+// A match of rounds 0..maxRound, each with one standing target in the running target manager; a round is
+// cleared by felling its target. The ad calls are a stand-in that is ready when `adReady` says so and always
+// shows its ad to the end.
 struct Match {
     FakeView view;
     Zt::Data::PlayerProxy proxy;
     std::shared_ptr<PlayerInfo> player = std::make_shared<PlayerInfo>();
-    std::set<int> clearedRounds;
-    int stamina = 0, gameOvers = 0;
+    TargetManager targets;
     bool adReady = false;
-    std::function<void()> watched, declined;
-    std::vector<std::pair<float, std::function<void()>>> delayed;
     std::unique_ptr<ShootMediator> m;
 
     Match(const char* condition, Enum_ConstraintType type, int maxRound, int shots) {
+        Zt::Framework::LinkComponentTypes();
+        match::LinkComponentTypes();
+        battle::LinkComponentTypes();
+        if (!engine::Resources::Load<engine::Blueprint>(ResurrectionPanel::Path))
+            engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
+        PhysicalContrl::physicalVaule = 3;
+        TargetManager::SetInstance(&targets);
+        economy::AdCalls ads;
+        ads.isInitialized = [this] { return adReady; };
+        ads.isShowing = [] { return false; };
+        ads.loadAndShowRewardedAd = [](economy::AdCalls::RewardCallback done, float) { done(true, "", 0); };
+        economy::RewardedAd::SetCalls(ads);
         Zt::Protobuf::ProChallengeData c;
         c.ID = 7;
         c.Condition = condition ? NullableString(condition) : std::nullopt;
         c.ConstraintType = type;
         tarnix::data::Level level;
-        for (int r = 0; r <= maxRound; ++r) (*level.mutable_roundtargetids())[100 + r] = r;
+        for (int r = 0; r <= maxRound; ++r) {
+            (*level.mutable_roundtargetids())[100 + r] = r;
+            auto t = std::make_shared<TargetObject>(nullptr, 0);
+            t->isRealTarget = true;
+            targets.Add(r, t);
+        }
         player->initedArrowCnt = shots;
-        ShootWorld w;
-        w.roundCleared = [this](int r) { return clearedRounds.count(r) > 0; };
-        w.adReady = [this] { return adReady; };
-        w.offerRevive = [this](std::function<void()> a, std::function<void()> b) {
-            watched = std::move(a);
-            declined = std::move(b);
-        };
-        w.delayedCall = [this](float s, std::function<void()> f) { delayed.emplace_back(s, std::move(f)); };
-        w.chargeStamina = [this] { ++stamina; };
-        w.gameOver = [this] { ++gameOvers; };
-        w.log = [](const std::string&) {};
-        m = std::make_unique<ShootMediator>(ShootMediator::NAME, nullptr, &view, player, c, level, &proxy, w);
+        m = std::make_unique<ShootMediator>(ShootMediator::NAME, nullptr, &view, player, c, level, &proxy);
         m->OnSceneLoadFinished();
+    }
+    ~Match() {
+        TargetManager::SetInstance(nullptr);
+        economy::RewardedAd::SetCalls({});
+    }
+    void clear(int round) {
+        for (auto& t : targets.GetRoundTargets(round)) t->IsDead = true;
     }
     // One finished shot that scores `score` (-1 a miss, 0 nothing hit).
     void shoot(int score) {
@@ -70,6 +94,13 @@ struct Match {
         m->RoundFinish();
     }
     bool ended() const { return proxy.shootParam().phase != Zt::Data::ShootPhase::None; }
+    int staminaCharged() const { return 3 - PhysicalContrl::physicalVaule; }
+    // The revive offer on screen, if any.
+    ResurrectionPanel* offer() const { return engine::FindObjectOfType<ResurrectionPanel>(); }
+    // Game time passes.
+    static void Wait(float seconds) {
+        engine::Application::StepFrames(static_cast<int>(seconds * 50), 0.02f);
+    }
 };
 
 constexpr auto Count = Enum_ConstraintType::Count;
@@ -104,7 +135,7 @@ TEST(NextRoundStart, DecidesTheRoundAfterEachShot) {
         t.player->curScore = row.scoreBefore;
         t.player->curArrow = row.usedBefore;
         t.player->curRound = row.round;
-        if (row.cleared) t.clearedRounds.insert(row.round);
+        if (row.cleared) t.clear(row.round);
         t.shoot(row.shotScore);
         EXPECT_EQ(t.ended(), row.ended);
         EXPECT_EQ(t.player->curRound, row.roundAfter);
@@ -127,13 +158,14 @@ TEST(MatchEnd, WritesTheResultOfAWin) {
     EXPECT_EQ(p.score, 95);
     EXPECT_EQ(p.GoldScore, 90);
     EXPECT_EQ(p.CopperScore, 30);
-    EXPECT_EQ(t.stamina, 0);
+    EXPECT_EQ(t.staminaCharged(), 0);
     EXPECT_EQ(t.view.misses, 1);
     EXPECT_EQ(t.view.rings, std::vector<int>{10});
-    ASSERT_EQ(t.delayed.size(), 1u);
-    EXPECT_FLOAT_EQ(t.delayed[0].first, 3.0f);
-    t.delayed[0].second();
-    EXPECT_EQ(t.gameOvers, 1);
+    // Three seconds later the match leaves for the main scene.
+    Match::Wait(2.9f);
+    EXPECT_FALSE(t.m->leaving());
+    Match::Wait(0.2f);
+    EXPECT_TRUE(t.m->leaving());
 }
 
 TEST(MatchEnd, AFailedLevelIsALossChargedOnceAndNotPassed) {
@@ -149,15 +181,20 @@ TEST(MatchEnd, AFailedLevelIsALossChargedOnceAndNotPassed) {
         if (offer) {
             EXPECT_FALSE(t.ended());
             EXPECT_EQ(t.view.hideCancel, 1);
-            ASSERT_TRUE(t.declined);
-            t.declined();
+            ASSERT_TRUE(t.offer());
+            t.offer()->OnClose();
+        } else {
+            EXPECT_FALSE(t.offer());
         }
         auto p = t.proxy.shootParam();
         EXPECT_EQ(p.winLose, Zt::Data::WinOrLose::Lose);
         EXPECT_EQ(p.phase, Zt::Data::ShootPhase::Fail);
-        EXPECT_EQ(t.stamina, 1);
-        ASSERT_EQ(t.delayed.size(), 1u);
-        EXPECT_FLOAT_EQ(t.delayed[0].first, 2.5f);
+        EXPECT_EQ(t.staminaCharged(), 1);
+        // A loss leaves two and a half seconds later.
+        Match::Wait(2.4f);
+        EXPECT_FALSE(t.m->leaving());
+        Match::Wait(0.2f);
+        EXPECT_TRUE(t.m->leaving());
         t.proxy.changeParam();
         EXPECT_EQ(morlen::SaveManager::Instance()->playerConfig.maxLevel, 3);
     }
@@ -173,13 +210,14 @@ TEST(OnPlayAD, ARevivedPlayerHasThreeMoreShotsAndNeverANegativeCount) {
         t.adReady = true;
         t.player->curArrow = std::max(row.granted - 1, 0);
         t.shoot(-1);
-        ASSERT_TRUE(t.watched);
-        t.watched();
+        ASSERT_TRUE(t.offer());
+        t.offer()->PlayMotivationalAds();
+        Match::Wait(0.1f);
         EXPECT_EQ(t.player->curArrow, row.usedAfter);
         EXPECT_EQ(t.player->initedArrowCnt, row.grantedAfter);
         EXPECT_EQ(t.player->initedArrowCnt - t.player->curArrow, 3);
         EXPECT_FALSE(t.ended());
-        EXPECT_EQ(t.stamina, 0);
+        EXPECT_EQ(t.staminaCharged(), 0);
         EXPECT_EQ(t.view.newRounds, 1);
     }
 }
@@ -197,8 +235,8 @@ TEST(HitObstcleGameOver, ChargesOnceAndReadsBadThresholdsAsZero) {
     EXPECT_EQ(p.SilverScore, 0);
     EXPECT_EQ(p.GoldScore, 0);
     EXPECT_EQ(p.residueBullets, 6);
-    EXPECT_EQ(t.stamina, 1);
-    EXPECT_EQ(t.gameOvers, 1);
+    EXPECT_EQ(t.staminaCharged(), 1);
+    EXPECT_TRUE(t.m->leaving());
 }
 
 TEST(MedalThresholds, MissingOrBadPartsReadZero) {
@@ -225,14 +263,16 @@ TEST(TimeLevel, EndsOneSecondAfterTheGrantedSeconds) {
     Match t("30#60#90", Time, 0, 10);
     t.player->initedSecord = 30;
     t.m->OnElapsedTimeUpdate(30.0f);
-    EXPECT_TRUE(t.delayed.empty());
+    Match::Wait(1.2f);
+    EXPECT_EQ(t.view.levelEnds, 0);
+    EXPECT_FALSE(t.ended());
     t.m->OnElapsedTimeUpdate(30.1f);
     t.m->OnElapsedTimeUpdate(30.2f);
-    ASSERT_EQ(t.delayed.size(), 1u);
-    EXPECT_FLOAT_EQ(t.delayed[0].first, 1.0f);
     EXPECT_EQ(t.view.levelEnds, 1);
+    // The result is written a second later.
+    Match::Wait(0.9f);
     EXPECT_FALSE(t.ended());
-    t.delayed[0].second();
+    Match::Wait(0.2f);
     EXPECT_TRUE(t.ended());
     t.m->OnTargetAutoDestory();  // after the end: only the log line
     EXPECT_EQ(t.player->curArrow, 0);
@@ -254,7 +294,8 @@ TEST(MatchRecording, TheMatchRecordsItsSeedRoundsAndScores) {
     t.m->wmExporter = &rec;
     t.m->OnSceneLoadFinished();
     int firstDraw = MatchRandom::Range(0, 1000000);
-    t.clearedRounds = {0, 1};
+    t.clear(0);
+    t.clear(1);
     t.shoot(10);
     t.shoot(8);
     ASSERT_TRUE(t.ended());
@@ -275,6 +316,20 @@ TEST(MatchRecording, TheMatchRecordsItsSeedRoundsAndScores) {
     MatchRandom::Seed(begin->seed);
     EXPECT_EQ(MatchRandom::Range(0, 1000000), firstDraw);
     rec.ResetSources();
+
+    // A watched match of that record takes its seed, and its failure costs nothing and leaves no result.
+    auto& importer = Zt::Record::WatchMatchImporter::getInstance();
+    importer.match = rec.OneMatch;
+    Match w("30#60#90", Count, 0, 1);
+    w.player->mode = GameMode::Watch;
+    w.m->OnSceneLoadFinished();
+    EXPECT_EQ(w.m->seed(), begin->seed);
+    w.shoot(-1);
+    EXPECT_EQ(w.staminaCharged(), 0);
+    EXPECT_FALSE(w.ended());
+    Match::Wait(2.6f);
+    EXPECT_TRUE(w.m->leaving()) << "the replay still goes back to the main scene";
+    importer.match.reset();
 }
 
 }  // namespace

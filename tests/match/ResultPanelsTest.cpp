@@ -563,9 +563,13 @@ TEST_F(Results, TheStartCountdownAndTheStaminaDisplay) {
 
     auto* global = engine::GameObject::Create("Global");
     auto* stamina = global->AddComponent<PhysicalContrl>();
-    auto* panel = Open<CountDownPanel>(screens::EnterViewPanel::StaminaPath);
-    ASSERT_TRUE(panel);
-    engine::GameObject* panelGo = &panel->gameObject();
+    auto* panelGo = engine::GameObject::Create("CountDownPanel");
+    auto* panel = panelGo->AddComponent<CountDownPanel>();
+    panel->physicalvalVaule =
+        engine::GameObject::Create("V", &panelGo->transform())->AddComponent<engine::Text>();
+    panel->countDownText =
+        engine::GameObject::Create("C", &panelGo->transform())->AddComponent<engine::Text>();
+    panel->countDownBg = engine::GameObject::Create("Bg", &panelGo->transform());
     Seconds(0.1f);
     ASSERT_TRUE(stamina->OnChange) << "the panel follows the stamina controller";
     stamina->OnChange(3, "12:34", true);

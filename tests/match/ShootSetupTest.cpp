@@ -27,12 +27,9 @@ class MatchRoot : public ::testing::Test {
         FrameHooks::Get().mediators[Zt::Entity::MediatorEnum::Shoot] =
             [this](const std::string&, engine::GameObject* view) -> std::shared_ptr<ZtCore::Mediator> {
             auto* v = view->GetComponent<BaseShootView>();
-            ShootWorld w;
-            w.log = [](const std::string&) {};
-            w.seed = [] { return 17; };
             auto m =
                 std::make_shared<ShootMediator>(ShootMediator::NAME, view, v, std::make_shared<PlayerInfo>(),
-                                                Zt::Protobuf::ProChallengeData{}, level, &proxy, w);
+                                                Zt::Protobuf::ProChallengeData{}, level, &proxy);
             made = m;
             return m;
         };
@@ -74,7 +71,7 @@ TEST_F(MatchRoot, TheRangeRootMakesItsMediatorWhichStartsTheMatchOnSready) {
     EXPECT_EQ(sready, 1);
     // "sready" ran the mediator's start: the view's load ended and the rounds and the seed are set.
     EXPECT_EQ(m->MaxRound, 2);
-    EXPECT_EQ(m->seed(), 17);
+    EXPECT_NE(m->seed(), 0);
     EXPECT_EQ(view->mMediator, m.get());
     // The match in play is recorded from its start: its loadout and first round are in, the finger goes in.
     EXPECT_EQ(m->wmExporter, &Zt::Record::WatchMatchExporter::getInstance());

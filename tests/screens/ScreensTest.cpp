@@ -2,13 +2,20 @@
 // answer to "ready", the level entry card, the offline panel's collect paths and ad, the rating milestones.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "battle/BattleRoomManager.h"
 #include "config/DataCore.h"
 #include "data/Player.h"
 #include "data/PlayerProxy.h"
 #include "data/SaveDataCom.h"
+#include "data/SaveManager.h"
+#include "economy/EconomyComponentTypes.h"
 #include "economy/PhysicalContrl.h"
 #include "engine/Application.h"
+#include "engine/Blueprints.h"
+#include "engine/Debug.h"
+#include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Messenger.h"
 #include "engine/PlayerPrefs.h"
@@ -16,14 +23,23 @@
 #include "engine/services/LocalAdMediation.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/services/ServiceLog.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "frame/FrameComponentTypes.h"
+#include "frame/FrameHooks.h"
 #include "frame/boot/Global.h"
 #include "frame/core/HostFacade.h"
 #include "frame/splash/UIEnum.h"
+#include "merge/MergeComponentTypes.h"
 #include "screens/EnterViewPanel.h"
+#include "screens/Layers.h"
 #include "screens/LevelStart.h"
 #include "screens/MainScreen.h"
 #include "screens/PanelManager.h"
 #include "screens/Panels.h"
+#include "screens/ScreenComponentTypes.h"
 #include "screens/Settings.h"
 #include "screens/Tips.h"
 #include "screens/UIManager.h"
@@ -67,6 +83,7 @@ class Screens : public ::testing::Test {
             loads.push_back({proxy->param().choosenFieldID, static_cast<int>(proxy->param().gameType)});
         });
         UIManager::ResetStatics();
+        KpGameView::ResetFace();
         PrventMultipleCall::reset();
         PhysicalContrl::ResetStatics();
         Zt::Data::DataCore::Instance().registerNetworkProxy(std::make_shared<Zt::Data::PlayerProxy>());
@@ -193,16 +210,33 @@ TEST_F(Screens, ASecondBattleStartWhileLoadingDoesNothingAtAll) {
 }
 
 TEST_F(Screens, ReadyOpensTheResultForAnyPhaseAndTheMainPanelOtherwise) {
+    using Zt::Data::GameType;
     struct Case {
+        GameType type;
         Zt::Data::ShootPhase phase;
         Zt::Data::WinOrLose result;
-        const char* opened;
-    } cases[] = {{Zt::Data::ShootPhase::Gold, Zt::Data::WinOrLose::Win, "BattleResultPanelMerge"},
-                 {Zt::Data::ShootPhase::Fail, Zt::Data::WinOrLose::Lose, "BattleResultPanelMerge"},
-                 {Zt::Data::ShootPhase::None, Zt::Data::WinOrLose::Win, "ComposeGameController"}};
+        std::vector<const char*> opened;
+    } cases[] = {{GameType::ActualCombat,
+                  Zt::Data::ShootPhase::Gold,
+                  Zt::Data::WinOrLose::Win,
+                  {"BattleResultPanelMerge"}},
+                 {GameType::ActualCombat,
+                  Zt::Data::ShootPhase::Fail,
+                  Zt::Data::WinOrLose::Lose,
+                  {"BattleResultPanelMerge"}},
+                 // A target-range result has its own panel; while it is not there, the main panel comes back.
+                 {GameType::TargetPractice,
+                  Zt::Data::ShootPhase::Gold,
+                  Zt::Data::WinOrLose::Win,
+                  {"Unpack/WinOrFai_lPanel: missing", "ComposeGameController"}},
+                 {GameType::TargetPractice,
+                  Zt::Data::ShootPhase::None,
+                  Zt::Data::WinOrLose::Win,
+                  {"ComposeGameController"}}};
     for (const Case& c : cases) {
         traced.clear();
         auto proxy = Zt::Data::DataCore::Instance().getNetworkProxy<Zt::Data::PlayerProxy>();
+        proxy->create(1, 100, 100, 100, 1, Zt::Data::Hand::RightHand, Zt::Data::GameMode::Play, c.type);
         Zt::Data::PlayerShootParam r;
         r.phase = c.phase;
         r.winLose = c.result;
@@ -215,7 +249,11 @@ TEST_F(Screens, ReadyOpensTheResultForAnyPhaseAndTheMainPanelOtherwise) {
         engine::Application::StepFrames(3, 0.02f);
         std::string all;
         for (auto& t : traced) all += t + "\n";
-        EXPECT_NE(all.find(c.opened), std::string::npos) << all;
+        std::size_t at = 0;
+        for (const char* o : c.opened) {
+            at = all.find(o, at);
+            EXPECT_NE(at, std::string::npos) << o << " missing or out of order in\n" << all;
+        }
         EXPECT_EQ(proxy->shootParam().phase, Zt::Data::ShootPhase::None) << "a result is shown once";
         ZtCore::HostFacade::Instance().RemoveMediator(GameMediator::NAME);
         engine::DestroyImmediate(root);
@@ -400,13 +438,108 @@ TEST_F(Screens, RatingPromptMilestones) {
     } cases[] = {{true, 7, 25},   {true, 25, 50},   {true, 50, 100}, {true, 100, -1},
                  {false, 25, 50}, {false, 100, -1}, {false, 7, 7},   {false, -1, -1}};
     for (const Case& c : cases) {
+        UIManager::isNewEvaluate = c.newEvaluate;
         Global::setAssessmentLevel(c.stored);
-        ToEvaluate::OnClickLater(c.newEvaluate);
+        engine::GameObject::Create("prompt")->AddComponent<ToEvaluate>()->OnClickLater();
         EXPECT_EQ(Global::assessmentLevel(), c.afterLater) << c.stored;
+        engine::Application::Step(0.02f);
     }
     Global::setAssessmentLevel(25);
-    ToEvaluate::OnClickGo();
+    engine::GameObject::Create("prompt")->AddComponent<ToEvaluate>()->OnClickGo();
     EXPECT_EQ(Global::assessmentLevel(), -1);
+    EXPECT_EQ(engine::Device::openedUrls().back(), SettingView::StorePage());
+}
+
+TEST_F(Screens, RatingPromptAnswersOnceThenHandsOnToTheCardOrTheLevel) {
+    LinkComponentTypes();
+    engine::LogCapture capture;
+    engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR, engine::Blueprints::Parsing::OnFirstLoad);
+    UIManager::isNewEvaluate = true;
+    Global::setAssessmentLevel(7);
+    int cardEntries = 0;
+    ToEvaluate* prompt = ToEvaluate::Open([&] { ++cardEntries; }, 0);
+    ASSERT_NE(prompt, nullptr) << ::testing::PrintToString(capture.messages(engine::LogType::Error));
+    engine::Application::StepFrames(2, 0.02f);
+    EXPECT_EQ(prompt->inviteLanguage->text(), "If you like this game, please rate it. Thanks!");
+    EXPECT_TRUE(engine::EventSystem::current().PressPath("EvaluationOfPromptNew(Clone)/Box/BtnLater"));
+    prompt->OnClickLater();  // a second answer in the same frame
+    engine::Application::StepFrames(3, 0.02f);
+    EXPECT_EQ(cardEntries, 1) << "the pressed card's level entry runs once";
+    EXPECT_EQ(Global::assessmentLevel(), 25) << "one step on, not two";
+    EXPECT_EQ(engine::GameObject::Find("EvaluationOfPromptNew(Clone)"), nullptr) << "the prompt is gone";
+
+    // Given a level, the answer opens that level's card a little later, whose play starts the level.
+    ToEvaluate::Open(nullptr, 9);
+    engine::Application::StepFrames(2, 0.02f);
+    EXPECT_TRUE(engine::EventSystem::current().PressPath("EvaluationOfPromptNew(Clone)/Box/BtnGo"));
+    engine::Application::StepFrames(20, 0.02f);
+    EXPECT_EQ(Global::assessmentLevel(), -1);
+    EXPECT_EQ(engine::GameObject::Find("LeveLEnterInfo(Clone)"), nullptr) << "not before 0.8 seconds";
+    engine::Application::StepFrames(30, 0.02f);
+    auto* card = engine::GameObject::Find("LeveLEnterInfo(Clone)");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->GetComponent<EnterViewPanel>()->challenge()->ID, 9);
+    PhysicalContrl::physicalVaule = 3;
+    card->GetComponent<EnterViewPanel>()->OnEnterLevel();
+    engine::Application::StepFrames(5, 0.02f);
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0], std::make_pair(9, static_cast<int>(Zt::Data::GameType::TargetPractice)));
+}
+
+TEST_F(Screens, SettingsBoxOpensAndClosesByItsClips) {
+    LinkComponentTypes();
+    Zt::Framework::LinkComponentTypes();
+    engine::LogCapture capture;
+    engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR, engine::Blueprints::Parsing::OnFirstLoad);
+    auto* bp = engine::Resources::Load<engine::Blueprint>("UnPack/GameRootNew");
+    ASSERT_NE(bp, nullptr);
+    engine::GameObject* root = engine::Instantiate(bp);
+    engine::Application::StepFrames(2, 0.02f);
+    SettingView* sv = root->GetComponent<GameView>()->settingView();
+    ASSERT_NE(sv, nullptr);
+    engine::GameObject& box = sv->gameObject();
+    ASSERT_FALSE(box.activeSelf());
+
+    // The first opening comes before the hidden box has had a frame of its own.
+    sv->OnEnter();
+    EXPECT_TRUE(box.activeSelf());
+    engine::Application::StepFrames(10, 0.02f);
+    EXPECT_NE(sv->status, SettingAnimStatus::Show) << "still opening";
+    engine::Application::StepFrames(10, 0.02f);
+    EXPECT_EQ(sv->status, SettingAnimStatus::Show);
+    EXPECT_TRUE(sv->showOrHide);
+
+    sv->OnClose();
+    engine::Application::StepFrames(10, 0.02f);
+    EXPECT_TRUE(box.activeSelf()) << "shown while it closes";
+    engine::Application::StepFrames(10, 0.02f);
+    EXPECT_FALSE(box.activeSelf());
+    EXPECT_EQ(sv->status, SettingAnimStatus::Hide);
+    EXPECT_FALSE(sv->showOrHide);
+
+    // The toggle ignores a tap while its clip runs: the opening is not started again.
+    sv->switchFullSetting();
+    EXPECT_EQ(sv->status, SettingAnimStatus::Showing);
+    engine::Application::StepFrames(8, 0.02f);
+    sv->switchFullSetting();
+    EXPECT_EQ(sv->status, SettingAnimStatus::Showing);
+    engine::Application::StepFrames(9, 0.02f);
+    EXPECT_EQ(sv->status, SettingAnimStatus::Show) << "open 0.3 seconds after the first tap";
+    for (const std::string& line : capture.messages(engine::LogType::Error))
+        if (line.find(".yaml") != std::string::npos) ADD_FAILURE() << line;
+
+    // A box with one clip cannot open.
+    engine::GameObject* other = engine::GameObject::Create("box");
+    auto* ani = other->AddComponent<engine::Animation>();
+    ani->AddClip(sv->ani->GetClip("SettingAniEnter"), "SettingAniEnter");
+    SettingView* broken = other->AddComponent<SettingView>();
+    broken->ani = ani;
+    other->SetActive(false);
+    capture.Clear();
+    broken->OnEnter();
+    EXPECT_FALSE(other->activeSelf());
+    EXPECT_EQ(capture.messages(engine::LogType::Error),
+              std::vector<std::string>{"can not found this clip>>>>>>>>>>>>>>>>>>>>"});
 }
 
 TEST_F(Screens, SettingsIconsFollowTheMask) {
@@ -427,4 +560,165 @@ TEST_F(Screens, SettingsIconsFollowTheMask) {
     sv->SwitchSound = nullptr;
     sv->SoundSwitch();
     EXPECT_TRUE(sv->effectsShownOn()) << "a missing switch counts as nothing muted";
+}
+
+namespace {
+// A full-screen stand-in for the merge board with one button, busy with widgets as the real one is (a
+// press between two root canvases of one order goes to the one whose widget lies deeper in its tree).
+void StandInBoard() {
+    std::string file = R"(
+name: ComposeGameController
+rect: { sizeDelta: [1080, 1920] }
+components: [ Canvas:, Image: ]
+children:
+)";
+    for (int i = 0; i < 80; ++i)
+        file += "  - name: Widget" + std::to_string(i) + "\n    rect: { sizeDelta: [1080, 1920] }\n" +
+                "    components: [ Image: ]\n";
+    file += "  - name: Btn\n    rect: { sizeDelta: [200, 100] }\n    components: [ Image:, Button: ]\n";
+    engine::Blueprints::Register(KpGameView::MainPanelPath, file, "stand-in board");
+}
+}  // namespace
+
+TEST_F(Screens, MainMenuSlidesInAndSwitchesBetweenTheBoardAndTheLevelMap) {
+    LinkComponentTypes();
+    Zt::Framework::LinkComponentTypes();
+    engine::LogCapture capture;
+    engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR, engine::Blueprints::Parsing::OnFirstLoad);
+    StandInBoard();
+    FrameHooks::Get().mediators[Zt::Entity::MediatorEnum::Game] = [](const std::string& name,
+                                                                     engine::GameObject* view) {
+        return std::make_shared<GameMediator>(name, view);
+    };
+    int boardPresses = 0;
+    auto* bp = engine::Resources::Load<engine::Blueprint>("UnPack/GameRootNew");
+    ASSERT_NE(bp, nullptr) << ::testing::PrintToString(capture.messages(engine::LogType::Error));
+
+    auto openRoot = [&] {
+        engine::GameObject* root = engine::Instantiate(bp);
+        engine::Application::StepFrames(2, 0.02f);
+        ZtCore::HostFacade::Instance().SendNotification("ready");
+        engine::Application::StepFrames(2, 0.02f);
+        return root;
+    };
+    auto boardButton = [] { return engine::GameObject::Find("ComposeGameController(Clone)/Btn"); };
+    engine::GameObject* root = openRoot();
+    auto* tabs = static_cast<engine::RectTransform*>(
+        &engine::GameObject::Find("GameRootNew(Clone)/MainMenu/Tabs")->transform());
+    EXPECT_GT(tabs->anchoredPosition3D().magnitude(), 1.0f) << "the menu starts off its place";
+    engine::Application::StepFrames(20, 0.02f);
+    EXPECT_LT(tabs->anchoredPosition3D().magnitude(), 1e-3f) << "and is in place after 0.3 seconds";
+
+    ASSERT_NE(boardButton(), nullptr) << ::testing::PrintToString(traced);
+    engine::Connection counted =
+        boardButton()->GetComponent<engine::Button>()->onClick.AddListener([&] { ++boardPresses; });
+    auto press = [](const std::string& path) {
+        EXPECT_TRUE(engine::EventSystem::current().PressPath(path)) << path;
+        engine::Application::StepFrames(3, 0.02f);
+    };
+    press("ComposeGameController(Clone)/Btn");
+    EXPECT_EQ(boardPresses, 1) << "the board is in front after \"ready\"";
+
+    // The map tab: the board is still there but neither seen nor touched; the map's level button answers.
+    press("GameRootNew(Clone)/MainMenu/Tabs/BtnMap");
+    KpGameView* view = root->GetComponent<KpGameView>();
+    EXPECT_FALSE(view->boardShown());
+    ASSERT_NE(boardButton(), nullptr) << "the board lives on behind the map";
+    press("ComposeGameController(Clone)/Btn");
+    EXPECT_EQ(boardPresses, 1) << "a press on the hidden board";
+    auto frontAt = [](const std::string& path) {
+        engine::Vector2 p;
+        engine::EventSystem::ScreenPointOf(*engine::GameObject::Find(path), p);
+        auto hits = engine::EventSystem::current().RaycastAll(p);
+        return hits.empty() ? std::string() : hits.front().gameObject->name();
+    };
+    EXPECT_EQ(frontAt("GameRootNew(Clone)/BtnLevel"), "BtnLevel") << "the map's level button takes a press";
+    // The settings box opens in front of both faces.
+    press("GameRootNew(Clone)/MainMenu/Tabs/BtnBoard");
+    root->GetComponent<GameView>()->settingView()->OnEnter();
+    engine::Application::StepFrames(3, 0.02f);
+    EXPECT_EQ(frontAt("GameRootNew(Clone)/Settings/BtnSoundeff"), "BtnSoundeff");
+    root->GetComponent<GameView>()->settingView()->OnClose();
+    press("GameRootNew(Clone)/MainMenu/Tabs/BtnMap");
+
+    // The face lasts for the run: the next main screen (after a match or a shop) opens on the map too.
+    counted.disconnect();
+    engine::DestroyImmediate(engine::GameObject::Find("ComposeGameController(Clone)"));
+    engine::DestroyImmediate(root);
+    root = openRoot();
+    EXPECT_FALSE(root->GetComponent<KpGameView>()->boardShown());
+    counted = boardButton()->GetComponent<engine::Button>()->onClick.AddListener([&] { ++boardPresses; });
+    engine::Application::StepFrames(20, 0.02f);
+    press("ComposeGameController(Clone)/Btn");
+    EXPECT_EQ(boardPresses, 1);
+    press("GameRootNew(Clone)/MainMenu/Tabs/BtnBoard");
+    press("ComposeGameController(Clone)/Btn");
+    EXPECT_EQ(boardPresses, 2) << "the board tab brings the board back in front";
+
+    // A panel of the board's stack is in front of the menu, and goes behind the map with the board.
+    engine::GameObject* popUps = engine::GameObject::Create<engine::RectTransform>("PopUpWindows");
+    popUps->AddComponent<engine::Canvas>()->setSortingOrder(Layer::PopUps);
+    engine::GameObject* panel =
+        engine::GameObject::Create<engine::RectTransform>("Panel", &popUps->transform());
+    panel->AddComponent<engine::Image>();
+    static_cast<engine::RectTransform&>(panel->transform()).setSizeDelta({1080, 1920});
+    EXPECT_EQ(frontAt("GameRootNew(Clone)/MainMenu/Tabs/BtnMap"), "Panel");
+    root->GetComponent<KpGameView>()->ShowBoard(false);
+    EXPECT_EQ(frontAt("GameRootNew(Clone)/MainMenu/Tabs/BtnMap"), "BtnMap");
+    FrameHooks::Get().mediators.erase(Zt::Entity::MediatorEnum::Game);
+    // The blueprint files read cleanly (the fixture has no design data: its look-ups are not the point).
+    for (const std::string& line : capture.messages(engine::LogType::Error))
+        if (line.find(".yaml") != std::string::npos) ADD_FAILURE() << line;
+}
+
+TEST_F(Screens, OwnedCoinPacksAreRecordedAndEndForcedAds) {
+    morlen::SaveManager::Instance()->Init();
+    struct Case {
+        std::vector<std::string> ids;
+        bool item1, item2, item3, noForcedAds;
+    } cases[] = {{{}, false, false, false, false},
+                 {{"com.morlen.other"}, false, false, false, false},
+                 {{"com.morlen.vk.coin2", "junk"}, false, true, false, true},
+                 {{"com.morlen.vk.coin1", "com.morlen.vk.coin3"}, true, false, true, true}};
+    for (const Case& c : cases) {
+        auto& g = morlen::SaveManager::Instance()->globalConfig;
+        g.iapItem1 = g.iapItem2 = g.iapItem3 = false;
+        tarnix::AdManager::setNoForcedAds(false);
+        UIManager::CheckGoldPack(c.ids);
+        EXPECT_EQ(g.iapItem1, c.item1) << c.ids.size();
+        EXPECT_EQ(g.iapItem2, c.item2);
+        EXPECT_EQ(g.iapItem3, c.item3);
+        EXPECT_EQ(tarnix::AdManager::NoForcedAds(), c.noForcedAds);
+    }
+}
+
+TEST_F(Screens, EveryScreenLiesOnItsLayer) {
+    LinkComponentTypes();
+    Zt::Framework::LinkComponentTypes();
+    economy::LinkComponentTypes();
+    merge::LinkComponentTypes();
+    engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR, engine::Blueprints::Parsing::OnFirstLoad);
+    // Made under a hidden parent: read, not woken.
+    engine::GameObject* shelf = engine::GameObject::Create("shelf");
+    shelf->SetActive(false);
+    for (const auto& [path, layer] : Layer::Table()) {
+        std::string file = path, child;
+        if (path.rfind("UnPack/GameRootNew/", 0) == 0)
+            file = "UnPack/GameRootNew", child = path.substr(file.size() + 1);
+        auto* bp = engine::Resources::Load<engine::Blueprint>(file);
+        ASSERT_NE(bp, nullptr) << path;
+        engine::GameObject* g = engine::Instantiate(bp, &shelf->transform());
+        engine::GameObject* at = child.empty() ? g : &g->transform().Find(child)->gameObject();
+        auto* canvas = at->GetComponent<engine::Canvas>();
+        ASSERT_NE(canvas, nullptr) << path;
+        EXPECT_EQ(canvas->sortingOrder(), layer) << path;
+        EXPECT_EQ(canvas->overrideSorting(), !child.empty()) << path << ": a child canvas sorts on its own";
+        engine::DestroyImmediate(g);
+    }
+    // The scene's pop-up parent of the board's panels.
+    std::ifstream in(std::string(SKARNWELL_CONTENT_DIR) + "/scenes/Game.yaml");
+    std::string scene((std::istreambuf_iterator<char>(in)), {});
+    std::size_t at = scene.find("name: PopUpWindows");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(scene.find("sortingOrder: " + std::to_string(Layer::PopUps), at), std::string::npos);
 }

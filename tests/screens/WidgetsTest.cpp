@@ -11,6 +11,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/animation/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -21,7 +22,9 @@
 #include "engine/ui/Sprite.h"
 #include "frame/FrameComponentTypes.h"
 #include "frame/core/HostFacade.h"
+#include "merge/ComposeGameController.h"
 #include "screens/Loading.h"
+#include "screens/PanelManager.h"
 #include "screens/ScreenComponentTypes.h"
 #include "screens/ScrollLists.h"
 #include "screens/Tutorial.h"
@@ -384,4 +387,74 @@ TEST(TouchListeners, GetReusesTheListenerAndUnsetCallbacksAreIgnored) {
     engine::Connection c = u->OnPressDown.Add([&](engine::GameObject&) { ++downs; });
     u->OnPointerDown(e);
     EXPECT_EQ(downs, 1);
+}
+
+TEST(Tutorial, EndWaitsForTheControllersThirdStepThenLeavesTheStack) {
+    SaveDataCom::ResetForTest();
+    SaveDataCom::Instance().SetHaveComputeEnterGame(false);
+    ComposeGameController* c =
+        engine::GameObject::Create("controller")->AddComponent<ComposeGameController>();
+    c->setEnabled(false);  // its own start would build the board
+    TutorialPanel* t = MakeTutorial();
+    PanelManager::Instance()->SetDefaultPopPanel(ComPanelType::TutorialPanel, t);
+    PanelManager::Instance()->PushPanel(ComPanelType::TutorialPanel, false);
+    t->StartCoroutine(t->End());
+    c->NowStep = 2;
+    engine::Application::StepFrames(3, 0.02f);
+    EXPECT_FALSE(SaveDataCom::Instance().HaveComputeEnterGame());
+    EXPECT_EQ(PanelManager::Instance()->Stack().size(), 1u);
+    c->NowStep = 3;
+    engine::Application::StepFrames(3, 0.02f);
+    EXPECT_TRUE(SaveDataCom::Instance().HaveComputeEnterGame());
+    EXPECT_TRUE(PanelManager::Instance()->Stack().empty());
+    EXPECT_FALSE(t->Step2Obj->activeSelf());
+    engine::Application::Reset();
+    SaveDataCom::ResetForTest();
+}
+
+namespace {
+struct Guidance {
+    NewGuidance* guide;
+    engine::Transform* close;
+    engine::Animation* ani;
+};
+Guidance MakeGuidance() {
+    engine::GameObject* g = engine::GameObject::Create("Guide");
+    auto* ani = g->AddComponent<engine::Animation>();
+    ani->setPlayAutomatically(false);
+    static engine::AnimationClip start("GuideStart", 0.5f),
+        loop("GuideAnimation", 1.0f, 60, engine::WrapMode::Loop);
+    ani->AddClip(&start, "GuideStart");
+    ani->AddClip(&loop, "GuideAnimation");
+    engine::GameObject* btn = engine::GameObject::Create<engine::RectTransform>("Close", &g->transform());
+    btn->AddComponent<engine::Image>();
+    btn->transform().setLocalScale({0, 0, 0});
+    auto* guide = g->AddComponent<NewGuidance>();
+    guide->btnClose = btn->AddComponent<engine::Button>();
+    return {guide, &btn->transform(), ani};
+}
+}  // namespace
+
+TEST(Guidance, IntroThenTheCloseButtonGrowsInAndTheLoopPlays) {
+    Guidance o = MakeGuidance();
+    engine::Ref<NewGuidance> alive(o.guide);
+    engine::Application::Step(0.02f);
+    o.guide->PlayAni();
+    EXPECT_TRUE(o.ani->IsPlaying("GuideStart"));
+    engine::Application::StepFrames(20, 0.02f);  // 0.4 s: still the intro
+    EXPECT_FLOAT_EQ(o.close->localScale().x, 0);
+    engine::Application::StepFrames(20, 0.02f);  // past 0.5 + 0.2 s
+    EXPECT_FLOAT_EQ(o.close->localScale().x, 1);
+    EXPECT_TRUE(o.ani->IsPlaying("GuideAnimation"));
+    o.guide->btnClose->onClick.Invoke();
+    engine::Application::Step(0.02f);
+    EXPECT_FALSE(alive) << "the close button removes the overlay";
+
+    // Closed during the intro: the pending grow-in goes with it.
+    Guidance early = MakeGuidance();
+    engine::Application::Step(0.02f);
+    early.guide->PlayAni();
+    early.guide->Close();
+    engine::Application::StepFrames(40, 0.02f);
+    engine::Application::Reset();
 }

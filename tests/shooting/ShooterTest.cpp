@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestField.h"
+#include "battle/PracticeShootView.h"
 #include "data/Player.h"
 #include "engine/Resources.h"
 #include "frame/input/DragProcessor.h"

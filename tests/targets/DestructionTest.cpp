@@ -1,15 +1,19 @@
-// The break-apart pieces of target blueprints: the chunks' break, the swap for the broken version, the spin.
+// The break-apart pieces of target blueprints: the chunks' break, the swap for the broken version, the spin;
+// and the HP strand over a target with several lives.
 #include <gtest/gtest.h>
 
 #include "engine/Application.h"
 #include "engine/Blueprints.h"
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Image.h"
 #include "frame/scene/HostUtils.h"
 #include "targets/Destruction.h"
+#include "targets/HaemalStrand.h"
 #include "targets/TargetComponentTypes.h"
 
 namespace {
@@ -131,6 +135,61 @@ TEST(Destruction, TheShippedDestructibleBreaksOnAHit) {
     EXPECT_FLOAT_EQ(d->hit(nullptr, nullptr, 0), 3);
     for (auto& c : d->Chunks) EXPECT_TRUE(c->activeInHierarchy());
     EXPECT_FALSE(HostUtils::FindChild(&go->transform(), "whole")->gameObject().activeSelf());
+}
+
+// The shipped bar: a target of four lives shows three segments over a background widened by three spacings;
+// a hit empties the segment of the life left, the last one also bursts and hides the bar half a second later.
+TEST(HaemalStrand, TheShippedBarLosesOneSegmentPerHit) {
+    targets::LinkComponentTypes();
+    engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
+    auto* target = engine::GameObject::Create("target");
+    target->transform().setPosition({4, 0, 20});
+    auto* head = engine::GameObject::Create("head");
+    head->transform().SetParent(&target->transform(), false);
+    head->transform().setLocalPosition({0, 1.5f, 0});
+    auto* ctrl = target->AddComponent<RoleHaemalStrandCtrl>();
+    ctrl->haemalStrandPos = &target->transform();
+    ctrl->bonePoint = &head->transform();
+    auto* bg = engine::Resources::Load<engine::Blueprint>(RoleHaemalStrandCtrl::path);
+    ASSERT_TRUE(bg);
+    ctrl->Init(4);
+    HaemalStrandInfo* bar = ctrl->haemalStrandInfo.get();
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->mTrans.size(), 5u);
+    EXPECT_EQ(bar->currHP, 3);
+    EXPECT_FALSE(bar->shown()) << "hidden until the first hit";
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(bar->mTrans[i]->gameObject().activeSelf(), i < 3) << i;
+    EXPECT_FLOAT_EQ(bar->mContentBG->sizeDelta().x, 8 + 48);
+
+    auto fill = [&](int i) {
+        return bar->mTrans[i]->GetChild(0)->gameObject().GetComponent<engine::Image>();
+    };
+    engine::Application::StepFrames(1);
+    EXPECT_EQ(ctrl->hPTrans->position(), engine::Vector3(3.5f, 3.5f, 20))
+        << "beside the centre, over the bone";
+
+    ctrl->OnBeingHit(0);
+    EXPECT_FALSE(bar->shown()) << "no life left to show";
+    ctrl->OnBeingHit(3);
+    EXPECT_TRUE(bar->shown());
+    engine::Application::StepFrames(24);  // 0.4 s: the fill waits half a second
+    EXPECT_FLOAT_EQ(fill(2)->fillAmount(), 1);
+    engine::Application::StepFrames(30);
+    EXPECT_FLOAT_EQ(fill(2)->fillAmount(), 0);
+    EXPECT_FLOAT_EQ(fill(1)->fillAmount(), 1);
+    EXPECT_TRUE(bar->shown()) << "segments are left";
+    EXPECT_FALSE(bar->fxCopy);
+
+    ctrl->OnBeingHit(1);
+    engine::Application::StepFrames(48);  // 0.8 s: the fill has emptied, the burst plays
+    EXPECT_FLOAT_EQ(fill(0)->fillAmount(), 0);
+    ASSERT_TRUE(bar->fxCopy);
+    EXPECT_EQ(bar->fxCopy->transform().position(), bar->shield->position());
+    EXPECT_TRUE(bar->fxCopy->GetComponent<engine::ParticleSystem>()->isPlaying());
+    EXPECT_TRUE(bar->shown());
+    engine::Application::StepFrames(36);
+    EXPECT_FALSE(bar->shown()) << "hidden half a second after the last segment emptied";
+    engine::Application::Reset();
 }
 
 }  // namespace

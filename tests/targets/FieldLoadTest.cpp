@@ -94,7 +94,9 @@ class FieldLoad : public ::testing::Test, public State {
         s.armResource = [this](int) { return armName; };
         s.bowResource = [this](int) { return bowName; };
         s.landscapeButtons = [] { return false; };
-        s.crosshairTrans = [this] { return &crosshair; };
+        s.crosshairTrans = [this] {
+            return std::shared_ptr<tarnix::data::Transform>(std::shared_ptr<void>{}, &crosshair);
+        };
         s.logWeaponUse = [this](int id) { logged.push_back(id); };
         s.notify = [this](const std::string& n, const std::string& body, const std::string& type) {
             notes.push_back({n, body + "/" + type});

@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 
+#include "battle/BattleComponentTypes.h"
 #include "engine/Application.h"
 #include "engine/Blueprints.h"
 #include "engine/Debug.h"
@@ -18,6 +19,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "targets/AnimationPlayer.h"
+#include "targets/ExplodEffect.h"
+#include "targets/HaemalStrand.h"
 #include "targets/TargetComponentTypes.h"
 #include "targets/TargetManager.h"
 
@@ -43,6 +46,7 @@ class Range : public ::testing::Test {
   protected:
     void SetUp() override {
         targets::LinkComponentTypes();
+        battle::LinkComponentTypes();  // the battle monsters' bodies carry their behaviours
         engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
         engine::Physics::setAutoSyncTransforms(true);
         const std::string dir = std::string(SKARNWELL_CONTENT_DIR) + "/config/";
@@ -185,6 +189,13 @@ TEST_F(Range, EverySampleRangeLevelHasRoundsMarksAKeyTargetAndAnObstacle) {
             }
         }
         EXPECT_GE(rounds, 3);
+        // The match root takes the level's pose: the shooter looks down the field at the first round.
+        const engine::Vector3 eye{level.posx(), level.posy(), level.posz()};
+        const engine::Vector3 ahead =
+            engine::Quaternion::Euler(level.rotx(), level.roty(), level.rotz()) * engine::Vector3::forward();
+        for (auto& t : mgr.GetRoundTargets(1))
+            EXPECT_GT(engine::Vector3::Dot(ahead, t->gameObject->transform().position() - eye), 10)
+                << t->m_targetData.ID << " is not before the shooter";
         EXPECT_FALSE(mgr.GetRoundTargets(-1).empty()) << "no distance mark row";
         EXPECT_TRUE(key);
         EXPECT_TRUE(obstacle);
@@ -418,7 +429,14 @@ TEST_F(Range, HitsOnTargetsThatCannotBeHurtOrCannotDie) {
     immortal->MultiOnCollider(*d, *r, 0);
     EXPECT_EQ(immortal->Life(), 1) << "neither bit 2 nor 4: the hit only plays";
     auto obstacle = Make(1106);
-    for (int i = 0; i < 4; ++i) obstacle->MultiOnCollider(*d, *r, 0);
+    // The woman's three lives show as a strand of two segments, shown from the first hit on.
+    auto* strand = obstacle->gameObject->GetComponent<RoleHaemalStrandCtrl>();
+    ASSERT_TRUE(strand && strand->haemalStrandInfo);
+    EXPECT_EQ(strand->haemalStrandInfo->currHP, 2);
+    EXPECT_FALSE(strand->haemalStrandInfo->shown());
+    obstacle->MultiOnCollider(*d, *r, 0);
+    EXPECT_TRUE(strand->haemalStrandInfo->shown());
+    for (int i = 0; i < 3; ++i) obstacle->MultiOnCollider(*d, *r, 0);
     EXPECT_FALSE(obstacle->IsDead);
     EXPECT_EQ(obstacle->Life(), 1);
     auto plate = Make(1101);
@@ -546,6 +564,7 @@ TEST_F(Range, BeeSwarmStingsTheFirstLivingWomanToDeath) {
     deadWoman->IsDead = true;
     for (auto* t : {woman.get(), hive.get()}) t->Activate();
     woman->gameObject->transform().setPosition({0, 0, 30});
+    auto* figure = woman->gameObject->AddComponent<TargetExplodEffect>();
     auto* swarm = dynamic_cast<TargetHoneyFlyingEffect*>(hive->animPlayer());
     ASSERT_TRUE(swarm);
     auto [d, r] = Shot(1, 0);
@@ -553,7 +572,9 @@ TEST_F(Range, BeeSwarmStingsTheFirstLivingWomanToDeath) {
     hive->MultiOnCollider(*d, *r, 0);
     EXPECT_EQ(swarm->woman, woman.get());
     EXPECT_TRUE(swarm->Flying);
+    EXPECT_TRUE(figure->IsAttackedByBee) << "chosen: she cheers no more";
     while (swarm->Flying) swarm->Fly(0.1f);
+    EXPECT_EQ(figure->state, TargetExplodEffect::ObstacleAnimState::none) << "the bee reaction on arrival";
     engine::Application::StepFrames(170, 1.0f / 60.0f);  // 2.8 s after arrival
     EXPECT_FALSE(woman->IsDead);
     engine::Application::StepFrames(20, 1.0f / 60.0f);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "GamePredata.pb.h"
@@ -38,6 +39,8 @@ class IMonsterAnim {
     virtual void StopMove() = 0;
     virtual void PauseAction() = 0;
     virtual void ResumeAction() = 0;
+    // Plays a skill's attack state from its start.
+    virtual void PlayAttack(const std::string& state) = 0;
 };
 
 class EnemyController : public engine::Component {

@@ -52,7 +52,7 @@ class MonsterAnimController : public engine::Component,
     bool PlayMove() override;
     bool MHasWalkAnim();
     void PlayDeath();
-    void PlayAttack(const std::string& state);
+    void PlayAttack(const std::string& state) override;
     void StopMove() override;
     void PauseAction() override;
     void ResumeAction() override;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -69,23 +68,8 @@ class SkillController : public engine::Component, public IMonsterSkills {
     float mEmploySoldierTime = 0;
     float mEmploySoldierTimeDelta = 0;
 
-    // What the skills reach of the match; the host wires them, tests give their own.
-    struct Hooks {
-        std::function<void(const std::string& action)> playAttack;
-        std::function<void(bool active)> activeCollider;
-        // Living monsters of the current wave.
-        std::function<int()> remainEnemys;
-        // Makes one soldier as the boss's child target and activates it.
-        std::function<void(int monsterId)> createSoldier;
-        // The hit controller hears a heal's change of life.
-        std::function<void(int change)> treatmentMyself;
-        // Makes a bullet's target: a shield as the monster's child at `attach`, an attack shot hidden under
-        // the match's target root at the attach node's position. Without it the monster's own child maker.
-        std::function<TargetObject*(TargetObject& monster, int targetId, engine::Transform* attach,
-                                    bool attack)>
-            createBullet;
-    };
-    static inline Hooks hooks;
+    // The monster's animation: the skill clips play through it and their shot events come back here.
+    IMonsterAnim* anim = nullptr;
 
     void Awake() override;
     void OnDestroy() override;

@@ -95,8 +95,18 @@ class SaveDataCom {
     static void SaveDataInit();
     static std::string DirectoryPath();
     static std::string FilePath();
-    // Writes the record when it is loaded; write failures reach the caller.
+    // Writes the record when it is loaded; write failures reach the caller. Inside a Batch the write waits
+    // for the batch's end.
     void Save();
+    // Holds the record's saves while it lives and writes once at its end when any was asked for, so that a
+    // payment and what it pays for reach the file in one write. Batches nest; the outermost one writes.
+    class Batch {
+      public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
     // A new record with the defaults. On a fresh install (no player configuration on storage) the starting
     // coins go to the player configuration; an existing balance is never reset.
     static SaveDataCom GetDefaultSaveData();

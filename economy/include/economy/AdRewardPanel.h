@@ -29,7 +29,6 @@ class AdRewardPanel : public engine::Component {
     static inline const std::string Path = "UnPack/AdRewardPanel";
     static inline const std::string ContentPath = "UnPack/ItemDisplayedContent";
     static inline const std::string ModelPath = "Weapon/WeaponBlueprintUnlock/";
-    static inline const std::string RootPath = "UnPack/GameRootNew";
     static inline const std::string CameraName = "CameraShop";
     static inline const std::string TimeKey = "AD_REWARD_TIME";
     static inline const std::string CountKey = "AD_REWARD_COUNT";

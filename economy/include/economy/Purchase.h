@@ -50,6 +50,8 @@ struct Grant {
     std::vector<std::pair<tarnix::data::PropertyOrder, int32_t>> properties{};
     // The weapon to use afterwards, -1 for no change.
     int32_t equip = -1;
+    // The battle weapon in line's state afterwards (a morlen::WeaponStateKP), -1 for no change.
+    int32_t lineState = -1;
 };
 
 enum class Outcome {

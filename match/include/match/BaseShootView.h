@@ -1,16 +1,30 @@
 // The match view the mediator and the shooter talk to, a component on the match root. The base does nothing:
-// each mode's view overrides what it shows; the battle view keeps the base's pause and obstacle cue.
+// each mode's view overrides what it shows; the battle view (battle/PracticeShootView.h) keeps the base's
+// pause and obstacle cue.
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "GamePredata.pb.h"
+#include "config/records/Enums.h"
+#include "data/PlayerProxy.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
 #include "engine/Transform.h"
+#include "engine/rendering/Camera.h"
+#include "match/ScoreFeedback.h"
 
+namespace Zt::Record {
+class WatchMatchExporter;
+}
 class TargetObject;
 class ShootMediator;
 class PlayerInfo;
+class PracticeShootView;
 class TargetPause;
 
 class BaseShootView : public engine::Component {
@@ -43,44 +57,102 @@ class BaseShootView : public engine::Component {
     std::function<void()> trackCameraEvent;
 };
 
-class PracticeShootView : public BaseShootView {
-  public:
-    float shootSpeedRate = 0;
-    bool fireAnimLengthInited = false;
-    virtual void InitFireAnimLength() { fireAnimLengthInited = true; }
-    virtual void OnModifyShootSpeed(float rate) { shootSpeedRate = rate; }
-    // After each shot: the bullets left in the clip.
-    int shownBullets = -1;
-    virtual void ShowCurrentBullets(int bulletsInClip) { shownBullets = bulletsInClip; }
-};
-
-// The target-range view as the mediator drives it: the ring widget, the score display, the round change and
-// the level end. Widget results are the seconds the widget stays on screen.
+// The target-range view as the mediator drives it: the round's targets, the aiming finger and the shot, the
+// ring widget, the score display, the round change, the level timer and the level end. Widget results are the
+// seconds the widget stays on screen.
 class ShootView : public BaseShootView {
   public:
-    // The field and its targets are in place when the root is made: the match goes on at once.
-    void StartLoad(std::function<void()> finished) override {
-        if (finished) finished();
-    }
-    virtual float ShowMiss() { return 0; }
-    virtual float ShowRingNum(int score, int targets, bool achievement) {
-        (void)score, (void)targets, (void)achievement;
-        return 0;
-    }
-    virtual void showCurrent(const PlayerInfo& player, bool obstacleDied) {
-        (void)player, (void)obstacleDied;
-    }
-    virtual void OnRoundChanged(int round) { (void)round; }
-    virtual void OnLevelEnd(int firedInRound) { (void)firedInRound; }
+    enum class AimEnd { None = 0, Loosing = 1, Canceling = 2 };
+    ShootView();
+    ~ShootView() override;
+
+    // Builds the match on the loaded field: the round targets under "TargetGroup", the calm wind of a range
+    // match, the shooter's eye; then the match goes on at once (`finished`).
+    void StartLoad(std::function<void()> finished) override;
+    void RoundStart() override;
+    void NewRoundStart() override;
+    int GetMaxRound(int challengeId) override;
+    void OnPause(bool paused) override { paused_ = paused; }
+    virtual float ShowMiss();
+    virtual float ShowRingNum(int score, int targets, bool achievement);
+    virtual void showCurrent(const PlayerInfo& player, bool obstacleDied);
+    virtual void OnRoundChanged(int round);
+    virtual void OnLevelEnd(int firedInRound);
     virtual void HideCancel() {}
-    virtual void StopTimer() {}
-    // The view's magazine size, what the result's left-over shots are counted from.
+    virtual void StopTimer() { timerEnable = false; }
+    // The clean-up before the match is left: no shot in flight, the aim dropped.
+    bool ForceQuitWork();
+
+    // The settlement inside the match, when a match end plays one: the count-down settlement of a timed
+    // level, the crown settlement, or the win settlement, each opened by its resource path after the controls
+    // have left; a panel that is not there is logged and `callBack` runs at once.
+    enum class Settle { Countdown, Crown, Win };
+    static constexpr const char* WinSettlePath = "UnPack/SettlePanelOfWinNew";
+    static constexpr const char* CrownSettlePath = "UnPack/SettlePanelOfCrown";
+    static constexpr const char* CountdownSettlePath = "UnPack/CountDowSettle";
+    // Which settlement a match end plays: a timed level's count-down, else the crown when it applies (a crown
+    // level in the crown phase, a shotgun level whose combo reached its crown power or a rifle level where no
+    // obstacle fell), else the win.
+    static Settle SettleFor(int challengeId, Zt::Protobuf::Enum_ConstraintType type,
+                            tarnix::data::WeaponType weapon, Zt::Data::ShootPhase phase, int combo,
+                            int crownPower, bool obstacleDied);
+    void QuitBattleAni(const Zt::Data::PlayerShootParam& param, bool isBelleDie,
+                       std::function<void()> callBack);
+    // The settlement panel made by the last QuitBattleAni, if it loaded.
+    engine::GameObject* settlement() const { return settlement_.get(); }
+
+    // The aiming finger, in screen points: the player's touches in play, the record's in a replay. A release
+    // fires through the point released at.
+    void AimBegin(engine::Vector2 screen);
+    void AimMove(engine::Vector2 screen);
+    AimEnd AimRelease(engine::Vector2 screen);
+    // Ready for the next drag: loaded, no shot in flight, the match not over.
+    bool readyToAim() const { return state_ == State::Ready; }
+
+    void Update() override;
+    void OnDestroy() override;
+
+    // The magazine size, what the result's left-over shots are counted from.
     int totalBullet = 0;
     bool isTest = false;
     bool timerEnable = false;
+    float elapsedTime = 0;
+    // Feeds the aim from the engine's touches; a replay feeds it from its record instead.
+    bool readTouches = true;
+    // The score and medal widget (levels that are not timed) and the level clock (timed levels).
+    ScoreInfo scoreView;
+    GameCountDown countDown;
+    // The clock's display for `elapsed` seconds of a timed level.
+    void SetCountDown(float elapsed);
+
     // The bonuses of the match's rewarded-ad offer: extra seconds on a timed level, extra bullets.
-    virtual void OnRewardTime(float seconds) { (void)seconds; }
-    virtual void OnRewardBulltes(int bullets) { (void)bullets; }
+    virtual void OnRewardTime(float seconds);
+    virtual void OnRewardBulltes(int bullets);
     // The match's pause control, set by the match.
     TargetPause* pauseCtrl = nullptr;
+
+  private:
+    // Landed: the shot is scored and the mediator decides (the next shot, a round, an offer, the end).
+    enum class State { Loading, Ready, Drawing, Flying, Landed, Over };
+    void fire(engine::Vector2 screen);
+    void landed();
+    void logRound();
+    // A panel over the match (a higher canvas) under this screen point.
+    bool overlayAt(engine::Vector2 screen) const;
+    PlayerInfo* player() const;
+    Zt::Record::WatchMatchExporter* recorder() const;
+
+    std::unique_ptr<class TargetManager> targets_;
+    // The record's finger in a watched match.
+    std::unique_ptr<class SimulateTouchInput> replay_;
+    engine::Ref<engine::GameObject> targetGroup_;
+    class Shooter* shooter_ = nullptr;
+    engine::Camera* eye_ = nullptr;
+    State state_ = State::Loading;
+    engine::Vector2 dragFrom_, lastTouch_;
+    int shotNumber_ = 0;
+    const void* shotBefore_ = nullptr;
+    bool paused_ = false;
+    engine::Ref<engine::GameObject> settlement_;
+    std::vector<engine::RoutineHandle> steps_;
 };

@@ -73,7 +73,8 @@ class WatchMatchExporter {
     void ResetSources();
 
   private:
-    float time() const { return (now ? now() : 0.0f) - tMatchBegin; }
+    // Seconds since the match began, on the game clock unless a source is set.
+    float time() const;
     void offer();
 
     float tMatchBegin = 0;

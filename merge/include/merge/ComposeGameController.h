@@ -80,7 +80,7 @@ class ComposeGameController : public LiveSingleton<ComposeGameController> {
     engine::Ref<engine::GameObject> ParticlePool, WaitToDesPool;
     engine::Ref<engine::Transform> coinsImage, diamondImage;
     engine::Ref<engine::Blueprint> ComposeParticle, OpenBoxParticle, RecoverParticle, CoinsParticle,
-        DropCoinsParticle;
+        DropCoinsParticle, DiamondParticle;
     engine::Ref<CompoundInterface::ComposeUIManager> composeUIManager;
     engine::Ref<engine::GameObject> recyleButtonImage;
     engine::Ref<engine::Transform> occuedSpace;

@@ -51,7 +51,6 @@ class ComposeUIManager : public engine::Component {
     void OpenAirDrop();
     // The rating prompt; `fromMerge` for a new gun level, else the shooting level's milestones.
     void OpenCommentPanel(bool fromMerge);
-    void ClickFreeAdd();
 
     void Awake() override;
     void Start() override;

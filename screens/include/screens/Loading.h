@@ -3,10 +3,16 @@
 // battle room scene become active.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "engine/AsyncOperation.h"
 #include "engine/Component.h"
+#include "engine/Routine.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "frame/mvc/Mediator.h"
 
 namespace screens {
@@ -51,6 +57,54 @@ class LoadingMediator : public ZtCore::Mediator {
 
   private:
     engine::Ref<LoadingView> view;
+};
+
+// The stand-alone loading scene's pieces: the load of the scene "demo" with its slider and percentage, two
+// turning rings with a pulsing tap-to-start text, and a bar that slides across again and again.
+class LoadManager : public engine::Component {
+  public:
+    static inline const std::string SceneName = "demo";
+    engine::Ref<engine::Slider> processBar;
+    engine::Ref<engine::Text> ProgressSliderText;
+    int nowProcess = 0;
+    float value = 0;
+
+    void Start() override;
+    void Update() override;
+    engine::Routine LoadScene();
+    engine::Routine LoadAssets();
+    void SetLoadingPercentage(float p);
+    void ShowProgressBar(int id);
+    const std::shared_ptr<engine::AsyncOperation>& operation() const { return op_; }
+
+  private:
+    std::shared_ptr<engine::AsyncOperation> op_;
+};
+
+class LoadingUI : public engine::Component {
+  public:
+    static constexpr float DegreesPerSecond = 80;
+    engine::Ref<engine::Transform> annular_big, annular_small;
+    engine::Ref<engine::Text> tapToStart;
+
+    void Update() override;
+    void OnLoaded();
+};
+
+class LoadingSlide : public engine::Component {
+  public:
+    engine::Ref<engine::RectTransform> rt_slide;
+    float STEP = 1;
+    float progress = 0;
+    engine::Vector3 localPos;
+    float width = 0;
+    bool flag = false;
+
+    void Start() override;
+    void jumpLoop() { flag = false; }
+
+  private:
+    engine::Routine Slide();
 };
 
 }  // namespace screens

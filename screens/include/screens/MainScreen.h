@@ -6,11 +6,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/PlayerProxy.h"
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/mvc/Mediator.h"
 
@@ -46,6 +48,8 @@ class KpGameView : public engine::Component {
   public:
     static inline const std::string MainPanelPath = "UIBlueprintMerge/ComposeGameController";
     static inline const std::string ResultPanelPath = "UIBlueprintMerge/BattleResultPanelMerge";
+    // The result panel of a target-range level.
+    static inline const std::string TargetResultPanelPath = "Unpack/WinOrFai_lPanel";
 
     Zt::Data::PlayerShootParam mParam;
     GameMediator* mGameMediator = nullptr;
@@ -53,10 +57,44 @@ class KpGameView : public engine::Component {
     void registerMediator(GameMediator* m) { mGameMediator = m; }
     void ShowMainPanel();
     void showWinOrlose(const Zt::Data::PlayerProxy& proxy);
+    // The result panel of the match just played, by its resource path; a panel that is not there is logged
+    // and the main panel comes back instead.
+    void OpenResultPanel(const std::string& path);
     void OnLevelEnter();
     void DoJobPractice(int stageId);
     void Awake() override;
     void OnDestroy() override;
+
+    // The main screen's two faces: the merge board over the level map, or the level map alone. The board
+    // stays alive while the map is in front (its income keeps running); it is only made invisible and let
+    // through to the map's buttons. The choice lasts for the run, so a level played from the map comes back
+    // to the map.
+    void ShowBoard(bool shown);
+    bool boardShown() const { return boardShown_; }
+    engine::GameObject* mainPanel() const { return mainPanel_.get(); }
+    static void ResetFace() { boardWanted_ = true; }
+
+  private:
+    engine::Ref<engine::GameObject> mainPanel_;
+    bool boardShown_ = false;
+    static inline bool boardWanted_ = true;
+};
+
+// The menu that slides in at the bottom of the main screen; its tabs switch between the merge board and the
+// level map.
+class GameMainMenu : public engine::Component {
+  public:
+    std::vector<engine::Ref<engine::RectTransform>> ani_Rect;
+    engine::Ref<engine::Button> btnBoard;
+    engine::Ref<engine::Button> btnMap;
+
+    void Start() override;
+    void OnBoard();
+    void OnMap();
+
+  private:
+    KpGameView* View() const;
+    engine::Connections listeners_;  // the buttons' listeners, gone with the view
 };
 
 class GameBGView : public engine::Component {
@@ -119,5 +157,9 @@ class GameView : public engine::Component {
   private:
     engine::Connections listeners_;  // the buttons' listeners, gone with the view
 };
+
+// Back to the main screen from a screen that replaced it: a new "UnPack/GameRootNew" and the "ready"
+// notification that brings it up.
+void ReloadMap();
 
 }  // namespace screens

@@ -1,9 +1,13 @@
 // The merge board's first-run tutorial: one panel of the stack that shows the buy, merge or start hint for
 // the stored step and swaps its hints as the board moves the step on. Which order a player sees is fixed by
-// the player's test group.
+// the player's test group. Beside it, a self-contained hint overlay with an intro clip and a close button.
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Connection.h"
+#include "engine/Routine.h"
+#include "engine/animation/Animation.h"
+#include "engine/ui/Button.h"
 #include "screens/PanelManager.h"
 
 namespace screens {
@@ -30,6 +34,9 @@ class TutorialPanel : public PanelBase {
     void FIngerMove2();
     void FingerMove1() {}
     void FIngerMove3() {}
+    // Waits for the merge controller's third step, then ends the tutorial and leaves the stack. None of the
+    // steps starts it.
+    engine::Routine End();
 
     // Which hint is showing: 1, 2, 3, or 0 for none.
     int shownHint() const;
@@ -38,6 +45,22 @@ class TutorialPanel : public PanelBase {
     void Only(engine::GameObject* shown);
     void StopMove();
     engine::RoutineHandle fingerLoop_;
+};
+
+// A hint overlay: "GuideStart" plays, then the close button grows in and "GuideAnimation" plays. What shows
+// it is scene content.
+class NewGuidance : public engine::Component {
+  public:
+    static constexpr float CloseGrow = 0.2f;
+    engine::Ref<engine::Button> btnClose;
+    engine::Ref<engine::Animation> ani;
+
+    void Start() override;
+    void PlayAni();
+    void Close();
+
+  private:
+    engine::Connections listeners_;  // the buttons' listeners, gone with the view
 };
 
 }  // namespace screens

@@ -52,4 +52,21 @@ class TweenCanvasAlpha : public engine::Component {
     void SetAlpha(float a);
 };
 
+// Scales its object from `from` to `to` (or back) over `during` seconds of real time, after `delay`.
+class TweenScale : public engine::Component {
+  public:
+    engine::Vector3 from{1, 1, 1}, to{1, 1, 1};
+    float during = 0;
+    bool playOnAwake = false;
+    float delay = 0;
+    bool mDoUpdate = false;
+    bool mReverse = false;
+    float mLastUpdateTime = 0;
+
+    void Awake() override;
+    void Update() override;
+    void Play();
+    void PlayReverse();
+};
+
 }  // namespace morlen

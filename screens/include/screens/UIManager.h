@@ -13,6 +13,10 @@
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
+namespace tarnix::data {
+class Weapon;
+}
+
 namespace screens {
 
 class UITips;
@@ -82,6 +86,14 @@ class UIManager : public engine::Component {
     static int GetAdRewardUnlockCount(int weaponId);
     static bool HasAdRewardPrice(int weaponId) { return GetAdRewardUnlockCount(weaponId) > 0; }
     static bool IsAdRewardWeapon(int weaponId);
+    // The lucky draw's weapons: common, inactive, still short of their reward fragments and not ad weapons,
+    // by their order number.
+    static std::vector<const tarnix::data::Weapon*> GetLuckyDrawList();
+    // The three star rewards of the highest level reached, added up.
+    static float GetLuckyDrawDollars();
+    // The store's answer about the products already owned: each coin pack is recorded, and any one of them
+    // ends forced ads and the banner. Other ids are skipped.
+    static void CheckGoldPack(const std::vector<std::string>& productIds);
 
     // The "ENTER_BATTLE_SCENE" listener: the next battle level.
     void EnterBattle();

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 
 class TargetObject;
 class ShootResult;
@@ -38,7 +41,7 @@ class AnimationPlayer : public engine::Component {
     virtual float death(ShootResult* /*result*/, ShootData* /*data*/) { return 0; }
     virtual bool MissAction() { return false; }
     virtual bool CongratulateAction() { return false; }
-    bool IsAnimPause() const { return paused; }
+    virtual bool IsAnimPause() const { return paused; }
     // A player whose target takes part in every oil-drum blast of its round, dead or alive.
     virtual bool spreadsExplosion() const { return false; }
 
@@ -54,8 +57,13 @@ class ExplodingFruit : public AnimationPlayer {
     float defaultExplosionForce = 10;
     bool hasExploded = false;
     int bursts = 0;
+    // Set on the blueprint: what lets go when the figure holding the fruit falls.
+    std::vector<engine::Ref<engine::Collider>> ExtraCollider;
+    engine::Ref<engine::Rigidbody> ExtraBody;
     // Nothing when it has burst already.
     virtual void Explode(engine::Vector3 force);
+    // Falls from the figure that held it: its extra colliders on, its body let go under gravity.
+    void FallDown();
     float death(ShootResult* result, ShootData* data) override;
 };
 

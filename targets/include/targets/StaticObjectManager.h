@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,7 +43,8 @@ struct FieldLoadSources {
     std::function<std::string(int bowId)> bowResource;
     std::function<bool()> landscapeButtons;
     // The kept crosshair placement of the design data; null when there is none.
-    std::function<tarnix::data::Transform*()> crosshairTrans;
+    // Shares ownership of the design data it points into (a default record lives only as long as that).
+    std::function<std::shared_ptr<tarnix::data::Transform>()> crosshairTrans;
     std::function<void(int weaponId)> logWeaponUse;
     std::function<void(const std::string& name, const std::string& body, const std::string& type)> notify;
     std::function<void(const std::string& name, float progress)> progress;

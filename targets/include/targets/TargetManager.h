@@ -15,6 +15,14 @@
 
 class IBaseField;
 
+// An item a killed monster dropped, waiting for the player: picked up once, by its own timer or when the
+// manager collects every drop.
+class IDropItem {
+  public:
+    virtual ~IDropItem() = default;
+    virtual void PickUp() = 0;
+};
+
 // What the targets read of the rest of the game. `Defaults` wires the tables, the design data, the player
 // and the match view; tests give their own.
 struct TargetSources {
@@ -27,6 +35,8 @@ struct TargetSources {
     std::function<int(tarnix::data::MonsterType type, int id)> monsterHp;
     // The score list of a target-score group, in table order; null for an unknown group.
     std::function<const std::vector<int>*(int groupId)> scoreGroup;
+    // The effect record a target blueprint names for its pools; null for none.
+    std::function<const Zt::Protobuf::ProTargetEffectCfg*(int id)> effect;
     std::function<engine::Transform*()> targetRoot;
     std::function<int()> curRound;
     std::function<int()> choosenFieldID;
@@ -85,6 +95,8 @@ class TargetManager {
                                                               const std::vector<float>& randoms, int index);
     bool CheckLevelKey() const;
     void postProcessIfLoadFinished(const std::string& markable, IBaseField* fieldEnv);
+    // The look of one target made after the load (a reborn target, a soldier, a bullet).
+    void PostProcessTargetReborn(TargetObject* target, const std::string& markable);
     void sortRandomTargets();
     void RemoveTree(int round, TargetObject* target);
 
@@ -119,6 +131,12 @@ class TargetManager {
     int GetRemainBoss(int round) const;
 
     void ClearAll();
+    // The drops waiting; an item gone meanwhile is skipped.
+    void AddDropItem(engine::Component* item);
+    void RemoveDropItem(engine::Component* item);
+    // Every drop waiting is picked up (a room is left).
+    void PickUpItem();
+    std::vector<engine::Ref<engine::Component>> dropItems;
     void DestroyAllMonster();
     void DestroyAllBuild();
     void ClearCurRoomMonster();

@@ -19,6 +19,7 @@
 #include "shooting/ShootData.h"
 #include "targets/AnimationPlayer.h"
 #include "targets/TargetController.h"
+#include "targets/TargetEffects.h"
 
 class TargetManager;
 class ArrowObject;
@@ -60,6 +61,8 @@ class TargetData : public engine::Component {
   public:
     TargetShapeData shape;
     int TargetScoreAreaGroupID = 1;
+    // The record of the target-effect table that fills the target's effect and sound pools; 0 for none.
+    int TargetEffectID = 0;
 };
 
 class TargetObject {
@@ -201,6 +204,10 @@ class TargetObject {
     std::shared_ptr<TargetObject> CreateChild(int targetID, engine::Transform* parent);
     std::shared_ptr<TargetObject> CreateBossSoldier(int targetID);
     void CreateDropBoom(int targetID, float x, float y, float z);
+    // A monster's shot: hidden under the match's target root at the node's world position, until it flies;
+    // none when the monster is dead. A shield: the monster's own child under the node, activated.
+    std::shared_ptr<TargetObject> CreateAttackBullet(int targetID, engine::Transform* node);
+    std::shared_ptr<TargetObject> CreateDefenceBullet(int targetID, engine::Transform* node);
     void attachArrow(engine::Transform* arrow, engine::Collider* collider);
     // Keeps a stuck arrow in the collider it hit (its world pose kept).
     void attachArrow(engine::Collider* collider, ArrowObject* arrow);
@@ -210,6 +217,13 @@ class TargetObject {
     void spark(engine::Transform* at);
     void sparkleOnCollision(ArrowObject* arrow);
     int sparks = 0, sparkles = 0;
+    // The target's effects and sounds (filled from its effect record at creation), and their playing at a
+    // world point: every sound of the status, and the ring's effect for a hit or every effect of the others.
+    TargetAudioPool audioPool;
+    TargetFx fxPool;
+    void LoadEffects(const Zt::Protobuf::ProTargetEffectCfg& cfg);
+    void playEffect(TargetEffStatus status, float x, float y, float z, int scoreIdx, int sequence);
+
     // The sequence index of every hit delivered to this target, in order.
     std::vector<int> reportedHits;
 

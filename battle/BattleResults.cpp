@@ -1,0 +1,324 @@
+#include "battle/BattleResults.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/DataService.h"
+#include "data/Player.h"
+#include "economy/AdGates.h"
+#include "economy/Purchase.h"
+#include "economy/RewardedAd.h"
+#include "engine/ComponentTypes.h"
+#include "engine/GameObject.h"
+#include "engine/NumberCulture.h"
+#include "engine/Tweens.h"
+#include "engine/animation/Animation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frame/boot/Global.h"
+#include "frame/core/HostFacade.h"
+#include "frame/sound/SoundController.h"
+#include "screens/MainScreen.h"
+#include "screens/Tips.h"
+#include "screens/UIManager.h"
+#include "services/AdManager.h"
+#include "services/Pmz.h"
+#include "services/PmzExt.h"
+
+namespace {
+
+int Up(float v) {
+    return static_cast<int>(std::ceil(v));
+}
+
+void SetShown(engine::GameObject* g, bool on) {
+    if (g) g->SetActive(on);
+}
+
+void SetText(engine::Text* t, const std::string& s) {
+    if (t) t->setText(s);
+}
+
+void NoAdsTip() {
+    if (screens::UITips* t = screens::UIManager::uiTips.get()) t->PlayAnimation(screens::TipType::NoAds);
+}
+
+BattleResultSources Defaults() {
+    BattleResultSources s;
+    s.stage = [](int id) -> const tarnix::data::StageData* {
+        auto pre = tarnix::DataService::instance()->gamePredata();
+        if (!pre) return nullptr;
+        auto it = pre->stagedatas().find(id);
+        return it == pre->stagedatas().end() ? nullptr : &it->second;
+    };
+    s.coins = [] { return tarnix::Player::instance().coins(); };
+    s.pay = [](int amount, const std::string& reason) {
+        economy::Grant g;
+        g.coins = amount;
+        economy::Purchase::Give(g, reason);
+    };
+    s.adOffer = [] {
+        return tarnix::AdManager::IsInitialized() && tarnix::AdManager::Instance()->HasLoadedRewardedAd() &&
+               morlen::KPAdManager::Instance()->CanPlayDoubleAD();
+    };
+    return s;
+}
+
+constexpr const char* kBattleReward = "Battle Reward";
+
+}  // namespace
+
+BattleCoins BattleCoins::Of(const tarnix::data::StageData& stage, const Zt::Data::PlayerShootParam& r) {
+    BattleCoins c;
+    c.kill = Up(stage.rewardkill() * static_cast<float>(r.killEnemeys));
+    c.head = Up(stage.rewardheadshot() * static_cast<float>(r.headShot));
+    c.hp = Up(stage.rewardresiduehp() * (static_cast<float>(std::max(r.residueHp, 0)) / 100.0f));
+    c.level = r.winLose == Zt::Data::WinOrLose::Win ? Up(stage.rewardlevel()) : 0;
+    return c;
+}
+
+BattleResultSources& BattleResultSources::Get() {
+    static BattleResultSources s = Defaults();
+    return s;
+}
+
+void BattleResultSources::Reset() {
+    Get() = Defaults();
+}
+
+// The coin result.
+
+void PraBattleResultPanel::Awake() {
+    for (auto* g : {go_Win, go_fail, goBtnSuccess, goBtnFail}) SetShown(g, false);
+    if (btn_AD) btn_AD->setInteractable(false);
+    ShowCoins();
+}
+
+void PraBattleResultPanel::Start() {
+    for (auto* b : {btn_next, btnNextNoAD, btn_next_fail})
+        if (b) listeners_ += b->onClick.AddListener([this] { EnterMainPanel(); });
+    if (btn_replay) listeners_ += btn_replay->onClick.AddListener([this] { OnPlay(); });
+    if (btn_AD) listeners_ += btn_AD->onClick.AddListener([this] { OnClickAd(); });
+}
+
+void PraBattleResultPanel::OnDestroy() {
+    if (lTDescr) lTDescr.Kill();
+}
+
+void PraBattleResultPanel::ShowCoins() {
+    SetText(coins, Global::CurrencyScaleConversion(BattleResultSources::Get().coins()));
+}
+
+void PraBattleResultPanel::showWinOrLose(const Zt::Data::PlayerShootParam& result) {
+    auto& src = BattleResultSources::Get();
+    const tarnix::data::StageData* stage = src.stage ? src.stage(result.stageId) : nullptr;
+    amounts = stage ? BattleCoins::Of(*stage, result) : BattleCoins{};
+    sumCoins = amounts.sum();
+    SetText(totalCoins, "");
+    if (sumCoins != 0) src.pay(sumCoins, kBattleReward);
+    SetText(currLevel, std::to_string(result.stageId));
+    SetText(killCoins, std::to_string(amounts.kill));
+    SetText(headShotCoins, std::to_string(amounts.head));
+    SetText(hpCoins, std::to_string(amounts.hp));
+    SetText(levelCoins, std::to_string(amounts.level));
+    bool win = result.winLose == Zt::Data::WinOrLose::Win;
+    if (win) {
+        bool offer = sumCoins != 0 && src.adOffer && src.adOffer();
+        SetShown(goHasAd, offer);
+        SetShown(goNoAd, !offer);
+        SetShown(goBtnSuccess, true);
+        SetShown(go_Win, true);
+        tarnix::PmzExt::LogKPLevelWin(tarnix::Pmz::instance(), result.stageId);
+    } else {
+        SetShown(goBtnFail, true);
+        SetShown(go_fail, true);
+        tarnix::PmzExt::LogKPLevelFail(tarnix::Pmz::instance(), result.stageId);
+    }
+    std::string clip =
+        screens::UIManager::isHorizontalVersion ? "BattleResultPanelAni" : "BattleResultPanelVerticalAni";
+    float length = 0;
+    if (mAnimation && mAnimation->Play(clip))
+        if (auto* state = mAnimation->GetState(clip)) length = state->length();
+    engine::Ref<PraBattleResultPanel> self(this);
+    lTDescr = engine::Tweens::DelayedCall(length, [self] {
+        if (!self) return;
+        self->DoDigitalGrowth(self->totalCoins, 0, self->sumCoins, [self] {
+            if (self && self->btn_AD) self->btn_AD->setInteractable(true);
+        });
+    });
+}
+
+void PraBattleResultPanel::DoDigitalGrowth(engine::Text* label, int from, int to,
+                                           std::function<void()> finished) {
+    engine::Ref<PraBattleResultPanel> self(this);
+    engine::Ref<engine::Text> text(label);
+    lTDescr = engine::Tweens::Float(
+                  static_cast<float>(from), static_cast<float>(to), 0.8f,
+                  [text](float v) {
+                      if (text) text->setText(engine::NumberCulture::current().FormatNumber(std::ceil(v), 0));
+                  })
+                  .SetDelay(0.1f)
+                  .SetTarget(&gameObject())
+                  .OnComplete([self, finished] {
+                      if (self && !self->IsDouble) self->ShowCoins();
+                      if (finished) finished();
+                  });
+}
+
+void PraBattleResultPanel::OnClickAd() {
+    auto ads = economy::RewardedAd::Active();
+    if (!ads.isInitialized || !ads.isInitialized() || (goLoading && goLoading->activeSelf()) || IsDouble)
+        return;
+    auto look = [this](bool loading) {
+        SetShown(goLoading, loading);
+        SetShown(goPlay, !loading);
+    };
+    look(true);
+    if (btn_AD) btn_AD->setInteractable(false);
+    economy::AdRequest r;
+    r.times = {economy::AdLook::TwoObject, 5, 15, false};
+    engine::Ref<PraBattleResultPanel> self(this);
+    int sum = sumCoins;
+    // The second payment is the reward: once, also when the panel closed meanwhile.
+    r.grant = [self, sum] {
+        if (self && self->IsDouble) return;
+        BattleResultSources::Get().pay(sum, economy::Purchase::ForRewardedAd);
+        tarnix::PmzExt::LogRewardedAd(tarnix::Pmz::instance(), "KP_DOUBLE_GOLD");
+        if (self) self->OnReceiveReward();
+    };
+    r.onResult = [self, look](bool success) {
+        if (!self) return;
+        look(false);
+        if (success) {
+            engine::Color half{1, 1, 1, 0.5f};
+            if (self->mImgAd) self->mImgAd->setColor(half);
+            if (self->btn_AD)
+                if (auto* img = self->btn_AD->gameObject().GetComponent<engine::Image>()) img->setColor(half);
+            return;
+        }
+        NoAdsTip();
+        ++self->noAdTips;
+        if (self->btn_AD) self->btn_AD->setInteractable(true);
+    };
+    r.onGiveUp = [self, look] {
+        if (!self) return;
+        look(false);
+        NoAdsTip();
+        ++self->noAdTips;
+        if (self->btn_AD) self->btn_AD->setInteractable(true);
+    };
+    if (!economy::RewardedAd::Start(*this, std::move(r))) {
+        look(false);
+        if (btn_AD) btn_AD->setInteractable(true);
+    }
+}
+
+void PraBattleResultPanel::OnReceiveReward() {
+    IsDouble = true;
+    DoDigitalGrowth(totalCoins, sumCoins, 2 * sumCoins, nullptr);
+    OnComplete();
+}
+
+void PraBattleResultPanel::OnComplete() {
+    if (coins && !coins->text().empty()) ShowCoins();
+}
+
+void PraBattleResultPanel::OnPlay() {
+    if (csView) csView->OnLevelEnter();
+}
+
+void PraBattleResultPanel::EnterMainPanel() {
+    engine::DestroyImmediate(&gameObject());
+    ZtCore::HostFacade::Instance().SendNotification("ready");
+}
+
+// The older result panel.
+
+void WinOrLoseOfPractice::Start() {
+    if (btn_replay) listeners_ += btn_replay->onClick.AddListener([this] { OnPlay(); });
+    for (auto* b : {btn_next, btn_main_fail})
+        if (b) listeners_ += b->onClick.AddListener([this] { EnterMainPanel(); });
+}
+
+void WinOrLoseOfPractice::showWinOrLose(const Zt::Data::PlayerShootParam& param) {
+    auto& src = BattleResultSources::Get();
+    const tarnix::data::StageData* stage = src.stage ? src.stage(param.stageId) : nullptr;
+    amounts = stage ? BattleCoins::Of(*stage, param) : BattleCoins{};
+    if (amounts.sum() != 0) src.pay(amounts.sum(), kBattleReward);
+    auto rows = [this](bool win) {
+        SetText(win ? kill_coin_win : kill_coin_fail, std::to_string(amounts.kill));
+        SetText(win ? headShot_coin_win : headShot_coin_fail, std::to_string(amounts.head));
+        SetText(win ? hp_coin_win : hp_coin_fail, std::to_string(amounts.hp));
+        SetText(win ? level_coin_win : level_coin_fail, std::to_string(amounts.level));
+        SetText(win ? allCoins_win : allCoins_fail, std::to_string(amounts.sum()));
+    };
+    if (param.winLose == Zt::Data::WinOrLose::Lose) {
+        SetText(curLevel_fail, std::to_string(param.stageId));
+        rows(false);
+        SetShown(failPanel, true);
+        tarnix::PmzExt::LogKPLevelFail(tarnix::Pmz::instance(), param.stageId);
+        return;
+    }
+    SetText(currLevel, std::to_string(param.stageId));
+    SetText(preLevel, param.stageId > 1 ? std::to_string(param.stageId - 1) : "");
+    SetText(nextLevel, std::to_string(param.stageId + 1));
+    rows(true);
+    tarnix::PmzExt::LogKPLevelWin(tarnix::Pmz::instance(), param.stageId);
+}
+
+void WinOrLoseOfPractice::OnPlay() {
+    if (csView) csView->OnLevelEnter();
+}
+
+void WinOrLoseOfPractice::EnterMainPanel() {
+    engine::DestroyImmediate(&gameObject());
+    ZtCore::HostFacade::Instance().SendNotification("ready");
+}
+
+ENGINE_COMPONENT_TYPES(BattleResults) {
+    engine::ComponentTypes::Define<PraBattleResultPanel>("PraBattleResultPanel")
+        .Base<engine::Component>()
+        .Field("killCoins", &PraBattleResultPanel::killCoins)
+        .Field("headShotCoins", &PraBattleResultPanel::headShotCoins)
+        .Field("hpCoins", &PraBattleResultPanel::hpCoins)
+        .Field("levelCoins", &PraBattleResultPanel::levelCoins)
+        .Field("totalCoins", &PraBattleResultPanel::totalCoins)
+        .Field("currLevel", &PraBattleResultPanel::currLevel)
+        .Field("coins", &PraBattleResultPanel::coins)
+        .Field("mAnimation", &PraBattleResultPanel::mAnimation)
+        .Field("go_Win", &PraBattleResultPanel::go_Win)
+        .Field("go_fail", &PraBattleResultPanel::go_fail)
+        .Field("goBtnSuccess", &PraBattleResultPanel::goBtnSuccess)
+        .Field("goBtnFail", &PraBattleResultPanel::goBtnFail)
+        .Field("btn_next", &PraBattleResultPanel::btn_next)
+        .Field("btn_replay", &PraBattleResultPanel::btn_replay)
+        .Field("btn_next_fail", &PraBattleResultPanel::btn_next_fail)
+        .Field("btnNextNoAD", &PraBattleResultPanel::btnNextNoAD)
+        .Field("btn_AD", &PraBattleResultPanel::btn_AD)
+        .Field("mImgAd", &PraBattleResultPanel::mImgAd)
+        .Field("goHasAd", &PraBattleResultPanel::goHasAd)
+        .Field("goNoAd", &PraBattleResultPanel::goNoAd)
+        .Field("goLoading", &PraBattleResultPanel::goLoading)
+        .Field("goPlay", &PraBattleResultPanel::goPlay);
+    engine::ComponentTypes::Define<WinOrLoseOfPractice>("WinOrLoseOfPractice")
+        .Base<engine::Component>()
+        .Field("preLevel", &WinOrLoseOfPractice::preLevel)
+        .Field("currLevel", &WinOrLoseOfPractice::currLevel)
+        .Field("nextLevel", &WinOrLoseOfPractice::nextLevel)
+        .Field("curLevel_fail", &WinOrLoseOfPractice::curLevel_fail)
+        .Field("kill_coin_win", &WinOrLoseOfPractice::kill_coin_win)
+        .Field("headShot_coin_win", &WinOrLoseOfPractice::headShot_coin_win)
+        .Field("hp_coin_win", &WinOrLoseOfPractice::hp_coin_win)
+        .Field("level_coin_win", &WinOrLoseOfPractice::level_coin_win)
+        .Field("allCoins_win", &WinOrLoseOfPractice::allCoins_win)
+        .Field("kill_coin_fail", &WinOrLoseOfPractice::kill_coin_fail)
+        .Field("headShot_coin_fail", &WinOrLoseOfPractice::headShot_coin_fail)
+        .Field("hp_coin_fail", &WinOrLoseOfPractice::hp_coin_fail)
+        .Field("level_coin_fail", &WinOrLoseOfPractice::level_coin_fail)
+        .Field("allCoins_fail", &WinOrLoseOfPractice::allCoins_fail)
+        .Field("failPanel", &WinOrLoseOfPractice::failPanel)
+        .Field("btn_replay", &WinOrLoseOfPractice::btn_replay)
+        .Field("btn_next", &WinOrLoseOfPractice::btn_next)
+        .Field("btn_main_fail", &WinOrLoseOfPractice::btn_main_fail);
+}

@@ -1,0 +1,201 @@
+#include "battle/FallingTargets.h"
+
+#include "battle/MonsterHits.h"
+#include "engine/ComponentTypes.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/rendering/Renderer.h"
+#include "frame/sound/MuteType.h"
+#include "frame/sound/SoundHooks.h"
+#include "targets/TargetManager.h"
+#include "targets/TargetObject.h"
+
+namespace {
+
+bool OnGround(const engine::Collision& c) {
+    engine::GameObject* other = c.gameObject();
+    return other && other->layer() == engine::LayerMask::NameToLayer("Ground");
+}
+
+// The renderer and collider of an object off, its body kinematic.
+void Freeze(engine::GameObject& g) {
+    if (auto* r = g.GetComponent<engine::Renderer>()) r->setEnabled(false);
+    if (auto* c = g.GetComponent<engine::Collider>()) c->setEnabled(false);
+    if (auto* b = g.GetComponent<engine::Rigidbody>()) b->setIsKinematic(true);
+}
+
+}  // namespace
+
+engine::Vector3 BreakDirection(engine::Vector3 forward, engine::Vector3 up, engine::Vector3 left) {
+    const float a = engine::Random::Range(0.2f, 0.5f);
+    const float b = engine::Random::Range(-0.5f, 0.5f);
+    return forward + up * a + left * b;
+}
+
+// ---- DropDownController
+
+void DropDownController::Start() {
+    if (!partsInnerRoot) return;
+    engine::Transform& root = partsInnerRoot->transform();
+    for (int i = 0; i < root.childCount(); ++i) {
+        engine::Transform* part = root.GetChild(i);
+        mOrigPositions[part] = part->localPosition();
+        mOrigRotations[part] = part->localRotation();
+    }
+}
+
+float DropDownController::hit(ShootResult*, ShootData*, int) {
+    BreakApart();
+    return displayTime;
+}
+
+float DropDownController::death(ShootResult*, ShootData*) {
+    BreakApart();
+    return displayTime;
+}
+
+void DropDownController::OnCollisionEnter(const engine::Collision& collision) {
+    if (mIsOnGround || !OnGround(collision)) return;
+    BreakApart();
+}
+
+void DropDownController::BreakApart() {
+    if (MonsterHits::SoundOn()) MonsterHits::PlaySound(dropDownSound);
+    mIsOnGround = true;
+    if (partsOuterRoot) {
+        if (hidePartOuterAndChild)
+            partsOuterRoot->SetActive(false);
+        else
+            Freeze(*partsOuterRoot);
+    }
+    if (!partsInnerRoot) return;
+    partsInnerRoot->SetActive(true);
+    const engine::Transform& root = partsInnerRoot->transform();
+    for (const auto& [part, pos] : mOrigPositions) {
+        (void)pos;
+        if (auto* c = part->gameObject().GetComponent<engine::Collider>()) c->setEnabled(true);
+        auto* body = part->gameObject().GetComponent<engine::Rigidbody>();
+        if (!body) continue;
+        body->setUseGravity(true);
+        body->setIsKinematic(false);
+        body->setVelocity({});
+        body->setAngularVelocity({});
+        const engine::Vector3 d = BreakDirection(root.forward(), root.up(), root.right() * -1);
+        body->AddForce(d * explosionForce);
+        body->AddTorque(engine::Vector3::Cross(root.up(), d));
+    }
+}
+
+// ---- DropDownTarget
+
+void DropDownTarget::Awake() {
+    pitch = engine::Random::Range(0.7f, 1.1f);
+    for (auto& h : HidingObjs)
+        if (h) h->SetActive(true);
+}
+
+int DropDownTarget::muteType() {
+    return static_cast<int>(Zt::Sound::ToMuteType(Zt::Sound::SoundHooks::MuteState()));
+}
+
+bool DropDownTarget::EffectsMuted() {
+    return Zt::Sound::MuteTypeCls::check(muteType(), static_cast<int>(Zt::Sound::MuteType::SoundEff));
+}
+
+float DropDownTarget::hit(ShootResult*, ShootData*, int) {
+    Break();
+    return displayTime;
+}
+
+float DropDownTarget::death(ShootResult*, ShootData* data) {
+    Break();
+    if (!mIsOnGround) {
+        // Shot while hanging: the rest of the wave comes down with it.
+        TargetManager* mgr = targetObj ? targetObj->mTargetMgr : nullptr;
+        const int round = data ? data->round : (targetObj ? targetObj->mRound : 0);
+        if (mgr)
+            for (auto& t : mgr->GetRoundTargets(round)) {
+                if (t.get() == targetObj || t->IsDead || t->Life() < 1) continue;
+                if (auto* falling = dynamic_cast<DropDownTarget*>(t->animPlayer()))
+                    falling->OpenRigiAndDropDown();
+            }
+    } else if (!EffectsMuted()) {
+        MonsterHits::PlaySound(dropDownSound);
+    }
+    return displayTime;
+}
+
+void DropDownTarget::Break() {
+    for (auto& h : HidingObjs)
+        if (h) h->SetActive(false);
+    if (!EffectsMuted()) MonsterHits::PlaySound(mAudioSource);
+    Freeze(gameObject());
+    const engine::Transform& t = transform();
+    for (auto& chunk : Chunks) {
+        if (!chunk) continue;
+        chunk->SetActive(true);
+        auto* body = chunk->GetComponent<engine::Rigidbody>();
+        if (!body) continue;
+        body->setUseGravity(true);
+        body->setIsKinematic(false);
+        if (auto* c = chunk->GetComponent<engine::Collider>()) c->setEnabled(true);
+        body->AddForce(BreakDirection(t.forward(), t.up(), t.right() * -1) * ExplosionForce);
+        body->AddRelativeTorque(engine::Vector3{0, 0, 1} * (-ChunksRotation) *
+                                engine::Random::Range(-5.0f, 5.0f));
+        body->AddRelativeTorque(engine::Vector3{1, 0, 0} * (-ChunksRotation) *
+                                engine::Random::Range(-5.0f, 5.0f));
+    }
+}
+
+void DropDownTarget::OpenRigiAndDropDown() {
+    auto* body = GetComponent<engine::Rigidbody>();
+    if (!body) {
+        engine::Debug::Log("OpenRigiAndDropDown target has no rigibody");
+        return;
+    }
+    body->setUseGravity(true);
+    body->setIsKinematic(false);
+}
+
+void DropDownTarget::OnCollisionEnter(const engine::Collision& collision) {
+    if (mIsOnGround || !OnGround(collision)) return;
+    mIsOnGround = true;
+    if (!targetObj || targetObj->IsDead) return;
+    ExplosionForce = dropForce;
+    for (auto& chunk : Chunks)
+        if (chunk)
+            if (auto* body = chunk->GetComponent<engine::Rigidbody>()) body->setMass(dropMass);
+    TargetManager* mgr = targetObj->mTargetMgr;
+    const int round = mgr && mgr->sources.curRound ? mgr->sources.curRound() : targetObj->mRound;
+    targetObj->Killed(0, round, targetObj->Life());
+}
+
+ENGINE_COMPONENT_TYPES(DropDownController) {
+    engine::ComponentTypes::Define<DropDownController>("DropDownController")
+        .Base<AnimationPlayer>()
+        .Field("partsOuterRoot", &DropDownController::partsOuterRoot)
+        .Field("partsInnerRoot", &DropDownController::partsInnerRoot)
+        .Field("explosionForce", &DropDownController::explosionForce)
+        .Field("dropDownSound", &DropDownController::dropDownSound)
+        .Field("displayTime", &DropDownController::displayTime)
+        .Field("hidePartOuterAndChild", &DropDownController::hidePartOuterAndChild);
+}
+
+ENGINE_COMPONENT_TYPES(DropDownTarget) {
+    engine::ComponentTypes::Define<DropDownTarget>("DropDownTarget")
+        .Base<AnimationPlayer>()
+        .Field("Chunks", &DropDownTarget::Chunks)
+        .Field("HidingObjs", &DropDownTarget::HidingObjs)
+        .Field("ExplosionForce", &DropDownTarget::ExplosionForce)
+        .Field("ChunksRotation", &DropDownTarget::ChunksRotation)
+        .Field("displayTime", &DropDownTarget::displayTime)
+        .Field("mAudioSource", &DropDownTarget::mAudioSource)
+        .Field("dropDownSound", &DropDownTarget::dropDownSound)
+        .Field("dropForce", &DropDownTarget::dropForce)
+        .Field("dropMass", &DropDownTarget::dropMass);
+}

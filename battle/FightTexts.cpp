@@ -1,0 +1,146 @@
+#include "battle/FightTexts.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "battle/EnemyController.h"
+#include "battle/HpBars.h"
+#include "engine/ComponentTypes.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
+#include "engine/Tweens.h"
+#include "engine/animation/Animation.h"
+#include "engine/rendering/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "frame/ObjectPools.h"
+#include "screens/UIManager.h"
+#include "shooting/ShootData.h"
+#include "targets/TargetObject.h"
+
+namespace {
+
+EnemyController* WalkerOf(TargetObject* target) {
+    if (!target || !target->gameObject) return nullptr;
+    return target->gameObject->GetComponentInChildren<EnemyController>(true);
+}
+
+engine::Routine LoadDamageText(LifebarManager* self, std::string fileName) {
+    auto request = engine::Resources::LoadAsync(fileName);
+    while (request && !request->isDone()) co_yield nullptr;
+    co_yield nullptr;
+    auto* blueprint = request ? dynamic_cast<engine::Blueprint*>(request->asset()) : nullptr;
+    if (!blueprint) {
+        engine::Debug::LogError("res(" + fileName + ",Max) load result is null");
+        co_return;
+    }
+    self->textBlueprint = blueprint;
+}
+
+}  // namespace
+
+void FloatDamageText::Init(ShootResult& sr, ShootData& data, TargetObject* target) {
+    targetObj = target;
+    if (damageText) {
+        if (sr.isDodge) {
+            damageText->text = "miss";
+            damageText->fontSize = 25;
+            damageText->color = static_cast<engine::Color>(grayCol);
+        } else {
+            bool crit = sr.hitScore == 1;
+            engine::Color c = static_cast<engine::Color>(crit ? redCol : whiteCol);
+            damageText->text = std::to_string(sr.hitDamage);
+            damageText->fontSize = crit ? 30 : 25;
+            damageText->color = c;
+            if (critImg) critImg->setColor(c);
+        }
+    }
+    PlayFloatAni(data.isCrit);
+}
+
+void FloatDamageText::PlayFloatAni(bool isCrit) {
+    EnemyController* walker = WalkerOf(targetObj);
+    if (!walker || !walker->hpBarPos) return;
+    engine::Vector3 s = walker->hpBarPos->position() - engine::Vector3{0, 1, 0};
+    int r = engine::Random::Range(-5, 5);
+    if (isCrit) {
+        transform().setPosition(s);
+        if (auto* ani = gameObject().GetComponent<engine::Animation>()) ani->Play("DamageTextShowAni");
+        return;
+    }
+    engine::Ref<engine::GameObject> self(&gameObject());
+    auto curve = animationCurve;
+    engine::Tweens::Float(
+        0, 1, 0.8f,
+        [self, s, r, curve](float t) {
+            if (!self) return;
+            float rise = curve ? curve(t) : t;
+            self->transform().setPosition({s.x + static_cast<float>(r) * t, s.y + 5 * rise, s.z + 5 * t});
+        })
+        .SetTarget(&gameObject())
+        .OnComplete([self] {
+            if (self) tarnix::ObjectPools::Destroy(self.get());
+        });
+    engine::Tweens::Scale(transform(), 0.1f, 0.8f);
+}
+
+void LifebarManager::Start() {
+    StartCoroutine(LoadDamageText(this, "UnPack/DamageText"));
+}
+
+engine::Transform* LifebarManager::Holder() {
+    if (!mTrans) {
+        auto* holder = engine::GameObject::Create("DamageTextTrans");
+        mTrans = &holder->transform();
+    }
+    return mTrans;
+}
+
+tarnix::UI::HpManager* LifebarManager::CreatLifebar(TargetObject* target) {
+    auto* blueprint = engine::Resources::Load<engine::Blueprint>("UnPack/HpSlider");
+    if (!blueprint) return nullptr;
+    engine::GameObject* bar = engine::Instantiate(blueprint);
+    auto* hp = bar ? bar->GetComponentInChildren<tarnix::UI::HpManager>(true) : nullptr;
+    if (hp) hp->Init(target);
+    return hp;
+}
+
+float LifebarManager::FloatTextScale(float d) const {
+    if (d >= maxlimitDistance) return 1.2f;
+    if (d >= minlimitDistance) return std::clamp(d / maxlimitDistance, 0.4f, 0.8f);
+    return 0.3f;
+}
+
+void LifebarManager::CreatFloatText(ShootResult& sr, ShootData& data, TargetObject* target) {
+    if (!screens::UIManager::IsOpenFloatText) return;
+    engine::Transform* holder = Holder();
+    if (!textBlueprint) return;
+    engine::GameObject* text = tarnix::ObjectPools::GetObject(textBlueprint);
+    if (!text) return;
+    text->transform().SetParent(holder, false);
+    engine::Vector3 aim =
+        EnemyController::playerTargetPos ? EnemyController::playerTargetPos() : engine::Vector3{};
+    EnemyController* walker = WalkerOf(target);
+    engine::Vector3 at = walker ? walker->transform().position()
+                                : (target && target->gameObject ? target->gameObject->transform().position()
+                                                                : engine::Vector3{});
+    float s = FloatTextScale((aim - at).magnitude());
+    text->transform().setLocalScale({s, s, s});
+    if (auto* f = text->GetComponent<FloatDamageText>()) f->Init(sr, data, target);
+}
+
+ENGINE_COMPONENT_TYPES(FloatDamageText) {
+    engine::ComponentTypes::Define<FloatDamageText>("FloatDamageText")
+        .Base<engine::Component>()
+        .Field("damageText", &FloatDamageText::damageText)
+        .Field("critImg", &FloatDamageText::critImg);
+}
+
+ENGINE_COMPONENT_TYPES(LifebarManager) {
+    engine::ComponentTypes::Define<LifebarManager>("LifebarManager")
+        .Base<engine::Component>()
+        .Field("minlimitDistance", &LifebarManager::minlimitDistance)
+        .Field("maxlimitDistance", &LifebarManager::maxlimitDistance);
+}

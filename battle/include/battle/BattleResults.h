@@ -1,0 +1,100 @@
+// The coins a battle match earns by the stage's rates (kills, head shots, HP left, the won level), and the
+// two panels that pay them: the coin result with its count-up and the ad that pays the sum a second time, and
+// the older result panel with its win and loss rows.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "GamePredata.pb.h"
+#include "data/PlayerProxy.h"
+#include "engine/Component.h"
+#include "engine/Connection.h"
+#include "engine/Tween.h"
+
+namespace engine {
+class Animation;
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+namespace screens {
+class KpGameView;
+}
+
+struct BattleCoins {
+    int kill = 0, head = 0, hp = 0, level = 0;
+    int sum() const { return kill + head + hp + level; }
+    // Each amount rounded up on its own, in single precision; a negative HP counts as none, a loss pays no
+    // level amount.
+    static BattleCoins Of(const tarnix::data::StageData& stage, const Zt::Data::PlayerShootParam& result);
+};
+
+// Where the result panels read the stage rows and pay; the design data, tarnix::Player and the one payment
+// by default.
+struct BattleResultSources {
+    std::function<const tarnix::data::StageData*(int stageId)> stage;
+    std::function<double()> coins;
+    std::function<void(int amount, const std::string& reason)> pay;
+    // The double-by-ad offer may stand: a rewarded ad loaded and the level gate of the double ad.
+    std::function<bool()> adOffer;
+    static BattleResultSources& Get();
+    static void Reset();
+};
+
+class PraBattleResultPanel : public engine::Component {
+  public:
+    engine::Text *killCoins = nullptr, *headShotCoins = nullptr, *hpCoins = nullptr, *levelCoins = nullptr,
+                 *totalCoins = nullptr, *currLevel = nullptr, *coins = nullptr;
+    engine::Animation* mAnimation = nullptr;
+    engine::GameObject *go_Win = nullptr, *go_fail = nullptr, *goBtnSuccess = nullptr, *goBtnFail = nullptr;
+    engine::Button *btn_next = nullptr, *btn_replay = nullptr, *btn_next_fail = nullptr,
+                   *btnNextNoAD = nullptr;
+    engine::Button* btn_AD = nullptr;
+    engine::Image* mImgAd = nullptr;
+    engine::GameObject *goHasAd = nullptr, *goNoAd = nullptr, *goLoading = nullptr, *goPlay = nullptr;
+    screens::KpGameView* csView = nullptr;
+    int sumCoins = 0;
+    bool IsDouble = false;
+    BattleCoins amounts;
+    // Times the no-ad tip was asked for.
+    int noAdTips = 0;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void showWinOrLose(const Zt::Data::PlayerShootParam& result);
+    void OnClickAd();
+    void OnReceiveReward();
+    void DoDigitalGrowth(engine::Text* label, int from, int to, std::function<void()> finished);
+    void OnComplete();
+    void OnPlay();
+    void EnterMainPanel();
+
+  private:
+    void ShowCoins();
+    engine::Tween lTDescr;
+    engine::Connections listeners_;
+};
+
+class WinOrLoseOfPractice : public engine::Component {
+  public:
+    engine::Text *preLevel = nullptr, *currLevel = nullptr, *nextLevel = nullptr, *curLevel_fail = nullptr;
+    engine::Text *kill_coin_win = nullptr, *headShot_coin_win = nullptr, *hp_coin_win = nullptr,
+                 *level_coin_win = nullptr, *allCoins_win = nullptr;
+    engine::Text *kill_coin_fail = nullptr, *headShot_coin_fail = nullptr, *hp_coin_fail = nullptr,
+                 *level_coin_fail = nullptr, *allCoins_fail = nullptr;
+    engine::GameObject* failPanel = nullptr;
+    engine::Button *btn_replay = nullptr, *btn_next = nullptr, *btn_main_fail = nullptr;
+    screens::KpGameView* csView = nullptr;
+    BattleCoins amounts;
+
+    void Start() override;
+    void showWinOrLose(const Zt::Data::PlayerShootParam& param);
+    void OnPlay();
+    void EnterMainPanel();
+
+  private:
+    engine::Connections listeners_;
+};

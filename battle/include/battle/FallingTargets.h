@@ -1,0 +1,69 @@
+// Targets that break apart physically instead of playing a death: a shell that gives way to parts flying
+// apart, and a hanging target that falls and breaks into chunks when shot or when it lands.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/physics/Collision.h"
+#include "targets/AnimationPlayer.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+class DropDownController : public AnimationPlayer, public engine::CollisionReceiver {
+  public:
+    engine::Ref<engine::GameObject> partsOuterRoot, partsInnerRoot;
+    std::map<engine::Transform*, engine::Vector3> mOrigPositions;
+    std::map<engine::Transform*, engine::Quaternion> mOrigRotations;
+    float explosionForce = 200;
+    bool mIsOnGround = false;
+    std::string dropDownSound;
+    float displayTime = 2;
+    bool hidePartOuterAndChild = true;
+
+    void Start() override;
+    float hit(ShootResult* result, ShootData* data, int life) override;
+    float death(ShootResult* result, ShootData* data) override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+
+  private:
+    void BreakApart();
+};
+
+class DropDownTarget : public AnimationPlayer, public engine::CollisionReceiver {
+  public:
+    std::vector<engine::Ref<engine::GameObject>> Chunks, HidingObjs;
+    engine::Ref<engine::Transform> damageTextTrans;
+    float ExplosionForce = 200;
+    float ChunksRotation = 20;
+    float displayTime = 8;
+    // The breaking sound, played at its own pitch.
+    std::string mAudioSource;
+    float pitch = 1;
+    bool mIsOnGround = false;
+    std::string dropDownSound;
+    float dropForce = 500;
+    float dropMass = 1;
+    float brokenMass = 0.8f;
+
+    void Awake() override;
+    float hit(ShootResult* result, ShootData* data, int life) override;
+    float death(ShootResult* result, ShootData* data) override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
+    void OpenRigiAndDropDown();
+    // The player's mute type, or none for an undefined value.
+    static int muteType();
+
+  private:
+    void Break();
+    static bool EffectsMuted();
+};
+
+// The direction a broken part flies: forward, some up and some to the side, fresh for each part.
+engine::Vector3 BreakDirection(engine::Vector3 forward, engine::Vector3 up, engine::Vector3 left);

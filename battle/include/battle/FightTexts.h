@@ -1,0 +1,61 @@
+// The match view's factory of monster bars and damage texts, and the damage number that rises from a hit.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "battle/MonsterHits.h"
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Object.h"
+
+namespace engine {
+class Blueprint;
+class SpriteRenderer;
+class TextMesh;
+class Transform;
+}  // namespace engine
+class TargetObject;
+class ShootResult;
+class ShootData;
+namespace tarnix::UI {
+class HpManager;
+}
+
+class FloatDamageText : public engine::Component {
+  public:
+    static constexpr engine::Color32 redCol{242, 34, 64, 255};
+    static constexpr engine::Color32 whiteCol{242, 242, 242, 255};
+    static constexpr engine::Color32 grayCol{121, 121, 121, 255};
+
+    engine::TextMesh* damageText = nullptr;
+    // The rise of a plain hit over its 0.8 s, 0 to 1.
+    std::function<float(float)> animationCurve;
+    TargetObject* targetObj = nullptr;
+    engine::SpriteRenderer* critImg = nullptr;
+
+    void Init(ShootResult& sr, ShootData& data, TargetObject* target);
+    void PlayFloatAni(bool isCrit);
+};
+
+// The hit handlers find it under the match view as its IFightTexts.
+class LifebarManager : public engine::Component, public IFightTexts {
+  public:
+    engine::Transform* mTrans = nullptr;
+    const engine::Blueprint* textBlueprint = nullptr;
+    float minlimitDistance = 30;
+    float maxlimitDistance = 70;
+
+    void Start() override;
+    // A hidden bar over the monster, shown at its first hit; null without the bar blueprint.
+    tarnix::UI::HpManager* CreatLifebar(TargetObject* target);
+    void CreatFloatText(ShootResult& sr, ShootData& data, TargetObject* target);
+    void CreatFloatText(ShootResult* sr, ShootData* data, TargetObject* target) override {
+        if (sr && data) CreatFloatText(*sr, *data, target);
+    }
+    // The damage text's scale at distance d from the shooter's aim point.
+    float FloatTextScale(float d) const;
+
+  private:
+    engine::Transform* Holder();
+};

@@ -1,0 +1,64 @@
+// Small scene pieces around the targets: the cue card of an obstacle that must not (or may) be shot, the
+// fence of a room build that shakes when the player is hit, and the catcher of shots that hit nothing.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Connection.h"
+#include "engine/Object.h"
+#include "targets/TargetController.h"
+
+class TargetObject;
+namespace engine {
+class Animation;
+class Blueprint;
+class Button;
+class GameObject;
+class Transform;
+}  // namespace engine
+
+class ObstacleInfo : public engine::Component {
+  public:
+    static constexpr const char* kModelFolder = "Blueprints/Obstacle/";
+    engine::Ref<engine::Animation> animation;
+    engine::Ref<engine::Button> btn;
+    engine::Ref<engine::GameObject> go_Obstacle;
+    std::function<void()> OnComplete;
+    engine::Ref<engine::Transform> mTransPos;
+    const engine::Blueprint* heart3D = nullptr;
+    TargetPromptType type = TargetPromptType::None;
+    ObstacleType obstacleType = ObstacleType::None;
+
+    void Awake() override;
+    void ShowObstacleCue(const std::string& modelName, tarnix::TargetController* target,
+                         std::function<void()> complete);
+    void OnCloseExhibition();
+    void OnExhibitionComplete();
+
+  private:
+    engine::Connections listeners_;
+};
+
+class FenceObstacleContrl : public engine::Component {
+  public:
+    engine::Ref<engine::Animation> mAnimation;
+    void Awake() override;
+    void OnAttacked();
+    void OnDie();
+};
+
+class MissCollider : public engine::Component {
+  public:
+    static constexpr const char* kBlueprint = "UnPack/MissingFire";
+    engine::Ref<engine::Transform> trans;
+
+    void Awake() override;
+    // The catcher in use, made when there is none.
+    static MissCollider* ctorOne();
+    void SetEnvs(float distance, float added, engine::Transform* parent);
+
+  private:
+    static inline engine::Ref<MissCollider> one_;
+};

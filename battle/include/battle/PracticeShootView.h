@@ -1,0 +1,142 @@
+// The battle's match view: the waves of each room released by time and by kills, the walk into the next
+// room, the player's HP with one revive by ad, and the machine gun's fire gate, reload, refills and the item
+// buffs the award room and drops give.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GamePredata.pb.h"
+#include "engine/Connection.h"
+#include "match/BaseShootView.h"
+
+namespace engine {
+class Animation;
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+class PlayerHpBarCtrl;
+class PlayerInfo;
+class TargetManager;
+class ArmController;
+
+class PracticeShootView : public BaseShootView {
+  public:
+    static constexpr float checkMonsterCountInterval = 5.0f;
+    static constexpr const char* btnName = "btnChange";
+
+    // What the view reaches beyond its own widgets; by default the mediator's player and match end, the
+    // match's target manager, the bound shooter and the ad facade. Tests put their own.
+    struct World {
+        std::function<PlayerInfo*()> player;
+        std::function<TargetManager*()> targets;
+        std::function<ArmController*()> arm;
+        std::function<void()> matchEnd;
+        std::function<bool()> bulletFlying;
+        // The revive offer may come: not used yet, max level above 7, ads ready with a loaded rewarded ad.
+        std::function<bool()> canOfferRevive;
+        std::function<void()> useRevive;
+        std::function<const tarnix::data::ItemData*(int id)> item;
+        // The stage's row; the run's by default.
+        std::function<const tarnix::data::StageData*()> stage;
+        std::function<void(int coins)> addCoins;
+        std::function<void(const std::string&)> log;
+    };
+    World world;
+
+    // Widgets of the match root.
+    PlayerHpBarCtrl* playHp = nullptr;
+    engine::Text* levelText = nullptr;
+    engine::Text* remainBullets = nullptr;
+    engine::Image* magazineClipImg = nullptr;
+    engine::Animation* attackedAni = nullptr;
+    engine::GameObject* pawPrint = nullptr;
+    engine::Animation* bossComeAni = nullptr;
+    engine::Button* btn_changeMagazine = nullptr;
+
+    // Waves and rooms.
+    float mChangeRoundTime = 0;
+    float mRoundDeltaTime = 0;
+    bool mIsMatching = false;
+    bool mChangingRoom = false;
+    bool readyToChangeRoom = false;
+    // Weapon cycle.
+    float mFireAnimLength = 0;
+    float mFireAnimDeltaTime = 0;
+    bool mCheckFireAnim = false;
+    bool IsReloading = false;
+    float reloadTimer = 0;
+    bool isPause = false;
+    // Firing blocked (the shooter's switch when one is bound).
+    bool stopShoot = false;
+    // The revive panel made last (null when the player died at once).
+    engine::GameObject* relivePanel = nullptr;
+    int deaths = 0;
+
+    // Kept for the shooter: the fire-rate factor handed over and the clip shown after each shot.
+    float shootSpeedRate = 0;
+    bool fireAnimLengthInited = false;
+    int shownBullets = -1;
+    virtual void InitFireAnimLength();
+    virtual void OnModifyShootSpeed(float rate);
+    virtual void ShowCurrentBullets(int bulletsInClip);
+    // A monster killed by a head shot: the match's head-shot count.
+    virtual void OnHeadShot();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    int GetMaxRound(int challengeId) override;
+    void RoundStart() override;
+    void OnFillBulletsEnd() override;
+
+    // HP.
+    void ShowCurHp();
+    void OnPlayerBeAttack(int damage, bool isZombie);
+    void PlayerRealDead();
+    void PlayerRelive();
+
+    // Waves.
+    void UpdateWaves(float dt);
+    bool CheckSceneMonsterCount();
+    void OnRoundChanged();
+    void OnCheckMatchend();
+    void AwardRoomMatchend() { mIsMatching = true; }
+    // A cleared room: the end of the match after the last room, else the walk to the next one.
+    void UpdateLeaveRoom();
+    std::function<void()> onChangeRoom;
+
+    // Weapon cycle.
+    void OnCheckFireAnimUpdate();
+    void ShootFinished();
+    void OnEnterReload(float dt);
+    void OnReloadToAim();
+    bool ManualChangeClip();
+    void OnChangeMagazine();
+    void ShowCurBullets();
+    // The rounds a refill may put into the clip: the capacity, or fewer when the match's grant runs out;
+    // never below 0 when more shots were used than granted.
+    static int ClipTarget(const PlayerInfo& player);
+
+    // Item buffs.
+    void OnAddPlayerBuff(int itemID);
+    void AddPlayerProperties(const tarnix::data::ItemData& item);
+    // The last heart tip's amount (-1 for none).
+    int lastHeartTip = -1;
+
+  private:
+    PlayerInfo* Player() const;
+    TargetManager* Targets() const;
+    ArmController* Arm() const;
+    const tarnix::data::StageData* Stage() const;
+    bool UnlimitedFirepower() const;
+    void SetStopShoot(bool on);
+    bool IsStopShoot() const;
+    void Log(const std::string& line) const;
+    engine::Connections channels;
+};

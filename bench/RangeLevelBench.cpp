@@ -1,0 +1,131 @@
+// A whole target-range level as the win script plays it, headless and as fast as frames go: from the level
+// card press through the loading, the rounds and the shots to the main screen again; against the same number
+// of bare engine frames. The login before it is not timed (it waits on the worker's table load).
+#ifdef SKARNWELL_BENCH_HOST
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "PlayScript.h"
+#include "Ratio.h"
+#include "Scenes.h"
+#include "ScriptVerbs.h"
+#include "Wiring.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/Scene.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The login part of range-win.txt and the level part after it, up to the main screen's return.
+struct ScriptParts {
+    std::string login, level;
+};
+
+ScriptParts SplitWinScript() {
+    std::ifstream in(std::string(SKARNWELL_BENCH_CONTENT) + "/scripts/range-win.txt");
+    ScriptParts parts;
+    int waitsForMain = 0;
+    for (std::string line; std::getline(in, line);) {
+        const bool mainScreen = line.rfind("until-interactable GameRootNew(Clone)/BtnLevel", 0) == 0;
+        if (waitsForMain == 0)
+            parts.login += line + "\n";
+        else if (waitsForMain == 1)
+            parts.level += line + "\n";
+        if (mainScreen && ++waitsForMain == 2) {
+            parts.level += line + "\n";
+            break;
+        }
+    }
+    return parts;
+}
+
+// Runs a script frame by frame; `sleepWhileWaiting` gives the worker real time while the script waits on it.
+int Play(host::PlayScript& script, bool sleepWhileWaiting) {
+    int frames = 0;
+    const host::PlayScript::Reporter quiet = [](const std::string&) {};
+    while (frames < 20000 && script.Tick(quiet)) {
+        engine::Application::Step(1.0f / 60);
+        ++frames;
+        if (sleepWhileWaiting && script.waitingOnCondition())
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return frames;
+}
+
+// The frames of the last timed level, for the baseline.
+int levelFrames = 0;
+
+// Measured at about 230x (40 ms of wall time for 712 frames, some 17,000 frames a second); the target leaves
+// room for the wall clock of the asynchronous loads.
+SKARNWELL_RATIO_TARGET("RangeLevelRun", 400.0);
+
+void RangeLevelRun_subject(benchmark::State& state) {
+    const ScriptParts parts = SplitWinScript();
+    const fs::path root = fs::temp_directory_path() / "skarnwell-bench-range-level";
+    host::AddScriptVerbs();
+    int run = 0;
+    double wall = 0;
+    long long frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const fs::path persistent = root / std::to_string(run++);
+        fs::remove_all(persistent);
+        fs::create_directories(persistent);
+        engine::Application::Reset();
+        engine::Debug::SetSink([](const engine::LogEntry&) {});
+        engine::Application::setPersistentDataPath(persistent.string());
+        engine::Application::setStreamingAssetsPath(SKARNWELL_BENCH_BUILTIN);
+        engine::Application::setTemporaryCachePath(persistent.string());
+        std::string error;
+        auto login = host::PlayScript::Parse(parts.login, error);
+        auto level = host::PlayScript::Parse(parts.level, error);
+        if (!login || !level) {
+            state.SkipWithError(("the win script does not parse: " + error).c_str());
+            return;
+        }
+        host::Wiring wiring = host::Wiring::Install(host::BuildServices(nullptr));
+        host::RegisterScenes();
+        engine::SceneManager::LoadScene("Splash");
+        Play(*login, true);
+        const auto start = std::chrono::steady_clock::now();
+        state.ResumeTiming();
+
+        levelFrames = Play(*level, false);
+
+        state.PauseTiming();
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        frames += levelFrames;
+        if (!level->finished()) state.SkipWithError("the level did not come back to the main screen");
+        engine::Application::Quit();
+        engine::Application::Reset();
+        wiring.Uninstall();
+        state.ResumeTiming();
+    }
+    state.counters["level_frames"] = static_cast<double>(levelFrames);
+    state.counters["frames_per_second"] = wall > 0 ? static_cast<double>(frames) / wall : 0;
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+BENCHMARK(RangeLevelRun_subject)->Name("RangeLevelRun/subject")->Unit(benchmark::kMillisecond);
+
+// The same number of frames of the engine alone: its frame phases over an empty world.
+void RangeLevelRun_baseline(benchmark::State& state) {
+    const int n = levelFrames > 0 ? levelFrames : 600;
+    engine::Application::Reset();
+    for (auto _ : state)
+        for (int i = 0; i < n; ++i) engine::Application::Step(1.0f / 60);
+    state.counters["level_frames"] = n;
+}
+BENCHMARK(RangeLevelRun_baseline)->Name("RangeLevelRun/baseline")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+#endif

@@ -1,0 +1,501 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "config/DataServiceCfgs.h"
+#include "data/DataService.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/Canvas.h"
+#include "frame/Game.h"
+#include "frame/scene/HostUtils.h"
+#include "match/BaseShootView.h"
+#include "match/ScoreFeedback.h"
+#include "match/Settlements.h"
+#include "match/ShootMediator.h"
+#include "match/SimulateTouchInput.h"
+#include "match/WatchMatch.h"
+#include "match/WinSettle.h"
+#include "screens/EnterViewPanel.h"
+#include "screens/UIManager.h"
+#include "shooting/PlayerInfo.h"
+#include "shooting/ShootData.h"
+#include "shooting/Shooter.h"
+#include "shooting/WindManager.h"
+#include "targets/TargetController.h"
+#include "targets/TargetEffects.h"
+#include "targets/TargetManager.h"
+#include "targets/TargetObject.h"
+
+namespace {
+
+std::string Point(engine::Vector3 v) {
+    return fmt::format("({:.1f}, {:.1f}, {:.1f})", v.x, v.y, v.z);
+}
+
+std::string Screen(engine::Vector2 v) {
+    return fmt::format("({:.0f}, {:.0f})", v.x, v.y);
+}
+
+const char* KindOf(const TargetObject& t) {
+    if (t.isDistanceMark) return "mark";
+    auto* ctrl = t.targetCtrl();
+    switch (ctrl ? ctrl->TcType : ObstacleType::None) {
+        case ObstacleType::None:
+            return t.isRealTarget ? "target" : "scenery";
+        case ObstacleType::Bee:
+            return "bee";
+        case ObstacleType::OilDrum:
+            return "oildrum";
+        default:
+            return "obstacle";
+    }
+}
+
+Zt::Protobuf::ProVec2 Flat(engine::Vector2 v) {
+    Zt::Protobuf::ProVec2 p;
+    p.x = v.x;
+    p.y = v.y;
+    return p;
+}
+
+const char* WeaponName(tarnix::data::WeaponType t) {
+    switch (t) {
+        case tarnix::data::Bow:
+            return "bow";
+        case tarnix::data::Riflt:
+            return "rifle";
+        case tarnix::data::Shotgun:
+            return "shotgun";
+        case tarnix::data::Crossbow:
+            return "crossbow";
+        case tarnix::data::Machinegun:
+            return "machine gun";
+        default:
+            return "weapon";
+    }
+}
+
+}  // namespace
+
+ShootView::ShootView() = default;
+ShootView::~ShootView() = default;
+
+// The finger is recorded here unless the shooter records it itself.
+Zt::Record::WatchMatchExporter* ShootView::recorder() const {
+    PlayerInfo* p = player();
+    if (!mMediator || !mMediator->wmExporter || !p || p->mode != GameMode::Play) return nullptr;
+    if (shooter_ && shooter_->recorder) return nullptr;
+    return mMediator->wmExporter;
+}
+
+PlayerInfo* ShootView::player() const {
+    return mMediator && mMediator->CurPlayer() ? mMediator->CurPlayer().get() : nullptr;
+}
+
+void ShootView::StartLoad(std::function<void()> finished) {
+    PlayerInfo* p = player();
+    if (!mMediator || !p) {
+        if (finished) finished();
+        return;
+    }
+    const int field = p->choosenFieldID;
+    // The targets of this match, their own manager for as long as the view lives, under a root at the
+    // scene's origin: the target records place the targets on the field.
+    targetGroup_ = engine::GameObject::Create("TargetGroup");
+    TargetSources s = TargetSources::Defaults();
+    s.roundMap = [](int level) {
+        std::map<int, int> out;
+        if (auto pre = tarnix::DataService::instance()->gamePredata())
+            if (auto it = pre->levels().find(level); it != pre->levels().end())
+                for (const auto& [id, round] : it->second.roundtargetids()) out[id] = round;
+        return out;
+    };
+    engine::Ref<engine::GameObject> group = targetGroup_;
+    s.targetRoot = [group]() -> engine::Transform* { return group ? &group->transform() : nullptr; };
+    s.curRound = [this] { return player() ? player()->curRound : 0; };
+    s.choosenFieldID = [field] { return field; };
+    s.timeChallenge = mMediator->challenge().ConstraintType == Enum_ConstraintType::Time;
+    s.onTargetAutoDestory = [this](TargetObject*) {
+        if (mMediator) mMediator->OnTargetAutoDestory();
+    };
+    targets_ = std::make_unique<TargetManager>(s);
+    TargetManager::SetInstance(targets_.get());
+    // A field table that cannot be read leaves the match without targets rather than ending the game.
+    std::shared_ptr<const Zt::Protobuf::ProFieldDataCfg> record;
+    try {
+        if (auto* rec = tarnix::DataServiceCfgs::fieldDataCfgs().Find(field); rec && *rec) record = *rec;
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(fmt::format("match: the field table cannot be read: {}", e.what()));
+    }
+    if (record)
+        targets_->load(record->RoundFactorGroupID, record->Mark.value_or(""), nullptr, 0);
+    else
+        engine::Debug::LogError(fmt::format("match: field {} has no field record", field));
+
+    // A range match plays in calm air: its wind is rolled from an empty round factor.
+    auto& wind = WindManager::Instance();
+    wind.Clear();
+    wind.Init(50);
+    wind.CalcWind(Zt::Protobuf::ProRoundFactorGCfg{});
+
+    // The shooter of the field's match root and its eye; the view aims through the eye.
+    if (mTransShooter) {
+        shooter_ = mTransShooter->GetComponent<Shooter>();
+        if (!shooter_) shooter_ = mTransShooter->gameObject().AddComponent<Shooter>();
+        engine::Transform* eyeNode = mTransShooter->Find("AimController/EyeCamera");
+        engine::GameObject& eyeObject = eyeNode ? eyeNode->gameObject() : mTransShooter->gameObject();
+        eye_ = eyeObject.GetComponent<engine::Camera>();
+        if (!eye_) eye_ = eyeObject.AddComponent<engine::Camera>();
+        shooter_->eyeCamera = eye_;
+        shooter_->mCurPlayer = mMediator->CurPlayer();
+        shooter_->baseView = this;
+        shooter_->randomRange = [](float lo, float hi) { return engine::Random::Range(lo, hi); };
+    }
+    // The clean-up before the way back to the main scene.
+    mMediator->doQuitWork = [this] { return ForceQuitWork(); };
+    // The level card that started the match has done its part; it would lie over the match.
+    if (auto* card = engine::FindObjectOfType<screens::EnterViewPanel>()) card->CloseSelf();
+    if (finished) finished();
+    engine::Debug::Log(fmt::format("match: {} {}, {} shots, wind {}", WeaponName(p->weaponType()),
+                                   p->weapon().id(), p->initedArrowCnt, Point(wind.realWind())));
+    if (mMediator->MaxRound > 0 || s.timeChallenge) {
+        for (auto& t : targets_->GetRoundTargets(p->curRound))
+            if (!t->isRealTarget) t->Activate();
+    }
+    auto medals = MedalThresholds::Parse(mMediator->challenge().Condition);
+    if (s.timeChallenge) {
+        timerEnable = true;
+        countDown.onWarning = [] { engine::Debug::Log("match: the clock's last five seconds"); };
+        SetCountDown(0);
+    } else {
+        scoreView.Init(medals.gold, medals.copper, medals.silver, medals.gold);
+    }
+    RoundStart();
+    state_ = State::Ready;
+    // A watched match is played by its record's finger, from now on the record's clock.
+    auto& importer = Zt::Record::WatchMatchImporter::getInstance();
+    if (p->mode == GameMode::Watch && importer.match) {
+        readTouches = false;
+        replay_ = std::make_unique<SimulateTouchInput>();
+        replay_->RegisterAim(
+            importer.match,
+            [this](Zt::Protobuf::ProVec2 v) {
+                AimBegin({v.x, v.y});
+            },
+            [this](Zt::Protobuf::ProVec2 v) {
+                return AimRelease({v.x, v.y}) == AimEnd::Loosing ? SimulateTouchInput::MoveEndStatus::Loosing
+                                                                 : SimulateTouchInput::MoveEndStatus::None;
+            },
+            [this](Zt::Protobuf::ProVec2 v, Zt::Protobuf::ProVec2) {
+                AimMove({v.x, v.y});
+            });
+        replay_->StartSimulate(engine::Time::time());
+        engine::Debug::Log("match: replaying the record");
+    }
+}
+
+void ShootView::logRound() {
+    PlayerInfo* p = player();
+    if (!p || !targets_) return;
+    const auto& list = targets_->GetRoundTargets(p->curRound);
+    engine::Debug::Log(
+        fmt::format("match: round {} of {}: {} targets", p->curRound, mMediator->MaxRound, list.size()));
+    for (const auto& t : list) {
+        if (!t->gameObject) continue;
+        const auto pos = t->gameObject->transform().position();
+        // Where to aim: the model's centre when the target marks one.
+        engine::Transform* centre = t->gameObject->transform().Find("modelCenter");
+        const auto aim = centre ? centre->position() : pos;
+        std::string screen;
+        if (eye_) {
+            auto sp = eye_->WorldToScreenPoint(aim);
+            screen = fmt::format(" screen ({:.0f}, {:.0f})", sp.x, sp.y);
+        }
+        engine::Debug::Log(fmt::format("match: round {}: {} ({}) at {}{}", p->curRound, t->gameObject->name(),
+                                       KindOf(*t), Point(pos), screen));
+    }
+}
+
+void ShootView::RoundStart() {
+    PlayerInfo* p = player();
+    if (!p || !targets_) return;
+    targets_->showRoundTarget(p->curRound);
+    logRound();
+}
+
+void ShootView::NewRoundStart() {
+    if (state_ == State::Over) return;
+    // The next shot of the same round, or the first of a round that has just begun.
+    state_ = State::Ready;
+}
+
+void ShootView::OnRewardTime(float seconds) {
+    if (mMediator) mMediator->OnReceiveTime(static_cast<int>(seconds));
+}
+
+void ShootView::OnRewardBulltes(int bullets) {
+    // The magazine takes the bullets; the shots granted are what it now holds in all.
+    if (PlayerInfo* p = player(); p && mMediator) mMediator->OnReceiveAward(p->initedArrowCnt + bullets);
+}
+
+int ShootView::GetMaxRound(int challengeId) {
+    (void)challengeId;
+    return mMediator ? mMediator->MaxRound : 0;
+}
+
+float ShootView::ShowMiss() {
+    engine::Debug::Log("match: miss");
+    return 0.5f;
+}
+
+float ShootView::ShowRingNum(int score, int targets, bool achievement) {
+    engine::Debug::Log(fmt::format("match: ring {}{}{}", score,
+                                   targets > 1 ? fmt::format(" on {} targets", targets) : std::string(),
+                                   achievement ? ", achievement" : ""));
+    return 1.0f;
+}
+
+void ShootView::showCurrent(const PlayerInfo& p, bool obstacleDied) {
+    std::string medals;
+    if (!timerEnable && !(mMediator && mMediator->challenge().ConstraintType == Enum_ConstraintType::Time)) {
+        scoreView.showCurrentScore(p.curScore);
+        medals = scoreView.goldLit     ? " (medal gold)"
+                 : scoreView.silverLit ? " (medal silver)"
+                 : scoreView.copperLit ? " (medal copper)"
+                                       : " (medal none)";
+        medals += fmt::format(", bar {:.2f}", scoreView.barTarget);
+    }
+    engine::Debug::Log(fmt::format("match: score {}{}, shots used {} of {}{}", p.curScore, medals,
+                                   p.curArrow + 1, p.initedArrowCnt,
+                                   obstacleDied ? ", an obstacle fell" : ""));
+}
+
+void ShootView::SetCountDown(float elapsed) {
+    PlayerInfo* p = player();
+    if (!p || p->initedSecord <= 0) return;
+    const float granted = static_cast<float>(p->initedSecord);
+    const int left = std::max(0, p->initedSecord - static_cast<int>(elapsed));
+    const std::string before = countDown.text;
+    countDown.OnCountDown(static_cast<float>(left), 1.0f - elapsed / granted);
+    if (countDown.text != before) engine::Debug::Log("match: clock " + countDown.text);
+}
+
+void ShootView::OnRoundChanged(int round) {
+    if (round <= 0) return;
+    engine::Debug::Log(fmt::format("match: round {} begins", round));
+    RoundStart();
+}
+
+void ShootView::OnLevelEnd(int firedInRound) {
+    state_ = State::Over;
+    timerEnable = false;
+    engine::Debug::Log(fmt::format("match: level over, {} shots fired in the last round", firedInRound));
+}
+
+bool ShootView::ForceQuitWork() {
+    state_ = State::Over;
+    timerEnable = false;
+    return true;
+}
+
+ShootView::Settle ShootView::SettleFor(int challengeId, Zt::Protobuf::Enum_ConstraintType type,
+                                       tarnix::data::WeaponType weapon, Zt::Data::ShootPhase phase, int combo,
+                                       int crownPower, bool obstacleDied) {
+    if (type == Enum_ConstraintType::Time) return Settle::Countdown;
+    const bool crownLevel = challengeId >= screens::UIManager::LevelFlag && challengeId < 434;
+    const bool crownPlay = (weapon == tarnix::data::Shotgun && combo >= crownPower) ||
+                           (weapon == tarnix::data::Riflt && !obstacleDied);
+    return crownLevel && phase == Zt::Data::ShootPhase::Crown && crownPlay ? Settle::Crown : Settle::Win;
+}
+
+void ShootView::QuitBattleAni(const Zt::Data::PlayerShootParam& param, bool isBelleDie,
+                              std::function<void()> callBack) {
+    PlayerInfo* p = player();
+    if (!mMediator || !p) {
+        if (callBack) callBack();
+        return;
+    }
+    // The controls leave: no aim, no clock.
+    state_ = State::Over;
+    timerEnable = false;
+    int crownPower = 0;
+    if (auto pre = tarnix::DataService::instance()->gamePredata())
+        if (auto it = pre->levels().find(mMediator->challenge().ID); it != pre->levels().end())
+            crownPower = it->second.crownpower();
+    const Settle kind = SettleFor(mMediator->challenge().ID, mMediator->challenge().ConstraintType,
+                                  p->weaponType(), param.phase, p->combo, crownPower, isBelleDie);
+    auto open = [this, callBack](const char* path, const char* what) {
+        engine::Debug::Log(std::string("match: the ") + what + " settlement");
+        auto* bp = engine::Resources::Load<engine::Blueprint>(path);
+        settlement_ = bp ? engine::Instantiate(bp) : nullptr;
+        if (!settlement_) {
+            engine::Debug::LogError(std::string("ShootView: no blueprint for ") + path);
+            if (callBack) callBack();
+        }
+    };
+    engine::Ref<ShootView> self(this);
+    switch (kind) {
+        case Settle::Countdown:
+            // The weapon button's half-second move, then the count-down settlement counts its money.
+            steps_.push_back(tarnix::Game::DelayedCall(
+                [self, param, callBack] {
+                    if (!self) return;
+                    engine::Debug::Log("match: the count-down settlement");
+                    auto* s = CountdownSettlement::Open(self.get(), param);
+                    self->settlement_ = s ? &s->transform().root().gameObject() : nullptr;
+                    if (s)
+                        s->PalyEnterAni();
+                    else if (callBack)
+                        callBack();
+                },
+                0.5f));
+            break;
+        case Settle::Crown:
+            open(CrownSettlePath, "crown");
+            break;
+        case Settle::Win:
+            // Half a second, then the top bar and the weapon button leave over another half.
+            steps_.push_back(tarnix::Game::DelayedCall(
+                [self, param, callBack] {
+                    if (!self) return;
+                    engine::Debug::Log("match: the win settlement");
+                    auto* w = GameWinSettle::Open(self.get(), param, callBack);
+                    self->settlement_ = w ? &w->transform().root().gameObject() : nullptr;
+                },
+                1.0f));
+            break;
+    }
+}
+
+void ShootView::AimBegin(engine::Vector2 screen) {
+    if (state_ != State::Ready || paused_) return;
+    if (auto* rec = recorder()) rec->TouchBegin(Flat(screen), false);
+    // The round's targets take hits from the draw on.
+    if (PlayerInfo* p = player(); targets_ && p) targets_->roundCollision(p->curRound, true);
+    state_ = State::Drawing;
+    dragFrom_ = lastTouch_ = screen;
+}
+
+void ShootView::AimMove(engine::Vector2 screen) {
+    if (state_ != State::Drawing) return;
+    if (auto* rec = recorder()) rec->TouchMove(Flat(screen), Flat(lastTouch_));
+    lastTouch_ = screen;
+}
+
+ShootView::AimEnd ShootView::AimRelease(engine::Vector2 screen) {
+    if (state_ != State::Drawing) return AimEnd::None;
+    if (auto* rec = recorder()) rec->TouchEnd(Flat(screen));
+    fire(screen);
+    return AimEnd::Loosing;
+}
+
+void ShootView::fire(engine::Vector2 screen) {
+    PlayerInfo* p = player();
+    if (!shooter_ || !eye_ || !p) {
+        state_ = State::Ready;
+        return;
+    }
+    ++shotNumber_;
+    const engine::Ray ray = eye_->ScreenPointToRay({screen.x, screen.y, 0});
+    const engine::Vector3 start = ray.origin + ray.direction;
+    engine::Debug::Log(fmt::format("match: shot {}: drag {} to {}, release, {} {}, wind {}", shotNumber_,
+                                   Screen(dragFrom_), Screen(screen), WeaponName(p->weaponType()),
+                                   p->weapon().id(), Point(WindManager::Instance().realWind())));
+    // The shot's hit tests see the targets where they stand now.
+    engine::Physics::SyncTransforms();
+    auto before = p->curShoot();
+    shotBefore_ = before.get();
+    state_ = State::Flying;
+    shooter_->StartCoroutine(shooter_->Fire(start, p->weaponType(), [](std::shared_ptr<ShootData>) {}));
+}
+
+void ShootView::landed() {
+    state_ = State::Landed;
+    PlayerInfo* p = player();
+    auto shot = p ? p->curShoot() : nullptr;
+    if (shooter_) shooter_->bulletFlying = false;
+    // The bullet reaches what it hit, in order: each target takes its hit as the flight would give it.
+    std::string hits;
+    if (shot) {
+        int index = 0;
+        for (const auto& r : shot->listResults) {
+            if (!r) continue;
+            TargetObject* t = targets_ ? targets_->FindObject(shot->round, r->id) : nullptr;
+            if (t) {
+                t->MultiOnCollider(*shot, *r, index);
+                auto* fx = r->hitScoreIndex >= 0
+                               ? t->fxPool.getFxList(TargetEffStatus::Hit, r->hitScoreIndex + 1)
+                               : nullptr;
+                if (fx && fx->activeSelf())
+                    engine::Debug::Log(fmt::format("match: {}: effect {} at {}", t->gameObject->name(),
+                                                   fx->name(), Point(r->hitRealPos)));
+            }
+            ++index;
+            hits += fmt::format(
+                "{}{} at {} ring {} score {}{}", hits.empty() ? "" : "; ",
+                t && t->gameObject ? t->gameObject->name() : "target " + std::to_string(r->id),
+                Point(r->hitRealPos), r->hitScoreIndex, r->hitScore, t && t->IsDead ? ", down" : "");
+        }
+    }
+    engine::Debug::Log(fmt::format("match: shot {} hit {}", shotNumber_, hits.empty() ? "nothing" : hits));
+    // The shot's flight is over: the mediator scores it and decides what comes next.
+    if (trackCameraEvent) trackCameraEvent();
+    if (replay_) replay_->RoundEndAnim();
+}
+
+void ShootView::Update() {
+    if (state_ == State::Flying) {
+        engine::Physics::SyncTransforms();
+        PlayerInfo* p = player();
+        auto cur = p ? p->curShoot() : nullptr;
+        if (cur && cur.get() != shotBefore_) landed();
+        return;
+    }
+    if (timerEnable && !paused_ && mMediator) {
+        elapsedTime += engine::Time::deltaTime();
+        SetCountDown(elapsedTime);
+        mMediator->OnElapsedTimeUpdate(elapsedTime);
+    }
+    if (replay_ && state_ != State::Over) replay_->Update(engine::Time::time());
+    if (!readTouches) return;
+    for (const auto& touch : engine::Input::touches()) {
+        if (touch.fingerId != 0) continue;
+        switch (touch.phase) {
+            case engine::TouchPhase::Began:
+                // A finger that lands on a panel over the match presses it; it does not aim.
+                if (overlayAt(touch.position)) break;
+                AimBegin(touch.position);
+                break;
+            case engine::TouchPhase::Moved:
+                AimMove(touch.position);
+                break;
+            case engine::TouchPhase::Ended:
+                AimRelease(touch.position);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+bool ShootView::overlayAt(engine::Vector2 screen) const {
+    auto* own = GetComponent<engine::Canvas>();
+    const int order = own ? own->sortingOrder() : 0;
+    for (auto* canvas : engine::FindObjectsOfType<engine::Canvas>())
+        if (canvas != own && canvas->sortingOrder() > order && canvas->gameObject().activeInHierarchy() &&
+            HostUtils::IsPointerOverUIObject(canvas, screen))
+            return true;
+    return false;
+}
+
+void ShootView::OnDestroy() {
+    for (auto& h : steps_) tarnix::Game::CancelCall(h);
+    if (targetGroup_) engine::Destroy(targetGroup_.get());
+    if (TargetManager::Instance() == targets_.get()) TargetManager::SetInstance(nullptr);
+    if (shooter_ && shooter_->baseView == this) shooter_->baseView = nullptr;
+}

@@ -1,0 +1,238 @@
+#include "merge/MergeOffers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/ComponentTypes.h"
+#include "engine/Debug.h"
+#include "engine/Random.h"
+#include "engine/Routine.h"
+#include "frame/ComEventCenter.h"
+#include "merge/Board.h"
+#include "merge/MergePanels.h"
+#include "merge/MergeUi.h"
+#include "screens/Panels.h"
+#include "screens/Tips.h"
+#include "screens/UIManager.h"
+
+using namespace merge::ui;
+
+namespace {
+int DayOfYear(ComDateTime t) {
+    auto day = std::chrono::floor<std::chrono::days>(t);
+    std::chrono::year_month_day ymd{day};
+    return (day - std::chrono::local_days{ymd.year() / 1 / 1}).count();
+}
+int YearOf(ComDateTime t) {
+    return static_cast<int>(std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(t)}.year());
+}
+}  // namespace
+
+bool Free12WeaponCtrl::CanRefreshFree12Weapons() {
+    SaveDataCom& s = SaveDataCom::Instance();
+    return s.HaveComputeEnterGame() && s.frew12State() == Free12State::None && s.DayGetCount() <= 9 &&
+           s.MaxGunLevel() >= 13 && DayOfYear(s.lastGetFreeGunTime()) == DayOfYear(merge::LocalNow());
+}
+
+int Free12WeaponCtrl::DrawLevel(float randomWeight, int randomLevel1, int randomLevel2, float draw) {
+    return randomWeight > draw ? randomLevel1 : randomLevel2;
+}
+
+void Free12WeaponCtrl::Awake() {
+    SaveDataCom& s = SaveDataCom::Instance();
+    const ComDateTime now = merge::LocalNow();
+    const ComDateTime last = s.lastGetFreeGunTime();
+    if (DayOfYear(last) < DayOfYear(now) || YearOf(last) < YearOf(now)) {
+        SaveDataCom::Batch batch;
+        s.SetlastGetFreeGunTime(std::chrono::floor<std::chrono::seconds>(now));
+        s.SetDayGetCount(0);
+    }
+    free12State_ = s.frew12State();
+    RefreshFree12Weapons();
+    preState = free12State_;
+    engine::Ref<Free12WeaponCtrl> self(this);
+    listeners_ += ComEventCenter::Listen<Free12State>(ComEventTypeEnum::FreshFree12Weapon,
+                                                      EventCallBack<Free12State>([self](Free12State st) {
+                                                          if (self) self->OnFreshFree12Weapon(st);
+                                                      }));
+}
+
+void Free12WeaponCtrl::Start() {
+    Bind<Free12WeaponCtrl>(listeners_, btn.get(), this, [](Free12WeaponCtrl& c) { c.OnClickBtn(); });
+    if (free12State_ != Free12State::None) RefreshWeaponsCount();
+}
+
+void Free12WeaponCtrl::Update() {
+    Update12WeaponsState();
+}
+
+void Free12WeaponCtrl::Update12WeaponsState() {
+    SaveDataCom& s = SaveDataCom::Instance();
+    // A fresh record holds a count of twelve with no offer running; with no offer the count means nothing,
+    // so it never keeps the first offer from qualifying.
+    if (!CanRefreshFree12Weapons()) return;
+    const std::int64_t remaining =
+        std::int64_t{s.lastGet12WeaponsTime()} + maxIntervalTime - merge::UnixNow();
+    if (remaining > 0) return;
+    {
+        SaveDataCom::Batch batch;
+        s.Setfrew12State(Free12State::GetQualified);
+        s.SetFreeAddCount(SaveDataCom::MaxFreeAddCount);
+    }
+    setFree12State(Free12State::GetQualified);
+}
+
+void Free12WeaponCtrl::PlayPair(const std::string& first, const std::string& then) {
+    if (!mAnimation) return;
+    mAnimation->Stop();
+    if (!mAnimation->GetClip(first) || !mAnimation->Play(first)) return;
+    float length = (*mAnimation)[first] ? (*mAnimation)[first]->length() : 0;
+    engine::Ref<engine::Animation> anim = mAnimation;
+    StartCoroutine([anim, then, length]() -> engine::Routine {
+        co_yield engine::WaitForSeconds(length);
+        if (anim && anim->GetClip(then)) anim->Play(then);
+    }());
+}
+
+void Free12WeaponCtrl::RefreshFree12Weapons() {
+    if (preState == free12State_) return;
+    switch (free12State_) {
+        case Free12State::GetWeapons:
+            RefreshWeaponsCount();
+            PlayPair("FreeButtonWeaponBoxAni", "FreeButtonJumpWeapon");
+            break;
+        case Free12State::GetQualified:
+            RefreshWeaponsCount();
+            PlayPair("FreeButtonBoxLightAni", "FreeButtonLightAni");
+            break;
+        case Free12State::None:
+            Show(goCountText.get(), false);
+            break;
+    }
+    preState = free12State_;
+}
+
+void Free12WeaponCtrl::RefreshWeaponsCount() {
+    if (goCountText && !goCountText->activeSelf()) goCountText->SetActive(true);
+    SetText(mTextWeapons, std::to_string(SaveDataCom::Instance().FreeAddCount()));
+}
+
+void Free12WeaponCtrl::OnFreshFree12Weapon(Free12State state) {
+    setFree12State(state);
+}
+
+void Free12WeaponCtrl::OnClickBtn() {
+    SaveDataCom& s = SaveDataCom::Instance();
+    if (!s.HaveComputeEnterGame()) return;
+    switch (free12State_) {
+        case Free12State::None:
+            screens::AlertTips::ShowTips(
+                s.MaxGunLevel() > 11 ? "Complete the level challenge" : "Comming Soon", 0, 0, 0);
+            return;
+        case Free12State::GetQualified:
+            screens::PanelManager::Instance()->PushPanel(screens::ComPanelType::GetFreeGunPanel, false);
+            return;
+        case Free12State::GetWeapons:
+            break;
+    }
+    ComposeGameController* c = Controller();
+    if (s.FreeAddCount() <= 0 || !c || c->FreeSpaceCount() == 0 || !c->FreeGiftPool ||
+        c->FreeGiftPool->freeGiftDatas.empty())
+        return;
+    const auto& rows = c->FreeGiftPool->freeGiftDatas;
+    const auto& row =
+        rows[static_cast<std::size_t>(std::clamp(s.MaxGunLevel() - 1, 0, static_cast<int>(rows.size()) - 1))];
+    const float r = random01 ? random01() : engine::Random::value();
+    const int level =
+        DrawLevel(row.randomWeight, row.randomLevel1, row.randomLevel2, std::min(r, 0.99999994f));
+    ComEventCenter::Broadcast(ComEventTypeEnum::OnClickToAddWeapon, true);
+    ComEventCenter::Broadcast(ComEventTypeEnum::AddItem, level - 1,
+                              static_cast<int>(CompoundInterface::BowsManager::PackageType::BoxFree12Add));
+    ComEventCenter::Broadcast(ComEventTypeEnum::OnClickToAddWeapon, false);
+    const int left = std::max(s.FreeAddCount() - 1, 0);
+    if (left == 0) {
+        {
+            SaveDataCom::Batch batch;
+            s.SetFreeAddCount(0);
+            s.Setfrew12State(Free12State::None);
+            s.SetlastGet12WeaponsTime(static_cast<int32_t>(merge::UnixNow()));
+        }
+        setFree12State(Free12State::None);
+    } else {
+        s.SetFreeAddCount(left);
+    }
+    SetText(mTextWeapons, std::to_string(s.FreeAddCount()));
+    screens::Trace(fmt::format("merge: free weapon of level {}, {} left", level, s.FreeAddCount()));
+}
+
+// FreeGunPanel
+
+void FreeGunPanel::Start() {
+    Bind<FreeGunPanel>(listeners_, btn_Close.get(), this, [](FreeGunPanel& p) { p.Close(); });
+    Bind<FreeGunPanel>(listeners_, btnAd.get(), this, [](FreeGunPanel& p) { p.OnClickAd(); });
+}
+
+void FreeGunPanel::OnEnter() {
+    PanelBase::OnEnter();
+    adLoading = false;
+    if (btnAd) btnAd->setInteractable(true);
+}
+
+void FreeGunPanel::Close() {
+    Sound(AudioType::Click);
+    screens::PanelManager::Instance()->PopPanel();
+}
+
+void FreeGunPanel::OnClickAd() {
+    if (adLoading) return;
+    adLoading = true;
+    if (btnAd) btnAd->setInteractable(false);
+    engine::Ref<FreeGunPanel> self(this);
+    merge::ShowRewardedAd(
+        this,
+        [self] {
+            if (self) return self->OnAdPlayComplete();
+            GrantOffer();
+        },
+        [self] {
+            if (!self) return;
+            self->adLoading = false;
+            if (self->btnAd) self->btnAd->setInteractable(true);
+            if (screens::UIManager::uiTips)
+                screens::UIManager::uiTips->PlayAnimation(screens::TipType::NoAds);
+        });
+}
+
+void FreeGunPanel::GrantOffer() {
+    SaveDataCom& s = SaveDataCom::Instance();
+    // Only a qualified offer is handed out, once.
+    if (s.frew12State() != Free12State::GetQualified) return;
+    {
+        SaveDataCom::Batch batch;
+        s.Setfrew12State(Free12State::GetWeapons);
+        s.SetDayGetCount(s.DayGetCount() + 1);
+    }
+    ComEventCenter::Broadcast(ComEventTypeEnum::FreshFree12Weapon, Free12State::GetWeapons);
+}
+
+void FreeGunPanel::OnAdPlayComplete() {
+    adLoading = false;
+    if (btnAd) btnAd->setInteractable(true);
+    GrantOffer();
+    Close();
+}
+
+ENGINE_COMPONENT_TYPES(MergeOffers) {
+    engine::ComponentTypes::Define<Free12WeaponCtrl>("Free12WeaponCtrl")
+        .Base<engine::Component>()
+        .Field("mAnimation", &Free12WeaponCtrl::mAnimation)
+        .Field("btn", &Free12WeaponCtrl::btn)
+        .Field("mTextWeapons", &Free12WeaponCtrl::mTextWeapons)
+        .Field("goCountText", &Free12WeaponCtrl::goCountText)
+        .Field("maxIntervalTime", &Free12WeaponCtrl::maxIntervalTime);
+    engine::ComponentTypes::Define<FreeGunPanel>("FreeGunPanel")
+        .Base<screens::PanelBase>()
+        .Field("btn_Close", &FreeGunPanel::btn_Close)
+        .Field("btnAd", &FreeGunPanel::btnAd);
+}

@@ -1,0 +1,104 @@
+// The merge mode's gun choice: a strip of forty gun icons dragged by finger and snapped to the nearest one,
+// with the name, level and a select button of the icon in the middle.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Connection.h"
+#include "engine/Resources.h"
+#include "engine/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Text.h"
+#include "merge/MergeTables.h"
+#include "screens/PanelManager.h"
+#include "screens/ScrollLists.h"
+
+class SelectPanel : public screens::PanelBase {
+  public:
+    static constexpr int CellCount = 40;
+    static constexpr float CellWidth = 280;
+    engine::Ref<engine::Button> btn_Close, btn_Select;
+    engine::Ref<engine::GameObject> lockObj, lockParamObj, paramObj, useObj;
+    engine::Ref<engine::Text> text_Name, text_Level;
+    engine::Ref<engine::Blueprint> Item;
+    engine::Ref<engine::GameObject> Content, scroll;
+    int a = 0;
+    int num_Select = 0;
+    CompoundInterface::BowsPool* bowsPool = nullptr;
+    std::vector<engine::Ref<engine::Transform>> gunPool;
+    engine::Tween moveTween;
+    int getIndex = 0;
+    engine::Vector3 sca2{1.5f, 1.5f, 1.5f};
+
+    // The cell a strip released at local x snaps to: the nearest one, either way of the first, and never
+    // past the last.
+    static int SnapIndex(float x);
+
+    void Start() override;
+    void OnEnter() override;
+    void Close();
+    void Select();
+    void GetEndDragPos();
+    void SetPos(float x, float time);
+    void SetContent(int index, bool first);
+    void SetInitPos();
+    void Fresh();
+    void SetObjScale(int index, int scale);
+
+  private:
+    void AddItem();
+    void Cell(engine::Transform* cell, bool reached);
+    engine::Connections listeners_;
+};
+
+// Drags the strip sideways and snaps it when the finger lifts.
+class SelectStrip : public engine::Component,
+                    public engine::IBeginDragHandler,
+                    public engine::IDragHandler,
+                    public engine::IEndDragHandler {
+  public:
+    engine::Ref<SelectPanel> panel;
+    void OnBeginDrag(engine::PointerEventData& e) override;
+    void OnDrag(engine::PointerEventData& e) override;
+    void OnEndDrag(engine::PointerEventData& e) override;
+};
+
+// The same choice as a carousel of weapon models, one per merge level, with the weapon's values and an equip
+// button.
+class SelectWeaponPanel : public screens::PanelBase {
+  public:
+    static inline const std::string ITEM_PATH = "Gun3d/";
+    engine::Ref<screens::ScrollView3DUtil> scrollView3D;
+    float clearanceDistance = 0.22f;
+    std::vector<engine::Ref<engine::GameObject>> weaponModelList;
+    // The design weapon of each merge level.
+    std::vector<int32_t> weaponList;
+    int32_t curWeapon = 0;
+    float offset = 0.03f;
+    int preIndex = -1;
+    engine::Ref<engine::Text> weaponName, weaponLv, damageText, clipText, reloadText, attackSpeedText;
+    engine::Ref<engine::GameObject> goBtnEquip, goBtnLock, goBtnEquiped, preBtnState, goPropertyShow,
+        goPropertyHide;
+    engine::Ref<engine::Button> btnEquip, btnClose;
+
+    void Start() override;
+    void OnEnter() override;
+    void OnExit() override;
+    void OnDisable() override;
+    void Close();
+    void OnClickEquip();
+    void OnSwitchWepaon();
+    void OnPageChanged(int index);
+    void SetWeaponInUse();
+    void InitWeaponModel();
+    engine::GameObject* CreatWeapons(int32_t weaponId);
+
+  private:
+    int PositionOf(int32_t weaponId) const;
+    void ShowCarousel(bool on);
+    bool initialised_ = false;
+    engine::Connections listeners_;
+};

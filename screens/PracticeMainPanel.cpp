@@ -1,0 +1,493 @@
+#include "screens/PracticeMainPanel.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "PlayerInfo.pb.h"
+#include "data/Player.h"
+#include "data/SaveManager.h"
+#include "economy/AdGates.h"
+#include "economy/Purchase.h"
+#include "economy/WeaponPanels.h"
+#include "engine/ComponentTypes.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Tweens.h"
+#include "engine/animation/Animation.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "frame/Game.h"
+#include "frame/boot/Global.h"
+#include "merge/MergePanels.h"
+#include "screens/MainScreen.h"
+#include "screens/Panels.h"
+#include "screens/ScrollLists.h"
+#include "screens/Tips.h"
+#include "screens/UIManager.h"
+#include "services/AdManager.h"
+
+namespace screens {
+
+namespace pd = tarnix::data;
+
+namespace {
+
+tarnix::Player& P() {
+    return tarnix::Player::instance();
+}
+
+void SetShown(engine::GameObject* g, bool on) {
+    if (g) g->SetActive(on);
+}
+
+int Draw(int lo, int hi) {
+    return PracticeMainPanel::draw ? PracticeMainPanel::draw(lo, hi) : engine::Random::Range(lo, hi);
+}
+
+const pd::WeaponProperties* Row(pd::PropertyOrder order) {
+    const auto& rows = P().predata().weaponpropertiesdatas();
+    auto it = rows.find(P().GetWeaponProperty(order));
+    return it == rows.end() ? nullptr : &it->second;
+}
+
+pd::PropertyOrder OrderOf(const economy::WeaponAttributeItem* row) {
+    return static_cast<pd::PropertyOrder>(row->properOrder);
+}
+
+}  // namespace
+
+const pd::Weapon* PracticeMainPanel::Design(int32_t id) {
+    return economy::WeaponDesign(id);
+}
+
+std::vector<int32_t> PracticeMainPanel::BattleWeapons() {
+    // The player's line: common machine guns by order number, in the design file's order for equal ones.
+    return P().GetWeaponList();
+}
+
+int PracticeMainPanel::UpgradeCost(pd::PropertyOrder order) {
+    const auto* row = Row(order);
+    return row ? row->costgold() : 0;
+}
+
+bool PracticeMainPanel::UpgradeComplete(pd::PropertyOrder order) {
+    const auto* row = Row(order);
+    return !row || row->nextproid() < 0;
+}
+
+int PracticeMainPanel::CostGoldNumber(pd::PropertyOrder order) {
+    const auto* row = Row(order);
+    if (!row || row->nextproid() < 0 || P().coins() < row->costgold()) return 0;
+    return row->costgold();
+}
+
+int PracticeMainPanel::IndexOf(int32_t id) const {
+    auto it = std::find(weaponList.begin(), weaponList.end(), id);
+    return it == weaponList.end() ? -1 : static_cast<int>(it - weaponList.begin());
+}
+
+void PracticeMainPanel::Start() {
+    OnInit();
+}
+
+void PracticeMainPanel::OnDestroy() {
+    if (mCall) tarnix::Game::CancelCall(mCall);
+}
+
+void PracticeMainPanel::Update() {
+    if (upgradePressed) {
+        upgradePressed = false;
+        OnUpgraded();
+    }
+    if (engine::Input::GetMouseButtonDown(0)) OnClickButton();
+}
+
+void PracticeMainPanel::OnClickButton() {
+    if (!mCamera || !scrollView3D) return;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(mCamera->ScreenPointToRay(engine::Input::mousePosition()), hit, 1000) ||
+        !hit.collider)
+        return;
+    const std::string& name = hit.collider->gameObject().name();
+    if (name == "Btn_Left")
+        scrollView3D->MoveLeft();
+    else if (name == "Btn_Right")
+        scrollView3D->MoveRight();
+}
+
+void PracticeMainPanel::CheckShopBtn() {
+    auto* ads = morlen::KPAdManager::Instance();
+    if (btn_Shop) btn_Shop->gameObject().SetActive(ads->CanShowShop() && !ads->IsIapOver());
+}
+
+void PracticeMainPanel::SetCoins() {
+    if (coins) coins->setText(Global::CurrencyScaleConversion(P().coins()));
+}
+
+void PracticeMainPanel::OnInit() {
+    // Opened without a scene link, the panel starts levels through the main screen's game view.
+    if (!view) view = engine::FindObjectOfType<KpGameView>();
+    CheckShopBtn();
+    if (auto* cam = engine::GameObject::Find("CameraShop")) mCamera = cam->GetComponent<engine::Camera>();
+    if (curLevel)
+        curLevel->setText(std::to_string(morlen::SaveManager::Instance()->playerConfig.maxLevel + 1));
+    if (btnEnter) listeners_ += btnEnter->onClick.AddListener([this] { OnClickBtnEnter(); });
+    if (btnEquip) listeners_ += btnEquip->onClick.AddListener([this] { OnClickBtnEquip(); });
+    if (btnPurchase) listeners_ += btnPurchase->onClick.AddListener([this] { OnClickBtnPurchase(); });
+    if (btn_Back) listeners_ += btn_Back->onClick.AddListener([this] { OnClickBack(); });
+    if (pointTrans) {
+        attributeItemArray.clear();
+        for (auto* row : pointTrans->gameObject().GetComponentsInChildren<economy::WeaponAttributeItem>(true))
+            attributeItemArray.push_back(row);
+        // Each row upgrades on its own, after this panel hears the press: the panel follows in its next
+        // frame.
+        for (auto* row : attributeItemArray) {
+            engine::Ref<PracticeMainPanel> self(this);
+            for (engine::Button* b : {row->btnUpgrade.get(), row->btnAd.get()})
+                if (b)
+                    listeners_ += b->onClick.AddListener([self] {
+                        if (self) self->upgradePressed = true;
+                    });
+        }
+    }
+    SetCoins();
+    weaponList = BattleWeapons();
+    curWeapon = Design(P().GetWeaponInUseKP());
+    preBtnState = btnLock;
+    InitWeaponModel();
+    OnSwitchWepaon();
+    std::string guns;
+    for (int32_t id : weaponList) guns += " " + std::to_string(id);
+    Trace(fmt::format("PracticeMainPanel: machine guns{}, on show {}, coins {}", guns,
+                      curWeapon ? curWeapon->id() : 0, P().coins()));
+    float d = 0;
+    if (enterAnim && enterAnim->clip()) d = enterAnim->clip()->length();
+    if (d > 0) {
+        engine::Ref<PracticeMainPanel> self(this);
+        mCall = tarnix::Game::DelayedCall(
+            [self] {
+                if (!self) return;
+                self->HandleGuide();
+                morlen::SaveManager::Instance()->globalConfig.guide = morlen::Guide::None;
+                morlen::SaveManager::Instance()->SaveGloableCfg();
+            },
+            d);
+    }
+    if (btn_DailyGold)
+        btn_DailyGold->gameObject().SetActive(morlen::KPAdManager::Instance()->CanPlayTodayGoldAD());
+}
+
+engine::GameObject* PracticeMainPanel::CreatWeapons(int32_t id) {
+    const pd::Weapon* w = Design(id);
+    if (!w) return nullptr;
+    std::string path = (UIManager::isHorizontalVersion ? "WeaponHorizontal/" : "Weapon/") + w->name();
+    auto* bp = engine::Resources::Load<engine::Blueprint>(path);
+    return bp ? engine::Instantiate(bp) : nullptr;
+}
+
+void PracticeMainPanel::Arrow(engine::SpriteRenderer* arrow, bool on) {
+    if (!arrow) return;
+    if (auto* c = arrow->gameObject().GetComponent<engine::Collider>()) c->setEnabled(on);
+    arrow->setColor({1, 1, 1, on ? 1.0f : 0.5f});
+}
+
+void PracticeMainPanel::InitWeaponModel() {
+    auto* bp = engine::Resources::Load<engine::Blueprint>("UnPack/Dungeon/WeaponPoint");
+    engine::GameObject* point = bp ? engine::Instantiate(bp) : nullptr;
+    if (!point) return;
+    engine::Vector3 p = point->transform().position();
+    if (!UIManager::isHorizontalVersion) point->transform().setPosition(p + engine::Vector3{0, 0.128f, 0});
+    scrollView3D = point->GetComponent<ScrollView3DUtil>();
+    if (!scrollView3D) return;
+    scrollView3D->SingleItemWidth = clearanceDistance;
+    for (int32_t id : weaponList) {
+        engine::GameObject* model = CreatWeapons(id);
+        if (!model) {
+            engine::Debug::Log("can not found weapon model");
+            continue;
+        }
+        float k = static_cast<float>(weaponModelList.size());
+        if (auto* touch = model->GetComponent<TouchHelp>()) touch->canRotate = false;
+        model->transform().SetParent(&point->transform(), false);
+        model->transform().setLocalPosition({clearanceDistance * k, 0, 0});
+        model->transform().setLocalRotation(engine::Quaternion::identity());
+        weaponModelList.push_back(model);
+    }
+    scrollView3D->SetMaxIndex(static_cast<int>(weaponList.size()));
+    scrollView3D->OnPageChange = [this](int i) { OnPageChanged(i); };
+    Arrow(btn_left, false);
+    int index = curWeapon ? IndexOf(curWeapon->id()) : -1;
+    if (index < 0) {
+        engine::Debug::Log("can not find this weapon：" + std::to_string(curWeapon ? curWeapon->id() : 0));
+        return;
+    }
+    for (std::size_t i = 0; i < weaponModelList.size(); ++i) {
+        if (static_cast<int>(i) == index) continue;
+        auto& t = weaponModelList[i]->transform();
+        t.setLocalScale({0.5f, 0.5f, 0.5f});
+        engine::Vector3 lp = t.localPosition();
+        t.setLocalPosition({lp.x, lp.y - offset, lp.z});
+    }
+    scrollView3D->SetIndex(index);
+}
+
+void PracticeMainPanel::OnPageChanged(int index) {
+    if (index < 0 || index >= static_cast<int>(weaponList.size())) return;
+    curWeapon = Design(weaponList[static_cast<std::size_t>(index)]);
+    if (curWepaonPrice && curWeapon) curWepaonPrice->setText(std::to_string(curWeapon->price()));
+    Arrow(btn_left, index != 0);
+    Arrow(btn_right, index != static_cast<int>(weaponList.size()) - 1);
+    OnSwitchWepaon();
+    ResetWeaponRot(index);
+    if (curWeapon) Trace(fmt::format("PracticeMainPanel: on show {} {}", curWeapon->id(), curWeapon->name()));
+}
+
+void PracticeMainPanel::ResetWeaponRot(int index) {
+    if (preIndex != -1) {
+        SetWeaponState(preIndex, 0.5f, false);
+        preIndex = index;
+        SetWeaponState(index, 1, true);
+        return;
+    }
+    if (index < static_cast<int>(weaponModelList.size())) {
+        preIndex = index;
+        if (auto* touch = weaponModelList[static_cast<std::size_t>(index)]->GetComponent<TouchHelp>())
+            touch->canRotate = true;
+    }
+}
+
+void PracticeMainPanel::SetWeaponState(int index, float ratio, bool canRotate) {
+    if (index < 0 || index >= static_cast<int>(weaponModelList.size())) return;
+    engine::GameObject* model = weaponModelList[static_cast<std::size_t>(index)];
+    auto& t = model->transform();
+    t.setLocalRotation(engine::Quaternion::identity());
+    engine::Vector3 lp = t.localPosition();
+    t.setLocalPosition({lp.x, lp.y + (canRotate ? offset : -offset), lp.z});
+    engine::Tweens::Scale(t, ratio, 0.1f).SetTarget(model);
+    if (auto* touch = model->GetComponent<TouchHelp>()) touch->canRotate = canRotate;
+}
+
+void PracticeMainPanel::OnSwitchWepaon() {
+    if (!curWeapon || weaponList.empty()) return;
+    int p = IndexOf(curWeapon->id());
+    SetShown(goBtn, false);
+    SetShown(goProperty, false);
+    SetShown(topRight, false);
+    if (weaponName) weaponName->setText(curWeapon->name());
+    SetShown(preBtnState, false);
+    const int line = morlen::SaveManager::Instance()->playerConfig.updateOrderId;
+    if (p + 1 > line) {
+        SetShown(goBtn, true);
+        SetShown(btnLock, true);
+        preBtnState = btnLock;
+        return;
+    }
+    if (P().IsWeaponInUse(curWeapon->id())) {
+        SetShown(goProperty, true);
+        SetShown(topRight, true);
+        RefreshAttriState();
+        return;
+    }
+    SetShown(goBtn, true);
+    bool buy = p + 1 == line && P().GetWeaponState() != morlen::WeaponStateKP::Own;
+    engine::Button* shown = buy ? btnPurchase : btnEquip;
+    if (shown) {
+        shown->gameObject().SetActive(true);
+        preBtnState = &shown->gameObject();
+    }
+}
+
+void PracticeMainPanel::RefreshAttriState() {
+    if (attributeItemArray.empty() || !curWeapon) return;
+    for (auto* row : attributeItemArray) row->Refresh();
+    CheckAdEnable();
+}
+
+void PracticeMainPanel::SetRowAd(economy::WeaponAttributeItem* row, bool ad) {
+    if (row->btnUpgrade) row->btnUpgrade->gameObject().SetActive(!ad);
+    if (row->btnAd) row->btnAd->gameObject().SetActive(ad);
+}
+
+void PracticeMainPanel::CheckAdEnable() {
+    bool ready =
+        adReady ? adReady()
+                : tarnix::AdManager::IsInitialized() && tarnix::AdManager::Instance()->HasLoadedRewardedAd();
+    if (!ready || !curWeapon || !P().IsUpgradeWeapon(curWeapon->id()) ||
+        !morlen::KPAdManager::Instance()->CanPlayUpgradeAD() || !UIManager::upgradeAdEnable ||
+        Draw(1, 101) > 70)
+        return;
+    adRow = -1;
+    bool noneAffordable = true;
+    for (auto* row : attributeItemArray) {
+        SetRowAd(row, false);
+        if (UpgradeCost(OrderOf(row)) <= P().coins()) noneAffordable = false;
+    }
+    if (!noneAffordable) return;
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < attributeItemArray.size(); ++i)
+        if (!UpgradeComplete(OrderOf(attributeItemArray[i]))) open.push_back(i);
+    if (open.empty()) return;
+    std::size_t pick = open[static_cast<std::size_t>(Draw(0, static_cast<int>(open.size())))];
+    adRow = static_cast<int>(pick);
+    SetRowAd(attributeItemArray[pick], true);
+}
+
+void PracticeMainPanel::OnUpgraded() {
+    Trace(fmt::format("PracticeMainPanel: upgrade, attributes {} {} {} {}, coins {}",
+                      P().GetWeaponProperty(pd::First), P().GetWeaponProperty(pd::Second),
+                      P().GetWeaponProperty(pd::Third), P().GetWeaponProperty(pd::Fourth), P().coins()));
+    SetCoins();
+    OnWeaponUpgradeComplete();
+    RefreshAttriState();
+    ChangeGuide();
+}
+
+void PracticeMainPanel::OnWeaponUpgradeComplete() {
+    if (attributeItemArray.empty() || !curWeapon) return;
+    for (auto* row : attributeItemArray)
+        if (!UpgradeComplete(OrderOf(row))) return;
+    int b = IndexOf(P().UpgradeingWeapon());
+    if (b != -1) P().SetCurUpgradeWeapon(b + 2);
+}
+
+void PracticeMainPanel::OnClickBtnEquip() {
+    if (!curWeapon) return;
+    SetShown(goBtn, false);
+    SetShown(goProperty, true);
+    economy::Grant g;
+    g.equip = curWeapon->id();
+    economy::Purchase::Give(g, economy::Purchase::ForWeapon);
+    Trace(fmt::format("PracticeMainPanel: equip {}", curWeapon->id()));
+    EndGuide();
+    HandleGuide();
+    RefreshAttriState();
+}
+
+void PracticeMainPanel::OnClickBtnPurchase() {
+    if (!curWeapon) return;
+    economy::Cost cost;
+    cost.coins = curWeapon->price();
+    economy::Grant g;
+    g.lineState = static_cast<int32_t>(morlen::WeaponStateKP::Own);
+    economy::Outcome o = economy::Purchase::Buy(cost, g, economy::Purchase::ForWeapon);
+    Trace(fmt::format("PracticeMainPanel: buy {} for {} coins: {}", curWeapon->id(), curWeapon->price(),
+                      economy::OutcomeName(o)));
+    if (o != economy::Outcome::Done) {
+        lastAlert = Global::GetLanguage(20001);
+        engine::Vector3 at = btnPurchase ? btnPurchase->transform().localPosition() : engine::Vector3{};
+        AlertTips::ShowTips(lastAlert, at.x, at.y, at.z);
+        return;
+    }
+    SetCoins();
+    OnClickBtnEquip();
+}
+
+void PracticeMainPanel::OnClickBtnEnter() {
+    Trace("PracticeMainPanel: enter level " +
+          std::to_string(morlen::SaveManager::Instance()->playerConfig.maxLevel + 1));
+    EndGuide();
+    if (view) view->OnLevelEnter();
+}
+
+void PracticeMainPanel::OnClickBack() {
+    std::string path = UIManager::isHorizontalVersion ? "UnPack/DungeonPorTrait/GameMainPanel"
+                                                      : "UnPack/Dungeon/GameMainPanel";
+    if (auto* bp = engine::Resources::Load<engine::Blueprint>(path)) engine::Instantiate(bp);
+    engine::Destroy(&gameObject());
+}
+
+void PracticeMainPanel::HideDailyGold() {
+    if (btn_DailyGold) btn_DailyGold->gameObject().SetActive(false);
+    if (!UIManager::isHorizontalVersion && btnEnter) {
+        engine::Vector3 lp = btnEnter->transform().localPosition();
+        btnEnter->transform().setLocalPosition({0, lp.y, lp.z});
+    }
+}
+
+void PracticeMainPanel::ShowWeaponList(bool on) {
+    for (auto* a : {btn_left, btn_right})
+        if (a) a->gameObject().SetActive(on);
+    for (auto* m : weaponModelList)
+        if (m) m->SetActive(on);
+}
+
+void PracticeMainPanel::HandleGuide() {
+    if (mFinger || !btnEnter) return;
+    int32_t w = P().GetWeaponInUseKP();
+    engine::Transform* parent = &btnEnter->transform();
+    engine::Vector3 at = btnEnter->transform().position();
+    float xScale = 1;
+    if (P().IsUpgradeWeapon(w)) {
+        int r = 0;
+        for (auto it = attributeItemArray.rbegin(); it != attributeItemArray.rend(); ++it) {
+            int c = CostGoldNumber(OrderOf(*it));
+            if (r == 0) r = c;
+            if (c >= 1 && r >= 1 && c <= r && goProperty && (*it)->btnUpgrade) {
+                parent = &goProperty->transform();
+                at = (*it)->btnUpgrade->transform().position();
+            }
+        }
+    } else if (btn_right && Design(w)) {
+        auto* c = btn_right->gameObject().GetComponent<engine::Collider>();
+        int i = IndexOf(w);
+        int32_t n = i >= 0 && i + 1 < static_cast<int>(weaponList.size())
+                        ? weaponList[static_cast<std::size_t>(i + 1)]
+                        : 0;
+        const pd::Weapon* next = n >= 1 ? Design(n) : nullptr;
+        if (c && c->enabled() && next && P().coins() >= next->price() && goProperty) {
+            parent = &goProperty->transform();
+            at = btn_right->transform().position();
+            xScale = -1;
+        }
+    }
+    if (!fingerGuide || !parent) return;
+    mFinger = engine::Instantiate(fingerGuide, parent);
+    mFinger->transform().setPosition(at);
+    mFinger->transform().setLocalScale({xScale, 1, 1});
+}
+
+void PracticeMainPanel::EndGuide() {
+    if (!mFinger) return;
+    if (mCall) tarnix::Game::CancelCall(mCall);
+    engine::Destroy(mFinger);
+    mFinger = nullptr;
+}
+
+}  // namespace screens
+
+ENGINE_COMPONENT_TYPES(PracticeMainPanel) {
+    using screens::PracticeMainPanel;
+    engine::ComponentTypes::Define<PracticeMainPanel>("PracticeMainPanel")
+        .Base<engine::Component>()
+        .Field("view", &PracticeMainPanel::view)
+        .Field("btnPurchase", &PracticeMainPanel::btnPurchase)
+        .Field("btnEquip", &PracticeMainPanel::btnEquip)
+        .Field("btnEnter", &PracticeMainPanel::btnEnter)
+        .Field("btnLock", &PracticeMainPanel::btnLock)
+        .Field("goBtn", &PracticeMainPanel::goBtn)
+        .Field("goProperty", &PracticeMainPanel::goProperty)
+        .Field("coins", &PracticeMainPanel::coins)
+        .Field("pointTrans", &PracticeMainPanel::pointTrans)
+        .Field("clearanceDistance", &PracticeMainPanel::clearanceDistance)
+        .Field("btn_left", &PracticeMainPanel::btn_left)
+        .Field("btn_right", &PracticeMainPanel::btn_right)
+        .Field("weaponName", &PracticeMainPanel::weaponName)
+        .Field("curLevel", &PracticeMainPanel::curLevel)
+        .Field("btn_Back", &PracticeMainPanel::btn_Back)
+        .Field("curWepaonPrice", &PracticeMainPanel::curWepaonPrice)
+        .Field("offset", &PracticeMainPanel::offset)
+        .Field("fingerGuide", &PracticeMainPanel::fingerGuide)
+        .Field("enterAnim", &PracticeMainPanel::enterAnim)
+        .Field("btn_DailyGold", &PracticeMainPanel::btn_DailyGold)
+        .Field("dailyParent", &PracticeMainPanel::dailyParent)
+        .Field("topRight", &PracticeMainPanel::topRight)
+        .Field("btn_Shop", &PracticeMainPanel::btn_Shop);
+}

@@ -1,0 +1,304 @@
+#include "screens/UnlockScreens.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "config/DataServiceCfgs.h"
+#include "data/Player.h"
+#include "data/SaveManager.h"
+#include "economy/Purchase.h"
+#include "engine/ComponentTypes.h"
+#include "engine/Debug.h"
+#include "screens/Panels.h"
+
+namespace pd = tarnix::data;
+
+// UnlockProgressInfo
+
+UnlockProgressInfo::Milestones UnlockProgressInfo::MilestonesOf(int level) {
+    Milestones m;
+    const bool small = level <= 20;
+    const int block = small ? 10 : 20;
+    const int r = level % block;
+    if (r != 0) {
+        const int s = level - r;
+        m.levels =
+            small ? std::array<int, 3>{s + 3, s + 6, s + 9} : std::array<int, 3>{s + 6, s + 11, s + 16};
+        m.fill = 7 * r - 7;
+    } else {
+        m.levels = small ? std::array<int, 3>{level - 7, level - 4, level - 1}
+                         : std::array<int, 3>{level - 14, level - 9, level - 4};
+        m.fill = small ? 63 : 133;
+    }
+    return m;
+}
+
+int UnlockProgressInfo::BandOf(int l) {
+    return l <= 10 ? 0 : l <= 20 ? 1 : l <= 40 ? 2 : l <= 60 ? 3 : 4;
+}
+
+int UnlockProgressInfo::SetButtonInfo(int l) {
+    SetImage(l);
+    level = l;
+    const Milestones m = MilestonesOf(l);
+    const bool box = l >= 81;
+    if (goCover) goCover->SetActive(!box);
+    if (goBox) goBox->SetActive(box);
+    PlayAni(box ? TreasureBoxAni::BoxIdle : TreasureBoxAni::CoverIdle);
+    UnlockLevelInfo* infos[] = {level_1.get(), level_2.get(), level_3.get()};
+    for (int i = 0; i < 3; ++i)
+        if (infos[i]) infos[i]->OnSetBtnInfo(m.levels[static_cast<std::size_t>(i)]);
+    return m.fill;
+}
+
+void UnlockProgressInfo::SetImage(int l) {
+    SetSprite(BandOf(l));
+}
+
+void UnlockProgressInfo::SetSprite(int band) {
+    auto at = [band](const std::vector<engine::Ref<engine::Sprite>>& v) {
+        return band >= 0 && band < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(band)].get()
+                                                              : nullptr;
+    };
+    if (gunLock && at(spritLock)) gunLock->setSprite(at(spritLock));
+    if (gunOpen && at(spritOpen)) gunOpen->setSprite(at(spritOpen));
+}
+
+float UnlockProgressInfo::PlayAni(TreasureBoxAni type) {
+    switch (type) {
+        case TreasureBoxAni::BoxIdle:
+            return OnPlayAnimation(boxAni.get(), "BoxIdleAni");
+        case TreasureBoxAni::BoxOpen:
+            return OnPlayAnimation(boxAni.get(), "BoxOpenAni");
+        case TreasureBoxAni::CoverIdle:
+            return OnPlayAnimation(coverAni.get(), "CoverIdleAni");
+        case TreasureBoxAni::CoverOpen:
+            return OnPlayAnimation(coverAni.get(), "CoverOpenAni");
+    }
+    return 0;
+}
+
+float UnlockProgressInfo::OnPlayAnimation(engine::Animation* animation, const std::string& clip) {
+    if (!animation || !animation->GetClip(clip)) return 0;
+    if (animation->isPlaying()) animation->Stop();
+    animation->Play(clip);
+    auto* state = (*animation)[clip];
+    return state ? state->length() : 0;
+}
+
+// UnlockLevelInfo
+
+void UnlockLevelInfo::OnSetBtnInfo(int l) {
+    if (l > currMaxLevel) {
+        gameObject().SetActive(false);
+        return;
+    }
+    gameObject().SetActive(true);
+    auto* record = tarnix::DataServiceCfgs::challengeDataCfgs().Find(l);
+    const bool isBox =
+        record && *record && (*record)->ConstraintType == static_cast<Zt::Protobuf::Enum_ConstraintType>(1);
+    if (box_btn) box_btn->SetActive(isBox);
+    if (common_btn) common_btn->SetActive(!isBox);
+    SetBtnInfo(l, !isBox);
+}
+
+void UnlockLevelInfo::SetBtnInfo(int l, bool isCommon) {
+    const std::string n = std::to_string(l);
+    for (auto* t : {text_common.get(), text_box_open.get(), text_box_close.get()})
+        if (t) t->setText(n);
+    const bool later = l > morlen::SaveManager::Instance()->playerConfig.maxLevel;
+    if (isCommon) {
+        if (btn_common && (later ? btn_later : btn_pass))
+            btn_common->setSprite((later ? btn_later : btn_pass).get());
+    } else {
+        if (btn_box && (later ? box_later : box_pass))
+            btn_box->setSprite((later ? box_later : box_pass).get());
+        if (text_box_close) text_box_close->gameObject().SetActive(later);
+        if (text_box_open) text_box_open->gameObject().SetActive(!later);
+    }
+}
+
+// WeaponUnlockInfo3D
+
+void WeaponUnlockInfo3D::Start() {
+    engine::Ref<WeaponUnlockInfo3D> self(this);
+    if (btnPurchase)
+        listeners_ += btnPurchase->onClick.AddListener([self] {
+            if (self) self->OnClickButton();
+        });
+}
+
+void WeaponUnlockInfo3D::Init(std::vector<int32_t> ids) {
+    weaponID = std::move(ids);
+    tarnix::Player& p = tarnix::Player::instance();
+    currCoins = p.dollars();
+    currdiamons = p.diamonds();
+    const bool several = weaponID.size() > 1;
+    if (pointParent) pointParent->SetActive(several);
+    if (btn_left) {
+        btn_left->gameObject().SetActive(several);
+        btn_left->setInteractable(false);
+    }
+    if (btn_right) btn_right->gameObject().SetActive(several);
+    SetWeaponInfo(0);
+}
+
+void WeaponUnlockInfo3D::SetWeaponInfo(int index) {
+    if (weaponID.empty() || index < 0 || index >= static_cast<int>(weaponID.size())) {
+        engine::Debug::LogError("Unlock information error");
+        return;
+    }
+    shownIndex = index;
+    for (auto* g : {go_Arrow.get(), go_Price.get(), go_Ad.get()})
+        if (g) g->SetActive(false);
+    currWeapon = weaponID[static_cast<std::size_t>(index)];
+    const pd::Weapon* w = economy::WeaponDesign(currWeapon);
+    if (!w) return;
+    if (weaponName) weaponName->setText(w->name());
+    switch (w->currentcytype()) {
+        case pd::RewardAdView:
+            if (go_Arrow) go_Arrow->SetActive(true);
+            if (go_Ad) go_Ad->SetActive(true);
+            if (ad_text)
+                ad_text->setText(fmt::format(
+                    "{0}/{1}", std::min(tarnix::Player::instance().rewardAdViews(), w->price()), w->price()));
+            break;
+        case pd::Dollar:
+        case pd::Diamond: {
+            const bool dollars = w->currentcytype() == pd::Dollar;
+            const int32_t held = dollars ? currCoins : currdiamons;
+            if (w->price() < held) {
+                if (go_Price) go_Price->SetActive(true);
+                if (currencyImg && (dollars ? coins : diamonds))
+                    currencyImg->setSprite((dollars ? coins : diamonds).get());
+                if (price) price->setText(std::to_string(w->price()));
+            } else if (go_Arrow) {
+                go_Arrow->SetActive(true);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void WeaponUnlockInfo3D::OnPageChanged(int index) {
+    SetWeaponInfo(index);
+    if (btn_left) btn_left->setInteractable(index != 0);
+    if (btn_right) btn_right->setInteractable(index != static_cast<int>(weaponID.size()) - 1);
+}
+
+void WeaponUnlockInfo3D::OnClickButton() {
+    if (go_Arrow && go_Arrow->activeSelf()) {
+        if (engine::Transform* parent = transform().parent())
+            engine::Destroy(&parent->gameObject());
+        else
+            engine::Destroy(&gameObject());
+        return;
+    }
+    OnclickPurchase();
+}
+
+bool WeaponUnlockInfo3D::OnclickPurchase() {
+    const pd::Weapon* w = economy::WeaponDesign(currWeapon);
+    if (!w || (w->currentcytype() != pd::Dollar && w->currentcytype() != pd::Diamond)) return false;
+    // The price comes off what the player holds now: anything credited since the view opened stays.
+    economy::Grant grant;
+    grant.weapons = {currWeapon};
+    const economy::Outcome o = economy::Purchase::Buy(economy::Cost::Of(w->currentcytype(), w->price()),
+                                                      grant, economy::Purchase::ForWeapon);
+    screens::Trace(fmt::format("unlock: weapon {} {}", currWeapon, economy::OutcomeName(o)));
+    if (o != economy::Outcome::Done) return false;
+    tarnix::Player& p = tarnix::Player::instance();
+    currCoins = p.dollars();
+    currdiamons = p.diamonds();
+    SetWeaponInfo(shownIndex);
+    return true;
+}
+
+// UnlockPanel
+
+void UnlockPanel::Start() {
+    engine::Ref<UnlockPanel> self(this);
+    if (btnPurchase)
+        listeners_ += btnPurchase->onClick.AddListener([self] {
+            if (self) self->GoPurchaseAndEquip();
+        });
+    if (btnClose)
+        listeners_ += btnClose->onClick.AddListener([self] {
+            if (self) self->OnClick();
+        });
+}
+
+bool UnlockPanel::CanPurChase(const pd::Weapon& weapon) {
+    return tarnix::Player::instance().dollars() >= weapon.price();
+}
+
+void UnlockPanel::OnShow(int32_t weaponId, const std::string& displayName) {
+    tarnix::Player::instance().SetWeaponInStock(weaponId);
+    currUnlockWeaponID = weaponId;
+    const pd::Weapon* w = economy::WeaponDesign(weaponId);
+    if (price) price->setText(w ? std::to_string(w->price()) : "");
+    const bool affordable = w && CanPurChase(*w);
+    if (btnPurchase) btnPurchase->gameObject().SetActive(affordable);
+    if (btnClose) btnClose->gameObject().SetActive(!affordable);
+    if (gunName) gunName->setText(displayName);
+}
+
+void UnlockPanel::GoPurchaseAndEquip() {
+    const pd::Weapon* w = economy::WeaponDesign(currUnlockWeaponID);
+    if (!w) return;
+    economy::Grant grant;
+    grant.weapons = {currUnlockWeaponID};
+    grant.equip = currUnlockWeaponID;
+    economy::Cost cost;
+    cost.dollars = w->price();
+    if (economy::Purchase::Buy(cost, grant, economy::Purchase::ForWeapon) != economy::Outcome::Done) return;
+    engine::Destroy(&gameObject());
+}
+
+void UnlockPanel::OnClick() {
+    engine::Destroy(&gameObject());
+}
+
+ENGINE_COMPONENT_TYPES(UnlockScreens) {
+    engine::ComponentTypes::Define<UnlockLevelInfo>("UnlockLevelInfo")
+        .Base<engine::Component>()
+        .Field("btn_common", &UnlockLevelInfo::btn_common)
+        .Field("btn_box", &UnlockLevelInfo::btn_box)
+        .Field("common_btn", &UnlockLevelInfo::common_btn)
+        .Field("box_btn", &UnlockLevelInfo::box_btn)
+        .Field("text_common", &UnlockLevelInfo::text_common)
+        .Field("text_box_open", &UnlockLevelInfo::text_box_open)
+        .Field("text_box_close", &UnlockLevelInfo::text_box_close)
+        .Field("currMaxLevel", &UnlockLevelInfo::currMaxLevel);
+    engine::ComponentTypes::Define<UnlockProgressInfo>("UnlockProgressInfo")
+        .Base<engine::Component>()
+        .Field("level_1", &UnlockProgressInfo::level_1)
+        .Field("level_2", &UnlockProgressInfo::level_2)
+        .Field("level_3", &UnlockProgressInfo::level_3)
+        .Field("goBox", &UnlockProgressInfo::goBox)
+        .Field("goCover", &UnlockProgressInfo::goCover)
+        .Field("gunLock", &UnlockProgressInfo::gunLock)
+        .Field("gunOpen", &UnlockProgressInfo::gunOpen);
+    engine::ComponentTypes::Define<WeaponUnlockInfo3D>("WeaponUnlockInfo3D")
+        .Base<engine::Component>()
+        .Field("weaponName", &WeaponUnlockInfo3D::weaponName)
+        .Field("price", &WeaponUnlockInfo3D::price)
+        .Field("ad_text", &WeaponUnlockInfo3D::ad_text)
+        .Field("go_Arrow", &WeaponUnlockInfo3D::go_Arrow)
+        .Field("go_Price", &WeaponUnlockInfo3D::go_Price)
+        .Field("go_Ad", &WeaponUnlockInfo3D::go_Ad)
+        .Field("pointParent", &WeaponUnlockInfo3D::pointParent)
+        .Field("currencyImg", &WeaponUnlockInfo3D::currencyImg)
+        .Field("btnPurchase", &WeaponUnlockInfo3D::btnPurchase)
+        .Field("btn_left", &WeaponUnlockInfo3D::btn_left)
+        .Field("btn_right", &WeaponUnlockInfo3D::btn_right);
+    engine::ComponentTypes::Define<UnlockPanel>("UnlockPanel")
+        .Base<engine::Component>()
+        .Field("gunName", &UnlockPanel::gunName)
+        .Field("price", &UnlockPanel::price)
+        .Field("btnPurchase", &UnlockPanel::btnPurchase)
+        .Field("btnClose", &UnlockPanel::btnClose);
+}

@@ -1,0 +1,216 @@
+// Battle coins by the stage's rates, and the coin result panel over stand-in payments and ads: paid once at
+// once, counted up, and paid a second time by one watched ad only.
+#include <gtest/gtest.h>
+
+#include "battle/BattleComponentTypes.h"
+#include "battle/BattleResults.h"
+#include "economy/RewardedAd.h"
+#include "engine/Application.h"
+#include "engine/Blueprints.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "targets/TargetComponentTypes.h"
+
+namespace {
+
+using Zt::Data::PlayerShootParam;
+using Zt::Data::WinOrLose;
+
+tarnix::data::StageData Rates(float kill, float head, float hp, float level) {
+    tarnix::data::StageData s;
+    s.set_id(4);
+    s.set_rewardkill(kill);
+    s.set_rewardheadshot(head);
+    s.set_rewardresiduehp(hp);
+    s.set_rewardlevel(level);
+    return s;
+}
+
+PlayerShootParam Result(WinOrLose w, int kills, int heads, int hp) {
+    PlayerShootParam p;
+    p.winLose = w;
+    p.killEnemeys = kills;
+    p.headShot = heads;
+    p.residueHp = hp;
+    p.stageId = 4;
+    return p;
+}
+
+TEST(BattleCoinAmounts, EachAmountRoundsUpOnItsOwn) {
+    struct Case {
+        const char* what;
+        tarnix::data::StageData stage;
+        PlayerShootParam result;
+        int kill, head, hp, level;
+    } cases[] = {
+        {"the stage example", Rates(2.5f, 1.2f, 30, 20.1f), Result(WinOrLose::Win, 12, 3, 57), 30, 4, 18, 21},
+        {"a loss pays no level", Rates(2.5f, 1.2f, 30, 20.1f), Result(WinOrLose::Lose, 3, 0, -5), 8, 0, 0, 0},
+        {"full HP", Rates(0, 0, 30, 0), Result(WinOrLose::Win, 0, 0, 100), 0, 0, 30, 0},
+        {"nothing earned", Rates(2, 2, 0, 0), Result(WinOrLose::Win, 0, 0, 80), 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        auto a = BattleCoins::Of(c.stage, c.result);
+        EXPECT_EQ(a.kill, c.kill) << c.what;
+        EXPECT_EQ(a.head, c.head) << c.what;
+        EXPECT_EQ(a.hp, c.hp) << c.what;
+        EXPECT_EQ(a.level, c.level) << c.what;
+        EXPECT_EQ(a.sum(), c.kill + c.head + c.hp + c.level) << c.what;
+    }
+    EXPECT_EQ(BattleCoins::Of(Rates(2.5f, 1.2f, 30, 20.1f), Result(WinOrLose::Win, 12, 3, 57)).sum(), 73);
+}
+
+class CoinResult : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        targets::LinkComponentTypes();
+        battle::LinkComponentTypes();
+        engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
+        auto& src = BattleResultSources::Get();
+        src.stage = [this](int id) { return id == stage.id() ? &stage : nullptr; };
+        src.coins = [this] { return coins; };
+        src.pay = [this](int n, const std::string&) {
+            coins += n;
+            ++payments;
+        };
+        src.adOffer = [this] { return adLoaded; };
+        economy::AdCalls a;
+        a.isInitialized = [] { return true; };
+        a.loadAndShowRewardedAd = [this](economy::AdCalls::RewardCallback cb, float) {
+            ++requests;
+            pending = std::move(cb);
+        };
+        a.cancelRewardedAdLoadAndPlay = [] {};
+        a.isShowing = [] { return false; };
+        economy::RewardedAd::SetCalls(a);
+        auto* bp = engine::Resources::Load<engine::Blueprint>("UnPack/PraBattleResultPanel");
+        ASSERT_NE(bp, nullptr);
+        panel = engine::Instantiate(bp)->GetComponent<PraBattleResultPanel>();
+        engine::Application::StepFrames(1);
+    }
+    void TearDown() override {
+        economy::RewardedAd::SetCalls({});
+        BattleResultSources::Reset();
+        engine::Application::Reset();
+    }
+    void Won() {
+        panel->showWinOrLose(Result(WinOrLose::Win, 12, 3, 57));
+        engine::Application::StepFrames(90);
+    }
+
+    tarnix::data::StageData stage = Rates(2.5f, 1.2f, 30, 20.1f);
+    double coins = 1000;
+    int payments = 0, requests = 0;
+    bool adLoaded = true;
+    economy::AdCalls::RewardCallback pending;
+    engine::Ref<PraBattleResultPanel> panel;
+};
+
+TEST_F(CoinResult, AWinPaysAtOnceCountsUpAndOffersTheAd) {
+    panel->showWinOrLose(Result(WinOrLose::Win, 12, 3, 57));
+    EXPECT_EQ(coins, 1073) << "paid before any animation";
+    EXPECT_EQ(payments, 1);
+    EXPECT_EQ(panel->killCoins->text(), "30");
+    EXPECT_EQ(panel->levelCoins->text(), "21");
+    EXPECT_TRUE(panel->goHasAd->activeSelf());
+    EXPECT_FALSE(panel->btn_AD->interactable()) << "until the count-up ends";
+    engine::Application::StepFrames(90);
+    EXPECT_EQ(panel->totalCoins->text(), "73");
+    EXPECT_TRUE(panel->btn_AD->interactable());
+}
+
+TEST_F(CoinResult, TheAdOfferNeedsAWinALoadedAdAndSomethingToDouble) {
+    struct Case {
+        const char* what;
+        PlayerShootParam result;
+        bool loaded;
+        bool hasAd, noAd;
+    } cases[] = {
+        {"win", Result(WinOrLose::Win, 1, 0, 0), true, true, false},
+        {"no ad loaded", Result(WinOrLose::Win, 1, 0, 0), false, false, true},
+        {"a sum of 0", Result(WinOrLose::Win, 0, 0, 0), true, false, true},
+        {"loss", Result(WinOrLose::Lose, 5, 0, 0), true, false, false},
+    };
+    stage.set_rewardlevel(0);
+    for (const auto& c : cases) {
+        auto* bp = engine::Resources::Load<engine::Blueprint>("UnPack/PraBattleResultPanel");
+        auto* p = engine::Instantiate(bp)->GetComponent<PraBattleResultPanel>();
+        adLoaded = c.loaded;
+        p->showWinOrLose(c.result);
+        EXPECT_EQ(p->goHasAd->activeInHierarchy(), c.hasAd) << c.what;
+        EXPECT_EQ(p->goNoAd->activeInHierarchy(), c.noAd) << c.what;
+        EXPECT_EQ(p->go_fail->activeSelf(), c.result.winLose == WinOrLose::Lose) << c.what;
+    }
+}
+
+TEST_F(CoinResult, AWatchedAdPaysTheSumOnceMore) {
+    Won();
+    panel->btn_AD->onClick.Invoke();
+    panel->btn_AD->onClick.Invoke();
+    EXPECT_EQ(requests, 1) << "a second tap while loading is ignored";
+    auto answer = pending;
+    answer(true, "", 0);
+    answer(true, "", 0);
+    EXPECT_EQ(coins, 1000 + 73 * 2);
+    EXPECT_EQ(payments, 2);
+    EXPECT_TRUE(panel->IsDouble);
+    engine::Application::StepFrames(90);
+    EXPECT_EQ(panel->totalCoins->text(), "146");
+    EXPECT_FALSE(panel->btn_AD->interactable()) << "no third payment";
+    panel->btn_AD->onClick.Invoke();
+    EXPECT_EQ(requests, 1);
+}
+
+TEST_F(CoinResult, AnUnansweredAdEndsAtTheWatchdogAndItsLateAnswerPaysNothing) {
+    Won();
+    panel->btn_AD->onClick.Invoke();
+    auto late = pending;
+    engine::Application::StepFrames(16 * 60);
+    EXPECT_EQ(panel->noAdTips, 1);
+    EXPECT_FALSE(panel->goLoading->activeSelf());
+    EXPECT_TRUE(panel->btn_AD->interactable()) << "the player may try again";
+    late(true, "", 0);
+    EXPECT_EQ(coins, 1073);
+
+    panel->btn_AD->onClick.Invoke();
+    auto watched = pending;
+    panel->EnterMainPanel();
+    EXPECT_FALSE(panel);
+    watched(true, "", 0);
+    EXPECT_EQ(coins, 1073 + 73) << "an ad watched after the panel closed is still paid";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CoinResult, TheOlderPanelPaysBothOutcomesAndNamesTheLevels) {
+    auto text = [] { return engine::GameObject::Create("t")->AddComponent<engine::Text>(); };
+    auto* older = engine::GameObject::Create("SettlementPanelPractice")->AddComponent<WinOrLoseOfPractice>();
+    older->preLevel = text(), older->currLevel = text(), older->nextLevel = text();
+    older->curLevel_fail = text(), older->kill_coin_fail = text(), older->hp_coin_fail = text();
+    older->level_coin_fail = text(), older->allCoins_fail = text(), older->allCoins_win = text();
+    older->failPanel = engine::GameObject::Create("fail");
+    older->failPanel->SetActive(false);
+
+    older->showWinOrLose(Result(WinOrLose::Lose, 3, 0, -5));
+    EXPECT_EQ(coins, 1008);
+    EXPECT_EQ(older->kill_coin_fail->text(), "8");
+    EXPECT_EQ(older->hp_coin_fail->text(), "0");
+    EXPECT_EQ(older->level_coin_fail->text(), "0");
+    EXPECT_EQ(older->allCoins_fail->text(), "8");
+    EXPECT_EQ(older->curLevel_fail->text(), "4");
+    EXPECT_TRUE(older->failPanel->activeSelf());
+
+    stage.set_id(1);
+    auto won = Result(WinOrLose::Win, 12, 3, 57);
+    won.stageId = 1;
+    older->showWinOrLose(won);
+    EXPECT_EQ(coins, 1008 + 73);
+    EXPECT_EQ(older->preLevel->text(), "") << "no level before the first";
+    EXPECT_EQ(older->nextLevel->text(), "2");
+    EXPECT_EQ(older->allCoins_win->text(), "73");
+}
+
+}  // namespace

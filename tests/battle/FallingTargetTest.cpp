@@ -1,0 +1,327 @@
+// Targets that fall and break, the obstacle cue card, the fence, the miss catcher and the zombies of the
+// factory field.
+#include <gtest/gtest.h>
+
+#include "battle/BattleComponentTypes.h"
+#include "battle/FallingTargets.h"
+#include "battle/FieldZombie.h"
+#include "battle/Obstacles.h"
+#include "engine/Application.h"
+#include "engine/Blueprints.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Transform.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
+#include "frame/FrameHooks.h"
+#include "frame/sound/MuteType.h"
+#include "targets/FieldPlugins.h"
+#include "targets/StaticObjectManager.h"
+#include "targets/TargetComponentTypes.h"
+#include "targets/TargetManager.h"
+
+namespace {
+
+class Falling : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        targets::LinkComponentTypes();
+        battle::LinkComponentTypes();
+        engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
+        TargetSources src;
+        src.curRound = [] { return 0; };
+        mgr = TargetManager(src);
+        TargetManager::SetInstance(&mgr);
+        ground = engine::GameObject::Create("Ground");
+        ground->setLayer(engine::LayerMask::NameToLayer("Ground"));
+        groundCollider = ground->AddComponent<engine::BoxCollider>();
+    }
+    void TearDown() override {
+        TargetManager::SetInstance(nullptr);
+        engine::Application::Reset();
+    }
+    // A hanging target of life 1 with two chunks.
+    DropDownTarget& Hanging(const std::string& name) {
+        auto* go = engine::GameObject::Create(name);
+        auto* body = go->AddComponent<engine::Rigidbody>();
+        body->setIsKinematic(true);
+        body->setUseGravity(false);
+        auto* collider = go->AddComponent<engine::BoxCollider>();
+        go->AddComponent<tarnix::TargetController>()->entities.push_back({collider, 10});
+        auto* falling = go->AddComponent<DropDownTarget>();
+        for (int i = 0; i < 2; ++i) {
+            auto* chunk = engine::GameObject::Create("Chunk", &go->transform());
+            chunk->AddComponent<engine::BoxCollider>()->setEnabled(false);
+            chunk->AddComponent<engine::Rigidbody>()->setIsKinematic(true);
+            chunk->SetActive(false);
+            falling->Chunks.emplace_back(chunk);
+        }
+        auto t = std::make_shared<TargetObject>(go, 4);
+        t->mTargetMgr = &mgr;
+        t->MaxLife = 1;
+        t->setLife(1);
+        falling->targetObj = t.get();
+        mgr.Add(0, t);
+        return *falling;
+    }
+    void Land(DropDownTarget& t) {
+        engine::Collision c;
+        c.collider = groundCollider;
+        t.OnCollisionEnter(c);
+    }
+    static bool Flying(const engine::GameObject& chunk) {
+        return chunk.activeSelf() && !chunk.GetComponent<engine::Rigidbody>()->isKinematic();
+    }
+
+    TargetManager mgr;
+    engine::GameObject* ground = nullptr;
+    engine::BoxCollider* groundCollider = nullptr;
+};
+
+TEST_F(Falling, AHangingTargetShotBringsTheRestOfItsWaveDown) {
+    DropDownTarget& shot = Hanging("Shot");
+    DropDownTarget& other = Hanging("Other");
+    shot.targetObj->Killed(0, 0, 1);
+    ASSERT_TRUE(shot.targetObj->IsDead);
+    for (auto& chunk : shot.Chunks) EXPECT_TRUE(Flying(*chunk));
+    auto* body = other.GetComponent<engine::Rigidbody>();
+    EXPECT_FALSE(body->isKinematic()) << "the other one falls";
+    EXPECT_TRUE(body->useGravity());
+    EXPECT_FALSE(other.targetObj->IsDead);
+
+    // Landed, it dies with its whole life and throws its chunks with the fall's force.
+    Land(other);
+    EXPECT_TRUE(other.targetObj->IsDead);
+    EXPECT_FLOAT_EQ(other.ExplosionForce, 500);
+    for (auto& chunk : other.Chunks) EXPECT_TRUE(Flying(*chunk));
+    other.ExplosionForce = 1;
+    Land(other);
+    EXPECT_FLOAT_EQ(other.ExplosionForce, 1) << "a second landing does nothing";
+}
+
+TEST_F(Falling, ATargetShotAfterLandingBringsNothingDown) {
+    DropDownTarget& first = Hanging("First");
+    DropDownTarget& other = Hanging("Other");
+    Land(first);
+    ASSERT_TRUE(first.targetObj->IsDead) << "the landing kills";
+    EXPECT_TRUE(other.GetComponent<engine::Rigidbody>()->isKinematic());
+}
+
+TEST_F(Falling, MutedEffectsSilenceTheBreakButTheChunksStillFly) {
+    FrameHooks::Get().sound.muteState = [] { return static_cast<int>(Zt::Sound::MuteType::SoundEff); };
+    EXPECT_EQ(DropDownTarget::muteType(), 2);
+    DropDownTarget& t = Hanging("Muted");
+    t.death(nullptr, nullptr);
+    for (auto& chunk : t.Chunks) EXPECT_TRUE(Flying(*chunk));
+    EXPECT_FALSE(t.GetComponent<engine::BoxCollider>()->enabled());
+    FrameHooks::Get().sound.muteState = [] { return 7; };
+    EXPECT_EQ(DropDownTarget::muteType(), 0) << "an undefined value mutes nothing";
+    FrameHooks::Get().sound = {};
+}
+
+class Cue : public Falling {
+  protected:
+    ObstacleInfo& Card() {
+        auto* go = engine::GameObject::Create("Cue");
+        auto* card = go->AddComponent<ObstacleInfo>();
+        card->animation = go->AddComponent<engine::Animation>();
+        clips.push_back(std::make_shared<engine::AnimationClip>("ObstacleCueAni", 0.6f));
+        card->animation->AddClip(clips.back().get(), "ObstacleCueAni");
+        return *card;
+    }
+    tarnix::TargetController& Controller(ObstacleType type, TargetPromptType prompt) {
+        auto* c = engine::GameObject::Create("Obstacle")->AddComponent<tarnix::TargetController>();
+        c->TcType = type;
+        c->promptType = prompt;
+        return *c;
+    }
+    std::vector<std::shared_ptr<engine::AnimationClip>> clips;
+};
+
+TEST_F(Cue, TheModelShowsAfterTheCardsClipOrAtOnceWithoutOne) {
+    struct Case {
+        TargetPromptType prompt;
+        int framesHidden;
+    };
+    for (const Case& k : {Case{TargetPromptType::None, 0}, Case{TargetPromptType::ForbidAttack, 25}}) {
+        ObstacleInfo& card = Card();
+        card.ShowObstacleCue("Bee", &Controller(ObstacleType::Bee, k.prompt), nullptr);
+        ASSERT_TRUE(card.go_Obstacle);
+        EXPECT_EQ(card.go_Obstacle->activeSelf(), k.framesHidden == 0);
+        engine::Application::StepFrames(k.framesHidden + 10);
+        EXPECT_TRUE(card.go_Obstacle->activeSelf());
+        engine::Application::StepFrames(30);
+        EXPECT_NEAR(card.go_Obstacle->transform().localPosition().x, 0, 1e-4f) << "it slides in";
+    }
+}
+
+TEST_F(Cue, ABeeCardClosesAtOnceAWomansAfterTheHeartHasFlown) {
+    int done = 0;
+    ObstacleInfo& bee = Card();
+    bee.ShowObstacleCue("Bee", &Controller(ObstacleType::Bee, TargetPromptType::None), [&] { ++done; });
+    bee.OnCloseExhibition();
+    EXPECT_EQ(done, 1);
+
+    ObstacleInfo& woman = Card();
+    woman.heart3D = engine::Resources::Load<engine::Blueprint>("Blueprints/Obstacle/Woman");
+    woman.ShowObstacleCue("Woman", &Controller(ObstacleType::Woman, TargetPromptType::None), [&] { ++done; });
+    woman.OnCloseExhibition();
+    engine::Application::StepFrames(30);
+    EXPECT_EQ(done, 1) << "the heart is still on its way";
+    engine::Application::StepFrames(30);
+    EXPECT_EQ(done, 2);
+}
+
+TEST_F(Cue, TheFenceShakesOnlyWhenItIsNotFallingAndTheCatcherIsOne) {
+    auto* go = engine::GameObject::Create("Fence");
+    auto* anim = go->AddComponent<engine::Animation>();
+    for (const char* name : {"Door_Hit", "Door_Die"}) {
+        clips.push_back(std::make_shared<engine::AnimationClip>(name, 1.0f));
+        anim->AddClip(clips.back().get(), name);
+    }
+    auto* fence = go->AddComponent<FenceObstacleContrl>();
+    fence->Awake();
+    fence->OnDie();
+    fence->OnAttacked();
+    EXPECT_TRUE(anim->IsPlaying("Door_Die"));
+    EXPECT_FALSE(anim->IsPlaying("Door_Hit"));
+
+    MissCollider* catcher = MissCollider::ctorOne();
+    ASSERT_TRUE(catcher);
+    EXPECT_EQ(MissCollider::ctorOne(), catcher);
+    auto* parent = engine::GameObject::Create("Targets");
+    parent->transform().setPosition({0, 0, 10});
+    catcher->SetEnvs(70, 130, &parent->transform());
+    EXPECT_FLOAT_EQ(catcher->transform().position().z, 200) << "its place in the world is kept";
+    EXPECT_EQ(catcher->transform().parent(), &parent->transform());
+}
+
+}  // namespace
+
+namespace {
+
+class FieldZombie : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        field = engine::GameObject::Create("Field");
+        plugin = field->AddComponent<FactoryPlugin>();
+        StaticObjectManager::goField = field;
+    }
+    void TearDown() override {
+        StaticObjectManager::goField = nullptr;
+        engine::Application::Reset();
+    }
+    void Route(std::vector<engine::Vector3> nodes) {
+        std::vector<engine::Ref<engine::GameObject>> r;
+        for (auto p : nodes) {
+            auto* n = engine::GameObject::Create("Node", &field->transform());
+            n->transform().setPosition(p);
+            r.emplace_back(n);
+        }
+        plugin->EnemyRoutes = {r};
+    }
+    Zombie& Make() {
+        auto* go = engine::GameObject::Create("zombie_07");
+        auto* anim = go->AddComponent<engine::Animation>();
+        std::vector<const char*> names{Zombie::IdleAniName};
+        for (auto n : Zombie::WalkAniNames) names.push_back(n);
+        for (auto n : Zombie::HitAniNames) names.push_back(n);
+        for (auto n : Zombie::DeathAniNames) names.push_back(n);
+        for (auto n : Zombie::AttackAniNames) names.push_back(n);
+        for (const char* n : names) {
+            clips.push_back(std::make_shared<engine::AnimationClip>(n, 1.0f));
+            anim->AddClip(clips.back().get(), n);
+        }
+        auto* z = go->AddComponent<Zombie>();
+        z->ctrlAni = anim;
+        target.m_targetData.Scale = 1.5f;
+        z->targetObj = &target;
+        return *z;
+    }
+    template <std::size_t N>
+    static bool From(const std::array<const char*, N>& list, const std::string& name) {
+        for (auto n : list)
+            if (name == n) return true;
+        return false;
+    }
+    static bool Attacking(const Zombie& z) {
+        for (auto n : Zombie::AttackAniNames)
+            if (z.ctrlAni->IsPlaying(n)) return true;
+        return false;
+    }
+
+    engine::GameObject* field = nullptr;
+    FactoryPlugin* plugin = nullptr;
+    TargetObject target;
+    std::vector<std::shared_ptr<engine::AnimationClip>> clips;
+};
+
+TEST_F(FieldZombie, AOneNodeRouteAttacksAtOnceAThreeNodeRouteIsWalkedFirst) {
+    Route({{1, 0, 5}});
+    Zombie& still = Make();
+    EXPECT_FLOAT_EQ(still.idle(), 1);
+    EXPECT_EQ(still.transform().localScale(), (engine::Vector3{1.5f, 1.5f, 1.5f}));
+    EXPECT_EQ(still.transform().position(), (engine::Vector3{1, 0, 5}));
+    engine::Application::StepFrames(3);
+    EXPECT_TRUE(Attacking(still));
+    ASSERT_FALSE(still.played.empty());
+    EXPECT_TRUE(From(Zombie::AttackSounds, still.played.back().first));
+
+    Route({{0, 0, 0}, {0, 0, 2}, {2, 0, 2}});
+    Zombie& walker = Make();
+    walker.idle();
+    engine::Application::StepFrames(30);
+    EXPECT_EQ(walker.routeNodeIdx, 1) << "2 units at 2 a second";
+    EXPECT_FALSE(Attacking(walker));
+    engine::Application::StepFrames(40);
+    EXPECT_EQ(walker.routeNodeIdx, 2);
+    engine::Application::StepFrames(70);
+    EXPECT_LT((walker.transform().position() - engine::Vector3{2, 0, 2}).magnitude(), 1e-3f);
+    EXPECT_TRUE(Attacking(walker));
+
+    // A long walk has its walk sounds, a little quieter than the others.
+    Route({{0, 0, 0}, {0, 0, 30}});
+    Zombie& far = Make();
+    far.idle();
+    engine::Application::StepFrames(7 * 60);
+    int walkSounds = 0;
+    for (const auto& [name, volume] : far.played) {
+        ASSERT_TRUE(From(Zombie::WalkSounds, name)) << name;
+        EXPECT_FLOAT_EQ(volume, 0.7f);
+        ++walkSounds;
+    }
+    EXPECT_GE(walkSounds, 1);
+}
+
+TEST_F(FieldZombie, HitsAndDeathPlayTheirClipsAndSoundsAndAPauseStopsTheWalk) {
+    Route({{0, 0, 0}, {0, 0, 20}});
+    Zombie& z = Make();
+    z.idle();
+    engine::Application::StepFrames(10);
+    EXPECT_FLOAT_EQ(z.hit(nullptr, nullptr, 5), 1);
+    EXPECT_TRUE(z.ctrlAni->IsPlaying(Zombie::HitAniName));
+    ASSERT_GE(z.played.size(), 2u);
+    EXPECT_TRUE(From(Zombie::HitSounds, z.played[z.played.size() - 2].first));
+    EXPECT_EQ(z.played.back().first, "zombie_07") << "and its own sound";
+    engine::Application::StepFrames(65);
+    EXPECT_TRUE(z.ctrlAni->IsPlaying(Zombie::IdleAniName));
+    EXPECT_GT(z.transform().position().z, 1) << "the walk goes on through the hit";
+
+    z.PauseAnimation();
+    const float z0 = z.transform().position().z;
+    engine::Application::StepFrames(30);
+    EXPECT_FLOAT_EQ(z.transform().position().z, z0);
+    EXPECT_FLOAT_EQ(z.death(nullptr, nullptr), 1);
+    EXPECT_TRUE(From(Zombie::DeathSounds, z.played.back().first));
+
+    Zombie& mute = Make();
+    mute.ctrlAni = nullptr;
+    EXPECT_EQ(mute.idle(), 0);
+    EXPECT_EQ(mute.hit(nullptr, nullptr, 1), 0);
+    EXPECT_EQ(mute.death(nullptr, nullptr), 0);
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// The target-range play scripts through the host: a level won from its card and a second start after it, a
+// level lost by missing every shot, and the replay of the won match's record, whose shots, hits and score
+// must be the match's.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "EconomyScript.h"
+#include "Frames.h"
+#include "PlayScript.h"
+#include "Scenes.h"
+#include "ScriptVerbs.h"
+#include "Transcript.h"
+#include "Wiring.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/Scene.h"
+
+namespace {
+
+std::string ScriptFile(const std::string& name) {
+    std::ifstream in(std::string(SKARNWELL_CONTENT_DIR) + "/scripts/" + name);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every transcript line of one start of the host, without its frame stamp.
+std::vector<std::string> PlayHost(const std::string& scriptName) {
+    std::ostringstream out;
+    {
+        host::Transcript transcript(out);
+        transcript.Attach();
+        host::Wiring wiring = host::Wiring::Install(host::BuildServices(&transcript));
+        host::RegisterScenes();
+        host::AddScriptVerbs();
+        engine::SceneManager::LoadScene("Splash");
+        std::string error;
+        auto script = host::PlayScript::Parse(ScriptFile(scriptName), error);
+        EXPECT_TRUE(script) << error;
+        host::RunFrames(
+            script ? &*script : nullptr, {20000}, [&](const std::string& s) { transcript.Line("script", s); },
+            {}, true);
+        engine::Application::Quit();
+        engine::Application::Reset();
+        engine::Debug::SetSink([](const engine::LogEntry&) {});
+    }
+    std::vector<std::string> lines;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);) {
+        auto at = line.find("] ");
+        lines.push_back(at == std::string::npos ? line : line.substr(at + 2));
+    }
+    return lines;
+}
+
+std::vector<std::string> Containing(const std::vector<std::string>& lines, const std::string& part) {
+    std::vector<std::string> out;
+    for (const auto& l : lines)
+        if (l.find(part) != std::string::npos) out.push_back(l);
+    return out;
+}
+
+// The lines of `lines` that contain each of `parts`, in this order.
+void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& parts) {
+    std::size_t at = 0;
+    for (const auto& p : parts) {
+        while (at < lines.size() && lines[at].find(p) == std::string::npos) ++at;
+        ASSERT_LT(at, lines.size()) << "missing or out of order: " << p;
+        ++at;
+    }
+}
+
+// A shot line: what it hit or "hit nothing"; the match's scores and its end.
+bool IsPlayLine(const std::string& l) {
+    return l.rfind("log: match: shot", 0) == 0 || l.rfind("log: match: score", 0) == 0 ||
+           l.rfind("log: match: end", 0) == 0 || l.rfind("log: match: ring", 0) == 0 ||
+           l.rfind("log: match: miss", 0) == 0;
+}
+
+std::vector<std::string> PlayLines(const std::vector<std::string>& lines, std::size_t from, std::size_t to) {
+    std::vector<std::string> out;
+    for (std::size_t i = from; i < to && i < lines.size(); ++i)
+        if (IsPlayLine(lines[i])) out.push_back(lines[i]);
+    return out;
+}
+
+std::size_t IndexOf(const std::vector<std::string>& lines, const std::string& part, std::size_t from = 0) {
+    for (std::size_t i = from; i < lines.size(); ++i)
+        if (lines[i].find(part) != std::string::npos) return i;
+    return lines.size();
+}
+
+std::string WithoutCoins(const std::string& balances) {
+    return balances.substr(0, balances.find(" coins"));
+}
+
+}  // namespace
+
+TEST(ThreadsRangeScripts, AWonLevelIsRecordedAndItsReplayShootsTheSame) {
+    engine::Application::setStreamingAssetsPath(SKARNWELL_TEST_BUILTIN_DIR);
+    const auto won = PlayHost("range-win.txt");
+    for (const auto& l : won) EXPECT_EQ(l.find("nothing there to press"), std::string::npos) << l;
+    ExpectInOrder(
+        won,
+        {"script: press GameRootNew(Clone)/BtnLevel", "panel: UnPack/LeveLEnterInfo: level 1",
+         "script: press LeveLEnterInfo(Clone)/Card/BtnPlay", "panel: level: start 1 (target)",
+         "panel: loading: in", "notification: sready", "match: level 1 started: rounds 0 to 4",
+         "match: round 0 of 4", "match: shot 1: drag", "match: shot 1 hit nothing", "match: round 1 begins",
+         // On the field where their records put them; the bull's eye shows the ring effect where it hit.
+         "match: round 1: Target_Plate(Clone) (target) at (-2.0, 1.5, 20.0)",
+         "match: Target_Plate(Clone): effect Fx_Bullseye(Clone) at (-2.0, 2.0, 19.9)",
+         "match: shot 2 hit Target_Plate(Clone)", "match: ring 10", "match: score 10 (medal copper)",
+         "match: shot 3 hit Target_Bottle(Clone)", "match: round 2 begins",
+         "match: shot 4 hit Target_Balloon(Clone)", "match: score 30 (medal gold)",
+         "match: end win score 30, stars 3", "panel: UnPack/GameRootNew: ready with a result (phase 4)",
+         // The result panel by its path; without it the main panel comes back.
+         "panel: Unpack/WinOrFai_lPanel:", "script: balances", "script: progress",
+         "panel: level: start 2 (target)", "match: level 2 started"});
+    const auto progress = Containing(won, "script: progress");
+    ASSERT_EQ(progress.size(), 3u);
+    EXPECT_NE(progress[0].find("stamina=4 stored-stamina=4 practice-passed=0"), std::string::npos)
+        << progress[0];
+    EXPECT_NE(progress[1].find("stamina=4 stored-stamina=4 practice-passed=1"), std::string::npos)
+        << "a win costs no stamina and passes the level: " << progress[1];
+    EXPECT_EQ(progress[2], progress[1]) << "the second start keeps them";
+    const auto balances = Containing(won, "script: balances");
+    ASSERT_EQ(balances.size(), 3u);
+    EXPECT_EQ(WithoutCoins(balances[2]), WithoutCoins(balances[1])) << "the second start keeps the balances";
+    EXPECT_NE(Containing(won, "script: records 1 ").size(), 0u) << "the match left its record in \"Rec\"";
+
+    const auto replay = PlayHost("range-replay.txt");
+    ExpectInOrder(replay, {"script: records 1 ", "script: replays", "rec: 1 records", "rec: card 0: level 1",
+                           "script: press RecRoot(Clone)/Cards/Card0", "rec: playing", "notification: sready",
+                           "match: replaying the record", "match: end win score 30",
+                           "panel: UnPack/GameRootNew: ready, no result"});
+    const std::size_t matchFrom = IndexOf(won, "match: level 1 started");
+    const std::size_t matchTo = IndexOf(won, "match: end", matchFrom) + 1;
+    const auto played = PlayLines(won, matchFrom, matchTo);
+    const auto replayed = PlayLines(replay, IndexOf(replay, "rec: playing"), replay.size());
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ(replayed, played) << "the replay's shots, hits and score are the match's";
+    const auto after = Containing(replay, "script: progress");
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[1], after[0]) << "a replay costs no stamina and changes no progress";
+}
+
+TEST(ThreadsRangeScripts, MissingEveryShotLosesChargesOneStaminaAndLeavesTheLevelOpen) {
+    engine::Application::setStreamingAssetsPath(SKARNWELL_TEST_BUILTIN_DIR);
+    const auto lost = PlayHost("range-loss.txt");
+    EXPECT_EQ(Containing(lost, "match: shot 5 hit nothing").size(), 1u);
+    EXPECT_TRUE(Containing(lost, "hit Target").empty());
+    ExpectInOrder(
+        lost, {"match: score 0 (medal none), bar 0.00, shots used 5 of 5", "match: the revive offer",
+               "script: press ResurrectionPanel(Clone)/BtnQuit", "match: end lose score 0, stars 0",
+               "panel: UnPack/GameRootNew: ready with a result (phase 1)", "panel: Unpack/WinOrFai_lPanel:",
+               "script: progress", "panel: UnPack/LeveLEnterInfo: level 1"});
+    const auto progress = Containing(lost, "script: progress");
+    ASSERT_EQ(progress.size(), 2u);
+    EXPECT_NE(progress[0].find("stamina=4 stored-stamina=4 practice-passed=0"), std::string::npos)
+        << progress[0];
+    EXPECT_NE(progress[1].find("stamina=3 stored-stamina=3 practice-passed=0"), std::string::npos)
+        << progress[1];
+}

@@ -1,0 +1,234 @@
+// The target-range view with its mediator: a drag released over a target fires through the shooter's eye, the
+// landed shot is scored, shown and decided on; the finger is recorded in play and a record's finger aims in a
+// replay; a timed level's clock ends it.
+#include <gtest/gtest.h>
+
+#include "config/records/MatchRecords.h"
+#include "data/PlayerProxy.h"
+#include "economy/PhysicalContrl.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/rendering/Camera.h"
+#include "match/BaseShootView.h"
+#include "match/ShootMediator.h"
+#include "match/WatchMatch.h"
+#include "shooting/PlayerInfo.h"
+#include "targets/TargetManager.h"
+#include "targets/TargetObject.h"
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+using AimEnd = ShootView::AimEnd;
+constexpr auto Count = Enum_ConstraintType::Count;
+constexpr auto Time = Enum_ConstraintType::Time;
+
+// A range of one round: the shooter and its eye at the origin looking down +z, the view on its own root, and
+// a one-ring board (score 10, felled by one hit) ten metres ahead, put into the view's target manager once
+// the match has begun.
+struct Range {
+    Zt::Data::PlayerProxy proxy;
+    std::shared_ptr<PlayerInfo> player = std::make_shared<PlayerInfo>();
+    engine::GameObject* shooter = nullptr;
+    engine::GameObject* root = nullptr;
+    ShootView* view = nullptr;
+    std::shared_ptr<TargetObject> board;
+    std::unique_ptr<ShootMediator> m;
+
+    explicit Range(Enum_ConstraintType type, int shots = 3, GameMode mode = GameMode::Play) {
+        PhysicalContrl::physicalVaule = 3;
+        shooter = engine::GameObject::Create("Shooter");
+        engine::GameObject* aim = engine::GameObject::Create("AimController", &shooter->transform());
+        engine::GameObject::Create("EyeCamera", &aim->transform())->AddComponent<engine::Camera>();
+        root = engine::GameObject::Create("ShootRootPanel");
+        view = root->AddComponent<ShootView>();
+        view->mTransShooter = &shooter->transform();
+        Zt::Protobuf::ProChallengeData c;
+        c.ID = 1;
+        c.Condition = Zt::Protobuf::NullableString("10#20#30");
+        c.ConstraintType = type;
+        tarnix::data::Level level;
+        (*level.mutable_roundtargetids())[100] = 0;
+        player->initedArrowCnt = shots;
+        player->initedSecord = 5;
+        player->mode = mode;
+        m = std::make_unique<ShootMediator>(ShootMediator::NAME, root, view, player, c, level, &proxy);
+        m->OnInit();
+        // The board: a numbered ring collider tagged as a target under a scoring object.
+        engine::GameObject* go = engine::GameObject::Create("Board");
+        go->transform().setPosition({0, 0, 10});
+        engine::GameObject::Create("score", &go->transform());
+        engine::GameObject* ring = engine::GameObject::Create("1", &go->transform());
+        ring->setTag("target");
+        ring->AddComponent<engine::BoxCollider>()->setSize({2, 2, 0.2f});
+        // Attribute 4: a target a hit fells; one hit point.
+        board = std::make_shared<TargetObject>(go, 4);
+        board->scores = {10};
+        board->setLife(1);
+        TargetManager::Instance()->Add(0, board);
+        board->Activate();
+    }
+    ~Range() {
+        if (root) engine::DestroyImmediate(root);
+        engine::DestroyImmediate(shooter);
+    }
+    static Vector2 Centre() { return {engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f}; }
+    // A drag to `to`, released there; the frames until the shot has landed.
+    AimEnd Drag(Vector2 to) {
+        view->AimBegin({to.x, to.y - 300});
+        view->AimMove({to.x, to.y - 100});
+        AimEnd end = view->AimRelease(to);
+        engine::Application::StepFrames(6);
+        return end;
+    }
+    bool ended() const { return proxy.shootParam().phase != Zt::Data::ShootPhase::None; }
+};
+
+TEST(RangeView, ADragReleasedOverATargetFiresThroughTheEyeAndIsScored) {
+    struct Row {
+        const char* what;
+        Vector2 offset;  // from the screen's centre
+        int score;
+        bool down, ended;
+    };
+    const Row rows[] = {
+        {"on the board", {0, 0}, 10, true, true},
+        {"beside the board", {400, 0}, 0, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Range r(Count);
+        ASSERT_TRUE(r.view->readyToAim());
+        EXPECT_EQ(r.Drag(Range::Centre() + row.offset), AimEnd::Loosing);
+        EXPECT_EQ(r.player->curArrow, 1) << "one shot used";
+        EXPECT_EQ(r.player->curScore, row.score);
+        EXPECT_EQ(r.board->IsDead, row.down);
+        // The score widget: copper is 10, the bar's first third full.
+        EXPECT_EQ(r.view->scoreView.copperLit, row.score >= 10);
+        EXPECT_FLOAT_EQ(r.view->scoreView.barTarget, row.score >= 10 ? 1.0f / 3 : 0.0f);
+        // A cleared round of a level without rounds ends it; otherwise the next drag is taken.
+        EXPECT_EQ(r.ended(), row.ended);
+        EXPECT_EQ(r.view->readyToAim(), !row.ended);
+    }
+}
+
+TEST(RangeView, NoShotWithoutADrawAndNoneAfterTheLevelEnds) {
+    Range r(Count, 2);
+    EXPECT_EQ(r.view->AimRelease(Range::Centre()), AimEnd::None) << "a release without its touch";
+    EXPECT_EQ(r.player->curArrow, 0);
+    r.Drag(Range::Centre() + Vector2{400, 0});
+    r.Drag(Range::Centre() + Vector2{400, 0});
+    ASSERT_TRUE(r.ended()) << "the two shots are used up";
+    EXPECT_FALSE(r.view->readyToAim());
+    EXPECT_EQ(r.Drag(Range::Centre()), AimEnd::None);
+    EXPECT_EQ(r.player->curArrow, 2);
+}
+
+TEST(RangeView, TheFingerIsRecordedInPlayAndARecordsFingerAimsInAReplay) {
+    auto& rec = Zt::Record::WatchMatchExporter::getInstance();
+    rec.ResetSources();
+    rec.runAsync = [](std::function<void()>) { return true; };
+    std::shared_ptr<Zt::Protobuf::ProMatch> record;
+    {
+        Range r(Count);
+        r.m->wmExporter = &rec;
+        r.m->OnSceneLoadFinished();
+        r.Drag(Range::Centre());
+        ASSERT_TRUE(r.ended());
+        record = rec.OneMatch;
+    }
+    ASSERT_TRUE(record && record->rec);
+    int touches = 0;
+    for (const auto& e : *record->rec)
+        if (auto* t = dynamic_cast<const Zt::Protobuf::ProTouch*>(e.get())) {
+            ++touches;
+            EXPECT_FLOAT_EQ(t->end.pos.x, Range::Centre().x);
+            EXPECT_FLOAT_EQ(t->end.pos.y, Range::Centre().y);
+        }
+    EXPECT_EQ(touches, 1);
+
+    // The replay: nobody touches; the record's finger fires the same shot.
+    auto& importer = Zt::Record::WatchMatchImporter::getInstance();
+    importer.match = record;
+    Range replay(Count, 3, GameMode::Watch);
+    EXPECT_FALSE(replay.view->readTouches);
+    engine::Application::StepFrames(30);
+    EXPECT_EQ(replay.player->curArrow, 1);
+    EXPECT_EQ(replay.player->curScore, 10);
+    EXPECT_TRUE(replay.board->IsDead);
+    EXPECT_EQ(PhysicalContrl::physicalVaule, 3);
+    importer.match.reset();
+    rec.ResetSources();
+}
+
+TEST(RangeView, ATimedLevelsClockEndsItPastItsSeconds) {
+    Range r(Time);
+    ASSERT_TRUE(r.view->timerEnable);
+    engine::Application::StepFrames(240, 0.02f);  // 4.8 s of the 5 granted
+    EXPECT_TRUE(r.view->readyToAim());
+    EXPECT_EQ(r.view->countDown.text, "00:01");
+    EXPECT_FALSE(r.view->countDown.isWarning) << "the warning came with the last five seconds";
+    engine::Application::StepFrames(20, 0.02f);
+    EXPECT_FALSE(r.view->timerEnable) << "the clock stops past the granted seconds";
+    EXPECT_FALSE(r.view->readyToAim());
+    engine::Application::StepFrames(60, 0.02f);
+    EXPECT_TRUE(r.ended()) << "and the result follows a second later";
+}
+
+TEST(RangeViewSettlement, WhichSettlementAMatchEndPlays) {
+    using Phase = Zt::Data::ShootPhase;
+    using S = ShootView::Settle;
+    const auto Free = static_cast<Enum_ConstraintType>(0);
+    struct Row {
+        const char* what;
+        int id;
+        Enum_ConstraintType type;
+        tarnix::data::WeaponType weapon;
+        Phase phase;
+        int combo;
+        bool obstacleDied;
+        S settle;
+    };
+    const Row rows[] = {
+        {"a timed level, even in the crown phase", 10, Time, tarnix::data::Riflt, Phase::Crown, 99, false,
+         S::Countdown},
+        {"a rifle crown level where no obstacle fell", 10, Count, tarnix::data::Riflt, Phase::Crown, 0, false,
+         S::Crown},
+        {"a rifle crown level where an obstacle fell", 10, Count, tarnix::data::Riflt, Phase::Crown, 0, true,
+         S::Win},
+        {"a shotgun level at its crown power", 10, Free, tarnix::data::Shotgun, Phase::Crown, 40, true,
+         S::Crown},
+        {"a shotgun level below its crown power", 10, Free, tarnix::data::Shotgun, Phase::Crown, 39, false,
+         S::Win},
+        {"not the crown phase", 10, Count, tarnix::data::Riflt, Phase::Gold, 0, false, S::Win},
+        {"level 3 has no crown", 3, Count, tarnix::data::Riflt, Phase::Crown, 0, false, S::Win},
+        {"level 434 has no crown", 434, Count, tarnix::data::Riflt, Phase::Crown, 0, false, S::Win},
+        {"level 433 has one", 433, Count, tarnix::data::Riflt, Phase::Crown, 0, false, S::Crown},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(
+            ShootView::SettleFor(row.id, row.type, row.weapon, row.phase, row.combo, 40, row.obstacleDied),
+            row.settle)
+            << row.what;
+}
+
+TEST(RangeViewSettlement, TheWinSettlementComesASecondLaterAndAMissingPanelGoesOn) {
+    // Other tests of this program may have registered the content's panel.
+    engine::Resources::Unregister(ShootView::WinSettlePath);
+    Range r(Count);
+    int called = 0;
+    Zt::Data::PlayerShootParam param;
+    param.phase = Zt::Data::ShootPhase::Gold;
+    r.view->QuitBattleAni(param, false, [&] { ++called; });
+    EXPECT_FALSE(r.view->readyToAim()) << "the controls leave at once";
+    engine::Application::StepFrames(45, 0.02f);
+    EXPECT_EQ(called, 0);
+    engine::Application::StepFrames(10, 0.02f);
+    EXPECT_EQ(called, 1) << "no win settlement panel here: the match goes on without it";
+    EXPECT_FALSE(r.view->settlement());
+}
+
+}  // namespace

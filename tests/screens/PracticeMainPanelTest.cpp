@@ -1,0 +1,217 @@
+// The battle main menu over a small machine-gun line: what each weapon on show offers, buying with exact
+// coins, the carousel's arrows, the line moving on when the fourth attribute is done, and when one upgrade is
+// offered by ad.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "ContentBlueprints.h"
+#include "data/SaveFixture.h"
+#include "economy/AdGates.h"
+#include "economy/EconomyComponentTypes.h"
+#include "economy/WeaponPanels.h"
+#include "engine/Blueprints.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/physics/Collider.h"
+#include "engine/rendering/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "frame/FrameComponentTypes.h"
+#include "frame/boot/Global.h"
+#include "merge/MergeComponentTypes.h"
+#include "screens/PracticeMainPanel.h"
+#include "screens/ScreenComponentTypes.h"
+#include "screens/ScrollLists.h"
+#include "screens/UIManager.h"
+
+namespace {
+
+using morlen::WeaponStateKP;
+using screens::PracticeMainPanel;
+
+std::shared_ptr<tarnix::DesignData> Line() {
+    using namespace tarnix::data;
+    GamePredata root;
+    auto gun = [&](int id, int order, int price, int firstProp) {
+        Weapon& w = (*root.mutable_weapons())[id];
+        w.set_id(id);
+        w.set_name("G" + std::to_string(id));
+        w.set_weapontype(Machinegun);
+        w.set_iscommon(true);
+        w.set_ordernum(order);
+        w.set_price(price);
+        for (int k = 0; k < 4; ++k) w.add_properties(firstProp + 10 * k);
+    };
+    gun(40, 1, 0, 1000);
+    gun(31, 2, 500, 2000);
+    gun(41, 3, 80, 3000);
+    Weapon& rifle = (*root.mutable_weapons())[1];
+    rifle.set_id(1), rifle.set_weapontype(Riflt), rifle.set_iscommon(true);
+    // Each attribute has one step left (cost 30 + 10 k), then none.
+    for (int base : {1000, 2000, 3000})
+        for (int k = 0; k < 4; ++k) {
+            auto& a = (*root.mutable_weaponpropertiesdatas())[base + 10 * k];
+            a.set_id(base + 10 * k), a.set_costgold(30 + 10 * k), a.set_nextproid(base + 10 * k + 1);
+            auto& b = (*root.mutable_weaponpropertiesdatas())[base + 10 * k + 1];
+            b.set_id(base + 10 * k + 1), b.set_nextproid(-1);
+        }
+    return tarnix::DesignData::FromRoot(std::move(root));
+}
+
+class BattleMenu : public savetest::SaveStores {
+  protected:
+    void SetUp() override {
+        savetest::SaveStores::SetUp();
+        design_ = Line();
+        screens::LinkComponentTypes();
+        economy::LinkComponentTypes();
+        merge::LinkComponentTypes();
+        Zt::Framework::LinkComponentTypes();
+        blueprints.emplace(std::vector<std::string>{"UnPack/Dungeon/PracticeMainPanel",
+                                                    "UnPack/Dungeon/WeaponPoint", "UnPack/FingerGuide"});
+        screens::UIManager::ResetStatics();
+        PracticeMainPanel::adReady = [] { return false; };
+        PracticeMainPanel::draw = [](int lo, int) { return lo; };
+        // A fresh player record comes with its own line; the test's follows.
+        (void)tarnix::Player::instance();
+        auto& c = Cfg();
+        c.weaponInUse = 40;
+        c.updateOrderId = 1;
+        c.weaponState = WeaponStateKP::Own;
+        c.firstProperty = 1000, c.secondProperty = 1010, c.thirdProperty = 1020, c.fourthProperty = 1030;
+        c.coins = 1000;
+    }
+    void TearDown() override {
+        PracticeMainPanel::adReady = nullptr;
+        PracticeMainPanel::draw = nullptr;
+        engine::Application::Reset();
+        blueprints.reset();
+        savetest::SaveStores::TearDown();
+    }
+    std::optional<screentest::ContentBlueprints> blueprints;
+    static morlen::PlayerConfig& Cfg() { return morlen::SaveManager::Instance()->playerConfig; }
+    PracticeMainPanel* Open() {
+        auto* bp = engine::Resources::Load<engine::Blueprint>("UnPack/Dungeon/PracticeMainPanel");
+        EXPECT_NE(bp, nullptr);
+        auto* p = engine::Instantiate(bp)->GetComponent<PracticeMainPanel>();
+        engine::Application::StepFrames(2);
+        return p;
+    }
+    static bool Shown(engine::GameObject* g) { return g && g->activeInHierarchy(); }
+    static bool Shown(engine::Button* b) { return b && b->gameObject().activeInHierarchy(); }
+};
+
+TEST_F(BattleMenu, EachWeaponOnShowOffersWhatItsPlaceInTheLineAllows) {
+    Cfg().updateOrderId = 2;
+    Cfg().weaponState = WeaponStateKP::Inactive;
+    PracticeMainPanel* menu = Open();
+    ASSERT_EQ(menu->weaponList, (std::vector<int32_t>{40, 31, 41}));
+    ASSERT_NE(menu->scrollView3D, nullptr);
+    struct Case {
+        int page;
+        bool rows, buy, equip, lock;
+    } cases[] = {
+        {0, true, false, false, false},  // the weapon in use
+        {1, false, true, false, false},  // in line, not bought
+        {2, false, false, false, true},  // behind the line
+    };
+    for (auto c : cases) {
+        menu->OnPageChanged(c.page);
+        EXPECT_EQ(Shown(menu->goProperty), c.rows) << c.page;
+        EXPECT_EQ(Shown(menu->btnPurchase), c.buy) << c.page;
+        EXPECT_EQ(Shown(menu->btnEquip), c.equip) << c.page;
+        EXPECT_EQ(Shown(menu->btnLock), c.lock) << c.page;
+    }
+    Cfg().weaponState = WeaponStateKP::Own;
+    menu->OnPageChanged(1);
+    EXPECT_TRUE(Shown(menu->btnEquip)) << "the weapon in line once bought";
+    EXPECT_FALSE(Shown(menu->btnPurchase));
+}
+
+TEST_F(BattleMenu, BuyingWithExactCoinsPaysAndEquipsAndOneCoinShortBuysNothing) {
+    Cfg().updateOrderId = 2;
+    Cfg().weaponState = WeaponStateKP::Inactive;
+    Cfg().coins = 499;
+    PracticeMainPanel* menu = Open();
+    menu->OnPageChanged(1);
+    menu->btnPurchase->onClick.Invoke();
+    EXPECT_EQ(Cfg().coins, 499);
+    EXPECT_EQ(Cfg().weaponState, WeaponStateKP::Inactive);
+    EXPECT_EQ(Cfg().weaponInUse, 40);
+    EXPECT_EQ(menu->lastAlert, Global::GetLanguage(20001)) << "the alert tip";
+
+    Cfg().coins = 500;
+    menu->btnPurchase->onClick.Invoke();
+    EXPECT_EQ(Cfg().coins, 0);
+    EXPECT_EQ(Cfg().weaponState, WeaponStateKP::Own);
+    EXPECT_EQ(Cfg().weaponInUse, 31);
+    EXPECT_TRUE(Shown(menu->goProperty));
+    EXPECT_EQ(menu->coins->text(), Global::CurrencyScaleConversion(0));
+}
+
+TEST_F(BattleMenu, TheArrowsAtTheEndsAreDimmedAndDead) {
+    PracticeMainPanel* menu = Open();
+    auto state = [](engine::SpriteRenderer* a) {
+        return std::pair{a->color().a, a->gameObject().GetComponent<engine::Collider>()->enabled()};
+    };
+    menu->OnPageChanged(0);
+    EXPECT_EQ(state(menu->btn_left), (std::pair{0.5f, false}));
+    EXPECT_EQ(state(menu->btn_right), (std::pair{1.0f, true}));
+    menu->OnPageChanged(1);
+    EXPECT_EQ(state(menu->btn_left), (std::pair{1.0f, true}));
+    menu->OnPageChanged(2);
+    EXPECT_EQ(state(menu->btn_right), (std::pair{0.5f, false}));
+    EXPECT_EQ(menu->curWepaonPrice->text(), "80");
+}
+
+TEST_F(BattleMenu, TheFourthUpgradeMovesTheLineToTheNextWeapon) {
+    PracticeMainPanel* menu = Open();
+    ASSERT_EQ(menu->attributeItemArray.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(Cfg().updateOrderId, 1) << "not before every row is done";
+        menu->attributeItemArray[i]->btnUpgrade->onClick.Invoke();
+        engine::Application::StepFrames(1);
+    }
+    EXPECT_EQ(Cfg().coins, 1000 - (30 + 40 + 50 + 60));
+    EXPECT_EQ(Cfg().updateOrderId, 2);
+    EXPECT_EQ(Cfg().weaponState, WeaponStateKP::Inactive);
+    EXPECT_EQ(Cfg().firstProperty, 2000) << "the next weapon's rows";
+    EXPECT_EQ(menu->coins->text(), Global::CurrencyScaleConversion(1000 - 180));
+}
+
+TEST_F(BattleMenu, OneUpgradeIsOfferedByAdOnlyWhenNoRowIsAffordable) {
+    morlen::SaveManager::Instance()->playerConfig.maxLevel = 20;
+    PracticeMainPanel::adReady = [] { return true; };
+    struct Case {
+        const char* what;
+        double coins;
+        int inUse;
+        int drawChance;
+        int adRow;
+    } cases[] = {
+        {"nothing affordable", 20, 40, 1, 0},
+        {"one row affordable", 30, 40, 1, -1},
+        {"the draw misses", 20, 40, 71, -1},
+        {"not the weapon in line", 20, 31, 1, -1},
+    };
+    for (auto c : cases) {
+        Cfg().coins = c.coins;
+        Cfg().weaponInUse = c.inUse;
+        PracticeMainPanel::draw = [c](int lo, int hi) { return hi == 101 ? c.drawChance : lo; };
+        PracticeMainPanel* menu = Open();
+        menu->curWeapon = PracticeMainPanel::Design(c.inUse);
+        menu->adRow = -1;
+        menu->CheckAdEnable();
+        EXPECT_EQ(menu->adRow, c.adRow) << c.what;
+        if (c.adRow >= 0) {
+            auto* row = menu->attributeItemArray[static_cast<std::size_t>(c.adRow)];
+            EXPECT_TRUE(row->btnAd->gameObject().activeSelf()) << c.what;
+            EXPECT_FALSE(row->btnUpgrade->gameObject().activeSelf()) << c.what;
+        }
+        engine::Destroy(&menu->gameObject());
+        engine::Application::StepFrames(1);
+    }
+}
+
+}  // namespace
