@@ -10,6 +10,7 @@
 #include "economy/PhysicalContrl.h"
 #include "economy/Purchase.h"
 #include "economy/RewardBox.h"
+#include "economy/SuggestToBuyInfo.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
@@ -312,6 +313,7 @@ void WinOrLosePanel::showWinOrLose(const Zt::Data::PlayerShootParam& result, std
     PlayClip(winAni, "WinRewardAni");
     Later(1.0f, [this] {
         if (MaxLevel == currLevel) advancedTo = SliderEnd(currLevel);
+        if (!isUnlock) Later(0.3f, [this] { ShowPurchaseTips(); });
     });
     Later(1.3f, [this] { ShowUnlockPanel(currLevel); });
 }
@@ -320,6 +322,10 @@ void WinOrLosePanel::SetCurrency() {
     auto& p = tarnix::Player::instance();
     if (CoinTxt) CoinTxt->setText(Global::CurrencyScaleConversion(p.dollars()));
     if (diamondTxt) diamondTxt->setText(Global::CurrencyScaleConversion(p.diamonds()));
+}
+
+void WinOrLosePanel::ShowPurchaseTips() {
+    if (suggestToBuy) suggestToBuy->ExhibitionPurchasable();
 }
 
 void WinOrLosePanel::PlayParachuteAni(int level) {
@@ -850,7 +856,8 @@ ENGINE_COMPONENT_TYPES(ResultPanels) {
         .Field("btnReward", &WinOrLosePanel::btnReward)
         .Field("winState", &WinOrLosePanel::winState)
         .Field("failState", &WinOrLosePanel::failState)
-        .Field("settle", &WinOrLosePanel::settle);
+        .Field("settle", &WinOrLosePanel::settle)
+        .Field("suggestToBuy", &WinOrLosePanel::suggestToBuy);
     ComponentTypes::Define<BattleResultItem>("BattleResultItem")
         .Base<engine::Component>()
         .Field("Box", &BattleResultItem::Box)

@@ -19,6 +19,10 @@
 #include "engine/ui/Text.h"
 #include "match/Settlements.h"
 
+namespace economy {
+class SuggestToBuyInfo;
+}
+
 // The rules the two result panels share, apart from their objects.
 namespace results {
 
@@ -65,6 +69,7 @@ class WinOrLosePanel : public engine::Component {
         btnBack, btnReward;
     engine::Ref<engine::GameObject> winState, failState;
     engine::Ref<CountdownSettlement> settle;
+    engine::Ref<economy::SuggestToBuyInfo> suggestToBuy;
     // The level map behind the panel, hidden while it shows.
     engine::Ref<engine::GameObject> levelMap;
 
@@ -84,6 +89,7 @@ class WinOrLosePanel : public engine::Component {
 
     void showWinOrLose(const Zt::Data::PlayerShootParam& result, std::function<void()> tryMore);
     void SetCurrency();
+    void ShowPurchaseTips();
     void BackBtnOnClick();
     void enterLevelOnClick();
     void Replay();
