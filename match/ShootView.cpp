@@ -14,6 +14,7 @@
 #include "frame/Game.h"
 #include "frame/scene/HostUtils.h"
 #include "match/BaseShootView.h"
+#include "match/CrownSettle.h"
 #include "match/ScoreFeedback.h"
 #include "match/Settlements.h"
 #include "match/ShootMediator.h"
@@ -329,15 +330,6 @@ void ShootView::QuitBattleAni(const Zt::Data::PlayerShootParam& param, bool isBe
             crownPower = it->second.crownpower();
     const Settle kind = SettleFor(mMediator->challenge().ID, mMediator->challenge().ConstraintType,
                                   p->weaponType(), param.phase, p->combo, crownPower, isBelleDie);
-    auto open = [this, callBack](const char* path, const char* what) {
-        engine::Debug::Log(std::string("match: the ") + what + " settlement");
-        auto* bp = engine::Resources::Load<engine::Blueprint>(path);
-        settlement_ = bp ? engine::Instantiate(bp) : nullptr;
-        if (!settlement_) {
-            engine::Debug::LogError(std::string("ShootView: no blueprint for ") + path);
-            if (callBack) callBack();
-        }
-    };
     engine::Ref<ShootView> self(this);
     switch (kind) {
         case Settle::Countdown:
@@ -355,9 +347,12 @@ void ShootView::QuitBattleAni(const Zt::Data::PlayerShootParam& param, bool isBe
                 },
                 0.5f));
             break;
-        case Settle::Crown:
-            open(CrownSettlePath, "crown");
+        case Settle::Crown: {
+            engine::Debug::Log("match: the crown settlement");
+            auto* c = CrownSettlementPanel::Open(this, param, mMediator->challenge(), callBack);
+            settlement_ = c ? &c->transform().root().gameObject() : nullptr;
             break;
+        }
         case Settle::Win:
             // Half a second, then the top bar and the weapon button leave over another half.
             steps_.push_back(tarnix::Game::DelayedCall(

@@ -18,6 +18,7 @@
 #include "frame/boot/Global.h"
 #include "frame/core/HostFacade.h"
 #include "match/CountDown.h"
+#include "match/CrownSettle.h"
 #include "match/MatchComponentTypes.h"
 #include "match/ResultPanels.h"
 #include "match/ShootMediator.h"
@@ -42,6 +43,9 @@ std::shared_ptr<tarnix::DesignData> ResultDesign() {
         l.set_fittedweapon(Riflt);
         l.set_coinsstar1(10), l.set_coinsstar2(20), l.set_coinsstar3(30);
     }
+    // Level 5 is a shotgun crown level of three cells.
+    (*root.mutable_levels())[5].set_fittedweapon(Shotgun);
+    (*root.mutable_levels())[5].set_crownpower(3);
     // Level 12 unlocks 300 dollars and 5 diamonds.
     auto add = [&](int sub, int num) {
         RewardedItem* r = (*root.mutable_levels())[12].add_rewardeditems();
@@ -476,6 +480,94 @@ TEST_F(Results, TheWinSettlementCountsTheLevelCoinsOnce) {
         }
         EXPECT_EQ(screens::UIManager::TempCoins(), r.pending);
     }
+}
+
+TEST_F(Results, TheCrownResultCountsTheCrownCoinsAndShowsWhatWasKept) {
+    std::map<int, int> lottery;
+    LotteryBuff::take = [&](int id) -> std::optional<int> {
+        auto it = lottery.find(id);
+        if (it == lottery.end()) return std::nullopt;
+        int v = it->second;
+        lottery.erase(it);
+        return v;
+    };
+    struct Row {
+        const char* what;
+        int level, lotteryId;
+        ShootPhase phase;
+        int pending, energyShown;
+        bool heart;
+    };
+    const Row rows[] = {
+        {"a crown pays all three stars", 3, 0, ShootPhase::Crown, 60, 0, true},
+        {"doubled by the lottery buff", 3, 100, ShootPhase::Crown, 120, 0, true},
+        {"tripled by the other buff", 3, 7, ShootPhase::Crown, 180, 0, true},
+        {"silver pays two stars", 3, 0, ShootPhase::Silver, 30, 0, true},
+        {"a shotgun level shows its energy cells", 5, 0, ShootPhase::Crown, 60, 3, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        screens::UIManager::setTempCoins(0);
+        Play(r.level);
+        if (r.lotteryId) lottery[r.level] = r.lotteryId;
+        Zt::Protobuf::ProChallengeData challenge;
+        challenge.ID = r.level;
+        int done = 0;
+        auto* c = CrownSettlementPanel::Open(nullptr, Result(WinOrLose::Win, r.phase, 88), challenge,
+                                             [&] { ++done; });
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->score->text(), "88");
+        int energy = 0;
+        for (int i = 0; i < c->go_energy->transform().childCount(); ++i)
+            energy += c->go_energy->transform().GetChild(i)->gameObject().activeSelf() ? 1 : 0;
+        EXPECT_EQ(energy, r.energyShown);
+        EXPECT_EQ(c->go_heart->activeSelf(), r.heart);
+        Seconds(5);
+        EXPECT_EQ(done, 1) << "no interstitial: handed back after the clip";
+        EXPECT_EQ(screens::UIManager::TempCoins(), r.pending);
+        EXPECT_EQ(c->coins->text(), std::to_string(r.pending));
+        engine::DestroyImmediate(&c->transform().root().gameObject());
+    }
+}
+
+TEST(CrownIndicator, TheHeartBreaksOnceAndTheShotgunKeepsItsCells) {
+    auto* root = engine::GameObject::Create("Crown");
+    auto* info = root->AddComponent<CrownAccessInfo>();
+    auto child = [&](const char* name, engine::GameObject* parent) {
+        return engine::GameObject::Create(name, &parent->transform());
+    };
+    info->go_heart = child("Heart", root);
+    info->go_heart_red = child("Red", root);
+    info->go_heart_gray = child("Gray", root);
+    info->go_energy = child("Energy", root);
+    info->energyParent = info->go_energy;
+    for (int i = 0; i < 6; ++i) child("Cell", info->go_energy.get());
+
+    tarnix::data::Level rifle;
+    rifle.set_fittedweapon(tarnix::data::Riflt);
+    EXPECT_EQ(info->Init(rifle), tarnix::data::Riflt);
+    EXPECT_TRUE(info->go_heart->activeSelf());
+    EXPECT_FALSE(info->go_energy->activeSelf());
+    info->OnShootFinished(nullptr, tarnix::data::Riflt, false);
+    EXPECT_FALSE(info->isDie);
+    info->OnShootFinished(nullptr, tarnix::data::Riflt, true);
+    info->OnShootFinished(nullptr, tarnix::data::Riflt, true);
+    EXPECT_TRUE(info->isDie);
+    EXPECT_TRUE(info->go_heart_gray->activeSelf());
+
+    tarnix::data::Level shotgun;
+    shotgun.set_fittedweapon(tarnix::data::Shotgun);
+    shotgun.set_crownpower(3);
+    EXPECT_EQ(info->Init(shotgun), tarnix::data::Shotgun);
+    int shown = 0;
+    for (int i = 0; i < 6; ++i)
+        shown += info->energyParent->transform().GetChild(i)->gameObject().activeSelf();
+    EXPECT_EQ(shown, 4) << "cells 0 to the crown power stay";
+    // Energy fills from the top cell down; the last one completes the bar.
+    for (int i = 0; i < 3; ++i) info->PlayFlyAnimation(nullptr, nullptr, nullptr);
+    EXPECT_EQ(info->energyCount, 3);
+    info->PlayFlyAnimation(nullptr, nullptr, nullptr);
+    EXPECT_EQ(info->energyCount, 3) << "a full bar takes no more";
 }
 
 TEST_F(Results, TheAwardFeedsWhatItFliesTo) {
