@@ -12,6 +12,7 @@
 #include "match/BaseShootView.h"
 #include "match/ResultPanels.h"
 #include "match/Settlements.h"
+#include "match/WinSettle.h"
 #include "screens/Panels.h"
 #include "screens/UIManager.h"
 #include "services/AdManager.h"
@@ -208,21 +209,7 @@ float CrownSettlementPanel::OnDouble() {
 }
 
 void CrownSettlementPanel::Finish(std::function<void()> callBack) {
-    auto* ads = tarnix::AdManager::IsInitialized() ? tarnix::AdManager::Instance() : nullptr;
-    if (!ads || ads->interstitialAdState() != tarnix::AdState::Loaded) {
-        if (callBack) callBack();
-        return;
-    }
-    engine::Ref<CrownSettlementPanel> me(this);
-    ads->ShowInterstitialAd([me, callBack] {
-        if (me && me->mButton) me->mButton->gameObject().SetActive(false);
-        if (callBack) callBack();
-    });
-    tarnix::Game::DelayedCall(
-        [me] {
-            if (me && me->mButton) me->mButton->gameObject().SetActive(true);
-        },
-        2.0f);
+    buttonBack_ = SettleWithInterstitial(mButton, std::move(callBack));
 }
 
 void CrownSettlementPanel::PlayLightCirculAni() {
@@ -247,6 +234,7 @@ void CrownSettlementPanel::OnSettle() {
 
 void CrownSettlementPanel::OnDestroy() {
     for (auto& t : tweens_) t.Kill();
+    tarnix::Game::CancelCall(buttonBack_);
 }
 
 ENGINE_COMPONENT_TYPES(CrownSettle) {

@@ -52,17 +52,8 @@ void GameWinSettle::Awake() {
 }
 
 int GameWinSettle::SettleCoin(const tarnix::data::Level& level, Zt::Data::ShootPhase phase) {
-    using Zt::Data::ShootPhase;
-    switch (phase) {
-        case ShootPhase::Copper:
-            return level.coinsstar1();
-        case ShootPhase::Silver:
-            return level.coinsstar1() + level.coinsstar2();
-        case ShootPhase::Gold:
-            return level.coinsstar1() + level.coinsstar2() + level.coinsstar3();
-        default:
-            return 0;
-    }
+    // The win settlement pays by medal; a crown is the crown result's.
+    return phase == Zt::Data::ShootPhase::Crown ? 0 : CrownCoins(level, phase);
 }
 
 int GameWinSettle::SettleCoin(const Zt::Data::PlayerShootParam& p) {
@@ -169,22 +160,26 @@ float GameWinSettle::OnDouble() {
     return length;
 }
 
-void GameWinSettle::OnSettle(std::function<void()> callback) {
+engine::RoutineHandle SettleWithInterstitial(engine::Ref<engine::Button> button,
+                                             std::function<void()> callback) {
     auto* ads = tarnix::AdManager::IsInitialized() ? tarnix::AdManager::Instance() : nullptr;
     if (!ads || ads->interstitialAdState() != tarnix::AdState::Loaded) {
         if (callback) callback();
-        return;
+        return {};
     }
-    engine::Ref<GameWinSettle> me(this);
-    ads->ShowInterstitialAd([me, callback] {
-        if (me && me->mButton) me->mButton->gameObject().SetActive(false);
+    ads->ShowInterstitialAd([button, callback] {
+        if (button) button->gameObject().SetActive(false);
         if (callback) callback();
     });
-    buttonBack_ = tarnix::Game::DelayedCall(
-        [me] {
-            if (me && me->mButton) me->mButton->gameObject().SetActive(true);
+    return tarnix::Game::DelayedCall(
+        [button] {
+            if (button) button->gameObject().SetActive(true);
         },
         2.0f);
+}
+
+void GameWinSettle::OnSettle(std::function<void()> callback) {
+    buttonBack_ = SettleWithInterstitial(mButton, std::move(callback));
 }
 
 void GameWinSettle::OnDestroy() {

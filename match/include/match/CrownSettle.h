@@ -13,6 +13,7 @@
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/GameObject.h"
+#include "engine/Routine.h"
 #include "engine/Tween.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationEvent.h"
@@ -81,6 +82,7 @@ class CrownSettlementPanel : public engine::Component, public engine::AnimationE
   private:
     void Finish(std::function<void()> callBack);
     int challengeId_ = 0;
+    engine::RoutineHandle buttonBack_;
     engine::Connections listeners_;
     std::vector<engine::Tween> tweens_;
 };

@@ -22,6 +22,11 @@
 #include "engine/ui/Text.h"
 #include "match/BaseShootView.h"
 
+// The end of an in-match settlement: an interstitial when one is loaded (its close hides `button` and runs
+// `callback`; the button comes back 2 s later), else `callback` at once. Returns the button's return call.
+engine::RoutineHandle SettleWithInterstitial(engine::Ref<engine::Button> button,
+                                             std::function<void()> callback);
+
 class GameWinSettle : public engine::Component, public engine::AnimationEventReceiver {
   public:
     static inline const std::string Path = "UnPack/SettlePanelOfWinNew";
