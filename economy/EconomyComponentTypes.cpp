@@ -2,7 +2,8 @@
 
 #define SKARNWELL_ECONOMY_TYPES(X) \
     X(RewardBox)                   \
-    X(SlotMachine) X(WeaponPanels) X(DailyGoldPanel) X(StorePackPanels) X(WeaponSystem) X(AdRewardPanel)
+    X(SlotMachine)                 \
+    X(WeaponPanels) X(DailyGoldPanel) X(StorePackPanels) X(WeaponSystem) X(AdRewardPanel) X(SuggestToBuyInfo)
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
 SKARNWELL_ECONOMY_TYPES(SKARNWELL_DECLARE)

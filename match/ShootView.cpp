@@ -14,10 +14,13 @@
 #include "frame/Game.h"
 #include "frame/scene/HostUtils.h"
 #include "match/BaseShootView.h"
+#include "match/CrownSettle.h"
 #include "match/ScoreFeedback.h"
+#include "match/Settlements.h"
 #include "match/ShootMediator.h"
 #include "match/SimulateTouchInput.h"
 #include "match/WatchMatch.h"
+#include "match/WinSettle.h"
 #include "screens/EnterViewPanel.h"
 #include "screens/UIManager.h"
 #include "shooting/PlayerInfo.h"
@@ -327,33 +330,37 @@ void ShootView::QuitBattleAni(const Zt::Data::PlayerShootParam& param, bool isBe
             crownPower = it->second.crownpower();
     const Settle kind = SettleFor(mMediator->challenge().ID, mMediator->challenge().ConstraintType,
                                   p->weaponType(), param.phase, p->combo, crownPower, isBelleDie);
-    auto open = [this, callBack](const char* path, const char* what) {
-        engine::Debug::Log(std::string("match: the ") + what + " settlement");
-        auto* bp = engine::Resources::Load<engine::Blueprint>(path);
-        settlement_ = bp ? engine::Instantiate(bp) : nullptr;
-        if (!settlement_) {
-            engine::Debug::LogError(std::string("ShootView: no blueprint for ") + path);
-            if (callBack) callBack();
-        }
-    };
     engine::Ref<ShootView> self(this);
     switch (kind) {
         case Settle::Countdown:
-            // The weapon button's half-second move, then the count-down settlement.
+            // The weapon button's half-second move, then the count-down settlement counts its money.
             steps_.push_back(tarnix::Game::DelayedCall(
-                [self, open] {
-                    if (self) open(CountdownSettlePath, "count-down");
+                [self, param, callBack] {
+                    if (!self) return;
+                    engine::Debug::Log("match: the count-down settlement");
+                    auto* s = CountdownSettlement::Open(self.get(), param);
+                    self->settlement_ = s ? &s->transform().root().gameObject() : nullptr;
+                    if (s)
+                        s->PalyEnterAni();
+                    else if (callBack)
+                        callBack();
                 },
                 0.5f));
             break;
-        case Settle::Crown:
-            open(CrownSettlePath, "crown");
+        case Settle::Crown: {
+            engine::Debug::Log("match: the crown settlement");
+            auto* c = CrownSettlementPanel::Open(this, param, mMediator->challenge(), callBack);
+            settlement_ = c ? &c->transform().root().gameObject() : nullptr;
             break;
+        }
         case Settle::Win:
             // Half a second, then the top bar and the weapon button leave over another half.
             steps_.push_back(tarnix::Game::DelayedCall(
-                [self, open] {
-                    if (self) open(WinSettlePath, "win");
+                [self, param, callBack] {
+                    if (!self) return;
+                    engine::Debug::Log("match: the win settlement");
+                    auto* w = GameWinSettle::Open(self.get(), param, callBack);
+                    self->settlement_ = w ? &w->transform().root().gameObject() : nullptr;
                 },
                 1.0f));
             break;

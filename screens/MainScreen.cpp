@@ -22,6 +22,7 @@
 #include "frame/fsm/GamePlayFSM.h"
 #include "frame/sound/SoundController.h"
 #include "frame/sound/SoundManager.h"
+#include "match/ResultPanels.h"
 #include "screens/EnterViewPanel.h"
 #include "screens/LevelStart.h"
 #include "screens/Panels.h"
@@ -167,6 +168,8 @@ void KpGameView::OpenResultPanel(const std::string& path) {
             }
             engine::GameObject* panel = engine::Instantiate(bp);
             Trace(path + ": open");
+            // A target-range result panel takes the result of the match just played.
+            results::HandOver(panel, self->mParam);
             // The battle's coin result settles the match it is handed.
             if (auto* coins = panel ? panel->GetComponent<PraBattleResultPanel>() : nullptr) {
                 coins->csView = self.get();

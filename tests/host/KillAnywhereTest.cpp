@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "RandomPlay.h"
+#include "HostRuns.h"
 #include "engine/Application.h"
 #include "support/HostProcess.h"
 
@@ -45,22 +45,6 @@ Account ReadAccount(const std::string& output) {
     return a;
 }
 
-// Error lines a restart may show: the game's expected ones and a reported fall-back to a last good copy.
-std::vector<std::string> UnexpectedErrors(const std::string& output) {
-    std::vector<std::string> bad;
-    std::istringstream in(output);
-    for (std::string line; std::getline(in, line);) {
-        auto at = line.find("] ");
-        if (at == std::string::npos) continue;
-        std::string rest = line.substr(at + 2);
-        if (rest.rfind("exception: ", 0) == 0) bad.push_back(line);
-        if (rest.rfind("error: ", 0) != 0) continue;
-        std::string message = rest.substr(7);
-        if (!host::RandomPlay::ExpectedError(message) && message.find("last good copy") == std::string::npos)
-            bad.push_back(line);
-    }
-    return bad;
-}
 }  // namespace
 
 TEST(KillAnywhere, TheDemoKilledAtFiftyMomentsLosesNothing) {
@@ -96,7 +80,7 @@ TEST(KillAnywhere, TheDemoKilledAtFiftyMomentsLosesNothing) {
             << output;
         EXPECT_NE(output.find("notification: ready"), std::string::npos)
             << "no main screen after kill " << kill;
-        auto errors = UnexpectedErrors(output);
+        auto errors = hosttest::UnexpectedErrors(output);
         EXPECT_TRUE(errors.empty()) << "after kill " << kill << ": " << errors.front();
         Account now = ReadAccount(output);
         ASSERT_TRUE(now.complete) << output;

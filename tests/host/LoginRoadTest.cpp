@@ -27,6 +27,9 @@ struct LoginRun {
     std::string transcript;
     int dollarsAtLogin = -1;
     double coinsAtLogin = -1;
+    // What the demo left when it quit.
+    int dollarsAtEnd = -1;
+    double coinsAtEnd = -1;
 };
 
 // Plays the built-in demo (boot, "cred", the login press); `afterLogin` may change the player's state.
@@ -55,6 +58,8 @@ LoginRun PlayDemo(const std::function<void()>& afterLogin) {
                 if (afterLogin) afterLogin();
             },
             true);
+        run.dollarsAtEnd = tarnix::Player::instance().dollars();
+        run.coinsAtEnd = morlen::SaveManager::Instance()->playerConfig.coins;
         engine::Application::Quit();
         engine::Application::Reset();
         engine::Debug::SetSink([](const engine::LogEntry&) {});
@@ -84,8 +89,10 @@ TEST(ThreadsLoginRoad, TheDemoLogsInAndASecondStartKeepsWhatThePlayerHas) {
 
     LoginRun second = PlayDemo({});
     EXPECT_NE(second.transcript.find("nothing to copy"), std::string::npos);
-    EXPECT_EQ(second.dollarsAtLogin, 42);
-    EXPECT_DOUBLE_EQ(second.coinsAtLogin, 1234);
+    // The demo goes on after the login (a payout, a purchase, the board's income): the second start begins
+    // with what the first one left.
+    EXPECT_EQ(second.dollarsAtLogin, first.dollarsAtEnd);
+    EXPECT_DOUBLE_EQ(second.coinsAtLogin, first.coinsAtEnd);
     // The sound switched off in the first run is read at the start of the second: no title music.
     EXPECT_NE(second.transcript.find("notification: cred"), std::string::npos);
     EXPECT_EQ(second.transcript.find("sound: channel 0 plays"), std::string::npos) << second.transcript;

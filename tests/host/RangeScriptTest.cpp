@@ -8,6 +8,7 @@
 
 #include "EconomyScript.h"
 #include "Frames.h"
+#include "HostRuns.h"
 #include "PlayScript.h"
 #include "Scenes.h"
 #include "ScriptVerbs.h"
@@ -19,40 +20,9 @@
 
 namespace {
 
-std::string ScriptFile(const std::string& name) {
-    std::ifstream in(std::string(SKARNWELL_CONTENT_DIR) + "/scripts/" + name);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Every transcript line of one start of the host, without its frame stamp.
 std::vector<std::string> PlayHost(const std::string& scriptName) {
-    std::ostringstream out;
-    {
-        host::Transcript transcript(out);
-        transcript.Attach();
-        host::Wiring wiring = host::Wiring::Install(host::BuildServices(&transcript));
-        host::RegisterScenes();
-        host::AddScriptVerbs();
-        engine::SceneManager::LoadScene("Splash");
-        std::string error;
-        auto script = host::PlayScript::Parse(ScriptFile(scriptName), error);
-        EXPECT_TRUE(script) << error;
-        host::RunFrames(
-            script ? &*script : nullptr, {20000}, [&](const std::string& s) { transcript.Line("script", s); },
-            {}, true);
-        engine::Application::Quit();
-        engine::Application::Reset();
-        engine::Debug::SetSink([](const engine::LogEntry&) {});
-    }
-    std::vector<std::string> lines;
-    std::istringstream in(out.str());
-    for (std::string line; std::getline(in, line);) {
-        auto at = line.find("] ");
-        lines.push_back(at == std::string::npos ? line : line.substr(at + 2));
-    }
-    return lines;
+    return hosttest::PlayScriptText(hosttest::ContentScript(scriptName));
 }
 
 std::vector<std::string> Containing(const std::vector<std::string>& lines, const std::string& part) {

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "RandomPlay.h"
+#include "HostRuns.h"
 #include "engine/Application.h"
 #include "support/HostProcess.h"
 
@@ -50,21 +50,6 @@ Found Read(const std::string& output) {
     return f;
 }
 
-std::vector<std::string> UnexpectedErrors(const std::string& output) {
-    std::vector<std::string> bad;
-    std::istringstream in(output);
-    for (std::string line; std::getline(in, line);) {
-        auto at = line.find("] ");
-        if (at == std::string::npos) continue;
-        const std::string rest = line.substr(at + 2);
-        if (rest.rfind("exception: ", 0) == 0) bad.push_back(line);
-        if (rest.rfind("error: ", 0) != 0) continue;
-        const std::string message = rest.substr(7);
-        if (!host::RandomPlay::ExpectedError(message) && message.find("last good copy") == std::string::npos)
-            bad.push_back(line);
-    }
-    return bad;
-}
 }  // namespace
 
 TEST(ShopKill, AKilledPurchaseIsPaidAndGrantedOnceOrNotAtAll) {
@@ -119,7 +104,7 @@ TEST(ShopKill, AKilledPurchaseIsPaidAndGrantedOnceOrNotAtAll) {
         ASSERT_EQ(testsupport::RunHost(SKARNWELL_HOST_BINARY, args(persistent, look), log, output), 0)
             << "restart after kill " << kill << ":\n"
             << output;
-        const auto errors = UnexpectedErrors(output);
+        const auto errors = hosttest::UnexpectedErrors(output);
         EXPECT_TRUE(errors.empty()) << "after kill " << kill << ": " << errors.front();
         const Found now = Read(output);
         ASSERT_TRUE(now.complete) << output;

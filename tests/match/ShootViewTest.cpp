@@ -8,6 +8,7 @@
 #include "economy/PhysicalContrl.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/rendering/Camera.h"
 #include "match/BaseShootView.h"
@@ -215,6 +216,8 @@ TEST(RangeViewSettlement, WhichSettlementAMatchEndPlays) {
 }
 
 TEST(RangeViewSettlement, TheWinSettlementComesASecondLaterAndAMissingPanelGoesOn) {
+    // Other tests of this program may have registered the content's panel.
+    engine::Resources::Unregister(ShootView::WinSettlePath);
     Range r(Count);
     int called = 0;
     Zt::Data::PlayerShootParam param;

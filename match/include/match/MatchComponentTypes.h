@@ -2,6 +2,10 @@
 #pragma once
 
 int skarnwell_types_Shoot();
+int skarnwell_types_ResultPanels();
+int skarnwell_types_Settlements();
+int skarnwell_types_WinSettle();
+int skarnwell_types_CountDown();
 
 namespace match {
 int LinkComponentTypes();

@@ -8,18 +8,65 @@
 
 #include "GamePredata.pb.h"
 #include "data/PlayerProxy.h"
+#include "engine/Component.h"
+#include "engine/Connection.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "engine/Tween.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationEvent.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "match/BaseShootView.h"
 
 // The level's stored lottery buff: its reward id when the lottery result is a buff, consumed by the call.
-// Filled by the lottery; none by default.
 struct LotteryBuff {
+    // A stand-in for tests; without one the level's stored lottery prize is read and cleared.
     static inline std::function<std::optional<int>(int challengeId)> take;
+    static std::optional<int> Take(int challengeId);
     // Reward id 100 doubles, any other triples.
     static int Factor(int rewardId) { return rewardId == 100 ? 2 : 3; }
 };
 
-class CountdownSettlement {
+// The currency-collection widget: counts the amounts up, then pays them plainly or four times by a rewarded
+// ad. The amounts and the payment work without the widget's objects (tests drive them directly).
+class CountdownSettlement : public engine::Component, public engine::AnimationEventReceiver {
   public:
     static constexpr int adMultiple = 4;
+    static inline const std::string Path = "UnPack/CountDowSettle";
+    static inline const std::string TipPath = "UnPack/TipPurchase";
+    // The entry clip's call of the count, and the length it passes.
+    static constexpr float figureLength = 1.27f;
+
+    CountdownSettlement();
+    // The count panel that ends a timed level: made from its file under the view and handed the record; the
+    // view starts its count (PalyEnterAni) once its box has flown in.
+    static CountdownSettlement* Open(ShootView* view, const Zt::Data::PlayerShootParam& record);
+
+    engine::Ref<engine::Text> dollarText, diamondText;
+    engine::Ref<engine::Button> clickToReceive, doubleReward;
+    engine::Ref<engine::Animation> ani;
+    engine::Ref<engine::GameObject> Box, rewardLoading, doubleTips;
+    // The match view of a timed level: its completion ends the match.
+    engine::Ref<ShootView> view;
+    // The result panel whose currency texts are refreshed after a payment (a WinOrLosePanel).
+    engine::Ref<engine::Component> winOrLose;
+    // The level whose lottery buff may multiply a timed level's amounts.
+    int challengeId = 0;
+    bool noAdTipShown = false;
+    // Runs once after the payment (also one made by an ad after the widget closed).
+    std::function<void()> onPaid;
+
+    void Start() override;
+    void OnDestroy() override;
+    // Enables the box, empties the texts and plays the entry clip; returns its length.
+    float PalyEnterAni();
+    // The count from 0 to the amounts over `length`, then the lottery multiplier step.
+    void PlayfigureAni(float length);
+    // The buttons: take plainly, or start the rewarded ad for four times.
+    void OnClickReceive();
+    void OnClickDouble();
+    bool loading() const { return rewardLoading && rewardLoading->activeSelf(); }
 
     // The dollars and diamonds a timed level collected; other currencies are not counted here.
     void OnSettleCurrency(const Zt::Data::PlayerShootParam& param);
@@ -45,7 +92,15 @@ class CountdownSettlement {
 
   private:
     void pay(int multiple);
+    void Count(int fromD, int toD, int fromM, int toM, float seconds, std::function<void()> done);
+    void OnReceiveComplete();
+    void Show(engine::Ref<engine::GameObject>& go, bool on) {
+        if (go) go->SetActive(on);
+    }
     bool paid_ = false;
+    engine::Connections listeners_;
+    engine::Tween countD_, countM_;
+    engine::RoutineHandle later_;
 };
 
 // The coins of a won crown level by the result's medal.

@@ -1,0 +1,98 @@
+#include "match/CountDown.h"
+
+#include "engine/ComponentTypes.h"
+#include "engine/Tweens.h"
+#include "frame/boot/Global.h"
+#include "frame/sound/SoundManager.h"
+
+CountDownStart::CountDownStart() {
+    AddEventHandler("PlaySound", [this](const engine::AnimationEvent& e) { PlaySound(e.intParameter); });
+}
+
+void CountDownStart::Start() {
+    if (timeOut) timeOut->setText(Global::isCnVersion() ? "时间到" : "TIME'S UP");
+}
+
+void CountDownStart::OnDestroy() {
+    start_.Kill();
+    timeOut_.Kill();
+}
+
+float CountDownStart::ClipLength(const std::string& clip) const {
+    auto* c = ani ? ani->GetClip(clip) : nullptr;
+    return c ? c->length() : 0;
+}
+
+engine::Tween CountDownStart::PlayCountDownAni(float delay) {
+    engine::Ref<CountDownStart> me(this);
+    start_ = engine::Tweens::DelayedCall(delay, [me] {
+        if (me && me->ani) me->ani->Play(StartClip);
+    });
+    start_.SetTarget(this);
+    return start_;
+}
+
+float CountDownStart::GetAniLength() const {
+    return ClipLength(StartClip);
+}
+
+void CountDownStart::PauseAni(bool isPause) {
+    auto* state = ani ? ani->GetState(StartClip) : nullptr;
+    if (!state) return;
+    if (!isPause)
+        state->setSpeed(1);
+    else if (ani->IsPlaying(StartClip))
+        state->setSpeed(0);
+}
+
+void CountDownStart::OnTimeOut(std::function<void()> callBack) {
+    if (goTimeOut) goTimeOut->SetActive(true);
+    if (ani) ani->Play(TimeOutClip);
+    if (!callBack) return;
+    timeOut_ = engine::Tweens::DelayedCall(ClipLength(TimeOutClip), std::move(callBack));
+    timeOut_.SetTarget(this);
+}
+
+void CountDownStart::OnSettle() {
+    if (goTimeOut) goTimeOut->SetActive(false);
+}
+
+void CountDownStart::PlaySound(int number) {
+    Zt::Sound::SoundManager::Instance()->FadeInSoundFx(number, false, 0);
+}
+
+void CountDownPanel::Start() {
+    if (!mPhyVauleCtrl)
+        if (auto* global = engine::GameObject::Find("Global"))
+            mPhyVauleCtrl = global->GetComponent<PhysicalContrl>();
+    if (!mPhyVauleCtrl) return;
+    engine::Ref<CountDownPanel> me(this);
+    mPhyVauleCtrl->OnChange = [me](int value, const std::string& countdown, bool enable) {
+        if (me) me->OnVauleChanged(value, countdown, enable);
+    };
+    mPhyVauleCtrl->setEnabled(true);
+}
+
+void CountDownPanel::OnDestroy() {
+    if (mPhyVauleCtrl) mPhyVauleCtrl->OnChange = nullptr;
+}
+
+void CountDownPanel::OnVauleChanged(int value, const std::string& countdown, bool enable) {
+    if (physicalvalVaule) physicalvalVaule->setText(std::to_string(value));
+    if (countDownText) countDownText->setText(countdown);
+    if (countDownBg) countDownBg->SetActive(enable);
+}
+
+ENGINE_COMPONENT_TYPES(CountDown) {
+    using engine::ComponentTypes;
+    ComponentTypes::Define<CountDownStart>("CountDownStart")
+        .Base<engine::Component>()
+        .Field("ani", &CountDownStart::ani)
+        .Field("goTimeOut", &CountDownStart::goTimeOut)
+        .Field("timeOut", &CountDownStart::timeOut);
+    ComponentTypes::Define<CountDownPanel>("CountDownPanel")
+        .Base<engine::Component>()
+        .Field("physicalvalVaule", &CountDownPanel::physicalvalVaule)
+        .Field("countDownText", &CountDownPanel::countDownText)
+        .Field("countDownBg", &CountDownPanel::countDownBg);
+}

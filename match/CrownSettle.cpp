@@ -1,0 +1,264 @@
+#include "match/CrownSettle.h"
+
+#include <cmath>
+
+#include "config/DataCore.h"
+#include "data/Player.h"
+#include "engine/ComponentTypes.h"
+#include "engine/Debug.h"
+#include "engine/Tweens.h"
+#include "frame/Game.h"
+#include "frame/sound/SoundManager.h"
+#include "match/BaseShootView.h"
+#include "match/ResultPanels.h"
+#include "match/Settlements.h"
+#include "match/WinSettle.h"
+#include "screens/Panels.h"
+#include "screens/UIManager.h"
+#include "services/AdManager.h"
+
+namespace {
+void Sound(const std::string& name) {
+    Zt::Sound::SoundManager::Instance()->Play(name, 2, false, 1);
+}
+int PlayedLevel() {
+    auto p = Zt::Data::DataCore::Instance().getNetworkProxy<Zt::Data::PlayerProxy>();
+    return p ? p->param().choosenFieldID : 0;
+}
+const tarnix::data::Level* LevelRecord(int id) {
+    const auto& levels = tarnix::Player::instance().predata().levels();
+    auto it = levels.find(id);
+    return it == levels.end() ? nullptr : &it->second;
+}
+float PlayClip(engine::Animation* a, const std::string& name, float speed = 1) {
+    if (!a || !a->GetState(name)) return 0;
+    a->Play(name);
+    a->GetState(name)->setSpeed(speed);
+    return a->GetClip(name)->length();
+}
+void Shown(engine::GameObject* g, bool on) {
+    if (g) g->SetActive(on);
+}
+}  // namespace
+
+// --- the indicator
+
+tarnix::data::WeaponType CrownAccessInfo::Init(const tarnix::data::Level& level) {
+    weapon = level.fittedweapon();
+    crownPower = level.crownpower();
+    if (weapon == tarnix::data::Riflt) {
+        Shown(go_heart.get(), true);
+        Shown(go_heart_red.get(), true);
+        Shown(go_heart_gray.get(), false);
+        Shown(go_energy.get(), false);
+    } else if (weapon == tarnix::data::Shotgun) {
+        Shown(go_heart.get(), false);
+        Shown(go_energy.get(), true);
+        // Cells 0 to crownPower stay; the layout keeps one more than the bar fills.
+        if (energyParent) {
+            auto& t = energyParent->transform();
+            for (int i = 0; i < t.childCount(); ++i) t.GetChild(i)->gameObject().SetActive(i <= crownPower);
+        }
+    } else {
+        engine::Debug::Log("Crown  Access  Info  Error");
+    }
+    return weapon;
+}
+
+void CrownAccessInfo::OnShootFinished(const PlayerInfo*, tarnix::data::WeaponType type, bool isBelleDie) {
+    if (type != tarnix::data::Riflt || !isBelleDie || isDie) return;
+    isDie = true;
+    Sound("SE_HEART_BROKEN");
+    PlayClip(ani.get(), "HeartBrokenAni");
+    Shown(go_heart_red.get(), false);
+    Shown(go_heart_gray.get(), true);
+}
+
+void CrownAccessInfo::PlayFlyAnimation(ShootView*, const PlayerInfo*, engine::GameObject* icon) {
+    const int index = crownPower - energyCount - 1;
+    if (!energyParent || index < 0 || index >= energyParent->transform().childCount()) return;
+    engine::Transform& cell = *energyParent->transform().GetChild(index);
+    if (!icon) return FillCell(index);
+    engine::Ref<CrownAccessInfo> me(this);
+    engine::Ref<engine::GameObject> flying(icon);
+    tweens_.push_back(engine::Tweens::Scale(icon->transform(), 1.0f, 0.5f));
+    tweens_.push_back(
+        engine::Tweens::Move(icon->transform(), cell.position(), 0.5f).OnComplete([me, flying, index] {
+            if (flying) flying->SetActive(false);
+            if (me) me->FillCell(index);
+        }));
+}
+
+void CrownAccessInfo::FillCell(int index) {
+    if (energyParent && index < energyParent->transform().childCount())
+        if (auto* a =
+                energyParent->transform().GetChild(index)->gameObject().GetComponent<engine::Animation>())
+            PlayClip(a, "EneryAni");
+    ++energyCount;
+    if (energyCount != crownPower) return;
+    engine::Ref<CrownAccessInfo> me(this);
+    tarnix::Game::DelayedCall(
+        [me] {
+            if (!me) return;
+            Sound("SE_PITH_ON");
+            PlayClip(me->ani.get(), "EnergyCollectedAni");
+        },
+        0.5f);
+}
+
+void CrownAccessInfo::OnDestroy() {
+    for (auto& t : tweens_) t.Kill();
+}
+
+// --- the crown result
+
+CrownSettlementPanel::CrownSettlementPanel() {
+    AddEventHandler("PlayLightCirculAni", [this] { PlayLightCirculAni(); });
+    AddEventHandler("PlayFX", [this] { PlayFX(); });
+    AddEventHandler("OnSettle", [this] { OnSettle(); });
+}
+
+CrownSettlementPanel* CrownSettlementPanel::Open(ShootView* v, const Zt::Data::PlayerShootParam& p,
+                                                 const Zt::Protobuf::ProChallengeData& challenge,
+                                                 std::function<void()> callBack) {
+    auto* go = screens::OpenPanel(Path);
+    auto* panel = go ? go->GetComponentInChildren<CrownSettlementPanel>(true) : nullptr;
+    if (!panel) {
+        // Without the panel the view's settlement goes on.
+        if (callBack) callBack();
+        return nullptr;
+    }
+    panel->view = v;
+    panel->OnCrownEnter(p, challenge, std::move(callBack));
+    return panel;
+}
+
+int CrownSettlementPanel::SettleCoin(const tarnix::data::Level& level, Zt::Data::ShootPhase phase) {
+    return CrownCoins(level, phase);
+}
+
+int CrownSettlementPanel::SettleCoin(const Zt::Data::PlayerShootParam& p) {
+    const auto* level = LevelRecord(PlayedLevel());
+    return level ? SettleCoin(*level, p.phase) : 0;
+}
+
+void CrownSettlementPanel::OnCrownEnter(const Zt::Data::PlayerShootParam& p,
+                                        const Zt::Protobuf::ProChallengeData& challenge,
+                                        std::function<void()> callBack) {
+    param = p;
+    challengeId_ = challenge.ID;
+    if (!mAni) mAni = GetComponent<engine::Animation>();
+    if (mButton)
+        listeners_ += mButton->onClick.AddListener([callBack] {
+            if (callBack) callBack();
+        });
+    if (score) score->setText(std::to_string(param.score));
+    dollar = SettleCoin(param);
+    screens::UIManager::setTempCoins(screens::UIManager::TempCoins() + dollar);
+    if (coins) coins->setText(std::to_string(dollar));
+    if (textScore) textScore->setText("SCORE");
+    const auto* level = LevelRecord(challengeId_ ? challengeId_ : PlayedLevel());
+    const bool shotgun = level && level->fittedweapon() == tarnix::data::Shotgun;
+    if (shotgun) {
+        Shown(go_energy.get(), true);
+        Shown(go_energy_Bg.get(), true);
+        const int power = level->crownpower();
+        for (engine::GameObject* g : {go_energy.get(), go_energy_Bg.get()}) {
+            if (!g) continue;
+            auto& t = g->transform();
+            for (int i = 0; i < t.childCount(); ++i) t.GetChild(i)->gameObject().SetActive(i < power);
+        }
+    } else {
+        Shown(go_heart.get(), true);
+        Shown(go_heart_Bg.get(), true);
+    }
+    screens::Trace(Path + ": score " + std::to_string(param.score) + ", crown coins " +
+                   std::to_string(dollar));
+    engine::Ref<CrownSettlementPanel> me(this);
+    tweens_.push_back(engine::Tweens::DelayedCall(1.5f, [me, callBack] {
+        if (!me) return;
+        const float clip = PlayClip(me->mAni.get(), "CrownEnterAni");
+        me->tweens_.push_back(engine::Tweens::DelayedCall(clip + 1.0f, [me, callBack] {
+            if (!me) return;
+            const float d = me->OnDouble();
+            me->tweens_.push_back(engine::Tweens::DelayedCall(d, [me, callBack] {
+                if (me) me->Finish(callBack);
+            }));
+        }));
+    }));
+}
+
+float CrownSettlementPanel::OnDouble() {
+    auto reward = LotteryBuff::Take(challengeId_);
+    if (!reward) return 0;
+    factor = LotteryBuff::Factor(*reward);
+    Shown(doubleTips.get(), true);
+    float length = 0;
+    if (doubleTips) length = PlayClip(doubleTips->GetComponent<engine::Animation>(), "DoubleTips", 0.8f);
+    screens::UIManager::setTempCoins(screens::UIManager::TempCoins() + dollar * (factor - 1));
+    screens::Trace(Path + ": lottery x" + std::to_string(factor));
+    engine::Ref<engine::Text> t = coins;
+    const int from = dollar, to = dollar * factor;
+    tweens_.push_back(engine::Tweens::DelayedCall(length / 3, [this, t, from, to] {
+        tweens_.push_back(
+            engine::Tweens::Float(static_cast<float>(from), static_cast<float>(to), 0.5f, [t](float v) {
+                if (t) t->setText(std::to_string(static_cast<int>(std::nearbyint(v))));
+            }));
+    }));
+    return length;
+}
+
+void CrownSettlementPanel::Finish(std::function<void()> callBack) {
+    buttonBack_ = SettleWithInterstitial(mButton, std::move(callBack));
+}
+
+void CrownSettlementPanel::PlayLightCirculAni() {
+    if (!lightCircul) return;
+    tweens_.push_back(engine::Tweens::LocalRotateAxis(lightCircul->transform(), engine::Axis::Z, -360, 5.0f,
+                                                      engine::RotateMode::FastBeyond360)
+                          .SetLoops(-1));
+}
+
+void CrownSettlementPanel::PlayFX() {
+    if (!fx) return;
+    if (auto* g = engine::Instantiate(fx.get(), &transform())) g->SetActive(true);
+}
+
+void CrownSettlementPanel::PlaySound(int sound) {
+    Zt::Sound::SoundManager::Instance()->PlaySoundfx(sound, false);
+}
+
+void CrownSettlementPanel::OnSettle() {
+    screens::Trace(Path + ": settled");
+}
+
+void CrownSettlementPanel::OnDestroy() {
+    for (auto& t : tweens_) t.Kill();
+    tarnix::Game::CancelCall(buttonBack_);
+}
+
+ENGINE_COMPONENT_TYPES(CrownSettle) {
+    using engine::ComponentTypes;
+    ComponentTypes::Define<CrownAccessInfo>("CrownAccessInfo")
+        .Base<engine::Component>()
+        .Field("go_heart", &CrownAccessInfo::go_heart)
+        .Field("go_heart_red", &CrownAccessInfo::go_heart_red)
+        .Field("go_heart_gray", &CrownAccessInfo::go_heart_gray)
+        .Field("go_energy", &CrownAccessInfo::go_energy)
+        .Field("energyParent", &CrownAccessInfo::energyParent)
+        .Field("ani", &CrownAccessInfo::ani);
+    ComponentTypes::Define<CrownSettlementPanel>("CrownSettlementPanel")
+        .Base<engine::Component>()
+        .Field("mAni", &CrownSettlementPanel::mAni)
+        .Field("go_heart", &CrownSettlementPanel::go_heart)
+        .Field("go_energy", &CrownSettlementPanel::go_energy)
+        .Field("go_energy_Bg", &CrownSettlementPanel::go_energy_Bg)
+        .Field("go_heart_Bg", &CrownSettlementPanel::go_heart_Bg)
+        .Field("score", &CrownSettlementPanel::score)
+        .Field("coins", &CrownSettlementPanel::coins)
+        .Field("textScore", &CrownSettlementPanel::textScore)
+        .Field("lightCircul", &CrownSettlementPanel::lightCircul)
+        .Field("fx", &CrownSettlementPanel::fx)
+        .Field("doubleTips", &CrownSettlementPanel::doubleTips)
+        .Field("mButton", &CrownSettlementPanel::mButton);
+}

@@ -1,0 +1,309 @@
+#include "match/WinSettle.h"
+
+#include <cmath>
+
+#include "config/DataCore.h"
+#include "data/Player.h"
+#include "engine/ComponentTypes.h"
+#include "engine/Debug.h"
+#include "engine/Tweens.h"
+#include "frame/Game.h"
+#include "frame/boot/Global.h"
+#include "frame/sound/SoundManager.h"
+#include "match/LevelStrip.h"
+#include "match/ResultPanels.h"
+#include "match/Settlements.h"
+#include "match/ShootMediator.h"
+#include "screens/Panels.h"
+#include "screens/UIManager.h"
+#include "services/AdManager.h"
+
+namespace {
+void Sound(const std::string& name) {
+    Zt::Sound::SoundManager::Instance()->Play(name, 2, false, 1);
+}
+int PlayedLevel() {
+    auto p = Zt::Data::DataCore::Instance().getNetworkProxy<Zt::Data::PlayerProxy>();
+    return p ? p->param().choosenFieldID : 0;
+}
+}  // namespace
+
+GameWinSettle::GameWinSettle() {
+    AddEventHandler("PlayFigureAni", [this] { PlayFigureAni(); });
+}
+
+GameWinSettle* GameWinSettle::Open(ShootView* v, const Zt::Data::PlayerShootParam& record,
+                                   std::function<void()> callback) {
+    auto* go = screens::OpenPanel(Path);
+    auto* panel = go ? go->GetComponentInChildren<GameWinSettle>(true) : nullptr;
+    if (!panel) {
+        // Without the panel the view's settlement goes on.
+        if (callback) callback();
+        return nullptr;
+    }
+    panel->view = v;
+    panel->SettleAniPlay(record, std::move(callback));
+    return panel;
+}
+
+void GameWinSettle::Awake() {
+    if (!animation) animation = GetComponent<engine::Animation>();
+    if (score) score->setText("SCORE");
+}
+
+int GameWinSettle::SettleCoin(const tarnix::data::Level& level, Zt::Data::ShootPhase phase) {
+    // The win settlement pays by medal; a crown is the crown result's.
+    return phase == Zt::Data::ShootPhase::Crown ? 0 : CrownCoins(level, phase);
+}
+
+int GameWinSettle::SettleCoin(const Zt::Data::PlayerShootParam& p) {
+    const auto& levels = tarnix::Player::instance().predata().levels();
+    auto it = levels.find(PlayedLevel());
+    return it == levels.end() ? 0 : SettleCoin(it->second, p.phase);
+}
+
+int GameWinSettle::ChallengeId() const {
+    if (view && view->mMediator) return view->mMediator->challenge().ID;
+    return PlayedLevel();
+}
+
+void GameWinSettle::SetActiveStar(int count) {
+    const engine::Ref<engine::GameObject>* stars[] = {&star_1, &star_2, &star_3};
+    for (int i = 0; i < 3; ++i)
+        if (*stars[i]) (*stars[i])->SetActive(i < count);
+    if (!list) return;
+    auto& t = list->transform();
+    for (int i = 0; i < t.childCount(); ++i) t.GetChild(i)->gameObject().SetActive(i < count * 3);
+}
+
+void GameWinSettle::SettleAniPlay(const Zt::Data::PlayerShootParam& record, std::function<void()> callback) {
+    param_ = record;
+    if (mButton)
+        listeners_ += mButton->onClick.AddListener([callback] {
+            if (callback) callback();
+        });
+    if (param_.winLose != Zt::Data::WinOrLose::Win) {
+        OnSettle(callback);
+        return;
+    }
+    if (acquireDollars) acquireDollars->setText("0");
+    results::ResultMusic("SE_RESULT_WIN", 1.0f);
+    if (currScore) currScore->setText(std::to_string(param_.score));
+    using Zt::Data::ShootPhase;
+    SetActiveStar(param_.phase == ShootPhase::Copper   ? 1
+                  : param_.phase == ShootPhase::Silver ? 2
+                  : param_.phase == ShootPhase::Gold   ? 3
+                                                       : 0);
+    screens::Trace(Path + ": score " + std::to_string(param_.score) + ", medal " +
+                   std::to_string(static_cast<int>(param_.phase)));
+    float clip = 0;
+    if (animation && animation->clip()) {
+        animation->Play();
+        clip = animation->clip()->length();
+    } else {
+        // Without the clip its event never comes: the coins are counted at once.
+        PlayFigureAni();
+    }
+    engine::Ref<GameWinSettle> me(this);
+    tweens_.push_back(engine::Tweens::DelayedCall(clip, [me, callback] {
+        if (!me) return;
+        const float d = me->OnDouble();
+        me->tweens_.push_back(engine::Tweens::DelayedCall(d + 1.3f, [me, callback] {
+            if (me) me->OnSettle(callback);
+        }));
+    }));
+}
+
+void GameWinSettle::CountTo(int from, int to, float seconds) {
+    engine::Ref<engine::Text> t = acquireDollars;
+    auto show = [t](float v) {
+        if (t) t->setText(std::to_string(static_cast<int>(std::nearbyint(v))));
+    };
+    if (seconds <= 0) return show(static_cast<float>(to));
+    tweens_.push_back(engine::Tweens::Float(static_cast<float>(from), static_cast<float>(to), seconds, show));
+}
+
+void GameWinSettle::PlayFigureAni() {
+    if (coinsCounted_) return;
+    coinsCounted_ = true;
+    Sound("SE_SCORE_SHOW");
+    counted = SettleCoin(param_);
+    screens::UIManager::setTempCoins(screens::UIManager::TempCoins() + counted);
+    using Zt::Data::ShootPhase;
+    const float t = param_.phase == ShootPhase::Copper   ? 0.14f
+                    : param_.phase == ShootPhase::Silver ? 0.78f
+                    : param_.phase == ShootPhase::Gold   ? 0.87f
+                                                         : 0.0f;
+    CountTo(0, counted, t);
+}
+
+float GameWinSettle::OnDouble() {
+    auto reward = LotteryBuff::Take(ChallengeId());
+    if (!reward) return 0;
+    factor = LotteryBuff::Factor(*reward);
+    if (doubleTips) doubleTips->SetActive(true);
+    float length = 0;
+    if (doubleTips)
+        if (auto* a = doubleTips->GetComponent<engine::Animation>(); a && a->GetState("DoubleTips")) {
+            a->Play("DoubleTips");
+            a->GetState("DoubleTips")->setSpeed(0.8f);
+            length = a->GetClip("DoubleTips")->length();
+        }
+    const int dollars = SettleCoin(param_);
+    screens::UIManager::setTempCoins(screens::UIManager::TempCoins() + dollars * (factor - 1));
+    screens::Trace(Path + ": lottery x" + std::to_string(factor));
+    engine::Ref<GameWinSettle> me(this);
+    const int f = factor;
+    tweens_.push_back(engine::Tweens::DelayedCall(length / 3, [me, dollars, f] {
+        if (me) me->CountTo(dollars, dollars * f, 0.5f);
+    }));
+    return length;
+}
+
+engine::RoutineHandle SettleWithInterstitial(engine::Ref<engine::Button> button,
+                                             std::function<void()> callback) {
+    auto* ads = tarnix::AdManager::IsInitialized() ? tarnix::AdManager::Instance() : nullptr;
+    if (!ads || ads->interstitialAdState() != tarnix::AdState::Loaded) {
+        if (callback) callback();
+        return {};
+    }
+    ads->ShowInterstitialAd([button, callback] {
+        if (button) button->gameObject().SetActive(false);
+        if (callback) callback();
+    });
+    return tarnix::Game::DelayedCall(
+        [button] {
+            if (button) button->gameObject().SetActive(true);
+        },
+        2.0f);
+}
+
+void GameWinSettle::OnSettle(std::function<void()> callback) {
+    buttonBack_ = SettleWithInterstitial(mButton, std::move(callback));
+}
+
+void GameWinSettle::OnDestroy() {
+    // A panel left before its clip counted the coins still credits them.
+    if (!coinsCounted_ && param_.winLose == Zt::Data::WinOrLose::Win &&
+        param_.phase != Zt::Data::ShootPhase::None) {
+        coinsCounted_ = true;
+        screens::UIManager::setTempCoins(screens::UIManager::TempCoins() + SettleCoin(param_));
+    }
+    for (auto& t : tweens_) t.Kill();
+    tarnix::Game::CancelCall(buttonBack_);
+}
+
+// --- the award flight
+
+float AwardInfo::FlightTime(bool timedLevel, tarnix::data::WeaponType t) {
+    if (timedLevel) return 0.5f;
+    return t == tarnix::data::Shotgun ? 0.2f : 0.7f;
+}
+
+bool AwardInfo::Begin(const Zt::Protobuf::ProChallengeData& challenge, tarnix::data::WeaponType fitted) {
+    type = fitted;
+    const bool timed = challenge.ConstraintType == Zt::Protobuf::Enum_ConstraintType::Time;
+    auto award = TakeEntryAward(Global::awardDic, challenge.ID, timed, fitted);
+    if (!award) return false;
+    if (awardInfo) awardInfo->setText(award->text);
+    const engine::Ref<engine::GameObject>& to = timed                             ? countDownPos
+                                                : fitted == tarnix::data::Shotgun ? crosshairPos
+                                                                                  : bulletPos;
+    PlayAni(award->value, FlightTime(timed, fitted), to ? to->transform().position() : engine::Vector3{},
+            challenge);
+    return true;
+}
+
+void AwardInfo::PlayAni(int value, float flightTime, engine::Vector3 target,
+                        const Zt::Protobuf::ProChallengeData& challenge) {
+    const bool timed = challenge.ConstraintType == Zt::Protobuf::Enum_ConstraintType::Time;
+    engine::Ref<AwardInfo> me(this);
+    auto keep = [me](engine::Tween t) {
+        if (me) me->tweens_.push_back(t);
+    };
+    keep(engine::Tweens::DelayedCall(0.3f, [me, keep, value, flightTime, target, timed] {
+        if (!me || !me->goBall) {
+            if (me) me->Arrive(value, timed);
+            return;
+        }
+        engine::Ref<engine::GameObject> ball = me->goBall;
+        auto pop = engine::Tweens::Scale(ball->transform(), engine::Vector3{1, 1, 1}, 0.2f);
+        pop.SetEase(engine::Ease::Linear).OnComplete([ball, keep] {
+            if (!ball) return;
+            keep(engine::Tweens::Scale(ball->transform(), engine::Vector3{1, 1, 1}, 0.1f));
+            Sound("SE_BINGOBOARD");
+        });
+        keep(pop);
+        keep(engine::Tweens::DelayedCall(0.8f, [me, ball, keep, value, flightTime, target, timed] {
+            if (!me || !ball) return;
+            const float s = me->type != tarnix::data::Riflt ? 0.5f : 0.0f;
+            keep(engine::Tweens::Scale(ball->transform(), engine::Vector3{s, s, s}, 1.0f));
+            auto fly = engine::Tweens::Move(ball->transform(), target, flightTime);
+            fly.OnComplete([me, value, timed] {
+                if (me) me->Arrive(value, timed);
+            });
+            keep(fly);
+        }));
+    }));
+}
+
+void AwardInfo::Arrive(int value, bool timedLevel) {
+    if (arrived) return;
+    arrived = true;
+    if (mark) mark->SetActive(false);
+    ShootMediator* m = shootView ? shootView->mMediator : nullptr;
+    if (timedLevel) {
+        if (m) m->OnReceiveTime(value);
+    } else if (type == tarnix::data::Riflt) {
+        if (m) m->OnReceiveAward(m->CurPlayer()->initedArrowCnt + value);
+    } else if (type == tarnix::data::Shotgun) {
+        engine::Ref<engine::Text> text = awardInfo;
+        engine::Ref<engine::Image> logo = awardLogo;
+        auto fade = [](auto& graphic) {
+            if (!graphic) return engine::Tween();
+            engine::Ref<std::remove_reference_t<decltype(*graphic)>> g = graphic;
+            return engine::Tweens::Fade(
+                graphic.get(), [g] { return g ? g->color() : engine::Color{}; },
+                [g](engine::Color c) {
+                    if (g) g->setColor(c);
+                },
+                0, 0.5f);
+        };
+        tweens_.push_back(fade(text));
+        tweens_.push_back(fade(logo));
+        ReplaceCrossHair();
+    } else {
+        engine::Debug::Log("current type weapon has not set reward>>>>>>>>>>>>>");
+    }
+    Sound("SE_RESULT_TROPHY");
+    Global::awardDic.clear();
+    screens::Trace("award: " + std::to_string(value) + (timedLevel ? " seconds" : " for the weapon"));
+}
+
+void AwardInfo::OnDestroy() {
+    for (auto& t : tweens_) t.Kill();
+}
+
+ENGINE_COMPONENT_TYPES(WinSettle) {
+    using engine::ComponentTypes;
+    ComponentTypes::Define<GameWinSettle>("GameWinSettle")
+        .Base<engine::Component>()
+        .Field("star_1", &GameWinSettle::star_1)
+        .Field("star_2", &GameWinSettle::star_2)
+        .Field("star_3", &GameWinSettle::star_3)
+        .Field("list", &GameWinSettle::list)
+        .Field("currScore", &GameWinSettle::currScore)
+        .Field("acquireDollars", &GameWinSettle::acquireDollars)
+        .Field("score", &GameWinSettle::score)
+        .Field("doubleTips", &GameWinSettle::doubleTips)
+        .Field("mButton", &GameWinSettle::mButton);
+    ComponentTypes::Define<AwardInfo>("AwardInfo")
+        .Base<engine::Component>()
+        .Field("goBall", &AwardInfo::goBall)
+        .Field("mark", &AwardInfo::mark)
+        .Field("awardInfo", &AwardInfo::awardInfo)
+        .Field("awardLogo", &AwardInfo::awardLogo)
+        .Field("countDownPos", &AwardInfo::countDownPos)
+        .Field("bulletPos", &AwardInfo::bulletPos)
+        .Field("crosshairPos", &AwardInfo::crosshairPos);
+}

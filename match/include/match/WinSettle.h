@@ -1,0 +1,98 @@
+// The in-match win settlement of a target-range level (its stars, score and the level's coins counted into
+// the pending coins, a lottery buff's multiplier, an interstitial) and the flight of the award brought to a
+// level, which feeds the view's seconds or bullets or widens the shotgun's spread.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GamePredata.pb.h"
+#include "config/records/SoundItemRecords.h"
+#include "data/PlayerProxy.h"
+#include "engine/Component.h"
+#include "engine/Connection.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "engine/Tween.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationEvent.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "match/BaseShootView.h"
+
+// The end of an in-match settlement: an interstitial when one is loaded (its close hides `button` and runs
+// `callback`; the button comes back 2 s later), else `callback` at once. Returns the button's return call.
+engine::RoutineHandle SettleWithInterstitial(engine::Ref<engine::Button> button,
+                                             std::function<void()> callback);
+
+class GameWinSettle : public engine::Component, public engine::AnimationEventReceiver {
+  public:
+    static inline const std::string Path = "UnPack/SettlePanelOfWinNew";
+
+    GameWinSettle();
+    // The view's win settlement: made from its file, given the view and started with the record.
+    static GameWinSettle* Open(ShootView* view, const Zt::Data::PlayerShootParam& record,
+                               std::function<void()> callback);
+
+    engine::Ref<engine::GameObject> star_1, star_2, star_3, doubleTips;
+    // The small star decorations are its children, lit in order.
+    engine::Ref<engine::GameObject> list;
+    engine::Ref<engine::Text> currScore, acquireDollars, score;
+    engine::Ref<engine::Animation> animation;
+    engine::Ref<engine::Button> mButton;
+    engine::Ref<ShootView> view;
+    Zt::Data::PlayerShootParam param_;
+    // The coins counted into the pending coins, and the factor of a lottery buff.
+    int counted = 0, factor = 1;
+
+    // The level's coins by medal; the level is the one the player proxy names.
+    static int SettleCoin(const Zt::Data::PlayerShootParam& p);
+    static int SettleCoin(const tarnix::data::Level& level, Zt::Data::ShootPhase phase);
+
+    void Awake() override;
+    void OnDestroy() override;
+    void SettleAniPlay(const Zt::Data::PlayerShootParam& record, std::function<void()> callback);
+    void SetActiveStar(int count);
+    // The lottery buff's multiplier; returns the seconds its badge plays.
+    float OnDouble();
+    void OnSettle(std::function<void()> callback);
+    // The animation event that counts the level's coins.
+    void PlayFigureAni();
+
+  private:
+    void CountTo(int from, int to, float seconds);
+    int ChallengeId() const;
+    engine::Connections listeners_;
+    std::vector<engine::Tween> tweens_;
+    engine::RoutineHandle buttonBack_;
+    bool coinsCounted_ = false;
+};
+
+// The award brought to a level, flying from its card to what it feeds.
+class AwardInfo : public engine::Component {
+  public:
+    engine::Ref<engine::GameObject> goBall, mark;
+    engine::Ref<engine::Text> awardInfo;
+    engine::Ref<engine::Image> awardLogo;
+    engine::Ref<ShootView> shootView;
+    // Where each kind of award flies: the level timer, the bullet counter, the crosshair.
+    engine::Ref<engine::GameObject> countDownPos, bulletPos, crosshairPos;
+    tarnix::data::WeaponType type = tarnix::data::Riflt;
+    bool crossHairReplaced = false, arrived = false;
+
+    // The flight times of a time, bullet and spread award.
+    static float FlightTime(bool timedLevel, tarnix::data::WeaponType type);
+    // Starts the flight of `value` toward `target` for the level `challenge`.
+    void PlayAni(int value, float flightTime, engine::Vector3 target,
+                 const Zt::Protobuf::ProChallengeData& challenge);
+    // The level's award, if one was taken on its card: shown and sent on its flight.
+    bool Begin(const Zt::Protobuf::ProChallengeData& challenge, tarnix::data::WeaponType fitted);
+    void ReplaceCrossHair() { crossHairReplaced = true; }
+    void OnDestroy() override;
+
+  private:
+    void Arrive(int value, bool timedLevel);
+    std::vector<engine::Tween> tweens_;
+};

@@ -1,0 +1,90 @@
+// What the host tests share: a content script played in this process with the transcript's lines, and the
+// reading of a child host's output (its error lines, its closing account).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Frames.h"
+#include "PlayScript.h"
+#include "RandomPlay.h"
+#include "Scenes.h"
+#include "ScriptVerbs.h"
+#include "Transcript.h"
+#include "Wiring.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/Scene.h"
+
+namespace hosttest {
+
+#ifdef SKARNWELL_CONTENT_DIR
+inline std::string ContentScript(const std::string& name) {
+    std::ifstream in(std::string(SKARNWELL_CONTENT_DIR) + "/scripts/" + name);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+#endif
+
+// Every transcript line of one start of the host playing the script, without its frame stamp.
+inline std::vector<std::string> PlayScriptText(const std::string& scriptText, int frames = 20000) {
+    std::ostringstream out;
+    {
+        host::Transcript transcript(out);
+        transcript.Attach();
+        host::Wiring wiring = host::Wiring::Install(host::BuildServices(&transcript));
+        host::RegisterScenes();
+        host::AddScriptVerbs();
+        engine::SceneManager::LoadScene("Splash");
+        std::string error;
+        auto script = host::PlayScript::Parse(scriptText, error);
+        EXPECT_TRUE(script) << error;
+        host::RunFrames(
+            script ? &*script : nullptr, {frames},
+            [&](const std::string& s) { transcript.Line("script", s); }, {}, true);
+        engine::Application::Quit();
+        engine::Application::Reset();
+        engine::Debug::SetSink([](const engine::LogEntry&) {});
+    }
+    std::vector<std::string> lines;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);) {
+        auto at = line.find("] ");
+        lines.push_back(at == std::string::npos ? line : line.substr(at + 2));
+    }
+    return lines;
+}
+
+// The lines the script itself printed.
+inline std::vector<std::string> ScriptLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const auto& l : lines)
+        if (l.rfind("script: ", 0) == 0) out.push_back(l.substr(8));
+    return out;
+}
+
+// The lines of a host's output that no run may show: exceptions, and errors the game does not expect, other
+// than a reported fall-back to a file's last good copy.
+inline std::vector<std::string> UnexpectedErrors(const std::string& output) {
+    std::vector<std::string> bad;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        auto at = line.find("] ");
+        if (at == std::string::npos) continue;
+        const std::string rest = line.substr(at + 2);
+        if (rest.rfind("exception: ", 0) == 0) bad.push_back(line);
+        if (rest.rfind("error: ", 0) != 0) continue;
+        const std::string message = rest.substr(7);
+        if (!host::RandomPlay::ExpectedError(message) && message.find("last good copy") == std::string::npos)
+            bad.push_back(line);
+    }
+    return bad;
+}
+
+}  // namespace hosttest
