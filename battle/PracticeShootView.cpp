@@ -58,6 +58,9 @@ const char* RoomKind(tarnix::data::RoomType t) {
 }
 }  // namespace
 
+PracticeShootView::PracticeShootView() = default;
+PracticeShootView::~PracticeShootView() = default;
+
 PlayerInfo* PracticeShootView::Player() const {
     if (world.player) return world.player();
     return mMediator ? mMediator->CurPlayer().get() : nullptr;

@@ -90,9 +90,10 @@ TEST(ThreadsRangeScripts, AWonLevelIsRecordedAndItsReplayShootsTheSame) {
          "panel: level: start 2 (target)", "match: level 2 started"});
     const auto progress = Containing(won, "script: progress");
     ASSERT_EQ(progress.size(), 3u);
-    EXPECT_NE(progress[0].find("stamina=4 stored-stamina=4 practice-passed=0"), std::string::npos)
+    // The first battle the login starts costs no stamina either.
+    EXPECT_NE(progress[0].find("stamina=5 stored-stamina=5 practice-passed=0"), std::string::npos)
         << progress[0];
-    EXPECT_NE(progress[1].find("stamina=4 stored-stamina=4 practice-passed=1"), std::string::npos)
+    EXPECT_NE(progress[1].find("stamina=5 stored-stamina=5 practice-passed=1"), std::string::npos)
         << "a win costs no stamina and passes the level: " << progress[1];
     EXPECT_EQ(progress[2], progress[1]) << "the second start keeps them";
     const auto balances = Containing(won, "script: balances");
@@ -105,7 +106,8 @@ TEST(ThreadsRangeScripts, AWonLevelIsRecordedAndItsReplayShootsTheSame) {
                            "script: press RecRoot(Clone)/Cards/Card0", "rec: playing", "notification: sready",
                            "match: replaying the record", "match: end win score 30",
                            "panel: UnPack/GameRootNew: ready, no result"});
-    const std::size_t matchFrom = IndexOf(won, "match: level 1 started");
+    // The range level's match, not the first battle before it.
+    const std::size_t matchFrom = IndexOf(won, "match: level 1 started: rounds 0 to 4");
     const std::size_t matchTo = IndexOf(won, "match: end", matchFrom) + 1;
     const auto played = PlayLines(won, matchFrom, matchTo);
     const auto replayed = PlayLines(replay, IndexOf(replay, "rec: playing"), replay.size());
@@ -128,8 +130,8 @@ TEST(ThreadsRangeScripts, MissingEveryShotLosesChargesOneStaminaAndLeavesTheLeve
                "script: progress", "panel: UnPack/LeveLEnterInfo: level 1"});
     const auto progress = Containing(lost, "script: progress");
     ASSERT_EQ(progress.size(), 2u);
-    EXPECT_NE(progress[0].find("stamina=4 stored-stamina=4 practice-passed=0"), std::string::npos)
+    EXPECT_NE(progress[0].find("stamina=5 stored-stamina=5 practice-passed=0"), std::string::npos)
         << progress[0];
-    EXPECT_NE(progress[1].find("stamina=3 stored-stamina=3 practice-passed=0"), std::string::npos)
+    EXPECT_NE(progress[1].find("stamina=4 stored-stamina=4 practice-passed=0"), std::string::npos)
         << progress[1];
 }

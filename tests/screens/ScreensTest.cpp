@@ -216,14 +216,16 @@ TEST_F(Screens, ReadyOpensTheResultForAnyPhaseAndTheMainPanelOtherwise) {
         Zt::Data::ShootPhase phase;
         Zt::Data::WinOrLose result;
         std::vector<const char*> opened;
-    } cases[] = {{GameType::ActualCombat,
+    } cases[] = {// A battle's result is its coin panel; while it is not there, the main panel comes back.
+                 {GameType::ActualCombat,
                   Zt::Data::ShootPhase::Gold,
                   Zt::Data::WinOrLose::Win,
-                  {"BattleResultPanelMerge"}},
+                  {"UnPack/PraBattleResultPanel: missing", "ComposeGameController"}},
                  {GameType::ActualCombat,
                   Zt::Data::ShootPhase::Fail,
                   Zt::Data::WinOrLose::Lose,
-                  {"BattleResultPanelMerge"}},
+                  {"UnPack/PraBattleResultPanel: missing", "ComposeGameController"}},
+
                  // A target-range result has its own panel; while it is not there, the main panel comes back.
                  {GameType::TargetPractice,
                   Zt::Data::ShootPhase::Gold,

@@ -57,6 +57,9 @@ class PracticeShootView : public BaseShootView {
     };
     World world;
 
+    PracticeShootView();
+    ~PracticeShootView() override;
+
     // Widgets of the match root.
     PlayerHpBarCtrl* playHp = nullptr;
     engine::Text* levelText = nullptr;
