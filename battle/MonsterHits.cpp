@@ -314,7 +314,7 @@ void BeAttackController::DeathByType(const tarnix::data::MonsterData& row, Shoot
             break;
         case tarnix::data::DeathPlayAni:
             if (auto* anim = t.gameObject->GetComponent<MonsterAnimController>()) {
-                const std::string state = row.deadaction();
+                const std::string& state = row.deadaction();
                 engine::Ref<MonsterAnimController> ref(anim);
                 if (row.deadactiondelay() > 0)
                     tarnix::Game::DelayedCall(

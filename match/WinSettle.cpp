@@ -261,7 +261,7 @@ void AwardInfo::Arrive(int value, bool timedLevel) {
         engine::Ref<engine::Image> logo = awardLogo;
         auto fade = [](auto& graphic) {
             if (!graphic) return engine::Tween();
-            engine::Ref<std::remove_reference_t<decltype(*graphic)>> g = graphic;
+            const auto& g = graphic;
             return engine::Tweens::Fade(
                 graphic.get(), [g] { return g ? g->color() : engine::Color{}; },
                 [g](engine::Color c) {
