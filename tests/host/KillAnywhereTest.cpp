@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <regex>
 #include <set>
@@ -56,6 +57,15 @@ TEST(KillAnywhere, TheDemoKilledAtFiftyMomentsLosesNothing) {
     const std::string persistent = (root / "persistent").string();
     const std::vector<std::string> args = {"--data", SKARNWELL_TEST_BUILTIN_DIR, "--persistent", persistent};
     const std::string log = (root / "out.txt").string();
+    // The start after a kill only looks: it logs in, waits for the main screen and ends with the closing
+    // account.
+    const std::string look = (root / "look.txt").string();
+    std::ofstream(look) << "until-interactable KpLoginPanel(Clone)/LoginBtn 5000\n"
+                           "press KpLoginPanel(Clone)/LoginBtn\n"
+                           "until-interactable GameRootNew(Clone)/TopBar/BtnShop 3000\n"
+                           "quit\n";
+    std::vector<std::string> restart = args;
+    restart.insert(restart.end(), {"--script", look});
 
     // One whole run first: its wall time bounds the kill moments.
     std::string output;
@@ -75,7 +85,7 @@ TEST(KillAnywhere, TheDemoKilledAtFiftyMomentsLosesNothing) {
             std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
             killed.Kill();
         }
-        ASSERT_EQ(testsupport::RunHost(SKARNWELL_HOST_BINARY, args, log, output), 0)
+        ASSERT_EQ(testsupport::RunHost(SKARNWELL_HOST_BINARY, restart, log, output), 0)
             << "restart after kill " << kill << ":\n"
             << output;
         EXPECT_NE(output.find("notification: ready"), std::string::npos)
