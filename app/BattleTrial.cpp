@@ -34,19 +34,6 @@ namespace {
 
 struct Runner : engine::Component {};
 
-const char* RoomKind(tarnix::data::RoomType t) {
-    switch (t) {
-        case tarnix::data::CommonRoom:
-            return "common";
-        case tarnix::data::BossRoom:
-            return "boss";
-        case tarnix::data::AwardRoom:
-            return "award";
-        default:
-            return "other";
-    }
-}
-
 // The trial's aim keeps its own count of shots and lost limbs beside each monster of the room.
 struct Aimed {
     int shots = 0;

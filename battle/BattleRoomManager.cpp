@@ -202,3 +202,16 @@ void BattleRoomManager::Reset() {
     roomInfo = nullptr;
     operation.reset();
 }
+
+const char* RoomKind(tarnix::data::RoomType t) {
+    switch (t) {
+        case tarnix::data::CommonRoom:
+            return "common";
+        case tarnix::data::BossRoom:
+            return "boss";
+        case tarnix::data::AwardRoom:
+            return "award";
+        default:
+            return "other";
+    }
+}

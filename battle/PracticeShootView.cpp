@@ -44,18 +44,6 @@ std::string Screen(engine::Vector2 v) {
     return fmt::format("({:.0f}, {:.0f})", v.x, v.y);
 }
 
-const char* RoomKind(tarnix::data::RoomType t) {
-    switch (t) {
-        case tarnix::data::CommonRoom:
-            return "common";
-        case tarnix::data::BossRoom:
-            return "boss";
-        case tarnix::data::AwardRoom:
-            return "award";
-        default:
-            return "other";
-    }
-}
 }  // namespace
 
 PracticeShootView::PracticeShootView() = default;

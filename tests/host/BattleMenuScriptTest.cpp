@@ -8,6 +8,7 @@
 
 #include "EconomyScript.h"
 #include "Frames.h"
+#include "HostRuns.h"
 #include "PlayScript.h"
 #include "Scenes.h"
 #include "ScriptVerbs.h"
@@ -20,34 +21,7 @@
 namespace {
 
 std::vector<std::string> PlayBattleMenu() {
-    std::ifstream in(std::string(SKARNWELL_CONTENT_DIR) + "/scripts/battle-stage.txt");
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::ostringstream out;
-    {
-        host::Transcript transcript(out);
-        transcript.Attach();
-        host::Wiring wiring = host::Wiring::Install(host::BuildServices(&transcript));
-        host::RegisterScenes();
-        host::AddScriptVerbs();
-        engine::SceneManager::LoadScene("Splash");
-        std::string error;
-        auto script = host::PlayScript::Parse(text.str(), error);
-        EXPECT_TRUE(script) << error;
-        host::RunFrames(
-            script ? &*script : nullptr, {20000}, [&](const std::string& s) { transcript.Line("script", s); },
-            {}, true);
-        engine::Application::Quit();
-        engine::Application::Reset();
-        engine::Debug::SetSink([](const engine::LogEntry&) {});
-    }
-    std::vector<std::string> lines;
-    std::istringstream all(out.str());
-    for (std::string line; std::getline(all, line);) {
-        auto at = line.find("] ");
-        lines.push_back(at == std::string::npos ? line : line.substr(at + 2));
-    }
-    return lines;
+    return hosttest::PlayScriptText(hosttest::ContentScript("battle-stage.txt"));
 }
 
 // The index of the first line at or after `from` that contains `part`, or -1.

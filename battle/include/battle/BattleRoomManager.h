@@ -34,6 +34,9 @@ class BattleRoomInfo {
     float GetDoorDuring(int wave, int doorId) const;
 };
 
+// A room type's word for the transcript: common, boss, award or other.
+const char* RoomKind(tarnix::data::RoomType t);
+
 class BattleRoomManager {
   public:
     static BattleRoomManager& Instance();
