@@ -73,7 +73,7 @@ TEST(BattleMenuScript, ShowsTheGunsBuysAStepWithCoinsAndEntersTheLevel) {
         {"battle: head shot", "a head shot"},
         {"battle: buff 3 (Gold pouch)", "a drop is picked up"},
         {"battle: monster 101 dies", "a kill"},
-        {"battle: reload", "an empty clip reloads"},
+        {"battle: wave 1 of 1 cleared", "the room's last wave is cleared"},
     };
     int at = start;
     for (const auto& part : road) {
