@@ -13,7 +13,7 @@
 template <class T>
 void TargetEffectObject<T>::load(TargetManager* /*targetMgr*/, TargetEffStatus status,
                                  const std::string& SpecOne) {
-    if (EmptySpec(SpecOne)) return;
+    if (NamesNothing(SpecOne)) return;
     const auto names = Zt::Util::Split(SpecOne, ',');
     List slots(names.size(), nullptr);
     for (std::size_t i = 0; i < names.size(); ++i)
@@ -55,8 +55,8 @@ void TargetFx::generallyLoad(TargetManager* targetMgr, TargetEffStatus status, c
 }
 
 void TargetFx::onlyLoadHit(TargetManager* targetMgr, const std::string& SpecOne) {
-    if (EmptySpec(SpecOne)) return;
-    // Without "&" the whole spec names the effects, the first of them for ring 0.
+    if (NamesNothing(SpecOne)) return;
+    // Without "&" the whole text names the effects, the first of them for ring 0.
     const std::size_t amp = SpecOne.find('&');
     const std::string indexText = amp == std::string::npos ? "0" : SpecOne.substr(0, amp);
     const std::string nameText = amp == std::string::npos ? SpecOne : SpecOne.substr(amp + 1);
@@ -111,11 +111,11 @@ void TargetFx::clearAll() {
 }
 
 void TargetAudioPool::load(TargetManager* /*targetMgr*/, TargetEffStatus status, const std::string& SpecOne) {
-    if (EmptySpec(SpecOne)) return;
+    if (NamesNothing(SpecOne)) return;
     List plain;
     std::map<int, engine::AudioClip*> keyed;
     for (const std::string& entry : Zt::Util::Split(SpecOne, ',')) {
-        if (EmptySpec(entry)) continue;
+        if (NamesNothing(entry)) continue;
         std::string name = entry;
         int key = 0;
         const auto parts = Zt::Util::Split(entry, '@');

@@ -1,5 +1,5 @@
-// A target's effect and sound pools filled from spec texts, their playing on a hit, and the two look
-// components: the planar shadow and highlight, and the shadow that keeps its rotation.
+// A target's effect and sound pools filled from lists of resource names, their playing on a hit, and the two
+// look components: the planar shadow and highlight, and the shadow that keeps its rotation.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -46,7 +46,7 @@ class Effects : public ::testing::Test {
 
 TEST_F(Effects, VisualPoolsMakeOneInactiveInstancePerLoadedName) {
     struct Case {
-        const char* spec;
+        const char* names;
         int slots;      // -1: the status stays absent
         int instances;  // of those, the ones whose blueprint loaded
     } cases[] = {
@@ -56,9 +56,9 @@ TEST_F(Effects, VisualPoolsMakeOneInactiveInstancePerLoadedName) {
         {"Fx_Appear,,Fx_Missing,Fx_Hit", 4, 2},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.spec);
+        SCOPED_TRACE(c.names);
         TargetFx fx;
-        fx.load(nullptr, TargetEffStatus::Active, c.spec);
+        fx.load(nullptr, TargetEffStatus::Active, c.names);
         const auto* samples = fx.getTargetEffect(TargetEffStatus::Active);
         ASSERT_EQ(samples == nullptr, c.slots < 0);
         EXPECT_EQ(fx.getFxList(TargetEffStatus::Active) == nullptr, c.slots < 0);

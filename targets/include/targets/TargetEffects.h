@@ -1,7 +1,7 @@
-// A target's effect pools, filled by short spec texts: the visual effects it shows when it appears, is hit or
-// dies (made once at load, inactive, so a hit only moves and shows one), and the sounds that go with them;
-// and the two blueprint components of a target's look on a field: its planar shadow and highlight, and a
-// shadow that never turns with its target.
+// A target's effect pools, filled from short lists of resource names: the visual effects it shows when it
+// appears, is hit or dies (made once at load, inactive, so a hit only moves and shows one), and the sounds
+// that go with them; and the two blueprint components of a target's look on a field: its planar shadow and
+// highlight, and a shadow that never turns with its target.
 #pragma once
 
 #include <functional>
@@ -30,7 +30,8 @@ class TargetEffectObject {
     using List = std::vector<T*>;
     virtual ~TargetEffectObject() = default;
 
-    // The resources of each status in the order of its spec; a slot is null when its resource is not a T.
+    // The resources of each status in the order of its name list; a slot is null when its resource is not a
+    // T.
     std::map<TargetEffStatus, List> m_FxSampe;
 
     // `targetMgr` is handed on to the forms of load; none of them needs it.
@@ -40,7 +41,7 @@ class TargetEffectObject {
     virtual void clearAll() { m_FxSampe.clear(); }
 
     // Null, "" and "none" name nothing.
-    static bool EmptySpec(const std::string& spec) { return spec.empty() || spec == "none"; }
+    static bool NamesNothing(const std::string& names) { return names.empty() || names == "none"; }
 
   protected:
     virtual std::string folder() const = 0;
