@@ -2,13 +2,20 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "PlayScript.h"
+#include "battle/AwardRoom.h"
 #include "battle/PracticeShootView.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "screens/PracticeMainPanel.h"
 #include "screens/ScrollLists.h"
 
@@ -39,6 +46,53 @@ void AddBattleVerbs() {
         if (!view || !view->EnemyPoint(a[0], id, at)) return "battle-aim " + a[0] + " (no monster standing)";
         engine::Input::Drag({540, 600}, at, 3);
         return fmt::format("battle-aim {}: monster {} at ({:.0f}, {:.0f})", a[0], id, at.x, at.y);
+    });
+    // A fight the way a player keeps at it: whenever the gun can fire, a drag to the next part in turn (head,
+    // body, a carrier's bomb, a zombie's limbs) of the first monster standing, until the player has walked
+    // into ROOMS more rooms ("all": until the match is over) or FRAMES have gone by.
+    PlayScript::AddTaskVerb("battle-fight", 2, 2, [](const std::vector<std::string>& a) -> PlayScript::Task {
+        const bool all = a[0] == "all";
+        const int rooms = all ? 0 : std::max(1, std::atoi(a[0].c_str()));
+        const int frames = std::max(1, std::atoi(a[1].c_str()));
+        auto* first = engine::FindObjectOfType<PracticeShootView>();
+        const int from = first ? first->roomsEntered() : 0;
+        struct Fight {
+            int frame = 0, turn = 0, shots = 0, pause = 0, awardTaken = -1;
+        };
+        auto fight = std::make_shared<Fight>();
+        return [=]() -> std::optional<std::string> {
+            static constexpr const char* kParts[] = {"head", "body", "bomb", "armL", "legR", "chest"};
+            auto* view = engine::FindObjectOfType<PracticeShootView>();
+            const std::string said = fmt::format("battle-fight {} {}: ", a[0], a[1]);
+            if (!view) return said + fmt::format("the match is over after {} drags", fight->shots);
+            if (!all && view->roomsEntered() - from >= rooms)
+                return said +
+                       fmt::format("in room {} after {} drags", view->roomsEntered() + 1, fight->shots);
+            if (++fight->frame > frames) return said + fmt::format("gave up after {} drags", fight->shots);
+            // The drag takes its frames; the shot its own before the gun is free again.
+            if (fight->pause > 0) {
+                --fight->pause;
+                return std::nullopt;
+            }
+            // The award room's gift is taken with its button once it is offered.
+            if (auto* award = engine::FindObjectOfType<AwardRoomManager>();
+                award && award->mAwardItemData && award->btn && fight->awardTaken != view->roomsEntered() &&
+                award->btn->interactable() && award->btn->isActiveAndEnabled()) {
+                fight->awardTaken = view->roomsEntered();
+                engine::EventSystem::current().PressPath(ObjectPath(award->btn->gameObject()));
+                fight->pause = 4;
+                return std::nullopt;
+            }
+            if (!view->ReadyToAim()) return std::nullopt;
+            int id = 0;
+            engine::Vector2 at;
+            const char* part = kParts[fight->turn++ % std::size(kParts)];
+            if (!view->EnemyPoint(part, id, at)) return std::nullopt;
+            engine::Input::Drag({540, 600}, at, 3);
+            ++fight->shots;
+            fight->pause = 4;
+            return std::nullopt;
+        };
     });
 }
 

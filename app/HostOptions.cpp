@@ -27,7 +27,7 @@ std::string UsageText() {
            "  --persistent DIR  the writable per-user folder (default: " +
            DefaultPersistentDir() +
            ")\n"
-           "  --frames N        at most this many frames (default 6000; the script may end the run sooner)\n"
+           "  --frames N        at most this many frames (default 60000; the script may end the run sooner)\n"
            "  --dt SECONDS      length of one frame (default 1/60)\n"
            "  --realtime        pace frames to the wall clock\n"
            "  --battle STAGE    play a battle stage room by room without the screens, then quit\n"

@@ -11,7 +11,7 @@ namespace host {
 struct HostOptions {
     std::string builtinDataDir;  // the app's shipped data (packed archives, engine configuration)
     std::string persistentDir;   // writable per-user folder
-    int frames = 6000;           // at most this many frames (100 s at 60 frames per second)
+    int frames = 60000;          // at most this many frames (1000 s at 60 frames per second)
     float frameSeconds = 1.0f / 60.0f;
     bool realtime = false;                  // pace frames to the wall clock
     bool quiet = false;                     // only the summary

@@ -30,6 +30,7 @@ const std::map<std::string, Shape>& Verbs() {
 struct DevVerb {
     Shape shape;
     PlayScript::Verb run;
+    PlayScript::TaskVerb start;
 };
 std::map<std::string, DevVerb>& DevVerbs() {
     static std::map<std::string, DevVerb> verbs;
@@ -149,6 +150,12 @@ bool PlayScript::Tick(const Reporter& report) {
         }
         waitWidget_.clear();
     }
+    if (task_) {
+        std::optional<std::string> done = task_();
+        if (!done) return true;
+        task_ = nullptr;
+        report(*done);
+    }
     // Issue commands until one of them waits.
     while (next_ < commands_.size()) {
         if (!Issue(commands_[next_++], report)) return !finished_;
@@ -158,11 +165,20 @@ bool PlayScript::Tick(const Reporter& report) {
 }
 
 void PlayScript::AddVerb(const std::string& name, std::size_t minArgs, std::size_t maxArgs, Verb run) {
-    DevVerbs()[name] = {{minArgs, maxArgs}, std::move(run)};
+    DevVerbs()[name] = {{minArgs, maxArgs}, std::move(run), nullptr};
+}
+
+void PlayScript::AddTaskVerb(const std::string& name, std::size_t minArgs, std::size_t maxArgs,
+                             TaskVerb start) {
+    DevVerbs()[name] = {{minArgs, maxArgs}, nullptr, std::move(start)};
 }
 
 bool PlayScript::Issue(const ScriptCommand& c, const Reporter& report) {
     if (auto dev = DevVerbs().find(c.verb); dev != DevVerbs().end()) {
+        if (dev->second.start) {
+            task_ = dev->second.start(c.args);
+            return !task_;
+        }
         report(dev->second.run(c.args));
         return true;
     }
@@ -230,6 +246,13 @@ bool PlayScript::Issue(const ScriptCommand& c, const Reporter& report) {
         return false;
     }
     return true;
+}
+
+std::string ObjectPath(const engine::GameObject& object) {
+    std::string path = object.name();
+    for (auto* t = object.transform().parent(); t; t = t->parent())
+        path = t->gameObject().name() + "/" + path;
+    return path;
 }
 
 const char* DemoScript() {

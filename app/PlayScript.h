@@ -18,6 +18,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class GameObject;
+}
+
 namespace host {
 
 struct ScriptCommand {
@@ -37,12 +41,18 @@ class PlayScript {
     bool finished() const { return finished_; }
     // Waiting for something the game does on its own (a scene, a widget): the host gives the worker thread
     // time.
-    bool waitingOnCondition() const { return !waitScene_.empty() || !waitWidget_.empty(); }
+    bool waitingOnCondition() const { return !waitScene_.empty() || !waitWidget_.empty() || task_; }
     bool quitRequested() const { return quit_; }
 
     // A developer verb: run with its arguments, it returns the line to report. Registered before parsing.
     using Verb = std::function<std::string(const std::vector<std::string>& args)>;
     static void AddVerb(const std::string& name, std::size_t minArgs, std::size_t maxArgs, Verb run);
+    // A developer verb that takes frames: started with its arguments it returns a task, called before each
+    // frame from then on until it returns the line to report; the script waits for it.
+    using Task = std::function<std::optional<std::string>()>;
+    using TaskVerb = std::function<Task(const std::vector<std::string>& args)>;
+    static void AddTaskVerb(const std::string& name, std::size_t minArgs, std::size_t maxArgs,
+                            TaskVerb start);
 
   private:
     bool Issue(const ScriptCommand& c, const Reporter& report);
@@ -56,9 +66,13 @@ class PlayScript {
     std::string waitWidget_;
     int waitWidgetFrames_ = 0;
     int widgetReadyTicks_ = 0;
+    Task task_;
     bool finished_ = false;
     bool quit_ = false;
 };
+
+// A scene object's path from its root, as "press" takes it.
+std::string ObjectPath(const engine::GameObject& object);
 
 // The script the host plays when none is given.
 const char* DemoScript();

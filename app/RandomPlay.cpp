@@ -16,12 +16,6 @@
 namespace host {
 
 namespace {
-std::string PathOf(const engine::GameObject& g) {
-    std::string path = g.name();
-    for (auto* t = g.transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
-    return path;
-}
-
 // Widgets a finger could press now: active, enabled, interactable, on the screen and not covered there by
 // something in front (an overlay, a pop-up).
 std::vector<engine::GameObject*> Pressable() {
@@ -37,7 +31,7 @@ std::vector<engine::GameObject*> Pressable() {
         out.push_back(&widget->gameObject());
     }
     // The engine's object order is stable; sorting by path keeps a seed's run the same across builds.
-    std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return PathOf(*a) < PathOf(*b); });
+    std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return ObjectPath(*a) < ObjectPath(*b); });
     return out;
 }
 }  // namespace
@@ -100,7 +94,7 @@ void RandomPlay::Act(const PlayScript::Reporter& report) {
         auto* target =
             pressable[std::uniform_int_distribution<std::size_t>(0, pressable.size() - 1)(random_)];
         engine::EventSystem::current().Press(*target);
-        report("press " + PathOf(*target));
+        report("press " + ObjectPath(*target));
         cooldown_ = std::uniform_int_distribution<int>(3, 30)(random_);
     } else if (roll < 78) {
         auto at = point();

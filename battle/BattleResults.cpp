@@ -1,5 +1,7 @@
 #include "battle/BattleResults.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +11,7 @@
 #include "economy/Purchase.h"
 #include "economy/RewardedAd.h"
 #include "engine/ComponentTypes.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/NumberCulture.h"
 #include "engine/Tweens.h"
@@ -115,6 +118,12 @@ void PraBattleResultPanel::showWinOrLose(const Zt::Data::PlayerShootParam& resul
     const tarnix::data::StageData* stage = src.stage ? src.stage(result.stageId) : nullptr;
     amounts = stage ? BattleCoins::Of(*stage, result) : BattleCoins{};
     sumCoins = amounts.sum();
+    engine::Debug::Log(
+        fmt::format("battle result: {} level {}: kills {} for {}, head shots {} for {}, hp left {} "
+                    "for {}, the level {}; {} coins",
+                    result.winLose == Zt::Data::WinOrLose::Win ? "won" : "lost", result.stageId,
+                    result.killEnemeys, amounts.kill, result.headShot, amounts.head,
+                    std::max(result.residueHp, 0), amounts.hp, amounts.level, sumCoins));
     SetText(totalCoins, "");
     if (sumCoins != 0) src.pay(sumCoins, kBattleReward);
     SetText(currLevel, std::to_string(result.stageId));
@@ -185,6 +194,7 @@ void PraBattleResultPanel::OnClickAd() {
     r.grant = [self, sum] {
         if (self && self->IsDouble) return;
         BattleResultSources::Get().pay(sum, economy::Purchase::ForRewardedAd);
+        engine::Debug::Log(fmt::format("battle result: the ad doubles the coins, {} more", sum));
         tarnix::PmzExt::LogRewardedAd(tarnix::Pmz::instance(), "KP_DOUBLE_GOLD");
         if (self) self->OnReceiveReward();
     };

@@ -6,11 +6,13 @@
 #include <climits>
 #include <set>
 
+#include "battle/BaseRoomInfo.h"
 #include "battle/BattleRoomManager.h"
 #include "battle/HpBars.h"
 #include "battle/MonsterHits.h"
 #include "battle/ReviveOffers.h"
 #include "battle/RoomMonsters.h"
+#include "battle/RoomStrip.h"
 #include "economy/AdGates.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
@@ -20,6 +22,7 @@
 #include "engine/Messenger.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/Tweens.h"
 #include "engine/animation/Animation.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -28,11 +31,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/input/DragProcessor.h"
+#include "match/Shoot.h"
 #include "match/ShootMediator.h"
 #include "services/AdManager.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/Shooter.h"
 #include "shooting/weapons/ArmController.h"
+#include "shooting/weapons/ArmView.h"
+#include "targets/TargetController.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
 
@@ -154,7 +160,7 @@ void PracticeShootView::StartLoad(std::function<void()> finished) {
         if (cast_) cast_->Activate(wave);
         LogEnemies("wave");
     };
-    if (!onChangeRoom) onChangeRoom = [this] { ChangeRoomNow(); };
+    if (!onChangeRoom) onChangeRoom = [this] { OnChangeRoom(); };
 
     if (mTransShooter) {
         shooter_ = mTransShooter->GetComponent<Shooter>();
@@ -185,6 +191,18 @@ void PracticeShootView::StartLoad(std::function<void()> finished) {
     // The mediator's start comes first: it resets the round count the room then sets.
     if (finished) finished();
     OnRoomReady();
+    // The walk into the first room, behind the fade from black; the aim comes 0.6 s after it.
+    Zt::Util::DragProcessor::IsActivated = false;
+    SetStopShoot(true);
+    mChangingRoom = true;
+    if (ArmController* arm = Arm()) {
+        if (arm->armView) arm->armView->LayDownIdle();
+        if (!UnlimitedFirepower()) arm->OnPlayerMove(1);
+    }
+    engine::Ref<PracticeShootView> self(this);
+    TransitionFx(false, [self] {
+        if (self) self->OnEnteredRoom();
+    });
 }
 
 void PracticeShootView::OnRoomReady() {
@@ -207,27 +225,143 @@ void PracticeShootView::OnRoomReady() {
     Log(fmt::format("battle: room {} of {}: {} ({}), waves 0 to {}", run.curRoomIndex() + 1,
                     run.roomList().size(), room->roomData.resname(), RoomKind(room->roomData.roomtype()),
                     p->maxRoundIndex));
-    if (room->roomData.roomtype() == tarnix::data::BossRoom) Log("battle: the boss is coming");
     ownTargets_->showRoundTarget(0);
     if (cast_) cast_->Activate(0);
     Log("battle: wave 0 released");
-    mChangingRoom = false;
-    Zt::Util::DragProcessor::IsActivated = true;
-    SetStopShoot(false);
+    if (uiRoomMgr) uiRoomMgr->OnRoomChanged();
     LogEnemies("room");
+}
+
+void PracticeShootView::OnEnteredRoom() {
+    mChangingRoom = false;
+    readyToChangeRoom = false;
+    if (ArmController* arm = Arm(); arm && arm->armView) {
+        if (ArmController::hasScope)
+            arm->armView->LayUpIdle();
+        else
+            arm->armView->LayUp();
+    }
+    if (TargetManager* t = Targets()) t->showRoundTarget(Player() ? Player()->curRound : 0);
+    EnterRoomAnimAndSound();
+    engine::Ref<PracticeShootView> self(this);
+    engine::Tweens::DelayedCall(0.6f, [self] {
+        if (!self || self->mChangingRoom) return;
+        if (Shooter* s = Shooter::Bound()) s->checkCrossHair = true;
+        Zt::Util::DragProcessor::IsActivated = true;
+        self->SetStopShoot(false);
+        self->Log("battle: in the room, aim");
+    }).SetTarget(this);
+}
+
+void PracticeShootView::EnterRoomAnimAndSound() {
+    const auto* room = BattleRoomManager::Instance().GetCurRoomData();
+    if (!room) return;
+    if (room->roomData.roomtype() == tarnix::data::BossRoom) {
+        if (bossComeAni) bossComeAni->Play("PracticeShootBossComingAni");
+        Log("battle: the boss is coming");
+    } else if (room->roomData.roomtype() == tarnix::data::AwardRoom) {
+        Log("battle: the award room");
+    }
+}
+
+void PracticeShootView::OnChangeRoom() {
+    BattleRoomManager& run = BattleRoomManager::Instance();
+    BaseRoomInfo* info = run.roomInfo;
+    if (!info || !info->bossDoorNode) {
+        // A room without its door cannot be left; the match stays in it.
+        Log("battle: the room has no door to leave by");
+        return;
+    }
+    mIsMatching = false;
+    if (TargetManager* t = Targets()) t->PickUpItem();
+    const float delay = info->bossDoorNode->OnOpenTheDoor(-1);
+    engine::Ref<engine::Transform> destination(info->playerDestination);
+    const float speed = info->moveSpeed;
+    Log(fmt::format("battle: room {} cleared, the door opens", run.curRoomIndex() + 1));
+    engine::Ref<PracticeShootView> self(this);
+    engine::Tweens::DelayedCall(delay, [self, destination, speed] {
+        if (!self) return;
+        if (ArmController* arm = self->Arm(); arm && arm->armView) arm->armView->LayDown();
+        self->Log("battle: the walk to the next room");
+        auto loaded = [self] {
+            if (self) self->ChangeRoomNow();
+        };
+        if (self->mShoot)
+            self->mShoot->WalkToTheEndOfRoom(destination.get(), speed, loaded);
+        else
+            self->TransitionFx(true, loaded);
+    }).SetTarget(this);
 }
 
 void PracticeShootView::ChangeRoomNow() {
     BattleRoomManager& run = BattleRoomManager::Instance();
-    Log(fmt::format("battle: room {} cleared, on to the next", run.curRoomIndex() + 1));
     if (cast_) cast_->Release();
     engine::SceneManager::UnloadScene(run.GetBattleRoomScene().name());
     run.ChangeRoom();
     ++roomIndex_;
     engine::Ref<PracticeShootView> self(this);
     StartCoroutine(run.LoadBattleRoom(false, [self] {
-        if (self) self->OnRoomReady();
+        if (!self) return;
+        self->OnRoomReady();
+        self->TransitionFx(false, [self] {
+            if (self) self->OnEnteredRoom();
+        });
     }));
+}
+
+void PracticeShootView::SetMaskBlocks(bool on) {
+    if (mask) mask->raycastTarget = on;
+}
+
+void PracticeShootView::SetMaskAlpha(float alpha) {
+    if (!mask) return;
+    mask->setColor({0, 0, 0, alpha});
+}
+
+void PracticeShootView::TransitionFx(bool isBlack, std::function<void()> doJob) {
+    engine::Ref<PracticeShootView> self(this);
+    auto job = [self, doJob = std::move(doJob)](bool unblock) {
+        if (!self) return;
+        if (unblock) self->SetMaskBlocks(false);
+        if (doJob) doJob();
+    };
+    if (isBlack) {
+        SetMaskBlocks(true);
+        SetMaskAlpha(0);
+        engine::Tweens::Float(0, 1, 1,
+                              [self](float a) {
+                                  if (self) self->SetMaskAlpha(a);
+                              })
+            .SetEase(engine::Ease::Linear)
+            .SetTarget(this)
+            .OnComplete([job] { job(false); });
+        return;
+    }
+    if (UnlimitedFirepower()) {
+        job(true);
+        return;
+    }
+    if (mShoot) {
+        engine::Transform& root = mShoot->transform();
+        root.setLocalPosition({0, 3.5f, -40});
+        root.setLocalRotation(engine::Quaternion::Euler(5, 0, 0));
+        engine::Ref<Shoot> shoot(mShoot);
+        engine::Tweens::LocalMove(root, {0, 3.5f, 0}, 2)
+            .SetEase(engine::Ease::Linear)
+            .SetTarget(&mShoot->gameObject())
+            .OnComplete([shoot] {
+                if (shoot) shoot->OnMoveOver();
+            });
+    }
+    SetMaskBlocks(true);
+    SetMaskAlpha(1);
+    engine::Tweens::Float(1, 0, 2,
+                          [self](float a) {
+                              if (self) self->SetMaskAlpha(a);
+                          })
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(this)
+        .OnComplete([job] { job(true); });
 }
 
 bool PracticeShootView::ForceQuitWork() {
@@ -256,12 +390,17 @@ bool PracticeShootView::EnemyPoint(const std::string& part, int& monsterId, engi
     if (!t || !p || !eye_) return false;
     // The wave ends with its last monster and the last of what the monsters threw or carry: those are aimed
     // at when no monster is left.
+    // An award room's gift monster is none of those: it is aimed at last.
     const TargetObject* fallback = nullptr;
     const TargetObject* thrown = nullptr;
+    const TargetObject* other = nullptr;
     for (const auto& target : t->GetRoundTargets(p->curRound)) {
-        if (target && !target->IsDead && target->isMonsterBullet() && target->gameObject &&
-            target->gameObject->activeInHierarchy() && !thrown)
-            thrown = target.get();
+        const bool standing =
+            target && !target->IsDead && target->gameObject && target->gameObject->activeInHierarchy();
+        if (standing && target->isMonsterBullet() && !thrown) thrown = target.get();
+        if (standing && !other && !target->isMonster() && !target->isMonsterBullet() &&
+            target->targetCtrl() && target->targetCtrl()->TcType == ObstacleType::KPMonster)
+            other = target.get();
         if (!target || target->IsDead || !target->isMonster() || !target->gameObject ||
             !target->gameObject->activeInHierarchy())
             continue;
@@ -275,6 +414,7 @@ bool PracticeShootView::EnemyPoint(const std::string& part, int& monsterId, engi
         if (!fallback) fallback = target.get();
     }
     if (!fallback) fallback = thrown;
+    if (!fallback) fallback = other;
     if (!fallback) return false;
     engine::Transform& body = fallback->gameObject->transform();
     engine::Transform* centre = body.Find("body");
@@ -296,6 +436,12 @@ void PracticeShootView::LogEnemies(const char* why) {
         Log(fmt::format("battle: {}: monster {} hp {} at {}", why, target->m_targetData.ID,
                         std::max(0, target->Life()), ScreenOf(*target)));
     }
+}
+
+bool PracticeShootView::ReadyToAim() const {
+    PlayerInfo* p = Player();
+    return readTouches && p && p->curHp > 0 && !IsStopShoot() && !flying_ && !isPause && !aiming_ &&
+           !mChangingRoom && !mIsMatching;
 }
 
 void PracticeShootView::AimBegin(engine::Vector2 screen) {
@@ -799,5 +945,7 @@ ENGINE_COMPONENT_TYPES(PracticeShootView) {
         .Field("attackedAni", &PracticeShootView::attackedAni)
         .Field("pawPrint", &PracticeShootView::pawPrint)
         .Field("bossComeAni", &PracticeShootView::bossComeAni)
-        .Field("btn_changeMagazine", &PracticeShootView::btn_changeMagazine);
+        .Field("btn_changeMagazine", &PracticeShootView::btn_changeMagazine)
+        .Field("mask", &PracticeShootView::mask)
+        .Field("uiRoomMgr", &PracticeShootView::uiRoomMgr);
 }

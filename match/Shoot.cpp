@@ -10,6 +10,8 @@
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
+#include "engine/Tweens.h"
+#include "engine/animation/Animation.h"
 #include "frame/Game.h"
 #include "frame/core/HostFacade.h"
 #include "match/BaseShootView.h"
@@ -20,6 +22,7 @@
 #include "screens/UIManager.h"
 #include "shooting/Shooter.h"
 #include "shooting/WindManager.h"
+#include "shooting/weapons/ArmController.h"
 #include "targets/StaticObjectManager.h"
 #include "targets/TargetController.h"
 #include "targets/TargetManager.h"
@@ -50,7 +53,10 @@ void Shoot::LoadFinished(engine::Object* loaded) {
     }
     root_ = go;
     view_ = go->GetComponent<BaseShootView>();
-    if (view_) view_->mTransShooter = mTranShooter;
+    if (view_) {
+        view_->mTransShooter = mTranShooter;
+        view_->mShoot = this;
+    }
     // A target-range match in play is recorded: the mediator records its rounds, the shooter (or, without
     // one of its own, the view) the aiming finger.
     auto& facade = ZtCore::HostFacade::Instance();
@@ -62,6 +68,39 @@ void Shoot::LoadFinished(engine::Object* loaded) {
             shooter->recorder = &recorder;
     }
     facade.SendNotification("sready");
+}
+
+void Shoot::WalkToTheEndOfRoom(engine::Transform* end, float moveSpeed, std::function<void()> done) {
+    if (!end || moveSpeed <= 0) {
+        if (done) done();
+        return;
+    }
+    const float seconds = engine::Vector3::Distance(transform().position(), end->position()) / moveSpeed;
+    engine::Tweens::Move(transform(), end->position(), seconds).SetTarget(&gameObject());
+    Shooter* shooter = mTranShooter ? mTranShooter->GetComponent<Shooter>() : nullptr;
+    if (shooter && shooter->armCtrl) shooter->armCtrl->OnPlayerMove(aniSpeed);
+    if (isPlayCameraAni)
+        if (auto* shake = GetComponent<engine::Animation>()) shake->Play("CameraMoveShakeAni");
+    engine::Ref<Shoot> self(this);
+    engine::Tweens::DelayedCall(seconds / 1.5f, [self, done = std::move(done)] {
+        if (!self) return;
+        auto arrived = [self, done] {
+            if (self) engine::Tweens::Kill(&self->gameObject());
+            if (done) done();
+        };
+        if (self->view_)
+            self->view_->TransitionFx(true, arrived);
+        else
+            arrived();
+    }).SetTarget(&gameObject());
+}
+
+void Shoot::OnMoveOver() {
+    if (auto* shake = GetComponent<engine::Animation>(); shake && shake->IsPlaying("CameraMoveShakeAni"))
+        shake->Stop();
+    Shooter* shooter = mTranShooter ? mTranShooter->GetComponent<Shooter>() : nullptr;
+    if (shooter && shooter->armCtrl) shooter->armCtrl->OnMoveOver();
+    if (mTranShooter) mTranShooter->setLocalPosition(engine::Vector3::zero());
 }
 
 std::shared_ptr<ZtCore::Mediator> MakeShootMediator(const std::string& name, engine::GameObject* viewObject) {

@@ -72,7 +72,9 @@ void ArmView::Fill(int costBullets, Action onEnter, Action onExit) {
     onFillEnterOnce = std::move(onEnter);
     onFillExitOnce = std::move(onExit);
     SetInt("CostBullets", costBullets);
+    // A reload asked for while the last one played would cut the fill short, and its end would never come.
     Reset("Fire");
+    Reset("Reload");
     Set("Fill");
 }
 
@@ -109,7 +111,8 @@ void ArmView::OnFillEnd() {
 }
 
 void ArmView::OnIdleEnter() {
-    if (!ScopedWeapon()) {
+    // A fill asked for on the way back to rest is still to play: its end is what the caller waits for.
+    if (!ScopedWeapon() && !onFillExitOnce) {
         SetInt("CostBullets", 0);
         Reset("Idle");
         Reset("Fill");

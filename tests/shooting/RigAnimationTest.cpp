@@ -112,3 +112,29 @@ TEST(RigAnimation, TheNewArmModelWalksItsStatesAndRunsEachCallbackOnce) {
     EXPECT_TRUE(view->gunAnimator()->GetCurrentAnimatorStateInfo(0).IsName("Reload"));
     EXPECT_TRUE(view->shellAnimator()->GetBool("IsReloading"));
 }
+
+TEST(RigAnimation, AFillAskedForAsAReloadEndsStillPlaysAndReportsItsEnd) {
+    TestField f;
+    engine::GameObject* g = Spawn("Blueprints/Arm/Arm");
+    ASSERT_NE(g, nullptr);
+    auto* arm = g->GetComponent<ArmController>();
+    auto* view = g->GetComponent<tarnix::ArmView>();
+    view->testNewModel = true;
+    arm->SetHumanWithGun(view);
+    auto step = [](int frames) { engine::Application::StepFrames(frames, 0.05f); };
+    step(1);
+    // The moments around the reload's end, where the state machine is leaving "Reload" for rest; a second
+    // reload asked for meanwhile is stale by the time the fill comes.
+    for (int before : {20, 29, 30, 31, 32}) {
+        SCOPED_TRACE(before);
+        view->Reload(nullptr);
+        step(before);
+        view->Reload(nullptr);
+        int exits = 0;
+        view->Fill(5, nullptr, [&exits] { ++exits; });
+        EXPECT_TRUE(engine::Application::StepUntil([&] { return exits > 0; }, 120, 0.05f));
+        EXPECT_EQ(exits, 1);
+        ASSERT_TRUE(engine::Application::StepUntil([&] { return view->isIdle(); }, 60, 0.05f));
+        step(2);
+    }
+}

@@ -22,6 +22,7 @@ class Image;
 class Text;
 }  // namespace engine
 class PlayerHpBarCtrl;
+class UIRoomManager;
 class PlayerInfo;
 class TargetManager;
 class ArmController;
@@ -69,6 +70,9 @@ class PracticeShootView : public BaseShootView {
     engine::GameObject* pawPrint = nullptr;
     engine::Animation* bossComeAni = nullptr;
     engine::Button* btn_changeMagazine = nullptr;
+    // The full-screen fade; while raised it blocks touches.
+    engine::Image* mask = nullptr;
+    UIRoomManager* uiRoomMgr = nullptr;
 
     // Waves and rooms.
     float mChangeRoundTime = 0;
@@ -152,8 +156,18 @@ class PracticeShootView : public BaseShootView {
     void AimBegin(engine::Vector2 screen);
     void AimRelease(engine::Vector2 screen);
     bool readTouches = false;
-    // The room change of the host: the cleared room's scene goes, the next one loads and its monsters come.
+    // A drag landing now would be taken as an aim: the fight is on, nothing in flight, no finger down.
+    bool ReadyToAim() const;
+    int roomsEntered() const { return roomIndex_; }
+    // Leaving a cleared room: the door's delay, the walk to the room's exit and the fade to black, then
+    // ChangeRoomNow: the cleared room's scene goes, the next one loads, its monsters come and the player
+    // walks in from black.
+    void OnChangeRoom();
     void ChangeRoomNow();
+    void TransitionFx(bool isBlack, std::function<void()> doJob) override;
+    // The walk-in is over: the arm comes up and, 0.6 s later, the aim is free.
+    void OnEnteredRoom();
+    void EnterRoomAnimAndSound();
     bool ForceQuitWork();
     // Where each living monster stands on the screen, for an aim.
     void LogEnemies(const char* why);
@@ -173,6 +187,8 @@ class PracticeShootView : public BaseShootView {
     void Log(const std::string& line) const;
     void Landed();
     void OnRoomReady();
+    void SetMaskBlocks(bool on);
+    void SetMaskAlpha(float alpha);
     engine::Connections channels;
     std::unique_ptr<TargetManager> ownTargets_;
     std::unique_ptr<RoomMonsters> cast_;

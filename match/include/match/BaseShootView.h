@@ -26,6 +26,7 @@ class ShootMediator;
 class PlayerInfo;
 class PracticeShootView;
 class TargetPause;
+class Shoot;
 
 class BaseShootView : public engine::Component {
   public:
@@ -50,9 +51,17 @@ class BaseShootView : public engine::Component {
         if (then) then();
     }
 
+    // The screen's fade: to black with `doJob` at its end, or back from black. The base has none and runs
+    // `doJob` at once.
+    virtual void TransitionFx(bool isBlack, std::function<void()> doJob) {
+        (void)isBlack;
+        if (doJob) doJob();
+    }
+
     bool readyForRoundStart = false;
-    // The shooter's scene object, handed over by the match set-up.
+    // The shooter's scene object and the match set-up on it, handed over by the match set-up.
     engine::Transform* mTransShooter = nullptr;
+    Shoot* mShoot = nullptr;
     ShootMediator* mMediator = nullptr;
     std::function<void()> trackCameraEvent;
 };

@@ -2,6 +2,7 @@
 // for the game type, hands it the shooter and sends "sready", which starts the match mediator.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,12 @@ class Shoot : public engine::Component {
     // Makes the loaded root (its mediator plug makes the match mediator), gives its view the shooter and
     // sends "sready". A load that is not a blueprint or object is logged and nothing is sent.
     void LoadFinished(engine::Object* loaded);
+
+    // The walk out of a cleared battle room: the shooter's root moves to `end` at `moveSpeed` (metres a
+    // second); two thirds of the way the view fades to black, and at the end of the fade `done` runs.
+    void WalkToTheEndOfRoom(engine::Transform* end, float moveSpeed, std::function<void()> done);
+    // The walk is over: the arm stops running and the shooter stands at its root again.
+    void OnMoveOver();
 
     engine::GameObject* root() const { return root_.get(); }
     BaseShootView* view() const { return view_; }
