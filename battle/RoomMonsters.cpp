@@ -22,10 +22,27 @@ void ToldMonsterAnim::PlayAttack(const std::string& state) {
     if (skills) skills->EmitBullet();
 }
 
+namespace {
+
+// True when a row of the loaded design's skill-bullet table makes a target of that id; false without design
+// data. The hidden bullets' rows carry 0: no id below 1 is named.
+bool NamedBySkillBullets(int id) {
+    if (id < 1) return false;
+    auto design = BattleRoomManager::Instance().Design();
+    if (!design) return false;
+    for (const auto& entry : design->root().skillbulletdatas())
+        if (entry.second.bullettargetid() == id) return true;
+    return false;
+}
+
+}  // namespace
+
 TargetSources RoomMonsters::WithSkillBullets(TargetSources sources) {
     auto made = std::make_shared<std::map<int, TargetManager::Record>>();
     sources.record = [made, table = sources.record](int id) -> const TargetManager::Record* {
         if (const auto* r = table ? table(id) : nullptr) return r;
+        // Any other unknown id stays unknown: a stand-in would put a bullet where the data has nothing.
+        if (!NamedBySkillBullets(id)) return nullptr;
         auto& r = (*made)[id];
         r.ID = id;
         r.ResourceName = id == 803 ? "SkillBullet_Shield" : "SkillBullet_Stone";

@@ -191,14 +191,20 @@ void PhysicsWorld::RebuildShape(Collider& c, Vector3 scale) {
             const Mesh* m = s.mesh;
             n.builtMesh = m;
             n.meshVersion = m ? m->version() : 0;
-            if (!m || m->triangles().empty()) {
-                Debug::LogWarning("MeshCollider on '" + c.gameObject().name() +
-                                  "' has no mesh with triangles; it takes part in nothing.");
-                break;
-            }
-            const auto& v = m->vertices();
+            // Recorded for an empty mesh too, or the next sync would see a change and build again.
             bool convex = s.convex || c.attachedRigidbody() != nullptr;
             n.builtConvex = convex;
+            if (!m || m->triangles().empty()) {
+                // Once per empty mesh: a rebuild for a new scale or hull setting says nothing new.
+                if (!n.warnedEmpty || n.warnedMesh != m)
+                    Debug::LogWarning("MeshCollider on '" + c.gameObject().name() +
+                                      "' has no mesh with triangles; it takes part in nothing.");
+                n.warnedEmpty = true;
+                n.warnedMesh = m;
+                break;
+            }
+            n.warnedEmpty = false;
+            const auto& v = m->vertices();
             if (convex) {
                 auto hull = std::make_unique<btConvexHullShape>();
                 for (const auto& p : v) hull->addPoint(Bt(Vector3::Scale(p, scale)), false);

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "battle/BattleRoomManager.h"
+#include "battle/RoomMonsters.h"
 #include "battle/SkillBullet.h"
 #include "battle/SkillController.h"
 #include "data/DesignData.h"
@@ -303,6 +305,56 @@ TEST_F(Bullets, SelfBlastHurtsTheTargetsAroundAndThePlayer) {
     EXPECT_EQ(around[1]->Life(), 20);
     EXPECT_EQ(playerHits, (std::vector<std::pair<int, bool>>{{7, false}}));
     EXPECT_EQ(sounds, (std::vector<std::string>{"boss_blast"}));
+}
+
+TEST_F(Bullets, StandInBodiesOnlyForTheTargetIdsTheBulletTableNames) {
+    Bullet(1, tarnix::data::NormalBullet, 801);
+    Bullet(2, tarnix::data::DefenceBullet, 803);
+    Bullet(3, tarnix::data::HideBullet, 0);
+    const TargetSources src = RoomMonsters::WithSkillBullets(mgr.sources);
+    auto withRows = run.design;
+    enum Design { Rows, Empty, None };
+    const std::function<std::shared_ptr<tarnix::DesignData>()> designs[] = {
+        withRows, [] { return tarnix::DesignData::Default(); }, [] { return nullptr; }};
+    const struct {
+        const char* name;
+        int id;
+        Design design;
+        const char* body;  // null: no record
+    } cases[] = {
+        {"a listed shot", 801, Rows, "SkillBullet_Stone"},
+        {"the listed shield", 803, Rows, "SkillBullet_Shield"},
+        {"an unlisted id", 802, Rows, nullptr},
+        {"a carrier's bomb, unlisted", 401, Rows, nullptr},
+        {"the hidden bullets' 0", 0, Rows, nullptr},
+        {"a row of the target table", kVictimTarget, Rows, "SkillBullet_Shield"},
+        {"listed, but the tables are empty", 801, Empty, nullptr},
+        {"listed, but no design data", 801, None, nullptr},
+        {"a table row without design data", kVictimTarget, None, "SkillBullet_Shield"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        run.design = designs[c.design];
+        ASSERT_EQ(run.Design() == nullptr, c.design == None);
+        const ProTargetDataCfg* r = src.record(c.id);
+        if (!c.body) {
+            EXPECT_EQ(r, nullptr);
+            continue;
+        }
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->ID, c.id);
+        EXPECT_EQ(r->ResourceName.value_or(""), c.body);
+        if (c.id != kVictimTarget) {
+            EXPECT_EQ(r->Life, 1);
+        }
+    }
+    // Through the manager: the listed shot is made, an unlisted id is not.
+    run.design = withRows;
+    mgr = TargetManager(src);
+    SkillBulletController& shot = Shot(1);
+    ASSERT_TRUE(shot.targetObj);
+    EXPECT_EQ(shot.targetObj->m_targetData.ID, 801);
+    EXPECT_FALSE(monster.CreateAttackBullet(802, monster.gameObject->transform().Find("Hand")));
 }
 
 }  // namespace

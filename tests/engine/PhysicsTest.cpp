@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/Application.h"
@@ -268,6 +269,61 @@ TEST(PhysicsRaycast, BadInputHitsNothing) {
     // Asked directly, it reports no hit.
     RaycastHit hit;
     EXPECT_FALSE(g->GetComponent<MeshCollider>()->Raycast(Ray({0, 0, 0}, Vector3::forward()), hit, 100));
+}
+
+TEST(PhysicsRaycast, AnEmptyMeshColliderWarnsOncePerMesh) {
+    const std::string warning =
+        "MeshCollider on 'empty mesh' has no mesh with triangles; it takes part in nothing.";
+    struct Case {
+        const char* name;
+        bool convex;
+        bool body;  // a body makes the hull convex too
+    } cases[] = {{"concave", false, false}, {"convex", true, false}, {"on a body", false, true}};
+    auto cube = CubeMesh();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Application::Reset();
+        LogCapture log;
+        auto warnings = [&] {
+            auto lines = log.messages(LogType::Warning);
+            return std::count(lines.begin(), lines.end(), warning);
+        };
+        auto* g = GameObject::Create("empty mesh");
+        g->transform().setPosition({0, 0, 10});
+        if (c.body) g->AddComponent<Rigidbody>()->setUseGravity(false);
+        auto* mc = g->AddComponent<MeshCollider>();
+        mc->setConvex(c.convex);
+        auto steps = [] {
+            for (int i = 0; i < 100; ++i) {
+                Application::Step(0.02f);
+                Physics::Raycast({0, 0, 0}, Vector3::forward());
+            }
+        };
+        steps();
+        EXPECT_EQ(warnings(), 1);
+        // A new scale rebuilds the shape; the mesh is still the same empty one.
+        g->transform().setLocalScale({2, 2, 2});
+        steps();
+        EXPECT_EQ(warnings(), 1);
+        // Another empty mesh is worth saying again.
+        auto empty = std::make_shared<Mesh>("no triangles");
+        empty->setVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+        mc->setSharedMesh(empty.get());
+        steps();
+        EXPECT_EQ(warnings(), 2);
+        // A mesh with triangles takes part; emptied later, it warns once more.
+        auto solid = std::make_shared<Mesh>("solid");
+        solid->setVertices(cube->vertices());
+        solid->setTriangles(cube->triangles());
+        mc->setSharedMesh(solid.get());
+        steps();
+        EXPECT_TRUE(Physics::Raycast({0, 0, 0}, Vector3::forward()));
+        solid->setTriangles({});
+        steps();
+        EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vector3::forward()));
+        EXPECT_EQ(warnings(), 3);
+        DestroyImmediate(g);
+    }
 }
 
 TEST(PhysicsCapsuleCast, EachShapeAgainstTheCaseTable) {

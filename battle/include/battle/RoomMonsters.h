@@ -32,8 +32,9 @@ class ToldMonsterAnim : public IMonsterAnim {
 
 class RoomMonsters {
   public:
-    // The skills' bullets have no rows in the target table: a bullet's target id picks its body here,
-    // shield 803, shots the other 800s and the bomb a carrier drops a stone, each with a life of 1.
+    // The skills' bullets have no rows in the target table: a target id the design's skill-bullet table
+    // names gets its body here, shield 803 and a stone for the others, each with a life of 1. Ids the table
+    // does not name (and every id while no design data is loaded) stay unknown.
     static TargetSources WithSkillBullets(TargetSources sources);
 
     struct Monster {

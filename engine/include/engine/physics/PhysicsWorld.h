@@ -35,6 +35,8 @@ struct ColliderNative {
     std::uint64_t meshVersion = 0;
     const Mesh* builtMesh = nullptr;
     bool builtConvex = false;
+    bool warnedEmpty = false;          // the last build found no triangles and said so
+    const Mesh* warnedMesh = nullptr;  // for this mesh
     btTransform lastPose;
     bool posed = false;
     Bounds bounds;
