@@ -61,6 +61,25 @@ const tarnix::data::MonsterData* Row(const TargetObject& target) {
     return it == rows.end() ? nullptr : &it->second;
 }
 
+const tarnix::data::MonsterData* RowOrLog(const TargetObject& target, const char* handler) {
+    const auto* row = Row(target);
+    if (!row)
+        engine::Debug::Log(std::string("BeAttackController ") + handler +
+                           " targetID is not exist :" + std::to_string(target.m_targetData.ID));
+    return row;
+}
+
+bool IsBattleMonster(const TargetObject* target) {
+    auto* ctrl = target ? target->targetCtrl() : nullptr;
+    return ctrl && ctrl->TcType == ObstacleType::KPMonster;
+}
+
+void PauseOnHit(TargetObject& target, const tarnix::data::MonsterData& row) {
+    if (auto* walk = target.gameObject->GetComponent<EnemyController>())
+        walk->PauseMoving(static_cast<float>(row.interruptanim()));
+    if (auto* skills = target.gameObject->GetComponent<SkillController>()) skills->PauseSkill();
+}
+
 namespace {
 
 SkillController* Skills(const TargetObject& t) {
@@ -183,11 +202,6 @@ bool EnemyOrBoss(MonsterType t) {
     return t == tarnix::data::Enemy || t == tarnix::data::Boss;
 }
 
-bool IsBattleMonster(const TargetObject* t) {
-    auto* ctrl = t ? t->targetCtrl() : nullptr;
-    return ctrl && ctrl->TcType == ObstacleType::KPMonster;
-}
-
 // The match's current wave.
 int CurrentWave(const TargetObject& t) {
     TargetManager* mgr = t.mTargetMgr;
@@ -210,7 +224,7 @@ void BeAttackController::Start() {
 float BeAttackController::hit(ShootResult* result, ShootData* data, int life) {
     if (!result || !targetObj) return 0;
     TargetObject& t = *targetObj;
-    if (const auto* row = MonsterHits::Row(t)) {
+    if (const auto* row = MonsterHits::RowOrLog(t, "hit")) {
         if (result->hitScore == 2 && t.DropTargetID > 0 && CheckBoomInHand(data, row->droptargetid(), true))
             return 0;
         if (row->monstertype() == tarnix::data::AttackFly) {
@@ -224,13 +238,8 @@ float BeAttackController::hit(ShootResult* result, ShootData* data, int life) {
                 body->AddForceAtPosition(away * defaultExplosionForce, result->hitRealPos);
             }
         } else if (row->monstertype() == tarnix::data::Enemy) {
-            if (auto* walk = t.gameObject->GetComponent<EnemyController>())
-                walk->PauseMoving(static_cast<float>(row->interruptanim()));
-            if (auto* skills = t.gameObject->GetComponent<SkillController>()) skills->PauseSkill();
+            MonsterHits::PauseOnHit(t, *row);
         }
-    } else {
-        engine::Debug::Log("BeAttackController hit targetID is not exist :" +
-                           std::to_string(t.m_targetData.ID));
     }
     MonsterHits::RefreshHit(t, result, data, life, EnemyOrBoss);
     return 0;
@@ -263,15 +272,11 @@ int BeAttackController::GetDropID(const tarnix::data::MonsterData& row) const {
 }
 
 float BeAttackController::death(ShootResult* result, ShootData* data) {
-    if (!IsBattleMonster(targetObj)) return kCrushDelay;
+    if (!MonsterHits::IsBattleMonster(targetObj)) return kCrushDelay;
     TargetObject& t = *targetObj;
     MonsterHits::StopOnDeath(t);
-    const auto* row = MonsterHits::Row(t);
-    if (!row) {
-        engine::Debug::Log("BeAttackController death targetID is not exist :" +
-                           std::to_string(t.m_targetData.ID));
-        return kCrushDelay;
-    }
+    const auto* row = MonsterHits::RowOrLog(t, "death");
+    if (!row) return kCrushDelay;
     DeathByType(*row, result, data);
     return DeadEvent(*row);
 }

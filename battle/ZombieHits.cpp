@@ -1,13 +1,10 @@
 #include <algorithm>
 
-#include "battle/EnemyController.h"
 #include "battle/MonsterAnimController.h"
 #include "battle/MonsterHits.h"
 #include "battle/PracticeShootView.h"
-#include "battle/SkillController.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Messenger.h"
 #include "engine/Random.h"
@@ -27,11 +24,6 @@ namespace {
 bool ZombieOrMonster(MonsterType t) {
     using namespace tarnix::data;
     return t == Enemy || t == Boss || t == Zombie || t == ZombieBoss;
-}
-
-bool IsBattleMonster(const TargetObject* t) {
-    auto* ctrl = t ? t->targetCtrl() : nullptr;
-    return ctrl && ctrl->TcType == ObstacleType::KPMonster;
 }
 
 }  // namespace
@@ -80,15 +72,10 @@ float ZombieBeAttackContrl::hit(ShootResult* result, ShootData* data, int life) 
     if (!result) return 0;
     if (!targetObj) return 0;
     TargetObject& t = *targetObj;
-    if (const auto* row = MonsterHits::Row(t)) {
-        if (auto* walk = t.gameObject->GetComponent<EnemyController>())
-            walk->PauseMoving(static_cast<float>(row->interruptanim()));
-        if (auto* skills = t.gameObject->GetComponent<SkillController>()) skills->PauseSkill();
+    if (const auto* row = MonsterHits::RowOrLog(t, "hit")) {
+        MonsterHits::PauseOnHit(t, *row);
         PlayByRule(attackedSound);
         CountHit(*result);
-    } else {
-        engine::Debug::Log("BeAttackController hit targetID is not exist :" +
-                           std::to_string(t.m_targetData.ID));
     }
     MonsterHits::RefreshHit(t, result, data, life, ZombieOrMonster);
     return 0;
@@ -124,15 +111,11 @@ void ZombieBeAttackContrl::CountHit(ShootResult& result) {
 }
 
 float ZombieBeAttackContrl::death(ShootResult* result, ShootData* data) {
-    if (!IsBattleMonster(targetObj)) return kDeathDelay;
+    if (!MonsterHits::IsBattleMonster(targetObj)) return kDeathDelay;
     TargetObject& t = *targetObj;
     MonsterHits::StopOnDeath(t);
-    const auto* row = MonsterHits::Row(t);
-    if (!row) {
-        engine::Debug::Log("BeAttackController death targetID is not exist :" +
-                           std::to_string(t.m_targetData.ID));
-        return kDeathDelay;
-    }
+    const auto* row = MonsterHits::RowOrLog(t, "death");
+    if (!row) return kDeathDelay;
     MonsterHits::CountKill();
     PracticeShootView* view = BattleMatch::View();
     if (view && result && result->hitScore == 1) view->OnHeadShot();

@@ -18,13 +18,6 @@
 #include "services/AdManager.h"
 
 namespace {
-void Sound(const std::string& name) {
-    Zt::Sound::SoundManager::Instance()->Play(name, 2, false, 1);
-}
-int PlayedLevel() {
-    auto p = Zt::Data::DataCore::Instance().getNetworkProxy<Zt::Data::PlayerProxy>();
-    return p ? p->param().choosenFieldID : 0;
-}
 const tarnix::data::Level* LevelRecord(int id) {
     const auto& levels = tarnix::Player::instance().predata().levels();
     auto it = levels.find(id);
@@ -68,7 +61,7 @@ tarnix::data::WeaponType CrownAccessInfo::Init(const tarnix::data::Level& level)
 void CrownAccessInfo::OnShootFinished(const PlayerInfo*, tarnix::data::WeaponType type, bool isBelleDie) {
     if (type != tarnix::data::Riflt || !isBelleDie || isDie) return;
     isDie = true;
-    Sound("SE_HEART_BROKEN");
+    settlement::Sound("SE_HEART_BROKEN");
     PlayClip(ani.get(), "HeartBrokenAni");
     Shown(go_heart_red.get(), false);
     Shown(go_heart_gray.get(), true);
@@ -100,7 +93,7 @@ void CrownAccessInfo::FillCell(int index) {
     tarnix::Game::DelayedCall(
         [me] {
             if (!me) return;
-            Sound("SE_PITH_ON");
+            settlement::Sound("SE_PITH_ON");
             PlayClip(me->ani.get(), "EnergyCollectedAni");
         },
         0.5f);
@@ -121,13 +114,8 @@ CrownSettlementPanel::CrownSettlementPanel() {
 CrownSettlementPanel* CrownSettlementPanel::Open(ShootView* v, const Zt::Data::PlayerShootParam& p,
                                                  const Zt::Protobuf::ProChallengeData& challenge,
                                                  std::function<void()> callBack) {
-    auto* go = screens::OpenPanel(Path);
-    auto* panel = go ? go->GetComponentInChildren<CrownSettlementPanel>(true) : nullptr;
-    if (!panel) {
-        // Without the panel the view's settlement goes on.
-        if (callBack) callBack();
-        return nullptr;
-    }
+    auto* panel = settlement::Open<CrownSettlementPanel>(Path, callBack);
+    if (!panel) return nullptr;
     panel->view = v;
     panel->OnCrownEnter(p, challenge, std::move(callBack));
     return panel;
@@ -138,7 +126,7 @@ int CrownSettlementPanel::SettleCoin(const tarnix::data::Level& level, Zt::Data:
 }
 
 int CrownSettlementPanel::SettleCoin(const Zt::Data::PlayerShootParam& p) {
-    const auto* level = LevelRecord(PlayedLevel());
+    const auto* level = LevelRecord(settlement::PlayedLevel());
     return level ? SettleCoin(*level, p.phase) : 0;
 }
 
@@ -157,7 +145,7 @@ void CrownSettlementPanel::OnCrownEnter(const Zt::Data::PlayerShootParam& p,
     screens::UIManager::setTempCoins(screens::UIManager::TempCoins() + dollar);
     if (coins) coins->setText(std::to_string(dollar));
     if (textScore) textScore->setText("SCORE");
-    const auto* level = LevelRecord(challengeId_ ? challengeId_ : PlayedLevel());
+    const auto* level = LevelRecord(challengeId_ ? challengeId_ : settlement::PlayedLevel());
     const bool shotgun = level && level->fittedweapon() == tarnix::data::Shotgun;
     if (shotgun) {
         Shown(go_energy.get(), true);
@@ -192,9 +180,7 @@ float CrownSettlementPanel::OnDouble() {
     auto reward = LotteryBuff::Take(challengeId_);
     if (!reward) return 0;
     factor = LotteryBuff::Factor(*reward);
-    Shown(doubleTips.get(), true);
-    float length = 0;
-    if (doubleTips) length = PlayClip(doubleTips->GetComponent<engine::Animation>(), "DoubleTips", 0.8f);
+    const float length = settlement::ShowDoubleTips(doubleTips.get());
     screens::UIManager::setTempCoins(screens::UIManager::TempCoins() + dollar * (factor - 1));
     screens::Trace(Path + ": lottery x" + std::to_string(factor));
     engine::Ref<engine::Text> t = coins;

@@ -18,15 +18,28 @@
 #include "screens/UIManager.h"
 #include "services/AdManager.h"
 
-namespace {
-void Sound(const std::string& name) {
-    Zt::Sound::SoundManager::Instance()->Play(name, 2, false, 1);
-}
+namespace settlement {
+
 int PlayedLevel() {
     auto p = Zt::Data::DataCore::Instance().getNetworkProxy<Zt::Data::PlayerProxy>();
     return p ? p->param().choosenFieldID : 0;
 }
-}  // namespace
+
+void Sound(const std::string& name) {
+    Zt::Sound::SoundManager::Instance()->Play(name, 2, false, 1);
+}
+
+float ShowDoubleTips(engine::GameObject* badge) {
+    if (!badge) return 0;
+    badge->SetActive(true);
+    auto* a = badge->GetComponent<engine::Animation>();
+    if (!a || !a->GetState("DoubleTips")) return 0;
+    a->Play("DoubleTips");
+    a->GetState("DoubleTips")->setSpeed(0.8f);
+    return a->GetClip("DoubleTips")->length();
+}
+
+}  // namespace settlement
 
 GameWinSettle::GameWinSettle() {
     AddEventHandler("PlayFigureAni", [this] { PlayFigureAni(); });
@@ -34,13 +47,8 @@ GameWinSettle::GameWinSettle() {
 
 GameWinSettle* GameWinSettle::Open(ShootView* v, const Zt::Data::PlayerShootParam& record,
                                    std::function<void()> callback) {
-    auto* go = screens::OpenPanel(Path);
-    auto* panel = go ? go->GetComponentInChildren<GameWinSettle>(true) : nullptr;
-    if (!panel) {
-        // Without the panel the view's settlement goes on.
-        if (callback) callback();
-        return nullptr;
-    }
+    auto* panel = settlement::Open<GameWinSettle>(Path, callback);
+    if (!panel) return nullptr;
     panel->view = v;
     panel->SettleAniPlay(record, std::move(callback));
     return panel;
@@ -58,13 +66,13 @@ int GameWinSettle::SettleCoin(const tarnix::data::Level& level, Zt::Data::ShootP
 
 int GameWinSettle::SettleCoin(const Zt::Data::PlayerShootParam& p) {
     const auto& levels = tarnix::Player::instance().predata().levels();
-    auto it = levels.find(PlayedLevel());
+    auto it = levels.find(settlement::PlayedLevel());
     return it == levels.end() ? 0 : SettleCoin(it->second, p.phase);
 }
 
 int GameWinSettle::ChallengeId() const {
     if (view && view->mMediator) return view->mMediator->challenge().ID;
-    return PlayedLevel();
+    return settlement::PlayedLevel();
 }
 
 void GameWinSettle::SetActiveStar(int count) {
@@ -126,7 +134,7 @@ void GameWinSettle::CountTo(int from, int to, float seconds) {
 void GameWinSettle::PlayFigureAni() {
     if (coinsCounted_) return;
     coinsCounted_ = true;
-    Sound("SE_SCORE_SHOW");
+    settlement::Sound("SE_SCORE_SHOW");
     counted = SettleCoin(param_);
     screens::UIManager::setTempCoins(screens::UIManager::TempCoins() + counted);
     using Zt::Data::ShootPhase;
@@ -141,14 +149,7 @@ float GameWinSettle::OnDouble() {
     auto reward = LotteryBuff::Take(ChallengeId());
     if (!reward) return 0;
     factor = LotteryBuff::Factor(*reward);
-    if (doubleTips) doubleTips->SetActive(true);
-    float length = 0;
-    if (doubleTips)
-        if (auto* a = doubleTips->GetComponent<engine::Animation>(); a && a->GetState("DoubleTips")) {
-            a->Play("DoubleTips");
-            a->GetState("DoubleTips")->setSpeed(0.8f);
-            length = a->GetClip("DoubleTips")->length();
-        }
+    const float length = settlement::ShowDoubleTips(doubleTips.get());
     const int dollars = SettleCoin(param_);
     screens::UIManager::setTempCoins(screens::UIManager::TempCoins() + dollars * (factor - 1));
     screens::Trace(Path + ": lottery x" + std::to_string(factor));
@@ -231,7 +232,7 @@ void AwardInfo::PlayAni(int value, float flightTime, engine::Vector3 target,
         pop.SetEase(engine::Ease::Linear).OnComplete([ball, keep] {
             if (!ball) return;
             keep(engine::Tweens::Scale(ball->transform(), engine::Vector3{1, 1, 1}, 0.1f));
-            Sound("SE_BINGOBOARD");
+            settlement::Sound("SE_BINGOBOARD");
         });
         keep(pop);
         keep(engine::Tweens::DelayedCall(0.8f, [me, ball, keep, value, flightTime, target, timed] {
@@ -275,7 +276,7 @@ void AwardInfo::Arrive(int value, bool timedLevel) {
     } else {
         engine::Debug::Log("current type weapon has not set reward>>>>>>>>>>>>>");
     }
-    Sound("SE_RESULT_TROPHY");
+    settlement::Sound("SE_RESULT_TROPHY");
     Global::awardDic.clear();
     screens::Trace("award: " + std::to_string(value) + (timedLevel ? " seconds" : " for the weapon"));
 }

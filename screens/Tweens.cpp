@@ -43,6 +43,28 @@ engine::Routine TwinkleController::Blink() {
 
 namespace morlen {
 
+void TweenClock::Play() {
+    mReverse = false;
+    mDoUpdate = true;
+    mLastUpdateTime = engine::Time::realtimeSinceStartup();
+}
+
+void TweenClock::PlayReverse() {
+    Play();
+    mReverse = true;
+}
+
+std::optional<float> TweenClock::Elapsed() {
+    if (!mDoUpdate || during <= 0) return std::nullopt;
+    float now = engine::Time::realtimeSinceStartup();
+    if (delay > 0) {
+        if (now - mLastUpdateTime < delay) return std::nullopt;
+        mLastUpdateTime = now;
+        delay = 0;
+    }
+    return now - mLastUpdateTime;
+}
+
 void TweenCanvasAlpha::Awake() {
     if (!canvasGroup) canvasGroup = GetComponent<engine::CanvasGroup>();
     if (!canvasGroup) canvasGroup = gameObject().AddComponent<engine::CanvasGroup>();
@@ -50,28 +72,11 @@ void TweenCanvasAlpha::Awake() {
     if (playOnAwake) Play();
 }
 
-void TweenCanvasAlpha::Play() {
-    mReverse = false;
-    mDoUpdate = true;
-    mLastUpdateTime = engine::Time::realtimeSinceStartup();
-}
-
-void TweenCanvasAlpha::PlayReverse() {
-    Play();
-    mReverse = true;
-}
-
 void TweenCanvasAlpha::Update() {
-    if (!mDoUpdate || during <= 0) return;
-    float now = engine::Time::realtimeSinceStartup();
-    if (delay > 0) {
-        if (now - mLastUpdateTime < delay) return;
-        mLastUpdateTime = now;
-        delay = 0;
-    }
-    float e = now - mLastUpdateTime;
-    if (e < during) {
-        float share = e / during;
+    std::optional<float> e = Elapsed();
+    if (!e) return;
+    if (*e < during) {
+        float share = *e / during;
         SetAlpha(engine::Mathf::Lerp(from, to, animationCurve(mReverse ? 1 - share : share)));
         return;
     }
@@ -91,29 +96,13 @@ void TweenScale::Awake() {
     if (playOnAwake) Play();
 }
 
-void TweenScale::Play() {
-    mReverse = false;
-    mDoUpdate = true;
-    mLastUpdateTime = engine::Time::realtimeSinceStartup();
-}
-
-void TweenScale::PlayReverse() {
-    Play();
-    mReverse = true;
-}
-
 void TweenScale::Update() {
-    if (!mDoUpdate || during <= 0) return;
-    float now = engine::Time::realtimeSinceStartup();
-    if (delay > 0) {
-        if (now - mLastUpdateTime < delay) return;
-        mLastUpdateTime = now;
-        delay = 0;
-    }
+    std::optional<float> e = Elapsed();
+    if (!e) return;
     // Asked again every frame: the latest ask replaces the one before.
     engine::Tweens::Kill(&transform());
     engine::Tweens::Scale(transform(), mReverse ? from : to, during).SetUpdate(true);
-    if (now - mLastUpdateTime > during) mDoUpdate = false;
+    if (*e > during) mDoUpdate = false;
 }
 
 }  // namespace morlen

@@ -45,6 +45,15 @@ bool Shooter::IsEnvLayer(int layer) const {
     return layer >= 0 && layer < 32 && (mask & (1 << layer)) != 0;
 }
 
+TargetObject* Shooter::StruckTarget(ShootData& shot, const RaycastHit& hit, TargetManager* mgr) {
+    engine::Collider* collider = hit.collider.get();
+    if (!collider) return nullptr;
+    TargetObject* target = mgr ? mgr->foundTarget(shot.round, collider) : nullptr;
+    mHitMonster = target != nullptr;
+    if (target) shot.collider = collider;
+    return target;
+}
+
 int Shooter::CastBuffer(std::vector<RaycastHit>& buffer, Vector3 start, Vector3 dir, float range) {
     for (auto& h : buffer) h = RaycastHit{};
     return engine::Physics::RaycastNonAlloc(start, dir, std::span<RaycastHit>(buffer), range,
@@ -77,15 +86,9 @@ bool Shooter::CheckValidCollision(ShootData& shot, Vector3 currPos, Vector3 prev
     bool penetrate = curWeapon().ispenetrate();
     bool stopped = false;
     for (const RaycastHit& hit : hits) {
+        TargetObject* target = StruckTarget(shot, hit, mgr);
+        if (!target) continue;
         engine::Collider* collider = hit.collider.get();
-        if (!collider) continue;
-        TargetObject* target = mgr ? mgr->foundTarget(shot.round, collider) : nullptr;
-        if (!target) {
-            mHitMonster = false;
-            continue;
-        }
-        mHitMonster = true;
-        shot.collider = collider;
         float hitTime = HitTime(time, deltaTime, hit.point, prevPos, length);
         if (auto* ctrl = target->targetCtrl()) {
             if (HasResult(shot, target->ID())) continue;
@@ -153,15 +156,9 @@ bool Shooter::CheckValidCollisionByMultipleBullets(ShootData& shot, Vector3 curr
         std::span<RaycastHit> hits = buffer.first(static_cast<std::size_t>(count));
         SortByDistance(hits, prevPos);
         for (const RaycastHit& hit : hits) {
+            TargetObject* target = StruckTarget(shot, hit, mgr);
+            if (!target) continue;
             engine::Collider* collider = hit.collider.get();
-            if (!collider) continue;
-            TargetObject* target = mgr ? mgr->foundTarget(shot.round, collider) : nullptr;
-            if (!target) {
-                mHitMonster = false;
-                continue;
-            }
-            mHitMonster = true;
-            shot.collider = collider;
             auto* ctrl = target->targetCtrl();
             if (!ctrl) continue;
             shot.listResults.push_back(ShootResult::GetData(

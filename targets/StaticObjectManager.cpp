@@ -105,6 +105,48 @@ bool Answered(const std::shared_ptr<EquipLoad>& l) {
     return !l || l->done;
 }
 
+// What the loading step common to a target level and a battle hands on: the arm and bow loads still under
+// way, the weapon model with its arm controller, or the load that failed.
+struct FieldAndWeapon {
+    std::shared_ptr<EquipLoad> arm, bow;
+    engine::Ref<GameObject> model;
+    engine::Ref<ArmController> armCtrl;
+    std::string failed;
+};
+
+// The field (loaded or the kept one), the arm and bow rigs set going, and the weapon model loaded.
+engine::Routine LoadFieldAndWeapon(int loadMethod, std::string shapeRscName, int armId, int bowId,
+                                   std::string weaponSrc, std::shared_ptr<FieldAndWeapon> out) {
+    using Manager = StaticObjectManager;
+    auto& s = Current();
+    if (!Manager::goField) {
+        Manager::cacheStatus = Manager::CacheStatus::Create;
+        co_yield Manager::PreLoadField(loadMethod, shapeRscName);
+        if (!Manager::goField) {
+            out->failed = "field \"" + shapeRscName + "\"";
+            co_return;
+        }
+    } else {
+        Manager::cacheStatus = Manager::CacheStatus::Cached;
+        Manager::goField->SetActive(true);
+    }
+    if (!Manager::goArm) out->arm = StartEquip(s.armResource(armId), Manager::EquipType::Arm, Manager::goArm);
+    if (!Manager::goBow) out->bow = StartEquip(s.bowResource(bowId), Manager::EquipType::Bow, Manager::goBow);
+
+    auto request = engine::Resources::LoadAsync(weaponSrc);
+    while (!request->isDone()) co_yield nullptr;
+    out->model = Copy(request->asset());
+    if (!out->model) {
+        out->failed = "weapon \"" + weaponSrc + "\"";
+        co_return;
+    }
+    out->armCtrl = out->model->GetComponentInChildren<ArmController>(true);
+    if (!out->armCtrl) {
+        engine::Destroy(out->model.get());
+        out->failed = "arm controller of \"" + weaponSrc + "\"";
+    }
+}
+
 }  // namespace
 
 FieldLoadSources FieldLoadSources::Defaults() {
@@ -295,28 +337,13 @@ engine::Routine StaticObjectManager::TargetLevelRoutine(int loadMethod, std::str
                                                         bool editor) {
     auto& s = Current();
     const std::string before = engine::SceneManager::GetActiveScene().name();
-    if (!goField) {
-        cacheStatus = CacheStatus::Create;
-        co_yield PreLoadField(loadMethod, shapeRscName);
-        if (!goField) co_return Fail("field \"" + shapeRscName + "\"");
-    } else {
-        cacheStatus = CacheStatus::Cached;
-        goField->SetActive(true);
-    }
-
-    std::shared_ptr<EquipLoad> arm, bow, crosshair;
-    if (!goArm) arm = StartEquip(s.armResource(armId), EquipType::Arm, goArm);
-    if (!goBow) bow = StartEquip(s.bowResource(bowId), EquipType::Bow, goBow);
-
-    auto request = engine::Resources::LoadAsync(weaponSrc);
-    while (!request->isDone()) co_yield nullptr;
-    engine::Ref<GameObject> model = Copy(request->asset());
-    if (!model) co_return Fail("weapon \"" + weaponSrc + "\"");
-    engine::Ref<ArmController> armCtrl = model->GetComponentInChildren<ArmController>(true);
-    if (!armCtrl) {
-        engine::Destroy(model.get());
-        co_return Fail("arm controller of \"" + weaponSrc + "\"");
-    }
+    auto loaded = std::make_shared<FieldAndWeapon>();
+    engine::Routine step = LoadFieldAndWeapon(loadMethod, shapeRscName, armId, bowId, weaponSrc, loaded);
+    co_yield std::move(step);
+    if (!loaded->failed.empty()) co_return Fail(loaded->failed);
+    std::shared_ptr<EquipLoad> arm = loaded->arm, bow = loaded->bow, crosshair;
+    engine::Ref<GameObject> model = loaded->model;
+    engine::Ref<ArmController> armCtrl = loaded->armCtrl;
 
     const int weaponId = s.weaponInUse(weaponType);
     armCtrl->LoadMuzzleEffect(weaponId);
@@ -386,27 +413,13 @@ engine::Routine StaticObjectManager::LoadFieldBeforeJumpSceneForPractice(int loa
                                                                          std::string weaponSrc, int weaponID,
                                                                          WeaponType /*weaponType*/) {
     auto& s = Current();
-    if (!goField) {
-        cacheStatus = CacheStatus::Create;
-        co_yield PreLoadField(loadMethod, shapeRscName);
-        if (!goField) co_return Fail("field \"" + shapeRscName + "\"");
-    } else {
-        cacheStatus = CacheStatus::Cached;
-        goField->SetActive(true);
-    }
-    std::shared_ptr<EquipLoad> arm, bow;
-    if (!goArm) arm = StartEquip(s.armResource(armId), EquipType::Arm, goArm);
-    if (!goBow) bow = StartEquip(s.bowResource(bowId), EquipType::Bow, goBow);
-
-    auto request = engine::Resources::LoadAsync(weaponSrc);
-    while (!request->isDone()) co_yield nullptr;
-    engine::Ref<GameObject> model = Copy(request->asset());
-    if (!model) co_return Fail("weapon \"" + weaponSrc + "\"");
-    engine::Ref<ArmController> armCtrl = model->GetComponentInChildren<ArmController>(true);
-    if (!armCtrl) {
-        engine::Destroy(model.get());
-        co_return Fail("arm controller of \"" + weaponSrc + "\"");
-    }
+    auto loaded = std::make_shared<FieldAndWeapon>();
+    engine::Routine step = LoadFieldAndWeapon(loadMethod, shapeRscName, armId, bowId, weaponSrc, loaded);
+    co_yield std::move(step);
+    if (!loaded->failed.empty()) co_return Fail(loaded->failed);
+    std::shared_ptr<EquipLoad> arm = loaded->arm, bow = loaded->bow;
+    engine::Ref<GameObject> model = loaded->model;
+    engine::Ref<ArmController> armCtrl = loaded->armCtrl;
 
     if (s.loadBattleRoom) {
         co_yield s.loadBattleRoom();

@@ -63,6 +63,12 @@ class BlastingPromptCtrl : public engine::Component {
 namespace MonsterHits {
 // The monster's design row by its data id; null (nothing logged) when it has none.
 const tarnix::data::MonsterData* Row(const TargetObject& target);
+// The row a hit or death handler (`handler`: "hit", "death") works from; null, logged, when it has none.
+const tarnix::data::MonsterData* RowOrLog(const TargetObject& target, const char* handler);
+// Whether the target's controller is a battle monster's; false for none.
+bool IsBattleMonster(const TargetObject* target);
+// A hit holds the monster: its walk pauses for the row's interrupt time and its skills pause.
+void PauseOnHit(TargetObject& target, const tarnix::data::MonsterData& row);
 // The HP bar and the damage text of a hit, for monsters whose skills do not make them invincible.
 void RefreshHit(TargetObject& target, ShootResult* result, ShootData* data, int life,
                 bool (*typeShows)(tarnix::data::MonsterType));

@@ -21,11 +21,30 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match/BaseShootView.h"
+#include "screens/Panels.h"
 
 // The end of an in-match settlement: an interstitial when one is loaded (its close hides `button` and runs
 // `callback`; the button comes back 2 s later), else `callback` at once. Returns the button's return call.
 engine::RoutineHandle SettleWithInterstitial(engine::Ref<engine::Button> button,
                                              std::function<void()> callback);
+
+// What the in-match settlements (the win and the crown result) share besides their ending.
+namespace settlement {
+// A settlement panel made from its file; null when the file has no `Panel`, and then `callback` runs at once
+// so that the view's settlement goes on.
+template <class Panel>
+Panel* Open(const std::string& path, const std::function<void()>& callback) {
+    engine::GameObject* go = screens::OpenPanel(path);
+    auto* panel = go ? go->GetComponentInChildren<Panel>(true) : nullptr;
+    if (!panel && callback) callback();
+    return panel;
+}
+// The level the player proxy names; 0 without the proxy.
+int PlayedLevel();
+void Sound(const std::string& name);
+// Shows the lottery badge and plays its "DoubleTips" clip at 0.8 speed; the clip's length, 0 without it.
+float ShowDoubleTips(engine::GameObject* badge);
+}  // namespace settlement
 
 class GameWinSettle : public engine::Component, public engine::AnimationEventReceiver {
   public:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
@@ -30,43 +31,46 @@ class TwinkleController : public engine::Component {
 
 namespace morlen {
 
-class TweenCanvasAlpha : public engine::Component {
+// The clock the tweens below share: a run of `during` seconds of real time that Play starts forwards and
+// PlayReverse backwards; `delay` holds the first run only.
+class TweenClock : public engine::Component {
   public:
-    float from = 1, to = 1;
-    // Maps the run's share (0 to 1) to the blend; straight by default.
-    std::function<float(float)> animationCurve = [](float t) { return t; };
     float during = 0;
     float delay = 0;
     bool playOnAwake = false;
-    engine::Ref<engine::CanvasGroup> canvasGroup;
     bool mDoUpdate = false;
     bool mReverse = false;
     float mLastUpdateTime = 0;
 
-    void Awake() override;
-    void Update() override;
     void Play();
     void PlayReverse();
+
+  protected:
+    // The seconds the run has gone; none while it is stopped or still in its delay.
+    std::optional<float> Elapsed();
+};
+
+class TweenCanvasAlpha : public TweenClock {
+  public:
+    float from = 1, to = 1;
+    // Maps the run's share (0 to 1) to the blend; straight by default.
+    std::function<float(float)> animationCurve = [](float t) { return t; };
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+
+    void Awake() override;
+    void Update() override;
 
   private:
     void SetAlpha(float a);
 };
 
 // Scales its object from `from` to `to` (or back) over `during` seconds of real time, after `delay`.
-class TweenScale : public engine::Component {
+class TweenScale : public TweenClock {
   public:
     engine::Vector3 from{1, 1, 1}, to{1, 1, 1};
-    float during = 0;
-    bool playOnAwake = false;
-    float delay = 0;
-    bool mDoUpdate = false;
-    bool mReverse = false;
-    float mLastUpdateTime = 0;
 
     void Awake() override;
     void Update() override;
-    void Play();
-    void PlayReverse();
 };
 
 }  // namespace morlen

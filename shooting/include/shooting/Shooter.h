@@ -317,6 +317,9 @@ class Shooter : public engine::Component {
     int CastBuffer(std::vector<engine::RaycastHit>& buffer, engine::Vector3 start, engine::Vector3 dir,
                    float range);
     bool IsEnvLayer(int layer) const;
+    // The target a path test's hit struck, which becomes the shot's collider; null for a hit without a
+    // collider or on nothing that is a target. Either way mHitMonster says whether a target was struck.
+    TargetObject* StruckTarget(ShootData& shot, const engine::RaycastHit& hit, TargetManager* mgr);
     float Random(float lo, float hi);
     void AddResult(ShootData& shot, const std::shared_ptr<ShootResult>& r);
     void stopTracked(Zt::Sound::SoundEnum sound);
