@@ -25,13 +25,16 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "frame/Game.h"
 #include "frame/scene/MorlenUtils.h"
 #include "frame/sound/SoundController.h"
 #include "frame/sound/SoundManager.h"
 #include "match/BaseShootView.h"
 #include "match/ShootMediator.h"
+#include "screens/ItemDisplay.h"
 #include "shooting/PlayerInfo.h"
+#include "shooting/Shooter.h"
 #include "shooting/effects/ShotEffects.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
@@ -459,10 +462,21 @@ void BeAttackController::DisplayDropItem(int itemId) {
         engine::Messenger::Broadcast("ADD_PLAYER_BUFF", itemId);
         return;
     }
-    // A pick-up model flies to the buff list; the drop flyer of the screens takes it from here.
+    // A pick-up model spins where the monster fell, then flies to the player and gives its buff.
     engine::GameObject* model = morlen::Utils::CreateSceneObjectWithName(
         "Blueprints/PartsOfGun/" + item.displaymodelblueprint(), nullptr, at);
-    if (model) model->transform().setPosition(at);
+    if (!model) return;
+    model->transform().setPosition(at);
+    auto* flyer = model->AddComponent<screens::AutoRotation>();
+    if (!view || !canvas) return;
+    auto* award = view->gameObject().GetComponentInChildren<AwardRoomManager>(true);
+    const engine::Vector3 dest =
+        award && award->buffList ? award->buffList->transform().position() : engine::Vector3{};
+    Shooter* shooter = view->MatchShooter();
+    TargetManager* targets = view->MatchTargets();
+    flyer->InitData(itemId, item.displayscale(), canvas, dest, targets,
+                    shooter ? shooter->GetPlayerTargetPos() : at);
+    if (targets) targets->AddDropItem(flyer);
 }
 
 void BeAttackController::DisplayTarget(int bombId) {

@@ -394,6 +394,7 @@ bool PracticeShootView::EnemyPoint(const std::string& part, int& monsterId, engi
     const TargetObject* fallback = nullptr;
     const TargetObject* thrown = nullptr;
     const TargetObject* other = nullptr;
+    const TargetObject* spent = nullptr;
     for (const auto& target : t->GetRoundTargets(p->curRound)) {
         const bool standing =
             target && !target->IsDead && target->gameObject && target->gameObject->activeInHierarchy();
@@ -404,6 +405,11 @@ bool PracticeShootView::EnemyPoint(const std::string& part, int& monsterId, engi
         if (!target || target->IsDead || !target->isMonster() || !target->gameObject ||
             !target->gameObject->activeInHierarchy())
             continue;
+        // An immortal monster shot down to nothing stands on, but more shots do it no harm.
+        if (target->m_isImmortal && target->Life() < 1) {
+            if (!spent) spent = target.get();
+            continue;
+        }
         if (engine::Transform* node = target->gameObject->transform().Find(part)) {
             if (auto* c = node->gameObject().GetComponent<engine::Collider>(); c && !c->enabled()) continue;
             auto sp = eye_->WorldToScreenPoint(node->position());
@@ -415,6 +421,7 @@ bool PracticeShootView::EnemyPoint(const std::string& part, int& monsterId, engi
     }
     if (!fallback) fallback = thrown;
     if (!fallback) fallback = other;
+    if (!fallback) fallback = spent;
     if (!fallback) return false;
     engine::Transform& body = fallback->gameObject->transform();
     engine::Transform* centre = body.Find("body");
@@ -494,14 +501,20 @@ void PracticeShootView::Landed() {
             if (!t) t = targets->FindObject(shot->round, r->id);
             if (!t || !t->gameObject) continue;
             const bool wasDead = t->IsDead;
+            const int lifeBefore = t->Life();
             auto* part = r->hitCollider ? &r->hitCollider->gameObject() : nullptr;
             auto* limb = part ? part->GetComponent<engine::Rigidbody>() : nullptr;
             const bool limbFree = limb && !limb->isKinematic();
             t->MultiOnCollider(*shot, *r, index++);
             auto* boom = t->gameObject->GetComponent<BeAttackController>();
+            // A monster that cannot be hurt yet (a boss on its way in) takes the hit but loses nothing.
+            const bool unharmed = !r->isDodge && !t->IsDead && t->Life() == lifeBefore;
             hits += fmt::format("{}monster {} in the {} for {}{}, hp {}{}{}{}", hits.empty() ? "" : "; ",
                                 t->m_targetData.ID, part ? part->name() : "body",
-                                r->isDodge ? 0 : r->hitDamage, r->isDodge ? " (dodged)" : "",
+                                r->isDodge || unharmed ? 0 : r->hitDamage,
+                                r->isDodge ? " (dodged)"
+                                : unharmed ? " (unharmed)"
+                                           : "",
                                 std::max(0, t->Life()), !wasDead && t->IsDead ? ", killed" : "",
                                 limb && !limbFree && !limb->isKinematic() ? ", the limb comes off" : "",
                                 boom && boom->hasBeenBoomKilled ? ", its bomb goes off" : "");

@@ -307,10 +307,12 @@ void SkillController::Update() {
     if (!mSkillQueue.empty()) {
         auto skill = mSkillQueue.front();
         mSkillQueue.pop_front();
-        if (anim) anim->PlayAttack(mCurSkill->skillData.skillaction());
+        // The attack's own events may end the skills (the monster blows itself up): keep it alive meanwhile.
+        auto cur = mCurSkill;
+        if (anim && cur) anim->PlayAttack(cur->skillData.skillaction());
         mCoolTimeDelta = skill->GetActionDuring();
-        if (mCurSkill->skillData.movable() && enemyCtrl)
-            enemyCtrl->ResumePathfinding(false, mCurSkill->skillData.movespeed());
+        if (cur && cur->skillData.movable() && enemyCtrl && !mMonster->IsDead)
+            enemyCtrl->ResumePathfinding(false, cur->skillData.movespeed());
         return;
     }
     if (!mCurSkill) return;
@@ -330,17 +332,20 @@ void SkillController::Update() {
 
 void SkillController::EmitBullet() {
     if (!mMonster || !mCurSkill) return;
-    mCurSkill->CreateAttackBullet(*mMonster);
-    if (!mCurSkill->bulletCtrlList.empty()) {
-        for (auto& bullet : mCurSkill->bulletCtrlList)
-            if (bullet) bullet->FlyBullet(mCurSkill->GetDamage());
+    // The shot can end the skills on the way (a monster that blows itself up dies of it): the skill stays
+    // alive to the end of the call, and a dead monster heals nothing.
+    const std::shared_ptr<SkillObj> skill = mCurSkill;
+    skill->CreateAttackBullet(*mMonster);
+    if (!skill->bulletCtrlList.empty()) {
+        for (auto& bullet : skill->bulletCtrlList)
+            if (bullet) bullet->FlyBullet(skill->GetDamage());
         return;
     }
-    if (!mCurSkill->ForMyself()) return;
+    if (mMonster->IsDead || !mCurSkill || !skill->ForMyself()) return;
     // A heal adds life up to the monster's full life; it never takes life away from a monster that has more.
     const int old = mMonster->Life();
-    const int full = std::max(mMonster->MaxLife, mCurSkill->MaxHp);
-    const int healed = std::max(old, std::min(full, old + std::max(1, mCurSkill->GetTreatment())));
+    const int full = std::max(mMonster->MaxLife, skill->MaxHp);
+    const int healed = std::max(old, std::min(full, old + std::max(1, skill->GetTreatment())));
     mMonster->setLife(healed);
     if (auto* hits =
             mMonster->gameObject ? mMonster->gameObject->GetComponent<BeAttackController>() : nullptr)

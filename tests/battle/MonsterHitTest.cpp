@@ -25,6 +25,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "match/ShootMediator.h"
+#include "screens/ItemDisplay.h"
 #include "targets/TargetComponentTypes.h"
 #include "targets/TargetManager.h"
 
@@ -247,6 +248,28 @@ TEST_F(MonsterHitsTest, ADroppedHpPercentShowsItsShareOfThePlayersLifeRoundedUp)
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->type, ItemTips::TipsType::Heart);
     EXPECT_EQ(tip->currencyVaule->text(), "3") << "20 % of 11";
+}
+
+// A drop with a pick-up model spins where the monster fell and gives its buff only when it has flown to the
+// player: after its time, or at once when the match collects the drops (the walk out of a room).
+TEST_F(MonsterHitsTest, ADropWithAModelFliesToThePlayerBeforeItGivesItsBuff) {
+    for (bool collected : {false, true}) {
+        SCOPED_TRACE(collected ? "collected" : "by time");
+        buffs.clear();
+        TargetObject& m = Monster(101, {0, 0, 10});
+        m.gameObject->GetComponent<BeAttackController>()->DisplayDropItem(6);
+        auto* flyer = engine::FindObjectOfType<screens::AutoRotation>();
+        ASSERT_TRUE(flyer) << "the red dot's pick-up model";
+        EXPECT_EQ(flyer->transform().position(), (engine::Vector3{0, 0, 10}));
+        EXPECT_EQ(mgr.dropItems.size(), 1u);
+        engine::Application::StepFrames(60);
+        EXPECT_TRUE(buffs.empty()) << "still spinning";
+        if (collected) mgr.PickUpItem();
+        engine::Application::StepFrames(collected ? 61 : 300);
+        EXPECT_EQ(buffs, std::vector<int>{6});
+        EXPECT_FALSE(engine::FindObjectOfType<screens::AutoRotation>());
+        EXPECT_TRUE(mgr.dropItems.empty());
+    }
 }
 
 TEST_F(MonsterHitsTest, ABoxBreaksIntoItsDropWithoutAKill) {

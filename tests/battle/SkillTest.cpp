@@ -172,6 +172,32 @@ TEST_F(Skills, AHiddenShotHitsThePlayerWithTheSkillsShareOfTheBaseDamage) {
     }
 }
 
+// What a shot sets off can end the monster's skills before the shot's call returns: the player falls to it
+// and the match stops every monster, or the monster blows itself up and dies of it.
+TEST_F(Skills, AShotWhoseConsequencesEndTheSkillsLeavesTheControllerSound) {
+    auto& b = (*root.mutable_skillbulletdatas())[5];
+    b.set_id(5);
+    b.set_bullettype(tarnix::data::HideBullet);
+    auto& s = Skill(1, tarnix::data::EndUse);
+    s.set_damagerate(100);
+    s.set_treatmentrate(50);
+    s.add_bullets(5);
+    SkillController& c = Controller({1});
+    int hits = 0;
+    auto listening = engine::Messenger::Listen("HIT_PLAYER", [&](int, bool) {
+        ++hits;
+        c.DestroyAll();
+    });
+    ASSERT_TRUE(c.UseEndSkill());
+    monster.setLife(30);
+    c.EmitBullet();
+    EXPECT_EQ(hits, 1);
+    EXPECT_FALSE(c.HasCurSkill());
+    EXPECT_EQ(monster.Life(), 30) << "a skill ended on the way heals nothing";
+    engine::Application::StepFrames(30);
+    EXPECT_EQ(hits, 1);
+}
+
 // A heal adds life up to the monster's full life; a monster at full life keeps it.
 TEST_F(Skills, AHealAddsLifeUpToTheFullLifeAndNeverLowersIt) {
     struct Case {
@@ -208,7 +234,7 @@ TEST_F(Skills, AZombieAttackWaitsForTheAttackSignal) {
 }
 
 TEST_F(Skills, ABossCallsSoldiersOnlyWhileTheWaveHasRoomAndRetriesEveryFiveSeconds) {
-    ASSERT_TRUE(run.RandomRoomInfos(1));  // at most 4 at once, soldiers every 12 s
+    ASSERT_TRUE(run.RandomRoomInfos(1));  // at most 4 at once, soldiers every 20 s
     // Four living monsters of the wave fill it; the boss's soldiers join the wave as its children.
     std::vector<std::shared_ptr<TargetObject>> wave;
     for (int i = 0; i < 4; ++i) {
@@ -235,11 +261,11 @@ TEST_F(Skills, ABossCallsSoldiersOnlyWhileTheWaveHasRoomAndRetriesEveryFiveSecon
     countSoldiers();
     ASSERT_GE(soldiers.size(), 2u);
     EXPECT_LE(soldiers.size(), 3u);
-    EXPECT_FLOAT_EQ(c.mEmploySoldierTime, 12);
+    EXPECT_FLOAT_EQ(c.mEmploySoldierTime, 20);
     const std::size_t first = soldiers.size();
     for (const auto& t : mgr.GetRoundTargets(0))
-        t->IsDead = true;  // room again, but the next call is 12 s on
-    engine::Application::StepFrames(11 * 60);
+        t->IsDead = true;  // room again, but the next call is 20 s on
+    engine::Application::StepFrames(19 * 60);
     countSoldiers();
     EXPECT_EQ(soldiers.size(), first);
     monster.IsDead = true;

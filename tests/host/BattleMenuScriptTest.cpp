@@ -1,6 +1,7 @@
 // The battle menu's play script on a fresh player: the machine guns shown, the carousel turned, an attribute
-// step bought with coins, the battle level entered behind the loading screen, and its first room fought:
-// hits, a revive by ad, reloads, kills and drops.
+// step bought with coins, the battle level entered behind the loading screen, and the whole stage fought:
+// hits, a revive by ad, reloads, kills and drops, the walk through each door, limbs and bombs, the award
+// room's gift, the boss, the coin result doubled by an ad, and the coins kept into the next start.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -33,7 +34,7 @@ int Find(const std::vector<std::string>& lines, const std::string& part, int fro
 
 }  // namespace
 
-TEST(BattleMenuScript, ShowsTheGunsBuysAStepWithCoinsAndEntersTheLevel) {
+TEST(BattleMenuScript, ShowsTheGunsBuysAStepAndFightsTheStageToItsDoubledCoins) {
     engine::Application::setStreamingAssetsPath(SKARNWELL_TEST_BUILTIN_DIR);
     const auto lines = PlayBattleMenu();
     for (const auto& l : lines) {
@@ -70,10 +71,26 @@ TEST(BattleMenuScript, ShowsTheGunsBuysAStepWithCoinsAndEntersTheLevel) {
         {"ads.ShowRewardedVideo", "the ad is watched"},
         {"battle: the player revives, hp 100", "and pays"},
         {"battle: shot 1: drag", "the finger aims"},
-        {"battle: head shot", "a head shot"},
-        {"battle: buff 3 (Gold pouch)", "a drop is picked up"},
         {"battle: monster 101 dies", "a kill"},
+        {"battle: buff 3 (Gold pouch)", "a drop is picked up"},
+        {"battle: head shot", "a head shot"},
         {"battle: wave 1 of 1 cleared", "the room's last wave is cleared"},
+        {"battle: room 1 cleared, the door opens", "the door of the cleared room"},
+        {"battle: the walk to the next room", "the walk out, behind the fade"},
+        {"battle: room 2 of 5", "the next room"},
+        {"battle: in the room, aim", "the walk in ends and the aim is free"},
+        {"its bomb goes off", "a carrier's bomb shot"},
+        {"the limb comes off", "a zombie's limb shot off"},
+        {"battle: room 4 of 5: Room_Award_01 (award)", "the award room"},
+        {"battle: the award room", "its gift is offered"},
+        {"battle: buff 7 (Drum magazine)", "and taken with the panel's button"},
+        {"battle: room 5 of 5: Room_Boss_01 (boss)", "the boss room"},
+        {"battle: the boss is coming", "the boss's entrance"},
+        {"battle: monster 201 dies", "the boss falls"},
+        {"match: end win", "the stage is won"},
+        {"battle result: won level 1: kills ", "the coin result: kills, head shots, HP left and the level"},
+        {"battle result: the ad doubles the coins", "doubled by a rewarded ad"},
+        {"panel: UnPack/GameRootNew: ready, no result: the main panel", "back on the main screen"},
     };
     int at = start;
     for (const auto& part : road) {
@@ -84,4 +101,43 @@ TEST(BattleMenuScript, ShowsTheGunsBuysAStepWithCoinsAndEntersTheLevel) {
     // A shot that hits does damage through the shooter's hit test, more in the head.
     EXPECT_GT(Find(lines, "hits monster 101 in the body for 12", start), start);
     EXPECT_GT(Find(lines, "hits monster 101 in the head for 18", start), start);
+    EXPECT_GT(Find(lines, "the clip is full", start), start) << "reloads";
+    EXPECT_LT(Find(lines, "match: end lose", start), 0) << "the revived player wins the stage";
+
+    // The result's coins land in the balance, and the ad's as many again (the idle income adds a little).
+    auto coins = [&](int at) {
+        const auto& l = lines[static_cast<std::size_t>(at)];
+        return std::stoi(l.substr(l.find("coins=") + 6));
+    };
+    auto amount = [&](int at, const std::string& before) {
+        const auto& l = lines[static_cast<std::size_t>(at)];
+        return std::stoi(l.substr(l.find(before) + before.size()));
+    };
+    const int result = Find(lines, "battle result: won level 1", start);
+    const int won = amount(result, "the level 100; ");
+    EXPECT_GT(won, 100);
+    const int beforeAd = Find(lines, "script: balances", result);
+    const int doubled = Find(lines, "battle result: the ad doubles the coins, ", beforeAd);
+    ASSERT_GT(doubled, beforeAd);
+    EXPECT_EQ(amount(doubled, "the ad doubles the coins, "), won);
+    const int afterAd = Find(lines, "script: balances", doubled);
+    ASSERT_GT(afterAd, doubled);
+    EXPECT_GE(coins(afterAd) - coins(beforeAd), won);
+    EXPECT_GE(coins(beforeAd), coins(balance) + won);
+    int last = afterAd;
+    for (int at = afterAd; (at = Find(lines, "script: balances", at + 1)) > 0;) last = at;
+
+    // The next start on the same files: the battle was won, so the login leads to the main screen, with the
+    // coins of the last run.
+    const auto restart = hosttest::PlayScriptText(
+        "until-interactable KpLoginPanel(Clone)/LoginBtn 5000\n"
+        "press KpLoginPanel(Clone)/LoginBtn\n"
+        "until-interactable GameRootNew(Clone)/BtnLevel 600\n"
+        "balances\n"
+        "quit\n");
+    const int again = Find(restart, "script: balances");
+    ASSERT_GE(again, 0);
+    const auto& l = restart[static_cast<std::size_t>(again)];
+    EXPECT_GE(std::stoi(l.substr(l.find("coins=") + 6)), coins(last));
+    EXPECT_LT(Find(restart, "PraBattleResultPanel"), 0) << "no first battle again";
 }

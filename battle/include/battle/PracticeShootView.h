@@ -159,6 +159,10 @@ class PracticeShootView : public BaseShootView {
     // A drag landing now would be taken as an aim: the fight is on, nothing in flight, no finger down.
     bool ReadyToAim() const;
     int roomsEntered() const { return roomIndex_; }
+    // The match's targets and shooter, for what the monsters leave behind (a dropped item flies to the
+    // player).
+    TargetManager* MatchTargets() const { return Targets(); }
+    Shooter* MatchShooter() const { return shooter_; }
     // Leaving a cleared room: the door's delay, the walk to the room's exit and the fade to black, then
     // ChangeRoomNow: the cleared room's scene goes, the next one loads, its monsters come and the player
     // walks in from black.
