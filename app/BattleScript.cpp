@@ -54,18 +54,23 @@ void AddBattleVerbs() {
         const bool all = a[0] == "all";
         const int rooms = all ? 0 : std::max(1, std::atoi(a[0].c_str()));
         const int frames = std::max(1, std::atoi(a[1].c_str()));
-        auto* first = engine::FindObjectOfType<PracticeShootView>();
-        const int from = first ? first->roomsEntered() : 0;
         struct Fight {
             int frame = 0, turn = 0, shots = 0, pause = 0, awardTaken = -1;
+            int from = -1;  // the rooms entered when the match view was first seen; its going ends the match
         };
         auto fight = std::make_shared<Fight>();
         return [=]() -> std::optional<std::string> {
             static constexpr const char* kParts[] = {"head", "body", "bomb", "armL", "legR", "chest"};
             auto* view = engine::FindObjectOfType<PracticeShootView>();
             const std::string said = fmt::format("battle-fight {} {}: ", a[0], a[1]);
-            if (!view) return said + fmt::format("the match is over after {} drags", fight->shots);
-            if (!all && view->roomsEntered() - from >= rooms)
+            if (!view) {
+                if (fight->from >= 0)
+                    return said + fmt::format("the match is over after {} drags", fight->shots);
+                if (++fight->frame > frames) return said + "no battle came to fight";
+                return std::nullopt;  // still loading
+            }
+            if (fight->from < 0) fight->from = view->roomsEntered();
+            if (!all && view->roomsEntered() - fight->from >= rooms)
                 return said +
                        fmt::format("in room {} after {} drags", view->roomsEntered() + 1, fight->shots);
             if (++fight->frame > frames) return said + fmt::format("gave up after {} drags", fight->shots);

@@ -20,9 +20,9 @@ struct Shape {
 };
 const std::map<std::string, Shape>& Verbs() {
     static const std::map<std::string, Shape> verbs = {
-        {"wait", {1, 1}},  {"seconds", {1, 1}},   {"until-scene", {1, 2}}, {"until-interactable", {1, 2}},
-        {"press", {1, 1}}, {"tap", {2, 2}},       {"drag", {4, 5}},        {"key", {1, 1}},
-        {"quit", {0, 0}},  {"dev-scene", {1, 1}},
+        {"wait", {1, 1}},  {"seconds", {1, 1}},   {"until-scene", {1, 2}},    {"until-interactable", {1, 2}},
+        {"press", {1, 1}}, {"tap", {2, 2}},       {"drag", {4, 5}},           {"key", {1, 1}},
+        {"quit", {0, 0}},  {"dev-scene", {1, 1}}, {"press-if-shown", {1, 1}},
     };
     return verbs;
 }
@@ -49,11 +49,22 @@ bool IsNumber(const std::string& s) {
 }
 
 // An active widget whose interactable switch is on.
-bool Interactable(const std::string& path) {
+bool WidgetInteractable(const std::string& path) {
     engine::GameObject* g = engine::GameObject::Find(path);
     if (!g) return false;
     auto* widget = g->GetComponent<engine::Selectable>();
     return widget && widget->interactable() && widget->isActiveAndEnabled();
+}
+
+// "A|B": any one of the widgets, for a screen that differs by the saved state (a first start or a later one).
+bool Interactable(const std::string& paths) {
+    for (std::size_t from = 0;;) {
+        const std::size_t bar = paths.find('|', from);
+        if (WidgetInteractable(paths.substr(from, bar == std::string::npos ? std::string::npos : bar - from)))
+            return true;
+        if (bar == std::string::npos) return false;
+        from = bar + 1;
+    }
 }
 
 const std::map<std::string, engine::KeyCode>& Keys() {
@@ -219,6 +230,15 @@ bool PlayScript::Issue(const ScriptCommand& c, const Reporter& report) {
         bool hit = engine::EventSystem::current().PressPath(c.args[0]);
         report(fmt::format("press {}{}", c.args[0], hit ? "" : " (nothing there to press)"));
         return false;  // the press takes its frames
+    }
+    if (c.verb == "press-if-shown") {
+        if (!WidgetInteractable(c.args[0])) {
+            report(fmt::format("press-if-shown {}: not shown", c.args[0]));
+            return true;
+        }
+        engine::EventSystem::current().PressPath(c.args[0]);
+        report("press " + c.args[0]);
+        return false;
     }
     if (c.verb == "tap") {
         engine::Input::Tap({static_cast<float>(num(0)), static_cast<float>(num(1))});

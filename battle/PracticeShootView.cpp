@@ -762,11 +762,7 @@ void PracticeShootView::ShootFinished() {
     if (p->bulletsInClip < 1) {
         p->bulletsInClip = ClipTarget(*p);
         if (!p->isInfiniteCartridge) {
-            if (arm)
-                arm->OnWeaponFill(
-                    p->bulletsInClip, [](int) {}, [this] { OnFillBulletsEnd(); });
-            else
-                OnFillBulletsEnd();
+            RefillClip(p->bulletsInClip);
             return;
         }
     }
@@ -806,15 +802,24 @@ bool PracticeShootView::ManualChangeClip() {
                 SetStopShoot(true);
             }
             p->bulletsInClip = target;
-            if (ArmController* arm = Arm())
-                arm->OnWeaponFill(
-                    missing, [](int) {}, [this] { OnFillBulletsEnd(); });
-            else
-                OnFillBulletsEnd();
+            RefillClip(missing);
             return false;
         }
     }
     return true;
+}
+
+void PracticeShootView::RefillClip(int count) {
+    ArmController* arm = Arm();
+    if (arm && arm->NewModel()) {
+        arm->OnWeaponFill(
+            count, [](int) {}, [this] { OnFillBulletsEnd(); });
+        return;
+    }
+    // A gun without the arm's state machine plays no fill whose end could be waited for: the clip is full
+    // now.
+    if (arm) arm->OnWeaponFill(count, nullptr, nullptr);
+    OnFillBulletsEnd();
 }
 
 void PracticeShootView::OnFillBulletsEnd() {

@@ -141,6 +141,22 @@ TEST_F(BattleView, AnEmptyClipRefillsToWhatIsLeftOrAtOnceWithAnInfiniteCartridge
     EXPECT_TRUE(view->IsReloading) << "the per-shot reload follows at once";
 }
 
+// A gun on the old arm model (the merge board's gun taken into a battle) plays no fill whose end could come:
+// the refill of an empty clip, and the one before a room change, end at once and give the aim back.
+TEST_F(BattleView, ARefillOfAGunWithoutTheArmsStateMachineEndsAtOnce) {
+    ASSERT_FALSE(arm->NewModel());
+    player.bulletsInClip = 0;
+    view->ShootFinished();
+    EXPECT_EQ(player.bulletsInClip, 30);
+    EXPECT_FALSE(view->stopShoot);
+
+    player.bulletsInClip = 12;
+    EXPECT_FALSE(view->ManualChangeClip()) << "the refill comes first";
+    EXPECT_EQ(player.bulletsInClip, 30);
+    EXPECT_FALSE(view->stopShoot) << "and it is over";
+    EXPECT_TRUE(view->ManualChangeClip()) << "so the room change goes on";
+}
+
 TEST_F(BattleView, TheMagazineButtonRefillsOnlyWhenItMay) {
     struct Case {
         const char* why;

@@ -97,6 +97,39 @@ TEST(PlayScripts, UntilInteractableWaitsForTheWidget) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A screen that differs by the saved state: the wait ends on whichever widget comes, and a press of the one
+// that did not come says so and takes no frame.
+TEST(PlayScripts, WaitsForEitherWidgetAndPressesOnlyTheOneShown) {
+    auto* canvasObject = engine::GameObject::Create<engine::RectTransform>("Canvas");
+    canvasObject->AddComponent<engine::Canvas>();
+    auto* buttonObject =
+        engine::GameObject::Create<engine::RectTransform>("Main", &canvasObject->transform());
+    dynamic_cast<engine::RectTransform&>(buttonObject->transform()).setSizeDelta({400, 200});
+    buttonObject->AddComponent<engine::Image>();
+    auto* button = buttonObject->AddComponent<engine::Button>();
+    button->setInteractable(false);
+    int clicks = 0;
+    auto clicked = button->onClick.AddListener([&] { ++clicks; });
+
+    std::string error;
+    auto script = PlayScript::Parse(
+        "until-interactable Canvas/FirstBattle|Canvas/Main 100\npress-if-shown Canvas/FirstBattle\n"
+        "press-if-shown Canvas/Main\nquit",
+        error);
+    ASSERT_TRUE(script) << error;
+    std::vector<std::string> said;
+    int frame = 0;
+    for (; frame < 60 && !script->finished() && !script->quitRequested(); ++frame) {
+        if (frame == 10) button->setInteractable(true);
+        script->Tick([&](const std::string& s) { said.push_back(s); });
+        engine::Application::Step(1.0f / 60);
+    }
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(said, (std::vector<std::string>{"press-if-shown Canvas/FirstBattle: not shown",
+                                              "press Canvas/Main", "quit"}));
+    EXPECT_LT(frame, 20) << "no timeout spent on the widget that never came";
+}
+
 TEST(PlayScripts, EveryContentScriptParsesWithTheDeveloperVerbs) {
     host::AddScriptVerbs();
     std::string error;

@@ -139,6 +139,8 @@ class PracticeShootView : public BaseShootView {
     void OnEnterReload(float dt);
     void OnReloadToAim();
     bool ManualChangeClip();
+    // The arm plays the refill of `count` rounds and OnFillBulletsEnd follows at its end.
+    void RefillClip(int count);
     void OnChangeMagazine();
     void ShowCurBullets();
     // The rounds a refill may put into the clip: the capacity, or fewer when the match's grant runs out;

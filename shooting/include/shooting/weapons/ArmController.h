@@ -145,9 +145,10 @@ class ArmController : public engine::Component {
     void OnPlayerMove(float ratio);
     void OnMoveOver();
     void SwapFocusPrepareGiveupAnim();
+    // The arm view's state machine plays the fire, fill and reload, and reports their ends.
+    bool NewModel() const { return armView && armView->testNewModel; }
 
   private:
-    bool NewModel() const { return armView && armView->testNewModel; }
     void PlayClip(const std::string& name, float speed);
     std::vector<engine::ParticleSystem*> particles;
     bool particlesCached_ = false;

@@ -1,0 +1,79 @@
+// The built-in demo on a fresh folder, as `scripts/run` plays it: one run through every mode in the order a
+// player meets them, ending with the closing account, and with no error the game does not expect.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "HostRuns.h"
+#include "engine/Application.h"
+#include "support/HostProcess.h"
+
+#if defined(SKARNWELL_HOST_BINARY) && defined(SKARNWELL_TEST_BUILTIN_DIR)
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& output) {
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+int Find(const std::vector<std::string>& lines, const std::string& part, int from) {
+    for (int i = from; i < static_cast<int>(lines.size()); ++i)
+        if (lines[static_cast<std::size_t>(i)].find(part) != std::string::npos) return i;
+    return -1;
+}
+
+}  // namespace
+
+TEST(DemoStory, OneRunPlaysEveryModeInOrderAndEndsWithTheAccount) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(engine::Application::temporaryCachePath()) / "demo";
+    fs::create_directories(root);
+    std::string output;
+    ASSERT_EQ(testsupport::RunHost(
+                  SKARNWELL_HOST_BINARY,
+                  {"--data", SKARNWELL_TEST_BUILTIN_DIR, "--persistent", (root / "persistent").string()},
+                  (root / "out.txt").string(), output),
+              0)
+        << output;
+    const auto lines = Lines(output);
+    const struct {
+        const char* line;
+        const char* what;
+    } story[] = {
+        {"script: press KpLoginPanel(Clone)/LoginBtn", "the login"},
+        {"battle result: lost level 1", "a new player's first battle"},
+        {"panel: merge: bought level 0", "the merge board: a gun bought"},
+        {": merge", "and merged"},
+        {"panel: level: start 1 (target)", "a target-range level from its card"},
+        {"match: end win", "won"},
+        {"script: payout level", "its payout"},
+        {"script: open UnPack/ShopPanel", "the shop"},
+        {"weapon 42: owned", "a weapon bought"},
+        {"(battle)", "a battle stage from the battle menu"},
+        {"battle: room 1 cleared, the door opens", "its first room cleared"},
+        {"battle: room 2 of", "and the next one fought"},
+        {"battle result: ", "the battle's coin result"},
+        {"host: quit", "the quit"},
+        {"balances dollars=", "the closing account: the balances"},
+        {"merge board coins=", "the merge board"},
+        {"weapons owned: ", "and the weapons owned"},
+    };
+    int at = -1;
+    for (const auto& step : story) {
+        const int found = Find(lines, step.line, at + 1);
+        ASSERT_GT(found, at) << step.what << ": " << step.line << "\n" << output;
+        at = found;
+    }
+    const auto errors = hosttest::UnexpectedErrors(output);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(output.find("nothing there to press"), std::string::npos) << output;
+    EXPECT_EQ(output.find("gave up"), std::string::npos) << output;
+}
+
+#endif
