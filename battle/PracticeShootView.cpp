@@ -28,6 +28,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/input/DragProcessor.h"
@@ -451,6 +452,15 @@ bool PracticeShootView::ReadyToAim() const {
            !mChangingRoom && !mIsMatching;
 }
 
+bool PracticeShootView::OverButton(engine::Vector2 screen) {
+    for (const auto& hit : engine::EventSystem::current().RaycastAll(screen)) {
+        if (!hit.gameObject) continue;
+        auto* button = hit.gameObject->GetComponentInParent<engine::Selectable>();
+        if (button && button->interactable() && button->isActiveAndEnabled()) return true;
+    }
+    return false;
+}
+
 void PracticeShootView::AimBegin(engine::Vector2 screen) {
     PlayerInfo* p = Player();
     if (!p || p->curHp <= 0 || IsStopShoot() || flying_ || isPause) return;
@@ -549,9 +559,10 @@ void PracticeShootView::Update() {
     if (readTouches)
         for (const auto& touch : engine::Input::touches()) {
             if (touch.fingerId != 0) continue;
-            if (touch.phase == engine::TouchPhase::Began)
-                AimBegin(touch.position);
-            else if (touch.phase == engine::TouchPhase::Ended)
+            if (touch.phase == engine::TouchPhase::Began) {
+                // A finger landing on a button presses the button, it does not aim.
+                if (!OverButton(touch.position)) AimBegin(touch.position);
+            } else if (touch.phase == engine::TouchPhase::Ended)
                 AimRelease(touch.position);
         }
     if (mCheckFireAnim) {

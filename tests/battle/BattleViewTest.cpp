@@ -16,6 +16,9 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/boot/Global.h"
 #include "shooting/PlayerInfo.h"
@@ -155,6 +158,24 @@ TEST_F(BattleView, ARefillOfAGunWithoutTheArmsStateMachineEndsAtOnce) {
     EXPECT_EQ(player.bulletsInClip, 30);
     EXPECT_FALSE(view->stopShoot) << "and it is over";
     EXPECT_TRUE(view->ManualChangeClip()) << "so the room change goes on";
+}
+
+// A finger that lands on a pressable button presses it and does not aim; anywhere else it aims.
+TEST_F(BattleView, AFingerOnAButtonDoesNotAim) {
+    auto* canvasObject = engine::GameObject::Create<engine::RectTransform>("Canvas");
+    canvasObject->AddComponent<engine::Canvas>();
+    auto* buttonObject =
+        engine::GameObject::Create<engine::RectTransform>("Take", &canvasObject->transform());
+    dynamic_cast<engine::RectTransform&>(buttonObject->transform()).setSizeDelta({400, 200});
+    buttonObject->AddComponent<engine::Image>();
+    auto* button = buttonObject->AddComponent<engine::Button>();
+    engine::Application::StepFrames(1);
+    const engine::Vector2 centre{540, 960};
+    EXPECT_TRUE(PracticeShootView::OverButton(centre));
+    EXPECT_FALSE(PracticeShootView::OverButton({540, 200})) << "the field";
+    button->setInteractable(false);
+    EXPECT_FALSE(PracticeShootView::OverButton(centre))
+        << "a button that cannot be pressed is not in the way";
 }
 
 TEST_F(BattleView, TheMagazineButtonRefillsOnlyWhenItMay) {

@@ -156,6 +156,8 @@ class PracticeShootView : public BaseShootView {
     // The aiming finger: a drag from its landing to its release fires the shooter's hit test through the
     // release point.
     void AimBegin(engine::Vector2 screen);
+    // A pressable widget of the screens lies under the point.
+    static bool OverButton(engine::Vector2 screen);
     void AimRelease(engine::Vector2 screen);
     bool readTouches = false;
     // A drag landing now would be taken as an aim: the fight is on, nothing in flight, no finger down.
