@@ -9,6 +9,7 @@
 #include "battle/AwardRoom.h"
 #include "battle/BattleComponentTypes.h"
 #include "battle/BattleRoomManager.h"
+#include "battle/PracticeShootView.h"
 #include "battle/RoomStrip.h"
 #include "data/DesignData.h"
 #include "engine/Application.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
+#include "frame/FrameComponentTypes.h"
 #include "targets/TargetComponentTypes.h"
 #include "targets/TargetManager.h"
 
@@ -32,6 +34,7 @@ class AwardRoomTest : public ::testing::Test {
     void SetUp() override {
         targets::LinkComponentTypes();
         battle::LinkComponentTypes();
+        Zt::Framework::LinkComponentTypes();  // the match roots' mediator plug
         engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
         for (const char* file : {"stages", "items"}) {
             std::ifstream in(std::string(SKARNWELL_CONTENT_DIR) + "/design/" + file + ".txtpb");
@@ -225,3 +228,29 @@ TEST_F(RoomStripTest, AStripShorterThanTheRunIsLeftAsItWas) {
 }
 
 }  // namespace
+
+// The match roots of both layouts carry the strip: a marker for each room of the stage, the logo, the count
+// and the wave marker, and the view knows it.
+TEST_F(RoomStripTest, BothMatchRootsLayOutTheStripForTheView) {
+    for (const char* root :
+         {"UnPack/Dungeon/PracticeShootRoot", "UnPack/DungeonPorTrait/PracticeShootRoot"}) {
+        SCOPED_TRACE(root);
+        auto* bp = engine::Resources::Load<engine::Blueprint>(root);
+        ASSERT_TRUE(bp);
+        engine::GameObject* made = engine::Instantiate(bp, nullptr);
+        ASSERT_TRUE(made);
+        auto* strip = made->GetComponentInChildren<UIRoomManager>(true);
+        ASSERT_TRUE(strip);
+        EXPECT_GE(strip->allRooms.size(), run.roomList().size());
+        for (const auto& room : strip->allRooms) {
+            ASSERT_TRUE(room);
+            EXPECT_TRUE(room->inRoom);
+        }
+        EXPECT_TRUE(strip->roomLogo && strip->enemyCount && strip->mWaveTrans);
+        auto* view = made->GetComponent<PracticeShootView>();
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->uiRoomMgr, strip);
+        engine::Destroy(made);
+        engine::Application::StepFrames(1);
+    }
+}
