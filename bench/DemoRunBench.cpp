@@ -27,6 +27,8 @@ int demoFrames = 0;
 // of the game over the engine; the target only catches a demo gone far slower than it was.
 SKARNWELL_RATIO_TARGET("DemoRun", 20000.0);
 
+constexpr int kDemoFrameLimit = 60000;
+
 void DemoRun_subject(benchmark::State& state) {
     namespace fs = std::filesystem;
     const fs::path root = fs::temp_directory_path() / "skarnwell-bench-demo";
@@ -51,7 +53,9 @@ void DemoRun_subject(benchmark::State& state) {
         host::Wiring wiring = host::Wiring::Install(host::BuildServices(nullptr));
         host::RegisterScenes();
         engine::SceneManager::LoadScene("Splash");
-        frames = host::RunFrames(&*script, {}, [](const std::string&) {});
+        // The whole demo: to its quit, with the host's own frame limit as the bound.
+        frames = host::RunFrames(
+            &*script, {kDemoFrameLimit}, [](const std::string&) {}, {}, true);
         engine::Application::Quit();
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 
