@@ -51,6 +51,7 @@ void AddBattleVerbs() {
     // body, a carrier's bomb, a zombie's limbs) of the first monster standing, until the player has walked
     // into ROOMS more rooms ("all": until the match is over) or FRAMES have gone by.
     PlayScript::AddTaskVerb("battle-fight", 2, 2, [](const std::vector<std::string>& a) -> PlayScript::Task {
+        static constexpr int kLoadFrames = 1200;
         const bool all = a[0] == "all";
         const int rooms = all ? 0 : std::max(1, std::atoi(a[0].c_str()));
         const int frames = std::max(1, std::atoi(a[1].c_str()));
@@ -66,8 +67,9 @@ void AddBattleVerbs() {
             if (!view) {
                 if (fight->from >= 0)
                     return said + fmt::format("the match is over after {} drags", fight->shots);
-                if (++fight->frame > frames) return said + "no battle came to fight";
-                return std::nullopt;  // still loading
+                // A stage loads in a few seconds; a script that never entered one stops waiting soon.
+                if (++fight->frame > std::min(frames, kLoadFrames)) return said + "no battle came to fight";
+                return std::nullopt;
             }
             if (fight->from < 0) fight->from = view->roomsEntered();
             if (!all && view->roomsEntered() - fight->from >= rooms)
