@@ -200,10 +200,7 @@ void PracticeShootView::StartLoad(std::function<void()> finished) {
         if (arm->armView) arm->armView->LayDownIdle();
         if (!UnlimitedFirepower()) arm->OnPlayerMove(1);
     }
-    engine::Ref<PracticeShootView> self(this);
-    TransitionFx(false, [self] {
-        if (self) self->OnEnteredRoom();
-    });
+    WalkIn();
 }
 
 void PracticeShootView::OnRoomReady() {
@@ -304,9 +301,7 @@ void PracticeShootView::ChangeRoomNow() {
     StartCoroutine(run.LoadBattleRoom(false, [self] {
         if (!self) return;
         self->OnRoomReady();
-        self->TransitionFx(false, [self] {
-            if (self) self->OnEnteredRoom();
-        });
+        self->WalkIn();
     }));
 }
 
@@ -327,15 +322,7 @@ void PracticeShootView::TransitionFx(bool isBlack, std::function<void()> doJob) 
         if (doJob) doJob();
     };
     if (isBlack) {
-        SetMaskBlocks(true);
-        SetMaskAlpha(0);
-        engine::Tweens::Float(0, 1, 1,
-                              [self](float a) {
-                                  if (self) self->SetMaskAlpha(a);
-                              })
-            .SetEase(engine::Ease::Linear)
-            .SetTarget(this)
-            .OnComplete([job] { job(false); });
+        FadeMask(0, 1, 1, [job] { job(false); });
         return;
     }
     if (UnlimitedFirepower()) {
@@ -354,15 +341,27 @@ void PracticeShootView::TransitionFx(bool isBlack, std::function<void()> doJob) 
                 if (shoot) shoot->OnMoveOver();
             });
     }
+    FadeMask(1, 0, 2, [job] { job(true); });
+}
+
+void PracticeShootView::FadeMask(float from, float to, float seconds, std::function<void()> done) {
     SetMaskBlocks(true);
-    SetMaskAlpha(1);
-    engine::Tweens::Float(1, 0, 2,
+    SetMaskAlpha(from);
+    engine::Ref<PracticeShootView> self(this);
+    engine::Tweens::Float(from, to, seconds,
                           [self](float a) {
                               if (self) self->SetMaskAlpha(a);
                           })
         .SetEase(engine::Ease::Linear)
         .SetTarget(this)
-        .OnComplete([job] { job(true); });
+        .OnComplete(std::move(done));
+}
+
+void PracticeShootView::WalkIn() {
+    engine::Ref<PracticeShootView> self(this);
+    TransitionFx(false, [self] {
+        if (self) self->OnEnteredRoom();
+    });
 }
 
 bool PracticeShootView::ForceQuitWork() {

@@ -232,10 +232,10 @@ TEST_F(RoomStripTest, AStripShorterThanTheRunIsLeftAsItWas) {
 // The match roots of both layouts carry the strip: a marker for each room of the stage, the logo, the count
 // and the wave marker, and the view knows it.
 TEST_F(RoomStripTest, BothMatchRootsLayOutTheStripForTheView) {
-    for (const char* root :
+    for (const char* path :
          {"UnPack/Dungeon/PracticeShootRoot", "UnPack/DungeonPorTrait/PracticeShootRoot"}) {
-        SCOPED_TRACE(root);
-        auto* bp = engine::Resources::Load<engine::Blueprint>(root);
+        SCOPED_TRACE(path);
+        auto* bp = engine::Resources::Load<engine::Blueprint>(path);
         ASSERT_TRUE(bp);
         engine::GameObject* made = engine::Instantiate(bp, nullptr);
         ASSERT_TRUE(made);

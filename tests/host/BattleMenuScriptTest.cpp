@@ -21,15 +21,10 @@
 
 namespace {
 
+using hosttest::Find;
+
 std::vector<std::string> PlayBattleMenu() {
     return hosttest::PlayScriptText(hosttest::ContentScript("battle-stage.txt"));
-}
-
-// The index of the first line at or after `from` that contains `part`, or -1.
-int Find(const std::vector<std::string>& lines, const std::string& part, int from = 0) {
-    for (int i = from; i < static_cast<int>(lines.size()); ++i)
-        if (lines[static_cast<std::size_t>(i)].find(part) != std::string::npos) return i;
-    return -1;
 }
 
 }  // namespace
@@ -105,12 +100,12 @@ TEST(BattleMenuScript, ShowsTheGunsBuysAStepAndFightsTheStageToItsDoubledCoins) 
     EXPECT_LT(Find(lines, "match: end lose", start), 0) << "the revived player wins the stage";
 
     // The result's coins land in the balance, and the ad's as many again (the idle income adds a little).
-    auto coins = [&](int at) {
-        const auto& l = lines[static_cast<std::size_t>(at)];
+    auto coins = [&](int line) {
+        const auto& l = lines[static_cast<std::size_t>(line)];
         return std::stoi(l.substr(l.find("coins=") + 6));
     };
-    auto amount = [&](int at, const std::string& before) {
-        const auto& l = lines[static_cast<std::size_t>(at)];
+    auto amount = [&](int line, const std::string& before) {
+        const auto& l = lines[static_cast<std::size_t>(line)];
         return std::stoi(l.substr(l.find(before) + before.size()));
     };
     const int result = Find(lines, "battle result: won level 1", start);
@@ -125,7 +120,7 @@ TEST(BattleMenuScript, ShowsTheGunsBuysAStepAndFightsTheStageToItsDoubledCoins) 
     EXPECT_GE(coins(afterAd) - coins(beforeAd), won);
     EXPECT_GE(coins(beforeAd), coins(balance) + won);
     int last = afterAd;
-    for (int at = afterAd; (at = Find(lines, "script: balances", at + 1)) > 0;) last = at;
+    for (int i = afterAd; (i = Find(lines, "script: balances", i + 1)) > 0;) last = i;
 
     // The next start on the same files: the battle was won, so the login leads to the main screen, with the
     // coins of the last run.

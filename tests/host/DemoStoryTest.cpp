@@ -22,12 +22,6 @@ std::vector<std::string> Lines(const std::string& output) {
     return lines;
 }
 
-int Find(const std::vector<std::string>& lines, const std::string& part, int from) {
-    for (int i = from; i < static_cast<int>(lines.size()); ++i)
-        if (lines[static_cast<std::size_t>(i)].find(part) != std::string::npos) return i;
-    return -1;
-}
-
 }  // namespace
 
 TEST(DemoStory, OneRunPlaysEveryModeInOrderAndEndsWithTheAccount) {
@@ -66,7 +60,7 @@ TEST(DemoStory, OneRunPlaysEveryModeInOrderAndEndsWithTheAccount) {
     };
     int at = -1;
     for (const auto& step : story) {
-        const int found = Find(lines, step.line, at + 1);
+        const int found = hosttest::Find(lines, step.line, at + 1);
         ASSERT_GT(found, at) << step.what << ": " << step.line << "\n" << output;
         at = found;
     }

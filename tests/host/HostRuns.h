@@ -69,6 +69,13 @@ inline std::vector<std::string> ScriptLines(const std::vector<std::string>& line
     return out;
 }
 
+// The index of the first line at or after `from` that contains `part`, or -1.
+inline int Find(const std::vector<std::string>& lines, const std::string& part, int from = 0) {
+    for (int i = from; i < static_cast<int>(lines.size()); ++i)
+        if (lines[static_cast<std::size_t>(i)].find(part) != std::string::npos) return i;
+    return -1;
+}
+
 // The lines of a host's output that no run may show: exceptions, and errors the game does not expect, other
 // than a reported fall-back to a file's last good copy.
 inline std::vector<std::string> UnexpectedErrors(const std::string& output) {

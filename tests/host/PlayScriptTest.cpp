@@ -22,6 +22,18 @@
 
 using host::PlayScript;
 
+namespace {
+// A 400 x 200 button at the screen's centre, "Canvas/NAME", on a canvas of its own.
+engine::Button* CanvasButton(const std::string& name) {
+    auto* canvasObject = engine::GameObject::Create<engine::RectTransform>("Canvas");
+    canvasObject->AddComponent<engine::Canvas>();
+    auto* buttonObject = engine::GameObject::Create<engine::RectTransform>(name, &canvasObject->transform());
+    dynamic_cast<engine::RectTransform&>(buttonObject->transform()).setSizeDelta({400, 200});
+    buttonObject->AddComponent<engine::Image>();  // the button's hit area
+    return buttonObject->AddComponent<engine::Button>();
+}
+}  // namespace
+
 TEST(PlayScripts, RejectBadLinesNamingThem) {
     struct Case {
         const char* text;
@@ -45,14 +57,7 @@ TEST(PlayScripts, RejectBadLinesNamingThem) {
 }
 
 TEST(PlayScripts, WaitsThenPressesThroughTheUi) {
-    auto* canvasObject = engine::GameObject::Create<engine::RectTransform>("Canvas");
-    canvasObject->AddComponent<engine::Canvas>();
-    auto* buttonObject = engine::GameObject::Create<engine::RectTransform>("Ok", &canvasObject->transform());
-    auto* rect = dynamic_cast<engine::RectTransform*>(&buttonObject->transform());
-    ASSERT_NE(rect, nullptr);
-    rect->setSizeDelta({400, 200});
-    buttonObject->AddComponent<engine::Image>();  // the button's hit area
-    auto* button = buttonObject->AddComponent<engine::Button>();
+    auto* button = CanvasButton("Ok");
     int clicks = 0;
     auto clicked = button->onClick.AddListener([&] { ++clicks; });
 
@@ -73,13 +78,7 @@ TEST(PlayScripts, WaitsThenPressesThroughTheUi) {
 }
 
 TEST(PlayScripts, UntilInteractableWaitsForTheWidget) {
-    auto* canvasObject = engine::GameObject::Create<engine::RectTransform>("Canvas");
-    canvasObject->AddComponent<engine::Canvas>();
-    auto* buttonObject =
-        engine::GameObject::Create<engine::RectTransform>("Later", &canvasObject->transform());
-    dynamic_cast<engine::RectTransform&>(buttonObject->transform()).setSizeDelta({400, 200});
-    buttonObject->AddComponent<engine::Image>();
-    auto* button = buttonObject->AddComponent<engine::Button>();
+    auto* button = CanvasButton("Later");
     button->setInteractable(false);
     int clicks = 0;
     auto clicked = button->onClick.AddListener([&] { ++clicks; });
@@ -100,13 +99,7 @@ TEST(PlayScripts, UntilInteractableWaitsForTheWidget) {
 // A screen that differs by the saved state: the wait ends on whichever widget comes, and a press of the one
 // that did not come says so and takes no frame.
 TEST(PlayScripts, WaitsForEitherWidgetAndPressesOnlyTheOneShown) {
-    auto* canvasObject = engine::GameObject::Create<engine::RectTransform>("Canvas");
-    canvasObject->AddComponent<engine::Canvas>();
-    auto* buttonObject =
-        engine::GameObject::Create<engine::RectTransform>("Main", &canvasObject->transform());
-    dynamic_cast<engine::RectTransform&>(buttonObject->transform()).setSizeDelta({400, 200});
-    buttonObject->AddComponent<engine::Image>();
-    auto* button = buttonObject->AddComponent<engine::Button>();
+    auto* button = CanvasButton("Main");
     button->setInteractable(false);
     int clicks = 0;
     auto clicked = button->onClick.AddListener([&] { ++clicks; });

@@ -197,6 +197,10 @@ class PracticeShootView : public BaseShootView {
     void OnRoomReady();
     void SetMaskBlocks(bool on);
     void SetMaskAlpha(float alpha);
+    // The mask raised and faded from one alpha to another.
+    void FadeMask(float from, float to, float seconds, std::function<void()> done);
+    // The walk into the room just ready, from black; the aim follows.
+    void WalkIn();
     engine::Connections channels;
     std::unique_ptr<TargetManager> ownTargets_;
     std::unique_ptr<RoomMonsters> cast_;
