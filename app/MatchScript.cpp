@@ -2,12 +2,22 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "PlayScript.h"
 #include "config/DataCore.h"
 #include "config/loader/ResLoaderMgr.h"
 #include "data/Player.h"
 #include "data/PlayerProxy.h"
 #include "economy/PhysicalContrl.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "match/BaseShootView.h"
 #include "match/RecScreen.h"
 #include "match/WatchMatch.h"
 
@@ -32,6 +42,56 @@ void AddMatchVerbs() {
         if (!loader) return std::string("replays: no resource loader");
         loader->LoadSceneAsync("Rec", 4, {}, {});
         return std::string("replays: the Rec screen");
+    });
+    // A range match the way a player keeps at it: whenever the bow or gun is ready, a drag to the first
+    // target of the round still standing, until the match is over or FRAMES have gone by. Any level the card
+    // offers plays.
+    PlayScript::AddTaskVerb("range-fight", 1, 1, [](const std::vector<std::string>& a) -> PlayScript::Task {
+        static constexpr int kLoadFrames = 1200, kDragFrames = 10, kIdleFrames = 60;
+        const int frames = std::max(1, std::atoi(a[0].c_str()));
+        struct Fight {
+            int frame = 0, shots = 0, pause = 0, idle = 0, tries = 0;
+            engine::Vector2 last;
+            bool seen = false;
+        };
+        auto fight = std::make_shared<Fight>();
+        return [=]() -> std::optional<std::string> {
+            auto* view = engine::FindObjectOfType<ShootView>();
+            const std::string said = "range-fight " + a[0] + ": ";
+            if (!view || view->over()) {
+                if (fight->seen) return said + fmt::format("the match is over after {} drags", fight->shots);
+                // A level loads in a few seconds; a script that never started one stops waiting soon.
+                if (++fight->frame > std::min(frames, kLoadFrames)) return said + "no match came to fight";
+                return std::nullopt;
+            }
+            fight->seen = true;
+            if (++fight->frame > frames) return said + fmt::format("gave up after {} drags", fight->shots);
+            if (fight->pause > 0) {
+                --fight->pause;
+                return std::nullopt;
+            }
+            if (!view->readyToAim()) return std::nullopt;
+            // A round whose targets never show (they exist by round) goes on after a shot where they would
+            // be.
+            engine::Vector2 at;
+            std::string name;
+            if (!view->TargetPoint(at, name) &&
+                (++fight->idle < kIdleFrames || !view->TargetPoint(at, name, false)))
+                return std::nullopt;
+            fight->idle = 0;
+            // Shots that keep missing the same target walk down and back up from it, as a player corrects
+            // for the shot landing higher than the finger.
+            const bool again =
+                fight->shots > 0 && std::abs(at.x - fight->last.x) < 4 && std::abs(at.y - fight->last.y) < 4;
+            fight->tries = again ? fight->tries + 1 : 0;
+            fight->last = at;
+            static constexpr float kWalk[] = {0, -20, -40, -60, 20};
+            at.y += kWalk[fight->tries % static_cast<int>(std::size(kWalk))];
+            engine::Input::Drag({540, 600}, at, kDragFrames);
+            ++fight->shots;
+            fight->pause = kDragFrames + 2;
+            return std::nullopt;
+        };
     });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "battle/BattleRoomManager.h"
 #include "battle/PracticeShootView.h"
 #include "battle/ReviveOffers.h"
 #include "config/loader/ResLoaderMgr.h"
@@ -287,8 +288,11 @@ void ShootMediator::OnPlayAD() {
 void ShootMediator::MatchEnd() {
     if (ended_) return;
     ended_ = true;
-    // A target-range match never loses HP: its loss is the failure path taken before this.
-    bool failure = targetMode() ? failed_ : player_->isDie();
+    // A target-range match never loses HP: its loss is the failure path taken before this. An unlimited
+    // firepower stage is won also when the player falls.
+    const auto* stage = BattleRoomManager::Instance().stage();
+    const bool unlimited = stage && stage->row->stagetype() == tarnix::data::UnlimitedFirepower;
+    bool failure = targetMode() ? failed_ : player_->isDie() && !unlimited;
     Zt::Data::PlayerShootParam p;
     p.winLose = failure ? Zt::Data::WinOrLose::Lose : Zt::Data::WinOrLose::Win;
     p.phase = failure ? Zt::Data::ShootPhase::Fail : Zt::Data::ShootPhase::Gold;

@@ -200,6 +200,17 @@ void ShootView::StartLoad(std::function<void()> finished) {
     }
 }
 
+std::optional<engine::Vector2> ShootView::screenPoint(const TargetObject& t, engine::Vector3* world) const {
+    if (!t.gameObject) return std::nullopt;
+    if (world) *world = t.gameObject->transform().position();
+    if (!eye_) return std::nullopt;
+    // Where to aim: the model's centre when the target marks one.
+    engine::Transform* centre = t.gameObject->transform().Find("modelCenter");
+    const auto aim = centre ? centre->position() : t.gameObject->transform().position();
+    const auto sp = eye_->WorldToScreenPoint(aim);
+    return engine::Vector2{sp.x, sp.y};
+}
+
 void ShootView::logRound() {
     PlayerInfo* p = player();
     if (!p || !targets_) return;
@@ -208,18 +219,27 @@ void ShootView::logRound() {
         fmt::format("match: round {} of {}: {} targets", p->curRound, mMediator->MaxRound, list.size()));
     for (const auto& t : list) {
         if (!t->gameObject) continue;
-        const auto pos = t->gameObject->transform().position();
-        // Where to aim: the model's centre when the target marks one.
-        engine::Transform* centre = t->gameObject->transform().Find("modelCenter");
-        const auto aim = centre ? centre->position() : pos;
-        std::string screen;
-        if (eye_) {
-            auto sp = eye_->WorldToScreenPoint(aim);
-            screen = fmt::format(" screen ({:.0f}, {:.0f})", sp.x, sp.y);
-        }
+        engine::Vector3 pos;
+        const auto sp = screenPoint(*t, &pos);
+        const std::string screen = sp ? fmt::format(" screen ({:.0f}, {:.0f})", sp->x, sp->y) : "";
         engine::Debug::Log(fmt::format("match: round {}: {} ({}) at {}{}", p->curRound, t->gameObject->name(),
                                        KindOf(*t), Point(pos), screen));
     }
+}
+
+bool ShootView::TargetPoint(engine::Vector2& at, std::string& name, bool standingOnly) const {
+    PlayerInfo* p = player();
+    if (!p || !targets_) return false;
+    for (const auto& t : targets_->GetRoundTargets(p->curRound)) {
+        if (!t->isRealTarget || !t->gameObject) continue;
+        if (standingOnly && (!t->IsActivated() || !t->gameObject->activeInHierarchy())) continue;
+        if (auto sp = screenPoint(*t)) {
+            at = *sp;
+            name = t->gameObject->name();
+            return true;
+        }
+    }
+    return false;
 }
 
 void ShootView::RoundStart() {

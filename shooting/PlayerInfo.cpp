@@ -38,8 +38,9 @@ std::shared_ptr<PlayerInfo> PlayerInfo::CreateSimulate(int arm_id, int bow_id, i
                                                        const Zt::Protobuf::ProChallengeData& challenge,
                                                        GameType gameType) {
     tarnix::data::GamePredata* data = PlayerInfo::DesignData();
+    // Battle stages and range levels share their numbers: only a battle takes its stage's weapon 1000.
     bool unlimited = false;
-    if (data) {
+    if (data && gameType == GameType::ActualCombat) {
         auto stage = data->stagedatas().find(choosenFieldID);
         unlimited = stage != data->stagedatas().end() &&
                     stage->second.stagetype() == tarnix::data::UnlimitedFirepower;

@@ -10,6 +10,7 @@
 #include "battle/DropGroupManager.h"
 #include "battle/EnemyController.h"
 #include "data/DesignData.h"
+#include "data/PlayerProxy.h"
 #include "engine/Application.h"
 #include "engine/Blueprints.h"
 #include "engine/Debug.h"
@@ -19,6 +20,8 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/physics/NavMeshAgent.h"
+#include "match/ShootMediator.h"
+#include "shooting/PlayerInfo.h"
 #include "targets/TargetObject.h"
 
 namespace {
@@ -239,6 +242,22 @@ TEST_F(BattleRun, AnUnlimitedFirepowerStageTakesTheOtherPathSet) {
         ASSERT_NE(run.roomInfo, nullptr);
         EXPECT_EQ(run.roomInfo->pathNode->gameObject().name(),
                   unlimited ? "PathPointnew(Clone)" : "PathPoint(Clone)");
+    }
+}
+
+TEST_F(BattleRun, APlayerWhoFallsLosesExceptOnAnUnlimitedFirepowerStage) {
+    for (auto [stage, result] :
+         {std::pair{1, Zt::Data::WinOrLose::Lose}, std::pair{3, Zt::Data::WinOrLose::Win}}) {
+        SCOPED_TRACE(stage);
+        ASSERT_TRUE(run.RandomRoomInfos(stage));
+        Zt::Data::PlayerProxy proxy;
+        auto player = std::make_shared<PlayerInfo>();
+        player->curHp = 0;
+        Zt::Protobuf::ProChallengeData challenge;
+        challenge.ID = stage;
+        ShootMediator m(ShootMediator::NAME, nullptr, nullptr, player, challenge, {}, &proxy);
+        m.MatchEnd();
+        EXPECT_EQ(proxy.shootParam().winLose, result);
     }
 }
 

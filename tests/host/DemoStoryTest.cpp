@@ -68,6 +68,34 @@ TEST(DemoStory, OneRunPlaysEveryModeInOrderAndEndsWithTheAccount) {
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(output.find("nothing there to press"), std::string::npos) << output;
     EXPECT_EQ(output.find("gave up"), std::string::npos) << output;
+
+    // A second run half an hour later (and the seconds between the runs) goes on from the saved state: the
+    // offline income, then the next level and the next battle stage, each played to its end.
+    std::string again;
+    ASSERT_EQ(testsupport::RunHost(SKARNWELL_HOST_BINARY,
+                                   {"--data", SKARNWELL_TEST_BUILTIN_DIR, "--persistent",
+                                    (root / "persistent").string(), "--clock-offset", "30m"},
+                                   (root / "again.txt").string(), again),
+              0)
+        << again;
+    const auto next = Lines(again);
+    const char* const later[] = {"panel: merge: offline ",
+                                 "panel: level: start 3 (target)",
+                                 "range-fight 4800: the match is over",
+                                 "panel: Unpack/WinOrFai_lPanel: win",
+                                 "(battle)",
+                                 "battle-fight all 30000: the match is over",
+                                 "battle result: ",
+                                 "host: quit",
+                                 "weapons owned: "};
+    at = -1;
+    for (const char* line : later) {
+        const int found = hosttest::Find(next, line, at + 1);
+        ASSERT_GT(found, at) << line << "\n" << again;
+        at = found;
+    }
+    const auto laterErrors = hosttest::UnexpectedErrors(again);
+    EXPECT_TRUE(laterErrors.empty()) << laterErrors.front();
 }
 
 #endif

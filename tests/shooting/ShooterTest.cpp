@@ -200,13 +200,17 @@ TEST(MatchPlayer, UnlimitedFirepowerStagesTakeWeapon1000AndTimeLimitsLeaveTheCli
     timed.ConstraintType = Zt::Protobuf::Enum_ConstraintType::Time;
     timed.ConstraintValue = 60;
     auto p = PlayerInfo::CreateSimulate(1, 100, 1, 100, 7, Hand::RightHand, GameMode::Play,
-                                        GameType::TargetPractice, timed, GameType::TargetPractice);
+                                        GameType::ActualCombat, timed, GameType::ActualCombat);
     EXPECT_EQ(p->weapon().id(), 1000);
     EXPECT_EQ(p->currClipCapcity, 10);  // no such weapon in the design data
-    EXPECT_EQ(p->initedSecord, 60);
-    p->curArrow = 9;
-    p->OnWeaponChanged();
-    EXPECT_EQ(p->bulletsInClip, 10);
+    // A range level numbered like that stage keeps the weapon in use and its clock.
+    auto range = PlayerInfo::CreateSimulate(1, 100, 1, 100, 7, Hand::RightHand, GameMode::Play,
+                                            GameType::TargetPractice, timed, GameType::TargetPractice);
+    EXPECT_EQ(range->weapon().id(), Rifle);
+    EXPECT_EQ(range->initedSecord, 60);
+    range->curArrow = 9;
+    range->OnWeaponChanged();
+    EXPECT_EQ(range->bulletsInClip, range->currClipCapcity);
 }
 
 TEST(SavedPlayer, WeaponInUseComesFromTheStoredMapPerType) {

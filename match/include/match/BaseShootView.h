@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,10 @@ class ShootView : public BaseShootView {
     AimEnd AimRelease(engine::Vector2 screen);
     // Ready for the next drag: loaded, no shot in flight, the match not over.
     bool readyToAim() const { return state_ == State::Ready; }
+    bool over() const { return state_ == State::Over; }
+    // Where a player would aim at the first target of the round still standing (or, not `standingOnly`, the
+    // first of the round at all, shown or not): the screen point of its model's centre. False when none.
+    bool TargetPoint(engine::Vector2& at, std::string& name, bool standingOnly = true) const;
 
     void Update() override;
     void OnDestroy() override;
@@ -146,6 +151,8 @@ class ShootView : public BaseShootView {
     void fire(engine::Vector2 screen);
     void landed();
     void logRound();
+    // The screen point of a target's model centre (its position when it marks none).
+    std::optional<engine::Vector2> screenPoint(const TargetObject& t, engine::Vector3* world = nullptr) const;
     // A panel over the match (a higher canvas) under this screen point.
     bool overlayAt(engine::Vector2 screen) const;
     PlayerInfo* player() const;
