@@ -79,8 +79,8 @@ void AddMatchVerbs() {
                 (++fight->idle < kIdleFrames || !view->TargetPoint(at, name, false)))
                 return std::nullopt;
             fight->idle = 0;
-            // Shots that keep missing the same target walk down and back up from it, as a player corrects
-            // for the shot landing higher than the finger.
+            // Shots that keep missing the same target walk down and back up from its centre, as a player
+            // tries another part of it.
             const bool again =
                 fight->shots > 0 && std::abs(at.x - fight->last.x) < 4 && std::abs(at.y - fight->last.y) < 4;
             fight->tries = again ? fight->tries + 1 : 0;
