@@ -227,6 +227,22 @@ TEST_F(Range, EveryBattleStageTargetHasItsBody) {
     }
 }
 
+// A shot finds a target by its controller or, without one, by the "target" tag of the collider it hits: every
+// sample target can be hit.
+TEST_F(Range, EverySampleTargetCanBeHit) {
+    for (const auto& [id, record] : records) {
+        if (id < 1000 || id >= 2000) continue;  // the range's targets; the battle's monsters have controllers
+        SCOPED_TRACE("target " + std::to_string(id));
+        auto t = Make(id);
+        ASSERT_TRUE(t && t->gameObject);
+        if (t->targetCtrl() || !t->isRealTarget) continue;  // scenery and marks are not shot at
+        int hittable = 0;
+        for (auto* c : t->gameObject->GetComponentsInChildren<engine::Collider>(true))
+            if (c->gameObject().CompareTag("target")) ++hittable;
+        EXPECT_GT(hittable, 0) << record.ResourceName.value_or("");
+    }
+}
+
 TEST_F(Range, SampleLevelBuildsItsRoundsMarksAndRoundRecord) {
     mgr.load(1, "70@12@0", nullptr, 0);
     ASSERT_EQ(mgr.mRoundGroup.size(), 1u);
