@@ -74,9 +74,7 @@ void AddMatchVerbs() {
             // A round whose targets never show (they exist by round) goes on after a shot where they would
             // be.
             engine::Vector2 at;
-            std::string name;
-            if (!view->TargetPoint(at, name) &&
-                (++fight->idle < kIdleFrames || !view->TargetPoint(at, name, false)))
+            if (!view->TargetPoint(at) && (++fight->idle < kIdleFrames || !view->TargetPoint(at, false)))
                 return std::nullopt;
             fight->idle = 0;
             // Shots that keep missing the same target walk down and back up from its centre, as a player

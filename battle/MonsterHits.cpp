@@ -116,8 +116,7 @@ void StopOnDeath(TargetObject& target) {
     if (auto* walk = target.gameObject->GetComponent<EnemyController>()) walk->OnDie();
     if (SkillController* skills = Skills(target)) skills->DestroyAll();
     if (BlastingPromptCtrl* sign = BlastingPromptCtrl::Of(target)) sign->OnExplode();
-    const tarnix::StageView* stage = BattleRoomManager::Instance().stage();
-    if (stage && stage->row->stagetype() == tarnix::data::UnlimitedFirepower)
+    if (BattleRoomManager::Instance().UnlimitedFirepower())
         morlen::Utils::PlayEffectWithName("Blueprints/Effect/GoldExplodEffect",
                                           target.gameObject->transform().position(), 0);
 }

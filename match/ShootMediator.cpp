@@ -290,9 +290,8 @@ void ShootMediator::MatchEnd() {
     ended_ = true;
     // A target-range match never loses HP: its loss is the failure path taken before this. An unlimited
     // firepower stage is won also when the player falls.
-    const auto* stage = BattleRoomManager::Instance().stage();
-    const bool unlimited = stage && stage->row->stagetype() == tarnix::data::UnlimitedFirepower;
-    bool failure = targetMode() ? failed_ : player_->isDie() && !unlimited;
+    bool failure =
+        targetMode() ? failed_ : player_->isDie() && !BattleRoomManager::Instance().UnlimitedFirepower();
     Zt::Data::PlayerShootParam p;
     p.winLose = failure ? Zt::Data::WinOrLose::Lose : Zt::Data::WinOrLose::Win;
     p.phase = failure ? Zt::Data::ShootPhase::Fail : Zt::Data::ShootPhase::Gold;

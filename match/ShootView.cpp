@@ -227,7 +227,7 @@ void ShootView::logRound() {
     }
 }
 
-bool ShootView::TargetPoint(engine::Vector2& at, std::string& name, bool standingOnly) const {
+bool ShootView::TargetPoint(engine::Vector2& at, bool standingOnly) const {
     PlayerInfo* p = player();
     if (!p || !targets_) return false;
     for (const auto& t : targets_->GetRoundTargets(p->curRound)) {
@@ -235,7 +235,6 @@ bool ShootView::TargetPoint(engine::Vector2& at, std::string& name, bool standin
         if (standingOnly && (!t->IsActivated() || !t->gameObject->activeInHierarchy())) continue;
         if (auto sp = screenPoint(*t)) {
             at = *sp;
-            name = t->gameObject->name();
             return true;
         }
     }

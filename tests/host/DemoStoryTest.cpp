@@ -35,11 +35,7 @@ TEST(DemoStory, OneRunPlaysEveryModeInOrderAndEndsWithTheAccount) {
                   (root / "out.txt").string(), output),
               0)
         << output;
-    const auto lines = Lines(output);
-    const struct {
-        const char* line;
-        const char* what;
-    } story[] = {
+    const std::vector<hosttest::StoryStep> story = {
         {"script: press KpLoginPanel(Clone)/LoginBtn", "the login"},
         {"battle result: lost level 1", "a new player's first battle"},
         {"panel: merge: bought level 0", "the merge board: a gun bought"},
@@ -58,12 +54,7 @@ TEST(DemoStory, OneRunPlaysEveryModeInOrderAndEndsWithTheAccount) {
         {"merge board coins=", "the merge board"},
         {"weapons owned: ", "and the weapons owned"},
     };
-    int at = -1;
-    for (const auto& step : story) {
-        const int found = hosttest::Find(lines, step.line, at + 1);
-        ASSERT_GT(found, at) << step.what << ": " << step.line << "\n" << output;
-        at = found;
-    }
+    ASSERT_TRUE(hosttest::InOrder(Lines(output), output, story));
     const auto errors = hosttest::UnexpectedErrors(output);
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(output.find("nothing there to press"), std::string::npos) << output;
@@ -78,22 +69,18 @@ TEST(DemoStory, OneRunPlaysEveryModeInOrderAndEndsWithTheAccount) {
                                    (root / "again.txt").string(), again),
               0)
         << again;
-    const auto next = Lines(again);
-    const char* const later[] = {"panel: merge: offline ",
-                                 "panel: level: start 3 (target)",
-                                 "range-fight 4800: the match is over",
-                                 "panel: Unpack/WinOrFai_lPanel: win",
-                                 "(battle)",
-                                 "battle-fight all 30000: the match is over",
-                                 "battle result: ",
-                                 "host: quit",
-                                 "weapons owned: "};
-    at = -1;
-    for (const char* line : later) {
-        const int found = hosttest::Find(next, line, at + 1);
-        ASSERT_GT(found, at) << line << "\n" << again;
-        at = found;
-    }
+    const std::vector<hosttest::StoryStep> later = {
+        {"panel: merge: offline ", "the offline income"},
+        {"panel: level: start 3 (target)", "the next target level"},
+        {"range-fight 4800: the match is over", "played to its end"},
+        {"panel: Unpack/WinOrFai_lPanel: win", "and won"},
+        {"(battle)", "the next battle stage"},
+        {"battle-fight all 30000: the match is over", "fought to its end"},
+        {"battle result: ", "its coin result"},
+        {"host: quit", "the quit"},
+        {"weapons owned: ", "the closing account"},
+    };
+    ASSERT_TRUE(hosttest::InOrder(Lines(again), again, later));
     const auto laterErrors = hosttest::UnexpectedErrors(again);
     EXPECT_TRUE(laterErrors.empty()) << laterErrors.front();
 }

@@ -76,6 +76,25 @@ inline int Find(const std::vector<std::string>& lines, const std::string& part, 
     return -1;
 }
 
+// One line a story must show, and what it stands for.
+struct StoryStep {
+    const char* line;
+    const char* what;
+};
+
+// `output` shows each step's line after the one before.
+inline ::testing::AssertionResult InOrder(const std::vector<std::string>& lines, const std::string& output,
+                                          const std::vector<StoryStep>& steps) {
+    int at = -1;
+    for (const auto& step : steps) {
+        const int found = Find(lines, step.line, at + 1);
+        if (found <= at)
+            return ::testing::AssertionFailure() << step.what << ": " << step.line << "\n" << output;
+        at = found;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // The lines of a host's output that no run may show: exceptions, and errors the game does not expect, other
 // than a reported fall-back to a file's last good copy.
 inline std::vector<std::string> UnexpectedErrors(const std::string& output) {

@@ -79,6 +79,10 @@ class BattleRoomManager {
     static engine::Vector3 GetVecterFromStr(const std::string& text);
 
     const tarnix::StageView* stage() const { return mStageData.row ? &mStageData : nullptr; }
+    // The current stage is an unlimited-firepower one.
+    bool UnlimitedFirepower() const {
+        return mStageData.row && mStageData.row->stagetype() == tarnix::data::UnlimitedFirepower;
+    }
     int waveEnemyCount() const { return mWaveEnemyCount; }
     int buildIndex() const { return mBuildIndex; }
 

@@ -121,7 +121,7 @@ class ShootView : public BaseShootView {
     bool over() const { return state_ == State::Over; }
     // Where a player would aim at the first target of the round still standing (or, not `standingOnly`, the
     // first of the round at all, shown or not): the screen point of its model's centre. False when none.
-    bool TargetPoint(engine::Vector2& at, std::string& name, bool standingOnly = true) const;
+    bool TargetPoint(engine::Vector2& at, bool standingOnly = true) const;
 
     void Update() override;
     void OnDestroy() override;
