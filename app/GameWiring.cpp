@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "EconomyWiring.h"
+#include "GameHookWiring.h"
 #include "ServicesWiring.h"
 #include "ShootingWiring.h"
 #include "Wiring.h"
@@ -251,7 +252,13 @@ void AddGameServices(Services& s) {
     AddSplash(s);
     AddSplashServices(s);
     AddShootingServices(s);
+    AddTargetHooks(s);
+    AddScreenHooks(s);
+    AddMatchHooks(s);
+    AddBattleHooks(s);
+    AddMergeHooks(s);
     AddEconomyServices(s);
+    AddServiceHooks(s);
 }
 
 }  // namespace host

@@ -10,6 +10,7 @@ std::vector<std::string> Services::Unfilled() const {
     std::vector<std::string> out = frame.Unfilled();
     for (auto& n : config.Unfilled()) out.push_back(std::move(n));
     for (auto& n : data.Unfilled()) out.push_back(std::move(n));
+    for (auto& n : game.Unfilled()) out.push_back("game." + std::move(n));
     return out;
 }
 
@@ -28,6 +29,8 @@ Wiring Wiring::Install(Services services) {
     FrameHooks::Get() = std::move(services.frame);
     Zt::Data::ConfigHooks::Get() = std::move(services.config);
     tarnix::DataHooks::Get() = std::move(services.data);
+    GameHooks::Get() = std::move(services.game);
+    GameHooks::Installed() = true;
     w.installed_ = true;
     for (auto& attach : services.listeners)
         if (auto detach = attach()) w.detach_.push_back(std::move(detach));
@@ -62,6 +65,8 @@ void Wiring::Uninstall() {
     FrameHooks::Get() = FrameHooks{};
     Zt::Data::ConfigHooks::Get() = Zt::Data::ConfigHooks{};
     tarnix::DataHooks::Get() = tarnix::DataHooks{};
+    GameHooks::Installed() = false;
+    GameHooks::Get() = GameHooks{};
 }
 
 }  // namespace host

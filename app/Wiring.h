@@ -10,6 +10,7 @@
 #include "config/ConfigHooks.h"
 #include "data/DataHooks.h"
 #include "frame/FrameHooks.h"
+#include "game/GameHooks.h"
 
 namespace host {
 
@@ -17,6 +18,7 @@ struct Services {
     FrameHooks frame;
     Zt::Data::ConfigHooks config;
     tarnix::DataHooks data;
+    GameHooks game;
     // Listeners of the host: each attaches when the set is installed and gives back what detaches it.
     std::vector<std::function<std::function<void()>()>> listeners;
 

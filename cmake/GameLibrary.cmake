@@ -1,7 +1,7 @@
-# The game library: the game's subsystems (shooting, targets, screens, match, battle, merge, economy, services)
-# call each other both ways, so they build as one library. Each folder keeps its headers under
-# <folder>/include/<folder>/ and may include every other folder's.
-set(SKARNWELL_GAME_FOLDERS shooting targets screens match battle merge economy services)
+# The game library: its hook set (game) and the game's subsystems (shooting, targets, screens, match, battle,
+# merge, economy, services), which call each other both ways, so they build as one library. Each folder keeps
+# its headers under <folder>/include/<folder>/ and may include every other folder's.
+set(SKARNWELL_GAME_FOLDERS game shooting targets screens match battle merge economy services)
 set(GAME_SOURCES)
 set(GAME_INCLUDES)
 foreach(folder ${SKARNWELL_GAME_FOLDERS})

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/DataHooks.h"
 #include "data/PersistRoot.h"
 #include "engine/Application.h"
 #include "engine/DurableFile.h"
@@ -29,6 +30,8 @@ std::string DataService::CfgPath(const std::string& name) {
 }
 
 std::shared_ptr<DesignData> DataService::designData() {
+    if (const auto& source = DataHooks::Get().designData)
+        if (auto given = source()) return given;
     if (gamePredata_) return gamePredata_;
     std::string path = predataFolderPath() + "GamePredata.bin";
     std::error_code ec;

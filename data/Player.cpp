@@ -42,7 +42,6 @@ void Player::ResetForTest() {
 }
 
 std::shared_ptr<DesignData> Player::design() const {
-    if (auto& source = DataHooks::Get().designData) return source();
     return DataService::instance()->designData();
 }
 

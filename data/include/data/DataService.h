@@ -26,8 +26,10 @@ class DataService : public PersistentSingleton<DataService> {
     // The persistent data folder combined with "ReadWritePath/Config/{name}.cfg".
     static std::string CfgPath(const std::string& name);
 
-    // The design data. Loaded and kept on first use; while "GamePredata.bin" is missing every call gives a
-    // fresh default root. File and parse errors reach the caller and nothing is kept.
+    // The design data: the one way to it for every folder of the game. The data hooks' when they give one
+    // (tools and tests); else loaded from "GamePredata.bin" and kept on first use, and while the file is
+    // missing a fresh default root at every call (hold the pointer while reading it). File and parse errors
+    // reach the caller and nothing is kept.
     std::shared_ptr<data::GamePredata> gamePredata();
     // The same object with the stored order of its maps.
     std::shared_ptr<DesignData> designData();

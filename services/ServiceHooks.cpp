@@ -1,0 +1,7 @@
+#include "services/ServiceHooks.h"
+
+#include "game/HookCheck.h"
+
+void ServiceHooks::Unfilled(std::vector<std::string>& out) const {
+    (void)out;
+}
