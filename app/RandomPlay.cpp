@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
+#include "game/GameRandom.h"
 
 namespace host {
 
@@ -121,6 +122,8 @@ void RandomPlay::Act(const PlayScript::Reporter& report) {
 std::vector<std::string> RunSoak(std::uint64_t seed, const FrameLoop& loop,
                                  const PlayScript::Reporter& report) {
     RandomPlay play(seed);
+    // The game's draws start from the same seed, so a soak's run replays from it.
+    GameRandom::Get().Seed(static_cast<int>(seed & 0x7fffffff));
     int ran = 0;
     for (; ran < loop.frames && !play.stuck() && !engine::Application::isQuitting(); ++ran) {
         play.Tick(report);
