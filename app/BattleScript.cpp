@@ -13,9 +13,9 @@
 #include "battle/PracticeShootView.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "game/GameRandom.h"
 #include "screens/PracticeMainPanel.h"
 #include "screens/ScrollLists.h"
 
@@ -34,7 +34,7 @@ void AddBattleVerbs() {
     });
     // The rooms of a stage are drawn when it is entered: a seed before the entry makes the draw repeatable.
     PlayScript::AddVerb("battle-seed", 1, 1, [](const std::vector<std::string>& a) -> std::string {
-        engine::Random::InitState(std::atoi(a[0].c_str()));
+        GameRandom::Get().Seed(std::atoi(a[0].c_str()));
         return "battle-seed " + a[0];
     });
     // The battle's monsters walk: the aim drags the finger to where a part of the first one standing is now

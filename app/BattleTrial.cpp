@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "battle/BattleHooks.h"
 #include "battle/BattleRoomManager.h"
 #include "battle/Buffs.h"
 #include "battle/EnemyController.h"
@@ -15,16 +16,19 @@
 #include "battle/RoomMonsters.h"
 #include "battle/SkillBullet.h"
 #include "battle/SkillController.h"
+#include "data/Player.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Messenger.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/physics/NavMeshAgent.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/GameRandom.h"
 #include "match/BaseShootView.h"
+#include "shooting/PlayerInfo.h"
 #include "shooting/ShootData.h"
+#include "shooting/weapons/ArmController.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
 
@@ -57,7 +61,7 @@ struct TrialView : PracticeShootView {
 };
 
 // The trial's aim: zombies lose their limbs first; a bomb carrier is shot in its bomb from its second shot
-// on, until the bomb goes off; the second shot at the others goes at the head.
+// on, until the bomb goes off; the others are shot in the body once, then in the head.
 const char* Aim(const Monster& m, const Aimed& a) {
     const bool zombie =
         m.target->monsterType == tarnix::data::Zombie || m.target->monsterType == tarnix::data::ZombieBoss;
@@ -66,7 +70,7 @@ const char* Aim(const Monster& m, const Aimed& a) {
         return parts[a.shots % 4];
     }
     if (a.shots >= 1 && m.target->gameObject->transform().Find("bomb")) return "bomb";
-    return a.shots == 1 ? "head" : "body";
+    return a.shots >= 1 ? "head" : "body";
 }
 
 void Shoot(Monster& m, Aimed& a, int damage, const std::function<void(const std::string&)>& line) {
@@ -102,7 +106,7 @@ void Shoot(Monster& m, Aimed& a, int damage, const std::function<void(const std:
 }  // namespace
 
 bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::string&)>& line,
-             float maxSeconds, const TargetRecords& records);
+             float maxSeconds, const TargetRecords& records, int shotDamage);
 
 bool RunBattleTrial(int stageId, const std::function<void(const std::string&)>& line, float maxSeconds,
                     const TargetRecords& records) {
@@ -117,7 +121,7 @@ bool RunBattleTrial(int stageId, const std::function<void(const std::string&)>& 
         },
         3000, kDt);
     line(fmt::format("design data ready at frame {}", engine::Time::frameCount()));
-    engine::Random::InitState(stageId);
+    GameRandom::Get().Seed(stageId);
     if (!run.RandomRoomInfos(stageId)) {
         line(fmt::format("stage {} cannot be run", stageId));
         return false;
@@ -130,6 +134,24 @@ bool RunBattleTrial(int stageId, const std::function<void(const std::string&)>& 
 
     // The first room loads held, as behind the loading screen, which lets it through at 0.9.
     auto* runner = engine::GameObject::Create("BattleTrial")->AddComponent<Runner>();
+    // A shot deals what the match's arm deals: the attack of the stage's weapon in the weapon table. A
+    // player who has not chosen a battle weapon yet (a fresh save) takes the first of the battle line.
+    Zt::Protobuf::ProChallengeData challenge;
+    auto player = PlayerInfo::CreateSimulate(1, 100, 1, 100, stageId, Hand::RightHand, GameMode::Play,
+                                             GameType::ActualCombat, challenge, GameType::ActualCombat);
+    int weaponId = player->weapon().id();
+    if (!run.Design()->root().weapons().count(weaponId)) {
+        const std::vector<int32_t> battleLine = tarnix::Player::instance().GetWeaponList();
+        if (battleLine.empty()) {
+            line(fmt::format("weapon {} is not in the weapon table and there is no battle weapon", weaponId));
+            return false;
+        }
+        line(fmt::format("no battle weapon chosen: the battle line's first, {}", battleLine.front()));
+        weaponId = battleLine.front();
+    }
+    auto* arm = runner->gameObject().AddComponent<ArmController>();
+    arm->InitWeaponInfo(weaponId, player);
+    line(fmt::format("weapon {}, damage {} a shot", weaponId, arm->currHitDamage));
     bool loaded = false;
     float lastProgress = -1;
     run.onLoadProgress = [&](float p) {
@@ -147,7 +169,7 @@ bool RunBattleTrial(int stageId, const std::function<void(const std::string&)>& 
             line("the room did not load");
             return false;
         }
-        if (!RunRoom(*run.GetCurRoomData(), line, maxSeconds, records)) return false;
+        if (!RunRoom(*run.GetCurRoomData(), line, maxSeconds, records, arm->currHitDamage)) return false;
         if (run.isFinishAllRoom()) {
             line("the run is over: every room cleared");
             return true;
@@ -162,10 +184,9 @@ bool RunBattleTrial(int stageId, const std::function<void(const std::string&)>& 
 }
 
 bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::string&)>& line,
-             float maxSeconds, const TargetRecords& tableRecords) {
+             float maxSeconds, const TargetRecords& tableRecords, int shotDamage) {
     constexpr float kDt = 1.0f / 60;
     constexpr float kShotEvery = 0.8f;
-    constexpr int kShotDamage = 45;
     constexpr engine::Vector3 kPlayer{0, 1, 0};
     BattleRoomManager& run = BattleRoomManager::Instance();
     auto design = run.Design();
@@ -179,7 +200,7 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
     cast.walkFactor = 3;
     auto& monsters = cast.monsters;
     std::map<const TargetObject*, Aimed> aimed;
-    EnemyController::playerTargetPos = [&] { return kPlayer; };
+    BattleHooks::Get().playerTargetPos = [&] { return kPlayer; };
     // Monsters take their bodies from the target table, the skills' bullets theirs from the shared set.
     int wave = 0;
     TargetSources src = TargetSources::Defaults();
@@ -243,7 +264,7 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
 
     // The bodies go at the end of the frame, after the targets they point at: they are cut off first.
     auto clear = [&] {
-        EnemyController::playerTargetPos = nullptr;
+        BattleHooks::Get().playerTargetPos = nullptr;
         cast.Release();
         for (auto& t : mgr.targets) {
             if (!t->gameObject) continue;
@@ -280,7 +301,7 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
             for (auto& m : monsters) {
                 // Shots go at monsters that have come to the end of their walk, or that have none.
                 if (m.target->IsDead || !(m.attacking || m.walk->isAttendPoint || !m.walk->mPath)) continue;
-                Shoot(m, aimed[m.target.get()], kShotDamage, line);
+                Shoot(m, aimed[m.target.get()], shotDamage, line);
                 break;
             }
         }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/BattleHooks.h"
+#include "battle/BattleRoomManager.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -10,6 +12,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationState.h"
 #include "frame/Game.h"
+#include "frame/sound/SoundController.h"
 
 void BattleRoomDoorCtrl::Awake() {
     if (!mAnim) mAnim = GetComponent<engine::Animation>();
@@ -39,7 +42,8 @@ void BattleRoomDoorCtrl::OnCloseTheDoor() {
 }
 
 void BattleRoomDoorCtrl::PlaySound() {
-    if (soundOn && soundOn() && playSound) playSound(mDoorSoundName);
+    const auto& play = BattleHooks::Get().playSound;
+    if (SoundController::IsSoundOn() && play) play(mDoorSoundName);
 }
 
 engine::Vector3 PathPointInfo::postion() const {
@@ -53,8 +57,7 @@ float EnemyPathfinding::GetMoveTime(int wave) const {
 
 void BaseRoomInfo::Awake() {
     if (!pathNode) {
-        const bool unlimited = unlimitedFirepower && unlimitedFirepower();
-        const char* set = unlimited ? kPathSetUnlimited : kPathSet;
+        const char* set = BattleRoomManager::Instance().UnlimitedFirepower() ? kPathSetUnlimited : kPathSet;
         if (auto* blueprint = engine::Resources::Load<engine::Blueprint>(set)) {
             engine::GameObject* node = engine::Instantiate(blueprint, &transform(), false);
             node->transform().setLocalPosition({});

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BattleHooks.h"
 #include "data/DataService.h"
 #include "data/Player.h"
 #include "economy/AdGates.h"
@@ -47,27 +48,6 @@ void NoAdsTip() {
     if (screens::UITips* t = screens::UIManager::uiTips.get()) t->PlayAnimation(screens::TipType::NoAds);
 }
 
-BattleResultSources Defaults() {
-    BattleResultSources s;
-    s.stage = [](int id) -> const tarnix::data::StageData* {
-        auto pre = tarnix::DataService::instance()->gamePredata();
-        if (!pre) return nullptr;
-        auto it = pre->stagedatas().find(id);
-        return it == pre->stagedatas().end() ? nullptr : &it->second;
-    };
-    s.coins = [] { return tarnix::Player::instance().coins(); };
-    s.pay = [](int amount, const std::string& reason) {
-        economy::Grant g;
-        g.coins = amount;
-        economy::Purchase::Give(g, reason);
-    };
-    s.adOffer = [] {
-        return tarnix::AdManager::IsInitialized() && tarnix::AdManager::Instance()->HasLoadedRewardedAd() &&
-               morlen::KPAdManager::Instance()->CanPlayDoubleAD();
-    };
-    return s;
-}
-
 constexpr const char* kBattleReward = "Battle Reward";
 
 }  // namespace
@@ -81,14 +61,23 @@ BattleCoins BattleCoins::Of(const tarnix::data::StageData& stage, const Zt::Data
     return c;
 }
 
-BattleResultSources& BattleResultSources::Get() {
-    static BattleResultSources s = Defaults();
-    return s;
-}
-
-void BattleResultSources::Reset() {
-    Get() = Defaults();
-}
+BattleResultSources::BattleResultSources()
+    : stage([](int id) -> const tarnix::data::StageData* {
+          auto pre = tarnix::DataService::instance()->gamePredata();
+          if (!pre) return nullptr;
+          auto it = pre->stagedatas().find(id);
+          return it == pre->stagedatas().end() ? nullptr : &it->second;
+      }),
+      coins([] { return tarnix::Player::instance().coins(); }),
+      pay([](int amount, const std::string& reason) {
+          economy::Grant g;
+          g.coins = amount;
+          economy::Purchase::Give(g, reason);
+      }),
+      adOffer([] {
+          return tarnix::AdManager::IsInitialized() && tarnix::AdManager::Instance()->HasLoadedRewardedAd() &&
+                 morlen::KPAdManager::Instance()->CanPlayDoubleAD();
+      }) {}
 
 // The coin result.
 
@@ -110,11 +99,11 @@ void PraBattleResultPanel::OnDestroy() {
 }
 
 void PraBattleResultPanel::ShowCoins() {
-    SetText(coins, Global::CurrencyScaleConversion(BattleResultSources::Get().coins()));
+    SetText(coins, Global::CurrencyScaleConversion(BattleHooks::Get().results.coins()));
 }
 
 void PraBattleResultPanel::showWinOrLose(const Zt::Data::PlayerShootParam& result) {
-    auto& src = BattleResultSources::Get();
+    auto& src = BattleHooks::Get().results;
     const tarnix::data::StageData* stage = src.stage ? src.stage(result.stageId) : nullptr;
     amounts = stage ? BattleCoins::Of(*stage, result) : BattleCoins{};
     sumCoins = amounts.sum();
@@ -193,7 +182,7 @@ void PraBattleResultPanel::OnClickAd() {
     // The second payment is the reward: once, also when the panel closed meanwhile.
     r.grant = [self, sum] {
         if (self && self->IsDouble) return;
-        BattleResultSources::Get().pay(sum, economy::Purchase::ForRewardedAd);
+        BattleHooks::Get().results.pay(sum, economy::Purchase::ForRewardedAd);
         engine::Debug::Log(fmt::format("battle result: the ad doubles the coins, {} more", sum));
         tarnix::PmzExt::LogRewardedAd(tarnix::Pmz::instance(), "KP_DOUBLE_GOLD");
         if (self) self->OnReceiveReward();
@@ -253,7 +242,7 @@ void WinOrLoseOfPractice::Start() {
 }
 
 void WinOrLoseOfPractice::showWinOrLose(const Zt::Data::PlayerShootParam& param) {
-    auto& src = BattleResultSources::Get();
+    auto& src = BattleHooks::Get().results;
     const tarnix::data::StageData* stage = src.stage ? src.stage(param.stageId) : nullptr;
     amounts = stage ? BattleCoins::Of(*stage, param) : BattleCoins{};
     if (amounts.sum() != 0) src.pay(amounts.sum(), kBattleReward);

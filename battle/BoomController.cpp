@@ -9,12 +9,12 @@
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
-#include "engine/Random.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "frame/scene/MorlenUtils.h"
 #include "frame/sound/SoundController.h"
+#include "game/GameRandom.h"
 #include "shooting/ShootData.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
@@ -70,7 +70,7 @@ void BoomController::Explode(std::optional<engine::Vector3> force) {
         partsInnerRoot->SetActive(true);
         if (!splashSounds.empty() && SoundController::IsSoundOn()) {
             auto* s = splashSounds[static_cast<std::size_t>(
-                engine::Random::Range(0, static_cast<int>(splashSounds.size())))];
+                GameRandom::Get().Range(0, static_cast<int>(splashSounds.size())))];
             if (s) s->Play();
         }
     }
@@ -79,8 +79,8 @@ void BoomController::Explode(std::optional<engine::Vector3> force) {
     for (auto& [piece, pos] : mOrigPositions) {
         if (!piece) continue;
         if (auto* c = piece->gameObject().GetComponent<engine::Collider>()) c->setEnabled(true);
-        float r1 = engine::Random::Range(0.4f, 0.8f);
-        float r2 = engine::Random::Range(-0.9f, 0.9f);
+        float r1 = GameRandom::Get().Range(0.4f, 0.8f);
+        float r2 = GameRandom::Get().Range(-0.9f, 0.9f);
         engine::Vector3 dir = forward + up * r1 + left * r2;
         if (auto* body = piece->gameObject().GetComponent<engine::Rigidbody>()) {
             body->setIsKinematic(false);

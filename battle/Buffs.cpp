@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "battle/BattleHooks.h"
 #include "battle/BattleRoomManager.h"
 #include "battle/EnemyController.h"
 #include "data/MonsterRows.h"
@@ -11,10 +12,11 @@
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "frame/Game.h"
+#include "frame/sound/SoundController.h"
+#include "game/GameRandom.h"
 #include "targets/TargetObject.h"
 
 namespace {
@@ -45,9 +47,9 @@ bool BaseBuff::IsAlive() const {
 }
 
 void BaseBuff::OnStart() {
-    if (mMonster && !BuffData.soundname().empty() && hooks.soundOn && hooks.soundOn()) {
+    if (mMonster && !BuffData.soundname().empty() && SoundController::IsSoundOn()) {
         mSound = BuffData.soundname();
-        if (hooks.playSound) hooks.playSound(mSound);
+        if (const auto& play = BattleHooks::Get().playSound) play(mSound);
     }
     if (BuffData.during() > 0) durtion = BuffData.during();
     if (BuffData.damagecount() > 0)
@@ -73,11 +75,13 @@ void BaseBuff::PlayEffect(const std::string& name, const std::string& attach) {
 }
 
 void BaseBuff::OnStop() {
-    if (mMonster && !mSound.empty() && hooks.stopSound) hooks.stopSound(mSound);
+    const auto& stop = BattleHooks::Get().stopSound;
+    if (mMonster && !mSound.empty() && stop) stop(mSound);
 }
 
 void BaseBuff::OnDestroy() {
-    if (!mSound.empty() && hooks.stopSound) hooks.stopSound(mSound);
+    const auto& stop = BattleHooks::Get().stopSound;
+    if (!mSound.empty() && stop) stop(mSound);
     if (mCall) tarnix::Game::CancelCall(mCall);
     if (mEffect) engine::Destroy(mEffect);
     mEffect = nullptr;
@@ -145,10 +149,7 @@ void CureBuff::OnStop() {
 }
 
 void DotBuff::Deal(int damage) {
-    if (hooks.dealDamage)
-        hooks.dealDamage(*mMonster, damage);
-    else
-        mMonster->Killed(0, hooks.curRound ? hooks.curRound() : 0, damage);
+    if (const auto& deal = BattleHooks::Get().dealDamage) deal(*mMonster, damage);
 }
 
 void DotBuff::OnStart() {
@@ -270,8 +271,6 @@ BuffAttachManager& BuffAttachManager::Instance() {
 namespace {
 
 BuffManager* ManagerOf(TargetObject& t) {
-    auto& of = BuffAttachManager::Instance().managerOf;
-    if (of) return of(t);
     return t.gameObject ? t.gameObject->GetComponentInChildren<BuffManager>() : nullptr;
 }
 
@@ -305,7 +304,7 @@ std::vector<TargetObject*> BuffAttachManager::FindMonster(int buffId,
         if ((position(*m) - position(*emitter)).magnitude() < row->radius()) out.push_back(m);
     }
     if (row->bufftarget() == tarnix::data::OneMonster && !out.empty())
-        return {out[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(out.size())))]};
+        return {out[static_cast<std::size_t>(GameRandom::Get().Range(0, static_cast<int>(out.size())))]};
     return out;
 }
 

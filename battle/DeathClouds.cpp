@@ -4,7 +4,6 @@
 
 #include "battle/BattleRoomManager.h"
 #include "battle/Buffs.h"
-#include "battle/EnemyController.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
@@ -13,17 +12,16 @@
 #include "engine/Transform.h"
 #include "frame/Game.h"
 #include "frame/scene/MorlenUtils.h"
+#include "frame/sound/SoundController.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
 
 namespace {
 bool SoundOn() {
-    return EnemyController::soundOn && EnemyController::soundOn();
+    return SoundController::IsSoundOn();
 }
 
 BuffManager* BuffsOf(TargetObject& t) {
-    auto& of = BuffAttachManager::Instance().managerOf;
-    if (of) return of(t);
     return t.gameObject ? t.gameObject->GetComponentInChildren<BuffManager>() : nullptr;
 }
 

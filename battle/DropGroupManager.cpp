@@ -1,10 +1,16 @@
 #include "battle/DropGroupManager.h"
 
+#include "battle/BattleHooks.h"
 #include "battle/BattleRoomManager.h"
 
 DropGroupManager& DropGroupManager::Instance() {
     static DropGroupManager mgr;
     return mgr;
+}
+
+bool DropGroupManager::Parts() {
+    const auto& allows = BattleHooks::Get().weaponAllowsParts;
+    return allows && allows();
 }
 
 int32_t DropGroupManager::HandleDropInMany(int32_t groupId) {

@@ -1,14 +1,16 @@
 #include "battle/EnemyController.h"
 
+#include "battle/BattleHooks.h"
 #include "battle/BattleRoomManager.h"
 #include "battle/MonsterAnimController.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/physics/NavMeshAgent.h"
+#include "frame/sound/SoundController.h"
+#include "game/GameRandom.h"
 #include "targets/TargetObject.h"
 
 void EnemyController::Awake() {
@@ -49,13 +51,14 @@ void EnemyController::InitPathInfo(int wave) {
                                     std::to_string(type));
             return;
         }
-        mPath = boxes[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(boxes.size())))];
+        mPath = boxes[static_cast<std::size_t>(GameRandom::Get().Range(0, static_cast<int>(boxes.size())))];
         room->RemoveBoxPath(type, mPath);
     } else {
         auto it = room->allPaths.find(type);
         if (it != room->allPaths.end() && !it->second.empty()) {
             const auto& paths = it->second;
-            mPath = paths[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(paths.size())))];
+            mPath =
+                paths[static_cast<std::size_t>(GameRandom::Get().Range(0, static_cast<int>(paths.size())))];
         } else {
             engine::Debug::LogError("EnemyController InitPathInfo pathNum is not exist:" +
                                     std::to_string(type));
@@ -76,8 +79,9 @@ void EnemyController::MonsterActive(int curWave) {
     if (skills) skills->UseBeginSkill();
     if (!mPathPoints.empty() && mPathPoints[0]) {
         SetTrackTarget(mPathPoints[0]->postion(), true);
-        if (targetObj && !targetObj->ShowSound.empty() && soundOn && soundOn() && playSound)
-            playSound(targetObj->ShowSound);
+        const auto& play = BattleHooks::Get().playSound;
+        if (targetObj && !targetObj->ShowSound.empty() && SoundController::IsSoundOn() && play)
+            play(targetObj->ShowSound);
     }
 }
 
@@ -154,7 +158,7 @@ void EnemyController::OnPathFinding() {
         if (skills && (skills->UseEndSkill() || skills->UseExceptAttackSkill())) return;
         if (attackPoints.empty()) return;
         enterAttackState = true;
-        GoToAttackPoint(engine::Random::Range(0, static_cast<int>(attackPoints.size())), true);
+        GoToAttackPoint(GameRandom::Get().Range(0, static_cast<int>(attackPoints.size())), true);
         return;
     }
     ++index;
@@ -164,7 +168,7 @@ void EnemyController::OnPathFinding() {
 }
 
 void EnemyController::TakePlayerPos() {
-    if (playerTargetPos) playerPos = playerTargetPos();
+    if (const auto& aim = BattleHooks::Get().playerTargetPos) playerPos = aim();
 }
 
 void EnemyController::GoToAttackPoint(int i, bool play) {
@@ -175,7 +179,7 @@ void EnemyController::GoToAttackPoint(int i, bool play) {
 
 void EnemyController::RandomToNextAttackPoint() {
     int next = attackPointIndex;
-    while (next == attackPointIndex) next = engine::Random::Range(0, static_cast<int>(attackPoints.size()));
+    while (next == attackPointIndex) next = GameRandom::Get().Range(0, static_cast<int>(attackPoints.size()));
     GoToAttackPoint(next, true);
 }
 
@@ -219,7 +223,7 @@ void EnemyController::ResumePathfinding(bool play, float speed) {
             isAttackPathfinding = true;
             int next = attackPointIndex;
             while (next == attackPointIndex)
-                next = engine::Random::Range(0, static_cast<int>(attackPoints.size()));
+                next = GameRandom::Get().Range(0, static_cast<int>(attackPoints.size()));
             GoToAttackPoint(next, play);
         } else {
             GoToAttackPoint(0, play);
@@ -230,7 +234,7 @@ void EnemyController::ResumePathfinding(bool play, float speed) {
     if (isAttendPoint) {
         if (attackPoints.empty()) return;
         enterAttackState = true;
-        GoToAttackPoint(engine::Random::Range(0, static_cast<int>(attackPoints.size())), play);
+        GoToAttackPoint(GameRandom::Get().Range(0, static_cast<int>(attackPoints.size())), play);
         return;
     }
     if (mPathPoints.empty()) return;

@@ -4,7 +4,6 @@
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
@@ -12,6 +11,7 @@
 #include "engine/rendering/Renderer.h"
 #include "frame/sound/MuteType.h"
 #include "frame/sound/SoundHooks.h"
+#include "game/GameRandom.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
 
@@ -32,8 +32,8 @@ void Freeze(engine::GameObject& g) {
 }  // namespace
 
 engine::Vector3 BreakDirection(engine::Vector3 forward, engine::Vector3 up, engine::Vector3 left) {
-    const float a = engine::Random::Range(0.2f, 0.5f);
-    const float b = engine::Random::Range(-0.5f, 0.5f);
+    const float a = GameRandom::Get().Range(0.2f, 0.5f);
+    const float b = GameRandom::Get().Range(-0.5f, 0.5f);
     return forward + up * a + left * b;
 }
 
@@ -94,7 +94,7 @@ void DropDownController::BreakApart() {
 // ---- DropDownTarget
 
 void DropDownTarget::Awake() {
-    pitch = engine::Random::Range(0.7f, 1.1f);
+    pitch = GameRandom::Get().Range(0.7f, 1.1f);
     for (auto& h : HidingObjs)
         if (h) h->SetActive(true);
 }
@@ -146,9 +146,9 @@ void DropDownTarget::Break() {
         if (auto* c = chunk->GetComponent<engine::Collider>()) c->setEnabled(true);
         body->AddForce(BreakDirection(t.forward(), t.up(), t.right() * -1) * ExplosionForce);
         body->AddRelativeTorque(engine::Vector3{0, 0, 1} * (-ChunksRotation) *
-                                engine::Random::Range(-5.0f, 5.0f));
+                                GameRandom::Get().Range(-5.0f, 5.0f));
         body->AddRelativeTorque(engine::Vector3{1, 0, 0} * (-ChunksRotation) *
-                                engine::Random::Range(-5.0f, 5.0f));
+                                GameRandom::Get().Range(-5.0f, 5.0f));
     }
 }
 

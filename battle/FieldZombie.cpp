@@ -3,13 +3,13 @@
 #include "battle/MonsterHits.h"
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "frame/scene/HostAnimUtility.h"
 #include "frame/sound/SoundManager.h"
+#include "game/GameRandom.h"
 #include "targets/FieldPlugins.h"
 #include "targets/StaticObjectManager.h"
 #include "targets/TargetObject.h"
@@ -18,7 +18,7 @@ namespace {
 
 template <std::size_t N>
 const char* Pick(const std::array<const char*, N>& names) {
-    return names[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(N)))];
+    return names[static_cast<std::size_t>(GameRandom::Get().Range(0, static_cast<int>(N)))];
 }
 
 }  // namespace
@@ -60,7 +60,9 @@ float Zombie::idle() {
         ChooseRoute();
         const float s = targetObj ? targetObj->m_targetData.Scale : 1;
         transform().setLocalScale({s, s, s});
-        engine::Tweens::DelayedCall(engine::Random::Range(0.0f, result), [this] { walk(); }).SetTarget(this);
+        engine::Tweens::DelayedCall(GameRandom::Get().Range(0.0f, result), [this] {
+            walk();
+        }).SetTarget(this);
         const float start = targetObj ? targetObj->m_targetData.CtrlAniStartDelay : 0;
         engine::Tweens::DelayedCall(start, [this] { moveToPlayer(); }).SetTarget(this);
     } else {
@@ -77,7 +79,7 @@ void Zombie::ChooseRoute() {
         mField = StaticObjectManager::goField->GetComponent<FactoryPlugin>();
     if (!mField || mField->EnemyRoutes.empty()) return;
     const auto& routes = mField->EnemyRoutes;
-    route = routes[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(routes.size())))];
+    route = routes[static_cast<std::size_t>(GameRandom::Get().Range(0, static_cast<int>(routes.size())))];
     hasRoute = true;
     if (!route.empty() && route[0]) transform().setPosition(route[0]->transform().position());
     if (route.size() >= 2 && route[1]) transform().LookAt(route[1]->transform().position());
@@ -113,7 +115,7 @@ void Zombie::attack() {
 
 void Zombie::walk() {
     if (!ctrlAni) return;
-    engine::Tweens::DelayedCall(engine::Random::Range(0.0f, 5.0f), [this] {
+    engine::Tweens::DelayedCall(GameRandom::Get().Range(0.0f, 5.0f), [this] {
         WalkSoundLoop();
     }).SetTarget(this);
     ctrlAni->CrossFade(WalkAniName);
@@ -121,7 +123,7 @@ void Zombie::walk() {
 
 void Zombie::WalkSoundLoop() {
     Sound(Pick(WalkSounds), kWalkVolume);
-    engine::Tweens::DelayedCall(engine::Random::Range(3.0f, 7.0f), [this] {
+    engine::Tweens::DelayedCall(GameRandom::Get().Range(3.0f, 7.0f), [this] {
         WalkSoundLoop();
     }).SetTarget(this);
 }

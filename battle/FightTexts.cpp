@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "battle/BattleHooks.h"
 #include "battle/EnemyController.h"
 #include "battle/HpBars.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/Tweens.h"
@@ -16,6 +16,7 @@
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "frame/ObjectPools.h"
+#include "game/GameRandom.h"
 #include "screens/UIManager.h"
 #include "shooting/ShootData.h"
 #include "targets/TargetObject.h"
@@ -64,7 +65,7 @@ void FloatDamageText::PlayFloatAni(bool isCrit) {
     EnemyController* walker = WalkerOf(targetObj);
     if (!walker || !walker->hpBarPos) return;
     engine::Vector3 s = walker->hpBarPos->position() - engine::Vector3{0, 1, 0};
-    int r = engine::Random::Range(-5, 5);
+    int r = GameRandom::Get().Range(-5, 5);
     if (isCrit) {
         transform().setPosition(s);
         if (auto* ani = gameObject().GetComponent<engine::Animation>()) ani->Play("DamageTextShowAni");
@@ -120,8 +121,8 @@ void LifebarManager::CreatFloatText(ShootResult& sr, ShootData& data, TargetObje
     engine::GameObject* text = tarnix::ObjectPools::GetObject(textBlueprint);
     if (!text) return;
     text->transform().SetParent(holder, false);
-    engine::Vector3 aim =
-        EnemyController::playerTargetPos ? EnemyController::playerTargetPos() : engine::Vector3{};
+    const auto& aimAt = BattleHooks::Get().playerTargetPos;
+    engine::Vector3 aim = aimAt ? aimAt() : engine::Vector3{};
     EnemyController* walker = WalkerOf(target);
     engine::Vector3 at = walker ? walker->transform().position()
                                 : (target && target->gameObject ? target->gameObject->transform().position()

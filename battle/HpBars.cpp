@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleHooks.h"
 #include "battle/EnemyController.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
@@ -71,7 +72,7 @@ EnemyController* HpManager::Walker() const {
 
 void HpManager::Init(TargetObject* target) {
     targetObject = target;
-    if (EnemyController::playerTargetPos) playerPos = EnemyController::playerTargetPos();
+    if (const auto& aim = BattleHooks::Get().playerTargetPos) playerPos = aim();
     originalLife = target ? target->Life() : 0;
     for (MeshItem* bar : {hpTop, hpMiddle, hpbottom})
         if (bar) bar->Init();

@@ -1,15 +1,17 @@
 #include "battle/MonsterAnimController.h"
 
+#include "battle/BattleHooks.h"
 #include "battle/SkillController.h"
 #include "battle/SkillEffects.h"
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Messenger.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/RuntimeAnimatorController.h"
+#include "frame/sound/SoundController.h"
+#include "game/GameRandom.h"
 #include "targets/TargetObject.h"
 
 void MonsterAnimController::Awake() {
@@ -49,7 +51,7 @@ bool MonsterAnimController::PlayMove() {
     const bool zombie = Monster && (Monster->monsterType == tarnix::data::Zombie ||
                                     Monster->monsterType == tarnix::data::ZombieBoss);
     // Monsters of one kind walk out of step; zombies all start their shuffle at the beginning.
-    mAnimator->Play(Anim_name_walk, 0, zombie ? 0.0f : engine::Random::Range(0.0f, 0.5f));
+    mAnimator->Play(Anim_name_walk, 0, zombie ? 0.0f : GameRandom::Get().Range(0.0f, 0.5f));
     return true;
 }
 
@@ -78,7 +80,8 @@ void MonsterAnimController::StopMove() {
     mEffectBlueprint = nullptr;
     if (mMoveEffect) engine::Destroy(mMoveEffect.get());
     mMoveEffect = nullptr;
-    if (!mMoveSoundName.empty() && stopSound) stopSound(mMoveSoundName);
+    const auto& stop = BattleHooks::Get().stopSound;
+    if (!mMoveSoundName.empty() && stop) stop(mMoveSoundName);
     mMoveSoundName.clear();
 }
 
@@ -106,10 +109,11 @@ void MonsterAnimController::PlayMoveEffect(const std::string& effect, engine::Tr
 }
 
 void MonsterAnimController::PlayAnimSound(const std::string& sound) {
-    if (sound.empty() || !EnemyController::soundOn || !EnemyController::soundOn()) return;
-    if (isSoundPlaying && isSoundPlaying(sound)) return;
+    if (sound.empty() || !SoundController::IsSoundOn()) return;
+    const BattleHooks& hooks = BattleHooks::Get();
+    if (hooks.isSoundPlaying && hooks.isSoundPlaying(sound)) return;
     mMoveSoundName = sound;
-    if (EnemyController::playSound) EnemyController::playSound(sound);
+    if (hooks.playSound) hooks.playSound(sound);
 }
 
 void MonsterAnimController::SkillEffectEvt(const std::string& effect) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/AwardRoom.h"
+#include "battle/BattleHooks.h"
 #include "battle/BattleRoomManager.h"
 #include "battle/DeathClouds.h"
 #include "battle/DropGroupManager.h"
@@ -19,7 +20,6 @@
 #include "engine/GameObject.h"
 #include "engine/Messenger.h"
 #include "engine/ParticleSystem.h"
-#include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animation.h"
 #include "engine/physics/Collider.h"
@@ -29,7 +29,7 @@
 #include "frame/Game.h"
 #include "frame/scene/MorlenUtils.h"
 #include "frame/sound/SoundController.h"
-#include "frame/sound/SoundManager.h"
+#include "game/GameRandom.h"
 #include "match/BaseShootView.h"
 #include "match/ShootMediator.h"
 #include "screens/ItemDisplay.h"
@@ -151,8 +151,8 @@ bool SoundOn() {
 }
 
 void PlaySound(const std::string& name) {
-    if (name.empty()) return;
-    Zt::Sound::SoundManager::Instance()->Play(name, Zt::Sound::SoundManager::AUDIO_FX_MUSK, false, 1);
+    const auto& play = BattleHooks::Get().playSound;
+    if (!name.empty() && play) play(name);
 }
 
 }  // namespace MonsterHits
@@ -198,16 +198,15 @@ BlastingPromptCtrl* BlastingPromptCtrl::Of(const TargetObject& target) {
 
 // ---- BeAttackController
 
+int MonsterHits::CurrentWave(const TargetObject& t) {
+    TargetManager* mgr = t.mTargetMgr;
+    return mgr && mgr->sources.curRound ? mgr->sources.curRound() : t.mRound;
+}
+
 namespace {
 
 bool EnemyOrBoss(MonsterType t) {
     return t == tarnix::data::Enemy || t == tarnix::data::Boss;
-}
-
-// The match's current wave.
-int CurrentWave(const TargetObject& t) {
-    TargetManager* mgr = t.mTargetMgr;
-    return mgr && mgr->sources.curRound ? mgr->sources.curRound() : t.mRound;
 }
 
 }  // namespace
@@ -337,14 +336,16 @@ void BeAttackController::DeathByType(const tarnix::data::MonsterData& row, Shoot
             engine::GameObject* swarm = DisplayUnTarget(row.dropuntarget(), ModelPosition());
             auto* hornets = swarm ? swarm->GetComponent<HornetController>() : nullptr;
             if (hornets)
-                hornets->InitData(&t, t.mTargetMgr, row.trigerbuffid(), CurrentWave(t),
+                hornets->InitData(&t, t.mTargetMgr, row.trigerbuffid(), MonsterHits::CurrentWave(t),
                                   result ? result->hitDamage : 0);
             break;
         }
         case tarnix::data::N2: {
             engine::GameObject* cloud = DisplayUnTarget(row.dropuntarget(), ModelPosition());
             auto* gas = cloud ? cloud->GetComponent<N2Controller>() : nullptr;
-            if (gas) gas->InitData(t.mTargetMgr, row.boomradius(), row.trigerbuffid(), CurrentWave(t));
+            if (gas)
+                gas->InitData(t.mTargetMgr, row.boomradius(), row.trigerbuffid(),
+                              MonsterHits::CurrentWave(t));
             break;
         }
         default:
@@ -393,7 +394,7 @@ engine::Vector3 BeAttackController::ModelPosition() const {
 void BeAttackController::BreakUp() {
     if (MonsterHits::SoundOn() && !splashSounds.empty())
         MonsterHits::PlaySound(splashSounds[static_cast<std::size_t>(
-            engine::Random::Range(0, static_cast<int>(splashSounds.size())))]);
+            GameRandom::Get().Range(0, static_cast<int>(splashSounds.size())))]);
     if (partsOuterRoot) partsOuterRoot->SetActive(false);
     if (useBreakEffect) {
         engine::Transform* centre = targetObj && targetObj->ModelCenter  ? targetObj->ModelCenter.get()
@@ -412,8 +413,8 @@ void BeAttackController::BreakUp() {
     for (const auto& [piece, pos] : mOrigPositions) {
         (void)pos;
         if (auto* collider = piece->gameObject().GetComponent<engine::Collider>()) collider->setEnabled(true);
-        const float r1 = engine::Random::Range(0.4f, 0.8f);
-        const float r2 = engine::Random::Range(-0.9f, 0.9f);
+        const float r1 = GameRandom::Get().Range(0.4f, 0.8f);
+        const float r2 = GameRandom::Get().Range(-0.9f, 0.9f);
         const engine::Vector3 dir =
             engine::Vector3{0, 0, 1} + engine::Vector3{0, 1, 0} * r1 + engine::Vector3{-1, 0, 0} * r2;
         auto* body = piece->gameObject().GetComponent<engine::Rigidbody>();

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "battle/BaseRoomInfo.h"
+#include "battle/BattleHooks.h"
 #include "battle/BattleRoomManager.h"
 #include "battle/HpBars.h"
 #include "battle/MonsterHits.h"
@@ -32,6 +33,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/input/DragProcessor.h"
+#include "game/GameRandom.h"
 #include "match/Shoot.h"
 #include "match/ShootMediator.h"
 #include "services/AdManager.h"
@@ -127,7 +129,7 @@ void PracticeShootView::OnDestroy() {
     if (ownTargets_ && TargetManager::Instance() == ownTargets_.get()) TargetManager::SetInstance(nullptr);
     if (targetGroup_) engine::Destroy(targetGroup_.get());
     if (shooter_ && shooter_->baseView == this) shooter_->baseView = nullptr;
-    if (readTouches) EnemyController::playerTargetPos = nullptr;
+    if (readTouches) BattleHooks::Get().playerTargetPos = nullptr;
 }
 
 void PracticeShootView::StartLoad(std::function<void()> finished) {
@@ -173,11 +175,11 @@ void PracticeShootView::StartLoad(std::function<void()> finished) {
         shooter_->eyeCamera = eye_;
         shooter_->mCurPlayer = mMediator->CurPlayer();
         shooter_->baseView = this;
-        shooter_->randomRange = [](float lo, float hi) { return engine::Random::Range(lo, hi); };
+        shooter_->randomRange = [](float lo, float hi) { return GameRandom::Get().Range(lo, hi); };
         // The machine gun of the match: its damage, accuracy, clip and fire cycle.
         shooter_->SetPlayer(GameType::ActualCombat, mMediator->CurPlayer(), nullptr, this, nullptr);
         engine::Ref<engine::Camera> eye(eye_);
-        EnemyController::playerTargetPos = [eye] {
+        BattleHooks::Get().playerTargetPos = [eye] {
             return eye ? eye->transform().position() : engine::Vector3{0, 1, 0};
         };
     }

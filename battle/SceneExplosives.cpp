@@ -7,7 +7,6 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/ParticleSystem.h"
-#include "engine/Random.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/MeshCollider.h"
@@ -15,6 +14,7 @@
 #include "engine/rendering/Light.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Renderer.h"
+#include "game/GameRandom.h"
 
 namespace {
 constexpr const char* kExplodeAnim = "PropaneTankExplodeAnim";
@@ -88,7 +88,7 @@ void Fracture::OnCollisionEnter(const engine::Collision&) {
         if (!piece.GetComponent<engine::Rigidbody>()) piece.AddComponent<engine::Rigidbody>()->setVelocity(v);
         if (!piece.GetComponent<engine::MeshCollider>())
             piece.AddComponent<engine::MeshCollider>()->setConvex(true);
-        engine::Destroy(&piece, engine::Random::Range(5.0f, 30.0f));
+        engine::Destroy(&piece, GameRandom::Get().Range(5.0f, 30.0f));
     }
     engine::Destroy(copy, 30);
     engine::Destroy(&gameObject());

@@ -2,15 +2,19 @@
 
 #include <cmath>
 
+#include "battle/BattleHooks.h"
+#include "battle/MonsterHits.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Messenger.h"
-#include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "frame/Game.h"
-#include "frame/sound/SoundHooks.h"
+#include "frame/scene/MorlenUtils.h"
+#include "frame/sound/SoundController.h"
+#include "game/GameRandom.h"
 #include "targets/TargetObject.h"
 
 bool SkillBulletObj::AttackPlayer(const engine::Transform& bullet) const {
@@ -27,12 +31,12 @@ int SkillBulletObj::GetMaxDefence() const {
 namespace {
 
 bool SoundOn() {
-    return Zt::Sound::SoundHooks::IsSoundOn();
+    return SoundController::IsSoundOn();
 }
 
 void PlaySound(const std::string& name) {
-    if (!name.empty() && SoundOn() && SkillBulletController::hooks.playSound)
-        SkillBulletController::hooks.playSound(name);
+    const auto& play = BattleHooks::Get().playSound;
+    if (!name.empty() && SoundOn() && play) play(name);
 }
 
 }  // namespace
@@ -48,7 +52,7 @@ void SkillBulletController::Awake() {
 }
 
 int SkillBulletController::Round() const {
-    return hooks.curRound ? hooks.curRound() : (targetObj ? targetObj->mRound : 0);
+    return targetObj ? MonsterHits::CurrentWave(*targetObj) : 0;
 }
 
 void SkillBulletController::FlyBullet(int damage) {
@@ -73,7 +77,7 @@ void SkillBulletController::Launch() {
     const engine::Vector3 to = BulletObj->TargetPlayerPos;
     const float speed = BulletObj->bulletData.bulletspeed();
     t = speed > 0 ? (to - mStartPos).magnitude() / speed : 0;
-    const int k = engine::Random::Range(-5, 5);
+    const int k = GameRandom::Get().Range(-5, 5);
     mMidPos = {(to.x + mStartPos.x) * 0.5f + static_cast<float>(k), BulletObj->bulletData.offsety(),
                (to.z + mStartPos.z) * 0.5f};
     mBezier.reset();
@@ -177,7 +181,7 @@ void SkillBulletController::Explode(engine::Vector3 force) {
     if (mHasExploded) return;
     if (!splashSounds.empty() && SoundOn())
         PlaySound(splashSounds[static_cast<std::size_t>(
-            engine::Random::Range(0, static_cast<int>(splashSounds.size())))]);
+            GameRandom::Get().Range(0, static_cast<int>(splashSounds.size())))]);
     const float m = force.magnitude();
     if (partsOuterRoot) partsOuterRoot->SetActive(false);
     if (partsInnerRoot) partsInnerRoot->SetActive(true);
@@ -185,8 +189,8 @@ void SkillBulletController::Explode(engine::Vector3 force) {
     for (auto& [piece, orig] : mOrigPositions) {
         if (auto* c = piece->gameObject().GetComponent<engine::Collider>()) c->setEnabled(true);
         const engine::Vector3 v = engine::Vector3::forward() +
-                                  engine::Vector3::up() * engine::Random::Range(0.4f, 0.8f) +
-                                  engine::Vector3::left() * engine::Random::Range(-0.9f, 0.9f);
+                                  engine::Vector3::up() * GameRandom::Get().Range(0.4f, 0.8f) +
+                                  engine::Vector3::left() * GameRandom::Get().Range(-0.9f, 0.9f);
         auto* body = piece->gameObject().GetComponent<engine::Rigidbody>();
         if (!body) continue;
         body->setIsKinematic(false);
@@ -204,7 +208,9 @@ void SkillBulletController::HiddenBulletEffect(const std::string& sound, const s
     PlaySound(sound);
     if (effect.empty() || !root) return;
     engine::Transform* at = root->Find(attach);
-    if (at && hooks.playEffect) hooks.playEffect(effect, at->position());
+    if (!at) return;
+    morlen::Utils::PlayEffect(engine::Resources::Load<engine::Blueprint>("Blueprints/Effect/" + effect),
+                              at->position(), 0);
 }
 
 ENGINE_COMPONENT_TYPES(SkillBulletController) {

@@ -13,7 +13,7 @@
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/Messenger.h"
-#include "engine/Random.h"
+#include "game/GameRandom.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
 
@@ -106,7 +106,7 @@ void SkillObj::CreateAttackBullet(TargetObject& monster) {
     bulletCtrlList.clear();
     const int n = skillData.bullets_size();
     if (n == 0) return;
-    CreateBullet(skillData.bullets(n == 1 ? 0 : engine::Random::Range(0, n)), monster, mPlayerPos, true);
+    CreateBullet(skillData.bullets(n == 1 ? 0 : GameRandom::Get().Range(0, n)), monster, mPlayerPos, true);
 }
 
 void SkillController::Awake() {
@@ -155,7 +155,8 @@ void SkillController::ParseSkill() {
 
 bool SkillController::LaunchFrom(const std::vector<tarnix::data::MonsterSkillData>& list) {
     if (list.empty()) return false;
-    LaunchSkill(list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))], {});
+    LaunchSkill(list[static_cast<std::size_t>(GameRandom::Get().Range(0, static_cast<int>(list.size())))],
+                {});
     return true;
 }
 
@@ -195,7 +196,7 @@ bool SkillController::UseExceptAttackSkill() {
 bool SkillController::UseAttackSkill(engine::Vector3 playerPos) {
     if (!mMonster || !mMonster->gameObject || mAttackSkillList.empty()) return false;
     const auto& skill = mAttackSkillList[static_cast<std::size_t>(
-        engine::Random::Range(0, static_cast<int>(mAttackSkillList.size())))];
+        GameRandom::Get().Range(0, static_cast<int>(mAttackSkillList.size())))];
     if (skill.treatmentrate() > 0)
         LaunchSkill(skill, {});
     else if (!IsLaunchingSkill())

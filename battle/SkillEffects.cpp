@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/EnemyController.h"
-#include "battle/MonsterAnimController.h"
+#include "battle/BattleHooks.h"
 #include "battle/SkillController.h"
 #include "engine/ComponentTypes.h"
 #include "engine/ParticleSystem.h"
@@ -11,6 +10,7 @@
 #include "engine/Transform.h"
 #include "frame/Game.h"
 #include "frame/scene/HostUtils.h"
+#include "frame/sound/SoundController.h"
 #include "targets/TargetObject.h"
 
 SkillEffects& SkillEffects::Of(SkillController& skills) {
@@ -64,10 +64,11 @@ void SkillEffects::PlayAttackEffect(const std::string& name, engine::Transform* 
 }
 
 void SkillEffects::PlaySkillSound(const SkillController& skills, const std::string& name) {
-    if (!skills.mCurSkill || !EnemyController::soundOn || !EnemyController::soundOn()) return;
+    if (!skills.mCurSkill || !SoundController::IsSoundOn()) return;
+    const auto& play = BattleHooks::Get().playSound;
     for (const std::string& sound : skills.mCurSkill->skillData.skillsound()) {
         if (sound != name) continue;
-        if (EnemyController::playSound) EnemyController::playSound(name);
+        if (play) play(name);
         mSounds.push_back(name);
     }
 }
@@ -79,8 +80,9 @@ void SkillEffects::DestroyAll() {
     }
     mEffects.clear();
     mCalls.clear();
+    const auto& stop = BattleHooks::Get().stopSound;
     for (const std::string& s : mSounds)
-        if (MonsterAnimController::stopSound) MonsterAnimController::stopSound(s);
+        if (stop) stop(s);
     mSounds.clear();
 }
 

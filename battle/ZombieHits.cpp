@@ -7,11 +7,11 @@
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Messenger.h"
-#include "engine/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "frame/Game.h"
 #include "frame/sound/SoundManager.h"
+#include "game/GameRandom.h"
 #include "match/BaseShootView.h"
 #include "shooting/ShootData.h"
 #include "targets/TargetObject.h"
@@ -40,7 +40,7 @@ void ZombieBeAttackContrl::Start() {
     for (int t = static_cast<int>(Tag::Head); t <= static_cast<int>(Tag::LegRight); ++t)
         beAttackedCount[static_cast<Tag>(t)] = 0;
     // Each zombie starts its yell clock somewhere else, so that they do not yell together.
-    timer = engine::Random::Range(0.0f, timeLimit + 3);
+    timer = GameRandom::Get().Range(0.0f, timeLimit + 3);
 }
 
 void ZombieBeAttackContrl::OnDestroy() {
@@ -56,8 +56,8 @@ void ZombieBeAttackContrl::Update() {
 
 void ZombieBeAttackContrl::Yell() {
     if (mAudioClips.empty() || !targetObj || targetObj->IsDead) return;
-    zombieYell =
-        mAudioClips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(mAudioClips.size())))];
+    zombieYell = mAudioClips[static_cast<std::size_t>(
+        GameRandom::Get().Range(0, static_cast<int>(mAudioClips.size())))];
     PlayByRule(zombieYell);
 }
 
@@ -128,7 +128,7 @@ float ZombieBeAttackContrl::death(ShootResult* result, ShootData* data) {
     MonsterHits::PlayDeathFx(deathFx.get(), row->deadactiondelay());
     if (!splashSounds.empty() && MonsterHits::SoundOn())
         MonsterHits::PlaySound(splashSounds[static_cast<std::size_t>(
-            engine::Random::Range(0, static_cast<int>(splashSounds.size())))]);
+            GameRandom::Get().Range(0, static_cast<int>(splashSounds.size())))]);
     if (auto* ctrl = t.targetCtrl())
         for (auto& e : ctrl->entities)
             if (e.collider) e.collider->setEnabled(false);

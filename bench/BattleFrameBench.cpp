@@ -10,6 +10,7 @@
 
 #include "Ratio.h"
 #include "battle/BattleComponentTypes.h"
+#include "battle/BattleHooks.h"
 #include "battle/BoomController.h"
 #include "battle/EnemyController.h"
 #include "battle/FightTexts.h"
@@ -73,7 +74,7 @@ struct Battle {
         targets::LinkComponentTypes();
         battle::LinkComponentTypes();
         engine::Blueprints::LoadFolder(SKARNWELL_BENCH_CONTENT);
-        EnemyController::playerTargetPos = [] { return engine::Vector3{0, 1.5f, 0}; };
+        BattleHooks::Get().playerTargetPos = [] { return engine::Vector3{0, 1.5f, 0}; };
         auto* barBp = engine::Resources::Load<engine::Blueprint>("UnPack/HpSlider");
         auto* textBp = engine::Resources::Load<engine::Blueprint>("UnPack/DamageText");
         auto* boomBp = engine::Resources::Load<engine::Blueprint>("Blueprints/Targets/Boom_Barrel");
@@ -205,7 +206,7 @@ void BattleFrame_Subject(benchmark::State& state) {
         Battle b;
         Frames(state, [&b](int f) { b.Frame(f); });
     }
-    EnemyController::playerTargetPos = nullptr;
+    BattleHooks::Get().playerTargetPos = nullptr;
     engine::Application::Reset();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleComponentTypes.h"
+#include "battle/BattleHooks.h"
 #include "battle/BattleResults.h"
 #include "economy/RewardedAd.h"
 #include "engine/Application.h"
@@ -67,7 +68,7 @@ class CoinResult : public ::testing::Test {
         targets::LinkComponentTypes();
         battle::LinkComponentTypes();
         engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
-        auto& src = BattleResultSources::Get();
+        auto& src = BattleHooks::Get().results;
         src.stage = [this](int id) { return id == stage.id() ? &stage : nullptr; };
         src.coins = [this] { return coins; };
         src.pay = [this](int n, const std::string&) {
@@ -91,7 +92,6 @@ class CoinResult : public ::testing::Test {
     }
     void TearDown() override {
         economy::RewardedAd::SetCalls({});
-        BattleResultSources::Reset();
         engine::Application::Reset();
     }
     void Won() {

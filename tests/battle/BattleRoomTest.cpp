@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "battle/BattleHooks.h"
 #include "battle/BattleRoomManager.h"
 #include "battle/DropGroupManager.h"
 #include "battle/EnemyController.h"
@@ -49,7 +50,6 @@ class BattleRun : public ::testing::Test {
         run.onLoadProgress = [this](float p) { progress.push_back(p); };
         run.clearDrops = [this] { ++dropClears; };
         run.onFieldRoot = [this](engine::GameObject* g) { fieldRoot = g; };
-        BaseRoomInfo::unlimitedFirepower = nullptr;
     }
     void TearDown() override {
         run.Reset();
@@ -234,10 +234,12 @@ TEST_F(BattleRun, EachDoorWaitsForTheLongestWalkThroughItInEachWave) {
 }
 
 TEST_F(BattleRun, AnUnlimitedFirepowerStageTakesTheOtherPathSet) {
-    for (bool unlimited : {false, true}) {
-        BaseRoomInfo::unlimitedFirepower = [unlimited] { return unlimited; };
+    // Stage 3 is the sample's unlimited-firepower stage.
+    for (auto [stage, unlimited] : {std::pair{1, false}, std::pair{3, true}}) {
+        SCOPED_TRACE(stage);
         if (run.GetCurRoomData()) engine::SceneManager::UnloadScene(run.GetBattleRoomScene().name());
-        ASSERT_TRUE(run.RandomRoomInfos(1));
+        ASSERT_TRUE(run.RandomRoomInfos(stage));
+        ASSERT_EQ(run.UnlimitedFirepower(), unlimited);
         ASSERT_TRUE(Load(true));
         ASSERT_NE(run.roomInfo, nullptr);
         EXPECT_EQ(run.roomInfo->pathNode->gameObject().name(),
@@ -326,8 +328,7 @@ TEST_F(BattleRun, ARoomWithoutItsRoomInfoNeverStallsTheRun) {
 
 TEST_F(BattleRun, OnlyAnOpenDoorClosesAndItClosesWhenItsClipHasPlayedBack) {
     std::vector<std::string> sounds;
-    BattleRoomDoorCtrl::soundOn = [] { return true; };
-    BattleRoomDoorCtrl::playSound = [&](const std::string& s) { sounds.push_back(s); };
+    BattleHooks::Get().playSound = [&](const std::string& s) { sounds.push_back(s); };
     auto clip = std::make_shared<engine::AnimationClip>("DoorOpen", 0.5f);
     auto* go = engine::GameObject::Create("Door");
     auto* anim = go->AddComponent<engine::Animation>();
@@ -349,8 +350,6 @@ TEST_F(BattleRun, OnlyAnOpenDoorClosesAndItClosesWhenItsClipHasPlayedBack) {
     EXPECT_EQ(door->mDoorState, DoorState::Playing);
     engine::Application::StepFrames(20);
     EXPECT_EQ(door->mDoorState, DoorState::Closed);
-    BattleRoomDoorCtrl::soundOn = nullptr;
-    BattleRoomDoorCtrl::playSound = nullptr;
 }
 
 // Skills and animation that record what the walk asks and launch what the test says.

@@ -2,6 +2,7 @@
 // and removal rules and the choice of monsters around an emitter.
 #include <gtest/gtest.h>
 
+#include "battle/BattleHooks.h"
 #include "battle/BattleRoomManager.h"
 #include "battle/Buffs.h"
 #include "data/DesignData.h"
@@ -20,13 +21,11 @@ class Buffs : public ::testing::Test {
     void SetUp() override {
         run.Reset();
         run.design = [this] { return tarnix::DesignData::FromRoot(root); };
-        BaseBuff::hooks = {};
-        BaseBuff::hooks.dealDamage = [this](TargetObject& t, int d) { dealt.push_back({&t, d}); };
+        BattleHooks::Get().dealDamage = [this](TargetObject& t, int d) { dealt.push_back({&t, d}); };
     }
     void TearDown() override {
         run.Reset();
         run.design = nullptr;
-        BaseBuff::hooks = {};
     }
     SkillBuffData& Row(int id, SkillBuffType type) {
         auto& r = (*root.mutable_skillbuffdatas())[id];

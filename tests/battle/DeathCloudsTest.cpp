@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "battle/BattleComponentTypes.h"
+#include "battle/BattleHooks.h"
 #include "battle/BattleRoomManager.h"
 #include "battle/Buffs.h"
 #include "battle/DeathClouds.h"
@@ -19,6 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "frame/sound/SoundController.h"
 #include "targets/TargetComponentTypes.h"
 #include "targets/TargetController.h"
 #include "targets/TargetManager.h"
@@ -49,9 +51,6 @@ class Clouds : public ::testing::Test {
     void TearDown() override {
         run.Reset();
         run.design = nullptr;
-        EnemyController::soundOn = nullptr;
-        EnemyController::playSound = nullptr;
-        MonsterAnimController::stopSound = nullptr;
         engine::Application::Reset();
     }
     // A living monster of wave `round` at x, with a buff manager.
@@ -120,7 +119,6 @@ TEST_F(Clouds, AHornetSwarmBuffsTheWholeWaveEachSecondForEightSeconds) {
     auto* swarm = Spawn<HornetController>("Blueprints/Targets/HornetSwarm");
     ASSERT_TRUE(swarm);
     swarm->beeFlying = swarm->gameObject().AddComponent<engine::AudioSource>();
-    EnemyController::soundOn = [] { return true; };
     swarm->InitData(&emitter, &mgr, 7, 1, 12);
     engine::Application::StepFrames(50);
     EXPECT_EQ(Buffs(a), 0u) << "the first buffs a second after the release";
@@ -154,10 +152,8 @@ TEST_F(Clouds, SkillClipsPlayTheEffectsAndSoundsTheirSkillLists) {
     skill.add_bullets(301);
     skills->mCurSkill = std::make_shared<SkillObj>(m, skill, engine::Vector3{});
     std::vector<std::string> played, stopped;
-    bool soundOn = true;
-    EnemyController::soundOn = [&] { return soundOn; };
-    EnemyController::playSound = [&](const std::string& s) { played.push_back(s); };
-    MonsterAnimController::stopSound = [&](const std::string& s) { stopped.push_back(s); };
+    BattleHooks::Get().playSound = [&](const std::string& s) { played.push_back(s); };
+    BattleHooks::Get().stopSound = [&](const std::string& s) { stopped.push_back(s); };
 
     auto* anim = m.gameObject->AddComponent<MonsterAnimController>();
     anim->Monster = &m;
@@ -172,7 +168,7 @@ TEST_F(Clouds, SkillClipsPlayTheEffectsAndSoundsTheirSkillLists) {
     anim->SkillSoundEvt("SE_ROAR");
     anim->SkillSoundEvt("SE_OTHER");
     EXPECT_EQ(played, (std::vector<std::string>{"SE_ROAR", "SE_ROAR"})) << "once for each entry of the name";
-    soundOn = false;
+    SoundController::setIsSoundOn(false);
     anim->SkillSoundEvt("SE_ROAR");
     EXPECT_EQ(played.size(), 2u);
 

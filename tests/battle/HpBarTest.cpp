@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleComponentTypes.h"
+#include "battle/BattleHooks.h"
 #include "battle/EnemyController.h"
 #include "battle/FightTexts.h"
 #include "battle/HpBars.h"
@@ -32,7 +33,7 @@ class Bars : public ::testing::Test {
         battle::LinkComponentTypes();
         engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
         engine::Time::setFixedDeltaTime(0.02f);
-        EnemyController::playerTargetPos = [] { return engine::Vector3{0, 0, 0}; };
+        BattleHooks::Get().playerTargetPos = [] { return engine::Vector3{0, 0, 0}; };
         monster.gameObject = engine::GameObject::Create("Monster");
         walker = monster.gameObject->AddComponent<EnemyController>();
         auto* anchor = engine::GameObject::Create("HpBarPos");
@@ -43,7 +44,6 @@ class Bars : public ::testing::Test {
         monster.setLife(200);
     }
     void TearDown() override {
-        EnemyController::playerTargetPos = nullptr;
         screens::UIManager::IsOpenFloatText = true;
         engine::Application::Reset();
     }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <sstream>
 
+#include "battle/BattleHooks.h"
 #include "battle/BattleRoomManager.h"
 #include "battle/RoomMonsters.h"
 #include "battle/SkillBullet.h"
@@ -41,8 +42,7 @@ class Bullets : public ::testing::Test {
         ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(s.str(), &root));
         run.Reset();
         run.design = [this] { return tarnix::DesignData::FromRoot(root); };
-        SkillBulletController::hooks = {};
-        SkillBulletController::hooks.playSound = [this](const std::string& n) { sounds.push_back(n); };
+        BattleHooks::Get().playSound = [this](const std::string& n) { sounds.push_back(n); };
         for (auto [id, res, life] : {std::tuple{kStoneTarget, "SkillBullet_Stone", 1},
                                      {kShieldTarget, "SkillBullet_Shield", 1},
                                      {kVictimTarget, "SkillBullet_Shield", 20}}) {
@@ -81,7 +81,6 @@ class Bullets : public ::testing::Test {
         hits = {};
         run.Reset();
         run.design = nullptr;
-        SkillBulletController::hooks = {};
         TargetManager::SetInstance(nullptr);
         engine::Physics::setAutoSyncTransforms(false);
         engine::Application::Reset();

@@ -11,7 +11,9 @@
 #include "BattleTrial.h"
 #include "battle/BattleComponentTypes.h"
 #include "battle/BattleRoomManager.h"
+#include "data/DataHooks.h"
 #include "data/DesignData.h"
+#include "data/Player.h"
 #include "engine/Blueprints.h"
 #include "targets/TargetComponentTypes.h"
 
@@ -28,8 +30,8 @@ TEST(BattleTrial, TheSampleStageRunsFromItsFirstRoomToItsBoss) {
     battle::LinkComponentTypes();
     engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
     tarnix::data::GamePredata root;
-    for (const char* file :
-         {"/design/stages.txtpb", "/design/monsters.txtpb", "/design/skills.txtpb", "/design/items.txtpb"}) {
+    for (const char* file : {"/design/stages.txtpb", "/design/monsters.txtpb", "/design/skills.txtpb",
+                             "/design/items.txtpb", "/design/weapons.txtpb"}) {
         std::ifstream in(std::string(SKARNWELL_CONTENT_DIR) + file);
         std::stringstream s;
         s << in.rdbuf();
@@ -49,7 +51,10 @@ TEST(BattleTrial, TheSampleStageRunsFromItsFirstRoomToItsBoss) {
     auto design = tarnix::DesignData::FromRoot(root);
     BattleRoomManager& run = BattleRoomManager::Instance();
     run.Reset();
-    run.design = [design] { return design; };
+    tarnix::DataHooks::Get().designData = [design] { return design; };
+    // The shots deal the attack of the weapon in the player's hands.
+    tarnix::Player::instance().SetWeaponInUse(2);
+    const int damage = root.weapons().at(2).attack();
     std::vector<std::string> lines;
     const bool cleared = host::RunBattleTrial(
         1, [&](const std::string& l) { lines.push_back(l); }, 120,
@@ -58,14 +63,15 @@ TEST(BattleTrial, TheSampleStageRunsFromItsFirstRoomToItsBoss) {
             return it == records.end() ? nullptr : &it->second;
         });
     run.Reset();
-    run.design = nullptr;
+    tarnix::DataHooks::Get().designData = nullptr;
     ASSERT_TRUE(cleared) << (lines.empty() ? "" : lines.back());
-    for (const char* expected :
-         {"room 0 Room_", "loadpro 0.90", "wave 0 released", "wave 1 released", "takes LeftPath",
-          "takes RightPath", "takes ZombieLeft", "for its attack points", "uses Attack01", "player hit for",
-          "shot hits monster 101 in the body for 45", "head shot!", "monster 103 loses its armL",
-          "the bomb of monster 102 goes off", "drop: item", "dies", "room Room_Boss_01 loaded",
-          "the run is over"})
+    for (const std::string& expected : std::vector<std::string>{
+             "room 0 Room_", "loadpro 0.90", "wave 0 released", "wave 1 released", "takes LeftPath",
+             "takes RightPath", "takes ZombieLeft", "for its attack points", "uses Attack01",
+             "player hit for", "weapon 2, damage " + std::to_string(damage) + " a shot",
+             "shot hits monster 101 in the body for " + std::to_string(damage), "head shot!",
+             "monster 103 loses its armL", "the bomb of monster 102 goes off", "drop: item", "dies",
+             "room Room_Boss_01 loaded", "the run is over"})
         EXPECT_TRUE(Has(lines, expected)) << expected;
 }
 

@@ -3,7 +3,6 @@
 // room scenes are made of.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,9 +26,6 @@ class BattleRoomDoorCtrl : public engine::Component {
     float mCloseDoorTimeDelta = 0;
     float mDoorOpenDuring = 0;
     std::string mDoorSoundName = "tiemen";
-    // The sound switch and the player of the door's sound; the host wires the sound manager.
-    static inline std::function<bool()> soundOn;
-    static inline std::function<void(const std::string&)> playSound;
 
     void Awake() override;
     void OnDestroy() override;
@@ -79,8 +75,7 @@ class BaseRoomInfo : public engine::Component {
     bool displayAllPoint = true;
     float moveSpeed = 30;
 
-    // Whether the match's stage takes the unlimited-firepower path set; the host wires the match's stage.
-    static inline std::function<bool()> unlimitedFirepower;
+    // The run's unlimited-firepower stages take their own path set.
     static constexpr const char* kPathSet = "PathNode/PathPoint";
     static constexpr const char* kPathSetUnlimited = "PathNode/PathPointnew";
 

@@ -31,18 +31,6 @@ struct BattleCoins {
     static BattleCoins Of(const tarnix::data::StageData& stage, const Zt::Data::PlayerShootParam& result);
 };
 
-// Where the result panels read the stage rows and pay; the design data, tarnix::Player and the one payment
-// by default.
-struct BattleResultSources {
-    std::function<const tarnix::data::StageData*(int stageId)> stage;
-    std::function<double()> coins;
-    std::function<void(int amount, const std::string& reason)> pay;
-    // The double-by-ad offer may stand: a rewarded ad loaded and the level gate of the double ad.
-    std::function<bool()> adOffer;
-    static BattleResultSources& Get();
-    static void Reset();
-};
-
 class PraBattleResultPanel : public engine::Component {
   public:
     engine::Text *killCoins = nullptr, *headShotCoins = nullptr, *hpCoins = nullptr, *levelCoins = nullptr,

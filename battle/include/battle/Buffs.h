@@ -2,7 +2,6 @@
 // that runs them per monster, and the choice of which monsters around an emitter receive one.
 #pragma once
 
-#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -42,16 +41,6 @@ class BaseBuff {
     float Duration() const { return BuffData.during(); }
     void PlayEffect(const std::string& name, const std::string& attach);
     void OnDestroy();
-
-    // What buffs reach outside their carrier; the host wires the sound manager and the match's wave.
-    struct Hooks {
-        std::function<bool()> soundOn;
-        std::function<void(const std::string&)> playSound, stopSound;
-        // Deals a damage-over-time tick as a sure hit on the carrier; the carrier's own hit rules without it.
-        std::function<void(TargetObject&, int damage)> dealDamage;
-        std::function<int()> curRound;
-    };
-    static inline Hooks hooks;
 };
 
 // Adds an amount to one of the carrier's values at the start and takes it back at the stop.
@@ -141,8 +130,6 @@ class BuffManager : public engine::Component {
 class BuffAttachManager {
   public:
     static BuffAttachManager& Instance();
-    // The monster's buff manager; its model's component without it.
-    std::function<BuffManager*(TargetObject&)> managerOf;
 
     bool AttachBuff(int buffId, const std::vector<TargetObject*>& monsters, TargetObject* emitter,
                     int playerAttack);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "data/DropGroupDraws.h"
@@ -12,15 +11,13 @@ class DropGroupManager {
   public:
     static DropGroupManager& Instance();
 
-    // Whether the current weapon takes parts; parts never drop without it. True without a hook.
-    std::function<bool()> weaponAllowsParts;
-
     int32_t HandleDropInMany(int32_t groupId);
     std::vector<int32_t> HandleMoreDropInOnce(int32_t groupId);
     void ClearCurData() { draws_.ClearCurData(); }
     const tarnix::DropGroupDraws& draws() const { return draws_; }
 
   private:
-    bool Parts() const { return !weaponAllowsParts || weaponAllowsParts(); }
+    // Part items drop only for a weapon that takes parts.
+    static bool Parts();
     tarnix::DropGroupDraws draws_;
 };

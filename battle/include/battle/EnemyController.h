@@ -3,7 +3,6 @@
 // and attacks from them through its skills. Skills stop and resume the walk; hits pause it briefly.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,11 +54,6 @@ class EnemyController : public engine::Component {
     IMonsterSkills* skills = nullptr;
     IMonsterAnim* anim = nullptr;
     tarnix::data::MonsterFaceType faceTo = tarnix::data::FaceFront;
-    // The shooter's player target position; none keeps the last one.
-    static inline std::function<engine::Vector3()> playerTargetPos;
-    // The sound switch and the sound effect player; the host wires the sound manager.
-    static inline std::function<bool()> soundOn;
-    static inline std::function<void(const std::string&)> playSound;
 
     EnemyPathfinding* mPath = nullptr;
     std::vector<PathPointInfo*> mPathPoints, attackPoints;

@@ -3,7 +3,6 @@
 // monster's skills.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "battle/EnemyController.h"
@@ -39,10 +38,6 @@ class MonsterAnimController : public engine::Component,
     const engine::Blueprint* mEffectBlueprint = nullptr;
     std::string mMoveSoundName;
     float mPreSpeed = 1;
-
-    // The sound effects of the walk; the host wires the sound manager.
-    static inline std::function<bool(const std::string&)> isSoundPlaying;
-    static inline std::function<void(const std::string&)> stopSound;
 
     void Awake() override;
     void OnDestroy() override;

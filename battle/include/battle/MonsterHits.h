@@ -76,10 +76,13 @@ void RefreshHit(TargetObject& target, ShootResult* result, ShootData* data, int 
 void StopOnDeath(TargetObject& target);
 // Counts the kill and refreshes the room strip.
 void CountKill();
+// The match's current wave: the target's manager's, else the wave the target came with.
+int CurrentWave(const TargetObject& target);
 // The room strip shows the monsters present.
 void ShowCurEnemy();
 // Starts every particle system of the effect after the delay and destroys it when the longest is done.
 void PlayDeathFx(engine::GameObject* fx, float delay);
+// The player's sound switch, and a named sound effect of the battle (the caller asks the switch).
 bool SoundOn();
 void PlaySound(const std::string& name);
 }  // namespace MonsterHits

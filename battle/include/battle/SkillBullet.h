@@ -2,7 +2,6 @@
 // an arc, bursts it into pieces, spreads a bomb's damage, or shows a shield's remaining strength in stages.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -59,15 +58,6 @@ class SkillBulletController : public AnimationPlayer {
     // The launch waiting its delay; the bullet is hidden meanwhile, so its own frames do not run.
     engine::RoutineHandle mLaunchCall;
     int bursts = 0;
-
-    // What a bullet reaches of the match; the host wires them, tests give their own.
-    struct Hooks {
-        std::function<void(const std::string& name)> playSound;
-        std::function<void(const std::string& effect, engine::Vector3 at)> playEffect;
-        // The current wave of the match.
-        std::function<int()> curRound;
-    };
-    static inline Hooks hooks;
 
     void Awake() override;
     void Update() override;
