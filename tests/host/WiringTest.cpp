@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "frame/core/HostFacade.h"
+#include "game/GameHooks.h"
 #include "services/IAPManager.h"
 #include "support/StepUntil.h"
 
@@ -24,6 +25,7 @@ std::vector<std::string> InstalledUnfilled() {
     now.frame = FrameHooks::Get();
     now.config = Zt::Data::ConfigHooks::Get();
     now.data = tarnix::DataHooks::Get();
+    now.game = GameHooks::Get();
     return now.Unfilled();
 }
 
