@@ -10,7 +10,9 @@
 #include "battle/BattleRoomManager.h"
 #include "battle/DropGroupManager.h"
 #include "battle/EnemyController.h"
+#include "data/DataHooks.h"
 #include "data/DesignData.h"
+#include "data/Player.h"
 #include "data/PlayerProxy.h"
 #include "engine/Application.h"
 #include "engine/Blueprints.h"
@@ -23,6 +25,7 @@
 #include "engine/physics/NavMeshAgent.h"
 #include "match/ShootMediator.h"
 #include "shooting/PlayerInfo.h"
+#include "shooting/Shooter.h"
 #include "targets/TargetObject.h"
 
 namespace {
@@ -305,6 +308,39 @@ TEST_F(BattleRun, AGroupsDropCapHoldsForTheRunAndAGroupWithoutWeightsDropsNothin
     EXPECT_EQ(drops.HandleMoreDropInOnce(10), (std::vector<int32_t>{0, 0}));
     EXPECT_EQ(log.Count(engine::LogType::Error), 3);
     EXPECT_TRUE(log.Has(engine::LogType::Error, "DropGroupManager GetDropItemID maxRate is 0"));
+}
+
+// Part items drop only while the weapon in the player's hands takes parts; other items drop either way.
+TEST_F(BattleRun, PartItemsDropOnlyForAWeaponThatTakesParts) {
+    for (int item : {6, 11}) (*root.mutable_itemdatas())[item].set_id(item);
+    for (auto [group, item] : {std::pair{9, 6}, std::pair{10, 11}}) {
+        auto& g = (*root.mutable_dropgroupdatas())[group];
+        g.set_id(group);
+        g.add_dropitemids(item);
+        g.add_dropitemrates(100);
+        // Two at once, and two deaths' drops: one for each weapon below.
+        g.set_dropminnumber(2);
+        g.set_dropmaxnumber(2);
+    }
+    for (auto [id, parts] : {std::pair{40, true}, std::pair{1, false}}) {
+        auto& w = (*root.mutable_weapons())[id];
+        w.set_id(id);
+        w.set_allowaddparts(parts);
+    }
+    tarnix::DataHooks::Get().designData = run.design;
+    ASSERT_TRUE(run.RandomRoomInfos(1));
+    DropGroupManager& drops = DropGroupManager::Instance();
+    drops.ClearCurData();
+    const struct { int weapon, group, dropped; } cases[] = {{40, 9, 6}, {1, 9, 0}, {40, 10, 11}, {1, 10, 11}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "weapon " << c.weapon << ", group " << c.group);
+        tarnix::Player::instance().SetWeaponInUse(c.weapon);
+        Shooter::ClearCurWeapon();
+        EXPECT_EQ(drops.HandleDropInMany(c.group), c.dropped);
+        EXPECT_EQ(drops.HandleMoreDropInOnce(c.group), (std::vector<int32_t>{c.dropped, c.dropped}));
+    }
+    tarnix::DataHooks::Get().designData = nullptr;
+    Shooter::ClearCurWeapon();
 }
 
 // A room scene without its room object, or a scene that is not there at all, still completes the load: the

@@ -9,6 +9,7 @@
 #include "battle/AwardRoom.h"
 #include "battle/BattleComponentTypes.h"
 #include "battle/BattleRoomManager.h"
+#include "battle/Buffs.h"
 #include "battle/DeathClouds.h"
 #include "battle/DropGroupManager.h"
 #include "battle/EnemyController.h"
@@ -292,6 +293,27 @@ TEST_F(MonsterHitsTest, AHornetMonsterLetsOutItsSwarmWithTheKillingShot) {
     EXPECT_EQ(swarm->mBuffID, root.monsterdatas().at(601).trigerbuffid());
     EXPECT_EQ(swarm->transform().position(), (engine::Vector3{0, 0, 12}));
     EXPECT_EQ(player->kill, 0) << "not a kill of the room";
+}
+
+// A damage-over-time tick is a sure hit in the match's current wave, through the carrier's own hit rules: a
+// monster it kills has died in that wave, whichever wave it came with.
+TEST_F(MonsterHitsTest, ADamageOverTimeKillFallsInTheMatchsCurrentWave) {
+    auto& poison = (*root.mutable_skillbuffdatas())[70];
+    poison.set_id(70);
+    poison.set_bufftype(tarnix::data::Poison);
+    poison.set_firstdamage(1000);
+    poison.set_damagecount(1);
+    poison.set_damageinterval(1);
+    run.Reset();
+    ASSERT_TRUE(run.RandomRoomInfos(1));
+    mgr.sources.curRound = [] { return 2; };
+    TargetObject& m = Monster(101);
+    auto* carried = m.gameObject->GetComponentInChildren<BuffManager>();
+    ASSERT_TRUE(carried);
+    carried->Init(&m);  // as the room's cast does
+    ASSERT_TRUE(carried->AddBuff(70, 0));
+    EXPECT_TRUE(m.IsDead);
+    EXPECT_EQ(m.mShootRound, 2);
 }
 
 TEST_F(MonsterHitsTest, HitsPauseEnemiesOnlyAndRefreshTheBarUnlessTheMonsterCannotBeHurt) {

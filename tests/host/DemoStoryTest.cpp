@@ -46,6 +46,7 @@ TEST(DemoStory, OneRunPlaysEveryModeInOrderAndEndsWithTheAccount) {
         {"script: open UnPack/ShopPanel", "the shop"},
         {"weapon 42: owned", "a weapon bought"},
         {"(battle)", "a battle stage from the battle menu"},
+        {"plays monster_show_", "its monsters come in with their sounds"},
         {"battle: room 1 cleared, the door opens", "its first room cleared"},
         {"battle: room 2 of", "and the next one fought"},
         {"battle result: ", "the battle's coin result"},
