@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "battle/DropGroupManager.h"
-#include "data/DataHooks.h"
 #include "data/DataService.h"
 #include "data/StageRows.h"
 #include "engine/Debug.h"
@@ -49,8 +48,6 @@ BattleRoomManager& BattleRoomManager::Instance() {
 std::shared_ptr<tarnix::DesignData> BattleRoomManager::Design() const {
     if (mDesign) return mDesign;
     if (design) return design();
-    auto& hooks = tarnix::DataHooks::Get();
-    if (hooks.designData) return hooks.designData();
     auto* service = tarnix::DataService::instance();
     return service ? service->designData() : nullptr;
 }

@@ -41,7 +41,7 @@ class BattleRoomManager {
   public:
     static BattleRoomManager& Instance();
 
-    // Where the run reads the design data; DataHooks' without it.
+    // Where the run reads the design data (tests give their own, or none); the data service's without it.
     std::function<std::shared_ptr<tarnix::DesignData>()> design;
     // Progress of the first room's load ("loadpro"); the facade's notification without it.
     std::function<void(float)> onLoadProgress;
