@@ -42,7 +42,7 @@ void Bind(TestField& f, Rig& rig, int weapon) {
     s.aimCtrl = aim->AddComponent<AimController>();
     s.armCtrl = s.gameObject().AddComponent<ArmController>();
     s.eyeCamera = engine::GameObject::Create("eye")->AddComponent<engine::Camera>();
-    Shooter::keptObject = [](EquipType type) -> engine::GameObject* {
+    ShootingHooks::Get().keptObject = [](EquipType type) -> engine::GameObject* {
         if (type != EquipType::Crosshair) return nullptr;
         engine::GameObject* c = engine::GameObject::Create("crosshair");
         engine::GameObject::Create("cross_center", &c->transform())->transform().setPosition({0, 0, 2});
@@ -236,7 +236,7 @@ TEST(AimDrag, ResistanceRangeAndHands) {
     aim->Init(-5, 5, -5, 5, s->mCurPlayer);
     bool touched = false;
     engine::Vector2 delta;
-    AimController::touchSource = {[&] { return touched; }, [&] { return delta; },
+    ShootingHooks::Get().touch = {[&] { return touched; }, [&] { return delta; },
                                   [] { return Vector3::zero(); }, [] { return 1.0f; }};
     aim->BeginTouch();
 
@@ -269,7 +269,6 @@ TEST(AimDrag, ResistanceRangeAndHands) {
     aim->DragStep(0.5f);
     EXPECT_FLOAT_EQ(aim->velocity.x, 0.0004f);
     EXPECT_EQ(aim->lastRotation.y, before.y);
-    AimController::touchSource = {};
 }
 
 TEST(AimDrag, BowsAreNotTurnedByDrags) {
@@ -279,13 +278,12 @@ TEST(AimDrag, BowsAreNotTurnedByDrags) {
     aim->m_aimTrans = &aim->transform();
     aim->Start();
     aim->Init(-5, 5, -5, 5, s->mCurPlayer);
-    AimController::touchSource = {[] { return true; }, [] { return engine::Vector2(50, 50); },
+    ShootingHooks::Get().touch = {[] { return true; }, [] { return engine::Vector2(50, 50); },
                                   [] { return Vector3::zero(); }, [] { return 1.0f; }};
     aim->BeginTouch();
     aim->OnAim();
     aim->DragStep(0.016f);
     EXPECT_EQ(aim->lastRotation, Vector3::zero());
-    AimController::touchSource = {};
 }
 
 TEST(FingerCoverDetection, RingsPolygonsAndCurves) {
