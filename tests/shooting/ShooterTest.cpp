@@ -135,6 +135,39 @@ TEST(ShooterStates, ASoundAlreadyPlayingIsNotStartedAgain) {
     EXPECT_EQ(f.played.size(), 2u);
 }
 
+TEST(ShooterStates, TheLotteryPrizeAndTheTimeChallengeDelayTheReadyState) {
+    struct Case {
+        bool prizeDue;
+        Enum_ConstraintType constraint;
+        float delay;
+    };
+    const Case cases[] = {{false, Enum_ConstraintType::Count, 0},
+                          {true, Enum_ConstraintType::Count, 2},
+                          {false, Enum_ConstraintType::Time, 3},
+                          {true, Enum_ConstraintType::Time, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "prize " << c.prizeDue << ", delay " << c.delay);
+        TestField f;
+        Shooter* s = f.MakeShooter(Rifle);
+        f.player->choosenFieldID = 7;
+        f.player->ConstraintType = c.constraint;
+        std::vector<int> asked;
+        ShootingHooks::Get().rewardDue = [&](int field) {
+            asked.push_back(field);
+            return c.prizeDue;
+        };
+        s->OnShootReady();
+        EXPECT_EQ(asked, std::vector<int>{7});
+        EXPECT_FLOAT_EQ(s->readyDelay, c.delay);
+        if (c.delay > 0) {
+            engine::Application::StepFrames(static_cast<int>(c.delay * 60) - 6);
+            EXPECT_EQ(s->Status(), Shooter::Shoot_Status::Disable) << "still waiting";
+        }
+        engine::Application::StepFrames(12);
+        EXPECT_EQ(s->Status(), Shooter::Shoot_Status::Idle);
+    }
+}
+
 TEST(MatchPlayer, ClipHpAndEffectRules) {
     TestField f;
     f.weaponId = Rifle;
