@@ -173,7 +173,6 @@ void PracticeShootView::StartLoad(std::function<void()> finished) {
         shooter_->eyeCamera = eye_;
         shooter_->mCurPlayer = mMediator->CurPlayer();
         shooter_->baseView = this;
-        shooter_->randomRange = [](float lo, float hi) { return engine::Random::Range(lo, hi); };
         // The machine gun of the match: its damage, accuracy, clip and fire cycle.
         shooter_->SetPlayer(GameType::ActualCombat, mMediator->CurPlayer(), nullptr, this, nullptr);
         engine::Ref<engine::Camera> eye(eye_);

@@ -7,11 +7,11 @@
 #include "config/DataServiceCfgs.h"
 #include "config/TargetEffectProxy.h"
 #include "config/TargetScoreProxy.h"
+#include "data/DataService.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "frame/Game.h"
-#include "shooting/PlayerInfo.h"
 #include "targets/AnimationPlayer.h"
 #include "targets/ExplodEffect.h"
 #include "targets/FieldManager.h"
@@ -142,13 +142,13 @@ TargetSources TargetSources::Defaults() {
     };
     s.roundMap = [](int level) {
         std::map<int, int> out;
-        if (auto* root = PlayerInfo::designData ? PlayerInfo::designData() : nullptr)
+        if (auto root = tarnix::DataService::instance()->gamePredata())
             if (auto it = root->levels().find(level); it != root->levels().end())
                 for (const auto& [id, round] : it->second.roundtargetids()) out[id] = round;
         return out;
     };
     s.monster = [](int id) -> const tarnix::data::MonsterData* {
-        auto* root = PlayerInfo::designData ? PlayerInfo::designData() : nullptr;
+        auto root = tarnix::DataService::instance()->gamePredata();
         if (!root) return nullptr;
         auto it = root->monsterdatas().find(id);
         return it == root->monsterdatas().end() ? nullptr : &it->second;
