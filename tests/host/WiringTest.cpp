@@ -24,6 +24,7 @@ std::vector<std::string> InstalledUnfilled() {
     now.frame = FrameHooks::Get();
     now.config = Zt::Data::ConfigHooks::Get();
     now.data = tarnix::DataHooks::Get();
+    now.game = GameHooks::Get();
     return now.Unfilled();
 }
 

@@ -32,6 +32,7 @@
 #include "frame/boot/Global.h"
 #include "frame/core/HostFacade.h"
 #include "frame/splash/UIEnum.h"
+#include "game/GameHooks.h"
 #include "merge/MergeComponentTypes.h"
 #include "screens/EnterViewPanel.h"
 #include "screens/Layers.h"
@@ -158,7 +159,7 @@ TEST_F(Screens, APanelWithoutBlueprintIsLoggedAndLeavesTheTopPaused) {
 
 TEST_F(Screens, DatedCounterStartsAfreshOnANewDay) {
     std::time_t day = 1700000000;
-    UIManager::now = [&] { return day; };
+    GameHooks::Get().screens.now = [&] { return day; };
     UIManager::setRewardExhibitionCount(3);
     EXPECT_EQ(UIManager::RewardExhibitionCount(), 3);
     std::string yesterday = engine::PlayerPrefs::GetString("CURRDATATIME");
