@@ -20,7 +20,6 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Messenger.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Tweens.h"

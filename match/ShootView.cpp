@@ -8,7 +8,6 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Canvas.h"
