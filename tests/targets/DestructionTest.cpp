@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "frame/scene/HostUtils.h"
+#include "game/GameHooks.h"
 #include "targets/Destruction.h"
 #include "targets/HaemalStrand.h"
 #include "targets/TargetComponentTypes.h"
@@ -19,8 +20,8 @@
 namespace {
 
 TEST(Destruction, AHitBreaksTheChunksApartAndTheObjectGoesAfterItsTime) {
-    destruction::draw = [](float min, float max) { return (min + max) / 2 + 0.1f; };
-    destruction::muteType = [] { return 0; };
+    GameHooks::Get().random.real = [](float min, float max) { return (min + max) / 2 + 0.1f; };
+    GameHooks::Get().targets.muteType = [] { return 0; };
     auto* go = engine::GameObject::Create("crate");
     go->AddComponent<engine::BoxCollider>();
     auto* body = go->AddComponent<engine::Rigidbody>();
@@ -61,12 +62,10 @@ TEST(Destruction, AHitBreaksTheChunksApartAndTheObjectGoesAfterItsTime) {
     engine::Ref<engine::GameObject> ref = go;
     engine::Application::StepFrames(70);
     EXPECT_FALSE(ref);
-    destruction::draw = nullptr;
-    destruction::muteType = nullptr;
 }
 
 TEST(Destruction, AutoDestroyBreaksOnItsOwnAfterItsDelay) {
-    destruction::muteType = [] { return 2; };
+    GameHooks::Get().targets.muteType = [] { return 2; };
     auto* d = engine::GameObject::Create("crate")->AddComponent<destruction>();
     d->AutoDestTime = 0.5f;
     d->DestroyAftertime = false;
@@ -74,7 +73,6 @@ TEST(Destruction, AutoDestroyBreaksOnItsOwnAfterItsDelay) {
     EXPECT_FALSE(d->crushed());
     engine::Application::StepFrames(20);
     EXPECT_TRUE(d->crushed());
-    destruction::muteType = nullptr;
 }
 
 TEST(Destruction, TheDestroyerSwapsForItsBrokenVersionOnce) {
