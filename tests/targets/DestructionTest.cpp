@@ -2,12 +2,17 @@
 // and the HP strand over a target with several lives.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+
 #include "engine/Application.h"
 #include "engine/Blueprints.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
@@ -73,6 +78,32 @@ TEST(Destruction, AutoDestroyBreaksOnItsOwnAfterItsDelay) {
     EXPECT_FALSE(d->crushed());
     engine::Application::StepFrames(20);
     EXPECT_TRUE(d->crushed());
+}
+
+// The break's sound keeps quiet only when the mute bits silence the effects: music alone, no switch and an
+// undefined value leave it on.
+TEST(Destruction, TheBreakIsSilentOnlyWhenEffectsAreMuted) {
+    auto clip = std::make_shared<engine::AudioClip>("SE_CRATE", 1);
+    struct Case {
+        std::optional<int> bits;
+        bool plays;
+    };
+    for (const Case& c : {Case{std::nullopt, true}, Case{0, true}, Case{1, true}, Case{2, false},
+                          Case{3, false}, Case{7, true}}) {
+        SCOPED_TRACE(c.bits.value_or(-1));
+        if (c.bits)
+            GameHooks::Get().targets.muteType = [bits = *c.bits] { return bits; };
+        else
+            GameHooks::Get().targets.muteType = nullptr;
+        auto* go = engine::GameObject::Create("crate");
+        auto* audio = go->AddComponent<engine::AudioSource>();
+        audio->setClip(clip.get());
+        auto* d = go->AddComponent<destruction>();
+        d->AutoDestroy = false;
+        d->Crushing();
+        EXPECT_EQ(audio->isPlaying(), c.plays);
+        engine::DestroyImmediate(go);
+    }
 }
 
 TEST(Destruction, TheDestroyerSwapsForItsBrokenVersionOnce) {
