@@ -67,22 +67,22 @@ const char* RangeScript() {
 }
 
 void AddFieldServices(Services& s) {
+    s.game.shooting.keptObject = [](Zt::Loader::EquipType type) -> engine::GameObject* {
+        if (!StaticObjectManager::activeReused(type)) return nullptr;
+        switch (type) {
+            case Zt::Loader::EquipType::Arm:
+                return StaticObjectManager::goArm.get();
+            case Zt::Loader::EquipType::Bow:
+                return StaticObjectManager::goBow.get();
+            default:
+                return StaticObjectManager::goCrossHair.get();
+        }
+    };
     s.listeners.push_back([]() -> std::function<void()> {
         StaticObjectManager::Reset();
         StaticObjectManager::Sources().matchReady = [](engine::GameObject& root, ArmController* arm,
                                                        int weapon, int gameType) {
             StartMatchRoot(root, arm, weapon, gameType);
-        };
-        Shooter::keptObject = [](Zt::Loader::EquipType type) -> engine::GameObject* {
-            if (!StaticObjectManager::activeReused(type)) return nullptr;
-            switch (type) {
-                case Zt::Loader::EquipType::Arm:
-                    return StaticObjectManager::goArm.get();
-                case Zt::Loader::EquipType::Bow:
-                    return StaticObjectManager::goBow.get();
-                default:
-                    return StaticObjectManager::goCrossHair.get();
-            }
         };
         int frameSystem = -1;
         if (RangeLevel() > 0) {
@@ -99,7 +99,6 @@ void AddFieldServices(Services& s) {
         }
         return [frameSystem] {
             if (frameSystem >= 0) engine::Application::RemoveSystem(frameSystem);
-            Shooter::keptObject = nullptr;
             TargetManager::SetInstance(nullptr);
             StaticObjectManager::Reset();
         };

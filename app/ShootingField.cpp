@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <map>
+#include <memory>
 
 #include "GamePredata.pb.h"
 #include "Transcript.h"
+#include "data/DataHooks.h"
+#include "data/DesignData.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
@@ -15,8 +19,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/rendering/Camera.h"
 #include "frame/util/random/NetRandom.h"
+#include "game/GameRandom.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/Shooter.h"
+#include "shooting/ShootingHooks.h"
 #include "shooting/WindManager.h"
 #include "shooting/camera/LocalMoveCamera.h"
 #include "shooting/weapons/ArmController.h"
@@ -86,9 +92,14 @@ bool PlainName(const std::string& s) {
            std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
-// The design data, targets and sources one field run reads; the run's hooks go with it.
+// The design data, targets and sources one field run reads; the run's hooks go with it, and the installed
+// ones come back after it.
 struct FieldRun {
-    tarnix::data::GamePredata root;
+    std::shared_ptr<tarnix::DesignData> design = tarnix::DesignData::FromRoot({});
+    tarnix::data::GamePredata& root = design->root();
+    ShootingHooks shootingBefore = ShootingHooks::Get();
+    GameRandom randomBefore = GameRandom::Get();
+    std::function<std::shared_ptr<tarnix::DesignData>()> designBefore = tarnix::DataHooks::Get().designData;
     TargetManager targets;
     int weaponId = 1;
     NetRandom rng{99};
@@ -113,15 +124,18 @@ struct FieldRun {
             if (s.type == tarnix::data::Crossbow) w.set_isbulletvisible(true);
         }
         root.set_shotgunrange(0.02f);
-        PlayerInfo::designData = [this] { return &root; };
-        PlayerInfo::weaponInUse = [this] { return weaponId; };
-        Shooter::shotgunRangeRatio = [] { return 1.0f; };
+        tarnix::DataHooks::Get().designData = [this] { return design; };
+        ShootingHooks::Get().weaponInUse = [this] { return weaponId; };
+        ShootingHooks::Get().shotgunRangeRatio = [] { return 1.0f; };
+        // The pellet spread draws from the run's own seeded sequence.
+        GameRandom::Get().real = [this](float lo, float hi) { return lo + (hi - lo) * rng.NextSingle(); };
         Shooter::ClearCurWeapon();
     }
     ~FieldRun() {
         TargetManager::SetInstance(nullptr);
-        PlayerInfo::ResetSources();
-        Shooter::shotgunRangeRatio = nullptr;
+        tarnix::DataHooks::Get().designData = designBefore;
+        ShootingHooks::Get() = shootingBefore;
+        GameRandom::Get() = randomBefore;
         Shooter::ClearCurWeapon();
         WindManager::Instance().Clear();
         engine::Physics::setAutoSyncTransforms(false);
@@ -175,7 +189,6 @@ int RunShootingField(const std::string& name, Transcript& t) {
         engine::GameObject* g = engine::GameObject::Create("Shooter");
         auto* shooter = g->AddComponent<Shooter>();
         shooter->mCurPlayer = player;
-        shooter->randomRange = [&run](float lo, float hi) { return lo + (hi - lo) * run.rng.NextSingle(); };
         shooter->armCtrl = g->AddComponent<ArmController>();
         shooter->armCtrl->InitWeaponInfo(s.weaponId, player);
         shooter->eyeCamera = engine::GameObject::Create("eye")->AddComponent<engine::Camera>();

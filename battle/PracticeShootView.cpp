@@ -33,7 +33,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/input/DragProcessor.h"
-#include "game/GameRandom.h"
 #include "match/Shoot.h"
 #include "match/ShootMediator.h"
 #include "services/AdManager.h"
@@ -175,7 +174,6 @@ void PracticeShootView::StartLoad(std::function<void()> finished) {
         shooter_->eyeCamera = eye_;
         shooter_->mCurPlayer = mMediator->CurPlayer();
         shooter_->baseView = this;
-        shooter_->randomRange = [](float lo, float hi) { return GameRandom::Get().Range(lo, hi); };
         // The machine gun of the match: its damage, accuracy, clip and fire cycle.
         shooter_->SetPlayer(GameType::ActualCombat, mMediator->CurPlayer(), nullptr, this, nullptr);
         engine::Ref<engine::Camera> eye(eye_);

@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "Ratio.h"
+#include "data/DataHooks.h"
+#include "data/DesignData.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/ShootData.h"
 #include "shooting/Shooter.h"
+#include "shooting/ShootingHooks.h"
 #include "shooting/arrows/ArrowObject.h"
 #include "targets/TargetManager.h"
 
@@ -22,15 +25,16 @@ constexpr int kArrows = 20;
 
 struct Flights {
     TargetManager targets;
-    tarnix::data::GamePredata root;
+    std::shared_ptr<tarnix::DesignData> design = tarnix::DesignData::FromRoot({});
+    tarnix::data::GamePredata& root = design->root();
     std::vector<ArrowObject*> arrows;
 
     explicit Flights(bool fly) {
         Application::Reset();
         TargetManager::SetInstance(&targets);
         (*root.mutable_weapons())[1].set_id(1);
-        PlayerInfo::designData = [this] { return &root; };
-        PlayerInfo::weaponInUse = [] { return 1; };
+        tarnix::DataHooks::Get().designData = [this] { return design; };
+        ShootingHooks::Get().weaponInUse = [] { return 1; };
         Shooter::ClearCurWeapon();
         for (int i = 0; i < kArrows; ++i) {
             GameObject* g = GameObject::Create("Arrow");
@@ -49,7 +53,7 @@ struct Flights {
     }
     ~Flights() {
         TargetManager::SetInstance(nullptr);
-        PlayerInfo::ResetSources();
+        tarnix::DataHooks::Get().designData = nullptr;
         Shooter::ClearCurWeapon();
         Application::Reset();
     }

@@ -12,14 +12,18 @@
 #include <vector>
 
 #include "Ratio.h"
+#include "data/DataHooks.h"
+#include "data/DesignData.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "frame/util/random/NetRandom.h"
+#include "game/GameRandom.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/ShootData.h"
 #include "shooting/Shooter.h"
+#include "shooting/ShootingHooks.h"
 #include "targets/TargetManager.h"
 
 using namespace engine;
@@ -36,7 +40,8 @@ struct Field {
     std::vector<Collider*> colliders;
     Shooter* shooter = nullptr;
     std::vector<Vector3> pellets;
-    tarnix::data::GamePredata root;
+    std::shared_ptr<tarnix::DesignData> design = tarnix::DesignData::FromRoot({});
+    tarnix::data::GamePredata& root = design->root();
 
     Field() {
         Application::Reset();
@@ -44,9 +49,9 @@ struct Field {
         TargetManager::SetInstance(&targets);
         (*root.mutable_weapons())[1].set_id(1);
         root.set_shotgunrange(kSpread);
-        Shooter::shotgunRangeRatio = [] { return 1.0f; };
-        PlayerInfo::designData = [this] { return &root; };
-        PlayerInfo::weaponInUse = [] { return 1; };
+        ShootingHooks::Get().shotgunRangeRatio = [] { return 1.0f; };
+        tarnix::DataHooks::Get().designData = [this] { return design; };
+        ShootingHooks::Get().weaponInUse = [] { return 1; };
         Shooter::ClearCurWeapon();
         // Twelve passable targets on the line of fire and forty colliders around it.
         for (int i = 0; i < 12; ++i) {
@@ -84,7 +89,7 @@ struct Field {
         shooter = s->AddComponent<Shooter>();
         shooter->mCurPlayer = std::make_shared<PlayerInfo>();
         NetRandom rng(5);
-        shooter->randomRange = [rng](float lo, float hi) mutable {
+        GameRandom::Get().real = [rng](float lo, float hi) mutable {
             return lo + (hi - lo) * rng.NextSingle();
         };
         GameObject* rayPoint = GameObject::Create("ray_point");
@@ -94,9 +99,8 @@ struct Field {
         Physics::SyncTransforms();
     }
     ~Field() {
-        Shooter::shotgunRangeRatio = nullptr;
         TargetManager::SetInstance(nullptr);
-        PlayerInfo::ResetSources();
+        tarnix::DataHooks::Get().designData = nullptr;
         Shooter::ClearCurWeapon();
         Application::Reset();
     }

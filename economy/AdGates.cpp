@@ -26,7 +26,7 @@ bool SameDay(const std::string& day) {
 }  // namespace
 
 std::string KPAdManager::TodayText() {
-    std::time_t t = screens::UIManager::now ? screens::UIManager::now() : std::time(nullptr);
+    std::time_t t = screens::UIManager::Now();
     std::tm day{};
     localtime_r(&t, &day);
     char text[32];

@@ -1,8 +1,10 @@
 #include "match/CrownSettle.h"
 
 #include <cmath>
+#include <memory>
 
 #include "config/DataCore.h"
+#include "data/DataService.h"
 #include "data/Player.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
@@ -18,10 +20,13 @@
 #include "services/AdManager.h"
 
 namespace {
-const tarnix::data::Level* LevelRecord(int id) {
-    const auto& levels = tarnix::Player::instance().predata().levels();
+// The row shares the design data's ownership, so it stays valid while it is read.
+std::shared_ptr<const tarnix::data::Level> LevelRecord(int id) {
+    auto design = tarnix::DataService::instance()->gamePredata();
+    const auto& levels = design->levels();
     auto it = levels.find(id);
-    return it == levels.end() ? nullptr : &it->second;
+    if (it == levels.end()) return nullptr;
+    return {design, &it->second};
 }
 float PlayClip(engine::Animation* a, const std::string& name, float speed = 1) {
     if (!a || !a->GetState(name)) return 0;
@@ -126,7 +131,7 @@ int CrownSettlementPanel::SettleCoin(const tarnix::data::Level& level, Zt::Data:
 }
 
 int CrownSettlementPanel::SettleCoin(const Zt::Data::PlayerShootParam& p) {
-    const auto* level = LevelRecord(settlement::PlayedLevel());
+    auto level = LevelRecord(settlement::PlayedLevel());
     return level ? SettleCoin(*level, p.phase) : 0;
 }
 
@@ -145,7 +150,7 @@ void CrownSettlementPanel::OnCrownEnter(const Zt::Data::PlayerShootParam& p,
     screens::UIManager::setTempCoins(screens::UIManager::TempCoins() + dollar);
     if (coins) coins->setText(std::to_string(dollar));
     if (textScore) textScore->setText("SCORE");
-    const auto* level = LevelRecord(challengeId_ ? challengeId_ : settlement::PlayedLevel());
+    auto level = LevelRecord(challengeId_ ? challengeId_ : settlement::PlayedLevel());
     const bool shotgun = level && level->fittedweapon() == tarnix::data::Shotgun;
     if (shotgun) {
         Shown(go_energy.get(), true);

@@ -1,10 +1,12 @@
 #include "match/ResultPanels.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "config/DataCore.h"
 #include "config/DataServiceCfgs.h"
 #include "config/records/SoundItemRecords.h"
+#include "data/DataService.h"
 #include "data/Player.h"
 #include "economy/GivingWeaponsPanel.h"
 #include "economy/PhysicalContrl.h"
@@ -14,13 +16,13 @@
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Tweens.h"
 #include "frame/Game.h"
 #include "frame/boot/Global.h"
 #include "frame/core/HostFacade.h"
 #include "frame/sound/SoundManager.h"
+#include "game/GameRandom.h"
 #include "screens/EnterViewPanel.h"
 #include "screens/LevelStart.h"
 #include "screens/Panels.h"
@@ -48,10 +50,13 @@ bool TimedLevel(int level) {
     auto c = Challenge(level);
     return c && c->ConstraintType == Zt::Protobuf::Enum_ConstraintType::Time;
 }
-const tarnix::data::Level* DesignLevel(int level) {
-    const auto& levels = tarnix::Player::instance().predata().levels();
+// The row shares the design data's ownership, so it stays valid while it is read.
+std::shared_ptr<const tarnix::data::Level> DesignLevel(int level) {
+    auto design = tarnix::DataService::instance()->gamePredata();
+    const auto& levels = design->levels();
     auto it = levels.find(level);
-    return it == levels.end() ? nullptr : &it->second;
+    if (it == levels.end()) return nullptr;
+    return {design, &it->second};
 }
 void Sound(const std::string& name) {
     Zt::Sound::SoundManager::Instance()->Play(name, 2, false, 1);
@@ -66,7 +71,7 @@ bool AdLoaded() {
     return tarnix::AdManager::IsInitialized() && tarnix::AdManager::Instance()->HasLoadedRewardedAd();
 }
 float ParachuteDraw() {
-    return engine::Random::Range(1.0f, 10.01f);
+    return GameRandom::Get().Range(1.0f, 10.01f);
 }
 // Plays a clip at a speed; a panel without the clip plays nothing and waits 0.
 float PlayClip(const engine::Ref<engine::Animation>& a, const std::string& clip, float speed = 1) {
@@ -342,7 +347,7 @@ void WinOrLosePanel::PlayParachuteAni(int level) {
 
 void WinOrLosePanel::OnClickReward() {
     Shown(btnReward, false);
-    const auto* level = DesignLevel(currLevel);
+    auto level = DesignLevel(currLevel);
     if (!settle || !level) return;
     settle->gameObject().SetActive(true);
     settle->isWinPanel = true;
@@ -358,7 +363,7 @@ void WinOrLosePanel::NavigationShown(bool on) {
 }
 
 void WinOrLosePanel::SetWeaponUnLock() {
-    const auto* level = DesignLevel(currLevel);
+    auto level = DesignLevel(currLevel);
     if (tarnix::Player::instance().GetLevelRewardGainCount(currLevel) != 0 || !level ||
         level->rewardeditems().empty())
         return;
@@ -780,7 +785,7 @@ void BattleResultPanel::PlayParachuteAni(int level) {
 
 void BattleResultPanel::OnClickReward() {
     Shown(BtnReward, false);
-    const auto* level = DesignLevel(CurrLevel);
+    auto level = DesignLevel(CurrLevel);
     if (!Settle || !level) return;
     Settle->gameObject().SetActive(true);
     Settle->isWinPanel = true;

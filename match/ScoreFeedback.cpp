@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frame/sound/SoundManager.h"
+#include "game/GameRandom.h"
+#include "match/MatchHooks.h"
 
 using Zt::Sound::SoundEnum;
 
@@ -39,13 +40,10 @@ SoundEnum ShootResultSound::ScoreSound(const Statistic* recorder, int hits, int 
 }
 
 void ShootResultSound::PlayScoreSounds(const Statistic* recorder, int hits, int total) {
-    int coin = hits <= 1 ? MatchRandom::Range(0, 2) : 0;
+    int coin = hits <= 1 ? GameRandom::Get().Range(0, 2) : 0;
     SoundEnum s = ScoreSound(recorder, hits, total, coin);
     if (s == SoundEnum::None) return;
-    if (play)
-        play(s);
-    else if (auto* sm = Zt::Sound::SoundManager::Instance())
-        sm->PlaySoundfx(s, false);
+    if (const auto& play = MatchHooks::Get().playScoreSound) play(s);
 }
 
 float ScoreBarProgress(int v, int copper, int silver, int gold) {

@@ -14,6 +14,7 @@
 #include "frame/Game.h"
 #include "frame/sound/SoundManager.h"
 #include "match/BaseShootView.h"
+#include "match/MatchHooks.h"
 #include "match/ResultPanels.h"
 #include "match/ShootMediator.h"
 #include "screens/Panels.h"
@@ -22,13 +23,7 @@
 #include "services/PmzExt.h"
 
 std::optional<int> LotteryBuff::Take(int challengeId) {
-    if (take) return take(challengeId);
-    using economy::RewardRandomInfo;
-    if (RewardRandomInfo::CheckReward(challengeId) != economy::LotteryResults::RewardBuff)
-        return std::nullopt;
-    int id = RewardRandomInfo::GetRewardItemID(challengeId);
-    RewardRandomInfo::Reset(challengeId);
-    return id;
+    return MatchHooks::Get().takeLotteryBuff(challengeId);
 }
 
 CountdownSettlement::CountdownSettlement() {

@@ -11,6 +11,7 @@
 #include "economy/RewardedAd.h"
 #include "engine/Debug.h"
 #include "frame/Game.h"
+#include "game/GameRandom.h"
 #include "match/ScoreFeedback.h"
 #include "screens/LevelStart.h"
 #include "shooting/Shooter.h"
@@ -109,8 +110,8 @@ void ShootMediator::OnSceneLoadFinished() {
     // Every draw of the match comes from here on from the seed, which the record keeps for its replay.
     // A replay draws from the seed of the record it plays.
     const auto* recorded = Zt::Record::WatchMatchImporter::getInstance().matchBegin();
-    seed_ = watched() && recorded ? recorded->seed : MatchRandom::Range(1, 1 << 30);
-    MatchRandom::Seed(seed_);
+    seed_ = watched() && recorded ? recorded->seed : GameRandom::Get().Range(1, 1 << 30);
+    GameRandom::Get().Seed(seed_);
     log("match: level " + std::to_string(level_.id()) + " started: rounds 0 to " + std::to_string(MaxRound) +
         ", seed " + std::to_string(seed_));
     if (wmExporter) {

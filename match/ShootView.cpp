@@ -155,7 +155,6 @@ void ShootView::StartLoad(std::function<void()> finished) {
         shooter_->eyeCamera = eye_;
         shooter_->mCurPlayer = mMediator->CurPlayer();
         shooter_->baseView = this;
-        shooter_->randomRange = [](float lo, float hi) { return engine::Random::Range(lo, hi); };
     }
     // The clean-up before the way back to the main scene.
     mMediator->doQuitWork = [this] { return ForceQuitWork(); };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "config/DataCore.h"
+#include "data/DataService.h"
 #include "data/Player.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
@@ -65,7 +66,8 @@ int GameWinSettle::SettleCoin(const tarnix::data::Level& level, Zt::Data::ShootP
 }
 
 int GameWinSettle::SettleCoin(const Zt::Data::PlayerShootParam& p) {
-    const auto& levels = tarnix::Player::instance().predata().levels();
+    auto design = tarnix::DataService::instance()->gamePredata();
+    const auto& levels = design->levels();
     auto it = levels.find(settlement::PlayedLevel());
     return it == levels.end() ? 0 : SettleCoin(it->second, p.phase);
 }

@@ -17,7 +17,6 @@
 #include "merge/Board.h"
 #include "merge/ComposeUIManager.h"
 #include "merge/ObjectPool.h"
-#include "screens/PanelManager.h"
 #include "screens/Panels.h"
 #include "screens/Tips.h"
 
@@ -155,22 +154,6 @@ void ComposeGameController::OnAwake() {
     auto* achievements = dynamic_cast<CompoundInterface::AchievementPool*>(AchievementPool);
     PrepareSave(SaveDataCom::Instance(), achievements ? achievements->achievementDatas.size() : 0);
 
-    // The scene's panel list first; a panel it does not name is found by its path.
-    screens::PanelManager::panelList = [self]() {
-        std::vector<engine::Blueprint*> out;
-        if (self)
-            for (auto& b : self->PanelList)
-                if (b) out.push_back(b.get());
-        for (int t = 0; t <= static_cast<int>(screens::ComPanelType::EvaluationPanel); ++t) {
-            std::string name = screens::ComPanelTypeName(static_cast<screens::ComPanelType>(t));
-            bool listed =
-                std::any_of(out.begin(), out.end(), [&](engine::Blueprint* b) { return b->name() == name; });
-            if (!listed)
-                if (auto* b = engine::Resources::Load<engine::Blueprint>("UIBlueprintMerge/" + name))
-                    out.push_back(b);
-        }
-        return out;
-    };
     auto& offline = screens::OfflinePanel::merge();
     offline.offlineMoney = [self] { return self ? self->offlineMoney : 0.0; };
     offline.addCoins = [self](double v) {
@@ -230,7 +213,6 @@ void ComposeGameController::Update() {
 
 void ComposeGameController::OnDestroy() {
     addWeaponListener_.disconnect();
-    screens::PanelManager::panelList = nullptr;
     screens::OfflinePanel::ResetMerge();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Routine.h"
 #include "engine/Scene.h"
 #include "frame/ComEventCenter.h"
+#include "merge/ComposeGameController.h"
 #include "screens/Panels.h"
 
 namespace screens {
@@ -55,15 +56,14 @@ void PanelManager::SetDic(ComPanelType type) {
     looked_[type] = true;
     const std::string name = ComPanelTypeName(type);
     engine::Blueprint* found = nullptr;
-    if (panelList) {
-        for (engine::Blueprint* b : panelList())
+    if (auto* controller = ::ComposeGameController::Instance_noneCreate())
+        for (const auto& b : controller->PanelList)
             if (b && b->name() == name) {
-                found = b;
+                found = b.get();
                 break;
             }
-    } else {
-        found = engine::Resources::Load<engine::Blueprint>("UIBlueprintMerge/" + name);
-    }
+    // A panel the merge scene's list does not name is found by its path.
+    if (!found) found = engine::Resources::Load<engine::Blueprint>("UIBlueprintMerge/" + name);
     panelOcjectDic[type] = found;
 }
 

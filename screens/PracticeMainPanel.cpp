@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "PlayerInfo.pb.h"
+#include "data/DataService.h"
 #include "data/Player.h"
 #include "data/SaveManager.h"
 #include "economy/AdGates.h"
@@ -14,7 +16,6 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Tweens.h"
 #include "engine/animation/Animation.h"
@@ -26,13 +27,14 @@
 #include "engine/ui/Text.h"
 #include "frame/Game.h"
 #include "frame/boot/Global.h"
+#include "game/GameRandom.h"
 #include "merge/MergePanels.h"
 #include "screens/MainScreen.h"
 #include "screens/Panels.h"
+#include "screens/ScreenHooks.h"
 #include "screens/ScrollLists.h"
 #include "screens/Tips.h"
 #include "screens/UIManager.h"
-#include "services/AdManager.h"
 
 namespace screens {
 
@@ -48,14 +50,13 @@ void SetShown(engine::GameObject* g, bool on) {
     if (g) g->SetActive(on);
 }
 
-int Draw(int lo, int hi) {
-    return PracticeMainPanel::draw ? PracticeMainPanel::draw(lo, hi) : engine::Random::Range(lo, hi);
-}
-
-const pd::WeaponProperties* Row(pd::PropertyOrder order) {
-    const auto& rows = P().predata().weaponpropertiesdatas();
+// The row shares the design data's ownership, so it stays valid while it is read.
+std::shared_ptr<const pd::WeaponProperties> Row(pd::PropertyOrder order) {
+    auto design = tarnix::DataService::instance()->gamePredata();
+    const auto& rows = design->weaponpropertiesdatas();
     auto it = rows.find(P().GetWeaponProperty(order));
-    return it == rows.end() ? nullptr : &it->second;
+    if (it == rows.end()) return nullptr;
+    return {design, &it->second};
 }
 
 pd::PropertyOrder OrderOf(const economy::WeaponAttributeItem* row) {
@@ -74,17 +75,17 @@ std::vector<int32_t> PracticeMainPanel::BattleWeapons() {
 }
 
 int PracticeMainPanel::UpgradeCost(pd::PropertyOrder order) {
-    const auto* row = Row(order);
+    auto row = Row(order);
     return row ? row->costgold() : 0;
 }
 
 bool PracticeMainPanel::UpgradeComplete(pd::PropertyOrder order) {
-    const auto* row = Row(order);
+    auto row = Row(order);
     return !row || row->nextproid() < 0;
 }
 
 int PracticeMainPanel::CostGoldNumber(pd::PropertyOrder order) {
-    const auto* row = Row(order);
+    auto row = Row(order);
     if (!row || row->nextproid() < 0 || P().coins() < row->costgold()) return 0;
     return row->costgold();
 }
@@ -317,12 +318,10 @@ void PracticeMainPanel::SetRowAd(economy::WeaponAttributeItem* row, bool ad) {
 }
 
 void PracticeMainPanel::CheckAdEnable() {
-    bool ready =
-        adReady ? adReady()
-                : tarnix::AdManager::IsInitialized() && tarnix::AdManager::Instance()->HasLoadedRewardedAd();
-    if (!ready || !curWeapon || !P().IsUpgradeWeapon(curWeapon->id()) ||
+    const auto& readyHook = ScreenHooks::Get().rewardedAdReady;
+    if (!readyHook || !readyHook() || !curWeapon || !P().IsUpgradeWeapon(curWeapon->id()) ||
         !morlen::KPAdManager::Instance()->CanPlayUpgradeAD() || !UIManager::upgradeAdEnable ||
-        Draw(1, 101) > 70)
+        GameRandom::Get().Range(1, 101) > 70)
         return;
     adRow = -1;
     bool noneAffordable = true;
@@ -335,7 +334,8 @@ void PracticeMainPanel::CheckAdEnable() {
     for (std::size_t i = 0; i < attributeItemArray.size(); ++i)
         if (!UpgradeComplete(OrderOf(attributeItemArray[i]))) open.push_back(i);
     if (open.empty()) return;
-    std::size_t pick = open[static_cast<std::size_t>(Draw(0, static_cast<int>(open.size())))];
+    std::size_t pick =
+        open[static_cast<std::size_t>(GameRandom::Get().Range(0, static_cast<int>(open.size())))];
     adRow = static_cast<int>(pick);
     SetRowAd(attributeItemArray[pick], true);
 }

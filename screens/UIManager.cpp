@@ -2,6 +2,7 @@
 
 #include "battle/BattleRoomManager.h"
 #include "config/DataCore.h"
+#include "data/DataService.h"
 #include "data/Player.h"
 #include "data/PlayerProxy.h"
 #include "data/SaveDataCom.h"
@@ -16,6 +17,7 @@
 #include "frame/Game.h"
 #include "screens/LevelStart.h"
 #include "screens/Panels.h"
+#include "screens/ScreenHooks.h"
 #include "screens/Tips.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
@@ -40,7 +42,7 @@ int MaxLevel() {
 }
 
 std::string TodayText() {
-    std::time_t t = UIManager::now ? UIManager::now() : std::time(nullptr);
+    std::time_t t = UIManager::Now();
     std::tm day{};
     localtime_r(&t, &day);
     char text[32];
@@ -48,6 +50,10 @@ std::string TodayText() {
     return text;
 }
 }  // namespace
+
+std::time_t UIManager::Now() {
+    return ScreenHooks::Get().now();
+}
 
 void UIManager::CreatTipPanel() {
     auto* bp = engine::Resources::Load<engine::Blueprint>(TipsPath);
@@ -200,7 +206,6 @@ void UIManager::ResetStatics() {
     IsOpenInterstitial = InitEnterMainPanel = isEnterShop = false;
     shownWeapons.clear();
     cor = {};
-    now = nullptr;
 }
 
 std::vector<const tarnix::data::Weapon*> UIManager::GetLuckyDrawList() {
@@ -208,7 +213,8 @@ std::vector<const tarnix::data::Weapon*> UIManager::GetLuckyDrawList() {
 }
 
 float UIManager::GetLuckyDrawDollars() {
-    const auto& levels = tarnix::Player::instance().predata().levels();
+    auto design = tarnix::DataService::instance()->gamePredata();
+    const auto& levels = design->levels();
     auto it = levels.find(MaxLevel());
     if (it == levels.end()) return 0;
     return static_cast<float>(it->second.coinsstar1() + it->second.coinsstar2() + it->second.coinsstar3());

@@ -5,9 +5,9 @@
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
 #include "engine/Transform.h"
 #include "frame/ComEventCenter.h"
+#include "game/GameRandom.h"
 #include "screens/MainScreen.h"
 
 namespace screens {
@@ -22,13 +22,13 @@ void FlyIconAnim::Play() {
         d.mImage = g->GetComponent<engine::Image>();
         if (posEnd) d.endPos = posEnd->position();
         if (d.mImage) d.mImage->setColor({0, 0, 0, 0});
-        d.speedDown = engine::Random::Range(0.1f, 1.0f);
-        d.speedUp = engine::Random::Range(1.0f, 2.0f);
+        d.speedDown = GameRandom::Get().Range(0.1f, 1.0f);
+        d.speedUp = GameRandom::Get().Range(1.0f, 2.0f);
         engine::Vector3 start = posStart ? posStart->position() : engine::Vector3{};
-        d.startPos = start + engine::Vector3{engine::Random::Range(-1.2f, 1.2f) * offsetX,
-                                             engine::Random::Range(-0.5f, 0.8f) * offsetY, 0};
-        float a = static_cast<float>(engine::Random::Range(-1, 1));
-        float b = static_cast<float>(engine::Random::Range(-1, 1));
+        d.startPos = start + engine::Vector3{GameRandom::Get().Range(-1.2f, 1.2f) * offsetX,
+                                             GameRandom::Get().Range(-0.5f, 0.8f) * offsetY, 0};
+        float a = static_cast<float>(GameRandom::Get().Range(-1, 1));
+        float b = static_cast<float>(GameRandom::Get().Range(-1, 1));
         d.downPos = d.startPos + engine::Vector3{downPosX * a, downPosY * b, 0};
         g->transform().setPosition(d.startPos);
         g->SetActive(true);

@@ -2,15 +2,14 @@
 
 #include "data/DataService.h"
 #include "engine/Application.h"
-#include "engine/Input.h"
 #include "engine/Messenger.h"
-#include "engine/Random.h"
 #include "engine/Tweens.h"
 #include "engine/physics/Physics.h"
-#include "frame/input/InputHelper.h"
 #include "frame/util/geometry/Math3d.h"
+#include "game/GameRandom.h"
 #include "services/ContrastTest.h"
 #include "shooting/PlayerInfo.h"
+#include "shooting/ShootingHooks.h"
 #include "targets/TargetManager.h"
 
 using engine::Vector2;
@@ -22,18 +21,15 @@ float Fold(float a) {
     return a > 180.0f ? a - 360.0f : a;
 }
 
-const tarnix::data::GamePredata* designData() {
-    if (PlayerInfo::designData) return PlayerInfo::designData();
-    static std::shared_ptr<tarnix::data::GamePredata> held;
-    held = tarnix::DataService::instance()->gamePredata();
-    return held.get();
+std::shared_ptr<tarnix::data::GamePredata> designData() {
+    return tarnix::DataService::instance()->gamePredata();
 }
 
 }  // namespace
 
 void AimController::Start() {
     m_state = State::END_TOUCH;
-    if (const auto* d = designData()) {
+    if (auto d = designData()) {
         xRotValue = d->humanrotratio().x();
         yRotValue = d->humanrotratio().y();
     }
@@ -51,7 +47,7 @@ void AimController::Init(float min_x_rot, float max_x_rot, float min_y_rot, floa
     if (curPlayer && curPlayer->gameType == GameType::ActualCombat) {
         m_ClampAngleX = Vector2(-20, 20);
         m_ClampAngleY = Vector2(-40, 40);
-    } else if (const auto* d = designData()) {
+    } else if (auto d = designData()) {
         m_ClampAngleX = Vector2(d->humanverticalfreearea().min(), d->humanverticalfreearea().max());
         m_ClampAngleY = Vector2(d->humanhorizontalfreearea().min(), d->humanhorizontalfreearea().max());
         if (curPlayer && curPlayer->weaponType() == tarnix::data::Shotgun)
@@ -62,7 +58,8 @@ void AimController::Init(float min_x_rot, float max_x_rot, float min_y_rot, floa
 }
 
 void AimController::BeginTouch() {
-    Vector3 p = touchSource.position ? touchSource.position() : Zt::Util::InputHelper::TouchPos();
+    const auto& position = ShootingHooks::Get().touch.position;
+    Vector3 p = position ? position() : Vector3::zero();
     touchStartPoz = Vector2(p.x, p.y);
     m_state = State::BEGIN_TOUCH;
     if (m_aimTrans) lastRotation = m_aimTrans->localEulerAngles();
@@ -88,8 +85,8 @@ void AimController::OnReset() {
     if (m_parentTrans) m_parentTrans->setLocalEulerAngles(Vector3::zero());
 }
 
-float AimController::Random(float lo, float hi) const {
-    return randomRange ? randomRange(lo, hi) : engine::Random::Range(lo, hi);
+float AimController::Random(float lo, float hi) {
+    return GameRandom::Get().Range(lo, hi);
 }
 
 Vector3 AimController::GetPlayerTargetPos(Vector2 range) const {
@@ -141,12 +138,12 @@ Hand AimController::hand() const {
 }
 
 bool AimController::Detect(Vector2& delta) {
-    bool touched = touchSource.hasTouch ? touchSource.hasTouch() : engine::Input::touchCount() > 0;
-    if (!touched) return false;
-    delta = touchSource.delta ? touchSource.delta() : engine::Input::GetTouch(0).deltaPosition;
+    const auto& touch = ShootingHooks::Get().touch;
+    if (!touch.hasTouch || !touch.hasTouch()) return false;
+    delta = touch.delta ? touch.delta() : Vector2::zero();
     const TargetPlan_Projection& p = findMiniProjection(true);
     float ratio = p.nearTarObj ? p.min_distance / p.nearTarObj->radius : std::numeric_limits<float>::max();
-    Vector3 pos = touchSource.position ? touchSource.position() : Zt::Util::InputHelper::TouchPos();
+    Vector3 pos = touch.position ? touch.position() : Vector3::zero();
     if (OnDetect) OnDetect(ratio, pos);
     return true;
 }
@@ -156,7 +153,8 @@ void AimController::ResistanceForm(float dt) {
     if (!Detect(d)) return;
     if (std::fabs(velocity.x) >= Approximate) velocity.x *= 1.0f - dt / Resistance_Time;
     if (std::fabs(velocity.y) >= Approximate) velocity.y *= 1.0f - dt / Resistance_Time;
-    float rev = touchSource.deltaRev ? touchSource.deltaRev() : Zt::Util::InputHelper::TouchDeltaRev();
+    const auto& deltaRev = ShootingHooks::Get().touch.deltaRev;
+    float rev = deltaRev ? deltaRev() : 1.0f;
     Vector2 v = Vector2(-d.y * xRotValue * axisRevVelocity.y, d.x * yRotValue * axisRevVelocity.x) *
                 (rev * m_touchTimeMul) * 2.0f;
     velocity.x += v.x;
@@ -195,7 +193,7 @@ void AimController::RecoilUpdate(float dt) {
 void AimController::DragStep(float dt) {
     if (m_state != State::BEGIN_TOUCH) return;
     WeaponType type = curPlayer ? curPlayer->weaponType() : tarnix::data::Riflt;
-    const auto* d = designData();
+    auto d = designData();
     switch (type) {
         case tarnix::data::Shotgun:
             if (tarnix::ContrastTest::noSistance)

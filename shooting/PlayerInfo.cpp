@@ -3,41 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
-#include "config/DataCore.h"
-#include "config/ItemEffectProxy.h"
 #include "data/DataService.h"
-#include "data/Player.h"
 #include "engine/Debug.h"
-
-tarnix::data::GamePredata* PlayerInfo::DesignData() {
-    if (designData) return designData();
-    static std::shared_ptr<tarnix::data::GamePredata> held;
-    held = tarnix::DataService::instance()->gamePredata();
-    return held.get();
-}
+#include "shooting/ShootingHooks.h"
 
 namespace {
 
 std::shared_ptr<Zt::Protobuf::ProItemEffect> firstEffect(Enum_EffectType type) {
-    if (PlayerInfo::firstItemEffect) return PlayerInfo::firstItemEffect(type);
-    auto proxy = Zt::Data::DataCore::Instance().getConfigProxy<Zt::Data::ItemEffectProxy>();
-    return proxy ? proxy->first(type) : nullptr;
+    const auto& source = ShootingHooks::Get().firstItemEffect;
+    return source ? source(type) : nullptr;
 }
 
 }  // namespace
-
-void PlayerInfo::ResetSources() {
-    designData = nullptr;
-    firstItemEffect = nullptr;
-    weaponInUse = nullptr;
-}
 
 std::shared_ptr<PlayerInfo> PlayerInfo::CreateSimulate(int arm_id, int bow_id, int crosshair_id, int arrow_id,
                                                        int choosenFieldID, Hand hand, GameMode mode,
                                                        GameType /*paramsGameType*/,
                                                        const Zt::Protobuf::ProChallengeData& challenge,
                                                        GameType gameType) {
-    tarnix::data::GamePredata* data = PlayerInfo::DesignData();
+    auto data = tarnix::DataService::instance()->gamePredata();
     // Battle stages and range levels share their numbers: only a battle takes its stage's weapon 1000.
     bool unlimited = false;
     if (data && gameType == GameType::ActualCombat) {
@@ -45,8 +29,8 @@ std::shared_ptr<PlayerInfo> PlayerInfo::CreateSimulate(int arm_id, int bow_id, i
         unlimited = stage != data->stagedatas().end() &&
                     stage->second.stagetype() == tarnix::data::UnlimitedFirepower;
     }
-    int weaponId =
-        unlimited ? 1000 : (weaponInUse ? weaponInUse() : tarnix::Player::instance().GetWeaponInUseKP());
+    const auto& weaponInUse = ShootingHooks::Get().weaponInUse;
+    int weaponId = unlimited ? 1000 : (weaponInUse ? weaponInUse() : 0);
 
     tarnix::data::Weapon record;
     record.set_id(weaponId);
@@ -89,7 +73,7 @@ std::shared_ptr<PlayerInfo> PlayerInfo::CreateSimulate(int arm_id, int bow_id, i
 }
 
 int PlayerInfo::GetWeaponClip(int weaponID) {
-    tarnix::data::GamePredata* data = PlayerInfo::DesignData();
+    auto data = tarnix::DataService::instance()->gamePredata();
     if (data) {
         auto it = data->weapons().find(weaponID);
         if (it != data->weapons().end()) return it->second.clip();

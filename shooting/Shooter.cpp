@@ -5,22 +5,20 @@
 
 #include "battle/PracticeShootView.h"
 #include "data/DataService.h"
-#include "data/Player.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Ease.h"
 #include "engine/Messenger.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/Random.h"
 #include "engine/physics/LayerMask.h"
 #include "frame/input/DragProcessor.h"
-#include "frame/input/InputHelper.h"
 #include "frame/scene/HostUtils.h"
-#include "frame/sound/SoundManager.h"
 #include "frame/util/MagicNum.h"
+#include "game/GameRandom.h"
 #include "match/BaseShootView.h"
 #include "match/WatchMatch.h"
 #include "services/ContrastTest.h"
+#include "shooting/ShootingHooks.h"
 #include "shooting/WindManager.h"
 #include "shooting/arrows/ArrowManager.h"
 #include "shooting/camera/LocalMoveCamera.h"
@@ -47,6 +45,15 @@ bool IsMachinegun(WeaponType t) {
 }
 bool IsShotgun(WeaponType t) {
     return t == tarnix::data::Shotgun;
+}
+
+bool TouchNamed(const std::string& name) {
+    const auto& query = ShootingHooks::Get().ui.touchNamed;
+    return query && query(name);
+}
+bool TouchTagged(const std::string& tag) {
+    const auto& query = ShootingHooks::Get().ui.touchTagged;
+    return query && query(tag);
 }
 
 }  // namespace
@@ -130,10 +137,10 @@ const tarnix::data::Weapon& Shooter::curWeapon() {
     auto& cache = weaponCache();
     if (!cache) {
         tarnix::data::Weapon w;
-        int id = PlayerInfo::weaponInUse ? PlayerInfo::weaponInUse()
-                                         : tarnix::Player::instance().GetWeaponInUseKP();
+        const auto& weaponInUse = ShootingHooks::Get().weaponInUse;
+        int id = weaponInUse ? weaponInUse() : 0;
         w.set_id(id);
-        if (auto* d = PlayerInfo::DesignData()) {
+        if (auto d = tarnix::DataService::instance()->gamePredata()) {
             auto it = d->weapons().find(id);
             if (it != d->weapons().end()) w = it->second;
         }
@@ -254,7 +261,7 @@ void Shooter::JumpFieldAttendAnim(int bits) {
 }
 
 void Shooter::LoadArm() {
-    if (keptObject)
+    if (const auto& keptObject = ShootingHooks::Get().keptObject)
         if (engine::GameObject* kept = keptObject(EquipType::Arm)) {
             if (aimCtrl) kept->transform().SetParent(&aimCtrl->transform(), false);
             ArmLoaded(kept);
@@ -267,7 +274,7 @@ void Shooter::LoadArm() {
 }
 
 void Shooter::LoadBow() {
-    if (keptObject)
+    if (const auto& keptObject = ShootingHooks::Get().keptObject)
         if (engine::GameObject* kept = keptObject(EquipType::Bow)) {
             BowLoaded(kept);
             return;
@@ -279,6 +286,7 @@ void Shooter::LoadBow() {
 }
 
 void Shooter::LoadCrosshair(WeaponType /*weaponType*/) {
+    const auto& keptObject = ShootingHooks::Get().keptObject;
     CrosshairLoaded(keptObject ? keptObject(EquipType::Crosshair) : nullptr);
 }
 
@@ -292,6 +300,7 @@ Zt::Protobuf::ProArrowCfg Shooter::BuiltInArrowConfig() {
 }
 
 void Shooter::LoadArrow(int totalArrows) {
+    const auto& arrowConfig = ShootingHooks::Get().arrowConfig;
     Zt::Protobuf::ProArrowCfg cfg =
         arrowConfig ? arrowConfig(mCurPlayer ? mCurPlayer->arrow_id : 0) : BuiltInArrowConfig();
     ArrowManager::getInstance(cfg, totalArrows)->getArrow([this](ArrowObject* arrow) {
@@ -342,7 +351,7 @@ void Shooter::BowLoaded(engine::GameObject* obj) {
     mDefaultDrawSpeed = 1;
     mDefaultDrawTime = 1.2f;
     if (aimCtrl) {
-        const auto* d = PlayerInfo::DesignData();
+        auto d = tarnix::DataService::instance()->gamePredata();
         float hmin = d ? d->camerahorizontalfreerange().min() : 0,
               hmax = d ? d->camerahorizontalfreerange().max() : 0;
         float vmin = d ? d->cameraverticalfreerange().min() : 0,
@@ -389,7 +398,8 @@ void Shooter::PlayBowAnimation(Bow_Anim anim) {
 bool Shooter::touchOverUI() const {
     if (_status == Shoot_Status::Disable) return true;
     if (_status == Shoot_Status::Aiming && !IsMachinegun(weaponType())) return false;
-    return ui.overUi ? ui.overUi("miss") : HostUtils::IsPointerOverUIObject("miss");
+    const auto& overUi = ShootingHooks::Get().ui.overUi;
+    return overUi && overUi("miss");
 }
 
 namespace {
@@ -424,9 +434,7 @@ void Shooter::OnInput(Vector3 position) {
         mFm->OnJumpAttend([this](int bits) { JumpFieldAttendAnim(bits); });
     if (!VisionOk()) return;
     if (mCurPlayer && mCurPlayer->mode == GameMode::Play) {
-        if (gameType_ == GameType::ActualCombat &&
-            (ui.touchNamed ? ui.touchNamed("btnChange") : HostUtils::IsTouchNameedUI("btnChange")))
-            touchOnButton = true;
+        if (gameType_ == GameType::ActualCombat && TouchNamed("btnChange")) touchOnButton = true;
         if (touchOverUI()) return;
         if (HasScope() && armCtrl && !armCtrl->IsIdle()) return;
     }
@@ -466,7 +474,7 @@ void Shooter::PlayDrawBowAnim(Vector3 position) {
     if (!DragProcessor::IsActivated) return;
 
     if (auto* mgr = targetMgr()) mgr->roundCollision(Round(), true);
-    const auto* d = PlayerInfo::DesignData();
+    auto d = tarnix::DataService::instance()->gamePredata();
     t_DrawBowZoomIn = d ? d->shootingfocusduration() : 0;
     bool armAiming = armCtrl && armCtrl->IsAiming();
     float zoomDuration = IsShotgun(type) && armAiming ? 0.01f : t_DrawBowZoomIn;
@@ -502,7 +510,7 @@ void Shooter::ZoomInCamera(float duration) {
 }
 
 engine::Routine Shooter::ZoomRoutine(float duration) {
-    const auto* d = PlayerInfo::DesignData();
+    auto d = tarnix::DataService::instance()->gamePredata();
     float delay = d ? d->shootingfocusdelay() : 0;
     float endFov = d ? d->eyecamreadyfov() : original_Fov;
     float endZ = d ? d->eyecamreadyposz() : original_Pos.z;
@@ -592,7 +600,7 @@ MoveEndStatus Shooter::OnInputEnd(Vector3 position) {
     if (!mCurPlayer || mCurPlayer->mode != GameMode::Play) return CancelDrawBowAnim();
     touchOnButton = false;
     engine::Messenger::Broadcast("ON_SWITCH_SCOPE", false);
-    if (ui.touchTagged ? ui.touchTagged("Finish") : HostUtils::IsTouchTaggedUI("Finish")) {
+    if (TouchTagged("Finish")) {
         UICancelAiming();
         return MoveEndStatus::Canceling;
     }
@@ -661,7 +669,7 @@ MoveEndStatus Shooter::OnInputEnd1(Vector3 /*position*/) {
     if (!VisionOk()) return MoveEndStatus::None;
     if (mCurPlayer && mCurPlayer->mode == GameMode::Play) {
         touchOnButton = false;
-        if (ui.touchTagged ? ui.touchTagged("Finish") : HostUtils::IsTouchTaggedUI("Finish")) {
+        if (TouchTagged("Finish")) {
             UICancelAiming();
             return MoveEndStatus::Canceling;
         }
@@ -772,6 +780,7 @@ void Shooter::OnReady() {
 
 void Shooter::OnShootReady() {
     float delay = 0;
+    const auto& rewardDue = ShootingHooks::Get().rewardDue;
     if (rewardDue && mCurPlayer && rewardDue(mCurPlayer->choosenFieldID)) delay += 2;
     if (mCurPlayer && mCurPlayer->ConstraintType == Enum_ConstraintType::Time) delay += 3;
     readyDelay = delay;
@@ -785,7 +794,8 @@ void Shooter::OnShootReady() {
 
 void Shooter::PlayerOnReady(bool isCancelShoot, bool isNewRound, bool needFillBullets) {
     WeaponType type = weaponType();
-    bool fingerDown = Zt::Util::InputHelper::IsPress();
+    const auto& isPress = ShootingHooks::Get().isPress;
+    bool fingerDown = isPress && isPress();
     DragProcessor::IsActivated = !isNewRound && !needFillBullets;
     if (IsShotgun(type) && !isNewRound && fingerDown && input) input->ForceDragging();
     if (type == tarnix::data::Riflt || isNewRound) ResetAvatarPose();
@@ -838,11 +848,11 @@ bool Shooter::CheckNewObstacle() {
 
 void Shooter::playSoundFx(SoundEnum sound, bool loop) {
     if (trackDic.count(sound)) return;
-    float length = sounds.length ? sounds.length(sound)
-                                 : Zt::Sound::SoundManager::Instance()->getSoundTime(static_cast<int>(sound));
+    const auto& sounds = ShootingHooks::Get().shooterSounds;
+    if (!sounds.length || !sounds.play) return;
+    float length = sounds.length(sound);
     if (!(length > 0)) return;
-    int track = sounds.play ? sounds.play(sound, loop)
-                            : Zt::Sound::SoundManager::Instance()->PlaySoundfx(sound, loop);
+    int track = sounds.play(sound, loop);
     trackDic[sound] = track;
     Invoke([this, sound] { stopSoundFx(sound); }, length);
 }
@@ -852,13 +862,10 @@ void Shooter::stopSoundFx(SoundEnum sound) {
     if (it == trackDic.end()) return;
     int track = it->second;
     trackDic.erase(it);
-    if (sounds.stop)
-        sounds.stop(track);
-    else
-        Zt::Sound::SoundManager::Instance()->Stop(track);
+    if (const auto& stop = ShootingHooks::Get().shooterSounds.stop) stop(track);
 }
 
 void Shooter::playShootSound() {
     static const SoundEnum shots[] = {SoundEnum::SE_SHOOT1, SoundEnum::SE_SHOOT2, SoundEnum::SE_SHOOT3};
-    playSoundFx(shots[engine::Random::Range(0, 3)], false);
+    playSoundFx(shots[GameRandom::Get().Range(0, 3)], false);
 }

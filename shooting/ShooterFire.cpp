@@ -5,12 +5,12 @@
 
 #include "battle/PracticeShootView.h"
 #include "config/CommonDefines.h"
-#include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "match/BaseShootView.h"
 #include "services/ContrastTest.h"
 #include "shooting/Shooter.h"
+#include "shooting/ShootingHooks.h"
 #include "shooting/arrows/ArrowManager.h"
 #include "shooting/camera/LocalMoveCamera.h"
 #include "targets/TargetManager.h"
@@ -188,6 +188,7 @@ void Shooter::lookAtTarget(const std::shared_ptr<ShootData>& shot) {
             arrow->targetPos = last->hitRealPos;
         }
         int need = 0;
+        const auto& challengeCondition = ShootingHooks::Get().challengeCondition;
         std::string condition =
             challengeCondition && mCurPlayer ? challengeCondition(mCurPlayer->choosenFieldID) : "";
         if (ConditionScore(condition, need) && mCurPlayer && last->hitScore + mCurPlayer->curScore >= need)

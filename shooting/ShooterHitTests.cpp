@@ -4,10 +4,10 @@
 #include <span>
 
 #include "data/DataService.h"
-#include "data/Player.h"
-#include "engine/Random.h"
 #include "engine/physics/LayerMask.h"
+#include "game/GameRandom.h"
 #include "shooting/Shooter.h"
+#include "shooting/ShootingHooks.h"
 #include "shooting/WindManager.h"
 #include "targets/TargetManager.h"
 
@@ -37,7 +37,7 @@ float HitTime(float time, float deltaTime, Vector3 point, Vector3 prev, float le
 }  // namespace
 
 float Shooter::Random(float lo, float hi) {
-    return randomRange ? randomRange(lo, hi) : engine::Random::Range(lo, hi);
+    return GameRandom::Get().Range(lo, hi);
 }
 
 bool Shooter::IsEnvLayer(int layer) const {
@@ -70,9 +70,9 @@ bool Shooter::CheckValidCollision(ShootData& shot, Vector3 currPos, Vector3 prev
     std::span<RaycastHit> buffer(hitBuffer);
     int count = 0;
     if (shot.weaponType == tarnix::data::Shotgun) {
-        const auto* d = PlayerInfo::DesignData();
-        float ratio =
-            shotgunRangeRatio ? shotgunRangeRatio() : tarnix::Player::instance().shotgunRangeRatio();
+        auto d = tarnix::DataService::instance()->gamePredata();
+        const auto& rangeRatio = ShootingHooks::Get().shotgunRangeRatio;
+        float ratio = rangeRatio ? rangeRatio() : 1.0f;
         float radius = (d ? d->shotgunrange() : 0.0f) * ratio * (currPos - shot.firePos).magnitude();
         count = engine::Physics::CapsuleCastNonAlloc(prevPos, currPos, radius, dir, buffer, length);
     } else {

@@ -1,6 +1,7 @@
 #include "shooting/WindManager.h"
 
-#include "frame/sound/SoundManager.h"
+#include "frame/sound/SoundEnum.h"
+#include "shooting/ShootingHooks.h"
 
 WindManager& WindManager::Instance() {
     static WindManager instance;
@@ -36,17 +37,12 @@ WindPower WindManager::getWindPower(engine::Vector3 wind) {
 }
 
 int WindManager::FadeIn(int sound) {
-    if (sounds.fadeIn) return sounds.fadeIn(sound, true, 1.0f);
-    return Zt::Sound::SoundManager::Instance()->FadeInSound(static_cast<Zt::Sound::SoundEnum>(sound), true,
-                                                            1.0f);
+    const auto& fadeIn = ShootingHooks::Get().windSounds.fadeIn;
+    return fadeIn ? fadeIn(sound, true, 1.0f) : -1;
 }
 
 void WindManager::FadeOut(int channel) {
-    if (sounds.fadeOut) {
-        sounds.fadeOut(channel, 1.0f);
-        return;
-    }
-    Zt::Sound::SoundManager::Instance()->FadeOutSound(channel, 1.0f);
+    if (const auto& fadeOut = ShootingHooks::Get().windSounds.fadeOut) fadeOut(channel, 1.0f);
 }
 
 void WindManager::UpdateWindSound() {

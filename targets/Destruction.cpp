@@ -1,10 +1,7 @@
 #include "targets/Destruction.h"
 
-#include "config/DataCore.h"
-#include "data/PlayerProxy.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/audio/AudioSource.h"
@@ -12,25 +9,19 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Renderer.h"
-#include "frame/sound/MuteType.h"
+#include "game/GameRandom.h"
+#include "targets/TargetHooks.h"
 
 namespace {
+// Real draws even for whole-number bounds such as (-5, 5).
 float Draw(float min, float max) {
-    return destruction::draw ? destruction::draw(min, max) : engine::Random::Range(min, max);
-}
-
-int MuteBits() {
-    if (destruction::muteType) return destruction::muteType();
-    auto proxy = Zt::Data::DataCore::Instance().getNetworkProxy<Zt::Data::PlayerProxy>();
-    if (!proxy) return 0;
-    const int bits = static_cast<int>(proxy->muteType());
-    return bits >= 0 && bits <= 3 ? bits : 0;
+    return GameRandom::Get().Range(min, max);
 }
 }  // namespace
 
 void destruction::Start() {
     if (AutoDestroy) Invoke([this] { Crushing(); }, AutoDestTime);
-    if (auto* audio = GetComponent<engine::AudioSource>()) audio->setPitch(engine::Random::Range(0.7f, 1.1f));
+    if (auto* audio = GetComponent<engine::AudioSource>()) audio->setPitch(Draw(0.7f, 1.1f));
     for (auto& h : HidingObjs)
         if (h) h->SetActive(true);
 }
@@ -42,7 +33,7 @@ void destruction::Crushing() {
         if (h) h->SetActive(false);
     if (FX) FX->SetActive(true);
     if (auto* audio = GetComponent<engine::AudioSource>())
-        if (!Zt::Sound::MuteTypeCls::check(MuteBits(), 2)) audio->Play();
+        if (!TargetHooks::Get().EffectsMuted()) audio->Play();
     if (auto* r = GetComponent<engine::Renderer>()) r->setEnabled(false);
     if (auto* c = GetComponent<engine::Collider>()) c->setEnabled(false);
     if (auto* body = GetComponent<engine::Rigidbody>()) body->setIsKinematic(true);

@@ -2,32 +2,23 @@
 
 #include <algorithm>
 
-#include "config/DataCore.h"
-#include "data/PlayerProxy.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/ParticleSystem.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "frame/Game.h"
-#include "frame/sound/MuteType.h"
+#include "game/GameRandom.h"
 #include "shooting/ShootData.h"
+#include "targets/TargetHooks.h"
 
 namespace {
 const char* const kFixedClips[] = {"Walk",       "turn",       "Right_shift",
                                    "Left_shift", "jump",       "Front_somersault",
                                    "Carry",      "Prone_dive", "Forklift"};
 
-bool SoundOn() {
-    if (TargetExplodEffect::soundOn) return TargetExplodEffect::soundOn();
-    auto proxy = Zt::Data::DataCore::Instance().getNetworkProxy<Zt::Data::PlayerProxy>();
-    const int bits = proxy ? static_cast<int>(proxy->muteType()) : 0;
-    return !Zt::Sound::MuteTypeCls::check(bits >= 0 && bits <= 3 ? bits : 0, 2);
-}
-
 void PlaySound(const engine::Ref<engine::AudioSource>& s) {
-    if (s && SoundOn()) s->Play();
+    if (s && !TargetHooks::Get().EffectsMuted()) s->Play();
 }
 }  // namespace
 
@@ -125,7 +116,7 @@ bool TargetExplodEffect::CongratulateAction() {
     SetTrigger("congratulate", true);
     if (!HappySounds.empty()) {
         const int n = static_cast<int>(HappySounds.size());
-        const int at = std::clamp(draw ? draw(n) : engine::Random::Range(0, n), 0, n - 1);
+        const int at = std::clamp(GameRandom::Get().Range(0, n), 0, n - 1);
         PlaySound(HappySounds[static_cast<std::size_t>(at)]);
     }
     return false;

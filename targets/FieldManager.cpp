@@ -6,7 +6,6 @@
 #include "config/loader/ResLoaderMgr.h"
 #include "config/records/FieldRecords.h"
 #include "engine/Debug.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animation.h"
@@ -15,6 +14,7 @@
 #include "frame/scene/HostAnimUtility.h"
 #include "frame/scene/HostUtils.h"
 #include "frame/sound/SoundManager.h"
+#include "game/GameRandom.h"
 #include "targets/FieldPlugins.h"
 #include "targets/StaticObjectManager.h"
 
@@ -57,7 +57,7 @@ void FieldManager::LoadBG(const Zt::Protobuf::ProFieldShapeDataCfg& shape, int g
             AttendAnimOk = false;
             auto names = Split(*shape.AttendAnim, '#');
             const int count = static_cast<int>(names.size());
-            int i = pick ? pick(count) : engine::Random::Range(0, count);
+            int i = GameRandom::Get().Range(0, count);
             attendAnimName = names[std::clamp(i, 0, count - 1)];
             auto* clip = Zt::Loader::ResLoaderMgr::Instance()->Load<engine::AnimationClip>(
                 "Blueprints/Environment/" + attendAnimName, "", kNoCacheResources);

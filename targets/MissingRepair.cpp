@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "config/DataCore.h"
-#include "config/TargetAnimMissingProxy.h"
-#include "config/TargetMissingProxy.h"
 #include "config/loader/ResLoaderMgr.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
@@ -17,6 +14,7 @@
 #include "engine/rendering/Shader.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
 #include "frame/scene/HostUtils.h"
+#include "targets/TargetHooks.h"
 
 namespace Zt::Missing {
 
@@ -94,9 +92,8 @@ std::shared_ptr<Zt::Data::Target_Missing_Config> Target_Missing::Row(const std::
     const std::string asset = HostUtils::findAssetName(assetFile, '@').value_or(assetFile);
     const std::string prefix = HostUtils::findDefaultHandle(assetFile, '@').value_or("");
     const std::string key = getHandler(asset, prefix);
-    if (targetRow) return targetRow(key);
-    auto proxy = Zt::Data::DataCore::Instance().getConfigProxy<Zt::Data::TargetMissingProxy>();
-    return proxy ? proxy->get(key) : nullptr;
+    const auto& lookup = TargetHooks::Get().missingRow;
+    return lookup ? lookup(key) : nullptr;
 }
 
 engine::AssetBundle* Target_Missing::Bundle(const std::string& name) {
@@ -152,13 +149,8 @@ void Target_Missing::MakeUpShader(const std::string& assetFile, engine::GameObje
 
 void Target_Missing::MakeUpAnimation(const std::string& assetFile, engine::GameObject* root) {
     if (!root) return;
-    std::shared_ptr<Zt::Data::Missing_Anim_Config> row;
-    if (animRow) {
-        row = animRow(assetFile);
-    } else if (auto proxy =
-                   Zt::Data::DataCore::Instance().getConfigProxy<Zt::Data::TargetAnimMissingProxy>()) {
-        row = proxy->get(assetFile);
-    }
+    const auto& lookup = TargetHooks::Get().missingAnimRow;
+    auto row = lookup ? lookup(assetFile) : nullptr;
     if (!row || row->asset_makeup.empty()) return;
     const std::string bundleName = Lower(HostUtils::findDefaultHandle(assetFile, '@').value_or(assetFile));
     for (std::size_t i = 0; i < row->asset_makeup.size(); ++i) {

@@ -7,16 +7,17 @@
 #include "config/DataServiceCfgs.h"
 #include "config/TargetEffectProxy.h"
 #include "config/TargetScoreProxy.h"
+#include "data/DataService.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "frame/Game.h"
-#include "shooting/PlayerInfo.h"
 #include "targets/AnimationPlayer.h"
 #include "targets/ExplodEffect.h"
 #include "targets/FieldManager.h"
 #include "targets/TargetClips.h"
 #include "targets/TargetComponentTypes.h"
+#include "targets/TargetHooks.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
 
@@ -61,10 +62,11 @@ float ExplodingFruit::death(ShootResult*, ShootData*) {
 
 float ExplodingKeyPig::death(ShootResult* result, ShootData* data) {
     ExplodingFruit::death(result, data);
-    if (onDropKey && targetObj) {
+    const auto& dropKey = TargetHooks::Get().dropKey;
+    if (dropKey && targetObj) {
         engine::Vector3 at = result && result->hitCollider ? result->hitCollider->transform().position()
                                                            : transform().position();
-        onDropKey(targetObj->m_targetData.ID, at);
+        dropKey(targetObj->m_targetData.ID, at);
     }
     return 0;
 }
@@ -142,13 +144,16 @@ TargetSources TargetSources::Defaults() {
     };
     s.roundMap = [](int level) {
         std::map<int, int> out;
-        if (auto* root = PlayerInfo::designData ? PlayerInfo::designData() : nullptr)
+        if (auto root = tarnix::DataService::instance()->gamePredata())
             if (auto it = root->levels().find(level); it != root->levels().end())
                 for (const auto& [id, round] : it->second.roundtargetids()) out[id] = round;
         return out;
     };
-    s.monster = [](int id) -> const tarnix::data::MonsterData* {
-        auto* root = PlayerInfo::designData ? PlayerInfo::designData() : nullptr;
+    // The row handed out points into the design data: the root read last is held until the next lookup.
+    auto held = std::make_shared<std::shared_ptr<tarnix::data::GamePredata>>();
+    s.monster = [held](int id) -> const tarnix::data::MonsterData* {
+        *held = tarnix::DataService::instance()->gamePredata();
+        const auto& root = *held;
         if (!root) return nullptr;
         auto it = root->monsterdatas().find(id);
         return it == root->monsterdatas().end() ? nullptr : &it->second;

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/ComponentTypes.h"
-#include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Shader.h"
 #include "frame/scene/HostUtils.h"
 #include "frame/util/TextParts.h"
+#include "game/GameRandom.h"
 
 template <class T>
 void TargetEffectObject<T>::load(TargetManager* /*targetMgr*/, TargetEffStatus status,
@@ -144,7 +144,7 @@ engine::AudioClip* TargetAudioPool::getRandomTargetEffect(TargetEffStatus status
     const List* list = TargetEffectObject::getTargetEffect(status);
     if (!list || list->empty()) return nullptr;
     const int n = static_cast<int>(list->size());
-    int at = draw ? draw(n) : engine::Random::Range(0, n);
+    int at = GameRandom::Get().Range(0, n);
     return (*list)[static_cast<std::size_t>(std::clamp(at, 0, n - 1))];
 }
 

@@ -4,20 +4,21 @@
 #include <cmath>
 
 #include "engine/Debug.h"
-#include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "frame/Game.h"
+#include "game/GameRandom.h"
 #include "shooting/arrows/ArrowObject.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
 
 namespace {
 
+// The draw of a dodge or a critical hit, a percentage.
 float Roll() {
-    return TargetObject::roll ? TargetObject::roll() : engine::Random::Range(0.0f, 100.0f);
+    return GameRandom::Get().Range(0.0f, 100.0f);
 }
 
 bool Hurtable(const TargetObject& t) {

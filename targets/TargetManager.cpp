@@ -6,13 +6,13 @@
 #include "battle/BattleRoomManager.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Renderer.h"
 #include "frame/Game.h"
 #include "frame/core/Core.h"
 #include "frame/util/TextParts.h"
+#include "game/GameRandom.h"
 #include "services/DetectHardware.h"
 #include "targets/FieldManager.h"
 
@@ -48,7 +48,7 @@ void TargetManager::load(int roundFactGroupID, const std::string& markable, IBas
                          int gameType) {
     mFieldEnv = fieldEnv;
     std::vector<float> randoms;
-    for (int i = 0; i < 5; ++i) randoms.push_back(engine::Random::value());
+    for (int i = 0; i < 5; ++i) randoms.push_back(GameRandom::Get().value());
     if (gameType != 0) {
         loadRoom("");
     } else {
@@ -248,7 +248,7 @@ void TargetManager::sortRandomTargets() {
         TargetList scratch;
         scratch.swap(list);
         while (!scratch.empty()) {
-            int at = engine::Random::Range(0, static_cast<int>(scratch.size()));
+            int at = GameRandom::Get().Range(0, static_cast<int>(scratch.size()));
             list.push_back(scratch[static_cast<std::size_t>(at)]);
             scratch.erase(scratch.begin() + at);
         }

@@ -2,10 +2,10 @@
 
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
-#include "engine/Random.h"
 #include "engine/Transform.h"
 #include "frame/Game.h"
 #include "frame/scene/HostUtils.h"
+#include "game/GameRandom.h"
 
 using engine::Vector3;
 
@@ -233,7 +233,7 @@ void ArrowScar::showScar(Vector3 position, Vector3 normal, int weaponId) {
     gameObject().SetActive(true);
     transform().setPosition(position);
     transform().setRotation(engine::Quaternion::FromToRotation(Vector3::forward(), normal));
-    transform().Rotate(Vector3(0, 0, engine::Random::Range(0.0f, 180.0f)));
+    transform().Rotate(Vector3(0, 0, GameRandom::Get().Range(0.0f, 180.0f)));
 }
 
 ENGINE_COMPONENT_TYPES(ArrowEffects) {

@@ -7,10 +7,10 @@
 
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/physics/Physics.h"
 #include "frame/util/geometry/Bezier.h"
+#include "game/GameRandom.h"
 
 using engine::Vector3;
 
@@ -43,7 +43,7 @@ void CameraShakeEffect::LateUpdate() {
         float f = currentTime / totalTime;
         auto draw = [f](float c) {
             float a = f * std::fabs(c);
-            return engine::Random::Range(-a, a);
+            return GameRandom::Get().Range(-a, a);
         };
         Vector3 p = mainCamera->transform().position();
         mainCamera->transform().setPosition(p +

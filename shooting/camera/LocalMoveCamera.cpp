@@ -9,18 +9,18 @@
 #include "engine/Debug.h"
 #include "engine/Ease.h"
 #include "engine/Messenger.h"
-#include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "frame/ObjectPools.h"
 #include "frame/scene/HostAnimUtility.h"
 #include "frame/scene/HostUtils.h"
 #include "frame/sound/SoundEnum.h"
-#include "frame/sound/SoundManager.h"
 #include "frame/util/geometry/Bezier.h"
+#include "game/GameRandom.h"
 #include "services/ContrastTest.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/Shooter.h"
+#include "shooting/ShootingHooks.h"
 #include "shooting/arrows/ArrowManager.h"
 #include "targets/FieldManager.h"
 #include "targets/TargetManager.h"
@@ -142,7 +142,7 @@ void LocalMoveCamera::OnTrackEx(std::shared_ptr<ShootData> data, engine::Transfo
     Method pick =
         fastOrShotgun(*data)
             ? Method::Look
-            : list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
+            : list[static_cast<std::size_t>(GameRandom::Get().Range(0, static_cast<int>(list.size())))];
     switch (pick) {
         case Method::FollowHalf:
             CorTrack = StartCoroutine(coMoveUpdateFollowHalf());
@@ -165,9 +165,9 @@ void LocalMoveCamera::OnTrackEx(float fVelocity, float max_height, engine::Trans
     float d = (destPos - startPos).magnitude();
     m_windPos = destPosWind;
     m_direction = (destPos - startPos).normalized();
-    m_startPos = startPos + Vector3(engine::Random::Range(-m_startSideRange, -m_startSide_MinRange),
+    m_startPos = startPos + Vector3(GameRandom::Get().Range(-m_startSideRange, -m_startSide_MinRange),
                                     m_startAddHeight, 0);
-    m_targetPos = destPos + Vector3(engine::Random::Range(-m_destSideRange, 0.0f), m_destAddHeight, 0);
+    m_targetPos = destPos + Vector3(GameRandom::Get().Range(-m_destSideRange, 0.0f), m_destAddHeight, 0);
     m_moveTime = fVelocity != 0 ? (d + 30) / fVelocity : 0;
     m_fGroundMaxHeight = max_height + 2;
     CorTrack = StartCoroutine(coMoveUpdate(MaxDis));
@@ -186,9 +186,9 @@ void LocalMoveCamera::LookAtHead() {
 
 engine::Routine LocalMoveCamera::coMoveUpdateFollowHalf() {
     m_trackMethod = Method::FollowHalf;
-    Vector3 a = Offset(
-        m_startPos, {engine::Random::Range(-m_startSideRange, -m_startSide_MinRange), m_startAddHeight, -10});
-    Vector3 b = Offset(m_targetPos, {engine::Random::Range(-m_destSideRange, 0.0f), m_destAddHeight, -30});
+    Vector3 a = Offset(m_startPos, {GameRandom::Get().Range(-m_startSideRange, -m_startSide_MinRange),
+                                    m_startAddHeight, -10});
+    Vector3 b = Offset(m_targetPos, {GameRandom::Get().Range(-m_destSideRange, 0.0f), m_destAddHeight, -30});
     b.z = std::min(b.z, m_maxTrackerZ);
     const float s = Now();
     while (true) {
@@ -425,7 +425,8 @@ engine::Routine LocalMoveCamera::coUpdateMiss(std::shared_ptr<ShootData> data,
 }
 
 void LocalMoveCamera::attachToField(ArrowObject* ao) {
-    engine::GameObject* root = fieldRoot ? fieldRoot() : BoundFieldRoot();
+    const auto& fieldRoot = ShootingHooks::Get().fieldRoot;
+    engine::GameObject* root = fieldRoot ? fieldRoot() : nullptr;
     if (!root || !ao || !ao->getbRef()) return;
     if (engine::Transform* ground = root->transform().Find("ground")) ao->transform().SetParent(ground, true);
 }
@@ -480,9 +481,10 @@ engine::GameObject* LocalMoveCamera::BoundFieldRoot() {
 }
 
 void LocalMoveCamera::LoadEnvCollisionFXFromPool() {
-    const auto* d = PlayerInfo::DesignData();
+    auto d = tarnix::DataService::instance()->gamePredata();
     if (!d) return;
-    int field = chosenFieldId ? chosenFieldId() : BoundFieldId();
+    const auto& chosenFieldId = ShootingHooks::Get().chosenFieldId;
+    int field = chosenFieldId ? chosenFieldId() : 0;
     auto stage = d->stagedatas().find(field);
     if (stage == d->stagedatas().end()) return;
     tarnix::data::Weapon w = Shooter::curWeapon();
@@ -582,7 +584,7 @@ void LocalMoveCamera::PlayCatchFireFx(const ShootData& shootData, const ShootRes
     g->transform().setPosition(Vector3(enemy->hitRealPos.x, enemy->hitRealPos.y,
                                        enemy->hitCollider->transform().position().z - 0.1f));
     Vector3 at = shootData.fireDestPos +
-                 Vector3(engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f), 0);
+                 Vector3(GameRandom::Get().Range(-1.0f, 1.0f), GameRandom::Get().Range(-1.0f, 1.0f), 0);
     StartCoroutine(PlayFX(fx, at, EnvMaterials::Zombie_Fire, std::make_shared<ShootData>(shootData), 0.2f));
 }
 
@@ -593,10 +595,7 @@ engine::Routine LocalMoveCamera::PlayFX(engine::Ref<DelayDisable> fx, Vector3 po
     fx->PlayEff(pos.x, pos.y, pos.z, shootData.get(), false);
     int sound = MaterialSound(mat);
     if (sound < 0) co_return;
-    if (playSound)
-        playSound(sound);
-    else
-        Zt::Sound::SoundManager::Instance()->PlaySoundfx(sound, false);
+    if (const auto& hitSound = ShootingHooks::Get().hitSound) hitSound(sound);
 }
 
 ENGINE_COMPONENT_TYPES(LocalMoveCamera) {

@@ -4,7 +4,6 @@
 #include "engine/ComponentTypes.h"
 #include "engine/Input.h"
 #include "engine/Messenger.h"
-#include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -16,6 +15,7 @@
 #include "frame/sound/SoundController.h"
 #include "frame/sound/SoundEnum.h"
 #include "frame/sound/SoundManager.h"
+#include "game/GameRandom.h"
 #include "shooting/weapons/WeaponSounds.h"
 
 using engine::Vector3;
@@ -46,8 +46,8 @@ void WoodBreakEffectController::Explode(float force) {
     for (auto& piece : pieces) {
         if (!piece) continue;
         if (auto* c = piece->gameObject().GetComponent<engine::Collider>()) c->setEnabled(true);
-        Vector3 dir = Vector3::forward() + Vector3::up() * engine::Random::Range(0.4f, 0.8f);
-        dir = dir + Vector3::left() * engine::Random::Range(-0.9f, 0.9f);
+        Vector3 dir = Vector3::forward() + Vector3::up() * GameRandom::Get().Range(0.4f, 0.8f);
+        dir = dir + Vector3::left() * GameRandom::Get().Range(-0.9f, 0.9f);
         if (auto* rb = piece->gameObject().GetComponent<engine::Rigidbody>()) {
             rb->setIsKinematic(false);
             rb->setVelocity(Vector3::zero());

@@ -11,7 +11,6 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "frame/Game.h"
-#include "frame/input/InputHelper.h"
 #include "frame/scene/HostUtils.h"
 #include "frame/sound/SoundController.h"
 #include "services/ContrastTest.h"
@@ -19,6 +18,7 @@
 #include "shooting/PlayerInfo.h"
 #include "shooting/ShootData.h"
 #include "shooting/Shooter.h"
+#include "shooting/ShootingHooks.h"
 #include "shooting/weapons/GunShellController.h"
 #include "shooting/weapons/InfraredRayContrl.h"
 #include "shooting/weapons/WeaponSounds.h"
@@ -28,7 +28,8 @@ using engine::Vector3;
 namespace {
 
 bool Pressed() {
-    return ArmController::isPress ? ArmController::isPress() : Zt::Util::InputHelper::IsPress();
+    const auto& isPress = ShootingHooks::Get().isPress;
+    return isPress && isPress();
 }
 
 void PlayParticles(engine::GameObject* g) {
@@ -42,7 +43,7 @@ void ArmController::Awake() {
     currCritRate = 0;
     accuracyRate = 0;
     hasScope = _hasScope;
-    if (auto* d = PlayerInfo::DesignData()) {
+    if (auto d = tarnix::DataService::instance()->gamePredata()) {
         // The rig's tuning is the design data's: the eye camera, the scope and the aim follow it.
         d->set_eyecamreadyfov(eyeCamFOV);
         d->set_eyecamreadyposz(eyeCamPosZ);
@@ -66,7 +67,7 @@ void ArmController::InitTime() {
 }
 
 void ArmController::InitWeaponInfo(int weaponID, const std::shared_ptr<PlayerInfo>& player) {
-    const auto* d = PlayerInfo::DesignData();
+    auto d = tarnix::DataService::instance()->gamePredata();
     if (!d) return;
     auto it = d->weapons().find(weaponID);
     if (it == d->weapons().end()) return;
@@ -105,7 +106,7 @@ void ArmController::LoadMuzzleEffect(int weaponId) {
 }
 
 std::string ArmController::GetWeaponSrc(int weaponId) {
-    const auto* d = PlayerInfo::DesignData();
+    auto d = tarnix::DataService::instance()->gamePredata();
     if (d) {
         auto it = d->weapons().find(weaponId);
         if (it != d->weapons().end()) return "Blueprints/" + it->second.srcname();

@@ -51,7 +51,7 @@ void CrosshairObject::PlayAnim(Bow_Anim status) {
             return;
     }
     if (status != Bow_Anim::hit)
-        if (const auto* d = PlayerInfo::DesignData()) speed = d->shootingpreparationspeed();
+        if (auto d = tarnix::DataService::instance()->gamePredata()) speed = d->shootingpreparationspeed();
     if (!m_anim || !m_anim->GetState(name)) return;
     m_anim->GetState(name)->setSpeed(speed);
     m_anim->Play(name);
@@ -190,7 +190,7 @@ void CrosshairsMonitor::OnDestroy() {
 
 float InfraredRayContrl::GetCurrIROffset(const std::string& name, int weaponId) {
     if (name.empty()) return 0;
-    const auto* d = PlayerInfo::DesignData();
+    auto d = tarnix::DataService::instance()->gamePredata();
     if (!d) return 0;
     auto it = d->weaponsparameters().find(weaponId);
     if (it == d->weaponsparameters().end()) return 0;

@@ -2,11 +2,10 @@
 
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "frame/Game.h"
 #include "frame/ObjectPools.h"
 #include "frame/sound/SoundController.h"
-#include "frame/sound/SoundManager.h"
+#include "game/GameRandom.h"
+#include "shooting/ShootingHooks.h"
 
 using engine::Vector3;
 
@@ -15,11 +14,11 @@ void GunShellController::SpawnFromWeapon(engine::Transform* shellOuter, const en
     if (!shellObj || !shellOuter) return;
     engine::GameObject* shell = tarnix::ObjectPools::GetObject(shellObj);
     if (!shell) return;
-    shell->transform().setRotation(engine::Random::rotation());
+    shell->transform().setRotation(GameRandom::Get().rotation());
     shell->transform().setPosition(shellOuter->position());
-    float f = engine::Random::Range(0.75f * shelloutForce, 1.25f * shelloutForce);
+    float f = GameRandom::Get().Range(0.75f * shelloutForce, 1.25f * shelloutForce);
     Vector3 force =
-        isDisorderly ? Vector3(f, 0, engine::Random::Range(-5.0f, 35.0f)) : shellOuter->forward() * f;
+        isDisorderly ? Vector3(f, 0, GameRandom::Get().Range(-5.0f, 35.0f)) : shellOuter->forward() * f;
     if (auto* c = shell->GetComponent<GunShellController>()) c->Configure(force / 45.0f);
 }
 
@@ -34,37 +33,26 @@ void GunShellController::Configure(Vector3 outForce) {
     shellRigi->setUseGravity(true);
     shellRigi->setIsKinematic(false);
     shellRigi->AddForce(outForce, engine::ForceMode::Impulse);
-    shellRigi->setMaxAngularVelocity(engine::Random::Range(26.0f, 38.0f));
+    shellRigi->setMaxAngularVelocity(GameRandom::Get().Range(26.0f, 38.0f));
     shellRigi->setAngularVelocity(Vector3(0, 2.5f, 0));
     shellRigi->setVelocity(Vector3(0, 2.5f, 0));
     shellRigi->setConstraints(engine::RigidbodyConstraints::None);
-    AddTorque(engine::Random::Range(-0.25f, 0.4f));
+    AddTorque(GameRandom::Get().Range(-0.25f, 0.4f));
     RemoveShell();
 }
 
 void GunShellController::AddTorque(float value) {
     if (!shellRigi) return;
-    Vector3 euler = engine::Random::rotation().eulerAngles();
-    shellRigi->AddRelativeTorque(euler * (engine::Random::value() > 0.5f ? value : -value));
+    Vector3 euler = GameRandom::Get().rotation().eulerAngles();
+    shellRigi->AddRelativeTorque(euler * (GameRandom::Get().value() > 0.5f ? value : -value));
 }
 
 void GunShellController::RemoveShell() {
     Invoke([this] { ReturnObjToPool(); }, 0.5f);
     if (!SoundController::IsSoundOn()) return;
-    bool playing = casingPlaying ? casingPlaying()
-                                 : Zt::Sound::SoundManager::Instance()->IsPlaying(
-                                       "casing_45mm", static_cast<int>(Zt::Sound::MuteType::SoundEff));
-    if (playing) return;
-    if (playCasing) {
-        playCasing(0.2f);
-        return;
-    }
-    tarnix::Game::DelayedCall(
-        [] {
-            Zt::Sound::SoundManager::Instance()->Play(
-                "casing_45mm", static_cast<int>(Zt::Sound::MuteType::SoundEff), false, 1);
-        },
-        0.2f);
+    const auto& hooks = ShootingHooks::Get();
+    if (hooks.casingPlaying && hooks.casingPlaying()) return;
+    if (hooks.playCasing) hooks.playCasing(0.2f);
 }
 
 void GunShellController::ReturnObjToPool() {

@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/GameHooks.h"
 #include "targets/TargetComponentTypes.h"
 #include "targets/TargetManager.h"
 
@@ -56,10 +57,13 @@ class Explosive : public ::testing::Test {
         root = engine::GameObject::Create("TargetGroup");
         mgr = TargetManager(s);
         TargetManager::SetInstance(&mgr);
-        TargetObject::roll = [] { return 50.0f; };
+        // The dodge and critical draws (percentages) come out at 50.
+        auto& random = GameHooks::Get().random;
+        random.real = [engineDraw = random.real](float min, float max) {
+            return min == 0 && max == 100 ? 50.0f : engineDraw(min, max);
+        };
     }
     void TearDown() override {
-        TargetObject::roll = nullptr;
         TargetManager::SetInstance(nullptr);
         engine::Physics::setAutoSyncTransforms(false);
         engine::Application::Reset();

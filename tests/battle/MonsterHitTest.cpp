@@ -25,6 +25,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/GameHooks.h"
 #include "match/ShootMediator.h"
 #include "screens/ItemDisplay.h"
 #include "targets/TargetComponentTypes.h"
@@ -109,7 +110,11 @@ class MonsterHitsTest : public ::testing::Test {
         src.curRound = [] { return 0; };
         mgr = TargetManager(src);
         TargetManager::SetInstance(&mgr);
-        TargetObject::roll = [] { return 100.0f; };  // no dodges, no critical hits
+        // No dodges, no critical hits: their percentage draws come out at 100.
+        auto& random = GameHooks::Get().random;
+        random.real = [engineDraw = random.real](float min, float max) {
+            return min == 0 && max == 100 ? 100.0f : engineDraw(min, max);
+        };
 
         auto* viewObject = engine::GameObject::Create("BattleView");
         view = viewObject->AddComponent<BattleView>();
@@ -127,7 +132,6 @@ class MonsterHitsTest : public ::testing::Test {
     void TearDown() override {
         listens = {};
         mediator.reset();
-        TargetObject::roll = nullptr;
         TargetManager::SetInstance(nullptr);
         run.Reset();
         run.design = nullptr;

@@ -15,6 +15,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "game/GameHooks.h"
 #include "services/DeviceInfo.h"
 #include "targets/MissingRepair.h"
 #include "targets/TargetComponentTypes.h"
@@ -31,14 +32,10 @@ class BundleReader : public ::testing::Test {
         targets::LinkComponentTypes();
         devtools::LinkComponentTypes();
         // No repair rows: the repairs find nothing to do and only their pools are exercised.
-        Target_Missing::targetRow = [](const std::string&) { return nullptr; };
-        Target_Missing::animRow = [](const std::string&) { return nullptr; };
+        GameHooks::Get().targets.missingRow = [](const std::string&) { return nullptr; };
+        GameHooks::Get().targets.missingAnimRow = [](const std::string&) { return nullptr; };
     }
-    void TearDown() override {
-        Target_Missing::Clean();
-        Target_Missing::targetRow = nullptr;
-        Target_Missing::animRow = nullptr;
-    }
+    void TearDown() override { Target_Missing::Clean(); }
     static std::string Persistent(const std::string& rel) {
         return Zt::Data::ConfigRoot::PersistRootPath() + "/" + rel;
     }

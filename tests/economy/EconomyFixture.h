@@ -13,6 +13,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Messenger.h"
+#include "game/GameHooks.h"
 #include "screens/UIManager.h"
 #include "services/AdManager.h"
 
@@ -123,7 +124,7 @@ class Economy : public savetest::SaveStores {
         ad = std::make_shared<ScriptedProvider>();
         tarnix::AdManager::Instance()->Init(ad);
         screens::UIManager::ResetStatics();
-        screens::UIManager::now = [this] { return clock; };
+        GameHooks::Get().screens.now = [this] { return clock; };
         morlen::KPAdManager::level1_PlayAD = false;
         morlen::KPAdManager::Instance()->Reset();
     }

@@ -13,7 +13,6 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "frame/core/HostFacade.h"
-#include "game/GameHooks.h"
 #include "services/IAPManager.h"
 #include "support/StepUntil.h"
 

@@ -14,6 +14,7 @@
 #include "engine/Blueprints.h"
 #include "engine/Resources.h"
 #include "frame/FrameComponentTypes.h"
+#include "game/GameRandom.h"
 #include "match/MatchComponentTypes.h"
 #include "match/ScoreFeedback.h"
 #include "match/ShootMediator.h"
@@ -292,8 +293,15 @@ TEST(MatchRecording, TheMatchRecordsItsSeedRoundsAndScores) {
     };
     Match t("30#60#90", Count, 1, 10);
     t.m->wmExporter = &rec;
+    std::vector<int> seeds;
+    auto& random = GameRandom::Get();
+    random.seed = [&seeds, engineSeed = random.seed](int s) {
+        seeds.push_back(s);
+        engineSeed(s);
+    };
     t.m->OnSceneLoadFinished();
-    int firstDraw = MatchRandom::Range(0, 1000000);
+    EXPECT_EQ(seeds, std::vector<int>{t.m->seed()}) << "the match seeds the game's random source";
+    int firstDraw = GameRandom::Get().Range(0, 1000000);
     t.clear(0);
     t.clear(1);
     t.shoot(10);
@@ -313,8 +321,8 @@ TEST(MatchRecording, TheMatchRecordsItsSeedRoundsAndScores) {
     EXPECT_EQ(r1->r, 1);
     EXPECT_EQ(r1->s, 18);
     // The replay seeds from the record and draws the same.
-    MatchRandom::Seed(begin->seed);
-    EXPECT_EQ(MatchRandom::Range(0, 1000000), firstDraw);
+    GameRandom::Get().Seed(begin->seed);
+    EXPECT_EQ(GameRandom::Get().Range(0, 1000000), firstDraw);
     rec.ResetSources();
 
     // A watched match of that record takes its seed, and its failure costs nothing and leaves no result.

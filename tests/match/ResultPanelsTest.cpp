@@ -20,6 +20,7 @@
 #include "match/CountDown.h"
 #include "match/CrownSettle.h"
 #include "match/MatchComponentTypes.h"
+#include "match/MatchHooks.h"
 #include "match/ResultPanels.h"
 #include "match/ShootMediator.h"
 #include "match/WinSettle.h"
@@ -111,7 +112,6 @@ class Results : public ecotest::Economy {
     void TearDown() override {
         watcher.disconnect();
         screens::SetTrace(nullptr);
-        LotteryBuff::take = nullptr;
         Economy::TearDown();
         engine::Application::Reset();
     }
@@ -430,7 +430,7 @@ TEST_F(Results, AWatchedAdIsNeverLost) {
 
 TEST_F(Results, TheWinSettlementCountsTheLevelCoinsOnce) {
     std::map<int, int> lottery;
-    LotteryBuff::take = [&](int id) -> std::optional<int> {
+    MatchHooks::Get().takeLotteryBuff = [&](int id) -> std::optional<int> {
         auto it = lottery.find(id);
         if (it == lottery.end()) return std::nullopt;
         int v = it->second;
@@ -484,7 +484,7 @@ TEST_F(Results, TheWinSettlementCountsTheLevelCoinsOnce) {
 
 TEST_F(Results, TheCrownResultCountsTheCrownCoinsAndShowsWhatWasKept) {
     std::map<int, int> lottery;
-    LotteryBuff::take = [&](int id) -> std::optional<int> {
+    MatchHooks::Get().takeLotteryBuff = [&](int id) -> std::optional<int> {
         auto it = lottery.find(id);
         if (it == lottery.end()) return std::nullopt;
         int v = it->second;

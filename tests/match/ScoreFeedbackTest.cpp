@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "game/GameHooks.h"
 #include "match/ScoreFeedback.h"
 
 using Zt::Sound::SoundEnum;
@@ -52,11 +53,10 @@ TEST(ShootResultSound, TheSameSeedSpeaksTheSameVoices) {
     auto s = ShotOf({9});
     std::vector<SoundEnum> first, second;
     for (auto* out : {&first, &second}) {
-        MatchRandom::Seed(42);
-        ShootResultSound::play = [out](SoundEnum e) { out->push_back(e); };
+        GameRandom::Get().Seed(42);
+        MatchHooks::Get().playScoreSound = [out](SoundEnum e) { out->push_back(e); };
         for (int i = 0; i < 20; ++i) ShootResultSound::PlayScoreSounds(&s, 0, 9);
     }
-    ShootResultSound::play = nullptr;
     EXPECT_EQ(first, second);
     EXPECT_NE(std::count(first.begin(), first.end(), SoundEnum::VO_9), 0);
     EXPECT_NE(std::count(first.begin(), first.end(), SoundEnum::VO_9POINT), 0);

@@ -4,6 +4,7 @@
 
 #include "data/Player.h"
 #include "data/SaveFixture.h"
+#include "match/MatchHooks.h"
 #include "match/Settlements.h"
 #include "screens/UIManager.h"
 
@@ -31,7 +32,7 @@ struct Settle : savetest::SaveStores {
     void SetUp() override {
         savetest::SaveStores::SetUp();
         screens::UIManager::ResetStatics();
-        LotteryBuff::take = [this](int id) -> std::optional<int> {
+        MatchHooks::Get().takeLotteryBuff = [this](int id) -> std::optional<int> {
             auto it = lottery.find(id);
             if (it == lottery.end()) return std::nullopt;
             int r = it->second;
@@ -44,7 +45,6 @@ struct Settle : savetest::SaveStores {
         screens::UIManager::setTempDiamonds(0);
     }
     void TearDown() override {
-        LotteryBuff::take = nullptr;
         screens::UIManager::ResetStatics();
         savetest::SaveStores::TearDown();
     }

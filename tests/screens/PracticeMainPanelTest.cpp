@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "frame/FrameComponentTypes.h"
 #include "frame/boot/Global.h"
+#include "game/GameHooks.h"
 #include "merge/MergeComponentTypes.h"
 #include "screens/PracticeMainPanel.h"
 #include "screens/ScreenComponentTypes.h"
@@ -71,8 +72,8 @@ class BattleMenu : public savetest::SaveStores {
         blueprints.emplace(std::vector<std::string>{"UnPack/Dungeon/PracticeMainPanel",
                                                     "UnPack/Dungeon/WeaponPoint", "UnPack/FingerGuide"});
         screens::UIManager::ResetStatics();
-        PracticeMainPanel::adReady = [] { return false; };
-        PracticeMainPanel::draw = [](int lo, int) { return lo; };
+        GameHooks::Get().screens.rewardedAdReady = [] { return false; };
+        GameRandom::Get().whole = [](int lo, int) { return lo; };
         // A fresh player record comes with its own line; the test's follows.
         (void)tarnix::Player::instance();
         auto& c = Cfg();
@@ -83,8 +84,6 @@ class BattleMenu : public savetest::SaveStores {
         c.coins = 1000;
     }
     void TearDown() override {
-        PracticeMainPanel::adReady = nullptr;
-        PracticeMainPanel::draw = nullptr;
         engine::Application::Reset();
         blueprints.reset();
         savetest::SaveStores::TearDown();
@@ -182,7 +181,7 @@ TEST_F(BattleMenu, TheFourthUpgradeMovesTheLineToTheNextWeapon) {
 
 TEST_F(BattleMenu, OneUpgradeIsOfferedByAdOnlyWhenNoRowIsAffordable) {
     morlen::SaveManager::Instance()->playerConfig.maxLevel = 20;
-    PracticeMainPanel::adReady = [] { return true; };
+    GameHooks::Get().screens.rewardedAdReady = [] { return true; };
     struct Case {
         const char* what;
         double coins;
@@ -198,7 +197,7 @@ TEST_F(BattleMenu, OneUpgradeIsOfferedByAdOnlyWhenNoRowIsAffordable) {
     for (auto c : cases) {
         Cfg().coins = c.coins;
         Cfg().weaponInUse = c.inUse;
-        PracticeMainPanel::draw = [c](int lo, int hi) { return hi == 101 ? c.drawChance : lo; };
+        GameRandom::Get().whole = [c](int lo, int hi) { return hi == 101 ? c.drawChance : lo; };
         PracticeMainPanel* menu = Open();
         menu->curWeapon = PracticeMainPanel::Design(c.inUse);
         menu->adRow = -1;

@@ -32,6 +32,9 @@
 #include "frame/boot/Global.h"
 #include "frame/core/HostFacade.h"
 #include "frame/splash/UIEnum.h"
+#include "frame/util/Clock.h"
+#include "game/GameHooks.h"
+#include "merge/ComposeGameController.h"
 #include "merge/MergeComponentTypes.h"
 #include "screens/EnterViewPanel.h"
 #include "screens/Layers.h"
@@ -142,6 +145,26 @@ TEST_F(Screens, PanelStackRunsTheHooksInOrderAndMakesEachPanelOnce) {
     EXPECT_NE(std::find(traced.begin(), traced.end(), "UIBlueprintMerge/RewardPanel: exit"), traced.end());
 }
 
+TEST_F(Screens, TheMergeScenesPanelListComesBeforeThePanelPaths) {
+    engine::GameObject::Create("PopUpWindows");
+    RegisterPanel("RewardPanel");
+    RegisterPanel("OfflinePanel");
+    engine::Blueprint* listed =
+        engine::Resources::RegisterBlueprint("MergeScene/RewardPanel", [](engine::GameObject& g) {
+            g.setTag("Listed");
+            g.AddComponent<RecordingPanel>();
+        });
+    auto* controller = engine::GameObject::Create("Controller")->AddComponent<ComposeGameController>();
+    controller->PanelList = {listed};
+    PanelManager* m = PanelManager::Instance();
+    m->PushPanel(ComPanelType::RewardPanel, false);
+    m->PushPanel(ComPanelType::OfflinePanel, false);
+    EXPECT_EQ(m->GetUI(ComPanelType::RewardPanel)->gameObject().tag(), "Listed");
+    EXPECT_EQ(log.back(), "OfflinePanel(Clone) enter")
+        << "a panel the list does not name is found by its path";
+    engine::Resources::Unregister("MergeScene/RewardPanel");
+}
+
 TEST_F(Screens, APanelWithoutBlueprintIsLoggedAndLeavesTheTopPaused) {
     engine::GameObject::Create("PopUpWindows");
     RegisterPanel("OfflinePanel");
@@ -157,15 +180,30 @@ TEST_F(Screens, APanelWithoutBlueprintIsLoggedAndLeavesTheTopPaused) {
 }
 
 TEST_F(Screens, DatedCounterStartsAfreshOnANewDay) {
-    std::time_t day = 1700000000;
-    UIManager::now = [&] { return day; };
-    UIManager::setRewardExhibitionCount(3);
-    EXPECT_EQ(UIManager::RewardExhibitionCount(), 3);
-    std::string yesterday = engine::PlayerPrefs::GetString("CURRDATATIME");
-    day += 24 * 3600;
-    EXPECT_EQ(UIManager::RewardExhibitionCount(), 0);
-    EXPECT_NE(engine::PlayerPrefs::GetString("CURRDATATIME"), yesterday);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(yesterday), 3) << "old days keep their keys";
+    // The day comes from the screens' clock; by default that is the game's clock, which the host moves
+    // with its clock offset.
+    struct Case {
+        const char* clock;
+        std::time_t firstDay;
+        bool gameClock;
+    } cases[] = {{"the screens' clock", 1700000000, false}, {"the game's clock", 1710000000, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clock);
+        std::time_t day = c.firstDay;
+        if (c.gameClock)
+            frame::util::Clock::setUtcNow([&] { return std::chrono::system_clock::from_time_t(day); });
+        else
+            GameHooks::Get().screens.now = [&] { return day; };
+        UIManager::setRewardExhibitionCount(3);
+        EXPECT_EQ(UIManager::RewardExhibitionCount(), 3);
+        std::string yesterday = engine::PlayerPrefs::GetString("CURRDATATIME");
+        day += 24 * 3600;
+        EXPECT_EQ(UIManager::RewardExhibitionCount(), 0);
+        EXPECT_NE(engine::PlayerPrefs::GetString("CURRDATATIME"), yesterday);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(yesterday), 3) << "old days keep their keys";
+        GameHooks::Get().screens.now = ScreenHooks::GameClock;
+        frame::util::Clock::UseRealClocks();
+    }
 }
 
 TEST_F(Screens, TempCurrencyIsPaidOnceIntoDollarsAndDiamonds) {

@@ -42,7 +42,7 @@ void Bind(TestField& f, Rig& rig, int weapon) {
     s.aimCtrl = aim->AddComponent<AimController>();
     s.armCtrl = s.gameObject().AddComponent<ArmController>();
     s.eyeCamera = engine::GameObject::Create("eye")->AddComponent<engine::Camera>();
-    Shooter::keptObject = [](EquipType type) -> engine::GameObject* {
+    ShootingHooks::Get().keptObject = [](EquipType type) -> engine::GameObject* {
         if (type != EquipType::Crosshair) return nullptr;
         engine::GameObject* c = engine::GameObject::Create("crosshair");
         engine::GameObject::Create("cross_center", &c->transform())->transform().setPosition({0, 0, 2});
@@ -133,6 +133,39 @@ TEST(ShooterStates, ASoundAlreadyPlayingIsNotStartedAgain) {
     engine::Application::StepFrames(70);  // the one-second sound ends and is forgotten
     s->playSoundFx(Zt::Sound::SoundEnum::SE_GAUGE, false);
     EXPECT_EQ(f.played.size(), 2u);
+}
+
+TEST(ShooterStates, TheLotteryPrizeAndTheTimeChallengeDelayTheReadyState) {
+    struct Case {
+        bool prizeDue;
+        Enum_ConstraintType constraint;
+        float delay;
+    };
+    const Case cases[] = {{false, Enum_ConstraintType::Count, 0},
+                          {true, Enum_ConstraintType::Count, 2},
+                          {false, Enum_ConstraintType::Time, 3},
+                          {true, Enum_ConstraintType::Time, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "prize " << c.prizeDue << ", delay " << c.delay);
+        TestField f;
+        Shooter* s = f.MakeShooter(Rifle);
+        f.player->choosenFieldID = 7;
+        f.player->ConstraintType = c.constraint;
+        std::vector<int> asked;
+        ShootingHooks::Get().rewardDue = [&](int field) {
+            asked.push_back(field);
+            return c.prizeDue;
+        };
+        s->OnShootReady();
+        EXPECT_EQ(asked, std::vector<int>{7});
+        EXPECT_FLOAT_EQ(s->readyDelay, c.delay);
+        if (c.delay > 0) {
+            engine::Application::StepFrames(static_cast<int>(c.delay * 60) - 6);
+            EXPECT_EQ(s->Status(), Shooter::Shoot_Status::Disable) << "still waiting";
+        }
+        engine::Application::StepFrames(12);
+        EXPECT_EQ(s->Status(), Shooter::Shoot_Status::Idle);
+    }
 }
 
 TEST(MatchPlayer, ClipHpAndEffectRules) {
@@ -236,7 +269,7 @@ TEST(AimDrag, ResistanceRangeAndHands) {
     aim->Init(-5, 5, -5, 5, s->mCurPlayer);
     bool touched = false;
     engine::Vector2 delta;
-    AimController::touchSource = {[&] { return touched; }, [&] { return delta; },
+    ShootingHooks::Get().touch = {[&] { return touched; }, [&] { return delta; },
                                   [] { return Vector3::zero(); }, [] { return 1.0f; }};
     aim->BeginTouch();
 
@@ -269,7 +302,6 @@ TEST(AimDrag, ResistanceRangeAndHands) {
     aim->DragStep(0.5f);
     EXPECT_FLOAT_EQ(aim->velocity.x, 0.0004f);
     EXPECT_EQ(aim->lastRotation.y, before.y);
-    AimController::touchSource = {};
 }
 
 TEST(AimDrag, BowsAreNotTurnedByDrags) {
@@ -279,13 +311,12 @@ TEST(AimDrag, BowsAreNotTurnedByDrags) {
     aim->m_aimTrans = &aim->transform();
     aim->Start();
     aim->Init(-5, 5, -5, 5, s->mCurPlayer);
-    AimController::touchSource = {[] { return true; }, [] { return engine::Vector2(50, 50); },
+    ShootingHooks::Get().touch = {[] { return true; }, [] { return engine::Vector2(50, 50); },
                                   [] { return Vector3::zero(); }, [] { return 1.0f; }};
     aim->BeginTouch();
     aim->OnAim();
     aim->DragStep(0.016f);
     EXPECT_EQ(aim->lastRotation, Vector3::zero());
-    AimController::touchSource = {};
 }
 
 TEST(FingerCoverDetection, RingsPolygonsAndCurves) {

@@ -1,5 +1,6 @@
 // A small shooting field built in code: ground, a wall, a door and targets on the layers "Ground", "Wall",
-// "Door", "Target", the design data and item effects the match reads, and seeded random sources.
+// "Door", "Target", the design data and item effects the match reads (through the data and shooting
+// hooks), and a seeded random source.
 #pragma once
 
 #include <filesystem>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "GamePredata.pb.h"
+#include "data/DataHooks.h"
+#include "data/DesignData.h"
 #include "engine/Application.h"
 #include "engine/Blueprints.h"
 #include "engine/GameObject.h"
@@ -19,9 +22,11 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "frame/util/random/NetRandom.h"
+#include "game/GameRandom.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/Shooter.h"
 #include "shooting/ShootingComponentTypes.h"
+#include "shooting/ShootingHooks.h"
 #include "shooting/WindManager.h"
 #include "shooting/arrows/ArrowManager.h"
 #include "shooting/camera/LocalMoveCamera.h"
@@ -131,29 +136,29 @@ class TestField {
         root.mutable_humanverticalfreearea()->set_min(-10);
         root.mutable_humanverticalfreearea()->set_max(10);
         (*root.mutable_stagedatas())[7].set_stagetype(tarnix::data::UnlimitedFirepower);
-        PlayerInfo::designData = [this] { return &root; };
-        PlayerInfo::firstItemEffect =
-            [this](Enum_EffectType t) -> std::shared_ptr<Zt::Protobuf::ProItemEffect> {
+        tarnix::DataHooks::Get().designData = [this] { return design; };
+        ShootingHooks& h = ShootingHooks::Get();
+        h.firstItemEffect = [this](Enum_EffectType t) -> std::shared_ptr<Zt::Protobuf::ProItemEffect> {
             for (auto& e : effects)
                 if (e->EffectType == t) return e;
             return nullptr;
         };
-        PlayerInfo::weaponInUse = [this] { return weaponId; };
-        Shooter::shotgunRangeRatio = [] { return 1.0f; };
-        Shooter::ui.overUi = [](const std::string&) { return false; };
-        Shooter::ui.touchNamed = [](const std::string&) { return false; };
-        Shooter::ui.touchTagged = [](const std::string&) { return false; };
-        Shooter::sounds.length = [](Zt::Sound::SoundEnum) { return 1.0f; };
-        Shooter::sounds.play = [this](Zt::Sound::SoundEnum s, bool) {
+        h.weaponInUse = [this] { return weaponId; };
+        h.shotgunRangeRatio = [] { return 1.0f; };
+        h.ui.overUi = [](const std::string&) { return false; };
+        h.ui.touchNamed = [](const std::string&) { return false; };
+        h.ui.touchTagged = [](const std::string&) { return false; };
+        h.shooterSounds.length = [](Zt::Sound::SoundEnum) { return 1.0f; };
+        h.shooterSounds.play = [this](Zt::Sound::SoundEnum s, bool) {
             played.push_back(s);
             return static_cast<int>(played.size());
         };
-        Shooter::sounds.stop = [](int) {};
-        WindManager::sounds.fadeIn = [this](int sound, bool, float) {
+        h.shooterSounds.stop = [](int) {};
+        h.windSounds.fadeIn = [this](int sound, bool, float) {
             fadedIn.push_back(sound);
             return static_cast<int>(fadedIn.size()) + 100;
         };
-        WindManager::sounds.fadeOut = [this](int channel, float) { fadedOut.push_back(channel); };
+        h.windSounds.fadeOut = [this](int channel, float) { fadedOut.push_back(channel); };
 
         // The field file: ground below the line of fire, a wall across it at z 100 and a door beside the
         // wall.
@@ -181,25 +186,12 @@ class TestField {
     }
     ~TestField() {
         TargetManager::SetInstance(nullptr);
-        PlayerInfo::ResetSources();
-        Shooter::shotgunRangeRatio = nullptr;
-        Shooter::ui = {};
-        Shooter::sounds = {};
-        Shooter::keptObject = nullptr;
-        Shooter::arrowConfig = nullptr;
-        Shooter::challengeCondition = nullptr;
-        ArmController::isPress = nullptr;
-        WeaponSounds::play = nullptr;
-        WeaponSounds::stop = nullptr;
-        LocalMoveCamera::chosenFieldId = nullptr;
-        LocalMoveCamera::playSound = nullptr;
-        LocalMoveCamera::fieldRoot = nullptr;
+        tarnix::DataHooks::Get().designData = nullptr;
         ArrowManager::clearInstance();
-        WindManager::sounds = {};
         WindManager::Instance().ResetForTest();
         Shooter::ClearCurWeapon();
         engine::Physics::setAutoSyncTransforms(false);
-        // The next field of the same test starts from an empty scene.
+        // The next field of the same test starts from an empty scene and the default hooks.
         engine::Application::Reset();
     }
 
@@ -237,11 +229,13 @@ class TestField {
         engine::GameObject* g = engine::GameObject::Create("Shooter");
         auto* s = g->AddComponent<Shooter>();
         s->mCurPlayer = player;
-        s->randomRange = [this](float lo, float hi) { return lo + (hi - lo) * rng.NextSingle(); };
+        // The shooter's draws (the pellet spread) come from the field's seeded sequence.
+        GameRandom::Get().real = [this](float lo, float hi) { return lo + (hi - lo) * rng.NextSingle(); };
         return s;
     }
 
-    tarnix::data::GamePredata root;
+    std::shared_ptr<tarnix::DesignData> design = tarnix::DesignData::FromRoot({});
+    tarnix::data::GamePredata& root = design->root();
     std::vector<std::shared_ptr<Zt::Protobuf::ProItemEffect>> effects;
     TargetManager targets;
     Zt::Protobuf::ProChallengeData challenge = [] {

@@ -2,16 +2,22 @@
 // and the HP strand over a target with several lives.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+
 #include "engine/Application.h"
 #include "engine/Blueprints.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "frame/scene/HostUtils.h"
+#include "game/GameHooks.h"
 #include "targets/Destruction.h"
 #include "targets/HaemalStrand.h"
 #include "targets/TargetComponentTypes.h"
@@ -19,8 +25,8 @@
 namespace {
 
 TEST(Destruction, AHitBreaksTheChunksApartAndTheObjectGoesAfterItsTime) {
-    destruction::draw = [](float min, float max) { return (min + max) / 2 + 0.1f; };
-    destruction::muteType = [] { return 0; };
+    GameHooks::Get().random.real = [](float min, float max) { return (min + max) / 2 + 0.1f; };
+    GameHooks::Get().targets.muteType = [] { return 0; };
     auto* go = engine::GameObject::Create("crate");
     go->AddComponent<engine::BoxCollider>();
     auto* body = go->AddComponent<engine::Rigidbody>();
@@ -61,12 +67,10 @@ TEST(Destruction, AHitBreaksTheChunksApartAndTheObjectGoesAfterItsTime) {
     engine::Ref<engine::GameObject> ref = go;
     engine::Application::StepFrames(70);
     EXPECT_FALSE(ref);
-    destruction::draw = nullptr;
-    destruction::muteType = nullptr;
 }
 
 TEST(Destruction, AutoDestroyBreaksOnItsOwnAfterItsDelay) {
-    destruction::muteType = [] { return 2; };
+    GameHooks::Get().targets.muteType = [] { return 2; };
     auto* d = engine::GameObject::Create("crate")->AddComponent<destruction>();
     d->AutoDestTime = 0.5f;
     d->DestroyAftertime = false;
@@ -74,7 +78,32 @@ TEST(Destruction, AutoDestroyBreaksOnItsOwnAfterItsDelay) {
     EXPECT_FALSE(d->crushed());
     engine::Application::StepFrames(20);
     EXPECT_TRUE(d->crushed());
-    destruction::muteType = nullptr;
+}
+
+// The break's sound keeps quiet only when the mute bits silence the effects: music alone, no switch and an
+// undefined value leave it on.
+TEST(Destruction, TheBreakIsSilentOnlyWhenEffectsAreMuted) {
+    auto clip = std::make_shared<engine::AudioClip>("SE_CRATE", 1);
+    struct Case {
+        std::optional<int> bits;
+        bool plays;
+    };
+    for (const Case& c : {Case{std::nullopt, true}, Case{0, true}, Case{1, true}, Case{2, false},
+                          Case{3, false}, Case{7, true}}) {
+        SCOPED_TRACE(c.bits.value_or(-1));
+        if (c.bits)
+            GameHooks::Get().targets.muteType = [bits = *c.bits] { return bits; };
+        else
+            GameHooks::Get().targets.muteType = nullptr;
+        auto* go = engine::GameObject::Create("crate");
+        auto* audio = go->AddComponent<engine::AudioSource>();
+        audio->setClip(clip.get());
+        auto* d = go->AddComponent<destruction>();
+        d->AutoDestroy = false;
+        d->Crushing();
+        EXPECT_EQ(audio->isPlaying(), c.plays);
+        engine::DestroyImmediate(go);
+    }
 }
 
 TEST(Destruction, TheDestroyerSwapsForItsBrokenVersionOnce) {

@@ -15,6 +15,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/rendering/Shader.h"
 #include "frame/scene/HostUtils.h"
+#include "frame/sound/MuteType.h"
+#include "game/GameHooks.h"
 #include "shooting/ShootData.h"
 #include "targets/ExplodEffect.h"
 #include "targets/TargetComponentTypes.h"
@@ -26,7 +28,9 @@ class Figure : public ::testing::Test {
     void SetUp() override {
         targets::LinkComponentTypes();
         engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
-        TargetExplodEffect::soundOn = [this] { return sound; };
+        GameHooks::Get().targets.muteType = [this] {
+            return sound ? 0 : static_cast<int>(Zt::Sound::MuteType::SoundEff);
+        };
         auto* bp = engine::Resources::Load<engine::Blueprint>("Blueprints/Targets/KPObstacle_Woman");
         ASSERT_TRUE(bp);
         woman = engine::Instantiate(bp);
@@ -35,11 +39,7 @@ class Figure : public ::testing::Test {
         ASSERT_TRUE(fx && fx->GetAnimator() && fx->RagdollMgr);
         engine::Application::StepFrames(1);
     }
-    void TearDown() override {
-        TargetExplodEffect::soundOn = nullptr;
-        TargetExplodEffect::draw = nullptr;
-        engine::Application::Reset();
-    }
+    void TearDown() override { engine::Application::Reset(); }
     std::shared_ptr<ShootResult> At(engine::Vector3 p, engine::Collider* c = nullptr) {
         return ShootResult::GetData(0, {0, 0, -1}, p, 0, 0, 2, c, 1, false);
     }
@@ -208,7 +208,7 @@ TEST_F(Figure, GettingUpChoosesByTheNearestMarkerAndTiesGoRight) {
 
 TEST_F(Figure, CheersPausesAndThePingPongBaseAction) {
     fx->HappySounds = {Source("YAY_1"), Source("YAY_2")};
-    TargetExplodEffect::draw = [](int n) { return n - 1; };
+    GameHooks::Get().random.whole = [](int, int max) { return max - 1; };
     fx->CongratulateAction();
     EXPECT_EQ(fx->preTriger, "congratulate");
     EXPECT_TRUE(fx->HappySounds[1]->isPlaying());

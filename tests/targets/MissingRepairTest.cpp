@@ -22,6 +22,7 @@
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/ParticleSystemRenderer.h"
 #include "engine/rendering/Shader.h"
+#include "game/GameHooks.h"
 #include "targets/MissingRepair.h"
 #include "targets/TargetComponentTypes.h"
 
@@ -57,21 +58,17 @@ class MissingRepair : public ::testing::Test {
                 std::make_shared<Zt::Data::Missing_Anim_Config>(j.get<Zt::Data::Missing_Anim_Config>());
             animRows[row->asset_fname] = row;
         }
-        Target_Missing::targetRow = [this](const std::string& key) {
+        GameHooks::Get().targets.missingRow = [this](const std::string& key) {
             auto it = targetRows.find(key);
             return it == targetRows.end() ? nullptr : it->second;
         };
-        Target_Missing::animRow = [this](const std::string& key) {
+        GameHooks::Get().targets.missingAnimRow = [this](const std::string& key) {
             auto it = animRows.find(key);
             return it == animRows.end() ? nullptr : it->second;
         };
         shader = engine::Shader::Register("Mobile/Diffuse");
     }
-    void TearDown() override {
-        Target_Missing::Clean();
-        Target_Missing::targetRow = nullptr;
-        Target_Missing::animRow = nullptr;
-    }
+    void TearDown() override { Target_Missing::Clean(); }
 
     // The plate's mesh bundle "Target/body.ab" with the asset "plate_mesh".
     void WriteMeshBundle() {

@@ -16,6 +16,7 @@
 #include "engine/rendering/Shader.h"
 #include "frame/sound/SoundEngine.h"
 #include "frame/sound/SoundManager.h"
+#include "game/GameHooks.h"
 #include "targets/TargetComponentTypes.h"
 #include "targets/TargetEffects.h"
 #include "targets/TargetManager.h"
@@ -32,10 +33,7 @@ class Effects : public ::testing::Test {
             engine::Resources::Register(std::string("Sound/") + name,
                                         std::make_shared<engine::AudioClip>(name, 1.5f));
     }
-    void TearDown() override {
-        TargetAudioPool::draw = nullptr;
-        engine::Application::Reset();
-    }
+    void TearDown() override { engine::Application::Reset(); }
     static int Count(const TargetFx::Objects* list) {
         int n = 0;
         if (list)
@@ -105,8 +103,9 @@ TEST_F(Effects, SoundPoolsKeepKeyedClipsApartFromTheRandomPick) {
     EXPECT_EQ(pool.getTargetEffect(TargetEffStatus::HitBase)->size(), 3u);
     EXPECT_EQ(pool.getTargetEffect(TargetEffStatus::HitBase, 3)->name(), "B");
     for (int at = 0; at < 2; ++at) {
-        TargetAudioPool::draw = [at](int n) {
-            EXPECT_EQ(n, 3);
+        GameHooks::Get().random.whole = [at](int min, int max) {
+            EXPECT_EQ(min, 0);
+            EXPECT_EQ(max, 3);
             return at;
         };
         EXPECT_EQ(pool.getRandomTargetEffect(TargetEffStatus::HitBase)->name(), at == 0 ? "A" : "C");

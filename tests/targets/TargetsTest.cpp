@@ -18,6 +18,7 @@
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "game/GameHooks.h"
 #include "targets/AnimationPlayer.h"
 #include "targets/ExplodEffect.h"
 #include "targets/HaemalStrand.h"
@@ -76,7 +77,11 @@ class Range : public ::testing::Test {
         root = engine::GameObject::Create("TargetGroup");
         TargetManager::SetInstance(&mgr);
         mgr = TargetManager(Sources());
-        TargetObject::roll = [this] {
+        // The dodge and critical draws (percentages) come from `rolls`, 50 once they run out; the other
+        // draws stay the engine's.
+        auto& random = GameHooks::Get().random;
+        random.real = [this, engineDraw = random.real](float min, float max) {
+            if (min != 0 || max != 100) return engineDraw(min, max);
             if (rolls.empty()) return 50.0f;
             float r = rolls.front();
             rolls.pop_front();
@@ -84,7 +89,6 @@ class Range : public ::testing::Test {
         };
     }
     void TearDown() override {
-        TargetObject::roll = nullptr;
         TargetManager::SetInstance(nullptr);
         engine::Physics::setAutoSyncTransforms(false);
         engine::Application::Reset();
@@ -608,10 +612,9 @@ TEST_F(Range, FruitBurstsOnceAndTheKeyPigDropsItsKey) {
     auto pig = Make(1105);
     pig->Activate();
     int keyOf = 0;
-    ExplodingKeyPig::onDropKey = [&](int id, engine::Vector3) { keyOf = id; };
+    GameHooks::Get().targets.dropKey = [&](int id, engine::Vector3) { keyOf = id; };
     auto [d, r] = Shot(1, 0);
     pig->MultiOnCollider(*d, *r, 0);
-    ExplodingKeyPig::onDropKey = nullptr;
     EXPECT_TRUE(pig->IsDead);
     EXPECT_EQ(keyOf, 1105);
 }

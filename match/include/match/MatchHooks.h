@@ -4,10 +4,22 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "frame/sound/SoundEnum.h"
+
 struct MatchHooks {
+    // Plays the spoken score of a shot as a sound effect.
+    std::function<void(Zt::Sound::SoundEnum)> playScoreSound;
+    // Takes the level's stored lottery buff: its reward id when the level's lottery result is a buff,
+    // consumed by the call. The stored lottery prize by default; tests put a buff of their own.
+    std::function<std::optional<int>(int challengeId)> takeLotteryBuff = StoredLotteryBuff;
+
+    // The level's stored lottery prize, read and cleared.
+    static std::optional<int> StoredLotteryBuff(int challengeId);
+
     // The installed set's part.
     static MatchHooks& Get();
     // Appends the name of each needed hook that is empty.

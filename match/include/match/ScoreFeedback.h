@@ -5,25 +5,15 @@
 #include <functional>
 #include <string>
 
-#include "engine/Random.h"
 #include "frame/sound/SoundEnum.h"
 #include "match/Statistic.h"
-
-// Every random draw of a match comes from the engine's random source, seeded at match begin, so a replay that
-// starts from the recorded seed draws the same values.
-class MatchRandom {
-  public:
-    static void Seed(int seed) { engine::Random::InitState(seed); }
-    static int Range(int lo, int hiExclusive) { return engine::Random::Range(lo, hiExclusive); }
-};
 
 class ShootResultSound {
   public:
     // What is spoken for a shot: a number, "n points", or the call for several targets; None for nothing.
     static Zt::Sound::SoundEnum ScoreSound(const Statistic* recorder, int hits, int total, int coin);
-    // Picks with one draw and plays the sound as an effect.
+    // Picks with one draw and plays the sound as an effect (through the match's hook).
     static void PlayScoreSounds(const Statistic* recorder, int hits, int total);
-    static inline std::function<void(Zt::Sound::SoundEnum)> play;
 };
 
 // The score bar: a third for each medal. A third whose thresholds are equal is passed whole.

@@ -21,8 +21,7 @@
 
 // The level's stored lottery buff: its reward id when the lottery result is a buff, consumed by the call.
 struct LotteryBuff {
-    // A stand-in for tests; without one the level's stored lottery prize is read and cleared.
-    static inline std::function<std::optional<int>(int challengeId)> take;
+    // Through the match's hook: the stored lottery prize, read and cleared, unless a test put another.
     static std::optional<int> Take(int challengeId);
     // Reward id 100 doubles, any other triples.
     static int Factor(int rewardId) { return rewardId == 100 ? 2 : 3; }

@@ -56,9 +56,6 @@ class PanelBase : public engine::Component {
 
 class PanelManager : public LiveSingleton<PanelManager> {
   public:
-    // The merge controller's panel blueprints; until it lands, the blueprints at "UIBlueprintMerge/<name>".
-    static inline std::function<std::vector<engine::Blueprint*>()> panelList;
-
     engine::Transform* PanelParent();
     void SetDic(ComPanelType type);
     PanelBase* GetPanel(ComPanelType type);

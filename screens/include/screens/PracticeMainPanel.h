@@ -63,11 +63,6 @@ class PracticeMainPanel : public engine::Component {
     engine::Transform* dailyParent = nullptr;
     engine::GameObject* topRight = nullptr;
     engine::Button* btn_Shop = nullptr;
-    // The draws of the ad offer: the 70 % chance (1..100) and the row (0..n-1); the engine's generator by
-    // default.
-    static inline std::function<int(int minInclusive, int maxExclusive)> draw;
-    // The upgrade ad may run: the facade is ready with a rewarded ad loaded.
-    static inline std::function<bool()> adReady;
     // The row shown with its ad button, -1 for none.
     int adRow = -1;
     // The alert shown last (a failed purchase).

@@ -60,8 +60,8 @@ class UIManager : public engine::Component {
     static constexpr float AdRewardCountDown = 10.0f;
     static inline const std::string TipsPath = "Unpack/Tips";
 
-    // The clock of the dated counters; the system clock unless a test sets it.
-    static inline std::function<std::time_t()> now;
+    // The clock of the dated counters (the screens' hook).
+    static std::time_t Now();
 
     static void CreatTipPanel();
     static float CoolingTime() { return coolingTime; }

@@ -28,19 +28,6 @@ class AimController : public engine::Component {
     static constexpr float Resistance_Time = 2.5f;
     static constexpr float Approximate = 0.0005f;
 
-    // What the controller reads of the frame's touch: the first touch's movement since the last frame
-    // (pixels), whether there is one, the pointer position and the ratio of the frame time to the touch's own
-    // time step. The engine's input by default; tests drive their own.
-    struct TouchSource {
-        std::function<bool()> hasTouch;
-        std::function<engine::Vector2()> delta;
-        std::function<engine::Vector3()> position;
-        std::function<float()> deltaRev;
-    };
-    static inline TouchSource touchSource;
-    // The random source of the recoil jitter and the target point offsets: a value in [min, max].
-    static inline std::function<float(float, float)> randomRange;
-
     engine::Ref<engine::Transform> m_aimTrans, m_parentTrans, eye, scope;
     TargetManager* targetMgr = nullptr;
     std::shared_ptr<PlayerInfo> curPlayer;
@@ -104,7 +91,8 @@ class AimController : public engine::Component {
     void RecoilUpdate(float dt);
     bool Detect(engine::Vector2& delta);
     Hand hand() const;
-    float Random(float lo, float hi) const;
+    // The recoil jitter and the target point offsets: the game's random source, in [lo, hi].
+    static float Random(float lo, float hi);
 
     TargetPlan_Projection _projRound;
 };

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <climits>
-#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -20,17 +19,6 @@ using Enum_ConstraintType = Zt::Protobuf::Enum_ConstraintType;
 class PlayerInfo {
   public:
     static constexpr int Unlimited = INT_MAX;
-
-    // Where the match reads the design data and the item-effect table. By default the data service's design
-    // data and the data core's item-effect proxy; tests put their own.
-    static inline std::function<tarnix::data::GamePredata*()> designData;
-    // The design data the match reads: `designData` when set, else the data service's.
-    static tarnix::data::GamePredata* DesignData();
-    static inline std::function<std::shared_ptr<Zt::Protobuf::ProItemEffect>(Enum_EffectType)>
-        firstItemEffect;
-    // The weapon in use of the saved player; by default tarnix::Player's.
-    static inline std::function<int()> weaponInUse;
-    static void ResetSources();
 
     int arm_id = 0, bow_id = 0, crosshair_id = 0;
     int maxRoundIndex = 0;

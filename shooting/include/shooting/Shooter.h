@@ -98,27 +98,6 @@ class Shooter : public engine::Component {
     using MachinegunFire = std::function<void(Shooter&, bool aimed, const ShootResult_Raycast& sr)>;
     MachinegunFire machinegunFire;
 
-    // Scene objects the static-object manager keeps across matches (arm, bow, crosshair); none by default.
-    static inline std::function<engine::GameObject*(EquipType)> keptObject;
-    // Whether the field's lucky reward is due (adds 2 s to the ready delay).
-    static inline std::function<bool(int fieldId)> rewardDue;
-    // The sound calls of the shooter: play (number, loop) -> track, stop (track), length (number) in seconds.
-    struct SoundOps {
-        std::function<int(Zt::Sound::SoundEnum, bool)> play;
-        std::function<void(int)> stop;
-        std::function<float(Zt::Sound::SoundEnum)> length;
-    };
-    static inline SoundOps sounds;
-    // Whether a touch is on the interface (the name or tag of the element, by the kind asked).
-    struct UiQuery {
-        std::function<bool(const std::string& exceptName)> overUi;
-        std::function<bool(const std::string& name)> touchNamed;
-        std::function<bool(const std::string& tag)> touchTagged;
-    };
-    static inline UiQuery ui;
-    // The player's own shotgun spread factor; tarnix::Player's by default.
-    static inline std::function<float()> shotgunRangeRatio;
-
     static const std::map<Bow_Anim, BOW_ANI_META>& BOW_ANI();
 
     // Shot-curve and pellet constants.
@@ -252,8 +231,6 @@ class Shooter : public engine::Component {
                                               engine::Vector3 prevPos, float time, float deltaTime);
     std::vector<engine::Vector3> RandomLaunchPoint();
     engine::Vector2 GetCirclePoint(float minRadius, float maxRadius);
-    // The random source of the pellet spread: a value in [min, max]. The engine's by default.
-    std::function<float(float, float)> randomRange;
 
     ShootResult_Raycast roughlyGetTarget(engine::Vector3 fireStartPos, engine::Vector3 dir);
     ShootResult_Raycast CheckHitResult(bool isInteractive, engine::Vector3 fireStartPos, engine::Vector3 dir);
@@ -291,13 +268,8 @@ class Shooter : public engine::Component {
     ArrowObject* curArrowObj() const;
     // Whether the last launched shot switched to the follow camera.
     bool lastFollow = false;
-    // The arrow record of the player's arrow id; the built-in one by default.
-    static inline std::function<Zt::Protobuf::ProArrowCfg(int arrowId)> arrowConfig;
     // The built-in arrow model's record, for an arrow id without a record of its own.
     static Zt::Protobuf::ProArrowCfg BuiltInArrowConfig();
-    // The condition text of the chosen field's challenge; none by default, which leaves the follow wish as
-    // the hit made it.
-    static inline std::function<std::string(int fieldId)> challengeCondition;
     // The shooter last bound to a match by SetPlayer, until it goes; null when none.
     static Shooter* Bound() { return bound_.get(); }
 
@@ -320,7 +292,7 @@ class Shooter : public engine::Component {
     // The target a path test's hit struck, which becomes the shot's collider; null for a hit without a
     // collider or on nothing that is a target. Either way mHitMonster says whether a target was struck.
     TargetObject* StruckTarget(ShootData& shot, const engine::RaycastHit& hit, TargetManager* mgr);
-    float Random(float lo, float hi);
+    static float Random(float lo, float hi);
     void AddResult(ShootData& shot, const std::shared_ptr<ShootResult>& r);
     void stopTracked(Zt::Sound::SoundEnum sound);
 

@@ -2,8 +2,6 @@
 // direction of a shot, and heard as a weak or strong wind loop.
 #pragma once
 
-#include <functional>
-
 #include "config/records/FieldRecords.h"
 #include "economy/RandomGenerator.h"
 #include "engine/Math.h"
@@ -13,14 +11,6 @@ enum class WindPower { None = 0, Weak = 1, Strong = 2 };
 class WindManager {
   public:
     static WindManager& Instance();
-
-    // The sound calls of the wind loops: fade in (sound number, loop, seconds) -> channel; fade out (channel,
-    // seconds). The sound manager's by default.
-    struct SoundOps {
-        std::function<int(int sound, bool loop, float fade)> fadeIn;
-        std::function<void(int channel, float fade)> fadeOut;
-    };
-    static inline SoundOps sounds;
 
     RandomGenerator scriptRandom;
     engine::Vector3 m_activatedWindForce;

@@ -2,7 +2,6 @@
 // fruit, the key pig and the bee swarm of a hive.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -70,8 +69,6 @@ class ExplodingFruit : public AnimationPlayer {
 // A pig that bursts like a fruit and drops the field's key where it was hit.
 class ExplodingKeyPig : public ExplodingFruit {
   public:
-    // The target-mode view's key drop (target record id, world position of the hit collider).
-    static inline std::function<void(int, engine::Vector3)> onDropKey;
     float death(ShootResult* result, ShootData* data) override;
 };
 

@@ -2,7 +2,6 @@
 // its broken version, and one that spins.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,11 +20,6 @@ class destruction : public AnimationPlayer {
     engine::Ref<engine::GameObject> FX;
     bool AutoDestroy = true;
     float AutoDestTime = 2;
-
-    // The draws of the chunks' push and spin, uniform in [min, max]; replaceable for tests.
-    static inline std::function<float(float min, float max)> draw;
-    // The match's mute bits (SoundEff 2 silences the break); the match proxy's by default.
-    static inline std::function<int()> muteType;
 
     void Start() override;
     float hit(ShootResult*, ShootData*, int) override {

@@ -93,11 +93,6 @@ class TargetExplodEffect : public AnimationPlayer {
 
     bool IsDead = false, IsAttackedByBee = false;
 
-    // Sound on: the match's mute bits lack the sound-effect bit; the match proxy's by default.
-    static inline std::function<bool()> soundOn;
-    // The pick among the cheers, an integer in [0, n); replaceable for tests.
-    static inline std::function<int(int n)> draw;
-
     bool StopAnimation() override { return false; }
     bool PauseAnimation() override { return PauseAnimation(0); }
     bool PauseAnimation(float factor) override;

@@ -52,9 +52,6 @@ class FieldManager : public engine::Component {
     // The sky's cloud animator speed and direction, then the plugin's own reaction.
     void windTakeEffect(engine::Vector3 wind);
 
-    // Picks the attend clip among the '#' names: index in 0 .. count - 1.
-    static inline std::function<int(int count)> pick;
-
   private:
     engine::RoutineHandle attendEnd_;
 };

@@ -2,7 +2,6 @@
 // shader tables of the fields and environment effects, and the table-driven repair of targets.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,12 +35,6 @@ enum class Render_Enum { Mesh_Render = 0, Skinned_Mesh_Render = 1 };
 
 class Target_Missing {
   public:
-    // Where the repairs read their rows; the data core's proxies by default.
-    static inline std::function<std::shared_ptr<Zt::Data::Target_Missing_Config>(const std::string& key)>
-        targetRow;
-    static inline std::function<std::shared_ptr<Zt::Data::Missing_Anim_Config>(const std::string& asset)>
-        animRow;
-
     static inline std::map<std::string, engine::Ref<engine::AssetBundle>> AssetPool;
     static inline std::map<std::string, engine::Ref<engine::GameObject>> GoPool;
     // How many bundle files the repairs opened (each once until Clean).

@@ -4,7 +4,6 @@
 // highlight, and a shadow that never turns with its target.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -84,9 +83,6 @@ class TargetAudioPool : public TargetEffectObject<engine::AudioClip> {
     engine::AudioClip* getRandomTargetEffect(TargetEffStatus status) const;
     using TargetEffectObject::getTargetEffect;
     void clearAll() override;
-
-    // The draw of the random pick, an integer in [0, n); replaceable for tests.
-    static inline std::function<int(int n)> draw;
 
   protected:
     std::string folder() const override { return "Sound/"; }

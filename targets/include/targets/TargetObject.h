@@ -227,8 +227,6 @@ class TargetObject {
     // The sequence index of every hit delivered to this target, in order.
     std::vector<int> reportedHits;
 
-    // The random draws of dodge and critical hits, each uniform in [0, 100]; replaceable for tests.
-    static inline std::function<float()> roll;
     // The skill controller's invincibility of a monster; none for a target without one.
     std::function<bool()> isInvincible;
 

@@ -53,11 +53,8 @@ class LocalMoveCamera : public engine::Component {
     // The screen's effect switches: on from the start and never turned off.
     static inline bool OpenAttackedFX = true;
     static inline bool OpenZombieFx = true;
-    // The chosen field of the match; by default the bound shooter's player's (0 without one).
-    static inline std::function<int()> chosenFieldId;
+    // The chosen field of the bound shooter's player (0 without one).
     static int BoundFieldId();
-    // Plays a sound effect by number; the sound manager's by default.
-    static inline std::function<void(int)> playSound;
 
     void Awake() override;
     void OnDestroy() override;
@@ -87,9 +84,7 @@ class LocalMoveCamera : public engine::Component {
     // The sound of a material's hit; -1 for none.
     static int MaterialSound(EnvMaterials mat);
     static int FxCap(EnvMaterials mat);
-    // The loaded field's root (it has the child "ground"); none by default.
-    // The loaded field's root, where kept arrows go; by default the bound shooter's field.
-    static inline std::function<engine::GameObject*()> fieldRoot;
+    // The bound shooter's field (its root has the child "ground"); null without one.
     static engine::GameObject* BoundFieldRoot();
 
   private:

@@ -90,8 +90,6 @@ class ArmController : public engine::Component {
     }
     // The muzzle effects made per weapon id; they outlive the controller, as the static-object manager's.
     static inline std::map<int, engine::Ref<engine::GameObject>> muzzleEffectDic, muzzleBulletEffectDic;
-    // Whether a touch is held; InputHelper's by default.
-    static inline std::function<bool()> isPress;
 
     void Awake() override;
     void Update() override;

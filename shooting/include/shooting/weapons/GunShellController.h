@@ -2,8 +2,6 @@
 // second later with a casing sound.
 #pragma once
 
-#include <functional>
-
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -15,9 +13,6 @@ class GunShellController : public engine::Component {
     static inline float shelloutForce = 25;
     engine::Ref<engine::Rigidbody> shellRigi;
     engine::Ref<engine::Transform> shellTrans;
-    // The casing sound: whether it is playing, and play it after a delay. The sound manager's by default.
-    static inline std::function<bool()> casingPlaying;
-    static inline std::function<void(float delay)> playCasing;
 
     static void SpawnFromWeapon(engine::Transform* shellOuter, const engine::Blueprint* shellObj,
                                 bool isDisorderly);

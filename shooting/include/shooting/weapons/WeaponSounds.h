@@ -1,28 +1,16 @@
-// Named sounds of the rig and its effects (reload, fill, casing), played now or after a delay. They go to the
-// sound controller unless a test or the host puts its own calls.
+// Named sounds of the rig and its effects (reload, fill, casing), played now or after a delay, through the
+// shooting engine's hooks.
 #pragma once
 
-#include <functional>
 #include <string>
 
-#include "frame/sound/SoundController.h"
+#include "shooting/ShootingHooks.h"
 
 struct WeaponSounds {
-    static inline std::function<void(const std::string&, float delay)> play;
-    static inline std::function<void(const std::string&)> stop;
-
     static void Play(const std::string& name, float delay) {
-        if (play) {
-            play(name, delay);
-            return;
-        }
-        if (auto* c = SoundController::instance()) c->Play(name, delay);
+        if (const auto& play = ShootingHooks::Get().weaponSoundPlay) play(name, delay);
     }
     static void Stop(const std::string& name) {
-        if (stop) {
-            stop(name);
-            return;
-        }
-        if (auto* c = SoundController::instance()) c->Stop(name);
+        if (const auto& stop = ShootingHooks::Get().weaponSoundStop) stop(name);
     }
 };
