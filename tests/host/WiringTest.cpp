@@ -2,6 +2,7 @@
 // game needs that is empty is reported by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "Scenes.h"
@@ -18,12 +19,17 @@
 
 namespace {
 
+// Needed hooks that no part of the host fills yet, as what they reach is still to be built: the host names
+// them at every installation.
+const std::vector<std::string> stillToBeReached = {"game.economy.offerWeapon"};
+
 // What the installed sets hold: the names of the needed hooks that are empty.
 std::vector<std::string> InstalledUnfilled() {
     host::Services now;
     now.frame = FrameHooks::Get();
     now.config = Zt::Data::ConfigHooks::Get();
     now.data = tarnix::DataHooks::Get();
+    now.game = GameHooks::Get();
     return now.Unfilled();
 }
 
@@ -46,8 +52,8 @@ TEST(ThreadsWiring, WireUnwireAndWireAgainThenTheRoadRuns) {
 
     {
         host::Wiring first = host::Wiring::Install(host::BuildServices(nullptr));
-        EXPECT_TRUE(first.unfilled().empty()) << first.unfilled().front();
-        EXPECT_TRUE(InstalledUnfilled().empty());
+        EXPECT_EQ(first.unfilled(), stillToBeReached);
+        EXPECT_EQ(InstalledUnfilled(), stillToBeReached);
         EXPECT_TRUE(FrameHooks::Get().persistRoot);
         // The store's receiver and the ad controller on its own object.
         EXPECT_TRUE(tarnix::IAPManager::OnSkusQueryRespond);
@@ -98,6 +104,9 @@ TEST(Wiring, AMissingHookIsReportedByNameAtInstallation) {
         {"frame.persistRoot", [](host::Services& s) { s.frame.persistRoot = nullptr; }},
         {"config.sceneJump", [](host::Services& s) { s.config.sceneJump = nullptr; }},
         {"data.analytics", [](host::Services& s) { s.data.analytics = nullptr; }},
+        {"game.economy.playerHp", [](host::Services& s) { s.game.economy.playerHp = nullptr; }},
+        {"game.services.canPlayInterstitial",
+         [](host::Services& s) { s.game.services.canPlayInterstitial = nullptr; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,8 +114,12 @@ TEST(Wiring, AMissingHookIsReportedByNameAtInstallation) {
         c.empty(services);
         std::vector<std::string> errors =
             ErrorsWhile([&] { host::Wiring w = host::Wiring::Install(std::move(services)); });
-        EXPECT_EQ(errors,
-                  std::vector<std::string>{std::string("host: the hook ") + c.name + " is not filled"});
+        std::vector<std::string> expected{std::string("host: the hook ") + c.name + " is not filled"};
+        for (const auto& name : stillToBeReached)
+            expected.push_back("host: the hook " + name + " is not filled");
+        std::sort(errors.begin(), errors.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(errors, expected);
     }
 }
 
