@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "HostRuns.h"
 #include "Scenes.h"
 #include "Transcript.h"
 #include "Wiring.h"
@@ -19,9 +20,8 @@
 
 namespace {
 
-// Needed hooks that no part of the host fills yet, as what they reach is still to be built: the host names
-// them at every installation.
-const std::vector<std::string> stillToBeReached = {"game.economy.offerWeapon"};
+using hosttest::hooksStillToBeReached;
+using hosttest::NotFilled;
 
 // What the installed sets hold: the names of the needed hooks that are empty.
 std::vector<std::string> InstalledUnfilled() {
@@ -52,8 +52,8 @@ TEST(ThreadsWiring, WireUnwireAndWireAgainThenTheRoadRuns) {
 
     {
         host::Wiring first = host::Wiring::Install(host::BuildServices(nullptr));
-        EXPECT_EQ(first.unfilled(), stillToBeReached);
-        EXPECT_EQ(InstalledUnfilled(), stillToBeReached);
+        EXPECT_EQ(first.unfilled(), hooksStillToBeReached);
+        EXPECT_EQ(InstalledUnfilled(), hooksStillToBeReached);
         EXPECT_TRUE(FrameHooks::Get().persistRoot);
         // The store's receiver and the ad controller on its own object.
         EXPECT_TRUE(tarnix::IAPManager::OnSkusQueryRespond);
@@ -114,9 +114,8 @@ TEST(Wiring, AMissingHookIsReportedByNameAtInstallation) {
         c.empty(services);
         std::vector<std::string> errors =
             ErrorsWhile([&] { host::Wiring w = host::Wiring::Install(std::move(services)); });
-        std::vector<std::string> expected{std::string("host: the hook ") + c.name + " is not filled"};
-        for (const auto& name : stillToBeReached)
-            expected.push_back("host: the hook " + name + " is not filled");
+        std::vector<std::string> expected{NotFilled(c.name)};
+        for (const auto& hook : hooksStillToBeReached) expected.push_back(NotFilled(hook));
         std::sort(errors.begin(), errors.end());
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(errors, expected);
