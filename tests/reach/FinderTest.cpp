@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 
+#include "Wiring.h"
 #include "engine/Application.h"
 #include "reach/Components.h"
 #include "reach/Hooks.h"
@@ -344,4 +345,18 @@ TEST(ReachTable, BadLinesAndTwiceListedEntriesAreErrors) {
     EXPECT_NE(errors[0].find("line 6"), std::string::npos);
     EXPECT_NE(errors[1].find("line 7"), std::string::npos);
     EXPECT_NE(errors[2].find("listed twice"), std::string::npos);
+}
+
+TEST(ReachHooks, AHookTheHostLeavesEmptyIsFoundUntilItsEntry) {
+    host::Services services = host::BuildServices(nullptr);
+    services.frame.boot.contrastTestKey = nullptr;
+    const auto found = reach::HookFindings(services.Unfilled());
+    std::vector<reach::Entry> table;
+    for (const auto& f : found)
+        if (f.name != "frame.boot.contrastTestKey") table.push_back({'d', f.name, f.reason, true, 0});
+    const reach::Verdict without = reach::Check('d', found, table);
+    ASSERT_EQ(without.missing.size(), 1u);
+    EXPECT_EQ(without.missing.front().name, "frame.boot.contrastTestKey");
+    table.push_back({'d', "frame.boot.contrastTestKey", "nothing fills it yet", true, 0});
+    EXPECT_TRUE(reach::Check('d', found, table).ok());
 }
