@@ -40,9 +40,8 @@ std::vector<TypeDefinition> ScanDefinitions(const std::vector<SourceFile>& sourc
     static const std::regex define(R"re(\bDefine\s*<\s*([\w:]+)\s*>\s*\(\s*"([^"]+)"\s*\))re");
     std::vector<TypeDefinition> out;
     for (const auto& f : sources)
-        for (auto it = std::sregex_iterator(f.text.begin(), f.text.end(), define);
-             it != std::sregex_iterator(); ++it)
-            out.push_back({(*it)[1].str(), (*it)[2].str(), f.path});
+        for (const auto& m : Matches(f.text, "Define", define))
+            out.push_back({m.groups[1], m.groups[2], f.path});
     return out;
 }
 
@@ -104,49 +103,35 @@ void ScanAdds(const std::vector<SourceFile>& sources, const std::vector<TypeDefi
     std::map<std::string, std::set<std::string>> adders;
     for (const auto& f : sources) {
         if (f.text.find("AddComponent") == std::string::npos) continue;
-        for (auto it = std::sregex_iterator(f.text.begin(), f.text.end(), add); it != std::sregex_iterator();
-             ++it) {
-            const std::string type = (*it)[1].str();
-            for (const auto& n : nameOf(type, f))
-                use.added[n].push_back(
-                    {f.path, f.LineOf(static_cast<std::size_t>(it->position(0))), f.developer});
-        }
-        for (auto it = std::sregex_iterator(f.text.begin(), f.text.end(), templ);
-             it != std::sregex_iterator(); ++it) {
-            const std::string param = (*it)[1].str();
-            const std::size_t open = static_cast<std::size_t>(it->position(0) + it->length(0) - 1);
-            const std::string body = f.text.substr(open, MatchingBrace(f.text, open) - open);
-            for (auto a = std::sregex_iterator(body.begin(), body.end(), accessor);
-                 a != std::sregex_iterator(); ++a) {
-                const std::size_t fnOpen = static_cast<std::size_t>(a->position(0) + a->length(0) - 1);
-                const std::string fn = body.substr(fnOpen, MatchingBrace(body, fnOpen) - fnOpen);
-                if (std::regex_search(fn, std::regex("\\bAddComponent\\s*<\\s*" + param + "\\s*>")))
-                    adders[(*it)[2].str()].insert((*a)[1].str());
+        for (const auto& m : Matches(f.text, "AddComponent", add))
+            for (const auto& n : nameOf(m.groups[1], f))
+                use.added[n].push_back({f.path, f.LineOf(m.begin), f.developer});
+        for (const auto& t : Matches(f.text, "template", templ)) {
+            const std::string body = f.text.substr(t.end - 1, MatchingBrace(f.text, t.end - 1) - (t.end - 1));
+            const std::regex adds("AddComponent\\s*<\\s*" + t.groups[1] + "\\s*>");
+            for (const auto& a : Matches(body, "static", accessor)) {
+                const std::string fn = body.substr(a.end - 1, MatchingBrace(body, a.end - 1) - (a.end - 1));
+                if (std::regex_search(fn, adds)) adders[t.groups[2]].insert(a.groups[1]);
             }
         }
     }
     for (const auto& [base, accessors] : adders) {
-        const std::regex derived("\\b(?:class|struct)\\s+(\\w+)\\s*(?:final\\s*)?:[^;{]*\\b" + base +
+        const std::regex derived("(?:class|struct)\\s+(\\w+)\\s*(?:final\\s*)?:[^;{]*\\b" + base +
                                  "\\s*<\\s*(\\w+)\\s*>");
         for (const auto& f : sources) {
             if (f.text.find(base + "<") == std::string::npos) continue;
-            for (auto it = std::sregex_iterator(f.text.begin(), f.text.end(), derived);
-                 it != std::sregex_iterator(); ++it) {
-                const std::string type = (*it)[1].str();
-                if ((*it)[2].str() != type) continue;
-                for (const auto& acc : accessors) {
-                    const std::regex call("\\b" + type + "::" + acc + "\\s*\\(");
-                    for (const auto& g : sources) {
-                        if (g.text.find(type + "::" + acc) == std::string::npos) continue;
-                        for (auto c = std::sregex_iterator(g.text.begin(), g.text.end(), call);
-                             c != std::sregex_iterator(); ++c)
-                            for (const auto& n : nameOf(type, f))
-                                use.added[n].push_back({g.path,
-                                                        g.LineOf(static_cast<std::size_t>(c->position(0))),
-                                                        g.developer});
+            for (const char* word : {"class", "struct"})
+                for (const auto& d : Matches(f.text, word, derived)) {
+                    const std::string& type = d.groups[1];
+                    if (d.groups[2] != type) continue;
+                    for (const auto& acc : accessors) {
+                        const std::regex call(type + "::" + acc + "\\s*\\(");
+                        for (const auto& g : sources)
+                            for (const auto& c : Matches(g.text, type + "::" + acc, call))
+                                for (const auto& n : nameOf(type, f))
+                                    use.added[n].push_back({g.path, g.LineOf(c.begin), g.developer});
                     }
                 }
-            }
         }
     }
 }

@@ -17,7 +17,7 @@ namespace {
 // A call whose argument at `arg` names a message.
 struct CallRule {
     const char* channel;
-    const char* word;  // in every file that can hold such a call: the cheap test before the pattern
+    const char* word;  // where the pattern starts
     std::regex call;   // ends at the call's '('
     std::size_t arg;
     bool send;
@@ -28,12 +28,12 @@ const std::vector<CallRule>& Rules() {
     static const std::vector<CallRule> rules = {
         {"facade", "SendNotification", std::regex(R"(\bSendNotification\s*\()"), 0, true, false},
         {"facade", "RegisterCommand", std::regex(R"(\bRegisterCommand\s*\()"), 0, false, false},
-        {"broadcast", "Messenger::", std::regex(R"(\bMessenger::Broadcast\s*\()"), 0, true, false},
-        {"broadcast", "Messenger::", std::regex(R"(\bMessenger::(?:AddListener|Listen)\s*\()"), 0, false,
+        {"broadcast", "Messenger", std::regex(R"(\bMessenger::Broadcast\s*\()"), 0, true, false},
+        {"broadcast", "Messenger", std::regex(R"(\bMessenger::(?:AddListener|Listen)\s*\()"), 0, false,
          false},
-        {"event", "ComEventCenter::", std::regex(R"(\bComEventCenter::Broadcast\s*(?:<[^()]*?>)?\s*\()"), 0,
+        {"event", "ComEventCenter", std::regex(R"(\bComEventCenter::Broadcast\s*(?:<[^()]*?>)?\s*\()"), 0,
          true, true},
-        {"event", "ComEventCenter::",
+        {"event", "ComEventCenter",
          std::regex(R"(\bComEventCenter::(?:AddListener|Listen)\s*(?:<[^()]*?>)?\s*\()"), 0, false, true},
         {"native", "SendMessage", std::regex(R"(\bSendMessage(?:To)?\s*\()"), 1, true, false},
         {"animation", "AnimationEvent", std::regex(R"(\bAnimationEvent\s*\()"), 1, true, false},
@@ -85,10 +85,8 @@ class Scanner {
     }
 
     void ScanCalls(const SourceFile& f, const CallRule& rule) {
-        if (f.text.find(rule.word) == std::string::npos) return;
-        for (auto it = std::sregex_iterator(f.text.begin(), f.text.end(), rule.call);
-             it != std::sregex_iterator(); ++it) {
-            const std::size_t open = static_cast<std::size_t>(it->position(0) + it->length(0) - 1);
+        for (const auto& m : Matches(f.text, rule.word, rule.call)) {
+            const std::size_t open = m.end - 1;
             auto args = CallArguments(f.text, open);
             if (args.size() <= rule.arg || IsDeclaration(args[rule.arg])) continue;
             const std::string& arg = args[rule.arg];
@@ -178,13 +176,21 @@ class Scanner {
     }
 
     void ScanForwarderCalls(const Forwarder& fw) {
-        const std::regex call(fw.kind == Forwarder::Member ? "(?:\\.|->)\\s*" + fw.name + "\\s*\\("
-                                                           : "\\b" + fw.name + "\\s*\\(");
+        const std::regex call(fw.name + "\\s*\\(");
         for (const auto& f : sources_) {
             if (fw.kind == Forwarder::Local && f.path != fw.file) continue;
-            for (auto it = std::sregex_iterator(f.text.begin(), f.text.end(), call);
-                 it != std::sregex_iterator(); ++it) {
-                const std::size_t open = static_cast<std::size_t>(it->position(0) + it->length(0) - 1);
+            for (const auto& m : Matches(f.text, fw.name, call)) {
+                if (fw.kind == Forwarder::Member) {
+                    // Only `x.name(` and `x->name(` call a hook member.
+                    std::size_t before = m.begin;
+                    while (before > 0 && std::isspace(static_cast<unsigned char>(f.text[before - 1])))
+                        --before;
+                    const bool member =
+                        before > 0 && (f.text[before - 1] == '.' ||
+                                       (before > 1 && f.text.compare(before - 2, 2, "->") == 0));
+                    if (!member) continue;
+                }
+                const std::size_t open = m.end - 1;
                 auto args = CallArguments(f.text, open);
                 if (args.size() <= fw.index || IsDeclaration(args[fw.index])) continue;
                 Add(*fw.rule, Resolve(args[fw.index], fw.rule->enumerator, f), args[fw.index], f, open);
@@ -197,10 +203,8 @@ class Scanner {
         static const std::regex interests(
             R"(\bListNotificationInterests\s*\(\s*\)\s*(?:const\s*)?(?:override\s*)?\{)");
         static const CallRule receive{"facade", "", std::regex("$^"), 0, false, false};
-        if (f.text.find("ListNotificationInterests") == std::string::npos) return;
-        for (auto it = std::sregex_iterator(f.text.begin(), f.text.end(), interests);
-             it != std::sregex_iterator(); ++it) {
-            const std::size_t open = static_cast<std::size_t>(it->position(0) + it->length(0) - 1);
+        for (const auto& m : Matches(f.text, "ListNotificationInterests", interests)) {
+            const std::size_t open = m.end - 1;
             const std::size_t close = MatchingBrace(f.text, open);
             if (close == std::string::npos) continue;
             const std::size_t ret = f.text.find("return", open);
@@ -215,11 +219,8 @@ class Scanner {
     void ScanNameTests(const SourceFile& f) {
         static const std::regex test(R"re(\bName\s*\(\s*\)\s*[!=]=\s*("(?:[^"\\]|\\.)*"|[\w:]+))re");
         static const CallRule receive{"facade", "", std::regex("$^"), 0, false, false};
-        if (f.text.find("Name()") == std::string::npos) return;
-        for (auto it = std::sregex_iterator(f.text.begin(), f.text.end(), test); it != std::sregex_iterator();
-             ++it)
-            Add(receive, Resolve((*it)[1].str(), false, f), (*it)[1].str(), f,
-                static_cast<std::size_t>(it->position(0)));
+        for (const auto& m : Matches(f.text, "Name", test))
+            Add(receive, Resolve(m.groups[1], false, f), m.groups[1], f, m.begin);
     }
 
     // The method names an OnMessage answers.
@@ -227,18 +228,14 @@ class Scanner {
         static const std::regex handler(
             R"(\bOnMessage\s*\(\s*const\s+std::string\s*&\s*(\w+)[^()]*\)\s*(?:override\s*)?\{)");
         static const CallRule receive{"native", "", std::regex("$^"), 0, false, false};
-        if (f.text.find("OnMessage") == std::string::npos) return;
-        for (auto it = std::sregex_iterator(f.text.begin(), f.text.end(), handler);
-             it != std::sregex_iterator(); ++it) {
-            const std::size_t open = static_cast<std::size_t>(it->position(0) + it->length(0) - 1);
+        for (const auto& m : Matches(f.text, "OnMessage", handler)) {
+            const std::size_t open = m.end - 1;
             const std::size_t close = MatchingBrace(f.text, open);
             if (close == std::string::npos) continue;
             const std::string body = f.text.substr(open, close - open);
-            const std::regex test("\\b" + (*it)[1].str() + R"re(\s*[!=]=\s*("(?:[^"\\]|\\.)*"|[\w:]+))re");
-            for (auto t = std::sregex_iterator(body.begin(), body.end(), test); t != std::sregex_iterator();
-                 ++t)
-                Add(receive, Resolve((*t)[1].str(), false, f), (*t)[1].str(), f,
-                    open + static_cast<std::size_t>(t->position(0)));
+            const std::regex test(m.groups[1] + R"re(\s*[!=]=\s*("(?:[^"\\]|\\.)*"|[\w:]+))re");
+            for (const auto& t : Matches(body, m.groups[1], test))
+                Add(receive, Resolve(t.groups[1], false, f), t.groups[1], f, open + t.begin);
         }
     }
 

@@ -1,5 +1,6 @@
 #include "reach/Panels.h"
 
+#include <cctype>
 #include <map>
 #include <regex>
 
@@ -18,9 +19,22 @@ bool InUiFolder(const std::string& path) {
 
 // Every word/word[/word...] of a text: the resource paths it may name.
 void Paths(const std::string& text, std::set<std::string>& out) {
-    static const std::regex path(R"([A-Za-z0-9_.]+(?:/[A-Za-z0-9_.]+)+)");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), path); it != std::sregex_iterator(); ++it)
-        out.insert(it->str());
+    auto inPath = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '/';
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        if (!inPath(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && inPath(text[end])) ++end;
+        std::string word = text.substr(i, end - i);
+        const std::size_t first = word.find_first_not_of('/'), last = word.find_last_not_of('/');
+        if (first != std::string::npos) word = word.substr(first, last - first + 1);
+        if (word.find('/') != std::string::npos) out.insert(word);
+        i = end;
+    }
 }
 
 }  // namespace
@@ -53,14 +67,14 @@ std::vector<Finding> PanelFindings(const std::vector<PanelBlueprint>& panels,
     for (const auto& f : sources) {
         std::set<std::string>& opened = f.developer ? developer : game;
         for (const auto& l : Literals(f.text)) opened.insert(l);
+        if (f.text.find("PushPanel") == std::string::npos && f.text.find("OpenPanel") == std::string::npos)
+            continue;
         std::string types = "ComPanelType";
-        for (auto it = std::sregex_iterator(f.text.begin(), f.text.end(), alias);
-             it != std::sregex_iterator(); ++it)
-            types += "|" + (*it)[1].str();
-        const std::regex push(R"(\b(?:PushPanel|OpenPanel)\s*\(\s*(?:\w+::)*(?:)" + types + R"()::(\w+))");
-        for (auto it = std::sregex_iterator(f.text.begin(), f.text.end(), push); it != std::sregex_iterator();
-             ++it)
-            opened.insert("UIBlueprintMerge/" + (*it)[1].str());
+        for (const auto& m : Matches(f.text, "using", alias)) types += "|" + m.groups[1];
+        const std::regex push(R"((?:PushPanel|OpenPanel)\s*\(\s*(?:\w+::)*(?:)" + types + R"()::(\w+))");
+        for (const char* word : {"PushPanel", "OpenPanel"})
+            for (const auto& m : Matches(f.text, word, push))
+                opened.insert("UIBlueprintMerge/" + m.groups[1]);
     }
     // The shipped files: blueprints, scenes and tables; not the play scripts nor the build's own files. The
     // developer tools' files count as theirs.

@@ -190,6 +190,36 @@ std::vector<std::string> Literals(std::string_view text) {
     return out;
 }
 
+std::vector<Match> Matches(const std::string& text, std::string_view word, const std::regex& pattern,
+                           std::size_t window) {
+    std::vector<Match> out;
+    auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    const bool wordStart = !word.empty() && isWord(word.front());
+    for (std::size_t pos = text.find(word); pos != std::string::npos; pos = text.find(word, pos)) {
+        if (wordStart && pos > 0 && isWord(text[pos - 1])) {
+            ++pos;
+            continue;
+        }
+        const std::string part = text.substr(pos, window);
+        std::smatch m;
+        if (!std::regex_search(part, m, pattern, std::regex_constants::match_continuous)) {
+            ++pos;
+            continue;
+        }
+        Match found;
+        found.begin = pos;
+        found.end = pos + static_cast<std::size_t>(m.length(0));
+        for (std::size_t i = 0; i < m.size(); ++i) {
+            found.groups.push_back(m[i].matched ? m[i].str() : std::string());
+            found.at.push_back(m[i].matched ? pos + static_cast<std::size_t>(m.position(i))
+                                            : std::string::npos);
+        }
+        out.push_back(std::move(found));
+        pos = std::max(out.back().end, pos + 1);
+    }
+    return out;
+}
+
 bool IsDeclaration(std::string_view arg) {
     static const std::regex declaration(
         R"(^(const\s+)?[\w:<>]+\s*[&*]*\s+[&*]*\w+$|^(const\s+)?[\w:<>]+\s*[&*]+\s*\w+$)");
@@ -207,22 +237,18 @@ Constants::Constants(const std::vector<SourceFile>& sources) {
             std::size_t begin, end;
         };
         std::vector<Scope> scopes;
-        for (auto it = std::sregex_iterator(f.text.begin(), f.text.end(), owner);
-             it != std::sregex_iterator(); ++it) {
-            std::size_t brace = static_cast<std::size_t>(it->position(0) + it->length(0) - 1);
-            scopes.push_back({(*it)[1].str(), brace, MatchingBrace(f.text, brace)});
-        }
-        for (auto it = std::sregex_iterator(f.text.begin(), f.text.end(), definition);
-             it != std::sregex_iterator(); ++it) {
-            std::size_t at = static_cast<std::size_t>(it->position(1));
+        for (const char* word : {"class", "struct"})
+            for (const auto& m : Matches(f.text, word, owner))
+                scopes.push_back({m.groups[1], m.end - 1, MatchingBrace(f.text, m.end - 1)});
+        for (const auto& m : Matches(f.text, "const", definition)) {
             std::string in;
             std::size_t innermost = 0;
             for (const auto& s : scopes)
-                if (s.begin < at && at < s.end && s.begin >= innermost) {
+                if (s.begin < m.at[1] && m.at[1] < s.end && s.begin >= innermost) {
                     innermost = s.begin;
                     in = s.name;
                 }
-            byName_[(*it)[1].str()].push_back({(*it)[2].str(), in, f.path});
+            byName_[m.groups[1]].push_back({m.groups[2], in, f.path});
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,19 @@ std::vector<std::string> Literals(std::string_view text);
 // Whether an argument text is a parameter's declaration (`const std::string& name`), as in the channel's own
 // definition, rather than a value.
 bool IsDeclaration(std::string_view arg);
+
+// A match of a pattern in a text, by offsets.
+struct Match {
+    std::size_t begin = 0, end = 0;
+    std::vector<std::string> groups;  // [0] the whole match; empty for a group that took no part
+    std::vector<std::size_t> at;      // the offset of each group; npos for one that took no part
+    bool matched(std::size_t i) const { return at[i] != std::string::npos; }
+};
+// Each match of `pattern` that starts where `word` starts a word of `text`: the plain search finds the places
+// and the pattern runs anchored on at most `window` characters from each, which keeps the scan quick. Matches
+// do not overlap.
+std::vector<Match> Matches(const std::string& text, std::string_view word, const std::regex& pattern,
+                           std::size_t window = 400);
 
 // The string constants the sources define (`constexpr const char* NAME = "x";`, `inline const std::string
 // NAME = "x";`), by name, with the class they sit in when one encloses them.
