@@ -182,14 +182,6 @@ void AddCore(Services& s) {
     s.frame.languageRows = tarnix::LanguageRowsReader();
     s.frame.shootData.finalHitNormal = ShootData::FrameHitNormalReader();
     s.data.analytics = std::make_shared<RangersAnalytics>();
-    s.listeners.push_back([]() -> std::function<void()> {
-        PhysicalContrl::playerHp = [] { return tarnix::Player::instance().hp(); };
-        PhysicalContrl::setPlayerHp = [](int hp) { tarnix::Player::instance().SetHp(hp); };
-        return [] {
-            PhysicalContrl::playerHp = nullptr;
-            PhysicalContrl::setPlayerHp = nullptr;
-        };
-    });
 }
 
 void AddSplashServices(Services& s) {

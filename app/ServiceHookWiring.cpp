@@ -1,11 +1,13 @@
 // The hooks of the platform services.
 #include "GameHookWiring.h"
 #include "Wiring.h"
+#include "economy/AdGates.h"
 
 namespace host {
 
 void AddServiceHooks(Services& s) {
-    (void)s;
+    // The economy's ad controller keeps the spacing between two interstitials.
+    s.game.services.canPlayInterstitial = [] { return AdController::CanPlayInterstitial(); };
 }
 
 }  // namespace host

@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "data/DataService.h"
-#include "data/Player.h"
 #include "data/SaveManager.h"
+#include "economy/EconomyHooks.h"
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Messenger.h"
-#include "frame/util/TarnixUtils.h"
 #include "screens/UIManager.h"
 
 namespace morlen {
@@ -75,7 +74,8 @@ void KPAdManager::CountUpgradeAd() {
 
 int32_t KPAdManager::GetDailyGold(int32_t number) const {
     if (number < 0 || number >= static_cast<int32_t>(dayGetGoldADRates.size())) return 0;
-    const auto& stages = tarnix::Player::instance().predata().stagedatas();
+    auto design = tarnix::DataService::instance()->gamePredata();
+    const auto& stages = design->stagedatas();
     auto it = stages.find(MaxLevel());
     if (it == stages.end()) return 0;
     float gold = dayGetGoldADRates[static_cast<std::size_t>(number)] * it->second.rewardresiduehp();
@@ -90,12 +90,11 @@ bool KPAdManager::IsIapOver() const {
 }  // namespace morlen
 
 bool AdController::CanPlayInterstitial() {
-    std::int64_t t = now ? now() : tarnix::Utils::timestamp();
-    return t - lastAdPlayTime > TimeInterval;
+    return EconomyHooks::Get().serverNow() - lastAdPlayTime > TimeInterval;
 }
 
 void AdController::RefreshLastPlayTime() {
-    lastAdPlayTime = now ? now() : tarnix::Utils::timestamp();
+    lastAdPlayTime = EconomyHooks::Get().serverNow();
 }
 
 void AdController::Awake() {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "data/Player.h"
+#include "economy/EconomyHooks.h"
 #include "economy/Purchase.h"
 #include "economy/RewardedAd.h"
 #include "engine/Blueprints.h"
@@ -18,7 +19,6 @@
 #include "frame/boot/Global.h"
 #include "frame/core/HostFacade.h"
 #include "frame/sound/SoundManager.h"
-#include "frame/util/TarnixUtils.h"
 #include "screens/MainScreen.h"
 #include "screens/Panels.h"
 #include "screens/ScrollLists.h"
@@ -33,8 +33,9 @@ using screens::UIManager;
 using Prefs = engine::PlayerPrefs;
 
 namespace {
+// The 12-hour wait's clock.
 std::int64_t Now() {
-    return AdRewardPanel::now ? AdRewardPanel::now() : tarnix::Utils::timestamp();
+    return EconomyHooks::Get().serverNow();
 }
 template <class T>
 void Show(engine::Ref<T>& r, bool on) {

@@ -1,5 +1,6 @@
 #include "economy/GivingWeaponsPanel.h"
 
+#include "data/DataService.h"
 #include "data/Player.h"
 #include "economy/Purchase.h"
 #include "engine/GameObject.h"
@@ -14,7 +15,8 @@ GivingWeaponsPanel::Gift GivingWeaponsPanel::GiftAmounts() {
 
 void GivingWeaponsPanel::OnGiveWeapon(int32_t id, bool isFree) {
     weaponID = id;
-    const auto& weapons = tarnix::Player::instance().predata().weapons();
+    auto design = tarnix::DataService::instance()->gamePredata();
+    const auto& weapons = design->weapons();
     auto it = weapons.find(id);
     rewardName = it == weapons.end() ? "" : it->second.name();
     isPureFree = isFree;

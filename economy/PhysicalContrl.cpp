@@ -2,24 +2,25 @@
 
 #include <fmt/format.h>
 
+#include "economy/EconomyHooks.h"
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
 #include "frame/boot/Global.h"
-#include "frame/util/ZtUtils.h"
 
 namespace {
 int keptHp = 5;
 }
 
 int PhysicalContrl::Now() {
-    return now ? now() : Zt::Util::Utils::GetCurrentTimeUnix();
+    return EconomyHooks::Get().staminaNow();
 }
 int PhysicalContrl::Hp() {
-    return playerHp ? playerHp() : keptHp;
+    const auto& hp = EconomyHooks::Get().playerHp;
+    return hp ? hp() : keptHp;
 }
 void PhysicalContrl::SetHp(int v) {
-    if (setPlayerHp)
-        setPlayerHp(v);
+    if (const auto& set = EconomyHooks::Get().setPlayerHp)
+        set(v);
     else
         keptHp = v;
 }
@@ -117,7 +118,4 @@ void PhysicalContrl::ResetStatics() {
     physicalVaule = 0;
     preTimeStamp = 0;
     keptHp = 5;
-    playerHp = nullptr;
-    setPlayerHp = nullptr;
-    now = nullptr;
 }

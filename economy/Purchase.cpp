@@ -1,8 +1,12 @@
 #include "economy/Purchase.h"
 
+#include <memory>
+
+#include "data/DataService.h"
 #include "data/Player.h"
 #include "data/PlayerAnalytics.h"
 #include "data/SaveManager.h"
+#include "economy/EconomyHooks.h"
 
 namespace economy {
 
@@ -43,7 +47,11 @@ void Report(pd::CurrencyType type, int32_t before, int32_t after, const std::str
 }  // namespace
 
 const pd::Weapon* WeaponDesign(int32_t id) {
-    const auto& weapons = tarnix::Player::instance().predata().weapons();
+    // The caller reads the weapon after this returns: the design data it points into stays held until the
+    // next call.
+    static std::shared_ptr<pd::GamePredata> held;
+    held = tarnix::DataService::instance()->gamePredata();
+    const auto& weapons = held->weapons();
     auto it = weapons.find(id);
     return it == weapons.end() ? nullptr : &it->second;
 }
@@ -134,7 +142,7 @@ Outcome Purchase::Buy(const Cost& cost, const Grant& grant, const std::string& r
     if (grant.equip >= 0) Cfg().weaponInUse = grant.equip;
     if (grant.lineState >= 0) Cfg().weaponState = static_cast<morlen::WeaponStateKP>(grant.lineState);
 
-    if (beforeSave) beforeSave();
+    if (const auto& seam = EconomyHooks::Get().beforePurchaseSave) seam();
     p.SaveInfo();
 
     Report(pd::Dollar, dollars, info.dollars(), reason);

@@ -4,16 +4,18 @@
 #include <map>
 
 #include "config/DataCore.h"
+#include "data/DataService.h"
 #include "data/Player.h"
 #include "data/PlayerProxy.h"
+#include "economy/EconomyHooks.h"
 #include "economy/Purchase.h"
 #include "economy/RewardedAd.h"
 #include "economy/WeaponRules.h"
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
 #include "frame/Game.h"
 #include "frame/util/random/WeightNum.h"
+#include "game/GameRandom.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
 
@@ -43,7 +45,8 @@ ProxyView Proxy() {
 namespace prizes {
 
 float LuckyDrawDollars() {
-    const auto& levels = P().predata().levels();
+    auto design = tarnix::DataService::instance()->gamePredata();
+    const auto& levels = design->levels();
     auto it = levels.find(Proxy().maxlevel);
     if (it == levels.end()) return 0;
     return static_cast<float>(it->second.coinsstar1() + it->second.coinsstar2() + it->second.coinsstar3());
@@ -55,7 +58,7 @@ std::vector<RewardItemData> Draw(const std::vector<int>& counts, const std::vect
     const int n = std::min<int>(static_cast<int>(candidates.size()), static_cast<int>(counts.size()));
     for (int i = 0; i < n && !candidates.empty(); ++i) {
         const int m = std::min(ranges[static_cast<std::size_t>(i)], static_cast<int>(candidates.size())) - 1;
-        const int index = m == 0 ? 0 : engine::Random::Range(0, m);
+        const int index = m == 0 ? 0 : GameRandom::Get().Range(0, m);
         const pd::Weapon& w = *candidates[static_cast<std::size_t>(index)];
         int32_t given = 0;
         for (const RewardItemData& d : out)
@@ -74,7 +77,9 @@ std::vector<RewardItemData> Draw(const std::vector<int>& counts, const std::vect
     pick.InitData(DollarNum, DollarWei);
     for (int place = static_cast<int>(out.size()); place < places; ++place) {
         RewardItemData d;
-        d.Init(RewardItemType::Dollars, static_cast<int32_t>(LuckyDrawDollars() * pick.GetData()),
+        d.Init(RewardItemType::Dollars,
+               static_cast<int32_t>(LuckyDrawDollars() *
+                                    pick.GetDataFor(GameRandom::Get().Range(1.0f, pick.Total))),
                1000 + place);
         out.push_back(d);
     }
@@ -275,7 +280,12 @@ void RewardBoxViwe::OnPurchaseSuccess(int32_t weaponId) {
     const bool level10 = Level10Case();
     if (!level10 && P().dollars() < w->price()) return;
     if (level10 && P().dollars() < w->price()) P().SetDollars(w->price());
-    if (onOfferWeapon) onOfferWeapon(weaponId, level10);
+    if (const auto& offer = EconomyHooks::Get().offerWeapon) {
+        engine::Ref<RewardBoxViwe> me(this);
+        offer(weaponId, level10, [me] {
+            if (me) me->OnPurchaseClose();
+        });
+    }
 }
 
 void RewardBoxViwe::OnNextLevel() {

@@ -1,5 +1,6 @@
 #include "economy/RewardInfoContrl.h"
 
+#include "data/DataService.h"
 #include "data/Player.h"
 #include "economy/RandomDrawManager.h"
 #include "economy/RewardRandomInfo.h"
@@ -30,7 +31,8 @@ void RewardInfoContrl::Init(int level, bool timeConstraint, int maxRound) {
     currLevel = level;
     btnADShown = false;
     timedLevel = timeConstraint;
-    const auto& levels = tarnix::Player::instance().predata().levels();
+    auto design = tarnix::DataService::instance()->gamePredata();
+    const auto& levels = design->levels();
     auto it = levels.find(level);
     const pd::WeaponType fitted = it == levels.end() ? pd::Sniper : it->second.fittedweapon();
     selectionType = fitted;

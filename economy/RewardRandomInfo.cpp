@@ -2,9 +2,10 @@
 
 #include <charconv>
 
+#include "data/DataService.h"
 #include "data/Player.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/Random.h"
+#include "game/GameRandom.h"
 
 namespace economy {
 
@@ -112,7 +113,8 @@ bool RewardRandomInfo::IsTrailWeapon(int weaponId) {
 void LotteryDraw::SetExhibitionInfo(int levelId) {
     level = levelId;
     const int count = RewardRandomInfo::RandomCount();
-    const auto& levels = tarnix::Player::instance().predata().levels();
+    auto design = tarnix::DataService::instance()->gamePredata();
+    const auto& levels = design->levels();
     auto it = levels.find(levelId);
     if (it != levels.end()) {
         if (it->second.fittedweapon() == pd::Riflt) RandomInfo = RewardRandomInfo::RandomInfoRifle();
@@ -139,12 +141,12 @@ int LotteryDraw::RandomExhibition(const RewardInfo& info, int currIndex) {
     if (candidates.size() == 1) return candidates.front();
     if (candidates.size() > 1)
         return candidates[static_cast<std::size_t>(
-            engine::Random::Range(0, static_cast<int>(candidates.size())))];
+            GameRandom::Get().Range(0, static_cast<int>(candidates.size())))];
     const std::size_t next = static_cast<std::size_t>(currIndex) + 1;
     if (next < order.size() && order[next] != RT::HighCurrency) return RandomExhibition(info, currIndex + 1);
     rewardType = RT::HighCurrency;
-    return engine::Random::Range(0, 2) == 0 ? FirstOf(info, RT::HighCurrency)
-                                            : FirstOf(info, RT::LowCurrency);
+    return GameRandom::Get().Range(0, 2) == 0 ? FirstOf(info, RT::HighCurrency)
+                                              : FirstOf(info, RT::LowCurrency);
 }
 
 float LotteryDraw::GetProbability(const RewardInfo& info, RewardType type) {
@@ -162,7 +164,7 @@ int LotteryDraw::ClassFor(const RewardInfo& info, int draw) {
 }
 
 void LotteryDraw::GetRewardItem(const RewardInfo& info) {
-    const int place = ClassFor(info, engine::Random::Range(0, 101));
+    const int place = ClassFor(info, GameRandom::Get().Range(0, 101));
     if (place < 3)
         GetRewardWeapon(info, place);
     else

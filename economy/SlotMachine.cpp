@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <numeric>
 
+#include "data/DataService.h"
 #include "data/Player.h"
+#include "economy/EconomyHooks.h"
 #include "economy/Purchase.h"
 #include "economy/RewardedAd.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Ease.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "frame/Game.h"
-#include "frame/util/TarnixUtils.h"
+#include "game/GameRandom.h"
 #include "screens/UIManager.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
@@ -25,6 +26,15 @@ namespace pd = tarnix::data;
 namespace {
 tarnix::Player& P() {
     return tarnix::Player::instance();
+}
+// Shuffles in place from the game's random source, last place first.
+template <class T>
+void Shuffle(std::vector<T>& list) {
+    for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i) {
+        const int j = GameRandom::Get().Range(0, i + 1);
+        using std::swap;
+        swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(j)]);
+    }
 }
 }  // namespace
 
@@ -55,10 +65,16 @@ void SlotMachineReward::OnPurchaseClose() {
 }
 
 void SlotMachineReward::OnPurchaseSuccess(int32_t weaponId) {
-    const auto& weapons = P().predata().weapons();
+    auto design = tarnix::DataService::instance()->gamePredata();
+    const auto& weapons = design->weapons();
     auto it = weapons.find(weaponId);
     if (it == weapons.end() || P().dollars() < it->second.price()) return;
-    if (onOfferWeapon) onOfferWeapon(weaponId);
+    if (const auto& offer = EconomyHooks::Get().offerWeapon) {
+        engine::Ref<SlotMachineReward> me(this);
+        offer(weaponId, false, [me] {
+            if (me) me->OnPurchaseClose();
+        });
+    }
 }
 
 void SlotMachineReward::OnGetClick() {
@@ -99,11 +115,11 @@ void SlotMachineView::InitStatus() {
     LtyStatus = LotteryStatus::None;
     std::vector<int> cells(static_cast<std::size_t>(MaxCount));
     std::iota(cells.begin(), cells.end(), 0);
-    tarnix::Utils::RandomSortList(cells);
+    Shuffle(cells);
     ResList.assign(cells.begin(), cells.begin() + std::min(MaxCount, 2 * MaxPlayCount));
 
     ItemList = prizes::Draw({5, 5, 4, 3, 3}, {1, 2, 3, 4, 8}, MaxCount);
-    tarnix::Utils::RandomSortList(ItemList);
+    Shuffle(ItemList);
     for (int k = 0; k < MaxCount; ++k) {
         SlotMachineItem& cell = Items[static_cast<std::size_t>(k)];
         cell = {};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "data/DataService.h"
 #include "data/Player.h"
 #include "data/SaveManager.h"
 #include "economy/Purchase.h"
@@ -99,7 +100,8 @@ void StorePacks::GrantGiftPack(int pack, int dollars) {
     Grant g;
     g.dollars = dollars;
     if (it != screens::UIManager::giftPack.end()) {
-        const auto& weapons = tarnix::Player::instance().predata().weapons();
+        auto design = tarnix::DataService::instance()->gamePredata();
+        const auto& weapons = design->weapons();
         for (int id : it->second) {
             auto w = weapons.find(id);
             if (w == weapons.end() || !w->second.iscommon()) continue;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "data/DataHooks.h"
 #include "data/DataService.h"
 #include "data/Player.h"
 #include "engine/ComponentTypes.h"
@@ -22,8 +21,7 @@ namespace pd = tarnix::data;
 namespace {
 // The design weapons in the order the design file lists them (ascending for data made in memory).
 std::vector<int32_t> WeaponsInMapOrder() {
-    auto& source = tarnix::DataHooks::Get().designData;
-    auto design = source ? source() : tarnix::DataService::instance()->designData();
+    auto design = tarnix::DataService::instance()->designData();
     return design ? design->Keys(tarnix::Table::weapons) : std::vector<int32_t>{};
 }
 bool Offered(int32_t id) {

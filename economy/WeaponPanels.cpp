@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/DataService.h"
 #include "data/Player.h"
 #include "economy/Purchase.h"
 #include "economy/RewardedAd.h"
@@ -260,7 +261,8 @@ void WeaponAttributeItem::Start() {
 
 void WeaponAttributeItem::Refresh() {
     const auto order = static_cast<pd::PropertyOrder>(properOrder);
-    const auto& rows = P().predata().weaponpropertiesdatas();
+    auto design = tarnix::DataService::instance()->gamePredata();
+    const auto& rows = design->weaponpropertiesdatas();
     auto it = rows.find(P().GetWeaponProperty(order));
     const bool more = it != rows.end() && it->second.nextproid() > 0;
     Show(onUpgarde, more);

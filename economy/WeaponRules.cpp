@@ -4,6 +4,7 @@
 #include <cfenv>
 #include <cmath>
 
+#include "data/DataService.h"
 #include "data/Player.h"
 #include "data/SaveManager.h"
 #include "economy/AdGates.h"
@@ -80,7 +81,8 @@ int32_t SuggestedWeapon(const std::vector<int32_t>& shown) {
     std::vector<Candidate> dollar, diamond;
     const int32_t d = P().dollars(), m = P().diamonds();
     std::vector<int32_t> ids;
-    for (const auto& [id, w] : P().predata().weapons()) ids.push_back(id);
+    auto design = tarnix::DataService::instance()->gamePredata();
+    for (const auto& [id, w] : design->weapons()) ids.push_back(id);
     std::sort(ids.begin(), ids.end());  // the fixed order of the weapon table
     for (int32_t id : ids) {
         const pd::Weapon& w = *WeaponDesign(id);
@@ -106,7 +108,8 @@ int32_t Missing(const pd::Weapon& w) {
 std::vector<const pd::Weapon*> LuckyDrawList() {
     std::vector<const pd::Weapon*> out;
     std::vector<int32_t> ids;
-    for (const auto& [id, w] : P().predata().weapons()) ids.push_back(id);
+    auto design = tarnix::DataService::instance()->gamePredata();
+    for (const auto& [id, w] : design->weapons()) ids.push_back(id);
     std::sort(ids.begin(), ids.end());
     for (int32_t id : ids) {
         const pd::Weapon& w = *WeaponDesign(id);
@@ -208,7 +211,8 @@ CellLook BackpackCellLook(int32_t weaponId) {
 
 Outcome UpgradeAttribute(pd::PropertyOrder order, bool byAd) {
     const int32_t id = P().GetWeaponProperty(order);
-    const auto& rows = P().predata().weaponpropertiesdatas();
+    auto design = tarnix::DataService::instance()->gamePredata();
+    const auto& rows = design->weaponpropertiesdatas();
     auto it = rows.find(id);
     if (id <= 0 || it == rows.end() || it->second.nextproid() <= 0) return Outcome::AlreadyOwned;
     Cost cost;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "data/DataService.h"
 #include "data/Player.h"
 
 namespace pd = tarnix::data;
 
 std::vector<int32_t> WeaponShowContrl::TabWeapons(pd::WeaponType type) {
-    const auto& weapons = tarnix::Player::instance().predata().weapons();
+    auto design = tarnix::DataService::instance()->gamePredata();
+    const auto& weapons = design->weapons();
     const std::vector<int32_t>* order = type == pd::Riflt     ? &rifleShowOrder
                                         : type == pd::Shotgun ? &ShotGunShowOrder
                                                               : nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/DataCore.h"
+#include "data/DataService.h"
 #include "data/Player.h"
 #include "data/PlayerProxy.h"
 #include "economy/RewardRandomInfo.h"
@@ -29,21 +30,22 @@ void SlideX(engine::RectTransform* rect, float x, float seconds) {
 
 void WeaponSystermEnter::SettleWeapons(int level) {
     tarnix::Player& p = tarnix::Player::instance();
-    const auto& levels = p.predata().levels();
+    auto design = tarnix::DataService::instance()->gamePredata();
+    const auto& levels = design->levels();
     auto it = levels.find(level);
     if (it != levels.end()) weapon_Type = it->second.fittedweapon();
     if (!owendWeaponList.empty()) return;
     // The design weapons in map order (by id), so the list reads the same on every start.
     std::vector<int32_t> ids;
-    for (const auto& [id, w] : p.predata().weapons()) ids.push_back(id);
+    for (const auto& [id, w] : design->weapons()) ids.push_back(id);
     std::sort(ids.begin(), ids.end());
     for (int32_t id : ids) {
-        const auto& w = p.predata().weapons().at(id);
+        const auto& w = design->weapons().at(id);
         if (p.IsWeaponOwn(id) && w.weapontype() == weapon_Type) owendWeaponList.push_back(id);
     }
     const int prize = economy::RewardRandomInfo::GetRewardItemID(level);
     if (economy::RewardRandomInfo::GetRewardType(prize) != economy::LotteryResults::RewardWeapon) return;
-    const auto& weapons = p.predata().weapons();
+    const auto& weapons = design->weapons();
     auto w = weapons.find(prize);
     if (w == weapons.end() || w->second.weapontype() != weapon_Type) return;
     if (std::find(owendWeaponList.begin(), owendWeaponList.end(), prize) == owendWeaponList.end())

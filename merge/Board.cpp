@@ -9,10 +9,10 @@
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
-#include "engine/Random.h"
 #include "engine/ui/PointerEventData.h"
 #include "frame/ComEventCenter.h"
 #include "frame/sound/ComAudio.h"
+#include "game/GameRandom.h"
 #include "merge/ComposeGameController.h"
 #include "merge/ComposeUIManager.h"
 #include "merge/ObjectPool.h"
@@ -37,8 +37,7 @@ ComposeGameController* Controller() {
     return ComposeGameController::Instance_noneCreate();
 }
 float Random01() {
-    if (BowsManager::random01) return BowsManager::random01();
-    return engine::Random::value();
+    return GameRandom::Get().value();
 }
 DroppableSpace* SpaceOf(engine::GameObject* g) {
     return g ? g->GetComponent<DroppableSpace>() : nullptr;

@@ -6,9 +6,9 @@
 
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
-#include "engine/Random.h"
 #include "engine/Routine.h"
 #include "frame/ComEventCenter.h"
+#include "game/GameRandom.h"
 #include "merge/Board.h"
 #include "merge/MergePanels.h"
 #include "merge/MergeUi.h"
@@ -143,7 +143,7 @@ void Free12WeaponCtrl::OnClickBtn() {
     const auto& rows = c->FreeGiftPool->freeGiftDatas;
     const auto& row =
         rows[static_cast<std::size_t>(std::clamp(s.MaxGunLevel() - 1, 0, static_cast<int>(rows.size()) - 1))];
-    const float r = random01 ? random01() : engine::Random::value();
+    const float r = GameRandom::Get().value();
     const int level =
         DrawLevel(row.randomWeight, row.randomLevel1, row.randomLevel2, std::min(r, 0.99999994f));
     ComEventCenter::Broadcast(ComEventTypeEnum::OnClickToAddWeapon, true);

@@ -12,13 +12,13 @@
 #include "engine/ComponentTypes.h"
 #include "engine/Input.h"
 #include "engine/Messenger.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "frame/ComEventCenter.h"
 #include "frame/Game.h"
 #include "frame/core/HostFacade.h"
 #include "frame/sound/ComAudio.h"
 #include "frame/sound/SoundController.h"
+#include "game/GameRandom.h"
 #include "merge/Board.h"
 #include "merge/ComposeGameController.h"
 #include "screens/MainScreen.h"
@@ -436,10 +436,10 @@ void RotateWheelPanel::Rotate(bool IsAd) {
     if (ComAudio* a = ComAudio::Instance()) a->PlaySound(AudioType::Click);
     isRotate = true;
     if (Wheel) Wheel->transform().setLocalRotation(engine::Quaternion::identity());
-    int r = roll ? roll() : engine::Random::Range(1, 101);
+    int r = GameRandom::Get().Range(1, 101);
     if (LuckyPool) whtchReward = Draw(LuckyPool->luckyWheelDatas, r, whtchReward);
     whtchReward = std::clamp(whtchReward, 0, 5);
-    float share = random01 ? random01() : engine::Random::value();
+    float share = GameRandom::Get().value();
     float a = minEuler[whtchReward] + 30 * share;
     TotalZEuler = (a + 1440) * 2 / 200;
     if (ComAudio* au = ComAudio::Instance()) au->PlaySound(AudioType::Rotate);
@@ -509,7 +509,7 @@ void RotateWheelPanel::GetRandomWeapons() {
     int i = SaveDataCom::Instance().MaxGunLevel() - 1;
     if (!air || i < 0 || i >= static_cast<int>(air->airDropDatas.size())) return;
     for (int k = 0; k < rewardWeaponCount; ++k) {
-        float r = random01 ? random01() : engine::Random::Range(0.0f, 0.9999f);
+        float r = GameRandom::Get().Range(0.0f, 0.9999f);
         mRewardsList.push_back(
             ComposeGameController::PickLevel(air->airDropDatas[static_cast<std::size_t>(i)], r) - 1);
     }
@@ -789,7 +789,7 @@ int BattleResultPanelMerge::RandomWeaponByWeight(const std::vector<int>& ids, co
 
 int BattleResultPanelMerge::RandomWeaponByWeight(const std::vector<int>& ids,
                                                  const std::vector<int>& weights) {
-    return RandomWeaponByWeight(ids, weights, engine::Random::Range(0, 101));
+    return RandomWeaponByWeight(ids, weights, GameRandom::Get().Range(0, 101));
 }
 
 void BattleResultPanelMerge::Start() {

@@ -8,9 +8,9 @@
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
-#include "engine/Random.h"
 #include "engine/Tweens.h"
 #include "frame/ComEventCenter.h"
+#include "game/GameRandom.h"
 #include "merge/Board.h"
 #include "merge/MergePanels.h"
 #include "merge/MergeUi.h"
@@ -385,7 +385,7 @@ void AirDropPanel::OnEnter() {
 void AirDropPanel::RandomGift() {
     Show(goIncomParent.get(), false);
     Show(goRewardWeapons.get(), false);
-    ran = toss ? toss() : engine::Random::Range(0, 2);
+    ran = GameRandom::Get().Range(0, 2);
     if (ran == 1) {
         SetText(text_Content, "5 Times The Income");
         Show(goIncomParent.get(), true);
@@ -405,7 +405,7 @@ void AirDropPanel::GetRandomWeapons() {
             std::clamp(SaveDataCom::Instance().MaxGunLevel() - 1, 0, static_cast<int>(rows.size()) - 1);
         const auto& row = rows[static_cast<std::size_t>(k)];
         for (int i = 0; i < rewardWeaponCount; ++i) {
-            const float r = random01 ? random01() : engine::Random::Range(0.0f, 1.0f);
+            const float r = GameRandom::Get().Range(0.0f, 1.0f);
             const int level = row.randomWeight <= r ? row.randomLevel2 : row.randomLevel1;
             mRewardsList.push_back(level - 1);
         }
@@ -528,8 +528,8 @@ void RewardPanel::Fly() {
     for (int i = 0; i < 6; ++i) {
         engine::GameObject* g = engine::Instantiate(&image->gameObject(), parent);
         auto p = image->transform().localPosition();
-        g->transform().setLocalPosition({p.x + static_cast<float>(engine::Random::Range(-60, 60)),
-                                         p.y + static_cast<float>(engine::Random::Range(-45, 45)), p.z});
+        g->transform().setLocalPosition({p.x + static_cast<float>(GameRandom::Get().Range(-60, 60)),
+                                         p.y + static_cast<float>(GameRandom::Get().Range(-45, 45)), p.z});
         g->SetActive(true);
         if (auto* img = g->GetComponent<engine::Image>()) {
             engine::Color col{1, 1, 1, 0};

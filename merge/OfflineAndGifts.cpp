@@ -6,8 +6,8 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
-#include "engine/Random.h"
 #include "frame/ComEventCenter.h"
+#include "game/GameRandom.h"
 #include "merge/Board.h"
 #include "merge/ComposeGameController.h"
 #include "screens/PanelManager.h"
@@ -200,7 +200,7 @@ int ComposeGameController::GiftLevel(bool airDrop) {
                 : (FreeGiftPool ? &FreeGiftPool->freeGiftDatas : nullptr);
     if (!rows || rows->empty()) return 0;
     index = std::clamp(index, 0, static_cast<int>(rows->size()) - 1);
-    float draw = engine::Random::Range(0.0f, 1.0f);
+    float draw = GameRandom::Get().Range(0.0f, 1.0f);
     if (draw >= 1.0f) draw = 0.99999994f;
     return PickLevel((*rows)[static_cast<std::size_t>(index)], draw);
 }

@@ -11,6 +11,7 @@
 #include "services/AdjuestHelper.h"
 #include "services/IronsrcAdProvider.h"
 #include "services/PmzExt.h"
+#include "services/ServiceHooks.h"
 
 namespace tarnix {
 
@@ -119,7 +120,7 @@ void AdPerception::OnUIClose(UIEnum ui) {
 void AdPerception::OnPlayInterstitialAd(int level, int weaponLevel) {
     if (!AdManager::IsInitialized()) return;
     if (level < levelLimit && weaponLevel < maxGunLimit) return;
-    if (canPlayInterstitial && !canPlayInterstitial()) return;
+    if (const auto& spaced = ServiceHooks::Get().canPlayInterstitial; spaced && !spaced()) return;
     battleEndInterstitialAdCor = PlayInterstitialAd(5.0f);
 }
 
@@ -176,7 +177,6 @@ void AdPerception::OnApplicationPause(bool paused) {
 
 void AdPerception::ResetStatics() {
     gameEntered = false;
-    canPlayInterstitial = nullptr;
     UIManagerIsOpenInterstitial = false;
 }
 

@@ -5,8 +5,8 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Device.h"
-#include "engine/Random.h"
 #include "frame/boot/Global.h"
+#include "game/GameRandom.h"
 #include "services/AdManager.h"
 
 namespace tarnix {
@@ -27,7 +27,7 @@ bool ContrastTest::ValidateGroupId(int groupId) {
 }
 
 int ContrastTest::RandomGroupId() {
-    int r = engine::Random::Range(0, 100);
+    int r = GameRandom::Get().Range(0, 100);
     const auto& t = items();
     for (const auto& i : t) {
         r -= i.percent;

@@ -3,5 +3,5 @@
 #include "game/HookCheck.h"
 
 void ServiceHooks::Unfilled(std::vector<std::string>& out) const {
-    (void)out;
+    game::Need(out, "services.canPlayInterstitial", canPlayInterstitial);
 }

@@ -6,9 +6,9 @@
 
 #include "data/LocalIOManager.h"
 #include "engine/Debug.h"
-#include "engine/Random.h"
 #include "engine/net/HttpClient.h"
 #include "frame/crypto/MessageDigest_Algorithm.h"
+#include "game/GameRandom.h"
 #include "services/ServiceSettings.h"
 
 namespace Zt::Network {
@@ -183,7 +183,7 @@ std::string HttpRequest::CheckValue(const std::string& act, const std::string& v
                                     const std::string& n, const std::string& upf) {
     static const char* digits = "0123456789ABCDEF";
     std::string token(16, '0');
-    for (char& c : token) c = digits[engine::Random::Range(0, 16)];
+    for (char& c : token) c = digits[GameRandom::Get().Range(0, 16)];
     unsigned s = Sum(KeyOf(token), Words(act, v, d, n, upf));
     std::string hi = Hex(s >> 8, 2, true), lo = Hex(s & 0xFF, 2, true);
     token[static_cast<std::size_t>(HighPositions[0])] = hi[0];

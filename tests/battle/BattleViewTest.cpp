@@ -7,6 +7,7 @@
 #include "battle/BattleComponentTypes.h"
 #include "battle/PracticeShootView.h"
 #include "battle/ReviveOffers.h"
+#include "economy/EconomyHooks.h"
 #include "economy/PhysicalContrl.h"
 #include "economy/RewardedAd.h"
 #include "engine/Application.h"
@@ -345,9 +346,9 @@ TEST_F(BattleView, AReviveAdThatNeverAnswersEndsAtTheWatchdogAndALateAnswerIsDro
 
 TEST_F(BattleView, TheStaminaAdThatNeverAnswersEndsLikeAnyUnansweredAd) {
     int hp = 0;
-    PhysicalContrl::playerHp = [&hp] { return hp; };
-    PhysicalContrl::setPlayerHp = [&hp](int v) { hp = v; };
-    PhysicalContrl::now = [] { return 100000; };
+    EconomyHooks::Get().playerHp = [&hp] { return hp; };
+    EconomyHooks::Get().setPlayerHp = [&hp](int v) { hp = v; };
+    EconomyHooks::Get().staminaNow = [] { return 100000; };
     engine::PlayerPrefs::SetInt(Global::timeStampChange, 100000);
     auto* global = engine::GameObject::Create("Global");
     auto* stamina = global->AddComponent<PhysicalContrl>();

@@ -83,7 +83,7 @@ TEST_F(AdGates, EachCounterKeepsItsOwnDay) {
 
 TEST_F(AdGates, InterstitialsAreSpacedBy180Seconds) {
     std::int64_t t = 1000;
-    AdController::now = [&] { return t; };
+    EconomyHooks::Get().serverNow = [&] { return t; };
     engine::GameObject::Create("Ads")->AddComponent<AdController>();
     engine::Application::StepFrames(1);  // its first frame starts the spacing
     t += 180;

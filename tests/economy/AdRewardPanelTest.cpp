@@ -25,13 +25,9 @@ class AdReward : public Economy {
         screens::LinkComponentTypes();
         engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
         SetMaxLevel(10);
-        AdRewardPanel::now = [this] { return static_cast<std::int64_t>(clock); };
+        EconomyHooks::Get().serverNow = [this] { return static_cast<std::int64_t>(clock); };
         engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
         Seconds(0.05f);
-    }
-    void TearDown() override {
-        AdRewardPanel::now = nullptr;
-        Economy::TearDown();
     }
     AdRewardPanel* Open(int weaponId) {
         auto* bp = engine::Resources::Load<engine::Blueprint>(AdRewardPanel::Path);

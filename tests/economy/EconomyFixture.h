@@ -9,6 +9,7 @@
 
 #include "data/SaveFixture.h"
 #include "economy/AdGates.h"
+#include "economy/EconomyHooks.h"
 #include "economy/RewardedAd.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -131,7 +132,6 @@ class Economy : public savetest::SaveStores {
     void TearDown() override {
         tarnix::AdManager::Reset();
         screens::UIManager::ResetStatics();
-        AdController::now = nullptr;
         savetest::SaveStores::TearDown();
     }
     static void SetMaxLevel(int level) {

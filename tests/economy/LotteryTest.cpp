@@ -5,7 +5,7 @@
 #include "economy/RewardRandomInfo.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/Random.h"
+#include "game/GameRandom.h"
 
 using economy::LotteryDraw;
 using economy::LotteryResults;
@@ -56,7 +56,7 @@ TEST_F(Lottery, FirstLotteriesWithASeededSource) {
     for (const Case& c : cases) {
         for (int seed = 1; seed <= 20; ++seed) {
             engine::PlayerPrefs::DeleteAll();
-            engine::Random::InitState(seed);
+            GameRandom::Get().Seed(seed);
             LotteryDraw d;
             d.SetExhibitionInfo(c.level);
             EXPECT_EQ(d.rewardItemId, c.prize) << c.level << " seed " << seed;
@@ -73,7 +73,7 @@ TEST_F(Lottery, OwningEveryWeaponFallsThroughToTheMultipliers) {
     p.SaveInfo();
     for (int number : {1, 2, 5}) {
         for (int seed = 1; seed <= 30; ++seed) {
-            engine::Random::InitState(seed);
+            GameRandom::Get().Seed(seed);
             RewardRandomInfo::SetRandomCount(number);
             LotteryDraw d;
             d.SetExhibitionInfo(1);
@@ -148,7 +148,7 @@ TEST_F(Lottery, ReelOrders) {
 }
 
 TEST_F(Lottery, TheSpinStoresThePrizeOnlyWhenTheCardLasts) {
-    engine::Random::InitState(5);
+    GameRandom::Get().Seed(5);
     auto* card = engine::GameObject::Create("EnterViewPanel");
     auto* w = card->AddComponent<RandomDrawManager>();
     w->randomExhibition = card->AddComponent<economy::RandomRewardExhibition>();

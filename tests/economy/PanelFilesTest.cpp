@@ -5,8 +5,8 @@
 #include "economy/RewardBox.h"
 #include "economy/SlotMachine.h"
 #include "engine/Blueprints.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
+#include "game/GameRandom.h"
 
 using ecotest::Economy;
 using tarnix::Player;
@@ -40,7 +40,7 @@ class PanelFiles : public Economy {
 }  // namespace
 
 TEST_F(PanelFiles, SlotMachineAndItsRewardPanel) {
-    engine::Random::InitState(2);
+    GameRandom::Get().Seed(2);
     Player::instance().SetKeys(3);
     engine::GameObject* go = Open("UnPack/SlotMachine");
     ASSERT_TRUE(go);

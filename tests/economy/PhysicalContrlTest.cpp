@@ -1,6 +1,7 @@
 // Stamina: the catch-up at the first frame, the countdown to the next point, spending and refilling.
 #include <gtest/gtest.h>
 
+#include "economy/EconomyHooks.h"
 #include "economy/PhysicalContrl.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -12,9 +13,10 @@ class Stamina : public ::testing::Test {
   protected:
     void SetUp() override {
         PhysicalContrl::ResetStatics();
-        PhysicalContrl::now = [this] { return clock; };
-        PhysicalContrl::playerHp = [this] { return hp; };
-        PhysicalContrl::setPlayerHp = [this](int v) { hp = v; };
+        EconomyHooks& hooks = EconomyHooks::Get();
+        hooks.staminaNow = [this] { return clock; };
+        hooks.playerHp = [this] { return hp; };
+        hooks.setPlayerHp = [this](int v) { hp = v; };
     }
     void TearDown() override { PhysicalContrl::ResetStatics(); }
     PhysicalContrl* make() { return engine::GameObject::Create("Global")->AddComponent<PhysicalContrl>(); }

@@ -103,7 +103,7 @@ void BuyInChildKilled(bool beforeSave) {
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-        Purchase::beforeSave = [beforeSave] {
+        EconomyHooks::Get().beforePurchaseSave = [beforeSave] {
             if (beforeSave) raise(SIGKILL);
         };
         Purchase::BuyWeapon(3, Purchase::ForWeapon);

@@ -2,10 +2,11 @@
 // weapons they complete, the six distinct targets and the frame-counted light, and the rewarded ads of both
 // (including an answer after the screen closed and the slot machine's draw button after a watchdog).
 #include "EconomyFixture.h"
+#include "economy/EconomyHooks.h"
 #include "economy/RewardBox.h"
 #include "economy/SlotMachine.h"
 #include "economy/WeaponRules.h"
-#include "engine/Random.h"
+#include "game/GameRandom.h"
 
 using economy::RewardItemData;
 using economy::RewardItemType;
@@ -61,7 +62,7 @@ TEST_F(Prizes, BoxPrizesFragmentsFirstThenDollarPiles) {
         Collecting(c.collecting);
         for (auto [id, n] : c.owned) Player::instance().SetFragmentCounts(id, n);
         for (int seed = 1; seed <= 10; ++seed) {
-            engine::Random::InitState(seed);
+            GameRandom::Get().Seed(seed);
             auto prizes = economy::prizes::Draw({3, 2, 1, 1}, {1, 2, 3, 8}, 4);
             ASSERT_EQ(prizes.size(), 4u);
             for (std::size_t i = 0; i < c.fragments.size(); ++i) {
@@ -99,7 +100,7 @@ TEST_F(Prizes, PayoutCompletesAWeaponOnceAndOffersItOnlyWhenAffordable) {
 
     // The reward panel pays in OnShow and offers only what the player can pay for.
     std::vector<int32_t> offered;
-    economy::SlotMachineReward::onOfferWeapon = [&](int32_t id) { offered.push_back(id); };
+    EconomyHooks::Get().offerWeapon = [&](int32_t id, bool, std::function<void()>) { offered.push_back(id); };
     p.SetFragmentCounts(21, 39);
     p.SetFragmentCounts(22, 39);
     p.SetDollars(0);
@@ -109,7 +110,44 @@ TEST_F(Prizes, PayoutCompletesAWeaponOnceAndOffersItOnlyWhenAffordable) {
     Seconds(2);
     EXPECT_EQ(p.GetFragmentCounts(21), 40) << "closing early takes nothing back";
     EXPECT_TRUE(offered.empty()) << "weapon 21 costs 50; the player has 0";
-    economy::SlotMachineReward::onOfferWeapon = nullptr;
+}
+
+TEST_F(Prizes, CompletedWeaponsAreOfferedOneAfterTheOtherAsEachOfferCloses) {
+    struct Case {
+        bool slotMachine;
+        int dollars;
+        std::vector<int32_t> offered;  // after the first offer, then after each close
+    } cases[] = {{false, 100, {24, 25}}, {true, 100, {24, 25}}, {false, 49, {}}, {true, 49, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slotMachine ? "slot machine" : "reward box");
+        Collecting({24, 25});
+        Player::instance().SetDollars(c.dollars);
+        std::vector<int32_t> offered;
+        std::function<void()> close;
+        EconomyHooks::Get().offerWeapon = [&](int32_t id, bool level10, std::function<void()> closed) {
+            EXPECT_FALSE(level10);
+            offered.push_back(id);
+            close = std::move(closed);
+        };
+        auto* go = engine::GameObject::Create("Opener");
+        if (c.slotMachine) {
+            auto* reward = go->AddComponent<economy::SlotMachineReward>();
+            reward->MaxRewardWeapon = {24, 25};
+            reward->OnPurchaseClose();
+        } else {
+            auto* box = go->AddComponent<economy::RewardBoxViwe>();
+            box->MaxRewardWeapon = {24, 25};
+            box->OnPurchaseClose();
+        }
+        for (std::size_t shown = 1; shown <= c.offered.size(); ++shown) {
+            EXPECT_EQ(offered, std::vector<int32_t>(c.offered.begin(), c.offered.begin() + shown));
+            ASSERT_TRUE(close);
+            std::exchange(close, nullptr)();
+        }
+        EXPECT_EQ(offered, c.offered) << "the last close offers nothing more";
+        EXPECT_FALSE(close);
+        engine::DestroyImmediate(go);
+    }
 }
 
 TEST_F(Prizes, BoxFreePrizeAndAdPrizes) {
@@ -123,7 +161,7 @@ TEST_F(Prizes, BoxFreePrizeAndAdPrizes) {
                  {ScriptedProvider::TimeOut, true, true, false}};
     for (const Case& c : cases) {
         Collecting({});
-        engine::Random::InitState(3);
+        GameRandom::Get().Seed(3);
         auto* box = engine::GameObject::Create("RewardBoxViwe")->AddComponent<economy::RewardBoxViwe>();
         Seconds(0.1f);
         ASSERT_EQ(box->Datas.size(), 4u);
@@ -185,7 +223,7 @@ class Slots : public Prizes {
 
 TEST_F(Slots, SixDistinctTargetsAndThePrizeCells) {
     for (int seed = 1; seed <= 25; ++seed) {
-        engine::Random::InitState(seed);
+        GameRandom::Get().Seed(seed);
         auto* v = Open(7);
         std::set<int> targets(v->ResList.begin(), v->ResList.end());
         EXPECT_EQ(v->ResList.size(), 6u);
@@ -193,7 +231,7 @@ TEST_F(Slots, SixDistinctTargetsAndThePrizeCells) {
         engine::Destroy(&v->gameObject());
     }
     // Many weapons to collect: five fragment cells 5, 5, 4, 3, 3; none to collect: all dollars.
-    engine::Random::InitState(9);
+    GameRandom::Get().Seed(9);
     auto* many = Open(7);
     std::multiset<int> counts;
     int piles = 0;
@@ -227,7 +265,7 @@ TEST_F(Slots, TheLightStepsOncePerSpeedFrames) {
 }
 
 TEST_F(Slots, KeyRunThenAdRunPayTheirSixCells) {
-    engine::Random::InitState(4);
+    GameRandom::Get().Seed(4);
     auto* v = Open(7);
     v->OnDrawClick();
     EXPECT_FALSE(v->DrawBtnEnabled);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -95,8 +96,15 @@ inline ::testing::AssertionResult InOrder(const std::vector<std::string>& lines,
     return ::testing::AssertionSuccess();
 }
 
+// The needed hooks of the game that no part of the host fills yet, as what they reach is still to be built.
+// The host names each at every installation.
+inline const std::vector<std::string> hooksStillToBeReached = {"game.economy.offerWeapon"};
+inline std::string NotFilled(const std::string& hook) {
+    return "host: the hook " + hook + " is not filled";
+}
+
 // The lines of a host's output that no run may show: exceptions, and errors the game does not expect, other
-// than a reported fall-back to a file's last good copy.
+// than a reported fall-back to a file's last good copy and the names of the hooks still to be reached.
 inline std::vector<std::string> UnexpectedErrors(const std::string& output) {
     std::vector<std::string> bad;
     std::istringstream in(output);
@@ -107,7 +115,11 @@ inline std::vector<std::string> UnexpectedErrors(const std::string& output) {
         if (rest.rfind("exception: ", 0) == 0) bad.push_back(line);
         if (rest.rfind("error: ", 0) != 0) continue;
         const std::string message = rest.substr(7);
-        if (!host::RandomPlay::ExpectedError(message) && message.find("last good copy") == std::string::npos)
+        const bool stillToBeReached =
+            std::any_of(hooksStillToBeReached.begin(), hooksStillToBeReached.end(),
+                        [&](const std::string& hook) { return message == NotFilled(hook); });
+        if (!host::RandomPlay::ExpectedError(message) &&
+            message.find("last good copy") == std::string::npos && !stillToBeReached)
             bad.push_back(line);
     }
     return bad;

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <thread>
 
+#include "HostRuns.h"
 #include "Scenes.h"
 #include "Transcript.h"
 #include "Wiring.h"
@@ -92,8 +93,13 @@ TEST(ThreadsStartupRoad, FirstStartCopiesAndASecondFindsNothingToCopy) {
                 "notification: startup (main thread)", "tables: loaded on the worker thread",
                 "DataReady true", "notification: cred (main thread)"});
     EXPECT_NE(first.find("SoundProxy "), std::string::npos);
-    // The only errors of a first start: the save manager finds no records in the file it just made.
-    EXPECT_EQ(errorLines(first), (std::vector<std::string>{"SaveVO", "GlobalConfig"})) << first;
+    // The only errors of a first start: the names of the hooks still to be reached, and the save manager
+    // finds no records in the file it just made.
+    std::vector<std::string> expected;
+    for (const auto& hook : hosttest::hooksStillToBeReached)
+        expected.push_back("[frame 0 t=0.00] error: " + hosttest::NotFilled(hook));
+    expected.insert(expected.end(), {"SaveVO", "GlobalConfig"});
+    EXPECT_EQ(errorLines(first), expected) << first;
     EXPECT_EQ(readText(root / "tag.bin"), "1;1");
     EXPECT_TRUE(fs::is_regular_file(root / "ReadWritePath/Config/Bow.cfg"));
     EXPECT_TRUE(fs::is_directory(root / "StreamingAssets"));

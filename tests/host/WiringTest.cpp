@@ -2,8 +2,10 @@
 // game needs that is empty is reported by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
+#include "HostRuns.h"
 #include "Scenes.h"
 #include "Transcript.h"
 #include "Wiring.h"
@@ -17,6 +19,9 @@
 #include "support/StepUntil.h"
 
 namespace {
+
+using hosttest::hooksStillToBeReached;
+using hosttest::NotFilled;
 
 // What the installed sets hold: the names of the needed hooks that are empty.
 std::vector<std::string> InstalledUnfilled() {
@@ -47,8 +52,8 @@ TEST(ThreadsWiring, WireUnwireAndWireAgainThenTheRoadRuns) {
 
     {
         host::Wiring first = host::Wiring::Install(host::BuildServices(nullptr));
-        EXPECT_TRUE(first.unfilled().empty()) << first.unfilled().front();
-        EXPECT_TRUE(InstalledUnfilled().empty());
+        EXPECT_EQ(first.unfilled(), hooksStillToBeReached);
+        EXPECT_EQ(InstalledUnfilled(), hooksStillToBeReached);
         EXPECT_TRUE(FrameHooks::Get().persistRoot);
         // The store's receiver and the ad controller on its own object.
         EXPECT_TRUE(tarnix::IAPManager::OnSkusQueryRespond);
@@ -99,6 +104,9 @@ TEST(Wiring, AMissingHookIsReportedByNameAtInstallation) {
         {"frame.persistRoot", [](host::Services& s) { s.frame.persistRoot = nullptr; }},
         {"config.sceneJump", [](host::Services& s) { s.config.sceneJump = nullptr; }},
         {"data.analytics", [](host::Services& s) { s.data.analytics = nullptr; }},
+        {"game.economy.playerHp", [](host::Services& s) { s.game.economy.playerHp = nullptr; }},
+        {"game.services.canPlayInterstitial",
+         [](host::Services& s) { s.game.services.canPlayInterstitial = nullptr; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,8 +114,11 @@ TEST(Wiring, AMissingHookIsReportedByNameAtInstallation) {
         c.empty(services);
         std::vector<std::string> errors =
             ErrorsWhile([&] { host::Wiring w = host::Wiring::Install(std::move(services)); });
-        EXPECT_EQ(errors,
-                  std::vector<std::string>{std::string("host: the hook ") + c.name + " is not filled"});
+        std::vector<std::string> expected{NotFilled(c.name)};
+        for (const auto& hook : hooksStillToBeReached) expected.push_back(NotFilled(hook));
+        std::sort(errors.begin(), errors.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(errors, expected);
     }
 }
 

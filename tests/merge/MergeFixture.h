@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "frame/util/Clock.h"
+#include "game/GameHooks.h"
 #include "merge/Board.h"
 #include "merge/ComposeGameController.h"
 #include "merge/MergeTables.h"
@@ -31,6 +34,19 @@ inline std::string Sheets() {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// Scripted draws of the game's random source: every real (or whole) draw takes the next value, kept inside
+// the range asked for, as a real draw never leaves it. The engine reset puts the seeded source back.
+inline void ScriptRealDraws(std::function<float()> next) {
+    GameHooks::Get().random.real = [next = std::move(next)](float lo, float hi) {
+        return std::clamp(next(), lo, hi);
+    };
+}
+inline void ScriptWholeDraws(std::function<int()> next) {
+    GameHooks::Get().random.whole = [next = std::move(next)](int lo, int hi) {
+        return hi > lo ? std::clamp(next(), lo, hi - 1) : lo;
+    };
 }
 
 inline ComDateTime At(int y, unsigned mo, unsigned d, int h = 0, int mi = 0, int sec = 0) {
@@ -58,7 +74,6 @@ class Merge : public ::testing::Test {
     void TearDown() override {
         frame::util::Clock::UseRealClocks();
         screens::SetTrace(nullptr);
-        BowsManager::random01 = nullptr;
         SaveDataCom::ResetForTest();
     }
     void SetNow(ComDateTime local) {

@@ -31,10 +31,6 @@ class Offers : public Merge {
         added = ComEventCenter::Listen<int, int>(
             ComEventTypeEnum::AddItem, EventCallBack<int, int>([this](int id, int) { sent.push_back(id); }));
     }
-    void TearDown() override {
-        Free12WeaponCtrl::random01 = nullptr;
-        Merge::TearDown();
-    }
     Free12WeaponCtrl* Button() {
         auto* g = engine::GameObject::Create("BtnFreeAdd");
         auto* c = g->AddComponent<Free12WeaponCtrl>();
@@ -134,7 +130,7 @@ TEST_F(Offers, AWatchedAdHandsOutTwelveDropsAndTheIntervalStartsAtTheLast) {
     EXPECT_EQ(s.DayGetCount(), 1);
 
     // Eleven free spaces, then a full board keeps the count.
-    Free12WeaponCtrl::random01 = [] { return 0.0f; };
+    ScriptRealDraws([] { return 0.0f; });
     for (int i = 0; i < 11; ++i) b->OnClickBtn();
     EXPECT_EQ(sent.size(), 11u);
     EXPECT_EQ(s.FreeAddCount(), 1);

@@ -165,8 +165,8 @@ TEST_F(Rewards, TheAirDropGivesItsFourGunsOnceForDiamondsAndTwiceForAnAd) {
     SaveDataCom& s = SaveDataCom::Instance();
     s.SetMaxGunLevel(12);
     const auto& row = controller->AirDropPool->airDropDatas[11];
-    AirDropPanel::toss = [] { return 0; };
-    AirDropPanel::random01 = [] { return 0.0f; };
+    ScriptWholeDraws([] { return 0; });  // the four guns
+    ScriptRealDraws([] { return 0.0f; });
     const int expected = (row.randomWeight <= 0 ? row.randomLevel2 : row.randomLevel1) - 1;
     auto* p = Open<AirDropPanel>(screens::ComPanelType::AirDropPanel);
     ASSERT_NE(p, nullptr);
@@ -206,13 +206,11 @@ TEST_F(Rewards, TheAirDropGivesItsFourGunsOnceForDiamondsAndTwiceForAnAd) {
     p->Close();
     ASSERT_TRUE(ads.Answer(true));
     EXPECT_EQ(s.ParachuteRewards()->size(), 12u);
-    AirDropPanel::toss = nullptr;
-    AirDropPanel::random01 = nullptr;
 }
 
 TEST_F(Rewards, TheIncomeGiftRaisesTheFactorOnceAndAddsTime) {
     SaveDataCom& s = SaveDataCom::Instance();
-    AirDropPanel::toss = [] { return 1; };
+    ScriptWholeDraws([] { return 1; });  // the income gift
     struct Case {
         float income;
         bool ad;
@@ -234,7 +232,6 @@ TEST_F(Rewards, TheIncomeGiftRaisesTheFactorOnceAndAddsTime) {
         EXPECT_NEAR(s.LastIncomeTime(), c.seconds, 1) << c.income;
         controller->StopIncomeTime();
     }
-    AirDropPanel::toss = nullptr;
 }
 
 TEST_F(Rewards, APayoutFliesSixPicturesToItsOwnCounterAndThePanelClosesItself) {

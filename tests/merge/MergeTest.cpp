@@ -256,7 +256,7 @@ TEST_F(Merge, PurchasesDrawTheFreeLevelUpAboveLevelSeven) {
     Board({0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1});
     auto* quick = engine::Resources::Load<QuickBuyPool>("Data/QuickBuyPool");
     auto* ups = engine::Resources::Load<FreeLevelUpPool>("Data/FreeLevelUpPool");
-    BowsManager::random01 = [] { return 0.0f; };  // every draw wins
+    ScriptRealDraws([] { return 0.0f; });  // every draw wins
     s.SetMaxGunLevel(7);
     controller->RightId = 0;
     bows->AddBow(0, true);
@@ -266,7 +266,7 @@ TEST_F(Merge, PurchasesDrawTheFreeLevelUpAboveLevelSeven) {
     int top = quick->quickBuyPools[7].coinsBuy[0];
     int g = top - 4;  // four below the top: the fourth row
     controller->NeedToDouble = false;
-    BowsManager::random01 = [&] { return ups->freeLevelUpDatas[3].levelupchance - 0.01f; };
+    ScriptRealDraws([&] { return ups->freeLevelUpDatas[3].levelupchance - 0.01f; });
     bows->AddBow(g, true);
     EXPECT_EQ(controller->LeftId, g);
     EXPECT_EQ(controller->RightId, g + ups->freeLevelUpDatas[3].pluslevel);
@@ -276,7 +276,7 @@ TEST_F(Merge, PurchasesDrawTheFreeLevelUpAboveLevelSeven) {
 
     // A draw just above the chance loses, unless the first two minutes halve it.
     controller->RightId = -1;
-    BowsManager::random01 = [&] { return ups->freeLevelUpDatas[3].levelupchance * 1.5f; };
+    ScriptRealDraws([&] { return ups->freeLevelUpDatas[3].levelupchance * 1.5f; });
     bows->AddBow(g, true);
     EXPECT_EQ(controller->RightId, 0);
     controller->NeedToDouble = true;
@@ -754,8 +754,8 @@ TEST_F(Wheel, SpinsOnceAtATimeAndPaysWhenItStops) {
     int before = 0;
     for (int i = 0; i < 3; ++i)
         before += w->LuckyPool->luckyWheelDatas[static_cast<std::size_t>(i)].probability;
-    RotateWheelPanel::roll = [before] { return before + 1; };
-    RotateWheelPanel::random01 = [] { return 0.5f; };
+    ScriptWholeDraws([before] { return before + 1; });
+    ScriptRealDraws([] { return 0.5f; });
 
     s.SetDiamondNum(4);
     w->Rotate(false);
@@ -785,8 +785,6 @@ TEST_F(Wheel, SpinsOnceAtATimeAndPaysWhenItStops) {
     answer = nullptr;
     w->OnClickAd();
     EXPECT_FALSE(answer) << "three ad spins in use";
-    RotateWheelPanel::roll = nullptr;
-    RotateWheelPanel::random01 = nullptr;
 }
 
 TEST_F(Wheel, GunPrizeQueuesTheTableLevelsForTheBoard) {
@@ -794,9 +792,9 @@ TEST_F(Wheel, GunPrizeQueuesTheTableLevelsForTheBoard) {
     auto* w = engine::GameObject::Create("RotateWheelPanel")->AddComponent<RotateWheelPanel>();
     engine::Application::StepFrames(1);
     s.SetMaxGunLevel(1);
-    RotateWheelPanel::random01 = [] { return 0.0f; };
+    ScriptRealDraws([] { return 0.0f; });
     w->GetRandomWeapons();
-    RotateWheelPanel::random01 = nullptr;
+    GameHooks::Get().random = GameRandom{};
     ASSERT_EQ(w->mRewardsList.size(), 4u);
     w->AddRewardToList();
     // The pending list holds one-based gun levels, as the board takes them; a level-1 gun must not be lost.

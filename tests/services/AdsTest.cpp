@@ -12,6 +12,7 @@
 #include "services/AdManager.h"
 #include "services/AdPerception.h"
 #include "services/IronsrcAdProvider.h"
+#include "services/ServiceHooks.h"
 
 using engine::ServiceLog;
 using tarnix::AdManager;
@@ -281,7 +282,7 @@ TEST_F(Ads, PerceptionGates) {
 
     // The spacing of the ad gates holds back a second interstitial.
     bool spaced = false;
-    tarnix::AdPerception::canPlayInterstitial = [&] { return !spaced; };
+    ServiceHooks::Get().canPlayInterstitial = [&] { return !spaced; };
     int spacing = engine::Messenger::AddListener("REFRESH_LAST_AD_TIME", [&] { spaced = true; });
     ServiceLog::Clear();
     for (int i = 0; i < 2; ++i) {
@@ -320,7 +321,7 @@ TEST_F(Ads, PerceptionGates) {
 
     // Loading the match scene itself shows the banner; an interstitial loaded meanwhile is kept for later,
     // without the error line.
-    tarnix::AdPerception::canPlayInterstitial = nullptr;
+    ServiceHooks::Get().canPlayInterstitial = nullptr;
     engine::SceneManager::Register("Bake_Test", [](engine::Scene) {});
     engine::SceneManager::LoadScene("Bake_Test");
     Frames(2);

@@ -64,9 +64,8 @@ class AdController : public engine::Component {
     static constexpr int32_t levelLimit = 7;
     static constexpr int32_t maxGunLimit = 7;
     static inline const std::string RefreshChannel = "REFRESH_LAST_AD_TIME";
+    // Seconds of the economy hooks' server-corrected clock.
     static inline std::int64_t lastAdPlayTime = 0;
-    // The server-corrected clock unless a test sets another.
-    static inline std::function<std::int64_t()> now;
 
     static bool CanPlayInterstitial();
     static void RefreshLastPlayTime();

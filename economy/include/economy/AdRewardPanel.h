@@ -4,8 +4,6 @@
 // the screen closed while the ad ran.
 #pragma once
 
-#include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -33,8 +31,6 @@ class AdRewardPanel : public engine::Component {
     static inline const std::string TimeKey = "AD_REWARD_TIME";
     static inline const std::string CountKey = "AD_REWARD_COUNT";
     static inline const std::string WeaponKey = "AD_REWARD_WEAPON";
-    // The clock of the 12-hour wait (seconds); the game's timestamp unless a test sets it.
-    static inline std::function<std::int64_t()> now;
 
     engine::Ref<engine::Button> btnAd, btnAdLoad, btnBack, btnTip, btnCountDown, btnAdCountDown, btnLeft,
         btnRight, btnLock;

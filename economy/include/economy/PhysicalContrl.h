@@ -19,12 +19,6 @@ class PhysicalContrl : public engine::Component {
     // Told every frame: value, countdown text, whether the countdown shows.
     std::function<void(int, const std::string&, bool)> OnChange;
 
-    // The player record's stamina; the data model fills these (without them a value kept here stands in).
-    static inline std::function<int()> playerHp;
-    static inline std::function<void(int)> setPlayerHp;
-    // The clock in whole Unix seconds; the frame's clock unless a test sets another.
-    static inline std::function<int()> now;
-
     // Catches up on the periods that passed while the game was not running.
     void Init();
     void SetPhysicalVaule();

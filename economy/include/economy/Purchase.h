@@ -78,9 +78,6 @@ class Purchase {
     // The design weapon's price in its currency, and the weapon itself; only a weapon in stock is sold.
     static Outcome CheckWeapon(int32_t weaponId);
     static Outcome BuyWeapon(int32_t weaponId, const std::string& reason);
-
-    // Called after the price is taken and before the one save (tests stop the process here).
-    static inline std::function<void()> beforeSave;
 };
 
 }  // namespace economy

@@ -44,9 +44,6 @@ class RewardBoxViwe : public engine::Component {
     static constexpr int32_t Level5or10RewardId = 11;
     // Set by the opener; runs once when the player goes on.
     static inline std::function<void()> OnNextLevelAction;
-    // The weapon-got panel's offer of a completed weapon (weapon id, level-10 case); a test or the host sets
-    // it.
-    static inline std::function<void(int32_t, bool)> onOfferWeapon;
 
     engine::Ref<engine::Button> BtnAd, BtnNext;
     std::vector<RewardItemData> Datas;

@@ -29,8 +29,6 @@ struct SlotMachineItem {
 // The reward panel of a run: pays the run's prizes at once when shown and offers completed weapons.
 class SlotMachineReward : public engine::Component {
   public:
-    // The weapon-got panel's offer of a completed weapon; a test or the host sets it.
-    static inline std::function<void(int32_t)> onOfferWeapon;
     engine::Ref<engine::Button> BtnGet;
     std::vector<RewardItemData> Datas;
     std::vector<int32_t> MaxRewardWeapon;

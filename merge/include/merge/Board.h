@@ -2,7 +2,6 @@
 // that deliver guns, and the manager that rebuilds the board from the save record and adds guns.
 #pragma once
 
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -136,8 +135,6 @@ class BowsManager : public engine::Component {
     int addedBowID = 0;
     engine::Ref<engine::Image> Image_Drag;
     bool IsInit = false;
-    // The random source of the free space and the free level-up draw (tests replace it).
-    static inline std::function<float()> random01;
 
     void Awake() override;
     void Start() override;

@@ -2,7 +2,6 @@
 // a watched ad hands them out, and each tap drops one on a free space.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "data/SaveDataCom.h"
@@ -21,8 +20,6 @@ class Free12WeaponCtrl : public engine::Component {
     engine::Ref<engine::GameObject> goCountText;
     int maxIntervalTime = 120;
     Free12State preState = Free12State::None;
-    // The 0..1 draw of a dropped weapon's level (tests replace it).
-    static inline std::function<float()> random01;
 
     Free12State free12State() const { return free12State_; }
     void setFree12State(Free12State s) {

@@ -114,9 +114,6 @@ class RotateWheelPanel : public screens::PanelBase {
     std::vector<int> mRewardsList;
     bool isRotate = false;
     bool adLoading = false;
-    // Draws for tests: the 1..100 roll and the landing angle's 0..1 share.
-    static inline std::function<int()> roll;
-    static inline std::function<float()> random01;
 
     void Start() override;
     void OnEnter() override;

@@ -2,7 +2,6 @@
 // that follows a payout, and the level-up panels.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -103,9 +102,6 @@ class AirDropPanel : public screens::PanelBase {
     engine::Ref<engine::Transform> parentContent;
     int ran = 0;
     bool adLoading = false;
-    // The gift's coin toss and the gun draws (tests replace them).
-    static inline std::function<int()> toss;
-    static inline std::function<float()> random01;
 
     void Start() override;
     void OnEnter() override;

@@ -3,7 +3,6 @@
 // app.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/Component.h"
@@ -20,9 +19,6 @@ class AdPerception : public engine::Component {
     static constexpr int maxGunLimit = 7;
     static constexpr int preloadFrames = 100;
 
-    // The spacing of interstitials after a level (180 seconds since the last ad), kept by the ad gates;
-    // unset means no spacing.
-    static inline std::function<bool()> canPlayInterstitial;
     // The screens' switch for the start-up interstitial; nothing turns it on yet.
     static inline bool UIManagerIsOpenInterstitial = false;
 

@@ -8,6 +8,10 @@
 #include <vector>
 
 struct ServiceHooks {
+    // Whether the spacing of interstitials lets one play after a level (the economy's ad gates keep it).
+    // Empty (unit tests without a host) means no spacing.
+    std::function<bool()> canPlayInterstitial;
+
     // The installed set's part.
     static ServiceHooks& Get();
     // Appends the name of each needed hook that is empty.
