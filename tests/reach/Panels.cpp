@@ -66,7 +66,9 @@ std::vector<Finding> PanelFindings(const std::vector<PanelBlueprint>& panels,
     static const std::regex alias(R"(\busing\s+(\w+)\s*=\s*(?:\w+::)*ComPanelType\s*;)");
     for (const auto& f : sources) {
         std::set<std::string>& opened = f.developer ? developer : game;
-        for (const auto& l : Literals(f.text)) opened.insert(l);
+        // The layer table gives every screen panel its sorting layer: naming a panel there opens nothing.
+        if (f.path != "screens/Layers.cpp")
+            for (const auto& l : Literals(f.text)) opened.insert(l);
         if (f.text.find("PushPanel") == std::string::npos && f.text.find("OpenPanel") == std::string::npos)
             continue;
         std::string types = "ComPanelType";
