@@ -211,7 +211,62 @@ void Record() {
         Write("content/scenes/Main.yaml",
               "objects:\n  - name: Main\n    components:\n      - Opener:\n          path: "
               "UnPack/Dungeon/NamedPanel\n");
-        Write("content/scripts/demo.txt", "open UnPack/ScriptPanel\n");
+        for (const char* named :
+             {"Gold", "Store", "Back", "Inline", "Alias", "Built", "File", "Free", "Tool"})
+            Write("content/blueprints/UnPack/" + std::string(named) + "Panel.yaml", canvas);
+        Write("content/scripts/demo.txt", "open UnPack/ScriptPanel\nopen UnPack/GoldPanel\n");
+        // Each class's path constant; the same name in each, so only the class tells them apart.
+        Write("game/Views.h", R"(
+namespace game {
+class GoldView : public engine::Component {
+  public:
+    static inline const std::string Path = "UnPack/GoldPanel";
+    void Show(const Settings& s) { Load(s.Path); }
+};
+class StoreView {
+  public:
+    static constexpr const char* Path = "UnPack/StorePanel";
+};
+class BackView {
+  public:
+    static inline const std::string Path = "UnPack/BackPanel";
+    void Show();
+};
+class InlineView {
+    static inline const std::string Path = "UnPack/InlinePanel";
+    void Show() { Load(Path); }
+};
+struct AliasView {
+    static inline const std::string Path = "UnPack/AliasPanel";
+};
+class BuiltView {
+    static inline const std::string Path{"UnPack/BuiltPanel"};
+    std::string path_;
+    BuiltView();
+};
+class ToolView {
+  public:
+    static inline const std::string Path = "UnPack/ToolPanel";
+};
+}  // namespace game
+)");
+        Write("game/Views.cpp", R"(
+namespace {
+const char* kFile = "UnPack/FilePanel";
+const char* kFree = "UnPack/FreePanel";
+}  // namespace
+void game::BackView::Show() {
+    Load(Path);
+    Load(kFile);
+}
+game::BuiltView::BuiltView() : path_(Path) {}
+void Other::Show() { Load(Path); }
+void Store() {
+    Load(game::StoreView::Path);
+    using A = game::AliasView;
+    Load(A::Path);
+}
+)");
         Write("game/Open.cpp", R"(
 void Open(Manager& m) {
     Load("UnPack/ShopPanel");
@@ -222,7 +277,13 @@ void Open(Manager& m) {
     // Load("UnPack/LostPanel");
 }
 )");
-        Write("tools/Dev.cpp", "void Dev() { Load(\"UnPack/DevPanel\"); }\n");
+        Write("game/Named.cpp", R"(
+namespace {
+const char* kFree = "UnPack/Dungeon/NamedPanel";
+}  // namespace
+void Named() { Load(kFree); }
+)");
+        Write("tools/Dev.cpp", "void Dev() { Load(\"UnPack/DevPanel\"); Load(game::ToolView::Path); }\n");
         const auto panels =
             reach::ScanPanels(root / "content", {"Canvas", "StorePanel", "WheelPanel", "LevelPanel"});
         return reach::PanelFindings(panels, Sources(), root / "content");
@@ -285,6 +346,16 @@ TEST_F(ReachFixture, PanelsNothingOpens) {
                                      {"UnPack/DevPanel", "lasting: developer tool"},
                                      {"UnPack/Item", ""},    // not a panel
                                      {"Other/Canvasy", ""},  // not a UI folder
+                                     // Path constants open where they are used, not where defined.
+                                     {"UnPack/GoldPanel", "later"},  // only defined; other Paths used
+                                     {"UnPack/StorePanel", ""},      // used qualified by its class
+                                     {"UnPack/AliasPanel", ""},      // through an alias of its class
+                                     {"UnPack/BackPanel", ""},       // in its class's member function
+                                     {"UnPack/InlinePanel", ""},     // in a member inside its class
+                                     {"UnPack/BuiltPanel", ""},      // in its constructor's initializers
+                                     {"UnPack/FilePanel", ""},       // a file's own constant, used there
+                                     {"UnPack/FreePanel", "later"},  // unused; another file uses its own
+                                     {"UnPack/ToolPanel", "lasting: developer tool"},  // used by a tool
                                  });
 }
 

@@ -64,11 +64,24 @@ std::vector<Finding> PanelFindings(const std::vector<PanelBlueprint>& panels,
                                    const std::vector<SourceFile>& sources, const fs::path& contentDir) {
     std::set<std::string> game, developer;
     static const std::regex alias(R"(\busing\s+(\w+)\s*=\s*(?:\w+::)*ComPanelType\s*;)");
+    // The layer table gives every screen panel its sorting layer: naming a panel there opens nothing.
+    const std::string layerTable = "screens/Layers.cpp";
+    // A named constant's literal opens where the constant is used, not where it is defined.
+    const Constants constants(sources);
+    std::set<std::pair<std::string, std::size_t>> defined;
+    for (const auto& c : constants.All()) {
+        defined.insert({c.file, c.valueAt});
+        for (const auto& use : constants.Uses(c))
+            if (use.file != layerTable) (use.developer ? developer : game).insert(c.value);
+    }
     for (const auto& f : sources) {
         std::set<std::string>& opened = f.developer ? developer : game;
-        // The layer table gives every screen panel its sorting layer: naming a panel there opens nothing.
-        if (f.path != "screens/Layers.cpp")
-            for (const auto& l : Literals(f.text)) opened.insert(l);
+        if (f.path != layerTable) {
+            std::vector<std::size_t> at;
+            const auto literals = Literals(f.text, &at);
+            for (std::size_t i = 0; i < literals.size(); ++i)
+                if (!defined.count({f.path, at[i]})) opened.insert(literals[i]);
+        }
         if (f.text.find("PushPanel") == std::string::npos && f.text.find("OpenPanel") == std::string::npos)
             continue;
         std::string types = "ComPanelType";

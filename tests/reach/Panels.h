@@ -2,7 +2,8 @@
 //
 // A panel is a blueprint of a UI folder (its resource path starts with "UIBlueprint", "UnPack/" or "Unpack/")
 // whose root holds a canvas or a panel component. It is opened when a game source names its resource path in
-// a string literal, or when a shipped blueprint, scene or table file names it. The merge screens' panel stack
+// a string literal, or uses a named constant whose value is the path, or when a shipped blueprint, scene or
+// table file names it. A constant's definition alone opens nothing. The merge screens' panel stack
 // builds its paths at run time, "UIBlueprintMerge/" + the name of a ComPanelType value, so a PushPanel or
 // OpenPanel of ComPanelType::X (or of an alias of the type) opens "UIBlueprintMerge/X".
 #pragma once

@@ -50,8 +50,8 @@ std::vector<std::string> CallArguments(const std::string& text, std::size_t open
 std::size_t MatchingBrace(const std::string& text, std::size_t open);
 // The text of a string literal ("x", or std::string("x")), else nothing.
 std::optional<std::string> Literal(std::string_view expr);
-// Every string literal of a text.
-std::vector<std::string> Literals(std::string_view text);
+// Every string literal of a text; `at` gets the offset of each one's opening quote.
+std::vector<std::string> Literals(std::string_view text, std::vector<std::size_t>* at = nullptr);
 // Whether an argument text is a parameter's declaration (`const std::string& name`), as in the channel's own
 // definition, rather than a value.
 bool IsDeclaration(std::string_view arg);
@@ -73,19 +73,52 @@ std::vector<Match> Matches(const std::string& text, std::string_view word, const
 // NAME = "x";`), by name, with the class they sit in when one encloses them.
 class Constants {
   public:
+    struct Definition {
+        std::string name;
+        std::string value;
+        std::string owner;  // the enclosing class or struct, or empty
+        std::string file;
+        std::size_t nameAt = 0, valueAt = 0;  // the offsets of its name and of its literal's opening quote
+    };
+
     explicit Constants(const std::vector<SourceFile>& sources);
     // The value of an identifier (plain or qualified) as seen from `from`: a literal, a constant of the same
     // file, of the class named by the qualifier, or the only constant of that name. Nothing when unknown or
     // ambiguous.
     std::optional<std::string> Resolve(std::string_view expr, const SourceFile& from) const;
 
+    const std::vector<Definition>& All() const { return all_; }
+    // Where the constant is used, its definition apart: a constant of a class where its name is qualified by
+    // the class (or a `using` alias of it), or stands unqualified inside the class's body or one of its
+    // `Class::` member functions; any other constant where its name stands in its own .cpp file, or anywhere
+    // for one of a header.
+    std::vector<Site> Uses(const Definition& constant) const;
+
   private:
-    struct Definition {
-        std::string value;
-        std::string owner;  // the enclosing class or struct, or empty
-        std::string file;
+    // A place a constant's name stands, outside literals.
+    struct Occurrence {
+        std::size_t file;
+        std::size_t at;
+        int line;
+        std::string qualifier;  // the word before its "::", or empty
+        bool member;            // after '.' or "->": some object's member
     };
-    std::map<std::string, std::vector<Definition>, std::less<>> byName_;
+    // A class's body or the body of one of its member functions defined outside it.
+    struct Scope {
+        std::string owner;
+        std::size_t begin, end;
+    };
+    struct File {
+        std::string path;
+        bool developer;
+        std::vector<Scope> scopes;
+        std::map<std::string, std::string> aliases;  // `using A = ns::Class;`
+    };
+
+    std::vector<Definition> all_;
+    std::map<std::string, std::vector<std::size_t>, std::less<>> byName_;  // indexes into all_
+    std::vector<File> files_;
+    std::map<std::string, std::vector<Occurrence>, std::less<>> occurrences_;  // of the constants' names
 };
 
 }  // namespace reach
