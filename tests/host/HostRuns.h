@@ -96,9 +96,21 @@ inline ::testing::AssertionResult InOrder(const std::vector<std::string>& lines,
     return ::testing::AssertionSuccess();
 }
 
-// The needed hooks of the game that no part of the host fills yet, as what they reach is still to be built.
-// The host names each at every installation.
-inline const std::vector<std::string> hooksStillToBeReached = {"game.economy.offerWeapon"};
+// The needed hooks of the game that no part of the host fills yet, as what they reach is still to be built:
+// the hook entries ("d NAME | reason") of the reachability table, so that the two never disagree. The host
+// names each at every installation.
+inline std::vector<std::string> HooksOfTheReachTable() {
+    std::vector<std::string> hooks;
+    std::ifstream in(SKARNWELL_SOURCE_DIR "/tests/reach/Allowed.txt");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("d ", 0) == 0) {
+            std::string name = line.substr(2, line.find(" |") - 2);
+            name.erase(name.find_last_not_of(' ') + 1);
+            hooks.push_back(name);
+        }
+    return hooks;
+}
+inline const std::vector<std::string> hooksStillToBeReached = HooksOfTheReachTable();
 inline std::string NotFilled(const std::string& hook) {
     return "host: the hook " + hook + " is not filled";
 }

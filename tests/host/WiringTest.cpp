@@ -1,5 +1,6 @@
 // The host's one set of services: installed, taken back whole, installed again, and the road runs; a hook the
 // game needs that is empty is reported by name.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,8 +53,8 @@ TEST(ThreadsWiring, WireUnwireAndWireAgainThenTheRoadRuns) {
 
     {
         host::Wiring first = host::Wiring::Install(host::BuildServices(nullptr));
-        EXPECT_EQ(first.unfilled(), hooksStillToBeReached);
-        EXPECT_EQ(InstalledUnfilled(), hooksStillToBeReached);
+        EXPECT_THAT(first.unfilled(), ::testing::UnorderedElementsAreArray(hooksStillToBeReached));
+        EXPECT_THAT(InstalledUnfilled(), ::testing::UnorderedElementsAreArray(hooksStillToBeReached));
         EXPECT_TRUE(FrameHooks::Get().persistRoot);
         // The store's receiver and the ad controller on its own object.
         EXPECT_TRUE(tarnix::IAPManager::OnSkusQueryRespond);
