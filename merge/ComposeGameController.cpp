@@ -159,6 +159,7 @@ void ComposeGameController::OnAwake() {
     offline.addCoins = [self](double v) {
         if (!self) return;
         self->AddCoins(v);
+        self->SettleOfflineTime();
         screens::Trace(fmt::format("merge: offline income collected {} coins, balance {}", v,
                                    SaveDataCom::Instance().CoinsNum()));
     };

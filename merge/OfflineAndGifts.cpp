@@ -74,7 +74,8 @@ void ComposeGameController::ComputeOfflineTime() {
         float sec = static_cast<float>(seconds);
         bool last_row = i + 1 == rows.size();
         if ((r.minTime <= sec && sec < r.maxTime) || (last_row && sec >= r.maxTime)) {
-            s.SetLastOpenGameTime(now);
+            offlineUntil_ = now;
+            offlinePending_ = true;
             offlineMoney = revenue * static_cast<double>(seconds) * static_cast<double>(r.multiple) *
                            static_cast<double>(0.01f);
             engine::Debug::Log(fmt::format("ComputeOfflineTime offlineMoney={}", offlineMoney));
@@ -86,10 +87,17 @@ void ComposeGameController::ComputeOfflineTime() {
     }
 }
 
+void ComposeGameController::SettleOfflineTime() {
+    if (!offlinePending_) return;
+    offlinePending_ = false;
+    SaveDataCom& s = SaveDataCom::Instance();
+    if (offlineUntil_ > s.LastOpenGameTime()) s.SetLastOpenGameTime(offlineUntil_);
+}
+
 void ComposeGameController::StampQuitTime() {
     // Without this the time away would count from the last settle, the time played included, and a new
     // record (which holds the default date) would never earn offline income.
-    if (!SaveDataCom::isInitComplete()) return;
+    if (!SaveDataCom::isInitComplete() || offlinePending_) return;
     ComDateTime now = merge::LocalNow();
     if (now > SaveDataCom::Instance().LastOpenGameTime()) SaveDataCom::Instance().SetLastOpenGameTime(now);
 }

@@ -115,7 +115,7 @@ TEST_F(Merge, OfflineIncomeCountsTheSecondsAwayByTheTableRows) {
         ComDateTime last;
         long long away;     // seconds from `last` to now
         double multiple;    // percent paid, 0 for nothing
-        bool keepsTheDate;  // LastOpenGameTime unchanged
+        bool keepsTheDate;  // LastOpenGameTime unchanged once the income shown is collected
     };
     const ComDateTime now = At(2026, 6, 1, 12);
     std::vector<Case> cases = {
@@ -138,8 +138,38 @@ TEST_F(Merge, OfflineIncomeCountsTheSecondsAwayByTheTableRows) {
                              revenue * static_cast<double>(c.away) * c.multiple * static_cast<double>(0.01f))
                 << c.away;
         }
+        // Nothing moves until the income is collected.
+        EXPECT_EQ(s.LastOpenGameTime(), c.last) << c.away;
+        EXPECT_EQ(controller->offlineUncollected(), !c.keepsTheDate) << c.away;
+        controller->SettleOfflineTime();
         EXPECT_EQ(s.LastOpenGameTime() == c.last, c.keepsTheDate) << c.away;
+        if (!c.keepsTheDate) {
+            EXPECT_EQ(s.LastOpenGameTime(), now) << c.away;
+        }
     }
+}
+
+TEST_F(Merge, OfflineIncomeNotCollectedBeforeAStopIsShownAgainAtTheNextStart) {
+    Board({0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1});
+    SaveDataCom& s = SaveDataCom::Instance();
+    const ComDateTime away = At(2026, 6, 1, 11, 50);
+    s.SetLastOpenGameTime(away);
+    controller->ComputeOfflineTime();
+    const double shown = controller->offlineMoney;
+    ASSERT_GT(shown, 0);
+    // The game is closed with the offline panel still open: the quit stamp leaves the time away alone.
+    controller->StampQuitTime();
+    EXPECT_EQ(s.LastOpenGameTime(), away);
+    // The next start counts from the same moment and shows the income again.
+    controller->offlineMoney = 0;
+    controller->ComputeOfflineTime();
+    EXPECT_DOUBLE_EQ(controller->offlineMoney, shown);
+    // Collected, it is settled: a quit stamps again and nothing more is owed for that time.
+    controller->SettleOfflineTime();
+    EXPECT_EQ(s.LastOpenGameTime(), At(2026, 6, 1, 12));
+    SetNow(At(2026, 6, 1, 12, 5));
+    controller->StampQuitTime();
+    EXPECT_EQ(s.LastOpenGameTime(), At(2026, 6, 1, 12, 5));
 }
 
 TEST_F(Merge, QuittingStampsTheTimeSoTheNextStartCountsFromThere) {
@@ -152,6 +182,7 @@ TEST_F(Merge, QuittingStampsTheTimeSoTheNextStartCountsFromThere) {
     controller->ComputeOfflineTime();
     EXPECT_DOUBLE_EQ(controller->offlineMoney,
                      controller->FreshRevenue() * 1200 * 100 * static_cast<double>(0.01f));
+    controller->SettleOfflineTime();
     // A clock set back does not move the stamp back.
     SetNow(At(2026, 5, 1));
     controller->StampQuitTime();

@@ -76,6 +76,9 @@ class ComposeGameController : public LiveSingleton<ComposeGameController> {
     float FreeGiftTime = 0;
     bool IsReduce = false;
     double offlineMoney = 0;
+    // The moment the uncollected offline income was computed up to.
+    ComDateTime offlineUntil_{};
+    bool offlinePending_ = false;
     int NowStep = 1;
     engine::Ref<engine::GameObject> ParticlePool, WaitToDesPool;
     engine::Ref<engine::Transform> coinsImage, diamondImage;
@@ -108,9 +111,14 @@ class ComposeGameController : public LiveSingleton<ComposeGameController> {
     void LoadUI();
     void OnClickToAddWeapon(bool hold);
 
-    // Offline income and the money text.
+    // Offline income and the money text. The time away is settled only when its income is collected: a stop
+    // before that (a kill, or a quit with the offline panel open) shows the income again at the next start.
     void ComputeOfflineTime();
-    // Stamps the moment the game stops running, so the next start counts the time away from here.
+    // The offline income shown is collected: the next start counts the time away from when it was computed.
+    void SettleOfflineTime();
+    bool offlineUncollected() const { return offlinePending_; }
+    // Stamps the moment the game stops running, so the next start counts the time away from here; not while
+    // an offline income waits to be collected.
     void StampQuitTime();
     static std::string GetString(double money);
     static double GetDouble(const std::string& money);
