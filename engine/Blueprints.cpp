@@ -328,9 +328,19 @@ class Writer : public WriteContext {
     std::map<const GameObject*, std::string> paths_;
 };
 
+// Reads a whole file, or reports why it can't: unreadable, or too large to be read at all.
 bool ReadFile(const std::filesystem::path& p, std::string& out) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(p, ec);
+    if (!ec && size > data_text::kMaxFileBytes) {
+        Debug::LogError(p.string() + ":1: " + data_text::TooLarge(size));
+        return false;
+    }
     std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
+    if (!in) {
+        Debug::LogError(p.string() + ": can't be read");
+        return false;
+    }
     std::ostringstream s;
     s << in.rdbuf();
     out = s.str();
@@ -424,7 +434,7 @@ Blueprints::FolderReport Blueprints::LoadFolder(const std::string& dir, Parsing 
                 if (pending->plan) {
                     made = Make(pending->name, pending->plan);
                 } else if (std::string text; !ReadFile(pending->shown, text)) {
-                    Debug::LogError(pending->shown + ": can't be read");
+                    // reported by ReadFile
                 } else if (int kind = KindOf(text); kind == 1) {
                     made = ParseClip(text, pending->shown);
                 } else if (kind == 2) {
@@ -474,10 +484,7 @@ Blueprints::FolderReport Blueprints::LoadFolder(const std::string& dir, Parsing 
         SceneManager::Register(f.stem().string(), [pending](Scene) {
             if (!pending->plan && !pending->bad) {
                 std::string text;
-                if (ReadFile(pending->shown, text))
-                    pending->plan = ParseScene(text, pending->shown);
-                else
-                    Debug::LogError(pending->shown + ": can't be read");
+                if (ReadFile(pending->shown, text)) pending->plan = ParseScene(text, pending->shown);
                 pending->bad = !pending->plan;
             }
             if (pending->plan) pending->plan->Build(nullptr);

@@ -6,6 +6,28 @@ namespace engine::data_text {
 
 namespace {
 
+// Walks the document as FromYaml will copy it, before anything is copied, and stops at the first limit
+// passed.
+bool WithinLimits(const YAML::Node& y, int depth, std::size_t& nodes, int& line, std::string& error) {
+    if (++nodes > kMaxNodes || depth > kMaxDepth) {
+        line = y.Mark().line + 1;
+        error = nodes > kMaxNodes ? "the document is more than " + std::to_string(kMaxNodes) + " nodes"
+                                  : "the document nests deeper than " + std::to_string(kMaxDepth) + " levels";
+        error += " once its aliases are expanded";
+        return false;
+    }
+    if (y.IsSequence()) {
+        for (const auto& i : y)
+            if (!WithinLimits(i, depth + 1, nodes, line, error)) return false;
+    } else if (y.IsMap()) {
+        for (const auto& kv : y)
+            if (!WithinLimits(kv.first, depth + 1, nodes, line, error) ||
+                !WithinLimits(kv.second, depth + 1, nodes, line, error))
+                return false;
+    }
+    return true;
+}
+
 DataNode FromYaml(const YAML::Node& y) {
     DataNode n;
     n.line = y.Mark().line + 1;
@@ -76,14 +98,27 @@ std::string WriteText(const DataNode& n) {
 }  // namespace
 
 bool Parse(std::string_view text, DataNode& out, int& errorLine, std::string& error) {
+    if (text.size() > kMaxFileBytes) {
+        errorLine = 1;
+        error = TooLarge(text.size());
+        return false;
+    }
     try {
-        out = FromYaml(YAML::Load(std::string(text)));
+        const YAML::Node doc = YAML::Load(std::string(text));
+        std::size_t nodes = 0;
+        if (!WithinLimits(doc, 0, nodes, errorLine, error)) return false;
+        out = FromYaml(doc);
     } catch (const YAML::Exception& e) {
         errorLine = e.mark.line + 1;
         error = e.msg;
         return false;
     }
     return true;
+}
+
+std::string TooLarge(std::uintmax_t bytes) {
+    return "the file is " + std::to_string(bytes) + " bytes, more than the " + std::to_string(kMaxFileBytes) +
+           " a file may have";
 }
 
 std::string Write(const DataNode& n) {

@@ -225,7 +225,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"unknown object key", "name: Panel\nchildren:\n  - name: A\n    parent: B\n", 4, "Panel/A",
                 "unknown key \"parent\""},
         BadFile{"child without a name", "name: Panel\nchildren:\n  - tag: X\n", 3, "Panel/(unnamed)",
-                "needs a name"}),
+                "needs a name"},
+        // Nine aliases of nine: a few hundred bytes that copy out to nearly four hundred million nodes.
+        BadFile{"nested aliases",
+                "name: Panel\n"
+                "a: &a [x, x, x, x, x, x, x, x, x]\n"
+                "b: &b [*a, *a, *a, *a, *a, *a, *a, *a, *a]\n"
+                "c: &c [*b, *b, *b, *b, *b, *b, *b, *b, *b]\n"
+                "d: &d [*c, *c, *c, *c, *c, *c, *c, *c, *c]\n"
+                "e: &e [*d, *d, *d, *d, *d, *d, *d, *d, *d]\n"
+                "f: &f [*e, *e, *e, *e, *e, *e, *e, *e, *e]\n"
+                "g: &g [*f, *f, *f, *f, *f, *f, *f, *f, *f]\n"
+                "h: &h [*g, *g, *g, *g, *g, *g, *g, *g, *g]\n"
+                "i: &i [*h, *h, *h, *h, *h, *h, *h, *h, *h]\n",
+                2, "", "more than 250000 nodes once its aliases are expanded"},
+        BadFile{"an alias inside its own anchor",
+                "name: Panel\nchildren: &loop\n  - name: A\n    children: *loop\n", 3, "",
+                "deeper than 256 levels once its aliases are expanded"}),
     [](const ::testing::TestParamInfo<BadFile>& i) {
         std::string n;
         for (char ch : std::string(i.param.what))
@@ -282,4 +298,76 @@ TEST(BlueprintFiles, AFolderParsedOnFirstLoadReportsABadFileAtItsLoadOnce) {
     EXPECT_NE(errors[0].find("Broken.yaml:3: unknown component type \"Nothing\" (object \"Broken\")"),
               std::string::npos)
         << errors[0];
+}
+
+TEST(BlueprintFiles, AFileSharingValuesThroughAFewAliasesLoads) {
+    const char* text = R"(name: Panel
+rect: &size { sizeDelta: [400, 300] }
+children:
+  - name: A
+    rect: *size
+    components:
+      - Image: { color: &red [1, 0, 0, 1] }
+  - name: B
+    components:
+      - Image: { color: *red }
+)";
+    LogCapture capture;
+    Blueprint* bp = Blueprints::Register("Tests/Files/Aliased", text, "Aliased.yaml");
+    ASSERT_NE(bp, nullptr);
+    GameObject* g = Instantiate(bp);
+    EXPECT_EQ(g->transform().Find("A")->gameObject().GetComponent<RectTransform>()->sizeDelta(),
+              Vector2(400, 300));
+    EXPECT_EQ(g->transform().Find("B")->gameObject().GetComponent<Image>()->color(), Color(1, 0, 0, 1));
+    EXPECT_EQ(capture.Count(LogType::Error), 0);
+}
+
+// A file past the size limit is refused before it is parsed, with one line, as a text and in a folder under
+// either parsing; the rest of the folder loads.
+TEST(BlueprintFiles, AnOversizedFileIsRefusedWithOneLineAndLoadsNothing) {
+    namespace fs = std::filesystem;
+    LogCapture capture;
+    // Good files but for a comment that takes them past the limit.
+    const std::string padding = "# " + std::string(std::size_t{4} << 20, 'x') + "\n";
+    const std::string big = "name: Big\n" + padding;
+    const std::string bigScene = "objects:\n  - name: BigRoot\n" + padding;
+    EXPECT_EQ(Blueprints::Register("Tests/Files/Big", big, "Big.yaml"), nullptr);
+    EXPECT_FALSE(Blueprints::RegisterScene("BigScene", bigScene, "BigScene.yaml"));
+    auto errors = capture.messages(LogType::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("Big.yaml:1: the file is " + std::to_string(big.size()) +
+                             " bytes, more than the 4194304 a file may have"),
+              std::string::npos)
+        << errors[0];
+    EXPECT_NE(errors[1].find("BigScene.yaml:1: the file is"), std::string::npos) << errors[1];
+
+    for (auto parsing : {Blueprints::Parsing::Now, Blueprints::Parsing::OnFirstLoad}) {
+        const bool now = parsing == Blueprints::Parsing::Now;
+        SCOPED_TRACE(now ? "parsed now" : "parsed on first load");
+        fs::path dir = fs::path(Application::temporaryCachePath()) / (now ? "big-now" : "big-lazy");
+        WriteFile(dir / "blueprints/UnPack/Big.yaml", big);
+        WriteFile(dir / "blueprints/UnPack/Dungeon/Panel.yaml", kPanel);
+        WriteFile(dir / "scenes/BigArena.yaml", bigScene);
+        capture.Clear();
+        auto report = Blueprints::LoadFolder(dir.string(), parsing);
+        EXPECT_EQ(report.failed, now ? 2 : 0);
+        EXPECT_EQ(Resources::Load("UnPack/Big"), nullptr);
+        EXPECT_EQ(Resources::Load("UnPack/Big"), nullptr);
+        EXPECT_NE(Resources::Load<Blueprint>("UnPack/Dungeon/Panel"), nullptr);
+        if (now) {
+            EXPECT_FALSE(SceneManager::IsRegistered("BigArena"));
+        } else {
+            SceneManager::LoadScene("BigArena");
+            EXPECT_EQ(GameObject::Find("BigRoot"), nullptr);
+        }
+        errors = capture.messages(LogType::Error);
+        ASSERT_EQ(errors.size(), 2u);
+        EXPECT_NE(errors[0].find((dir / "blueprints/UnPack/Big.yaml").string() + ":1: the file is " +
+                                 std::to_string(big.size()) + " bytes"),
+                  std::string::npos)
+            << errors[0];
+        EXPECT_NE(errors[1].find((dir / "scenes/BigArena.yaml").string() + ":1: the file is"),
+                  std::string::npos)
+            << errors[1];
+    }
 }

@@ -16,7 +16,8 @@
 //
 // A scene file holds `objects:`, a list of root objects; its paths start with a root's name.
 // A bad file (syntax, unknown type or property, wrong value, missing path) is reported through
-// Debug::LogError with the file, the line and the object path, and yields nothing.
+// Debug::LogError with the file, the line and the object path, and yields nothing. So is a file past the
+// reader's limits: its size, and its size and nesting once aliases are expanded (each alias is a copy).
 //
 // Animation clips and animator controllers are files of the same folder, told apart by their one top key:
 //
