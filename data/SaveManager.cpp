@@ -22,7 +22,7 @@ void SaveManager::Init() {
         std::error_code ec;
         bool existed = std::filesystem::exists(path, ec);
         tarnix::SaveStores::Opening(path, !tarnix::SaveStores::FileOrCopyExists(path));
-        file = std::make_unique<engine::SaveFile>(path);
+        file = std::make_unique<engine::SaveFile>(path, path + ".bak");
         fileGood_ = existed && !file->wasDamaged();
         backup_.reset();
         // A damaged file, or one lost between keeping its copy and writing the new one: read the copy.

@@ -137,6 +137,17 @@ CheckedRead ReadChecked(const std::string& path, std::string& out) {
     return CheckedRead::Mismatch;
 }
 
+CheckedRead ReadCheckedAgainstCopy(const std::string& path, const std::string& copyPath, std::string& out) {
+    CheckedRead read = ReadChecked(path, out);
+    if (read != CheckedRead::NoDigest) return read;
+    std::string copy;
+    if (ReadChecked(copyPath, copy) != CheckedRead::Good) return read;  // nothing to check it against
+    if (copy != out) return CheckedRead::DiffersFromCopy;
+    std::string error;
+    WriteDigest(path, out, error);  // a failed write only means the next read checks it again
+    return CheckedRead::Good;
+}
+
 const char* ToString(CheckedRead r) {
     switch (r) {
         case CheckedRead::Good:
@@ -149,6 +160,8 @@ const char* ToString(CheckedRead r) {
             return "missing";
         case CheckedRead::Unreadable:
             return "can't be read";
+        case CheckedRead::DiffersFromCopy:
+            return "no digest, and not the same as its last good copy";
     }
     return "?";
 }

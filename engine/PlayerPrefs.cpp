@@ -99,7 +99,8 @@ State& Loaded() {
     // Empty when the file was taken, else why not.
     auto take = [&](const std::string& path) -> std::string {
         std::string text;
-        CheckedRead read = ReadChecked(path, text);
+        CheckedRead read =
+            path == s.path ? ReadCheckedAgainstCopy(path, copy, text) : ReadChecked(path, text);
         if (read != CheckedRead::Good && read != CheckedRead::NoDigest) return ToString(read);
         std::map<std::string, Value> values;
         std::string why;

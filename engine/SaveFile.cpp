@@ -13,9 +13,10 @@ constexpr const char* kFormat = "skarnwell-save";
 constexpr int kVersion = 1;
 }  // namespace
 
-SaveFile::SaveFile(std::string path) : path_(std::move(path)) {
+SaveFile::SaveFile(std::string path, const std::string& copyPath) : path_(std::move(path)) {
     std::string text;
-    CheckedRead read = ReadChecked(path_, text);
+    CheckedRead read =
+        copyPath.empty() ? ReadChecked(path_, text) : ReadCheckedAgainstCopy(path_, copyPath, text);
     if (read == CheckedRead::Missing) return;
     if (read == CheckedRead::Unreadable) {
         damaged_ = true;
@@ -23,7 +24,7 @@ SaveFile::SaveFile(std::string path) : path_(std::move(path)) {
         return;
     }
     std::string why;
-    if (read == CheckedRead::Mismatch) {
+    if (read == CheckedRead::Mismatch || read == CheckedRead::DiffersFromCopy) {
         // Damage that may still parse: none of it is trusted.
         damaged_ = true;
         Debug::LogError("SaveFile: " + path_ + " is damaged (" + ToString(read) + "); it opens empty.");

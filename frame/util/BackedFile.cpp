@@ -9,12 +9,14 @@
 namespace frame::util {
 
 namespace {
-// Empty when `accept` took the bytes, else why not. Bytes that don't match their digest are never offered;
-// a file written before digests is offered, and given its digest once taken.
-std::string TryAccept(const std::string& path, const std::function<void(const std::string&)>& accept,
-                      bool& missing) {
+// Empty when `accept` took the bytes, else why not. Bytes that don't match their digest are never offered,
+// nor bytes without a digest that differ from the good copy at `copyPath` (empty for the copy itself); a file
+// written before digests is offered, and given its digest once taken.
+std::string TryAccept(const std::string& path, const std::string& copyPath,
+                      const std::function<void(const std::string&)>& accept, bool& missing) {
     std::string bytes;
-    engine::CheckedRead read = engine::ReadChecked(path, bytes);
+    engine::CheckedRead read = copyPath.empty() ? engine::ReadChecked(path, bytes)
+                                                : engine::ReadCheckedAgainstCopy(path, copyPath, bytes);
     missing = read == engine::CheckedRead::Missing;
     if (read != engine::CheckedRead::Good && read != engine::CheckedRead::NoDigest)
         return engine::ToString(read);
@@ -33,14 +35,14 @@ BackedFile::Loaded BackedFile::Load(const std::function<void(const std::string&)
     Loaded out;
     primaryGood_ = false;
     bool missing = false;
-    std::string why = TryAccept(path_, accept, missing);
+    std::string why = TryAccept(path_, backupPath(), accept, missing);
     if (why.empty()) {
         primaryGood_ = true;
         out.source = Source::Primary;
         return out;
     }
     bool copyMissing = false;
-    std::string copyWhy = TryAccept(backupPath(), accept, copyMissing);
+    std::string copyWhy = TryAccept(backupPath(), {}, accept, copyMissing);
     if (!missing)
         out.error = why;
     else if (!copyMissing)

@@ -238,6 +238,60 @@ TEST_F(CorruptionSweep, EachStoreFallsBackToItsLastGoodCopy) {
     }
 }
 
+TEST_F(CorruptionSweep, AFileWhoseDigestIsGoneIsCheckedAgainstItsGoodCopy) {
+    // What the file holds once its digest is gone: a well-formed file of another value (a changed coin digit
+    // still parses), the bytes of its good copy, or that other file with no copy beside it.
+    enum class Left { Changed, SameAsCopy, ChangedWithoutCopy };
+    struct Case {
+        const char* name;
+        Left left;
+        int loads;    // the value the next run reads
+        int reports;  // error lines naming the file
+    };
+    const Case cases[] = {
+        {"changed, with a good copy", Left::Changed, 1, 1},
+        {"the same as its good copy", Left::SameAsCopy, 1, 0},
+        {"changed, with no copy", Left::ChangedWithoutCopy, 9, 0},
+    };
+    for (const Store& s : Stores()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(s.name) + ": " + c.name);
+            std::filesystem::remove_all(engine::Application::persistentDataPath());
+            std::filesystem::create_directories(engine::Application::persistentDataPath());
+            Restart();
+            s.save(1);
+            Restart();
+            const std::string copy = Read(s.path()), copyDigest = Read(s.path() + ".digest");
+            s.save(9);  // a well-formed file of another value
+            Restart();
+            const std::string other = Read(s.path());
+            Remove(s.path() + ".bak");
+            Write(s.path() + ".bak", copy);
+            Write(s.path() + ".bak.digest", copyDigest);
+            if (c.left == Left::ChangedWithoutCopy) Remove(s.path() + ".bak");
+            Write(s.path(), c.left == Left::SameAsCopy ? copy : other);
+            std::filesystem::remove(s.path() + ".digest");
+
+            engine::LogCapture log;
+            Restart();
+            EXPECT_EQ(s.load(), c.loads);
+            EXPECT_EQ(ReportsOf(log, s.name), c.reports);
+            EXPECT_EQ(log.Contains("last good copy"), c.reports > 0);
+            if (c.left == Left::Changed) {
+                // The file not trusted is never kept as the copy; the next save replaces it.
+                s.save(3);
+                EXPECT_EQ(Read(s.path() + ".bak"), copy);
+            } else {
+                EXPECT_TRUE(Exists(s.path() + ".digest")) << "a file taken gets its digest again";
+            }
+            Restart();
+            engine::LogCapture again;
+            EXPECT_EQ(s.load(), c.left == Left::Changed ? 3 : c.loads);
+            EXPECT_EQ(ReportsOf(again, s.name), 0);
+        }
+    }
+}
+
 TEST_F(CorruptionSweep, AStoreGoneWithItsCopyIsReportedAsLostProgress) {
     for (const Store& s : Stores()) {
         if (std::string(s.name) == "prefs.json") continue;  // preferences are no progress of their own

@@ -159,3 +159,53 @@ TEST(SaveFile, FailedSyncThrowsAndKeepsTheOldFile) {
     EXPECT_NE(ThrownText([&] { f.Sync(); }).find("can't replace"), std::string::npos);
     EXPECT_FALSE(fs::exists(Path() + ".tmp"));
 }
+
+TEST(SaveFile, AFileWhoseDigestIsGoneIsCheckedAgainstItsGoodCopy) {
+    const std::string copy = Path() + ".bak";
+    auto written = [](int coins) {
+        SaveFile f(Path());
+        f.Store("coins", coins);
+        f.Sync();
+        return ReadFile(Path());
+    };
+    const std::string good = written(20362), changed = written(90362);  // one digit apart
+    struct Case {
+        const char* name;
+        std::string file;
+        bool withCopy;
+        bool damaged;
+        std::optional<int> coins;
+    };
+    const Case cases[] = {
+        {"changed, with a good copy", changed, true, true, std::nullopt},
+        {"the same as its good copy", good, true, false, 20362},
+        {"changed, with no copy", changed, false, false, 90362},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(fs::path(Path()).parent_path());
+        written(20362);
+        fs::remove(copy);
+        fs::remove(copy + ".digest");
+        if (c.withCopy) {
+            fs::rename(Path(), copy);
+            fs::rename(Path() + ".digest", copy + ".digest");
+        }
+        WriteFile(Path(), c.file);
+        fs::remove(Path() + ".digest");
+
+        LogCapture log;
+        SaveFile f(Path(), copy);
+        EXPECT_EQ(f.wasDamaged(), c.damaged);
+        EXPECT_EQ(f.TryLoad<int>("coins"), c.coins);
+        EXPECT_EQ(log.Count(LogType::Error), c.damaged ? 1 : 0);
+        EXPECT_EQ(log.Contains(Path() + " is damaged (no digest, and not the same as its last good copy)"),
+                  c.damaged);
+        // A file taken gets its digest again; one not trusted is left as it was for the next Sync.
+        EXPECT_EQ(fs::exists(Path() + ".digest"), !c.damaged);
+        EXPECT_EQ(ReadFile(Path()), c.file);
+        if (c.withCopy) {
+            EXPECT_EQ(ReadFile(copy), good);
+        }
+    }
+}

@@ -20,7 +20,7 @@ bool ReadWholeFile(const std::string& path, std::string& out, bool& missing);
 
 // Save files keep a digest of their bytes beside them ("<path>.digest"), so that damage which still parses
 // is recognised. A file without a digest was written before digests (or cut off between the file and its
-// digest): it is taken as it is and given one.
+// digest): it is taken as it is and given one, unless a good copy beside it holds other bytes.
 std::string DigestPath(const std::string& path);
 enum class DigestCheck { Match, Mismatch, None };
 DigestCheck CheckDigest(const std::string& path, const std::string& contents);
@@ -29,9 +29,13 @@ bool WriteDigest(const std::string& path, const std::string& contents, std::stri
 // DurableWrite with the digest: the old digest goes first, then the file, then its new digest.
 bool DurableWriteDigested(const std::string& path, const std::string& contents, std::string& error);
 
-enum class CheckedRead { Good, NoDigest, Mismatch, Missing, Unreadable };
+enum class CheckedRead { Good, NoDigest, Mismatch, Missing, Unreadable, DiffersFromCopy };
 // Reads the whole file and checks it against its digest; `out` holds the bytes unless Missing/Unreadable.
 CheckedRead ReadChecked(const std::string& path, std::string& out);
+// ReadChecked for a file that keeps its last good copy at `copyPath`. A file without a digest is only as
+// trusted as that copy: the same bytes are Good (and get their digest again), other bytes DiffersFromCopy.
+// Without a good copy it is NoDigest, as with ReadChecked.
+CheckedRead ReadCheckedAgainstCopy(const std::string& path, const std::string& copyPath, std::string& out);
 const char* ToString(CheckedRead r);
 
 // Makes the file and its digest the copy at `copyPath` (the digest moves first).

@@ -16,8 +16,9 @@ namespace engine {
 
 class SaveFile {
   public:
-    // Reads the file at `path`; a missing file opens empty.
-    explicit SaveFile(std::string path);
+    // Reads the file at `path`; a missing file opens empty. With the path of the file's last good copy, a
+    // file without its digest that differs from that copy is taken as damaged.
+    explicit SaveFile(std::string path, const std::string& copyPath = {});
     // The game's default save file in the persistent folder.
     static std::string DefaultPath();
 

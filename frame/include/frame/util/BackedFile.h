@@ -1,7 +1,8 @@
 // A save file with its last good copy beside it ("<path>.bak"). Writes are whole and atomic; before a write
 // the current file becomes the last good copy, but only when it loaded (or was written) cleanly, so a damaged
 // file never replaces the good copy. A load that fails falls back to that copy. Each of the two keeps its
-// digest beside it (engine/DurableFile.h), so damage that still parses fails the load too.
+// digest beside it (engine/DurableFile.h), so damage that still parses fails the load too; a file whose
+// digest is gone fails it as well when it differs from a good copy.
 #pragma once
 
 #include <functional>
