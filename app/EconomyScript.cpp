@@ -61,8 +61,8 @@ namespace {
 // (the battle weapon in use).
 std::string SetPlayer(const std::vector<std::string>& args) {
     static const std::set<std::string> kNames = {
-        "dollars", "diamonds", "coins", "keys", "stamina", "lottery", "level", "unlock", "upgrading",
-        "battle-line", "battle-weapon", "won-dollars", "won-diamonds"};
+        "dollars", "diamonds",  "coins",       "keys",          "stamina",     "lottery",     "level",
+        "unlock",  "upgrading", "battle-line", "battle-weapon", "won-dollars", "won-diamonds"};
     // Amounts a player holds or is owed: none of them goes below none.
     static const std::set<std::string> kAmounts = {"dollars", "diamonds",    "coins",       "keys",
                                                    "stamina", "won-dollars", "won-diamonds"};

@@ -240,7 +240,9 @@ const std::vector<Tool>& Tools() {
         {"loadtime", "FOLDER", "times the loads of the field table's encodings", &LoadTime},
         {"sound", "STREAMING [--names FILE]", "generates ReadWritePath/Config/Sound.cfg from sound names",
          &Sound},
-        {"decrypt", "PACK OUT [--pass P|--settings F]", "opens a developer pack into one text file (settings: $SKARNWELL_DEVTOOLS_SETTINGS, else content/DevTools.json)",
+        {"decrypt", "PACK OUT [--pass P|--settings F]",
+         "opens a developer pack into one text file (settings: $SKARNWELL_DEVTOOLS_SETTINGS, else "
+         "content/DevTools.json)",
          &Decrypt},
         {"manifest", "PROJECT", "writes the bundle manifest behind Engine.cfg's object", &Manifest},
         {"md5", "FILE | --text TEXT", "the MD5 digest of a file or a text", &Md5},

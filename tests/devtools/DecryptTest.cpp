@@ -93,7 +93,8 @@ TEST(DeveloperPack, OpensAnOpensslPackIntoEntriesInArchiveOrderAndDumpsThem) {
     dir.Write("DevTools.json", R"({"packPassPhrase": "wrong"})");
     dir.Write("mine.json", R"({"packPassPhrase": "quenlbix"})");
     for (const Case c : {Case{nullptr, 0}, Case{"mine.json", 0}, Case{"missing.json", 2}}) {
-        ScopedEnv env("SKARNWELL_DEVTOOLS_SETTINGS", c.env ? std::optional<std::string>(dir / c.env) : std::nullopt);
+        ScopedEnv env("SKARNWELL_DEVTOOLS_SETTINGS",
+                      c.env ? std::optional<std::string>(dir / c.env) : std::nullopt);
         std::filesystem::remove(dir / "config.txt");
         std::ostringstream out, err;
         ASSERT_EQ(devtools::RunTool({"decrypt", dir / "2.res", dir / "config.txt"}, out, err), c.code)
