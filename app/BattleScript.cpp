@@ -24,9 +24,10 @@ namespace host {
 void AddBattleVerbs() {
     // The carousel's arrows are 3D sprites hit by a ray from the menu's camera; a script turns it by page.
     PlayScript::AddVerb("battle-page", 1, 1, [](const std::vector<std::string>& a) -> std::string {
+        int page = 0;
+        if (!WholeNumber(a[0], page)) return BadWhole("battle-page", a[0]);
         auto* menu = engine::FindObjectOfType<screens::PracticeMainPanel>();
         if (!menu || !menu->scrollView3D) return "battle-page " + a[0] + " (no battle menu)";
-        const int page = std::atoi(a[0].c_str());
         if (page < 0 || page >= static_cast<int>(menu->weaponList.size()))
             return "battle-page " + a[0] + " (no such page)";
         menu->scrollView3D->SetIndex(page);
@@ -34,7 +35,9 @@ void AddBattleVerbs() {
     });
     // The rooms of a stage are drawn when it is entered: a seed before the entry makes the draw repeatable.
     PlayScript::AddVerb("battle-seed", 1, 1, [](const std::vector<std::string>& a) -> std::string {
-        GameRandom::Get().Seed(std::atoi(a[0].c_str()));
+        int seed = 0;
+        if (!WholeNumber(a[0], seed)) return BadWhole("battle-seed", a[0]);
+        GameRandom::Get().Seed(seed);
         return "battle-seed " + a[0];
     });
     // The battle's monsters walk: the aim drags the finger to where a part of the first one standing is now
@@ -53,8 +56,14 @@ void AddBattleVerbs() {
     PlayScript::AddTaskVerb("battle-fight", 2, 2, [](const std::vector<std::string>& a) -> PlayScript::Task {
         static constexpr int kLoadFrames = 1200;
         const bool all = a[0] == "all";
-        const int rooms = all ? 0 : std::max(1, std::atoi(a[0].c_str()));
-        const int frames = std::max(1, std::atoi(a[1].c_str()));
+        int rooms = 0, frames = 0;
+        const bool roomsRead = all || WholeNumber(a[0], rooms);
+        if (!roomsRead || !WholeNumber(a[1], frames)) {
+            const std::string said = BadWhole("battle-fight", roomsRead ? a[1] : a[0]);
+            return [said]() -> std::optional<std::string> { return said; };
+        }
+        if (!all) rooms = std::max(1, rooms);
+        frames = std::max(1, frames);
         struct Fight {
             int frame = 0, turn = 0, shots = 0, pause = 0, awardTaken = -1;
             int from = -1;  // the rooms entered when the match view was first seen; its going ends the match

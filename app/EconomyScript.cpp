@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "PlayScript.h"
 #include "data/Player.h"
@@ -59,18 +60,35 @@ namespace {
 // level won), battle-line (the order number of the battle menu's weapon in line, bought) and battle-weapon
 // (the battle weapon in use).
 std::string SetPlayer(const std::vector<std::string>& args) {
-    tarnix::Player& p = P();
-    std::string done = "dev-player";
+    static const std::set<std::string> kNames = {
+        "dollars", "diamonds",  "coins",       "keys",          "stamina",     "lottery",     "level",
+        "unlock",  "upgrading", "battle-line", "battle-weapon", "won-dollars", "won-diamonds"};
+    // Amounts a player holds or is owed: none of them goes below none.
+    static const std::set<std::string> kAmounts = {"dollars", "diamonds",    "coins",       "keys",
+                                                   "stamina", "won-dollars", "won-diamonds"};
+    // Every pair is checked before any is set, so a bad one leaves the player as it was.
+    struct Pair {
+        std::string text, name;
+        int value = 0, weapon = 0;
+    };
+    std::vector<Pair> pairs;
     for (const std::string& a : args) {
         const auto eq = a.find('=');
         if (eq == std::string::npos) return "dev-player: '" + a + "' is not name=value";
-        const std::string name = a.substr(0, eq);
-        int value = 0;
-        try {
-            value = std::stoi(a.substr(eq + 1));
-        } catch (const std::exception&) {
-            return "dev-player: '" + a + "' has no whole number";
+        Pair pair{a, a.substr(0, eq)};
+        if (pair.name.rfind("fragments:", 0) == 0) {
+            if (!WholeNumber(pair.name.substr(10), pair.weapon)) return BadWhole("dev-player", a);
+        } else if (!kNames.count(pair.name)) {
+            return "dev-player: unknown name '" + pair.name + "'";
         }
+        if (!WholeNumber(a.substr(eq + 1), pair.value)) return BadWhole("dev-player", a);
+        if (pair.value < 0 && (kAmounts.count(pair.name) || pair.name.rfind("fragments:", 0) == 0))
+            return "dev-player: " + pair.name + " " + std::to_string(pair.value) + " is below none";
+        pairs.push_back(std::move(pair));
+    }
+    tarnix::Player& p = P();
+    std::string done = "dev-player";
+    for (const auto& [text, name, value, weapon] : pairs) {
         if (name == "dollars") {
             p.SetDollars(value);
         } else if (name == "diamonds") {
@@ -80,7 +98,6 @@ std::string SetPlayer(const std::vector<std::string>& args) {
         } else if (name == "keys") {
             p.SetKeys(value);
         } else if (name == "stamina") {
-            if (value < 0) return "dev-player: stamina " + std::to_string(value) + " is below none";
             // The record and the counter both: the counter reads the record only when a main screen starts.
             p.SetHp(value);
             PhysicalContrl::physicalVaule = value;
@@ -107,12 +124,10 @@ std::string SetPlayer(const std::vector<std::string>& args) {
             screens::UIManager::setTempCoins(value);
         } else if (name == "won-diamonds") {
             screens::UIManager::setTempDiamonds(value);
-        } else if (name.rfind("fragments:", 0) == 0) {
-            p.SetFragmentCounts(std::stoi(name.substr(10)), value);
         } else {
-            return "dev-player: unknown name '" + name + "'";
+            p.SetFragmentCounts(weapon, value);
         }
-        done += " " + a;
+        done += " " + text;
     }
     return done;
 }
@@ -148,7 +163,8 @@ void AddEconomyVerbs() {
     });
     // A level card's lottery: the draw, then the spin, which stores the prize when it ends.
     PlayScript::AddVerb("lottery", 1, 1, [](const std::vector<std::string>& a) {
-        const int level = std::atoi(a[0].c_str());
+        int level = 0;
+        if (!WholeNumber(a[0], level)) return BadWhole("lottery", a[0]);
         auto* card = engine::GameObject::Create("LotteryCard");
         auto* w = card->AddComponent<economy::RandomDrawManager>();
         w->randomExhibition = card->AddComponent<economy::RandomRewardExhibition>();
@@ -160,7 +176,8 @@ void AddEconomyVerbs() {
     });
     // The level payout of the main screen: pays the pending currency of the won level.
     PlayScript::AddVerb("payout", 1, 1, [](const std::vector<std::string>& a) {
-        const int level = std::atoi(a[0].c_str());
+        int level = 0;
+        if (!WholeNumber(a[0], level)) return BadWhole("payout", a[0]);
         const int dollars = screens::UIManager::TempCoins(), diamonds = screens::UIManager::TempDiamonds();
         auto* holder = engine::GameObject::Create("CurrencyAni");
         holder->AddComponent<economy::CurrencyAniCtrl>()->PlayCurrencyAni(level, true);
@@ -175,16 +192,20 @@ void AddEconomyVerbs() {
         return line;
     });
     PlayScript::AddVerb("weapon", 1, 1, [](const std::vector<std::string>& a) {
-        return WeaponLine(std::atoi(a[0].c_str()));
+        int id = 0;
+        if (!WholeNumber(a[0], id)) return BadWhole("weapon", a[0]);
+        return WeaponLine(id);
     });
     // A purchase straight through the one transaction, as every shop button gives it.
     PlayScript::AddVerb("buy", 1, 1, [](const std::vector<std::string>& a) {
-        const int32_t id = std::atoi(a[0].c_str());
+        int32_t id = 0;
+        if (!WholeNumber(a[0], id)) return BadWhole("buy", a[0]);
         const economy::Outcome o = economy::Purchase::BuyWeapon(id, economy::Purchase::ForWeapon);
         return fmt::format("buy weapon {}: {}", id, economy::OutcomeName(o));
     });
     PlayScript::AddVerb("prize", 1, 1, [](const std::vector<std::string>& a) {
-        const int level = std::atoi(a[0].c_str());
+        int level = 0;
+        if (!WholeNumber(a[0], level)) return BadWhole("prize", a[0]);
         return fmt::format("prize level {}: {} (lottery number now {})", level,
                            economy::RewardRandomInfo::GetRewardItemID(level),
                            economy::RewardRandomInfo::RandomCount());

@@ -48,7 +48,12 @@ void AddMatchVerbs() {
     // offers plays.
     PlayScript::AddTaskVerb("range-fight", 1, 1, [](const std::vector<std::string>& a) -> PlayScript::Task {
         static constexpr int kLoadFrames = 1200, kDragFrames = 10, kIdleFrames = 60;
-        const int frames = std::max(1, std::atoi(a[0].c_str()));
+        int frames = 0;
+        if (!WholeNumber(a[0], frames)) {
+            const std::string said = BadWhole("range-fight", a[0]);
+            return [said]() -> std::optional<std::string> { return said; };
+        }
+        frames = std::max(1, frames);
         struct Fight {
             int frame = 0, shots = 0, pause = 0, idle = 0, tries = 0;
             engine::Vector2 last;

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "PlayScript.h"
 #include "data/SaveDataCom.h"
 
@@ -18,31 +22,34 @@ std::string Balances() {
 
 // "name=value": diamonds, max-gun (the highest gun level reached), merges (today's merges).
 std::string SetMerge(const std::vector<std::string>& args) {
-    SaveDataCom& s = SaveDataCom::Instance();
-    std::string done = "dev-merge";
-    SaveDataCom::Batch batch;
+    // Every pair is checked before any is set, so a bad one leaves the board as it was.
+    std::vector<std::pair<std::string, int>> pairs;
     for (const std::string& a : args) {
         const auto eq = a.find('=');
         if (eq == std::string::npos) return "dev-merge: '" + a + "' is not name=value";
         const std::string name = a.substr(0, eq);
+        if (name != "diamonds" && name != "max-gun" && name != "merges")
+            return "dev-merge: unknown name '" + name + "'";
         int value = 0;
-        try {
-            value = std::stoi(a.substr(eq + 1));
-        } catch (const std::exception&) {
-            return "dev-merge: '" + a + "' has no whole number";
-        }
+        if (!WholeNumber(a.substr(eq + 1), value)) return BadWhole("dev-merge", a);
+        if (name == "max-gun" && (value < 1 || value > 43))
+            return "dev-merge: max-gun " + std::to_string(value) + " is not 1 to 43";
+        if (value < 0) return "dev-merge: " + name + " " + std::to_string(value) + " is below none";
+        pairs.emplace_back(name, value);
+    }
+    SaveDataCom& s = SaveDataCom::Instance();
+    std::string done = "dev-merge";
+    SaveDataCom::Batch batch;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const auto& [name, value] = pairs[i];
         if (name == "diamonds") {
             s.SetDiamondNum(value);
         } else if (name == "max-gun") {
-            if (value < 1 || value > 43)
-                return "dev-merge: max-gun " + std::to_string(value) + " is not 1 to 43";
             s.SetMaxGunLevel(value);
-        } else if (name == "merges") {
-            s.SetMergeTimes(value);
         } else {
-            return "dev-merge: unknown name '" + name + "'";
+            s.SetMergeTimes(value);
         }
-        done += " " + a;
+        done += " " + args[i];
     }
     return done;
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+#include <cmath>
 #include <map>
 #include <sstream>
 
@@ -35,6 +37,26 @@ struct DevVerb {
 std::map<std::string, DevVerb>& DevVerbs() {
     static std::map<std::string, DevVerb> verbs;
     return verbs;
+}
+
+// Bounds of the built-in verbs' numbers, far past any good script: a number beyond them (or nan, inf) is a
+// typo that would overflow a frame count or queue events without end.
+constexpr double kMaxWaitFrames = 1e6;     // over four hours at 60 frames a second
+constexpr double kMaxWaitSeconds = 86400;  // a day of game time
+constexpr double kMaxScreenPoint = 1e5;    // screens are a few thousand points wide
+constexpr double kMaxDragFrames = 1e4;     // a drag queues one move a frame
+
+struct Bound {
+    double low, high;
+};
+// The bounds of argument i of a built-in verb; none for an argument that is not a number.
+std::optional<Bound> NumberBound(const std::string& verb, std::size_t i) {
+    if (verb == "wait") return Bound{0, kMaxWaitFrames};
+    if (verb == "seconds") return Bound{0, kMaxWaitSeconds};
+    if ((verb == "until-scene" || verb == "until-interactable") && i == 1) return Bound{0, kMaxWaitFrames};
+    if (verb == "tap" || (verb == "drag" && i < 4)) return Bound{-kMaxScreenPoint, kMaxScreenPoint};
+    if (verb == "drag") return Bound{0, kMaxDragFrames};
+    return std::nullopt;
 }
 
 bool IsNumber(const std::string& s) {
@@ -193,6 +215,16 @@ bool PlayScript::Issue(const ScriptCommand& c, const Reporter& report) {
         report(dev->second.run(c.args));
         return true;
     }
+    for (std::size_t i = 0; i < c.args.size(); ++i) {
+        const auto bound = NumberBound(c.verb, i);
+        if (!bound) continue;
+        const double v = std::stod(c.args[i]);
+        if (!std::isfinite(v) || v < bound->low || v > bound->high) {
+            report(fmt::format("{} {}: not a number from {} to {}; skipped", c.verb, c.args[i], bound->low,
+                               bound->high));
+            return true;
+        }
+    }
     auto num = [&](std::size_t i) { return std::stod(c.args[i]); };
     if (c.verb == "wait") {
         waitFrames_ = static_cast<int>(num(0)) - 1;
@@ -266,6 +298,16 @@ bool PlayScript::Issue(const ScriptCommand& c, const Reporter& report) {
         return false;
     }
     return true;
+}
+
+bool WholeNumber(const std::string& text, int& value) {
+    const char* end = text.data() + text.size();
+    auto [at, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && at == end && !text.empty();
+}
+
+std::string BadWhole(const std::string& verb, const std::string& arg) {
+    return fmt::format("{}: '{}' is not a whole number", verb, arg);
 }
 
 std::string ObjectPath(const engine::GameObject& object) {

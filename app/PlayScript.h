@@ -71,6 +71,12 @@ class PlayScript {
     bool quit_ = false;
 };
 
+// A developer verb's whole-number argument: the whole text, in the range of an int. False for anything else
+// ("12abc", "1e3", "abc", a number past the range), which the verb reports with BadWhole and skips.
+bool WholeNumber(const std::string& text, int& value);
+// The line a verb reports for an argument that is not a whole number: "VERB: 'ARG' is not a whole number".
+std::string BadWhole(const std::string& verb, const std::string& arg);
+
 // A scene object's path from its root, as "press" takes it.
 std::string ObjectPath(const engine::GameObject& object);
 

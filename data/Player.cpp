@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "data/DataHooks.h"
 #include "data/DataService.h"
@@ -184,6 +185,10 @@ void Player::SetCurrency(int32_t oldValue, int32_t newValue, const std::string& 
 void Player::SetHp(int32_t value) {
     _info.set_hp(value);
     SaveInfo();
+}
+int32_t Player::Saturated(int64_t balance) {
+    return static_cast<int32_t>(std::clamp<int64_t>(balance, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
 }
 void Player::SetDollars(int32_t value) {
     int32_t old = _info.dollars();

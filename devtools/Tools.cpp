@@ -1,5 +1,6 @@
 #include "devtools/Tools.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +22,13 @@ namespace fs = std::filesystem;
 using namespace Zt::Test;
 
 namespace {
+
+// The developer settings stay out of the shipped built-in folder: the environment names the file, else the
+// source tree's content folder holds it.
+std::string DeveloperSettingsPath() {
+    if (const char* path = std::getenv("SKARNWELL_DEVTOOLS_SETTINGS"); path && *path) return path;
+    return SKARNWELL_DEVTOOLS_SETTINGS_FILE;
+}
 
 struct Tool {
     const char* name;
@@ -167,8 +175,7 @@ int Decrypt(const std::vector<std::string>& a, std::ostream& out, std::ostream& 
     if (o.count("pass")) {
         pass = o["pass"];
     } else {
-        std::string settings =
-            o.count("settings") ? o["settings"] : (fs::path(pos[0]).parent_path() / "DevTools.json").string();
+        std::string settings = o.count("settings") ? o["settings"] : DeveloperSettingsPath();
         auto setting = DecryptConfig::PassPhraseSetting(settings);
         if (!setting) {
             err << "decrypt: no pass phrase: give --pass or a settings file with \"packPassPhrase\" ("
@@ -233,7 +240,9 @@ const std::vector<Tool>& Tools() {
         {"loadtime", "FOLDER", "times the loads of the field table's encodings", &LoadTime},
         {"sound", "STREAMING [--names FILE]", "generates ReadWritePath/Config/Sound.cfg from sound names",
          &Sound},
-        {"decrypt", "PACK OUT [--pass P|--settings F]", "opens a developer pack into one text file",
+        {"decrypt", "PACK OUT [--pass P|--settings F]",
+         "opens a developer pack into one text file (settings: $SKARNWELL_DEVTOOLS_SETTINGS, else "
+         "content/DevTools.json)",
          &Decrypt},
         {"manifest", "PROJECT", "writes the bundle manifest behind Engine.cfg's object", &Manifest},
         {"md5", "FILE | --text TEXT", "the MD5 digest of a file or a text", &Md5},

@@ -123,10 +123,14 @@ Outcome Purchase::Buy(const Cost& cost, const Grant& grant, const std::string& r
     pd::PlayerInfo& info = p.mutableInfo();
     const int32_t dollars = info.dollars(), diamonds = info.diamonds(), views = info.rewardadviews();
 
-    info.set_dollars(dollars - cost.dollars + grant.dollars);
-    info.set_diamonds(diamonds - cost.diamonds + grant.diamonds);
-    info.set_rewardadviews(views + grant.adViews);
-    info.set_keys(info.keys() - cost.keys + grant.keys);
+    // A grant past the largest balance saturates there: the player keeps the most a balance holds.
+    auto after = [](int32_t balance, int32_t taken, int32_t gain) {
+        return tarnix::Player::Saturated(int64_t{balance} - taken + gain);
+    };
+    info.set_dollars(after(dollars, cost.dollars, grant.dollars));
+    info.set_diamonds(after(diamonds, cost.diamonds, grant.diamonds));
+    info.set_rewardadviews(after(views, 0, grant.adViews));
+    info.set_keys(after(info.keys(), cost.keys, grant.keys));
     Cfg().coins = Cfg().coins - cost.coins + grant.coins;
     std::vector<int32_t> got;
     for (int32_t id : grant.weapons) {
@@ -135,7 +139,7 @@ Outcome Purchase::Buy(const Cost& cost, const Grant& grant, const std::string& r
         got.push_back(id);
     }
     auto& fragments = *info.mutable_weaponfragments();
-    for (auto [id, n] : grant.fragments) fragments[id] += n;
+    for (auto [id, n] : grant.fragments) fragments[id] = after(fragments[id], 0, n);
     for (int32_t id : grant.inStock)
         if (WeaponDesign(id) && p.IsWeaponInactive(id)) (*info.mutable_weapons())[id] = pd::InStock;
     for (auto [order, row] : grant.properties) SetProperty(order, row);

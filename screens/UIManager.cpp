@@ -108,10 +108,8 @@ void UIManager::setTempDiamonds(int v) {
 void UIManager::HandleTempCurrency() {
     if (!HasTempCurrency()) return;
     tarnix::Player& p = tarnix::Player::instance();
-    int dollars = p.dollars();
-    int diamonds = p.diamonds();
-    p.SetDollars(dollars + TempCoins());
-    p.SetDiamonds(diamonds + TempDiamonds());
+    p.SetDollars(tarnix::Player::Saturated(int64_t{p.dollars()} + TempCoins()));
+    p.SetDiamonds(tarnix::Player::Saturated(int64_t{p.diamonds()} + TempDiamonds()));
     OnClearCurrency();
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "TempFolder.h"
@@ -16,6 +18,30 @@ using namespace Zt::Test;
 using devtest::TempFolder;
 
 namespace {
+
+// An environment setting for one scope (none: unset), put back as it was afterwards.
+class ScopedEnv {
+  public:
+    ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
 
 std::string Run(const std::string& command) {
     std::unique_ptr<FILE, int (*)(FILE*)> p(::popen(command.c_str(), "r"), ::pclose);
@@ -57,12 +83,26 @@ TEST(DeveloperPack, OpensAnOpensslPackIntoEntriesInArchiveOrderAndDumpsThem) {
     EXPECT_EQ((*entries)[0], (std::pair<std::string, std::string>("a", "first text")));
     EXPECT_EQ((*entries)[1].first, "b");
 
-    // The pass phrase comes from the tool's settings file unless given on the command line.
-    dir.Write("DevTools.json", R"({"packPassPhrase": "quenlbix"})");
-    std::ostringstream out, err;
-    ASSERT_EQ(devtools::RunTool({"decrypt", dir / "2.res", dir / "config.txt"}, out, err), 0) << err.str();
-    EXPECT_EQ(dir.Read("config.txt"), "a\tfirst text\nb\tsecond\n");
-    EXPECT_NE(out.str().find("2 entries"), std::string::npos);
+    // The pass phrase comes from the developer settings unless given on the command line: the file the
+    // environment names, else the source tree's content folder; a settings file beside the pack (where the
+    // shipped packs are) is not read.
+    struct Case {
+        const char* env;  // null: unset
+        int code;
+    };
+    dir.Write("DevTools.json", R"({"packPassPhrase": "wrong"})");
+    dir.Write("mine.json", R"({"packPassPhrase": "quenlbix"})");
+    for (const Case c : {Case{nullptr, 0}, Case{"mine.json", 0}, Case{"missing.json", 2}}) {
+        ScopedEnv env("SKARNWELL_DEVTOOLS_SETTINGS",
+                      c.env ? std::optional<std::string>(dir / c.env) : std::nullopt);
+        std::filesystem::remove(dir / "config.txt");
+        std::ostringstream out, err;
+        ASSERT_EQ(devtools::RunTool({"decrypt", dir / "2.res", dir / "config.txt"}, out, err), c.code)
+            << (c.env ? c.env : "unset") << ": " << err.str();
+        if (c.code != 0) continue;
+        EXPECT_EQ(dir.Read("config.txt"), "a\tfirst text\nb\tsecond\n");
+        EXPECT_NE(out.str().find("2 entries"), std::string::npos);
+    }
 }
 
 TEST(DeveloperPack, WrongPhraseCollidingKeysAndShortPacksGiveNothing) {
@@ -81,6 +121,9 @@ TEST(DeveloperPack, WrongPhraseCollidingKeysAndShortPacksGiveNothing) {
     EXPECT_EQ(devtools::RunTool({"decrypt", dir / "p.res", dir / "config.txt", "--pass", "wrong"}, out, err),
               1);
     EXPECT_FALSE(std::filesystem::exists(dir / "config.txt"));
-    EXPECT_EQ(devtools::RunTool({"decrypt", dir / "p.res", dir / "config.txt"}, out, err), 2);
+    {
+        ScopedEnv env("SKARNWELL_DEVTOOLS_SETTINGS", dir / "none.json");
+        EXPECT_EQ(devtools::RunTool({"decrypt", dir / "p.res", dir / "config.txt"}, out, err), 2);
+    }
     EXPECT_THROW(Encryption::ProcessDecryption(dir / "missing.res", "x"), engine::Exception);
 }

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <limits>
+
 #include "EconomyFixture.h"
 #include "economy/Purchase.h"
 
@@ -95,6 +97,29 @@ TEST_F(Payment, AnOwnedWeaponIsNeverSoldAgainAndTheReasonIsTheCallers) {
     EXPECT_EQ(Purchase::Give(Grant{.dollars = 10, .weapons = {3, 7}}, "Reward Box"), Outcome::Done);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"LogCoinGet|Dollar|Reward Box|10|410",
                                                  "LogItemGet|weapon|W7|Reward Box|1"}));
+}
+
+// A grant past the largest balance leaves the most a balance holds, never a wrapped negative one; a price
+// taken with it still counts.
+TEST_F(Payment, AGrantPastTheLargestBalanceSaturates) {
+    constexpr int32_t kMost = std::numeric_limits<int32_t>::max();
+    Player& p = Player::instance();
+    p.SetDollars(kMost - 10), p.SetDiamonds(kMost), p.SetKeys(kMost - 1), p.SetRewardAdViews(kMost);
+    p.SetFragmentCounts(14, kMost - 2);
+    p.weapons()[3] = pd::InStock;
+    p.SaveInfo();
+    const Grant grant{.dollars = 1000, .diamonds = 1, .adViews = 1, .keys = kMost, .fragments = {{14, 3}}};
+    ASSERT_EQ(Purchase::Give(grant, "Test Reason"), Outcome::Done);
+    Restart();
+    Player& q = Player::instance();
+    EXPECT_EQ(q.dollars(), kMost);
+    EXPECT_EQ(q.diamonds(), kMost);
+    EXPECT_EQ(q.Keys(), kMost);
+    EXPECT_EQ(q.rewardAdViews(), kMost);
+    EXPECT_EQ(q.GetFragmentCounts(14), kMost);
+    ASSERT_EQ(Purchase::Buy(Cost{.dollars = 300}, Grant{.dollars = 1000, .weapons = {3}}, "Test Reason"),
+              Outcome::Done);
+    EXPECT_EQ(Player::instance().dollars(), kMost) << "the price comes off before the grant is held";
 }
 
 namespace {

@@ -166,3 +166,54 @@ TEST(PlayScripts, TheDeveloperPlayerSetsStaminaInTheRecordAndTheCounter) {
     }
     engine::Application::Reset();
 }
+
+// A bad argument gives one line naming the verb and the argument, changes nothing, and the script goes on
+// with its next line.
+TEST(PlayScripts, BadArgumentsAreReportedAndTheScriptGoesOn) {
+    host::AddScriptVerbs();
+    PlayScript::AddVerb("next", 0, 0, [](const std::vector<std::string>&) { return std::string("next"); });
+    struct Case {
+        const char* line;
+        const char* said;
+    } cases[] = {
+        {"wait 1e300", "wait 1e300: not a number from 0 to 1000000; skipped"},
+        {"wait nan", "wait nan: not a number from 0 to 1000000; skipped"},
+        {"wait -inf", "wait -inf: not a number from 0 to 1000000; skipped"},
+        {"seconds inf", "seconds inf: not a number from 0 to 86400; skipped"},
+        {"until-scene Nowhere 1e300", "until-scene 1e300: not a number from 0 to 1000000; skipped"},
+        {"tap nan 5", "tap nan: not a number from -100000 to 100000; skipped"},
+        {"drag 0 0 10 1e39 4", "drag 1e39: not a number from -100000 to 100000; skipped"},
+        {"drag 0 0 10 10 1e9", "drag 1e9: not a number from 0 to 10000; skipped"},
+        {"dev-player fragments:abc=1", "dev-player: 'fragments:abc=1' is not a whole number"},
+        {"dev-player dollars=12abc", "dev-player: 'dollars=12abc' is not a whole number"},
+        {"dev-player dollars=99999999999", "dev-player: 'dollars=99999999999' is not a whole number"},
+        {"dev-player dollars=5 keys=1.5", "dev-player: 'keys=1.5' is not a whole number"},
+        {"dev-player dollars=5 jump=1", "dev-player: unknown name 'jump'"},
+        {"dev-player dollars=-5", "dev-player: dollars -5 is below none"},
+        {"dev-merge diamonds=1e3", "dev-merge: 'diamonds=1e3' is not a whole number"},
+        {"weapon x", "weapon: 'x' is not a whole number"},
+        {"buy 3x", "buy: '3x' is not a whole number"},
+        {"prize 4294967296", "prize: '4294967296' is not a whole number"},
+        {"lottery -", "lottery: '-' is not a whole number"},
+        {"payout one", "payout: 'one' is not a whole number"},
+        {"battle-page first", "battle-page: 'first' is not a whole number"},
+        {"battle-seed 0x10", "battle-seed: '0x10' is not a whole number"},
+        {"battle-fight all soon", "battle-fight: 'soon' is not a whole number"},
+        {"battle-fight two 100", "battle-fight: 'two' is not a whole number"},
+        {"range-fight 1e9", "range-fight: '1e9' is not a whole number"},
+    };
+    for (const Case& c : cases) {
+        tarnix::Player::instance().SetDollars(7);
+        std::string error;
+        auto script = PlayScript::Parse(std::string(c.line) + "\nnext", error);
+        ASSERT_TRUE(script) << c.line << ": " << error;
+        std::vector<std::string> said;
+        for (int frame = 0; frame < 5 && !script->finished(); ++frame) {
+            script->Tick([&](const std::string& s) { said.push_back(s); });
+            engine::Application::Step(1.0f / 60);
+        }
+        EXPECT_EQ(said, (std::vector<std::string>{c.said, "next"})) << c.line;
+        EXPECT_EQ(tarnix::Player::instance().dollars(), 7) << c.line;
+    }
+    engine::Application::Reset();
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "battle/BattleRoomManager.h"
 #include "config/DataCore.h"
@@ -219,6 +220,11 @@ TEST_F(Screens, TempCurrencyIsPaidOnceIntoDollarsAndDiamonds) {
     EXPECT_EQ(p.dollars(), 140);
     EXPECT_EQ(p.diamonds(), 7);
     EXPECT_FALSE(UIManager::HasTempCurrency());
+    // Pending currency past the largest balance saturates there rather than wrapping to a debt.
+    p.SetDollars(std::numeric_limits<int32_t>::max() - 5);
+    UIManager::setTempCoins(1000);
+    UIManager::HandleTempCurrency();
+    EXPECT_EQ(p.dollars(), std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(Screens, ASecondBattleStartWhileLoadingDoesNothingAtAll) {

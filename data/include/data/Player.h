@@ -51,6 +51,9 @@ class Player {
     void SetHp(int32_t value);
     int32_t dollars() const { return _info.dollars(); }
     void SetDollars(int32_t value);
+    // A balance after a change, held to what a balance stores: a gain past the largest one saturates there
+    // (and a loss past the smallest there) rather than wrapping round.
+    static int32_t Saturated(int64_t balance);
     int32_t diamonds() const { return _info.diamonds(); }
     void SetDiamonds(int32_t value);
     int32_t rewardAdViews() const { return _info.rewardadviews(); }
