@@ -120,12 +120,16 @@ std::string ZtSEvent::Evt2Json(const nlohmann::ordered_json& evt) {
 }
 
 void ZtSEvent::Report(const nlohmann::ordered_json& evt) {
-    HttpClient::instance()->PostJson(URI(), Evt2Json(evt), [](const std::string& reply) {
-        if (reply == "1")
-            engine::Debug::Log("ZtSEvent Report success");
-        else
-            engine::Debug::LogError("ZtSEvent Report error: " + reply);
-    });
+    // PostJson logs no failure of its own, so a report that never arrives is logged here, once.
+    HttpClient::instance()->PostJson(
+        URI(), Evt2Json(evt),
+        [](const std::string& reply) {
+            if (reply == "1")
+                engine::Debug::Log("ZtSEvent Report success");
+            else
+                engine::Debug::LogError("ZtSEvent Report error: " + engine::AnswerForLog(reply));
+        },
+        [](const std::string& error) { engine::Debug::LogError("ZtSEvent Report failed: " + error); });
 }
 
 }  // namespace tarnix
