@@ -364,7 +364,7 @@ TEST_F(GameService, LoginReportBody) {
         {{200, longReply},
          engine::LogType::Error,
          "ZtSEvent Report error: " + longReply.substr(0, engine::kLogAnswerChars) + "... (1000 bytes)"},
-        {{503, "busy"}, engine::LogType::Error, "ZtSEvent Report failed: HTTP/1.1 503 Service Unavailable"},
+        {{503, "busy"}, engine::LogType::Error, "HttpClient Error: HTTP/1.1 503 Service Unavailable"},
     };
     for (const Case& c : cases) {
         server.Script("/ev/event/", {c.reply});
