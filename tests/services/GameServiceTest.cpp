@@ -451,8 +451,6 @@ TEST_F(GameService, EnvelopeCases) {
 TEST_F(GameService, TimeOutsAndRefusedConnectionsAreReportedOnceOnTheMainThread) {
     ServiceSettings::current().requestTimeout = 0.5f;
     server.Script("/game/slow", {{200, "late", 1200}});
-    // Plain text: the server sends it compressed, and it inflates past the cap.
-    server.Script("/game/huge", {{200, std::string(engine::HttpClient::MaxAnswerBytes + 1, 'x')}});
     struct Case {
         const char* name;
         std::string url;
@@ -462,8 +460,6 @@ TEST_F(GameService, TimeOutsAndRefusedConnectionsAreReportedOnceOnTheMainThread)
         {"time-out", server.Base("/game/slow"), engine::LogType::Error, "HttpClient Error: "},
         {"refused", "http://127.0.0.1:" + std::to_string(nettest::ClosedPort()) + "/x",
          engine::LogType::Error, "HttpClient Error: "},
-        {"answer over the cap", server.Base("/game/huge"), engine::LogType::Error,
-         "HttpClient Error: Answer larger than 33554432 bytes once inflated; cut off"},
         // An unset server sends nothing; it is said once, as a warning.
         {"no address set", ServiceSettings::Join("", "dt"), engine::LogType::Warning,
          "HttpClient: no server"},
@@ -489,4 +485,23 @@ TEST_F(GameService, TimeOutsAndRefusedConnectionsAreReportedOnceOnTheMainThread)
         EXPECT_EQ(lines, 1) << c.name;
         EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Warning), 1) << c.name;
     }
+}
+
+TEST_F(GameService, AnAnswerOverTheCapFailsOnceWithOneShortLine) {
+    // Compressing the answer takes the server a while; this is no time-out case.
+    ServiceSettings::current().requestTimeout = 20.0f;
+    // Plain text: the server sends it compressed, and it inflates past the cap.
+    server.Script("/game/huge", {{200, std::string(engine::HttpClient::MaxAnswerBytes + 1, 'x')}});
+    engine::LogCapture log;
+    int fails = 0, replies = 0;
+    HttpClient::instance()->Get(
+        server.Base("/game/huge"), [&](const std::string&) { ++replies; },
+        [&](const std::string&) { ++fails; });
+    ASSERT_TRUE(StepUntil([&] { return fails > 0; }, 30));
+    svctest::StepFor(0.05);
+    EXPECT_EQ(fails, 1);
+    EXPECT_EQ(replies, 0);
+    EXPECT_EQ(log.messages(engine::LogType::Error),
+              std::vector<std::string>{
+                  "HttpClient Error: Answer larger than 33554432 bytes once inflated; cut off"});
 }
