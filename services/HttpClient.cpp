@@ -21,20 +21,20 @@ engine::HttpRequest WithTimeout(engine::HttpRequest r) {
 }  // namespace
 
 void HttpClient::Get(const std::string& url, const nlohmann::json&, Respond onRespond, Fail onFail) {
-    Start(WithTimeout(engine::HttpRequest::Get(url)), std::move(onRespond), std::move(onFail), true);
+    Start(WithTimeout(engine::HttpRequest::Get(url)), std::move(onRespond), std::move(onFail));
 }
 
 void HttpClient::Post(const std::string& url, const nlohmann::json& data, Respond onRespond, Fail onFail) {
     std::string body = engine::UrlEncodeForm({{"data", data.dump()}});
-    Start(WithTimeout(engine::HttpRequest::Post(url, body)), std::move(onRespond), std::move(onFail), true);
+    Start(WithTimeout(engine::HttpRequest::Post(url, body)), std::move(onRespond), std::move(onFail));
 }
 
 void HttpClient::PostJson(const std::string& uri, const std::string& json, Respond onRespond, Fail onFail) {
     Start(WithTimeout(engine::HttpRequest::Put(uri, json, "application/json; charset=utf-8")),
-          std::move(onRespond), std::move(onFail), false);
+          std::move(onRespond), std::move(onFail));
 }
 
-void HttpClient::Start(engine::HttpRequest request, Respond onRespond, Fail onFail, bool logErrors) {
+void HttpClient::Start(engine::HttpRequest request, Respond onRespond, Fail onFail) {
     // A server left unset in the settings is no failure of the network: nothing is sent, and the caller
     // hears of it in a later frame like of any failure.
     if (request.url.empty()) {
@@ -47,14 +47,14 @@ void HttpClient::Start(engine::HttpRequest request, Respond onRespond, Fail onFa
     // The reply comes on the main thread; the client may be gone by then (a fresh run), so it is looked up
     // again rather than captured.
     auto op = engine::HttpClient::Send(
-        std::move(request), [onRespond = std::move(onRespond), onFail = std::move(onFail),
-                             logErrors](const engine::HttpResponse& r) {
+        std::move(request),
+        [onRespond = std::move(onRespond), onFail = std::move(onFail)](const engine::HttpResponse& r) {
             if (_instance) {
                 auto& v = _instance->ops_;
                 v.erase(std::remove_if(v.begin(), v.end(), [](auto& o) { return o->isDone(); }), v.end());
             }
             if (!r.ok()) {
-                if (logErrors) engine::Debug::LogError("HttpClient Error: " + r.error);
+                engine::Debug::LogError("HttpClient Error: " + r.error);
                 if (onFail) onFail(r.error);
                 return;
             }
@@ -120,11 +120,12 @@ std::string ZtSEvent::Evt2Json(const nlohmann::ordered_json& evt) {
 }
 
 void ZtSEvent::Report(const nlohmann::ordered_json& evt) {
+    // A report that never arrives is logged by the client, like any failed request.
     HttpClient::instance()->PostJson(URI(), Evt2Json(evt), [](const std::string& reply) {
         if (reply == "1")
             engine::Debug::Log("ZtSEvent Report success");
         else
-            engine::Debug::LogError("ZtSEvent Report error: " + reply);
+            engine::Debug::LogError("ZtSEvent Report error: " + engine::AnswerForLog(reply));
     });
 }
 

@@ -155,7 +155,7 @@ void Pmz::RequestGeo() {
 void Pmz::TryGeo1(std::function<void(const std::string&)> onSuccess, Done onFail) {
     HttpClient::instance()->Get(ServiceSettings::Join(Settings().geoService1, "json"),
                                 [onSuccess, onFail](const std::string& reply) {
-                                    engine::Debug::Log("Geo1 OK: " + reply);
+                                    engine::Debug::Log("Geo1 OK: " + engine::AnswerForLog(reply));
                                     std::string code = FieldOf(reply, "countryCode");
                                     if (FieldOf(reply, "status") == "success" && LooksLikeCountryCode(code))
                                         onSuccess(code);
@@ -167,7 +167,7 @@ void Pmz::TryGeo1(std::function<void(const std::string&)> onSuccess, Done onFail
 void Pmz::TryGeo2(std::function<void(const std::string&)> onSuccess, Done onFail) {
     HttpClient::instance()->Get(ServiceSettings::Join(Settings().geoService2, "json"),
                                 [onSuccess, onFail](const std::string& reply) {
-                                    engine::Debug::Log("Geo2 OK: " + reply);
+                                    engine::Debug::Log("Geo2 OK: " + engine::AnswerForLog(reply));
                                     std::string country = FieldOf(reply, "country");
                                     if (LooksLikeCountryCode(country))
                                         onSuccess(country);

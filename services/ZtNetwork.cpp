@@ -236,6 +236,7 @@ std::optional<std::string> HttpClient::doRequest(const std::string& param, const
 std::optional<std::string> HttpClient::doRequest(const std::string& url, int times,
                                                  const std::string& param) {
     std::optional<std::string> reply;
+    std::string error;
     {
         std::lock_guard<std::mutex> lock(exchange_);
         engine::HttpRequest r;
@@ -247,13 +248,19 @@ std::optional<std::string> HttpClient::doRequest(const std::string& url, int tim
         r.headers.emplace_back("User-Agent", USER_AGENT);
         if (!param.empty()) r.headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
         engine::HttpResponse res = engine::HttpClient::SendBlocking(r);
-        if (res.ok()) reply = HttpUtil::DecodeUtf8(res.body);
+        if (res.ok())
+            reply = HttpUtil::DecodeUtf8(res.body);
+        else
+            error = res.error;
     }
     if (reply) return reply;
     if (times < RETRY_TIMES) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         return doRequest(url, times + 1, param);
     }
+    // Only the last try logs: one failed request, one line. The address carries the signed query, so it
+    // stays out of the log.
+    engine::Debug::LogError("HttpClient: request failed after " + std::to_string(times) + " tries: " + error);
     return std::nullopt;
 }
 

@@ -41,6 +41,7 @@ struct Transfer {
     std::string statusLine;
     char errbuf[CURL_ERROR_SIZE] = {};
     long long generation = 0;
+    std::string overCap;  // why the answer was cut off, when it went over a cap
 
     ~Transfer() {
         if (headerList) curl_slist_free_all(headerList);
@@ -48,9 +49,28 @@ struct Transfer {
     }
 };
 
+std::string OverCap(std::size_t cap, const char* what) {
+    return "Answer larger than " + std::to_string(cap) + " bytes " + what + "; cut off";
+}
+
+// curl hands the body over inflated, so this is where an inflated answer is capped.
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->body.append(data, size * count);
-    return size * count;
+    auto* t = static_cast<Transfer*>(user);
+    std::size_t n = size * count;
+    if (n > HttpClient::MaxAnswerBytes - t->body.size()) {
+        t->overCap = OverCap(HttpClient::MaxAnswerBytes, "once inflated");
+        return 0;  // ends the transfer with a write error
+    }
+    t->body.append(data, n);
+    return n;
+}
+
+// The bytes as they come off the wire, compressed or not: a compressed answer that never ends is cut here.
+int OnProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
+    auto* t = static_cast<Transfer*>(user);
+    if (received <= static_cast<curl_off_t>(HttpClient::MaxReceivedBytes)) return 0;
+    t->overCap = OverCap(HttpClient::MaxReceivedBytes, "on the wire");
+    return 1;
 }
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
@@ -81,6 +101,11 @@ void Configure(Transfer& t) {
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, &t);
+    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t);
+    // A declared length over the cap is refused before any of the body comes.
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(HttpClient::MaxReceivedBytes));
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 32L);
     // Only the web: a reply must not redirect a request to a local file or another protocol.
@@ -108,6 +133,14 @@ void Configure(Transfer& t) {
 
 HttpResponse Finish(Transfer& t, CURLcode code) {
     HttpResponse r;
+    if (code == CURLE_FILESIZE_EXCEEDED && t.overCap.empty())
+        t.overCap = OverCap(HttpClient::MaxReceivedBytes, "on the wire");
+    if (code != CURLE_OK && !t.overCap.empty()) {
+        r.result = HttpResponse::Result::DataProcessingError;
+        r.error = t.overCap;
+        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
+        return r;  // nothing of a cut-off answer is handed on
+    }
     if (code != CURLE_OK) {
         r.result = HttpResponse::Result::ConnectionError;
         r.error = t.errbuf[0] ? std::string(t.errbuf) : std::string(curl_easy_strerror(code));
@@ -119,7 +152,8 @@ HttpResponse Finish(Transfer& t, CURLcode code) {
     r.headers = std::move(t.headers);
     if (r.status >= 400) {
         r.result = HttpResponse::Result::ProtocolError;
-        r.error = t.statusLine.empty() ? "HTTP/1.1 " + std::to_string(r.status) : t.statusLine;
+        // The reason phrase is the server's text: no longer than an answer in a log.
+        r.error = t.statusLine.empty() ? "HTTP/1.1 " + std::to_string(r.status) : AnswerForLog(t.statusLine);
     } else {
         r.result = HttpResponse::Result::Success;
     }
@@ -338,6 +372,28 @@ std::string UrlEscape(const std::string& text) {
             out += hex[c & 15];
         }
     }
+    return out;
+}
+
+std::string AnswerForLog(std::string_view answer) {
+    std::size_t keep = std::min(answer.size(), kLogAnswerChars);
+    // Not inside a UTF-8 sequence.
+    if (keep < answer.size())
+        while (keep > 0 && (static_cast<unsigned char>(answer[keep]) & 0xC0) == 0x80) --keep;
+    std::string out;
+    out.reserve(keep + 32);
+    // One answer, one log line.
+    for (char c : answer.substr(0, keep)) {
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            out += '?';
+        else
+            out += c;
+    }
+    if (keep < answer.size()) out += "... (" + std::to_string(answer.size()) + " bytes)";
     return out;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/net/HttpRequest.h"
 #include "frame/util/Clock.h"
 #include "frame/util/IsoTime.h"
 #include "frame/util/NumberCulture.h"
@@ -96,7 +97,7 @@ std::int64_t Utils::timestamp() {
 void Utils::SyncTime(std::string_view serverTimeISO8601) {
     auto server = frame::util::ParseIsoDateTime(serverTimeISO8601);
     if (!server) {
-        engine::Debug::LogError("Cant parse serverTimeISO8601: " + std::string(serverTimeISO8601));
+        engine::Debug::LogError("Cant parse serverTimeISO8601: " + engine::AnswerForLog(serverTimeISO8601));
         return;
     }
     Micros span = server->time_since_epoch() - NowSinceEpoch();

@@ -10,6 +10,7 @@
 #include "engine/Debug.h"
 #include "engine/Device.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/net/HttpClient.h"
 #include "engine/net/LocalServers.h"
 #include "engine/services/ServiceLog.h"
 #include "frame/util/Clock.h"
@@ -120,6 +121,13 @@ TEST_F(GameService, CountryLookupChain) {
          1,
          1},
         {"a network failure stops the attempt", {500, "oops"}, {}, {}, "", 0, 0},
+        {"a long answer is logged shortened",
+         {200, R"({"status":"success","countryCode":"DE","pad":")" + std::string(100000, 'x') + "\"}"},
+         {},
+         {},
+         "DE",
+         0,
+         0},
     };
     for (const Case& c : cases) {
         engine::Application::Reset();
@@ -145,6 +153,8 @@ TEST_F(GameService, CountryLookupChain) {
         if (c.geo1.status == 500) {
             EXPECT_EQ(log.Count(engine::LogType::Error), 1) << "reported once";
         }
+        for (auto type : {engine::LogType::Log, engine::LogType::Warning, engine::LogType::Error})
+            for (auto& m : log.messages(type)) EXPECT_LT(m.size(), engine::kLogAnswerChars + 40u) << c.name;
     }
 }
 
@@ -179,6 +189,15 @@ TEST_F(GameService, ServerTimeCorrectsTheClock) {
         std::chrono::duration_cast<std::chrono::seconds>(frame::util::Clock::utcNow().time_since_epoch())
             .count();
     EXPECT_NEAR(static_cast<double>(tarnix::Utils::timestamp() - phone), 3600.0, 3.0);
+
+    // An answer that is no time is said in one short line.
+    server.Script("/game/dt", {{200, std::string(100000, '7')}});
+    engine::LogCapture log;
+    Pmz::instance()->RequestDatetime();
+    Settle();
+    EXPECT_TRUE(log.Has(
+        engine::LogType::Error,
+        "Cant parse serverTimeISO8601: " + std::string(engine::kLogAnswerChars, '7') + "... (100000 bytes)"));
 }
 
 TEST_F(GameService, EventsSentRefusedAndFailedAreKeptAndResentInOrder) {
@@ -334,16 +353,21 @@ TEST_F(GameService, ImpressionsAreReportedInOneBatchAndKeptOnFailure) {
 
 TEST_F(GameService, LoginReportBody) {
     engine::Application::setVersion("2.0.1");
+    const std::string longReply(1000, 'e');
     struct Case {
-        const char* reply;
+        Reply reply;
         engine::LogType type;
-        const char* line;
+        std::string line;
     } cases[] = {
-        {"1", engine::LogType::Log, "ZtSEvent Report success"},
-        {"OK", engine::LogType::Error, "ZtSEvent Report error: OK"},
+        {{200, "1"}, engine::LogType::Log, "ZtSEvent Report success"},
+        {{200, "OK"}, engine::LogType::Error, "ZtSEvent Report error: OK"},
+        {{200, longReply},
+         engine::LogType::Error,
+         "ZtSEvent Report error: " + longReply.substr(0, engine::kLogAnswerChars) + "... (1000 bytes)"},
+        {{503, "busy"}, engine::LogType::Error, "HttpClient Error: HTTP/1.1 503 Service Unavailable"},
     };
     for (const Case& c : cases) {
-        server.Script("/ev/event/", {{200, c.reply}});
+        server.Script("/ev/event/", {c.reply});
         engine::LogCapture log;
         tarnix::ZtSEvent::LogLogin();
         std::int64_t created = tarnix::Utils::timestamp();
@@ -358,7 +382,8 @@ TEST_F(GameService, LoginReportBody) {
         std::int64_t sent = std::stoll(body.substr(want.size(), body.size() - want.size() - 2));
         EXPECT_NEAR(static_cast<double>(sent), static_cast<double>(created), 2);
         EXPECT_EQ(body.substr(body.size() - 2), "}}");
-        EXPECT_TRUE(log.Has(c.type, c.line)) << c.reply;
+        EXPECT_TRUE(log.Has(c.type, c.line)) << c.line;
+        EXPECT_EQ(log.Count(engine::LogType::Error), c.type == engine::LogType::Error ? 1 : 0) << c.line;
     }
 }
 
@@ -460,4 +485,23 @@ TEST_F(GameService, TimeOutsAndRefusedConnectionsAreReportedOnceOnTheMainThread)
         EXPECT_EQ(lines, 1) << c.name;
         EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Warning), 1) << c.name;
     }
+}
+
+TEST_F(GameService, AnAnswerOverTheCapFailsOnceWithOneShortLine) {
+    // Compressing the answer takes the server a while; this is no time-out case.
+    ServiceSettings::current().requestTimeout = 20.0f;
+    // Plain text: the server sends it compressed, and it inflates past the cap.
+    server.Script("/game/huge", {{200, std::string(engine::HttpClient::MaxAnswerBytes + 1, 'x')}});
+    engine::LogCapture log;
+    int fails = 0, replies = 0;
+    HttpClient::instance()->Get(
+        server.Base("/game/huge"), [&](const std::string&) { ++replies; },
+        [&](const std::string&) { ++fails; });
+    ASSERT_TRUE(StepUntil([&] { return fails > 0; }, 30));
+    svctest::StepFor(0.05);
+    EXPECT_EQ(fails, 1);
+    EXPECT_EQ(replies, 0);
+    EXPECT_EQ(log.messages(engine::LogType::Error),
+              std::vector<std::string>{
+                  "HttpClient Error: Answer larger than 33554432 bytes once inflated; cut off"});
 }

@@ -9,6 +9,8 @@
 #include "LocalGameServer.h"
 #include "data/LocalIOManager.h"
 #include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/net/HttpClient.h"
 #include "engine/net/LocalServers.h"
 #include "frame/crypto/MessageDigest_Algorithm.h"
 #include "services/ServiceSettings.h"
@@ -165,12 +167,22 @@ TEST(SignedRequest, ExchangeRetriesOnceAndDecodesUtf8) {
         std::vector<svctest::Reply> replies;
         std::optional<std::string> reply;
         std::size_t attempts;
+        const char* failure;  // the start of the one error line of a failed exchange
     } cases[] = {
-        {"answers", {{200, "h\xC3\xA9llo \xE4\xB8\xAD"}}, "h\xC3\xA9llo \xE4\xB8\xAD", 1},
-        {"byte-order mark", {{200, "\xEF\xBB\xBFOK"}}, "OK", 1},
-        {"broken byte", {{200, "a\xFF"}}, "a\xEF\xBF\xBD", 1},
-        {"fails, then answers", {{500, ""}, {200, "OK"}}, "OK", 2},
-        {"fails twice", {{500, ""}}, std::nullopt, 2},
+        {"answers", {{200, "h\xC3\xA9llo \xE4\xB8\xAD"}}, "h\xC3\xA9llo \xE4\xB8\xAD", 1, nullptr},
+        {"byte-order mark", {{200, "\xEF\xBB\xBFOK"}}, "OK", 1, nullptr},
+        {"broken byte", {{200, "a\xFF"}}, "a\xEF\xBF\xBD", 1, nullptr},
+        {"fails, then answers", {{500, ""}, {200, "OK"}}, "OK", 2, nullptr},
+        {"fails twice",
+         {{500, ""}},
+         std::nullopt,
+         2,
+         "HttpClient: request failed after 2 tries: HTTP/1.1 500"},
+        {"answer over the cap",
+         {{200, std::string(engine::HttpClient::MaxAnswerBytes + 1, 'x')}},
+         std::nullopt,
+         2,
+         "HttpClient: request failed after 2 tries: Answer larger than"},
     };
     for (const Case& c : cases) {
         server.Script("/uc", c.replies);
@@ -178,8 +190,15 @@ TEST(SignedRequest, ExchangeRetriesOnceAndDecodesUtf8) {
         HttpRequest req(3, 1, "android");
         Param p("{}");
         req.appendPara(p);
+        engine::LogCapture log;
         EXPECT_EQ(HttpClient::getInstance().doRequest(req, nullptr), c.reply) << c.name;
         EXPECT_EQ(server.seen("/uc").size() - before, c.attempts) << c.name;
+        auto errors = log.messages(engine::LogType::Error);
+        ASSERT_EQ(errors.size(), c.failure ? 1u : 0u) << c.name;
+        if (c.failure) {
+            EXPECT_EQ(errors[0].rfind(c.failure, 0), 0u) << errors[0];
+            EXPECT_EQ(errors[0].find("/uc"), std::string::npos) << "the signed address stays out of the log";
+        }
     }
     auto last = server.seen("/uc").back();
     EXPECT_EQ(last.method, "POST") << "also without a body";

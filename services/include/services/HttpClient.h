@@ -43,7 +43,7 @@ class HttpClient : public PersistentSingleton<HttpClient> {
     }
     // A POST whose form body has the single field "data" = the JSON text of data.
     void Post(const std::string& url, const nlohmann::json& data, Respond onRespond, Fail onFail = {});
-    // The text as the raw UTF-8 body of a PUT; failures are not logged.
+    // The text as the raw UTF-8 body of a PUT.
     void PostJson(const std::string& uri, const std::string& json, Respond onRespond, Fail onFail = {});
 
     template <class T>
@@ -65,7 +65,7 @@ class HttpClient : public PersistentSingleton<HttpClient> {
     void OnDestroy() override;
 
   private:
-    void Start(engine::HttpRequest request, Respond onRespond, Fail onFail, bool logErrors);
+    void Start(engine::HttpRequest request, Respond onRespond, Fail onFail);
     static bool ReadEnvelope(const std::string& json, int& ecode, nlohmann::json& data, std::string& why);
     std::vector<std::shared_ptr<engine::HttpOperation>> ops_;
 };

@@ -44,6 +44,24 @@ class LocalHttp {
             cv_.wait_for(lock, std::chrono::seconds(5), [this] { return released_; });
             res.set_content("late", "text/plain");
         });
+        // Over the caps: a declared length, a chunked answer that never ends, and a small gzip answer
+        // that inflates past the inflated cap.
+        svr_.Get("/huge", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(HttpClient::MaxReceivedBytes + 1, 'a'), "application/octet-stream");
+        });
+        svr_.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("application/octet-stream",
+                                             [](std::size_t sent, httplib::DataSink& sink) {
+                                                 static const std::string chunk(64 << 10, 'a');
+                                                 // Ends on its own only far past the cap.
+                                                 if (sent > 4 * HttpClient::MaxReceivedBytes) return false;
+                                                 return sink.write(chunk.data(), chunk.size());
+                                             });
+        });
+        svr_.Get("/bomb", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(GzipBomb(), "application/octet-stream");
+            res.set_header("Content-Encoding", "gzip");
+        });
         svr_.set_keep_alive_max_count(1);  // no idle connections holding the server's threads
         port_ = svr_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { svr_.listen_after_bind(); });
@@ -57,6 +75,23 @@ class LocalHttp {
         cv_.notify_all();
         svr_.stop();
         thread_.join();
+    }
+    // Zeros, twice the inflated cap, gzipped: some tens of kilobytes on the wire.
+    static const std::string& GzipBomb() {
+        static const std::string bomb = [] {
+            std::string out;
+            httplib::detail::gzip_compressor gz;
+            const std::string zeros(1 << 20, '\0');
+            auto keep = [&out](const char* d, std::size_t n) {
+                out.append(d, n);
+                return true;
+            };
+            for (std::size_t done = 0; done < 2 * HttpClient::MaxAnswerBytes; done += zeros.size())
+                gz.compress(zeros.data(), zeros.size(), done + zeros.size() >= 2 * HttpClient::MaxAnswerBytes,
+                            keep);
+            return out;
+        }();
+        return bomb;
     }
     std::string Url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port_) + path;
@@ -86,7 +121,20 @@ struct Outcome {
     }
 };
 
-enum class Target { Hello, Echo, Put, Fail, Slow, Refused, Truncated, Malformed };
+enum class Target {
+    Hello,
+    Echo,
+    Put,
+    Fail,
+    Slow,
+    Refused,
+    Truncated,
+    Malformed,
+    LongReason,
+    Huge,
+    Endless,
+    Bomb
+};
 
 struct HttpCase {
     const char* name;
@@ -114,6 +162,11 @@ TEST_P(ThreadsHttpCases, ReportOnceOnTheMainThread) {
     RawListener malformed([](int fd) {
         RawListener::ReadHead(fd);
         RawListener::SendAll(fd, "this is not http at all\r\n\r\n");
+    });
+
+    RawListener longReason([](int fd) {
+        RawListener::ReadHead(fd);
+        RawListener::SendAll(fd, "HTTP/1.1 503 " + std::string(5000, 'r') + "\r\nContent-Length: 0\r\n\r\n");
     });
 
     HttpRequest req;
@@ -144,6 +197,18 @@ TEST_P(ThreadsHttpCases, ReportOnceOnTheMainThread) {
         case Target::Malformed:
             req = HttpRequest::Get("http://127.0.0.1:" + std::to_string(malformed.port()) + "/");
             break;
+        case Target::LongReason:
+            req = HttpRequest::Get("http://127.0.0.1:" + std::to_string(longReason.port()) + "/");
+            break;
+        case Target::Huge:
+            req = HttpRequest::Get(http.Url("/huge"));
+            break;
+        case Target::Endless:
+            req = HttpRequest::Get(http.Url("/endless"));
+            break;
+        case Target::Bomb:
+            req = HttpRequest::Get(http.Url("/bomb"));
+            break;
     }
     Outcome out;
     auto op = HttpClient::Send(req, out.Callback());
@@ -171,7 +236,15 @@ INSTANTIATE_TEST_SUITE_P(
                       HttpCase{"Refused", Target::Refused, R::ConnectionError, 0, "", "onnect"},
                       HttpCase{"TruncatedBody", Target::Truncated, R::ConnectionError, 200, "",
                                "transfer closed"},
-                      HttpCase{"MalformedReply", Target::Malformed, R::ConnectionError, 0, "", ""}),
+                      HttpCase{"MalformedReply", Target::Malformed, R::ConnectionError, 0, "", ""},
+                      HttpCase{"LongReasonIsShortened", Target::LongReason, R::ProtocolError, 503, "",
+                               "rrr... (5013 bytes)"},
+                      HttpCase{"DeclaredOverTheCap", Target::Huge, R::DataProcessingError, 200, "",
+                               "Answer larger than 16777216 bytes on the wire; cut off"},
+                      HttpCase{"EndlessOverTheCap", Target::Endless, R::DataProcessingError, 200, "",
+                               "Answer larger than 16777216 bytes on the wire; cut off"},
+                      HttpCase{"InflatesOverTheCap", Target::Bomb, R::DataProcessingError, 200, "",
+                               "Answer larger than 33554432 bytes once inflated; cut off"}),
     [](const ::testing::TestParamInfo<HttpCase>& i) { return std::string(i.param.name); });
 
 TEST(ThreadsHttp, ResponseHeadersAndManyAtOnce) {
@@ -196,6 +269,31 @@ TEST(ThreadsHttp, BlockingRequestFromAWorker) {
     HttpResponse refused = HttpClient::SendBlocking(
         HttpRequest::Get("http://127.0.0.1:" + std::to_string(nettest::ClosedPort())));
     EXPECT_TRUE(refused.isNetworkError());
+    // The blocking form keeps the same caps.
+    HttpResponse bomb = HttpClient::SendBlocking(HttpRequest::Get(http.Url("/bomb")));
+    EXPECT_EQ(bomb.result, HttpResponse::Result::DataProcessingError);
+    EXPECT_TRUE(bomb.body.empty());
+}
+
+TEST(HttpAnswerForLog, OneShortLineWithTheFullLength) {
+    const std::string cap(kLogAnswerChars, 'x');
+    // "\xC3\xA9" is one character; a cut never splits it.
+    const std::string accent = std::string(kLogAnswerChars - 1, 'x') + "\xC3\xA9tail";
+    struct Case {
+        const char* name;
+        std::string answer, logged;
+    } cases[] = {
+        {"short stays whole", R"({"country":"FR"})", R"({"country":"FR"})"},
+        {"at the limit stays whole", cap, cap},
+        {"over the limit is cut and sized", cap + "yyyy",
+         cap + "... (" + std::to_string(cap.size() + 4) + " bytes)"},
+        {"line breaks stay on the line", "a\r\nb\tc", "a\\r\\nb?c"},
+        {"a character is not split", accent,
+         std::string(kLogAnswerChars - 1, 'x') + "... (" + std::to_string(accent.size()) + " bytes)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AnswerForLog(c.answer), c.logged) << c.name;
+    EXPECT_EQ(AnswerForLog(std::string(50 << 20, 'z')).size(),
+              kLogAnswerChars + std::string("... (52428800 bytes)").size());
 }
 
 TEST(ThreadsHttp, AbortReportsOnceAndResetDropsTheRest) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,11 @@ class HttpOperation {
 class HttpClient {
   public:
     using Callback = std::function<void(const HttpResponse&)>;
+
+    // The game's answers are a few kilobytes; these leave room for any good one while a runaway or hostile
+    // server cannot fill the memory. An answer over either cap fails as a DataProcessingError saying so.
+    static constexpr std::size_t MaxReceivedBytes = 16u << 20;  // as sent, compressed or not
+    static constexpr std::size_t MaxAnswerBytes = 32u << 20;    // once inflated
 
     // Starts the request; `done` runs on the main thread in a later frame, exactly once.
     static std::shared_ptr<HttpOperation> Send(HttpRequest request, Callback done = {});

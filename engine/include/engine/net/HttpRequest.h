@@ -1,7 +1,9 @@
 // What an HTTP request asks for and what came back.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,5 +59,10 @@ struct HttpResponse {
 // Form fields, URL-encoded ("a=1&b=x%20y").
 std::string UrlEncodeForm(const std::vector<std::pair<std::string, std::string>>& fields);
 std::string UrlEscape(const std::string& text);
+
+// Enough of an answer to tell what it was, without a huge answer flooding the log.
+inline constexpr std::size_t kLogAnswerChars = 300;
+// An answer as a log shows it: one line, at most kLogAnswerChars characters, and the full length when cut.
+std::string AnswerForLog(std::string_view answer);
 
 }  // namespace engine
