@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -66,6 +67,21 @@ bool CurrentEntry(unzFile zip, unz_file_info64& info, std::string& name) {
     return std::strlen(buf.data()) == info.size_filename;
 }
 
+// Whether a folder between `target` and `out` (both lexically normal, `out` inside `target`) is a symbolic
+// link: writing through it could land anywhere.
+bool LinkOnTheWay(const fs::path& target, const fs::path& out) {
+    std::error_code ec;
+    fs::path at = target;
+    const fs::path relative = out.lexically_relative(target);
+    for (auto it = relative.begin(); it != relative.end(); ++it) {
+        if (std::next(it) == relative.end())
+            break;  // the file itself is replaced by a rename, never followed
+        at /= *it;
+        if (fs::is_symlink(fs::symlink_status(at, ec))) return true;
+    }
+    return false;
+}
+
 struct Budget {
     const UnZipLimits& limits;
     std::uint64_t total = 0;
@@ -81,12 +97,15 @@ bool WriteEntry(unzFile zip, const unz_file_info64& info, const fs::path& out, B
     if (unzOpenCurrentFile(zip) != UNZ_OK) return false;
     fs::path temp = out;
     temp += ".unzip-part";
+    // A link left in the temporary file's place would be written through.
+    fs::remove(temp, ec);
     bool ok = true;
+    std::uint64_t written = 0;
+    uLong crc = crc32(0L, Z_NULL, 0);
     {
         std::ofstream file(temp, std::ios::binary | std::ios::trunc);
         ok = static_cast<bool>(file);
         std::vector<char> chunk(64 * 1024);
-        std::uint64_t written = 0;
         const std::uint64_t packed = std::max<std::uint64_t>(info.compressed_size, 1);
         while (ok) {
             int n = unzReadCurrentFile(zip, chunk.data(), static_cast<unsigned>(chunk.size()));
@@ -108,13 +127,16 @@ bool WriteEntry(unzFile zip, const unz_file_info64& info, const fs::path& out, B
                 break;
             }
             file.write(chunk.data(), n);
+            crc = crc32(crc, reinterpret_cast<const Bytef*>(chunk.data()), static_cast<uInt>(n));
             ok = static_cast<bool>(file);
         }
         if (ok) file.flush();
         ok = ok && static_cast<bool>(file);
     }
-    // A bad checksum shows when the entry is closed.
+    // A bad checksum shows when the entry is closed, but only for an entry read to its listed size: a data
+    // stream that ends early is checked here.
     if (unzCloseCurrentFile(zip) != UNZ_OK) ok = false;
+    if (ok && (written != info.uncompressed_size || crc != info.crc)) ok = false;
     if (ok) {
         fs::rename(temp, out, ec);
         if (ec) ok = false;
@@ -178,6 +200,11 @@ bool Unpack(const std::string& zippedFile, const std::string& targetFolder, cons
         auto [t, o] = std::mismatch(target.begin(), target.end(), out.begin(), out.end());
         if (t != target.end() || relative.empty()) {
             refuse(name, "it would land outside " + targetFolder);
+            all = false;
+            continue;
+        }
+        if (LinkOnTheWay(target, out)) {
+            refuse(name, "a link on its way could lead outside " + targetFolder);
             all = false;
             continue;
         }

@@ -1,6 +1,7 @@
 // Hostile and broken archives: an unpack either writes every entry of the archive's list whole, or reports
 // failure and leaves no partial file behind.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <filesystem>
 
@@ -183,4 +184,67 @@ TEST(ArchiveDamage, ChosenEntriesUnpackAloneAndFilesCarryTheArchivesChecksum) {
     EXPECT_EQ(size, entries[1].size);
     EXPECT_EQ(crc, entries[1].crc);
     EXPECT_FALSE(UnZipClass::UnZipEntries(zip.string(), (Root() / "T").string(), {"d/none.txt"}, {}));
+}
+
+namespace {
+// An archive whose one entry's data stream is whole and valid but holds less than its listed size and
+// checksum say: `held` is packed, `listed` is what the lists claim.
+void WriteShortEntry(const std::string& path, const std::string& name, const std::string& held,
+                     const std::string& listed) {
+    std::string packed(compressBound(static_cast<uLong>(held.size())) + 64, '\0');
+    z_stream s{};
+    deflateInit2(&s, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY);
+    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(held.data()));
+    s.avail_in = static_cast<uInt>(held.size());
+    s.next_out = reinterpret_cast<Bytef*>(packed.data());
+    s.avail_out = static_cast<uInt>(packed.size());
+    deflate(&s, Z_FINISH);
+    packed.resize(s.total_out);
+    deflateEnd(&s);
+    zipFile z = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+    zip_fileinfo info{};
+    zipOpenNewFileInZip2_64(z, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                            Z_DEFAULT_COMPRESSION, 1, 0);
+    zipWriteInFileInZip(z, packed.data(), static_cast<unsigned>(packed.size()));
+    const uLong crc =
+        crc32(0L, reinterpret_cast<const Bytef*>(listed.data()), static_cast<uInt>(listed.size()));
+    zipCloseFileInZipRaw64(z, listed.size(), crc);
+    zipClose(z, nullptr);
+}
+}  // namespace
+
+TEST(ArchiveDamage, AStreamThatEndsBeforeItsListedSizeIsNotKept) {
+    const std::string name = "ReadWritePath/Config/T.cfg";
+    const std::string whole = "table " + std::string(3000, 'w');
+    fs::path zip = Root() / "short.zip";
+    WriteShortEntry(zip.string(), name, whole.substr(0, 100), whole);
+    ASSERT_EQ(UnZipClass::List(zip.string()).at(0).size, whole.size());
+    fs::path target = Root() / "T";
+    fs::create_directories(target / "ReadWritePath/Config");
+    testsupport::WriteBytes((target / name).string(), "the old whole file");
+    // Neither a whole unpack nor a repair of the one entry takes it.
+    EXPECT_FALSE(Unpacks(zip, target));
+    EXPECT_FALSE(UnZipClass::UnZipEntries(zip.string(), target.string(), {name}, {}));
+    EXPECT_EQ(testsupport::ReadBytes((target / name).string()), "the old whole file");
+    EXPECT_EQ(FilesUnder(target), std::vector<std::string>{name});
+}
+
+TEST(ArchiveDamage, AFolderLinkInsideTheTargetIsNeverWrittenThrough) {
+    fs::path zip = Root() / "tables.zip";
+    testsupport::WriteZip(zip.string(), {{"ReadWritePath/Config/T.cfg", "table"}, {"ok.txt", "ok"}});
+    fs::path target = Root() / "T", outside = Root() / "Outside";
+    fs::create_directories(target);
+    fs::create_directories(outside);
+    fs::create_directory_symlink(outside, target / "ReadWritePath");
+    engine::LogCapture log;
+    EXPECT_FALSE(Unpacks(zip, target));
+    EXPECT_TRUE(FilesUnder(outside).empty()) << "nothing lands outside the target";
+    EXPECT_EQ(testsupport::ReadBytes((target / "ok.txt").string()), "ok");
+    EXPECT_TRUE(log.Contains("a link on its way could lead outside"));
+    // The same under a deeper link.
+    fs::remove(target / "ReadWritePath");
+    fs::create_directories(target / "ReadWritePath");
+    fs::create_directory_symlink(outside, target / "ReadWritePath/Config");
+    EXPECT_FALSE(UnZipClass::UnZipEntries(zip.string(), target.string(), {"ReadWritePath/Config/T.cfg"}, {}));
+    EXPECT_TRUE(FilesUnder(outside).empty());
 }
