@@ -3,6 +3,8 @@
 // EconomyWiring.h.
 #pragma once
 
+#include <string>
+
 namespace host {
 
 struct Services;
@@ -13,5 +15,9 @@ void AddMatchHooks(Services& s);
 void AddBattleHooks(Services& s);
 void AddMergeHooks(Services& s);
 void AddServiceHooks(Services& s);
+
+// The headless host has no audio files: a named sound gets a headless clip under the sound folder when it is
+// first needed, long for music and ambience, short for effects.
+void RegisterHeadlessClip(const std::string& name);
 
 }  // namespace host

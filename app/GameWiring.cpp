@@ -36,6 +36,7 @@
 #include "frame/entity/MediatorPlug.h"
 #include "frame/scene/HostUtils.h"
 #include "frame/sound/BGMusic.h"
+#include "frame/sound/SoundLoader.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/splash/SplashMediator.h"
 #include "match/Shoot.h"
@@ -51,6 +52,14 @@
 #include "shooting/ShootData.h"
 
 namespace host {
+
+void RegisterHeadlessClip(const std::string& name) {
+    const std::string path = std::string(Zt::Sound::SoundLoader::SoundFolder) + "/" + name;
+    if (engine::Resources::Exists(path)) return;
+    bool longClip =
+        name.rfind("BGM", 0) == 0 || name.rfind("AMB", 0) == 0 || name.rfind("INGAME_AMB", 0) == 0;
+    engine::Resources::Register(path, std::make_shared<engine::AudioClip>(name, longClip ? 90.0f : 1.5f));
+}
 
 namespace {
 Zt::Loader::ResLoaderMgr& Loader() {
@@ -126,19 +135,12 @@ class RangersAnalytics : public tarnix::PlayerAnalytics {
     void SetAccountLevel(int level) override { Global::account = "level " + std::to_string(level); }
 };
 
-// Clips of the sound table: headless clips, long for music and ambience, short for effects.
+// Clips of the sound table.
 void RegisterSoundClips() {
     auto sounds = Zt::Data::DataCore::Instance().getConfigProxy<Zt::Data::SoundProxy>();
     if (!sounds) return;
-    for (const auto& [id, rec] : sounds->instance) {
-        if (!rec || !rec->name || rec->name->empty()) continue;
-        const std::string& name = *rec->name;
-        std::string path = "Sound/" + name;
-        if (engine::Resources::Exists(path)) continue;
-        bool longClip =
-            name.rfind("BGM", 0) == 0 || name.rfind("AMB", 0) == 0 || name.rfind("INGAME_AMB", 0) == 0;
-        engine::Resources::Register(path, std::make_shared<engine::AudioClip>(name, longClip ? 90.0f : 1.5f));
-    }
+    for (const auto& [id, rec] : sounds->instance)
+        if (rec && rec->name && !rec->name->empty()) RegisterHeadlessClip(*rec->name);
 }
 
 void AddCore(Services& s) {
