@@ -45,11 +45,16 @@ std::vector<std::string> ClosingAccount() {
     std::sort(owned.begin(), owned.end(),
               [](const auto& a, const auto& b) { return std::stoi(a) < std::stoi(b); });
     SaveDataCom& board = SaveDataCom::Instance();
+    const std::vector<int32_t> spaces = board.SpaceUseList().value_or(std::vector<int32_t>{});
     return {
         Balances(),
         fmt::format("merge board coins={:.0f} diamonds={} highest gun level={}", board.CoinsNum(),
                     board.DiamondNum(), board.MaxGunLevel()),
-        fmt::format("weapons owned: {}", owned.empty() ? "none" : fmt::format("{}", fmt::join(owned, " ")))};
+        fmt::format("weapons owned: {}", owned.empty() ? "none" : fmt::format("{}", fmt::join(owned, " "))),
+        // What spans files besides the balances: a won level's payout still to come, the guns by space.
+        fmt::format("pending payout dollars={} diamonds={}", screens::UIManager::TempCoins(),
+                    screens::UIManager::TempDiamonds()),
+        fmt::format("merge spaces: {}", spaces.empty() ? "none" : fmt::format("{}", fmt::join(spaces, " ")))};
 }
 
 namespace {

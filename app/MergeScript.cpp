@@ -15,9 +15,12 @@ namespace {
 std::string Balances() {
     SaveDataCom& s = SaveDataCom::Instance();
     const auto& drops = s.ParachuteRewards();
+    int guns = 0;
+    for (int32_t space : s.SpaceUseList().value_or(std::vector<int32_t>{})) guns += space >= 0;
     return fmt::format(
-        "merge balances coins={:.2f} diamonds={} max-gun={} income={} speed={} air-drop-guns={}",
-        s.CoinsNum(), s.DiamondNum(), s.MaxGunLevel(), s.income(), s.speed(), drops ? drops->size() : 0);
+        "merge balances coins={:.2f} diamonds={} max-gun={} income={} speed={} air-drop-guns={} guns={}",
+        s.CoinsNum(), s.DiamondNum(), s.MaxGunLevel(), s.income(), s.speed(), drops ? drops->size() : 0,
+        guns);
 }
 
 // "name=value": diamonds, max-gun (the highest gun level reached), merges (today's merges).

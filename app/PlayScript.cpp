@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/SaveCommit.h"
 #include "engine/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
@@ -212,6 +213,8 @@ bool PlayScript::Issue(const ScriptCommand& c, const Reporter& report) {
             task_ = dev->second.start(c.args);
             return !task_;
         }
+        // A developer verb runs between frames: what it changes across files lands as one unit.
+        engine::SaveCommit commit;
         report(dev->second.run(c.args));
         return true;
     }

@@ -22,6 +22,7 @@
 #include "devtools/Tools.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/SaveCommit.h"
 #include "engine/Scene.h"
 
 int main(int argc, char** argv) {
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     transcript.Line("host", fmt::format("built-in data {}, persistent data {}",
                                         options->builtinDataDir.empty() ? "(none)" : options->builtinDataDir,
                                         options->persistentDir));
+    engine::SaveCommit::Recover();  // a save that the last stop cut off is finished before anything reads
 
     int frames = 0;
     float seconds = 0;

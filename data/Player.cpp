@@ -16,6 +16,7 @@
 #include "data/SaveStores.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/SaveCommit.h"
 #include "frame/Singleton.h"
 
 namespace tarnix {
@@ -394,6 +395,7 @@ void Player::InItData() {
 }
 
 void Player::SaveInfo() {
+    engine::SaveCommit both;  // the coins' file and the player's file land together
     morlen::SaveManager::Instance()->SavePlayerCfg();
     SavePersist();
 }

@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "detail/SaveJournal.h"
 #include "detail/World.h"
 #include "engine/Debug.h"
+#include "engine/SaveCommit.h"
 
 namespace engine {
 
@@ -71,6 +73,7 @@ void ForEachComponent(F&& fn) {
 }  // namespace
 
 void Application::SetPaused(bool paused) {
+    SaveCommit saves;  // what pausing saves lands as one unit
     ForEachComponent([&](Component& c) { c.OnApplicationPause(paused); });
     ForEachComponent([&](Component& c) { c.OnApplicationFocus(!paused); });
     auto hooks = World::Get().pauseHooks;
@@ -87,6 +90,7 @@ void Application::Quit() {
     World& w = World::Get();
     if (w.quitting) return;
     w.quitting = true;
+    SaveCommit saves;  // what quitting saves lands as one unit
     ForEachComponent([](Component& c) { c.OnApplicationQuit(); });
     w.DestroyEverything();
     w.Collect();
@@ -173,9 +177,13 @@ void Application::OnReset(ResetStage stage, std::function<void()> reset) {
 
 void Application::Reset() {
     RunResets(ResetStage::Threads);
-    World::Get().Reset();
+    {
+        SaveCommit saves;  // what the objects' last work saves lands as one unit
+        World::Get().Reset();
+    }
     for (ResetStage s : {ResetStage::Game, ResetStage::Config, ResetStage::Data, ResetStage::Frame})
         RunResets(s);
+    detail::ForgetFailedCommit();
 }
 
 const std::string& Application::persistentDataPath() {

@@ -12,6 +12,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "detail/SaveJournal.h"
+#include "engine/SaveCommit.h"
+
 namespace engine {
 
 namespace {
@@ -23,6 +26,12 @@ void SetDurableWriteObserver(void (*fn)(const std::string& path)) {
 }
 
 bool DurableWrite(const std::string& path, const std::string& contents, std::string& error) {
+    if (detail::GatherWrite(path, contents)) return true;
+    detail::FinishCutOffCommit();
+    return detail::WriteNow(path, contents, error);
+}
+
+bool detail::WriteNow(const std::string& path, const std::string& contents, std::string& error) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path target(path);
@@ -71,7 +80,7 @@ bool DurableWrite(const std::string& path, const std::string& contents, std::str
     return true;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& out, bool& missing) {
+bool detail::ReadNow(const std::string& path, std::string& out, bool& missing) {
     std::error_code ec;
     missing = !std::filesystem::exists(path, ec);
     if (missing) return false;
@@ -84,8 +93,22 @@ bool ReadWholeFile(const std::string& path, std::string& out, bool& missing) {
     return true;
 }
 
-namespace {
-std::string Sha256Hex(const std::string& bytes) {
+bool ReadWholeFile(const std::string& path, std::string& out, bool& missing) {
+    switch (detail::GatheredFile(path, out)) {
+        case detail::Gathered::Written:
+            missing = false;
+            return true;
+        case detail::Gathered::Removed:
+            missing = true;
+            return false;
+        case detail::Gathered::No:
+            break;
+    }
+    detail::FinishCutOffCommit();
+    return detail::ReadNow(path, out, missing);
+}
+
+std::string detail::Sha256Hex(const std::string& bytes) {
     unsigned char md[EVP_MAX_MD_SIZE];
     unsigned int len = 0;
     EVP_Digest(bytes.data(), bytes.size(), md, &len, EVP_sha256(), nullptr);
@@ -97,7 +120,6 @@ std::string Sha256Hex(const std::string& bytes) {
     }
     return out;
 }
-}  // namespace
 
 std::string DigestPath(const std::string& path) {
     return path + ".digest";
@@ -109,14 +131,18 @@ DigestCheck CheckDigest(const std::string& path, const std::string& contents) {
     if (!ReadWholeFile(DigestPath(path), stored, missing))
         return missing ? DigestCheck::None : DigestCheck::Mismatch;
     while (!stored.empty() && (stored.back() == '\n' || stored.back() == '\r')) stored.pop_back();
-    return stored == Sha256Hex(contents) ? DigestCheck::Match : DigestCheck::Mismatch;
+    return stored == detail::Sha256Hex(contents) ? DigestCheck::Match : DigestCheck::Mismatch;
 }
 
 bool WriteDigest(const std::string& path, const std::string& contents, std::string& error) {
-    return DurableWrite(DigestPath(path), Sha256Hex(contents) + "\n", error);
+    return DurableWrite(DigestPath(path), detail::Sha256Hex(contents) + "\n", error);
 }
 
 bool DurableWriteDigested(const std::string& path, const std::string& contents, std::string& error) {
+    if (SaveCommit::Open()) {
+        // One unit already: the file and its digest land together.
+        return DurableWrite(path, contents, error) && WriteDigest(path, contents, error);
+    }
     std::error_code ec;
     std::filesystem::remove(DigestPath(path), ec);
     if (!DurableWrite(path, contents, error)) return false;
@@ -167,6 +193,19 @@ const char* ToString(CheckedRead r) {
 }
 
 void KeepAsCopy(const std::string& path, const std::string& copyPath) {
+    if (SaveCommit::Open()) {
+        // Copied rather than moved: the gathered writes land together, so the file is never gone between.
+        std::string bytes, digest;
+        bool missing = false;
+        if (!ReadWholeFile(path, bytes, missing)) return;
+        std::string error;
+        DurableWrite(copyPath, bytes, error);
+        if (ReadWholeFile(DigestPath(path), digest, missing))
+            DurableWrite(DigestPath(copyPath), digest, error);
+        else
+            detail::GatherRemove(DigestPath(copyPath));
+        return;
+    }
     std::error_code ec;
     if (std::filesystem::exists(DigestPath(path), ec))
         std::rename(DigestPath(path).c_str(), DigestPath(copyPath).c_str());

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/AsyncOperation.h"
 #include "engine/Debug.h"
+#include "engine/SaveCommit.h"
 
 namespace engine::detail {
 
@@ -751,6 +753,8 @@ void World::Step(float dt) {
     RunUpdates(1);
     RunSystems(FramePhase::AfterLateUpdate);
     ResumeRoutines(true);
+    // What the frame saves, from its end-of-frame work to its last system, is written as one unit.
+    std::optional<SaveCommit> saves(std::in_place);
     RunSystems(FramePhase::EndOfFrame);
 
     if (!delayedDestroys.empty()) {
@@ -768,6 +772,7 @@ void World::Step(float dt) {
     Collect();
     RunSystems(FramePhase::FrameEnd);
     inFrame = false;
+    saves.reset();
 }
 
 void World::DestroyEverything() {

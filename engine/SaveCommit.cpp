@@ -1,0 +1,266 @@
+#include "engine/SaveCommit.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <vector>
+
+#include "detail/SaveJournal.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+
+namespace engine {
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr const char* kJournalHead = "skarnwell save journal 1\n";
+constexpr std::size_t kDigestLine = 7 + 64 + 1;  // "sha256 " + hex + newline
+
+struct Op {
+    char kind = 'W';  // W: write the bytes, R: remove the file
+    std::string path;
+    std::string bytes;
+};
+
+struct ThreadCommit {
+    int depth = 0;
+    std::vector<Op> ops;    // one per file, the latest change, in the order first changed
+    std::vector<Op> retry;  // a commit that failed, written again with the next one
+};
+
+thread_local ThreadCommit tc;
+// The journal is one file: one commit or recovery at a time.
+std::mutex journalMutex;
+bool recoveryFailed = false;  // a journal that could not be finished is not tried at every read
+
+std::string Key(const std::string& path) {
+    std::error_code ec;
+    fs::path p = fs::absolute(path, ec);
+    return (ec ? fs::path(path) : p).lexically_normal().string();
+}
+
+void Put(std::vector<Op>& ops, Op op) {
+    for (auto& o : ops)
+        if (o.path == op.path) {
+            o = std::move(op);
+            return;
+        }
+    ops.push_back(std::move(op));
+}
+
+bool InsideFolder(const std::string& path, const std::string& folder) {
+    if (folder.empty()) return false;
+    const std::string root = Key(folder);
+    const fs::path rel = fs::path(Key(path)).lexically_relative(root);
+    return !rel.empty() && *rel.begin() != ".." && rel != ".";
+}
+
+void SyncFolderOf(const std::string& path) {
+    const fs::path p(path);
+    const std::string folder = p.has_parent_path() ? p.parent_path().string() : std::string(".");
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+bool Apply(const Op& op, std::string& error) {
+    if (op.kind == 'W') return detail::WriteNow(op.path, op.bytes, error);
+    std::error_code ec;
+    fs::remove(op.path, ec);
+    if (ec) {
+        error = "can't remove " + op.path + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
+std::string Encode(const std::vector<Op>& ops) {
+    std::string out = kJournalHead;
+    for (const auto& op : ops) {
+        out += op.kind;
+        out += std::to_string(op.path.size()) + " " + std::to_string(op.bytes.size()) + "\n";
+        out += op.path;
+        out += op.bytes;
+    }
+    out += detail::Sha256Hex(out) + "\n";
+    return out;
+}
+
+bool Decode(const std::string& text, std::vector<Op>& ops) {
+    const std::string head = kJournalHead;
+    if (text.size() < head.size() + kDigestLine || text.compare(0, head.size(), head) != 0) return false;
+    const std::string body = text.substr(0, text.size() - kDigestLine);
+    if (text.compare(body.size(), kDigestLine, detail::Sha256Hex(body) + "\n") != 0) return false;
+    std::size_t at = head.size();
+    while (at < body.size()) {
+        Op op;
+        op.kind = body[at++];
+        if (op.kind != 'W' && op.kind != 'R') return false;
+        std::size_t end = body.find('\n', at);
+        if (end == std::string::npos) return false;
+        std::size_t pathSize = 0, byteSize = 0;
+        if (std::sscanf(body.substr(at, end - at).c_str(), "%zu %zu", &pathSize, &byteSize) != 2)
+            return false;
+        at = end + 1;
+        if (pathSize > body.size() - at || byteSize > body.size() - at - pathSize) return false;
+        op.path = body.substr(at, pathSize);
+        op.bytes = body.substr(at + pathSize, byteSize);
+        at += pathSize + byteSize;
+        ops.push_back(std::move(op));
+    }
+    return true;
+}
+
+// Under journalMutex.
+bool RecoverLocked() {
+    const std::string journal = SaveCommit::JournalPath();
+    if (journal.empty() || recoveryFailed) return false;
+    std::error_code ec;
+    if (!fs::exists(journal, ec)) return false;
+    std::string text;
+    bool missing = false;
+    std::vector<Op> ops;
+    // A journal only takes its name once it is whole, so one that doesn't decode was damaged on disk.
+    if (!detail::ReadNow(journal, text, missing) || !Decode(text, ops)) {
+        Debug::LogError("SaveCommit: " + journal + " is damaged; the files it names stay as they are");
+        fs::remove(journal, ec);
+        return true;
+    }
+    const std::string folder = Application::persistentDataPath();
+    std::size_t done = 0;
+    for (const auto& op : ops) {
+        // Only the save folder's own files: the journal is a file a hand could change.
+        if (!InsideFolder(op.path, folder)) {
+            Debug::LogError("SaveCommit: " + journal + " names " + op.path +
+                            ", outside the save folder; left alone");
+            continue;
+        }
+        std::string error;
+        if (!Apply(op, error)) {
+            recoveryFailed = true;
+            Debug::LogError("SaveCommit: the save that the last stop cut off can't be finished (" + error +
+                            ")");
+            return true;
+        }
+        ++done;
+    }
+    fs::remove(journal, ec);
+    SyncFolderOf(journal);
+    Debug::Log("SaveCommit: finished the save of " + std::to_string(done) +
+               " file(s) that the last stop cut off");
+    return true;
+}
+
+void Commit() {
+    std::vector<Op> ops;
+    ops.swap(tc.retry);
+    for (auto& op : tc.ops) Put(ops, std::move(op));
+    tc.ops.clear();
+    if (ops.empty()) return;
+
+    std::lock_guard lock(journalMutex);
+    RecoverLocked();  // an older cut-off save goes first, under this one
+    const std::string journal = SaveCommit::JournalPath();
+    const std::string folder = Application::persistentDataPath();
+    std::vector<Op> journaled, direct;
+    for (auto& op : ops) (InsideFolder(op.path, folder) ? journaled : direct).push_back(op);
+    std::string error;
+    auto fail = [&](const std::string& why) {
+        Debug::LogError("SaveCommit: " + std::to_string(ops.size()) + " file change(s) can't be saved (" +
+                        why + "); trying again at the next save");
+        tc.retry = std::move(ops);
+    };
+    // Files outside the save folder have no journal to finish them: each one is whole on its own.
+    for (const auto& op : direct)
+        if (!Apply(op, error)) return fail(error);
+    const bool withJournal = journaled.size() > 1;
+    if (withJournal && !detail::WriteNow(journal, Encode(journaled), error)) return fail(error);
+    for (const auto& op : journaled)
+        if (!Apply(op, error)) return fail(error);  // the journal stays: the next start finishes it
+    if (withJournal) {
+        std::error_code ec;
+        fs::remove(journal, ec);
+        SyncFolderOf(journal);
+    }
+    recoveryFailed = false;
+}
+
+}  // namespace
+
+SaveCommit::SaveCommit() {
+    ++tc.depth;
+}
+
+SaveCommit::~SaveCommit() {
+    if (--tc.depth > 0) return;
+    try {
+        Commit();
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("SaveCommit: ") + e.what());
+    }
+}
+
+bool SaveCommit::Open() {
+    return tc.depth > 0;
+}
+
+std::string SaveCommit::JournalPath() {
+    const std::string& folder = Application::persistentDataPath();
+    if (folder.empty()) return {};
+    return (fs::path(folder) / "save.journal").string();
+}
+
+bool SaveCommit::Recover() {
+    std::lock_guard lock(journalMutex);
+    return RecoverLocked();
+}
+
+namespace detail {
+
+bool GatherWrite(const std::string& path, const std::string& contents) {
+    if (tc.depth == 0) return false;
+    Put(tc.ops, Op{'W', Key(path), contents});
+    return true;
+}
+
+bool GatherRemove(const std::string& path) {
+    if (tc.depth == 0) return false;
+    Put(tc.ops, Op{'R', Key(path), {}});
+    return true;
+}
+
+Gathered GatheredFile(const std::string& path, std::string& contents) {
+    if (tc.depth == 0 || tc.ops.empty()) return Gathered::No;
+    const std::string key = Key(path);
+    for (const auto& op : tc.ops)
+        if (op.path == key) {
+            if (op.kind == 'R') return Gathered::Removed;
+            contents = op.bytes;
+            return Gathered::Written;
+        }
+    return Gathered::No;
+}
+
+void FinishCutOffCommit() {
+    const std::string journal = SaveCommit::JournalPath();
+    if (journal.empty()) return;
+    std::error_code ec;
+    if (!fs::exists(journal, ec)) return;
+    SaveCommit::Recover();
+}
+
+void ForgetFailedCommit() {
+    tc.retry.clear();
+    std::lock_guard lock(journalMutex);
+    recoveryFailed = false;
+}
+
+}  // namespace detail
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+// What the durable writes and the save commit share: a thread's open commit gathers writes, and every read
+// or write first finishes a commit that a stop cut off.
+#pragma once
+
+#include <string>
+
+namespace engine::detail {
+
+// The write made as DurableWrite always makes it: temporary file, sync, rename, folder sync.
+bool WriteNow(const std::string& path, const std::string& contents, std::string& error);
+// The whole file as it is on disk.
+bool ReadNow(const std::string& path, std::string& out, bool& missing);
+
+// True when this thread's open commit took the write (or the removal) in.
+bool GatherWrite(const std::string& path, const std::string& contents);
+bool GatherRemove(const std::string& path);
+
+enum class Gathered { No, Written, Removed };
+// What this thread's open commit holds for `path`; `contents` is filled when it was written.
+Gathered GatheredFile(const std::string& path, std::string& contents);
+
+// Finishes a journal left by a stop, before a file is read or written.
+void FinishCutOffCommit();
+
+// A reset is a fresh start: a commit that failed before it is not written again after it.
+void ForgetFailedCommit();
+
+std::string Sha256Hex(const std::string& bytes);
+
+}  // namespace engine::detail
