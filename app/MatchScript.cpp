@@ -33,7 +33,7 @@ void AddMatchVerbs() {
     PlayScript::AddVerb("records", 0, 0, [](const std::vector<std::string>&) {
         auto list = Zt::Record::WatchMatchImporter::List(RecordFolder());
         std::string names;
-        for (const auto& r : list) names += " " + r.name;
+        for (const auto& r : list) names += " " + r.shownName();
         return fmt::format("records {}{}", list.size(), names);
     });
     // The replay screen is reached from the developer tools; a script goes there directly.

@@ -64,6 +64,7 @@ void RecView::Refresh() {
         } catch (const std::exception& e) {
             engine::Debug::LogError(std::string("Rec: the challenge table cannot be read: ") + e.what());
         }
+        if (r.damaged) title += std::string(" ") + Zt::Record::RecSimpleInfo::DamagedMark;
         engine::GameObject* card = Make(CardPath, cards.get());
         if (!card) continue;
         card->setName("Card" + std::to_string(i));
@@ -77,17 +78,21 @@ void RecView::Refresh() {
                 if (self) self->Play(i);
             });
         }
-        engine::Debug::Log(fmt::format("rec: card {}: {} ({})", i, title, r.name));
+        if (r.damaged)
+            engine::Debug::Log(fmt::format("rec: card {}: {} ({}): {}", i, title, r.name, r.damage));
+        else
+            engine::Debug::Log(fmt::format("rec: card {}: {} ({})", i, title, r.name));
     }
 }
 
 bool RecView::Play(std::size_t index) {
     if (index >= records_.size()) return false;
     auto& importer = Zt::Record::WatchMatchImporter::getInstance();
+    // Checked again: the file may have changed since the list was made. Load says why it refuses one.
     importer.match = Zt::Record::WatchMatchImporter::Load(records_[index].file_name);
     const auto* begin = importer.matchBegin();
-    if (!importer.match || !begin) {
-        engine::Debug::LogError("Rec: the record " + records_[index].name + " cannot be played");
+    if (!begin) {
+        importer.match.reset();
         return false;
     }
     engine::Debug::Log(

@@ -170,7 +170,7 @@ void WatchMatchExporter::MatchEnd() {
         std::error_code ec;
         fs::create_directories(dir, ec);
         std::string error;
-        bool ok = engine::DurableWrite(path, std::string(bytes.begin(), bytes.end()), error);
+        bool ok = engine::DurableWriteDigested(path, std::string(bytes.begin(), bytes.end()), error);
         if (!ok) engine::Debug::LogError("record: could not write " + path + ": " + error);
         if (done) done(path, ok);
     });
@@ -239,8 +239,16 @@ std::vector<RecSimpleInfo> WatchMatchImporter::List(const std::string& folder) {
             names.push_back(e.path().string());
     }
     std::sort(names.begin(), names.end());
-    for (const auto& n : names) out.emplace_back(n);
+    for (const auto& n : names) {
+        RecSimpleInfo& info = out.emplace_back(n);
+        bool noDigest = false;
+        info.damaged = !Check(n, info.damage, noDigest);
+    }
     return out;
+}
+
+std::string RecSimpleInfo::shownName() const {
+    return damaged ? name + " " + DamagedMark : name;
 }
 
 std::shared_ptr<ProMatch> WatchMatchImporter::Parse(const std::vector<std::uint8_t>& bytes) {
@@ -253,16 +261,57 @@ std::shared_ptr<ProMatch> WatchMatchImporter::Parse(const std::vector<std::uint8
     }
 }
 
-std::shared_ptr<ProMatch> WatchMatchImporter::Load(const std::string& path) {
+std::shared_ptr<ProMatch> WatchMatchImporter::Check(const std::string& path, std::string& why,
+                                                    bool& noDigest) {
+    why.clear();
+    noDigest = false;
     std::error_code ec;
     auto size = fs::file_size(path, ec);
-    if (ec || size > maxRecordBytes) {
-        engine::Debug::LogError("record: cannot read " + path);
+    if (ec) {
+        why = fs::exists(path, ec) ? "can't be read" : "missing";
         return nullptr;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Parse(bytes);
+    if (size > maxRecordBytes) {
+        why = "too large";
+        return nullptr;
+    }
+    std::string bytes;
+    engine::CheckedRead read = engine::ReadChecked(path, bytes);
+    if (read != engine::CheckedRead::Good && read != engine::CheckedRead::NoDigest) {
+        why = engine::ToString(read);
+        return nullptr;
+    }
+    noDigest = read == engine::CheckedRead::NoDigest;
+    if (bytes.empty()) {
+        why = "empty";
+        return nullptr;
+    }
+    std::shared_ptr<ProMatch> match;
+    try {
+        match = HostProtobuf::deserializeProtoObj<ProMatch>(
+            reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    } catch (const std::exception& e) {
+        why = std::string("not a match record: ") + e.what();
+        return nullptr;
+    }
+    // A replay starts from the recorded loadout and field; without it there is nothing to play.
+    if (!match || !match->rec || match->rec->empty() ||
+        !std::dynamic_pointer_cast<ProMatchBegin>(match->rec->front())) {
+        why = "not a match record: no loadout at its start";
+        return nullptr;
+    }
+    return match;
+}
+
+std::shared_ptr<ProMatch> WatchMatchImporter::Load(const std::string& path) {
+    std::string why;
+    bool noDigest = false;
+    auto match = Check(path, why, noDigest);
+    if (!match)
+        engine::Debug::LogError("record: refused " + path + ": " + why);
+    else if (noDigest)
+        engine::Debug::Log("record: " + path + " has no digest; played as it parses");
+    return match;
 }
 
 const ProMatchBegin* WatchMatchImporter::matchBegin() const {

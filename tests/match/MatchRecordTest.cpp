@@ -1,5 +1,6 @@
 // Match records: what the recorder keeps of a touch, the file it writes (also when the worker was busy), the
-// listing of the record folder and the screen-record files the replay refuses.
+// check of a record against its digest, the listing of the record folder and the screen-record files the
+// replay refuses.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,8 +8,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/DurableFile.h"
+#include "engine/GameObject.h"
 #include "frame/compress/Base64.h"
 #include "frame/compress/GZip.h"
+#include "match/RecScreen.h"
 #include "match/WatchMatch.h"
 
 namespace fs = std::filesystem;
@@ -117,6 +122,162 @@ TEST_F(Recorder, ABusyWorkerGetsTheFlushAgainUntilItTakesIt) {
     EXPECT_EQ(files.size(), 1u);
 }
 
+std::string ReadAll(const std::string& path) {
+    std::string out;
+    bool missing = false;
+    engine::ReadWholeFile(path, out, missing);
+    return out;
+}
+
+void WriteRaw(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A record whose first entry is a round, not the loadout.
+std::string RecordWithoutLoadout() {
+    auto m = std::make_shared<Zt::Protobuf::ProMatch>();
+    auto round = std::make_shared<Zt::Protobuf::ProRoundBegin>();
+    m->rec = std::vector<std::shared_ptr<Zt::Protobuf::ProRecord>>{round};
+    auto bytes = Zt::Protobuf::HostProtobuf::serialize(m);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+TEST_F(Recorder, ARecordIsPlayedOnlyWhenItMatchesItsDigestAndParses) {
+    rec.MatchBegin({1, 2, 3, 4, 12, 777});
+    rec.RoundBegin(0, {0.5f, -0.25f});
+    touch(3, 101);
+    rec.MatchEnd();
+    ASSERT_EQ(jobs.size(), 1u);
+    jobs[0]();
+    ASSERT_EQ(files.size(), 1u);
+    const std::string path = files[0];
+    const std::string digest = engine::DigestPath(path);
+    ASSERT_TRUE(fs::exists(digest)) << "the record is written with its digest";
+    const std::string written = ReadAll(path);
+
+    // The wind's 0.5f (00 00 00 3f) made 2.0f by one byte: still a record, of another match.
+    const std::string half("\x00\x00\x00\x3f", 4);
+    const auto at = written.find(half);
+    ASSERT_NE(at, std::string::npos);
+    std::string windChanged = written;
+    windChanged[at + 3] = '\x40';
+
+    struct Row {
+        const char* what;
+        std::function<void()> damage;
+        bool played;
+        bool noDigest;
+        const char* why;  // part of the refusal
+        float wind;       // of the record played
+    };
+    const Row rows[] = {
+        {"as written", [] {}, true, false, "", 0.5f},
+        {"a changed byte", [&] { WriteRaw(path, windChanged); }, false, false, "does not match its digest",
+         0},
+        {"cut short", [&] { WriteRaw(path, written.substr(0, written.size() / 2)); }, false, false,
+         "does not match its digest", 0},
+        {"an emptied record", [&] { WriteRaw(path, ""); }, false, false, "does not match its digest", 0},
+        {"a damaged digest", [&] { WriteRaw(digest, "sha256 00\n"); }, false, false,
+         "does not match its digest", 0},
+        // Written before records had digests, or cut off between the record and its digest.
+        {"no digest", [&] { fs::remove(digest); }, true, true, "", 0.5f},
+        {"no digest, a changed byte",
+         [&] {
+             fs::remove(digest);
+             WriteRaw(path, windChanged);
+         },
+         true, true, "", 2.0f},
+        {"no digest, not a record",
+         [&] {
+             fs::remove(digest);
+             WriteRaw(path, "not a record");
+         },
+         false, true, "not a match record", 0},
+        {"no digest, empty",
+         [&] {
+             fs::remove(digest);
+             WriteRaw(path, "");
+         },
+         false, true, "empty", 0},
+        {"its digest, no loadout",
+         [&] {
+             std::string error;
+             ASSERT_TRUE(engine::DurableWriteDigested(path, RecordWithoutLoadout(), error)) << error;
+         },
+         false, false, "no loadout", 0},
+        {"missing",
+         [&] {
+             fs::remove(path);
+             fs::remove(digest);
+         },
+         false, false, "missing", 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::string error;
+        ASSERT_TRUE(engine::DurableWriteDigested(path, written, error)) << error;
+        row.damage();
+
+        std::string why;
+        bool noDigest = false;
+        EXPECT_EQ(WatchMatchImporter::Check(path, why, noDigest) != nullptr, row.played);
+        EXPECT_NE(why.find(row.why), std::string::npos) << why;
+        if (row.played) {
+            EXPECT_EQ(noDigest, row.noDigest);
+        }
+
+        auto listed = WatchMatchImporter::List(dir.string());
+        if (fs::exists(path)) {
+            ASSERT_EQ(listed.size(), 1u);
+            EXPECT_EQ(listed[0].damaged, !row.played);
+            EXPECT_EQ(listed[0].shownName(),
+                      row.played ? "2025-12-31 08:00:00" : "2025-12-31 08:00:00 [damaged]");
+        } else {
+            EXPECT_TRUE(listed.empty()) << "a digest left without its record is no record";
+        }
+
+        engine::LogCapture log;
+        auto m = WatchMatchImporter::Load(path);
+        ASSERT_EQ(m != nullptr, row.played);
+        const auto errors = log.messages(engine::LogType::Error);
+        if (row.played) {
+            EXPECT_TRUE(errors.empty());
+            auto round = std::dynamic_pointer_cast<Zt::Protobuf::ProRoundBegin>((*m->rec)[1]);
+            ASSERT_TRUE(round);
+            EXPECT_FLOAT_EQ(round->w.x, row.wind);
+        } else {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find(path), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find(row.why), std::string::npos) << errors[0];
+        }
+    }
+}
+
+TEST_F(Recorder, TheReplayScreenMarksADamagedRecordAndDoesNotPlayIt) {
+    dir = RecordFolder();
+    rec.MatchBegin({1, 2, 3, 4, 12, 777});
+    rec.MatchEnd();
+    ASSERT_EQ(jobs.size(), 1u);
+    jobs[0]();
+    ASSERT_EQ(files.size(), 1u);
+    std::string bytes = ReadAll(files[0]);
+    bytes.back() = static_cast<char>(bytes.back() ^ 1);
+    WriteRaw(files[0], bytes);
+
+    auto& importer = WatchMatchImporter::getInstance();
+    importer.match = std::make_shared<Zt::Protobuf::ProMatch>();  // an earlier replay's
+    auto* root = engine::GameObject::Create("Rec");
+    auto* view = root->AddComponent<RecView>();
+    view->Refresh();
+    ASSERT_EQ(view->records().size(), 1u);
+    EXPECT_TRUE(view->records()[0].damaged);
+    engine::LogCapture log;
+    EXPECT_FALSE(view->Play(0));
+    EXPECT_FALSE(importer.match) << "nothing is left to replay";
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+    engine::DestroyImmediate(root);
+}
+
 TEST(RecSimpleInfo, NamesFromTheFileName) {
     struct Row {
         const char* file;
@@ -139,7 +300,8 @@ TEST(RecordFolder, ListsOnlyRecordFilesAndNothingWithoutTheFolder) {
     fs::path dir = fs::path(engine::Application::persistentDataPath()) / "Rec";
     EXPECT_TRUE(WatchMatchImporter::List(dir.string()).empty());
     fs::create_directories(dir / "sub.so");
-    for (const char* n : {"2#3.so", "1#4.so", "notes.txt", "5#6.sox"}) std::ofstream(dir / n) << "x";
+    for (const char* n : {"2#3.so", "1#4.so", "notes.txt", "5#6.sox", "7#8.so.digest"})
+        std::ofstream(dir / n) << "x";
     auto listed = WatchMatchImporter::List(dir.string());
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(listed[0].field_ID, 4);

@@ -18,7 +18,8 @@ class Rec : public engine::Component {
     void Start() override;
 };
 
-// The list of records, one card ("UnPack/RecCard") per file, oldest first.
+// The list of records, one card ("UnPack/RecCard") per file, oldest first; a damaged record's card carries
+// the damaged mark and does not play.
 class RecView : public engine::Component {
   public:
     static inline const std::string CardPath = "UnPack/RecCard";
@@ -27,7 +28,7 @@ class RecView : public engine::Component {
     void Start() override;
     // Lists the folder's records again.
     void Refresh();
-    // Plays the record of card `index`; false (with a log line) when it cannot be read.
+    // Plays the record of card `index`; false (with a log line) when it is refused.
     bool Play(std::size_t index);
 
     const std::vector<Zt::Record::RecSimpleInfo>& records() const { return records_; }

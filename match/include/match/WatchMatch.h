@@ -93,14 +93,26 @@ struct RecSimpleInfo {
     std::string file_name;
     int field_ID = 0;
     std::string name;
+    // Set by the listing: a damaged record stays in the list, marked, and is never played.
+    bool damaged = false;
+    std::string damage;  // why, when damaged
+    static constexpr const char* DamagedMark = "[damaged]";
+    // The name, with the mark after it when the record is damaged.
+    std::string shownName() const;
 };
 
 class WatchMatchImporter {
   public:
     static WatchMatchImporter& getInstance();
-    // The ".so" files of the folder, sorted by name (oldest first); nothing when the folder is missing.
+    // The ".so" files of the folder, sorted by name (oldest first), each checked as Check does; nothing when
+    // the folder is missing.
     static std::vector<RecSimpleInfo> List(const std::string& folder);
-    // Reads one record; null (with a log line) when it cannot be read or parsed.
+    // Reads and checks one record without logging: null with `why` when it is missing, too large, does not
+    // match its digest, or is not a match record that begins with its loadout. A record without a digest
+    // (written before records had one, or cut off between the record and its digest) is taken as it parses,
+    // with `noDigest` set.
+    static std::shared_ptr<ProMatch> Check(const std::string& path, std::string& why, bool& noDigest);
+    // Check with one log line naming the file and why when the record is refused.
     static std::shared_ptr<ProMatch> Load(const std::string& path);
     static std::shared_ptr<ProMatch> Parse(const std::vector<std::uint8_t>& bytes);
     // A screen-record file ("recs"): JSON with `version` and `content`, content gzipped above version 20,
