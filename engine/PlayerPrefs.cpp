@@ -10,6 +10,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/DurableFile.h"
+#include "engine/SaveCommit.h"
 
 namespace engine {
 
@@ -211,6 +212,8 @@ void PlayerPrefs::DeleteAll() {
 }
 
 void PlayerPrefs::Save() {
+    // Inside a frame the file goes with the frame's other saves, as one unit, when the frame ends.
+    if (Application::isInFrame() && !SaveCommit::Open()) return;
     State& s = S();
     std::lock_guard lock(s.mutex);
     if (s.loaded && s.dirty) WriteNow(s);

@@ -22,7 +22,8 @@ class PlayerPrefs {
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    // Writes the file now if anything changed since it was last written.
+    // Writes the file now if anything changed since it was last written; inside a frame, at the frame's end
+    // with the frame's other saves.
     static void Save();
 
     // Where the preferences are kept.
