@@ -115,7 +115,10 @@ void Global::StartFailed() {
     if (startEnded) return;
     startEnded = true;
     startFailed = true;
-    FrameHooks::Get().boot.ShowResource(FailureResource);
+    if (FrameHooks::Get().boot.ShowResourceOrFalse(FailureResource))
+        engine::Debug::Log("Global: the start stops at the failure screen until its retry");
+    else
+        engine::Debug::LogError("Can't show the resource " + FailureResource);
 }
 
 void Global::RetryStart() {
