@@ -1,8 +1,10 @@
 // Unpacks a ZIP archive (stored and deflated entries) into a folder.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Zt::Util {
@@ -21,6 +23,27 @@ struct UnZipLimits {
     static void Set(UnZipLimits limits);
 };
 
+// The entries an unpack wrote whole but did not put in place yet: each waits under its temporary name until
+// Commit renames them all into place. Discard (or the destruction without a Commit) removes them and the
+// folders the unpack made, so that a failed unpack leaves its target as it was.
+class UnZipStaging {
+  public:
+    UnZipStaging() = default;
+    UnZipStaging(const UnZipStaging&) = delete;
+    UnZipStaging& operator=(const UnZipStaging&) = delete;
+    ~UnZipStaging();
+
+    // False when an entry could not be put in place; those not yet in place are removed.
+    bool Commit();
+    void Discard();
+    std::size_t size() const { return entries_.size(); }
+
+  private:
+    friend struct UnZipStagingAccess;
+    std::vector<std::pair<std::string, std::string>> entries_;  // the file and its temporary name
+    std::vector<std::string> madeFolders_;                      // in the order they were made
+};
+
 struct UnZipOptions {
     // Removed from each entry's path ("<exclude>/").
     std::string exclude;
@@ -28,6 +51,8 @@ struct UnZipOptions {
     // refused.
     std::string requiredTop;
     UnZipLimits limits = UnZipLimits::Current();
+    // When set, whole entries wait there instead of going into place (the caller commits or discards).
+    UnZipStaging* staging = nullptr;
 };
 
 class UnZipClass {
