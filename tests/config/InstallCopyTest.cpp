@@ -440,6 +440,28 @@ TEST(TestVariants, TheOverlayCopiesTheVariantsTablesAndBundles) {
     EXPECT_FALSE(fs::exists(root() / "bundles/notes.txt"));
 }
 
+TEST(TestVariants, TheOverlayNeverWritesThroughALinkOutOfTheSaveFolder) {
+    const fs::path outside = root().parent_path() / "outside";
+    fs::remove_all(outside);
+    fs::create_directories(outside / "v1");
+    std::ofstream(outside / "v1/a.ab") << "v1 bundle";
+    std::ofstream(outside / "Bow.cfg") << "outside";
+    fs::create_directory_symlink(outside, root() / "linked");
+    fs::create_directories(root() / "ReadWritePath/v1");
+    fs::create_directories(root() / "ReadWritePath/Config");
+    std::ofstream(root() / "ReadWritePath/v1/Bow.cfg") << "v1 bow";
+    fs::create_symlink(outside / "Bow.cfg", root() / "ReadWritePath/Config/Bow.cfg");
+    EngineCfg cfg;
+    ABVersion v("", cfg);
+    v.setKindOfVersion(1);
+    v.overWriteCfg();
+    EXPECT_FALSE(fs::exists(outside / "a.ab")) << "a linked folder is not an overlay's target";
+    EXPECT_EQ(readText(outside / "Bow.cfg"), "outside");
+    EXPECT_FALSE(fs::is_symlink(root() / "ReadWritePath/Config/Bow.cfg"));
+    EXPECT_EQ(readText(root() / "ReadWritePath/Config/Bow.cfg"), "v1 bow");
+    fs::remove_all(outside);
+}
+
 TEST(EngineConfiguration, ReadFromTheBuiltInDataOrNullWithTheReason) {
     const std::string json =
         R"({"CfgVersionCode":4,"ResVersionCode":5,"FrameRate":60,"SavePowerFR":30,"ABTest":1,"InvalidJson":"{x}"})";
