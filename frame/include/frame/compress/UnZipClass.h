@@ -62,8 +62,8 @@ class UnZipClass {
     // matched. An entry that cannot be written, or whose name would land outside the target folder (a "..",
     // an absolute path, a drive letter, a link, a name that can't be read whole), is logged and skipped;
     // the other entries are still written. An entry over a limit, or a damaged list, stops the unpack. Each
-    // entry is written to a temporary name and renamed into place once whole. A missing or unreadable
-    // archive raises engine::Exception.
+    // entry is written to a temporary name and renamed into place once whole (left to the options' staging
+    // when there is one). A missing or unreadable archive raises engine::Exception.
     static bool UnZip(const std::string& zippedFile, const std::string& targetFolder,
                       const std::string& exclude);
     static bool UnZip(const std::string& zippedFile, const std::string& targetFolder,
