@@ -30,27 +30,43 @@ std::string ABVersion::verCfgPath() {
     return (fs::path(streamingPath()) / "ReadWritePath/v").string();
 }
 
+namespace {
+
+bool isLink(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_symlink(fs::symlink_status(p, ec));
+}
+
+// A link in the file's place is replaced, never written through: it could lead out of the save folder.
+void copyOver(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    if (isLink(to)) fs::remove(to, ec);
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+}
+
+}  // namespace
+
 void ABVersion::overWriteCfg() const {
     if (myVer <= 0) return;
     std::error_code ec;
     fs::path root(streamingPath());
     const std::string v = "v" + std::to_string(myVer);
     for (const auto& dir : fs::directory_iterator(root, ec)) {
-        if (!dir.is_directory(ec)) continue;
+        // Only the save folder's own folders are written to.
+        if (!dir.is_directory(ec) || isLink(dir.path())) continue;
         fs::path variant = dir.path() / v;
         if (!fs::is_directory(variant, ec)) continue;
         for (const auto& f : fs::directory_iterator(variant, ec))
             if (f.is_regular_file(ec) && f.path().extension() == ".ab")
-                fs::copy_file(f.path(), dir.path() / f.path().filename(),
-                              fs::copy_options::overwrite_existing, ec);
+                copyOver(f.path(), dir.path() / f.path().filename());
     }
     fs::path tables = verCfgPath() + std::to_string(myVer);
     if (!fs::is_directory(tables, ec)) return;
-    fs::create_directories(defaultCfgPath(), ec);
+    const fs::path config = fs::path(defaultCfgPath()).parent_path();
+    if (isLink(config.parent_path()) || isLink(config)) return;
+    fs::create_directories(config, ec);
     for (const auto& f : fs::directory_iterator(tables, ec))
-        if (f.is_regular_file(ec))
-            fs::copy_file(f.path(), fs::path(defaultCfgPath()) / f.path().filename(),
-                          fs::copy_options::overwrite_existing, ec);
+        if (f.is_regular_file(ec)) copyOver(f.path(), config / f.path().filename());
 }
 
 bool ABVersion::prepareCurrentVideo(int recordVersion, int recordGroup) {

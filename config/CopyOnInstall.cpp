@@ -57,6 +57,20 @@ bool readFile(const fs::path& path, std::string& out) {
     return static_cast<bool>(in) || in.eof();
 }
 
+// Whether a folder below `root` on the way to `target` is a link: what is written through it could land out
+// of the save folder.
+bool linkBelow(const fs::path& root, const fs::path& target) {
+    std::error_code ec;
+    fs::path at = fs::path(root).lexically_normal();
+    const fs::path relative = fs::path(target).lexically_normal().lexically_relative(at);
+    for (const auto& part : relative) {
+        if (part.empty() || part == ".") continue;
+        at /= part;
+        if (fs::is_symlink(fs::symlink_status(at, ec))) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool CopyOnInstall::copyArchive(const std::string& builtinDir, const std::string& root,
@@ -72,6 +86,8 @@ bool CopyOnInstall::copyArchive(const std::string& builtinDir, const std::string
     fs::path to = fs::path(root) / archive;
     fs::path temp = to;
     temp += ".tmp";
+    // The copy would write through a link left in the temporary file's place.
+    fs::remove(temp, ec);
     if (!fs::copy_file(from, temp, fs::copy_options::overwrite_existing, ec)) {
         why = "cannot write " + archive + ": " + ec.message();
         fs::remove(temp, ec);
@@ -91,12 +107,15 @@ std::string CopyOnInstall::topFolderOf(const std::string& archive) {
 }
 
 bool CopyOnInstall::unpackArchive(const std::string& root, const std::string& archive,
-                                  const std::string& target, std::string& why) {
+                                  const std::string& target, std::string& why, Util::UnZipStaging* staging) {
+    if (linkBelow(root, target)) {
+        why = "a link on the way to " + target + " could lead out of " + root;
+        return false;
+    }
     try {
-        std::error_code ec;
-        fs::create_directories(target, ec);
         Util::UnZipOptions options;
         options.requiredTop = topFolderOf(archive);
+        options.staging = staging;
         if (Util::UnZipClass::UnZip((fs::path(root) / archive).string(), target, options)) return true;
         why = "some entries of " + archive + " were not unpacked";
     } catch (const std::exception& e) {
@@ -151,9 +170,12 @@ bool CopyOnInstall::repairInstalled(const std::string& builtinDir, const std::st
     }
     if (repair.empty()) return true;
     try {
+        // A repair that fails leaves the installed files as they were.
+        Util::UnZipStaging staging;
         Util::UnZipOptions options;
         options.requiredTop = top;
-        if (!Util::UnZipClass::UnZipEntries(archive.string(), root, repair, options)) {
+        options.staging = &staging;
+        if (!Util::UnZipClass::UnZipEntries(archive.string(), root, repair, options) || !staging.Commit()) {
             why = std::string("the installed tables could not be repaired from ") + ConfigArchive;
             return false;
         }
@@ -243,7 +265,14 @@ engine::Routine CopyOnInstall::Copy(int status, DataCore* dataCore, Callback Cop
     };
     const Step steps[] = {{update_cfg, ConfigArchive, root},
                           {update_assetbundle, ResourceArchive, root / "StreamingAssets"}};
+    // Both archives' files go into place together once both unpacked whole; a failed copy takes away what
+    // it wrote, the archives' copies too, so that it leaves the storage as it found it.
+    Util::UnZipStaging staging;
+    std::vector<fs::path> copies;
     auto fail = [&](const std::string& why) {
+        staging.Discard();
+        std::error_code ec;
+        for (const fs::path& c : copies) fs::remove(c, ec);
         engine::Debug::LogError("CopyOnInstall: " + why + "; the marker stays as it was");
         call(CopyError);
     };
@@ -257,15 +286,20 @@ engine::Routine CopyOnInstall::Copy(int status, DataCore* dataCore, Callback Cop
             fail(why);
             co_return;
         }
+        copies.push_back(root / s.archive);
     }
     for (const Step& s : steps) {
         if (!UpdateLocalExtend::contain(status, s.bit)) continue;
         std::string why;
-        if (!unpackArchive(root.string(), s.archive, s.target.string(), why)) {
+        if (!unpackArchive(root.string(), s.archive, s.target.string(), why, &staging)) {
             fail(why);
             co_return;
         }
         engine::Debug::Log(std::string("CopyOnInstall: unpacked ") + s.archive);
+    }
+    if (!staging.Commit()) {
+        fail("the unpacked data could not be put in place");
+        co_return;
     }
     // The overlay of a test variant goes on before the check, which accepts its tables.
     if (dataCore)

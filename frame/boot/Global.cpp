@@ -15,6 +15,7 @@
 #include "frame/AsyncTask.h"
 #include "frame/FrameHooks.h"
 #include "frame/boot/BootHooks.h"
+#include "frame/command/ReadCfgCommand.h"
 #include "frame/fsm/DeviceFSM.h"
 #include "frame/fsm/FramerateController.h"
 #include "frame/fsm/GamePlayFSM.h"
@@ -79,14 +80,9 @@ void Global::Awake() {
     engine::ServiceLog::Record("device", "SetEngineAnalytics", {"false"});
     engine::DontDestroyOnLoad(&gameObject());
     ZtCore::Core::defaultRun();
-    engine::Ref<Global> self(this);
-    if (auto& read = FrameHooks::Get().boot.readEngineCfg)
-        read(*this, [self](ZtCore::Core::EngineCfgPtr cfg) {
-            if (Global* g = self.get()) g->ReadFinished(std::move(cfg));
-        });
-    else
-        ReadFinished(nullptr);
+    ReadEngineCfg();
     engine::Time::setTimeScale(1.0f);
+    engine::Ref<Global> self(this);
     StartSocial();
     StartCrashAnalytics();
     if (!PlayerPrefs::HasKey(physicalVaule)) PlayerPrefs::SetInt(physicalVaule, physicalStandard);
@@ -118,7 +114,38 @@ void Global::Update() {
 void Global::StartFailed() {
     if (startEnded) return;
     startEnded = true;
-    FrameHooks::Get().boot.ShowResource(FailureResource);
+    startFailed = true;
+    if (FrameHooks::Get().boot.ShowResourceOrFalse(FailureResource))
+        engine::Debug::Log("Global: the start stops at the failure screen until its retry");
+    else
+        engine::Debug::LogError("Can't show the resource " + FailureResource);
+}
+
+void Global::RetryStart() {
+    if (!startFailed) return;
+    Global* g = engine::FindObjectOfType<Global>();
+    if (!g) return;
+    startFailed = false;
+    startEnded = false;
+    ++startTry;
+    g->startFrames_ = 0;
+    engine::Debug::Log("Global: the start is tried again (" + g->startStage_ + ")");
+    if (g->initialized_)
+        g->Install();
+    else
+        g->ReadEngineCfg();
+}
+
+void Global::ReadEngineCfg() {
+    startStage_ = "reading the engine configuration";
+    engine::Ref<Global> self(this);
+    const int attempt = startTry;
+    if (auto& read = FrameHooks::Get().boot.readEngineCfg)
+        read(*this, [self, attempt](ZtCore::Core::EngineCfgPtr cfg) {
+            if (Global* g = self.get(); g && attempt == startTry) g->ReadFinished(std::move(cfg));
+        });
+    else
+        ReadFinished(nullptr);
 }
 
 void Global::InitContrastTest(int group) {
@@ -222,20 +249,33 @@ void Global::ReadFinished(ZtCore::Core::EngineCfgPtr cfg) {
         StartFailed();
         return;
     }
-    startStage_ = "copying the packed data";
     engine::Debug::Log("Global: engine configuration read");
-    ZtCore::HostFacade& facade = Initializing(cfg);
+    if (!initialized_) Initializing(cfg);
+    initialized_ = true;
+    Install();
+}
+
+void Global::Install() {
+    startStage_ = "copying the packed data";
     CopyCallbacks callbacks;
     engine::Ref<Global> self(this);
-    auto installed = [&facade, self] {
+    const int attempt = startTry;
+    auto installed = [self, attempt] {
+        if (attempt != startTry) return;
         if (Global* g = self.get()) g->startStage_ = "loading the tables";
-        Installed(facade);
+        // "startup" goes once; a retry after it loads the tables again.
+        if (hasStartup)
+            Zt::Command::ReadCfgCommand::LoadTables();
+        else
+            Installed(ZtCore::HostFacade::Instance());
         PlayerPrefs::SetString(APP_VERSION, engine::Application::version());
     };
     callbacks.copyStart = [] {};
     callbacks.copyFinished = installed;
     callbacks.noCopy = installed;
-    callbacks.copyError = [] { StartFailed(); };
+    callbacks.copyError = [attempt] {
+        if (attempt == startTry) StartFailed();
+    };
     callbacks.onProgress = [](float) {};
     if (auto& copy = FrameHooks::Get().boot.copyOnInstall)
         copy(*this, std::move(callbacks));
@@ -289,6 +329,8 @@ void Global::ResetStatics() {
     isPlay = false;
     startupFrameLimit = 1800;
     startEnded = false;
+    startFailed = false;
+    startTry = 0;
     awardDic.clear();
     isNewWeaponLogic = false;
     isUseNewUI = true;

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "frame/FrameHooks.h"
 #include "frame/boot/BootHooks.h"
+#include "frame/boot/Global.h"
 #include "frame/core/HostFacade.h"
 #include "frame/sound/SoundManager.h"
 
@@ -55,6 +56,20 @@ void GameMainPanel::OnDestroy() {
     if (engine::GameObject* fx = goFx.get()) engine::Destroy(fx);
 }
 
+void StartFailurePanel::Start() {
+    if (!btnRetry) return;
+    engine::Ref<StartFailurePanel> self(this);
+    retry_ += btnRetry->onClick.AddListener([self] {
+        if (StartFailurePanel* p = self.get()) p->OnRetry();
+    });
+}
+
+void StartFailurePanel::OnRetry() {
+    // Closed before the retry, which may show the screen again at once.
+    engine::Destroy(&gameObject());
+    Global::RetryStart();
+}
+
 void SceneLoadInitialize::PlayInitAni() {
     if (!mTrans) return;  // nothing to open
     std::vector<engine::Ref<engine::Animation>> players;
@@ -73,4 +88,10 @@ void SceneLoadInitialize::PlayInitAni(engine::Transform& t) {
 
 ENGINE_COMPONENT_TYPES(GameLoaded) {
     engine::ComponentTypes::Define<GameLoaded>("GameLoaded").Base<engine::Component>();
+}
+
+ENGINE_COMPONENT_TYPES(StartFailurePanel) {
+    engine::ComponentTypes::Define<StartFailurePanel>("StartFailurePanel")
+        .Base<engine::Component>()
+        .Field("btnRetry", &StartFailurePanel::btnRetry);
 }

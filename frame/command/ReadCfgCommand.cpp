@@ -16,7 +16,9 @@ namespace Zt::Command {
 
 namespace {
 
-void finishOnMain(bool onWorker) {
+void finishOnMain(bool onWorker, int attempt) {
+    // A try the failure screen's retry has replaced reports nothing.
+    if (attempt != Global::startTry) return;
     ZtCore::IDataCore* dc = ZtCore::Core::DCore;
     bool ready = dc && dc->DataReady();
     if (auto& told = FrameHooks::Get().tablesLoaded) told(onWorker, ready);
@@ -30,7 +32,7 @@ void finishOnMain(bool onWorker) {
 }
 
 // Offers the job to the worker; a refusal is retried from the next frame on the main-thread queue.
-void offer(std::thread::id mainThread) {
+void offer(std::thread::id mainThread, int attempt) {
     Util::AsyncTask* worker = ZtCore::Core::ThreadTask;
     Util::LiveAsyncTask* live = ZtCore::Core::LiveTask;
     if (!worker || !live) {
@@ -39,19 +41,23 @@ void offer(std::thread::id mainThread) {
     }
     // The job keeps what it needs; the core's fields belong to the main thread.
     ZtCore::IDataCore* dc = ZtCore::Core::DCore;
-    auto job = [mainThread, dc, live] {
+    auto job = [mainThread, dc, live, attempt] {
         if (dc) dc->ReadLocalFile();
         bool onWorker = std::this_thread::get_id() != mainThread;
-        live->QueueOnMainThread([onWorker] { finishOnMain(onWorker); });
+        live->QueueOnMainThread([onWorker, attempt] { finishOnMain(onWorker, attempt); });
     };
     if (worker->RunAsync(job)) return;
-    live->QueueOnMainThread([mainThread] { offer(mainThread); });
+    live->QueueOnMainThread([mainThread, attempt] { offer(mainThread, attempt); });
 }
 
 }  // namespace
 
 void ReadCfgCommand::Execute(const ZtCore::Notification&) {
-    offer(std::this_thread::get_id());
+    LoadTables();
+}
+
+void ReadCfgCommand::LoadTables() {
+    offer(std::this_thread::get_id(), Global::startTry);
 }
 
 }  // namespace Zt::Command

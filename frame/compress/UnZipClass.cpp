@@ -88,12 +88,37 @@ struct Budget {
     std::string overWhy;  // set when a limit stopped the unpack
 };
 
+}  // namespace
+
+struct UnZipStagingAccess {
+    static void Staged(UnZipStaging& s, const fs::path& file, const fs::path& temp) {
+        for (const auto& e : s.entries_)
+            if (e.first == file.string())
+                return;  // a name listed twice: its last copy waits in the same place
+        s.entries_.emplace_back(file.string(), temp.string());
+    }
+    static void MadeFolder(UnZipStaging& s, const fs::path& folder) {
+        s.madeFolders_.push_back(folder.string());
+    }
+};
+
+namespace {
+
 // Writes the current entry to a temporary file beside `out` and renames it into place once it is whole and
-// its checksum matched.
-bool WriteEntry(unzFile zip, const unz_file_info64& info, const fs::path& out, Budget& budget) {
+// its checksum matched; with a staging, the whole file waits there under its temporary name.
+bool WriteEntry(unzFile zip, const unz_file_info64& info, const fs::path& out, Budget& budget,
+                UnZipStaging* staging) {
     std::error_code ec;
-    fs::create_directories(out.parent_path(), ec);
-    if (ec) return false;
+    std::vector<fs::path> missing;
+    for (fs::path p = out.parent_path(); !p.empty() && !fs::exists(fs::symlink_status(p, ec));
+         p = p.parent_path())
+        missing.push_back(p);
+    std::error_code made;
+    fs::create_directories(out.parent_path(), made);
+    if (staging)
+        for (auto it = missing.rbegin(); it != missing.rend(); ++it)
+            if (fs::is_directory(fs::symlink_status(*it, ec))) UnZipStagingAccess::MadeFolder(*staging, *it);
+    if (made) return false;
     if (unzOpenCurrentFile(zip) != UNZ_OK) return false;
     fs::path temp = out;
     temp += ".unzip-part";
@@ -137,6 +162,10 @@ bool WriteEntry(unzFile zip, const unz_file_info64& info, const fs::path& out, B
     // stream that ends early is checked here.
     if (unzCloseCurrentFile(zip) != UNZ_OK) ok = false;
     if (ok && (written != info.uncompressed_size || crc != info.crc)) ok = false;
+    if (ok && staging) {
+        UnZipStagingAccess::Staged(*staging, out, temp);
+        return true;
+    }
     if (ok) {
         fs::rename(temp, out, ec);
         if (ec) ok = false;
@@ -208,7 +237,7 @@ bool Unpack(const std::string& zippedFile, const std::string& targetFolder, cons
             all = false;
             continue;
         }
-        if (!WriteEntry(zip, info, out, budget)) {
+        if (!WriteEntry(zip, info, out, budget, options.staging)) {
             if (!budget.overWhy.empty()) {
                 refuse(name, budget.overWhy + "; the unpack stops");
                 unzClose(zip);
@@ -229,6 +258,36 @@ bool Unpack(const std::string& zippedFile, const std::string& targetFolder, cons
 }
 
 }  // namespace
+
+UnZipStaging::~UnZipStaging() {
+    Discard();
+}
+
+bool UnZipStaging::Commit() {
+    std::error_code ec;
+    bool ok = true;
+    for (const auto& [file, temp] : entries_) {
+        if (ok) {
+            fs::rename(temp, file, ec);
+            if (!ec) continue;
+            engine::Debug::LogError("UnZip could not put " + file + " in place: " + ec.message());
+            ok = false;
+        }
+        fs::remove(temp, ec);
+    }
+    entries_.clear();
+    madeFolders_.clear();
+    return ok;
+}
+
+void UnZipStaging::Discard() {
+    std::error_code ec;
+    for (const auto& e : entries_) fs::remove(e.second, ec);
+    // Deepest first; a folder that holds anything else stays.
+    for (auto it = madeFolders_.rbegin(); it != madeFolders_.rend(); ++it) fs::remove(*it, ec);
+    entries_.clear();
+    madeFolders_.clear();
+}
 
 UnZipLimits UnZipLimits::Current() {
     std::lock_guard lock(limitsMutex());

@@ -162,7 +162,8 @@ TEST_F(InstallCopy, HostileEntriesCreateNothingOutsideTheTargetAndFailTheCopy) {
     EXPECT_FALSE(fs::exists(outside / "y"));
     EXPECT_FALSE(fs::exists("/abs"));
     EXPECT_FALSE(fs::exists(fs::symlink_status(root() / "ReadWritePath/link")));
-    EXPECT_EQ(readText(root() / "ReadWritePath/Config/Bow.cfg"), "bow") << "good entries still unpack";
+    EXPECT_FALSE(fs::exists(root() / "ReadWritePath/Config/Bow.cfg"))
+        << "a failed copy keeps none of its entries";
     EXPECT_FALSE(fs::exists(root() / "tag.bin"));
     EXPECT_GE(log.Count(engine::LogType::Error), 1);
 }
@@ -192,6 +193,95 @@ TEST_F(InstallCopy, ABrokenArchiveFailsTheCopyAndTheNextStartRetries) {
         EXPECT_EQ(readText(root() / "tag.bin"), "2;3");
         EXPECT_EQ(readText(root() / "ReadWritePath/Config/Bow.cfg"), "bow");
     }
+}
+
+namespace {
+// Every file and link under `dir` but the stored preferences, as relative paths.
+std::vector<std::string> filesUnder(const fs::path& dir) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (auto& e : fs::recursive_directory_iterator(dir, ec)) {
+        std::string name = fs::relative(e.path(), dir).string();
+        if (name.rfind("prefs.json", 0) == 0) continue;
+        if (!e.is_directory(ec) || e.is_symlink(ec)) out.push_back(name);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+}  // namespace
+
+TEST_F(InstallCopy, AFailedCopyLeavesTheStorageAsItFoundIt) {
+    // An older install with the player's files beside it.
+    installed("1;1");
+    fs::create_directories(root() / "ReadWritePath/Config");
+    fs::create_directories(root() / "StreamingAssets/bundles");
+    testsupport::WriteBytes((root() / "ReadWritePath/Config/Bow.cfg").string(), "old bow");
+    testsupport::WriteBytes((root() / "StreamingAssets/bundles/a.ab").string(), "old bundle");
+    testsupport::WriteBytes((root() / "player.bin").string(), "the player");
+    testsupport::WriteBytes((root() / "MorlenData.bin").string(), "the saves");
+    const std::vector<std::string> before = filesUnder(root());
+    // The configuration unpacks whole, with a new table in a new folder; the resources fail halfway.
+    testsupport::WriteZip(
+        (builtin() / "ReadWritePath.zip").string(),
+        {{"ReadWritePath/Config/Bow.cfg", "new bow"}, {"ReadWritePath/v1/Bow.cfg", "v1 bow"}});
+    std::vector<testsupport::ZipEntry> bundles;
+    for (int i = 0; i < 6; ++i)
+        bundles.push_back({"bundles/b" + std::to_string(i) + ".ab",
+                           "BUNDLE" + std::to_string(i) + std::string(200, 'b'), false, i != 0});
+    testsupport::WriteZip((builtin() / "StreamingAssets.zip").string(), bundles);
+    testsupport::DamageZip((builtin() / "StreamingAssets.zip").string(), testsupport::ZipDamage::BadCrc,
+                           "BUNDLE3");
+    Outcome o = run();
+    ASSERT_EQ(o.failed, 1);
+    EXPECT_EQ(filesUnder(root()), before) << "no entry, folder or archive copy of the failed copy stays";
+    EXPECT_EQ(readText(root() / "ReadWritePath/Config/Bow.cfg"), "old bow");
+    EXPECT_EQ(readText(root() / "StreamingAssets/bundles/a.ab"), "old bundle");
+    EXPECT_EQ(readText(root() / "tag.bin"), "1;1");
+
+    // Mended, the next try puts both archives' files in place and keeps the player's.
+    testsupport::WriteZip((builtin() / "StreamingAssets.zip").string(), {{"bundles/b0.ab", "bundle"}});
+    ASSERT_EQ(run().finished, 1);
+    EXPECT_EQ(readText(root() / "ReadWritePath/Config/Bow.cfg"), "new bow");
+    EXPECT_EQ(readText(root() / "StreamingAssets/bundles/b0.ab"), "bundle");
+    EXPECT_EQ(readText(root() / "player.bin"), "the player");
+    EXPECT_EQ(readText(root() / "MorlenData.bin"), "the saves");
+}
+
+TEST_F(InstallCopy, TheCopyNeverWritesThroughALinkOutOfTheSaveFolder) {
+    const fs::path outside = root().parent_path() / "outside";
+    struct Case {
+        const char* name;
+        std::function<void()> plant;  // the link, placed before the copy
+        bool copies;                  // the copy still ends well
+    } cases[] = {
+        {"the resources' folder", [&] { fs::create_directory_symlink(outside, root() / "StreamingAssets"); },
+         false},
+        {"the archive copy's temporary name",
+         [&] {
+             testsupport::WriteBytes((outside / "kept").string(), "outside");
+             fs::create_symlink(outside / "kept", root() / "StreamingAssets.zip.tmp");
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root());
+        fs::remove_all(outside);
+        fs::create_directories(root());
+        fs::create_directories(outside);
+        engine::PlayerPrefs::DeleteAll();
+        packDefault();
+        c.plant();
+        const std::vector<std::string> outsideBefore = filesUnder(outside);
+        Outcome o = run();
+        EXPECT_EQ(o.finished, c.copies ? 1 : 0);
+        EXPECT_EQ(o.failed, c.copies ? 0 : 1);
+        EXPECT_EQ(filesUnder(outside), outsideBefore) << "nothing written or removed outside";
+        if (fs::exists(outside / "kept")) {
+            EXPECT_EQ(readText(outside / "kept"), "outside");
+        }
+    }
+    fs::remove_all(outside);
 }
 
 TEST_F(InstallCopy, EntriesNamingSaveFilesOrTheMarkerAreRefused) {
@@ -348,6 +438,28 @@ TEST(TestVariants, TheOverlayCopiesTheVariantsTablesAndBundles) {
     EXPECT_EQ(readText(root() / "ReadWritePath/Config/Bow.cfg"), "v1 bow");
     EXPECT_EQ(readText(root() / "bundles/a.ab"), "v1 bundle");
     EXPECT_FALSE(fs::exists(root() / "bundles/notes.txt"));
+}
+
+TEST(TestVariants, TheOverlayNeverWritesThroughALinkOutOfTheSaveFolder) {
+    const fs::path outside = root().parent_path() / "outside";
+    fs::remove_all(outside);
+    fs::create_directories(outside / "v1");
+    std::ofstream(outside / "v1/a.ab") << "v1 bundle";
+    std::ofstream(outside / "Bow.cfg") << "outside";
+    fs::create_directory_symlink(outside, root() / "linked");
+    fs::create_directories(root() / "ReadWritePath/v1");
+    fs::create_directories(root() / "ReadWritePath/Config");
+    std::ofstream(root() / "ReadWritePath/v1/Bow.cfg") << "v1 bow";
+    fs::create_symlink(outside / "Bow.cfg", root() / "ReadWritePath/Config/Bow.cfg");
+    EngineCfg cfg;
+    ABVersion v("", cfg);
+    v.setKindOfVersion(1);
+    v.overWriteCfg();
+    EXPECT_FALSE(fs::exists(outside / "a.ab")) << "a linked folder is not an overlay's target";
+    EXPECT_EQ(readText(outside / "Bow.cfg"), "outside");
+    EXPECT_FALSE(fs::is_symlink(root() / "ReadWritePath/Config/Bow.cfg"));
+    EXPECT_EQ(readText(root() / "ReadWritePath/Config/Bow.cfg"), "v1 bow");
+    fs::remove_all(outside);
 }
 
 TEST(EngineConfiguration, ReadFromTheBuiltInDataOrNullWithTheReason) {

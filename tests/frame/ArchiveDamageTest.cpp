@@ -248,3 +248,70 @@ TEST(ArchiveDamage, AFolderLinkInsideTheTargetIsNeverWrittenThrough) {
     EXPECT_FALSE(UnZipClass::UnZipEntries(zip.string(), target.string(), {"ReadWritePath/Config/T.cfg"}, {}));
     EXPECT_TRUE(FilesUnder(outside).empty());
 }
+
+TEST(ArchiveDamage, AStagedUnpackThatFailsLeavesItsTargetAsItWas) {
+    // The target before the unpack: an older table the archive also holds, and a file it knows nothing of.
+    const fs::path target = Root() / "T";
+    auto prepare = [&] {
+        fs::remove_all(target);
+        fs::create_directories(target / "ReadWritePath/Config");
+        testsupport::WriteBytes((target / "ReadWritePath/Config/T0.cfg").string(), "the old table");
+        testsupport::WriteBytes((target / "player.bin").string(), "the player");
+    };
+    const std::vector<std::string> before = {"ReadWritePath/Config/T0.cfg", "player.bin"};
+    fs::path zip = Root() / "staged.zip";
+    auto tables = [] {
+        auto entries = NineteenTables();
+        entries[0].stored = false;
+        entries[5] = {"ReadWritePath/Config/T5.cfg", "MARKER" + std::string(100, 'm'), false, true};
+        // A folder the target does not have yet.
+        entries[18].name = "ReadWritePath/New/Deep/T18.cfg";
+        return entries;
+    };
+    for (ZipDamage d : {ZipDamage::BadCrc, ZipDamage::BadData, ZipDamage::CutShort}) {
+        SCOPED_TRACE(static_cast<int>(d));
+        testsupport::WriteZip(zip.string(), tables());
+        testsupport::DamageZip(zip.string(), d, "MARKER");
+        prepare();
+        {
+            UnZipStaging staging;
+            UnZipOptions options;
+            options.staging = &staging;
+            EXPECT_FALSE(Unpacks(zip, target, options));
+        }
+        EXPECT_EQ(FilesUnder(target), before);
+        EXPECT_EQ(testsupport::ReadBytes((target / "ReadWritePath/Config/T0.cfg").string()), "the old table");
+        EXPECT_FALSE(fs::exists(target / "ReadWritePath/New")) << "the folders it made go too";
+    }
+
+    // Entries that stop at the limit of the whole archive after the first ones unpacked whole.
+    testsupport::WriteZip(zip.string(), {{"ReadWritePath/Config/T0.cfg", testsupport::HexNoise(600 << 10, 1)},
+                                         {"ReadWritePath/New/a.bin", testsupport::HexNoise(600 << 10, 2)},
+                                         {"ReadWritePath/New/b.bin", testsupport::HexNoise(600 << 10, 3)}});
+    prepare();
+    {
+        UnZipStaging staging;
+        UnZipOptions options;
+        options.limits.maxTotalBytes = 1 << 20;
+        options.staging = &staging;
+        EXPECT_FALSE(Unpacks(zip, target, options));
+        staging.Discard();
+        EXPECT_EQ(FilesUnder(target), before) << "nothing of the partial unpack stays";
+    }
+
+    // A whole unpack is not in place before its commit, and all of it is after.
+    testsupport::WriteZip(zip.string(), tables());
+    prepare();
+    UnZipStaging staging;
+    UnZipOptions options;
+    options.staging = &staging;
+    ASSERT_TRUE(Unpacks(zip, target, options));
+    EXPECT_EQ(testsupport::ReadBytes((target / "ReadWritePath/Config/T0.cfg").string()), "the old table");
+    EXPECT_FALSE(fs::exists(target / "ReadWritePath/New/Deep/T18.cfg"));
+    EXPECT_EQ(staging.size(), 19u);
+    ASSERT_TRUE(staging.Commit());
+    EXPECT_EQ(FilesUnder(target).size(), 20u);
+    EXPECT_NE(testsupport::ReadBytes((target / "ReadWritePath/Config/T0.cfg").string()), "the old table");
+    EXPECT_TRUE(fs::is_regular_file(target / "ReadWritePath/New/Deep/T18.cfg"));
+    for (const std::string& f : FilesUnder(target)) EXPECT_EQ(f.find(".unzip-part"), std::string::npos) << f;
+}

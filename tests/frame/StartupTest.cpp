@@ -14,10 +14,12 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Scene.h"
 #include "engine/services/PlatformServices.h"
+#include "engine/ui/Button.h"
 #include "frame/AsyncTask.h"
 #include "frame/FrameHooks.h"
 #include "frame/boot/BootHooks.h"
 #include "frame/boot/Global.h"
+#include "frame/boot/SceneComponents.h"
 #include "frame/command/DeviceStateCommand.h"
 #include "frame/command/ReadCfgCommand.h"
 #include "frame/core/Core.h"
@@ -295,6 +297,118 @@ TEST_F(Startup, AStartThatStallsShowsTheFailureOnceWithinTheFrameLimit) {
     boot();
     engine::Application::StepFrames(50);
     EXPECT_EQ(shown, std::vector<std::string>{"UnPack/RoomIsFullRoot"});
+}
+
+namespace {
+// The failure screen as its blueprint builds it: the panel and its retry button.
+engine::Button* MakeFailureScreen() {
+    auto* root = engine::GameObject::Create("RoomIsFullRoot(Clone)");
+    auto* btn = engine::GameObject::Create("BtnRetry", &root->transform())->AddComponent<engine::Button>();
+    root->AddComponent<StartFailurePanel>()->btnRetry = btn;
+    return btn;
+}
+}  // namespace
+
+TEST_F(Startup, TheFailureScreensRetryRunsTheFailedStageAgainUntilTheStartCompletes) {
+    struct Case {
+        const char* stage;
+        bool configFails, copyFails, loadFails;
+        int startupsAtFailure;  // "startup" sent before the failure screen came up
+    } cases[] = {
+        {"engine configuration", true, false, false, 0},
+        {"install copy", false, true, false, 0},
+        {"table load", false, false, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        clean();
+        fakeHooks();
+        bool configFails = c.configFails;
+        copyFails = c.copyFails;
+        data.loadSucceeds = !c.loadFails;
+        data.loads = 0;
+        data.ready = false;
+        int configReads = 0, copies = 0;
+        BootHooks& h = FrameHooks::Get().boot;
+        h.readEngineCfg = [&](engine::Component&, std::function<void(Core::EngineCfgPtr)> done) {
+            ++configReads;
+            done(configFails ? nullptr : std::make_shared<const Zt::Data::EngineCfg>());
+        };
+        h.copyOnInstall = [&, copy = std::move(h.copyOnInstall)](engine::Component& r, CopyCallbacks cb) {
+            ++copies;
+            copy(r, std::move(cb));
+        };
+        std::vector<engine::Ref<engine::Button>> screens;
+        h.instantiateResource = [&](const std::string& path) {
+            shown.push_back(path);
+            screens.emplace_back(MakeFailureScreen());
+            return true;
+        };
+        Notes notes;
+        Global* g = boot();
+        StepUntil([&] { return screens.size() == 1; }, 3000);
+        ASSERT_EQ(screens.size(), 1u);
+        EXPECT_EQ(notes.count("startup"), c.startupsAtFailure);
+        engine::Application::StepFrames(1);  // the screen's first frame binds its button
+
+        // Still failing: the screen closes and comes up again, once.
+        screens.back()->onClick.Invoke();
+        StepUntil([&] { return screens.size() == 2; }, 3000);
+        ASSERT_EQ(screens.size(), 2u);
+        engine::Application::StepFrames(2);
+        EXPECT_FALSE(screens[0]) << "the pressed screen is closed";
+        EXPECT_EQ(engine::FindObjectsOfType<StartFailurePanel>().size(), 1u);
+
+        // Mended: the retry goes on to "startup" (sent once in all) and "cred".
+        configFails = false;
+        copyFails = false;
+        data.loadSucceeds = true;
+        screens.back()->onClick.Invoke();
+        StepUntil([&] { return notes.count("cred") == 1; }, 3000);
+        EXPECT_EQ(notes.count("cred"), 1);
+        EXPECT_EQ(notes.count("startup"), 1);
+        EXPECT_TRUE(data.DataReady());
+        EXPECT_EQ(screens.size(), 2u);
+        EXPECT_EQ(configReads, c.configFails ? 3 : 1);
+        EXPECT_EQ(copies, c.configFails ? 1 : 3) << "the install step runs again on each retry";
+        EXPECT_EQ(data.loads, c.loadFails ? 3 : 1);
+        EXPECT_TRUE(engine::FindObjectsOfType<StartFailurePanel>().empty());
+        const auto& receivers = Zt::FSM::GamePlayFSM::Instance().Owner();
+        EXPECT_EQ(std::count(receivers.begin(), receivers.end(), g->GetComponent<FramerateController>()), 1)
+            << "the core is set up once";
+
+        // With the start through, a retry does nothing.
+        Global::RetryStart();
+        engine::Application::StepFrames(3);
+        EXPECT_EQ(copies, c.configFails ? 1 : 3);
+        EXPECT_EQ(notes.count("cred"), 1);
+    }
+}
+
+TEST_F(Startup, WhatAStalledTryReportsAfterItsRetryIsIgnored) {
+    fakeHooks();
+    Global::startupFrameLimit = 10;
+    std::vector<CopyCallbacks> pending;
+    FrameHooks::Get().boot.copyOnInstall = [&](engine::Component&, CopyCallbacks cb) {
+        pending.push_back(std::move(cb));
+    };
+    Notes notes;
+    boot();
+    engine::Application::StepFrames(20);
+    ASSERT_EQ(shown.size(), 1u) << "the stalled copy ends on the failure screen";
+    Global::RetryStart();
+    ASSERT_EQ(pending.size(), 2u);
+    // The stalled copy ends late, failed and then done: neither shows a screen nor sends "startup".
+    pending[0].copyError();
+    pending[0].copyFinished();
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(notes.count("startup"), 0);
+    pending[1].copyFinished();
+    EXPECT_EQ(notes.count("startup"), 1);
+    StepUntil([&] { return notes.count("cred") == 1; }, 3000);
+    EXPECT_EQ(notes.count("cred"), 1);
+    engine::Application::StepFrames(20);
+    EXPECT_EQ(shown.size(), 1u) << "the watch does not fire for a start that ended";
 }
 
 TEST_F(Startup, PauseResumeAndQuitReachTheMachineOnlyAfterInitialize) {

@@ -8,8 +8,11 @@
 #include <sstream>
 #include <thread>
 
+#include "Frames.h"
 #include "HostRuns.h"
+#include "PlayScript.h"
 #include "Scenes.h"
+#include "ScriptVerbs.h"
 #include "Transcript.h"
 #include "Wiring.h"
 #include "engine/Application.h"
@@ -24,18 +27,30 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string runRoad(int frames = 3000) {
+// A play script played to its end on the running start, its lines in the transcript.
+void playScript(host::Transcript& transcript, const std::string& text) {
+    std::string error;
+    auto script = host::PlayScript::Parse(text, error);
+    ASSERT_TRUE(script) << error;
+    host::RunFrames(
+        &*script, {3000}, [&](const std::string& s) { transcript.Line("script", s); }, {}, true);
+}
+
+// One start of the host until "cred" or `frames` frames; `play` runs first, on the start's first frames.
+std::string runRoad(int frames = 3000, const std::function<void(host::Transcript&)>& play = {}) {
     std::ostringstream out;
     {
         host::Transcript transcript(out);
         transcript.Attach();
         host::Wiring wiring = host::Wiring::Install(host::BuildServices(&transcript));
         host::RegisterScenes();
+        host::AddScriptVerbs();
         engine::SceneManager::LoadScene("Splash");
         // The worker writes to the transcript too: wait on the main thread's notification, not on the text.
         bool cred = false;
         auto watcher = ZtCore::HostFacade::Instance().AddWatcher(
             [&](const ZtCore::Notification& n) { cred |= n.Name() == "cred"; });
+        if (play) play(transcript);
         testsupport::StepUntil([&] { return cred; }, frames);
         watcher.disconnect();
         engine::Application::StepFrames(2);
@@ -122,7 +137,8 @@ TEST(ThreadsStartupRoad, AMissingEngineConfigurationShowsTheFailureAndSendsNothi
                  fs::path(engine::Application::streamingAssetsPath()) / layout, fs::copy_options::recursive);
     std::string text = runRoad(60);
     EXPECT_NE(text.find("ReadAsync WWW error: "), std::string::npos) << text;
-    EXPECT_NE(text.find("Can't show the resource UnPack/RoomIsFullRoot"), std::string::npos) << text;
+    EXPECT_NE(text.find("the start stops at the failure screen"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Can't show the resource"), std::string::npos) << text;
     EXPECT_EQ(text.find("notification: startup"), std::string::npos) << text;
 }
 
@@ -135,7 +151,7 @@ std::string tablesLine(const std::string& text) {
 }
 }  // namespace
 
-TEST(ThreadsStartupRoad, ADamagedInstallRepairsItselfAndFailsVisiblyWithoutItsArchive) {
+TEST(ThreadsStartupRoad, ADamagedInstallRepairsItselfAndWithoutItsArchiveWaitsForARetryOnTheFailureScreen) {
     // A copy of the built-in data that this test may damage.
     const fs::path builtin = fs::path(engine::Application::temporaryCachePath()) / "builtin";
     fs::copy(SKARNWELL_TEST_BUILTIN_DIR, builtin, fs::copy_options::recursive);
@@ -159,13 +175,33 @@ TEST(ThreadsStartupRoad, ADamagedInstallRepairsItselfAndFailsVisiblyWithoutItsAr
         EXPECT_NE(text.find("notification: cred"), std::string::npos);
     }
 
-    // With the archive damaged too, the start ends on the failure screen and never logs in.
+    // With the archive damaged too, the start ends on the failure screen; its retry shows it again while the
+    // archive stays damaged, and goes on to the login once the archive is mended.
+    const fs::path archive = builtin / "ReadWritePath.zip", whole = builtin / "ReadWritePath.zip.whole";
     fs::remove(root / "ReadWritePath/Config/Sound.cfg");
-    fs::resize_file(builtin / "ReadWritePath.zip", fs::file_size(builtin / "ReadWritePath.zip") - 10);
+    fs::copy_file(archive, whole);
+    fs::resize_file(archive, fs::file_size(archive) - 10);
     engine::Application::setStreamingAssetsPath(builtin.string());
-    std::string text = runRoad(300);
-    EXPECT_NE(text.find("Can't show the resource UnPack/RoomIsFullRoot"), std::string::npos) << text;
-    EXPECT_EQ(text.find("notification: cred"), std::string::npos) << text;
+    const std::string retry = "RoomIsFullRoot(Clone)/Panel/BtnRetry";
+    std::string text = runRoad(300, [&](host::Transcript& t) {
+        playScript(t, "until-interactable " + retry + " 600\npress " + retry + "\nwait 10\n" +
+                          "until-interactable " + retry + " 600\n");
+        fs::rename(whole, archive);
+        playScript(t, "press " + retry + "\n");
+    });
+    const std::string failed = "cannot check the installed tables";
+    expectInOrder(
+        text, {failed, "the start stops at the failure screen", "script: press " + retry,
+               "the start is tried again", failed, "the start stops at the failure screen",
+               "script: press " + retry, "the start is tried again", "Sound.cfg is missing; copying it again",
+               "notification: startup", "DataReady true", "notification: cred"});
+    EXPECT_EQ(tablesLine(text), fullCounts);
+    std::size_t startups = 0;
+    for (std::size_t at = 0; (at = text.find("notification: startup", at)) != std::string::npos; ++at)
+        ++startups;
+    EXPECT_EQ(startups, 1u);
+    for (const char* wrong : {"Can't show the resource", "nothing there to press", "gave up waiting"})
+        EXPECT_EQ(text.find(wrong), std::string::npos) << wrong << "\n" << text;
 }
 
 TEST(ThreadsStartupRoad, NoTranscriptLineContainsAConfiguredKey) {

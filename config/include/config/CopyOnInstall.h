@@ -7,6 +7,10 @@
 
 #include "engine/Component.h"
 
+namespace Zt::Util {
+class UnZipStaging;
+}
+
 namespace Zt::Data {
 
 class DataCore;
@@ -29,8 +33,9 @@ class CopyOnInstall {
 
     // Decides and runs the copy on `worker`. A normal run ends in exactly one of CopyFinished or NoCopy; a
     // missing archive, a write or an unpack error, or installed tables that can't be repaired, end it in
-    // CopyError and leaves the old marker, so the next start tries again. `onProgress` is accepted and never
-    // called.
+    // CopyError and leaves the old marker, so the next start tries again; what the failed copy unpacked and
+    // the archives it copied are gone again, and the files the unpack would have replaced are as they were.
+    // `onProgress` is accepted and never called.
     void ApplicationOn(engine::Component* worker, DataCore& dataCore, Callback CopyStart,
                        Callback CopyFinished, Callback NoCopy, Callback CopyError,
                        std::function<void(float)> onProgress);
@@ -39,12 +44,12 @@ class CopyOnInstall {
     static int check(const std::string& root, int cfgCode, int resCode);
 
     // One archive's steps: copied from the built-in folder to the persistent root, then unpacked into the
-    // target folder. False with the reason when the archive is missing, cannot be written, or not every
-    // entry unpacked.
+    // target folder (into `staging` when given). False with the reason when the archive is missing, cannot
+    // be written, not every entry unpacked, or a folder below the root on the way to the target is a link.
     static bool copyArchive(const std::string& builtinDir, const std::string& root,
                             const std::string& archive, std::string& why);
     static bool unpackArchive(const std::string& root, const std::string& archive, const std::string& target,
-                              std::string& why);
+                              std::string& why, Util::UnZipStaging* staging = nullptr);
     // The top folder an archive's entries must lie under ("ReadWritePath/" for the configuration), empty
     // when the archive has its own target folder.
     static std::string topFolderOf(const std::string& archive);

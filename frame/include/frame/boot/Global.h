@@ -39,8 +39,16 @@ class Global : public engine::Component {
     static inline int startupFrameLimit = 1800;
     // The start has ended: "cred" came, or the failure screen is up.
     static inline bool startEnded = false;
+    // The failure screen is up and its retry may run.
+    static inline bool startFailed = false;
+    // Each retry begins a new try; what an earlier try still reports is ignored.
+    static inline int startTry = 0;
     // Shows the failure screen of the start once, whichever stage ends in it.
     static void StartFailed();
+    // The failure screen's retry: runs the stage that failed again (the engine configuration's read, or the
+    // install step), and after the install step goes on as a first try would: "startup", or the table load
+    // again when "startup" was sent already. Nothing unless the failure screen is up.
+    static void RetryStart();
 
     // The design-data text of an id in the device's language, as stored (no right-to-left fixing, no fallback
     // for an empty column). An id of 0 or less, or one without a row, logs an error and gives the empty text.
@@ -91,8 +99,14 @@ class Global : public engine::Component {
     void OnFBInitialized();
     engine::Routine ReportGroupWhenSocialReady(int group);
 
+    void ReadEngineCfg();
+    // The install step, then "startup" (or the table load again after a retry).
+    void Install();
+
     engine::Connections sceneHook_;
     // The start-up watch: what the start is waiting for, and how long it has waited.
     std::string startStage_ = "reading the engine configuration";
     int startFrames_ = 0;
+    // The core and the facade are up (the engine configuration was read).
+    bool initialized_ = false;
 };

@@ -47,6 +47,18 @@ class GameMainPanel : public engine::Component {
     engine::Connections login_;
 };
 
+// The start's failure screen: its retry button closes the screen and tries the start again.
+class StartFailurePanel : public engine::Component {
+  public:
+    engine::Button* btnRetry = nullptr;
+
+    void Start() override;
+    void OnRetry();
+
+  private:
+    engine::Connections retry_;
+};
+
 // The intro of a scene: the animation players under `mTrans` open together after `delayTime` seconds, with
 // the opening sound.
 class SceneLoadInitialize : public engine::Component {

@@ -16,6 +16,8 @@ class ReadCfgCommand : public ZtCore::SimpleCommand {
     static constexpr const char* FailureResource = "UnPack/RoomIsFullRoot";
 
     void Execute(const ZtCore::Notification& notification) override;
+    // The same load without the notification: the start's retry after a load that failed.
+    static void LoadTables();
 };
 
 }  // namespace Zt::Command

@@ -1,8 +1,10 @@
 // Unpacks a ZIP archive (stored and deflated entries) into a folder.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Zt::Util {
@@ -21,6 +23,27 @@ struct UnZipLimits {
     static void Set(UnZipLimits limits);
 };
 
+// The entries an unpack wrote whole but did not put in place yet: each waits under its temporary name until
+// Commit renames them all into place. Discard (or the destruction without a Commit) removes them and the
+// folders the unpack made, so that a failed unpack leaves its target as it was.
+class UnZipStaging {
+  public:
+    UnZipStaging() = default;
+    UnZipStaging(const UnZipStaging&) = delete;
+    UnZipStaging& operator=(const UnZipStaging&) = delete;
+    ~UnZipStaging();
+
+    // False when an entry could not be put in place; those not yet in place are removed.
+    bool Commit();
+    void Discard();
+    std::size_t size() const { return entries_.size(); }
+
+  private:
+    friend struct UnZipStagingAccess;
+    std::vector<std::pair<std::string, std::string>> entries_;  // the file and its temporary name
+    std::vector<std::string> madeFolders_;                      // in the order they were made
+};
+
 struct UnZipOptions {
     // Removed from each entry's path ("<exclude>/").
     std::string exclude;
@@ -28,6 +51,8 @@ struct UnZipOptions {
     // refused.
     std::string requiredTop;
     UnZipLimits limits = UnZipLimits::Current();
+    // When set, whole entries wait there instead of going into place (the caller commits or discards).
+    UnZipStaging* staging = nullptr;
 };
 
 class UnZipClass {
@@ -37,8 +62,8 @@ class UnZipClass {
     // matched. An entry that cannot be written, or whose name would land outside the target folder (a "..",
     // an absolute path, a drive letter, a link, a name that can't be read whole), is logged and skipped;
     // the other entries are still written. An entry over a limit, or a damaged list, stops the unpack. Each
-    // entry is written to a temporary name and renamed into place once whole. A missing or unreadable
-    // archive raises engine::Exception.
+    // entry is written to a temporary name and renamed into place once whole (left to the options' staging
+    // when there is one). A missing or unreadable archive raises engine::Exception.
     static bool UnZip(const std::string& zippedFile, const std::string& targetFolder,
                       const std::string& exclude);
     static bool UnZip(const std::string& zippedFile, const std::string& targetFolder,
