@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -157,8 +159,12 @@ SKARNWELL_RATIO_TARGET("FullSave", 1.3);
 // ---------------------------------------------------------------- the first start's writes
 
 std::map<std::string, int> g_writes;
+std::map<std::string, std::string> g_written;  // each file's bytes as written (the journal is gone after)
 void CountWrite(const std::string& path) {
-    ++g_writes[fs::path(path).filename().string()];
+    const std::string name = fs::path(path).filename().string();
+    ++g_writes[name];
+    std::ifstream in(path, std::ios::binary);
+    g_written[name].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // What the game's first start does with the stores, run inside one frame.
@@ -182,6 +188,7 @@ void FirstStartWrites_subject(benchmark::State& state) {
         FreshFolder("skarnwell-bench-first-writes");
         engine::GameObject::Create("start")->AddComponent<FirstStart>();
         g_writes.clear();
+        g_written.clear();
         engine::SetDurableWriteObserver(&CountWrite);
         state.ResumeTiming();
         engine::Application::Step(0.016f);
@@ -208,23 +215,14 @@ void FirstStartWrites_baseline(benchmark::State& state) {
     fs::path folder = FreshFolder("skarnwell-bench-first-writes");
     engine::GameObject::Create("start")->AddComponent<FirstStart>();
     g_writes.clear();
+    g_written.clear();
     engine::SetDurableWriteObserver(&CountWrite);
     engine::Application::Step(0.016f);
     engine::SetDurableWriteObserver(nullptr);
-    // Every file the first start wrote (digests included), with the bytes it left.
+    // Every file the first start wrote (digests and the journal included), with the bytes it wrote.
     std::vector<std::pair<fs::path, std::string>> files;
-    for (const auto& [name, n] : g_writes) {
-        std::string bytes;
-        bool missing = false;
-        for (const auto& entry : fs::recursive_directory_iterator(folder))
-            if (entry.path().filename() == name &&
-                engine::ReadWholeFile(entry.path().string(), bytes, missing)) {
-                files.emplace_back(entry.path(), bytes);
-                break;
-            }
-    }
-    if (files.empty() || files.size() != g_writes.size())
-        state.SkipWithError("the first start wrote nothing, or a file it wrote is gone");
+    for (const auto& [name, bytes] : g_written) files.emplace_back(folder / name, bytes);
+    if (files.empty()) state.SkipWithError("the first start wrote nothing");
     fs::path copies = folder / "baseline";
     fs::create_directories(copies);
     for (auto _ : state)

@@ -25,13 +25,18 @@ void SetDurableWriteObserver(void (*fn)(const std::string& path)) {
     observer.store(fn);
 }
 
+void detail::NotifyWritten(const std::string& path) {
+    if (auto fn = observer.load()) fn(path);
+}
+
 bool DurableWrite(const std::string& path, const std::string& contents, std::string& error) {
     if (detail::GatherWrite(path, contents)) return true;
     detail::FinishCutOffCommit();
     return detail::WriteNow(path, contents, error);
 }
 
-bool detail::WriteNow(const std::string& path, const std::string& contents, std::string& error) {
+bool detail::WriteNow(const std::string& path, const std::string& contents, std::string& error,
+                      bool syncFolder) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path target(path);
@@ -71,12 +76,12 @@ bool detail::WriteNow(const std::string& path, const std::string& contents, std:
     }
     // The rename is only durable once the folder's entry is on disk too.
     std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dir = syncFolder ? ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
-    if (auto fn = observer.load()) fn(path);
+    detail::NotifyWritten(path);
     return true;
 }
 
@@ -195,15 +200,19 @@ const char* ToString(CheckedRead r) {
 void KeepAsCopy(const std::string& path, const std::string& copyPath) {
     if (SaveCommit::Open()) {
         // Copied rather than moved: the gathered writes land together, so the file is never gone between.
-        std::string bytes, digest;
-        bool missing = false;
-        if (!ReadWholeFile(path, bytes, missing)) return;
-        std::string error;
-        DurableWrite(copyPath, bytes, error);
-        if (ReadWholeFile(DigestPath(path), digest, missing))
-            DurableWrite(DigestPath(copyPath), digest, error);
-        else
-            detail::GatherRemove(DigestPath(copyPath));
+        auto keep = [](const std::string& from, const std::string& to) {
+            std::string bytes;
+            bool missing = false;
+            if (detail::GatheredFile(from, bytes) == detail::Gathered::No) {
+                // As it is on disk: moved when the commit lands, its bytes kept for a journal to replay.
+                if (ReadWholeFile(from, bytes, missing)) return detail::GatherMove(from, to, bytes);
+            } else if (ReadWholeFile(from, bytes, missing)) {
+                return detail::GatherWrite(to, bytes);
+            }
+            return false;
+        };
+        if (!keep(path, copyPath)) return;
+        if (!keep(DigestPath(path), DigestPath(copyPath))) detail::GatherRemove(DigestPath(copyPath));
         return;
     }
     std::error_code ec;

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -21,9 +22,10 @@ constexpr const char* kJournalHead = "skarnwell save journal 1\n";
 constexpr std::size_t kDigestLine = 7 + 64 + 1;  // "sha256 " + hex + newline
 
 struct Op {
-    char kind = 'W';  // W: write the bytes, R: remove the file
+    char kind = 'W';  // W: write the bytes, R: remove the file, M: move `from` here (its bytes are `bytes`)
     std::string path;
     std::string bytes;
+    std::string from;
 };
 
 struct ThreadCommit {
@@ -69,8 +71,17 @@ void SyncFolderOf(const std::string& path) {
     }
 }
 
-bool Apply(const Op& op, std::string& error) {
-    if (op.kind == 'W') return detail::WriteNow(op.path, op.bytes, error);
+bool Apply(const Op& op, std::string& error, bool syncFolder = true) {
+    if (op.kind == 'M') {
+        // Nothing to write when the file is still there to move; a journal's replay writes its bytes.
+        if (::rename(op.from.c_str(), op.path.c_str()) == 0) {
+            if (syncFolder) SyncFolderOf(op.path);
+            detail::NotifyWritten(op.path);
+            return true;
+        }
+        return detail::WriteNow(op.path, op.bytes, error, syncFolder);
+    }
+    if (op.kind == 'W') return detail::WriteNow(op.path, op.bytes, error, syncFolder);
     std::error_code ec;
     fs::remove(op.path, ec);
     if (ec) {
@@ -80,9 +91,27 @@ bool Apply(const Op& op, std::string& error) {
     return true;
 }
 
+// A move as a journal replays it: the bytes written where it goes, and the file it came from removed unless
+// the unit writes that file again.
+std::vector<Op> AsReplayed(const std::vector<Op>& ops) {
+    std::vector<Op> out;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const Op& op = ops[i];
+        if (op.kind != 'M') {
+            out.push_back(op);
+            continue;
+        }
+        out.push_back(Op{'W', op.path, op.bytes, {}});
+        bool again = false;
+        for (std::size_t j = i + 1; j < ops.size(); ++j) again |= ops[j].path == op.from;
+        if (!again) out.push_back(Op{'R', op.from, {}, {}});
+    }
+    return out;
+}
+
 std::string Encode(const std::vector<Op>& ops) {
     std::string out = kJournalHead;
-    for (const auto& op : ops) {
+    for (const auto& op : AsReplayed(ops)) {
         out += op.kind;
         out += std::to_string(op.path.size()) + " " + std::to_string(op.bytes.size()) + "\n";
         out += op.path;
@@ -174,16 +203,23 @@ void Commit() {
     auto fail = [&](const std::string& why) {
         Debug::LogError("SaveCommit: " + std::to_string(ops.size()) + " file change(s) can't be saved (" +
                         why + "); trying again at the next save");
-        tc.retry = std::move(ops);
+        tc.retry = AsReplayed(ops);  // a move may have happened already: written again instead
     };
     // Files outside the save folder have no journal to finish them: each one is whole on its own.
     for (const auto& op : direct)
         if (!Apply(op, error)) return fail(error);
     const bool withJournal = journaled.size() > 1;
     if (withJournal && !detail::WriteNow(journal, Encode(journaled), error)) return fail(error);
-    for (const auto& op : journaled)
-        if (!Apply(op, error)) return fail(error);  // the journal stays: the next start finishes it
+    // With the journal on disk each folder is synced once, after all its files, before the journal goes.
+    std::vector<std::string> folders;
+    for (const auto& op : journaled) {
+        if (!Apply(op, error, !withJournal))
+            return fail(error);  // the journal stays: the next start finishes it
+        const std::string f = fs::path(op.path).parent_path().string();
+        if (std::find(folders.begin(), folders.end(), f) == folders.end()) folders.push_back(f);
+    }
     if (withJournal) {
+        for (const auto& f : folders) SyncFolderOf(f + "/.");
         std::error_code ec;
         fs::remove(journal, ec);
         SyncFolderOf(journal);
@@ -225,13 +261,19 @@ namespace detail {
 
 bool GatherWrite(const std::string& path, const std::string& contents) {
     if (tc.depth == 0) return false;
-    Put(tc.ops, Op{'W', Key(path), contents});
+    Put(tc.ops, Op{'W', Key(path), contents, {}});
     return true;
 }
 
 bool GatherRemove(const std::string& path) {
     if (tc.depth == 0) return false;
-    Put(tc.ops, Op{'R', Key(path), {}});
+    Put(tc.ops, Op{'R', Key(path), {}, {}});
+    return true;
+}
+
+bool GatherMove(const std::string& from, const std::string& to, const std::string& bytes) {
+    if (tc.depth == 0) return false;
+    Put(tc.ops, Op{'M', Key(to), bytes, Key(from)});
     return true;
 }
 
@@ -244,6 +286,8 @@ Gathered GatheredFile(const std::string& path, std::string& contents) {
             contents = op.bytes;
             return Gathered::Written;
         }
+    for (const auto& op : tc.ops)
+        if (op.kind == 'M' && op.from == key) return Gathered::Removed;  // moved to its copy
     return Gathered::No;
 }
 

@@ -6,14 +6,21 @@
 
 namespace engine::detail {
 
-// The write made as DurableWrite always makes it: temporary file, sync, rename, folder sync.
-bool WriteNow(const std::string& path, const std::string& contents, std::string& error);
+// The write made as DurableWrite always makes it: temporary file, sync, rename, folder sync. Without
+// `syncFolder` the caller syncs the folder later (once for several files).
+bool WriteNow(const std::string& path, const std::string& contents, std::string& error,
+              bool syncFolder = true);
 // The whole file as it is on disk.
 bool ReadNow(const std::string& path, std::string& out, bool& missing);
+
+// Tells the durable-write observer that `path` took its new bytes (a write or a move).
+void NotifyWritten(const std::string& path);
 
 // True when this thread's open commit took the write (or the removal) in.
 bool GatherWrite(const std::string& path, const std::string& contents);
 bool GatherRemove(const std::string& path);
+// `from`, whose bytes on disk are `bytes`, becomes `to` when the commit lands.
+bool GatherMove(const std::string& from, const std::string& to, const std::string& bytes);
 
 enum class Gathered { No, Written, Removed };
 // What this thread's open commit holds for `path`; `contents` is filled when it was written.

@@ -11,8 +11,8 @@ namespace engine {
 // On failure the old file is untouched, the temporary file is removed, and `error` says why.
 bool DurableWrite(const std::string& path, const std::string& contents, std::string& error);
 
-// Told the path of every durable write that succeeded (null for none): for counting writes in tests and
-// benchmarks.
+// Told the path of every durable write that succeeded, and of every last good copy a save commit moved into
+// place (null for none): for counting writes in tests and benchmarks, and for the kill tests.
 void SetDurableWriteObserver(void (*observer)(const std::string& path));
 
 // The whole file; false when it can't be read (`missing` tells a file that is not there).
