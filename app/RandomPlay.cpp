@@ -30,18 +30,27 @@ bool OnTop(const engine::GameObject& object, engine::Vector2& at) {
            hits.front().gameObject->transform().IsChildOf(object.transform());
 }
 
-// Widgets a finger could press now: active, enabled, interactable, on the screen and not covered there by
-// something in front (an overlay, a pop-up).
-std::vector<engine::GameObject*> Pressable() {
-    std::vector<engine::GameObject*> out;
-    for (auto* widget : engine::FindObjectsOfType<engine::Selectable>()) {
-        if (!widget->interactable() || !widget->isActiveAndEnabled()) continue;
-        engine::Vector2 at;
-        if (OnTop(widget->gameObject(), at)) out.push_back(&widget->gameObject());
-    }
+// Whether a finger could press the widget now: active, enabled, interactable, on the screen and not covered
+// there by something in front (an overlay, a pop-up).
+bool CanPress(engine::Selectable& widget) {
+    engine::Vector2 at;
+    return widget.interactable() && widget.isActiveAndEnabled() && OnTop(widget.gameObject(), at);
+}
+
+// The widgets a finger could press now, with their object paths.
+std::vector<std::pair<std::string, engine::GameObject*>> Pressable() {
+    std::vector<std::pair<std::string, engine::GameObject*>> out;
+    for (auto* widget : engine::FindObjectsOfType<engine::Selectable>())
+        if (CanPress(*widget)) out.emplace_back(ObjectPath(widget->gameObject()), &widget->gameObject());
     // The engine's object order is stable; sorting by path keeps a seed's run the same across builds.
-    std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return ObjectPath(*a) < ObjectPath(*b); });
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     return out;
+}
+
+// As !Pressable().empty(), without testing every widget: the hit tests are what a frame of the soak costs.
+bool AnyPressable() {
+    auto widgets = engine::FindObjectsOfType<engine::Selectable>();
+    return std::any_of(widgets.begin(), widgets.end(), [](auto* w) { return CanPress(*w); });
 }
 
 // The buttons that lead into a mode, by the end of their object path.
@@ -119,6 +128,7 @@ void RandomPlay::Hear(std::string_view topic, std::string_view text) {
             auto proxy = Zt::Data::DataCore::Instance().getNetworkProxy<Zt::Data::PlayerProxy>();
             match_ = proxy && proxy->param().gameType == Zt::Data::GameType::ActualCombat ? Mode::Battle
                                                                                           : Mode::Range;
+            matchSince_ = engine::Time::time();
         } else if (starts("match: end ") && match_) {
             bool won = starts("match: end win");
             if (*match_ == Mode::Battle) {
@@ -150,41 +160,45 @@ RandomPlay::Tally RandomPlay::tally() const {
     return tally_;
 }
 
-bool RandomPlay::Played(Mode mode) const {
+int RandomPlay::Played(Mode mode) const {
     std::lock_guard lock(mutex_);
     switch (mode) {
         case Mode::Range:
-            return tally_.rangePlayed > 0;
+            return tally_.rangePlayed;
         case Mode::Battle:
-            return tally_.battlesPlayed > 0;
+            return tally_.battlesPlayed;
         case Mode::Merge:
             // Buying is the way to a merge, not yet the board played.
-            return tally_.merges > 0;
+            return tally_.merges;
     }
-    return false;
+    return 0;
 }
 
 std::string RandomPlay::Report(std::uint64_t seed, int frames) const {
     Tally t = tally();
     std::string screens;
     for (const auto& s : t.screens) screens += (screens.empty() ? "" : ", ") + s;
+    std::string underWay;
+    {
+        std::lock_guard lock(mutex_);
+        // A run that ends inside a match says so: a long one may be a field that cannot be finished.
+        if (match_)
+            underWay = fmt::format("; a {} under way for {:.0f} s",
+                                   *match_ == Mode::Battle ? "battle" : "range level",
+                                   engine::Time::time() - matchSince_);
+    }
     return fmt::format(
         "soak seed {}: {} frames, {} actions, {} findings; screens reached {}: {}; range levels played {} "
-        "(won "
-        "{}), battles {} (won {}), merge buys {}, merges {}",
+        "(won {}), "
+        "battles {} (won {}), merge buys {}, merges {}{}",
         seed, frames, actions_, findings().size(), t.screens.size(), screens, t.rangePlayed, t.rangeWon,
-        t.battlesPlayed, t.battlesWon, t.mergeBuys, t.merges);
+        t.battlesPlayed, t.battlesWon, t.mergeBuys, t.merges, underWay);
 }
 
 void RandomPlay::Tick(const PlayScript::Reporter& report) {
     if (stuck_) return;
-    auto pressable = Pressable();
-    {
-        std::lock_guard lock(mutex_);
-        for (auto* g : pressable) tally_.screens.insert(ScreenOf(ObjectPath(*g)));
-    }
     // Game time stops under a pause; the wall of game seconds is counted unscaled.
-    idleSeconds_ = !pressable.empty() ? 0 : idleSeconds_ + engine::Time::unscaledDeltaTime();
+    idleSeconds_ = AnyPressable() ? 0 : idleSeconds_ + engine::Time::unscaledDeltaTime();
     if (idleSeconds_ >= kStuckSeconds) {
         stuck_ = true;
         std::string finding = fmt::format("stuck: nothing to press for {:.0f} s in the scene {}",
@@ -274,26 +288,29 @@ bool RandomPlay::DragGun(const PlayScript::Reporter& report) {
 }
 
 void RandomPlay::Press(const PlayScript::Reporter& report,
-                       const std::vector<engine::GameObject*>& pressable) {
-    // A button into a mode not played yet this run is preferred, one into a mode played already (a result
-    // panel's replay) avoided while another waits; once each was played all weigh the same.
-    static constexpr double kUnplayedWeight = 12, kPlayedWeight = 0.25;
-    const bool allPlayed = Played(Mode::Range) && Played(Mode::Battle) && Played(Mode::Merge);
+                       const std::vector<std::pair<std::string, engine::GameObject*>>& pressable) {
+    // A button into a mode played least this run (at first: not played yet) is preferred, one into a mode
+    // played more (a result panel's replay) avoided, so a run keeps going round the modes.
+    static constexpr double kLeastPlayedWeight = 12, kPlayedMoreWeight = 0.25;
+    const int least = std::min({Played(Mode::Range), Played(Mode::Battle), Played(Mode::Merge)});
     std::vector<double> weights;
-    std::vector<std::string> paths;
-    for (auto* g : pressable) {
-        paths.push_back(ObjectPath(*g));
-        auto mode = EntryOf(paths.back());
-        weights.push_back(!mode ? 1.0 : !Played(*mode) ? kUnplayedWeight : allPlayed ? 1.0 : kPlayedWeight);
+    for (const auto& [path, g] : pressable) {
+        auto mode = EntryOf(path);
+        weights.push_back(!mode ? 1.0 : Played(*mode) == least ? kLeastPlayedWeight : kPlayedMoreWeight);
     }
     std::size_t i = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_);
-    engine::EventSystem::current().Press(*pressable[i]);
-    report("press " + paths[i]);
+    engine::EventSystem::current().Press(*pressable[i].second);
+    report("press " + pressable[i].first);
     cooldown_ = std::uniform_int_distribution<int>(3, 30)(random_);
 }
 
 void RandomPlay::Act(const PlayScript::Reporter& report) {
     ++actions_;
+    auto pressable = Pressable();
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& p : pressable) tally_.screens.insert(ScreenOf(p.first));
+    }
     std::uniform_int_distribution<int> percent(0, 99);
     // On a match's field a player mostly shoots, on the merge board mostly moves guns.
     if (percent(random_) < 70 && Shoot(report)) return;
@@ -305,7 +322,6 @@ void RandomPlay::Act(const PlayScript::Reporter& report) {
                                std::uniform_real_distribution<float>(0, height)(random_)};
     };
     int roll = percent(random_);
-    auto pressable = Pressable();
     if (roll < 60 && !pressable.empty()) {
         Press(report, pressable);
     } else if (roll < 78) {

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Frames.h"
@@ -35,7 +36,7 @@ class RandomPlay {
         int rangePlayed = 0, rangeWon = 0;
         int battlesPlayed = 0, battlesWon = 0;
         int mergeBuys = 0, merges = 0;
-        std::set<std::string> screens;  // the panels whose widgets were pressable
+        std::set<std::string> screens;  // the panels whose widgets were pressable when it acted
     };
 
     // Listens to the transcript's lines while it lives.
@@ -51,7 +52,7 @@ class RandomPlay {
     bool stuck() const { return stuck_; }
 
     // "soak seed 2: 4000 frames, 245 actions, 0 findings; screens reached 9: ...; range levels played 3 (won
-    // 1), battles 2 (won 0), merge buys 5, merges 1".
+    // 1), battles 2 (won 0), merge buys 5, merges 1", and the match under way when the run ends in one.
     std::string Report(std::uint64_t seed, int frames) const;
 
     // True for a logged error the game reports on purpose in a headless run (a service that never answers,
@@ -66,8 +67,10 @@ class RandomPlay {
     void Act(const PlayScript::Reporter& report);
     bool Shoot(const PlayScript::Reporter& report);
     bool DragGun(const PlayScript::Reporter& report);
-    void Press(const PlayScript::Reporter& report, const std::vector<engine::GameObject*>& pressable);
-    bool Played(Mode mode) const;
+    void Press(const PlayScript::Reporter& report,
+               const std::vector<std::pair<std::string, engine::GameObject*>>& pressable);
+    // How often the game reported the mode played: matches ended, merges made.
+    int Played(Mode mode) const;
 
     std::mt19937_64 random_;
     int cooldown_ = 0;
@@ -80,6 +83,7 @@ class RandomPlay {
     Tally tally_;
     // The kind of the match the game last reported started, until it reports its end.
     std::optional<Mode> match_;
+    float matchSince_ = 0;  // game time of its start
     engine::Connection heard_;
 };
 

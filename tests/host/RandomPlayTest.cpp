@@ -165,7 +165,7 @@ TEST(RandomPlay, CountsWhatTheGameReportsPlayed) {
     EXPECT_EQ(
         play.Report(3, 100),
         "soak seed 3: 100 frames, 0 actions, 0 findings; screens reached 0: ; range levels played 2 (won "
-        "1), battles 1 (won 0), merge buys 2, merges 1");
+        "1), battles 1 (won 0), merge buys 2, merges 1; a battle under way for 0 s");
 }
 
 TEST(RandomPlay, NamesTheScreenOfAWidget) {
