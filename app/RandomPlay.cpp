@@ -47,12 +47,6 @@ std::vector<std::pair<std::string, engine::GameObject*>> Pressable() {
     return out;
 }
 
-// As !Pressable().empty(), without testing every widget: the hit tests are what a frame of the soak costs.
-bool AnyPressable() {
-    auto widgets = engine::FindObjectsOfType<engine::Selectable>();
-    return std::any_of(widgets.begin(), widgets.end(), [](auto* w) { return CanPress(*w); });
-}
-
 // The buttons that lead into a mode, by the end of their object path.
 struct Entry {
     std::string_view path;
@@ -193,6 +187,19 @@ std::string RandomPlay::Report(std::uint64_t seed, int frames) const {
         "battles {} (won {}), merge buys {}, merges {}{}",
         seed, frames, actions_, findings().size(), t.screens.size(), screens, t.rangePlayed, t.rangeWon,
         t.battlesPlayed, t.battlesWon, t.mergeBuys, t.merges, underWay);
+}
+
+bool RandomPlay::AnyPressable() {
+    // As !Pressable().empty(), with as few hit tests as can be, since they are what a frame of the soak
+    // costs: the widget found pressable last time mostly still is.
+    if (lastPressable_ && CanPress(*lastPressable_)) return true;
+    lastPressable_.reset();
+    for (auto* widget : engine::FindObjectsOfType<engine::Selectable>())
+        if (CanPress(*widget)) {
+            lastPressable_ = widget;
+            return true;
+        }
+    return false;
 }
 
 void RandomPlay::Tick(const PlayScript::Reporter& report) {

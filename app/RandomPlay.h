@@ -21,6 +21,8 @@
 #include "PlayScript.h"
 #include "Transcript.h"
 #include "engine/Connection.h"
+#include "engine/Object.h"
+#include "engine/ui/Selectable.h"
 
 namespace host {
 
@@ -64,6 +66,7 @@ class RandomPlay {
 
   private:
     void Hear(std::string_view topic, std::string_view text);
+    bool AnyPressable();
     void Act(const PlayScript::Reporter& report);
     bool Shoot(const PlayScript::Reporter& report);
     bool DragGun(const PlayScript::Reporter& report);
@@ -84,6 +87,7 @@ class RandomPlay {
     // The kind of the match the game last reported started, until it reports its end.
     std::optional<Mode> match_;
     float matchSince_ = 0;  // game time of its start
+    engine::Ref<engine::Selectable> lastPressable_;
     engine::Connection heard_;
 };
 
