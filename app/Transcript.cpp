@@ -19,6 +19,7 @@ namespace host {
 void Transcript::Line(std::string_view topic, std::string_view text) {
     std::lock_guard lock(mutex_);
     ++lines_;
+    watchers_.Invoke(topic, text);
     if (quiet_) return;
     // The frame clock belongs to the main thread.
     if (std::this_thread::get_id() != mainThread_)
@@ -26,6 +27,11 @@ void Transcript::Line(std::string_view topic, std::string_view text) {
     else
         out_ << fmt::format("[frame {} t={:.2f}] {}: {}\n", engine::Time::frameCount(), engine::Time::time(),
                             topic, text);
+}
+
+engine::Connection Transcript::Watch(std::function<void(std::string_view, std::string_view)> watcher) {
+    std::lock_guard lock(mutex_);
+    return watchers_.Add(std::move(watcher));
 }
 
 void Transcript::Summary(std::string_view text) {

@@ -1,6 +1,7 @@
 // What the host prints while the game runs: one line per event, stamped with the frame and game time.
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <ostream>
 #include <string>
@@ -8,6 +9,7 @@
 #include <thread>
 
 #include "engine/Connection.h"
+#include "engine/Event.h"
 
 namespace host {
 
@@ -21,6 +23,9 @@ class Transcript {
     void Line(std::string_view topic, std::string_view text);
     void Summary(std::string_view text);
     int lines() const { return lines_; }
+    // Hears every line as it is written, also when quiet, on the thread that writes it. The transcript is
+    // locked meanwhile: a watcher must not write to it.
+    engine::Connection Watch(std::function<void(std::string_view topic, std::string_view text)> watcher);
 
     // Puts the engine's scene events and the log into this transcript. Every handler that writes here goes
     // with the transcript.
@@ -39,6 +44,7 @@ class Transcript {
     int soundSystem_ = 0;
     std::mutex mutex_;
     std::thread::id mainThread_ = std::this_thread::get_id();
+    engine::Event<std::string_view, std::string_view> watchers_;
     // Last, so they go first.
     engine::Connections attached_;
     engine::Connection notifications_;

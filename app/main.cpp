@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
     float seconds = 0;
     int status = 0;
     std::vector<std::string> account;
+    std::string soakReport;
     {
         if (options->clockOffsetSeconds != 0) {
             host::ApplyClockOffset(options->clockOffsetSeconds);
@@ -107,11 +108,11 @@ int main(int argc, char** argv) {
                 status = 1;
         } else if (options->soakSeed) {
             engine::SceneManager::LoadScene("Splash");
-            auto findings =
-                host::RunSoak(*options->soakSeed, {options->frames, options->frameSeconds, options->realtime},
-                              [&](const std::string& what) { transcript.Line("soak", what); });
-            for (const auto& f : findings) transcript.Summary("soak finding: " + f);
-            if (!findings.empty()) status = 1;
+            auto soak = host::RunSoak(
+                *options->soakSeed, {options->frames, options->frameSeconds, options->realtime}, transcript);
+            for (const auto& f : soak.findings) transcript.Summary("soak finding: " + f);
+            if (!soak.findings.empty()) status = 1;
+            soakReport = soak.report;
         } else if (!options->field.empty()) {
             if (host::RunShootingField(options->field, transcript) < 0) status = 1;
         } else {
@@ -130,5 +131,7 @@ int main(int argc, char** argv) {
     for (const auto& line : account) transcript.Summary(line);
     transcript.Summary(fmt::format("skarnwell: ran {} frames ({:.2f} s of game time), {} transcript lines",
                                    frames, seconds, transcript.lines()));
+    // A soak's report is its output's last line.
+    if (!soakReport.empty()) transcript.Summary(soakReport);
     return status;
 }
