@@ -224,6 +224,10 @@ void AwardRoomManager::OnReward(const std::vector<int>& itemIds, int giftMonster
     if (!item) {
         engine::Debug::Log("AwardRoomManager onReward itemId is not exist :" +
                            std::to_string(itemIds.front()));
+        // A gift of nothing still ends the room: with nothing to take, its end would never come.
+        if (tweenalpha) tweenalpha->PlayReverse();
+        mAwardItemData = nullptr;
+        engine::Messenger::Broadcast("End_AwardRoom");
         return;
     }
     mOffered = *item;
@@ -236,6 +240,7 @@ void AwardRoomManager::OnReward(const std::vector<int>& itemIds, int giftMonster
 void AwardRoomManager::OnReceiveAward() {
     if (!mAwardItemData) return;
     const tarnix::data::ItemData item = *mAwardItemData;
+    mAwardItemData = nullptr;  // taken: a second press gives nothing more
     if (TargetManager* mgr = TargetManager::Instance()) mgr->ClearCurRoomMonster();
     engine::Messenger::Broadcast("ADD_PLAYER_BUFF", item.id());
     const float flight = tweenalpha ? tweenalpha->during : kFlight;

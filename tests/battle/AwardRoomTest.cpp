@@ -86,10 +86,15 @@ class AwardRoomTest : public ::testing::Test {
 };
 
 TEST_F(AwardRoomTest, TheFirstGiftIsOfferedAndTakenWithItsFlightByKind) {
-    award->OnReward({40, 4}, 301);
-    EXPECT_EQ(award->mAwardItemData, nullptr) << "an unknown first id offers nothing";
-    award->OnReceiveAward();
-    EXPECT_TRUE(buffs.empty());
+    // A gift of nothing (an unknown first id, or none drawn) offers nothing, and the room still ends.
+    for (int nothing : {40, 0}) {
+        ends.clear();
+        award->OnReward({nothing, 4}, 301);
+        EXPECT_EQ(award->mAwardItemData, nullptr) << nothing;
+        EXPECT_EQ(ends.size(), 1u) << nothing;
+        award->OnReceiveAward();
+        EXPECT_TRUE(buffs.empty());
+    }
 
     struct Case {
         int item;
@@ -107,6 +112,7 @@ TEST_F(AwardRoomTest, TheFirstGiftIsOfferedAndTakenWithItsFlightByKind) {
         EXPECT_EQ(award->itemBuff->mIconName, Item(k.item).itemicon());
         const float start = engine::Time::time();
         award->OnReceiveAward();
+        award->OnReceiveAward();  // a second press: taken already
         EXPECT_EQ(buffs, std::vector<int>{k.item});
         engine::Application::StepFrames(25);  // past the 0.3 s flight
         const engine::Vector3 at = award->itemBuff->transform().position();
