@@ -105,6 +105,11 @@ const std::string kToMainScreen =
 
 constexpr int kNever = 1000000;  // a write count no run reaches
 
+// A run that was not killed: what it showed when the change began, and what its next start found.
+struct Whole {
+    State armed, end;
+};
+
 struct Scenario {
     const char* name;
     bool afterMergeTutorial;  // starts on the player files the merge tutorial leaves
@@ -114,14 +119,14 @@ struct Scenario {
     std::string look;    // the start after the kill
     // Whole or not at all: `armed` is what the killed run showed when the change began, `whole` the end of
     // a run that was not killed, `now` what the start after the kill found. Empty when it holds.
-    std::function<std::string(const State& armed, const State& whole, const State& now)> check;
+    std::function<std::string(const State& armed, const Whole& whole, const State& now)> check;
     // The change is there (a run that is not killed must show it).
     std::function<bool(const State& armed, const State& now)> done;
 };
 
 // A change of the merge board that buys one gun with coins: the gun and its price together or neither.
-std::string OneGunBought(const State& armed, const State& whole, const State& now) {
-    const double price = armed.coins - whole.coins;
+std::string OneGunBought(const State& armed, const Whole& whole, const State& now) {
+    const double price = whole.armed.coins - whole.end.coins;
     if (price <= 0) return "the run that was not killed paid nothing";
     if (now.guns == armed.guns && std::abs(now.coins - armed.coins) < price / 2) return {};
     if (now.guns == armed.guns + 1 && std::abs(now.coins - (armed.coins - price)) < price / 2) return {};
@@ -140,7 +145,7 @@ std::vector<Scenario> Scenarios() {
              "dev-player dollars=500 diamonds=3 won-dollars=400 won-diamonds=2 level=1\nbalances\n",
          "payout 2\nseconds 2\n" + quit,
          kToMainScreen + quit,
-         [](const State&, const State&, const State& now) -> std::string {
+         [](const State&, const Whole&, const State& now) -> std::string {
              // Paid and no longer pending, or still pending and not paid: never both, never neither.
              if (now.dollars + now.pendingDollars == 900 && now.diamonds + now.pendingDiamonds == 5 &&
                  (now.dollars == 500 || now.dollars == 900))
@@ -158,7 +163,7 @@ std::vector<Scenario> Scenarios() {
                          "press ShopPanel(Clone)/Panel/Types/Content/42\nwait 5\nbalances\n",
          "press ShopPanel(Clone)/Panel/Action\nwait 5\n" + quit,
          kToMainScreen + quit,
-         [](const State&, const State&, const State& now) -> std::string {
+         [](const State&, const Whole&, const State& now) -> std::string {
              if (now.owns42 ? now.dollars == 100 : now.dollars == 900) return {};
              return std::string("weapon 42 ") + (now.owns42 ? "owned" : "not owned") + " with dollars " +
                     std::to_string(now.dollars);
@@ -190,7 +195,7 @@ std::vector<Scenario> Scenarios() {
          kToMergeBoard + "merge-balances\n",
          "press PopUpWindows/OfflinePanel(Clone)/BtnClose\nwait 5\n" + quit,
          kToMergeBoard + quit,
-         [](const State& armed, const State&, const State& now) -> std::string {
+         [](const State& armed, const Whole&, const State& now) -> std::string {
              if (armed.offlineIncome <= 0) return "no offline income was shown";
              // Collected once: the coins and a new start of the time away. Not collected: neither, and the
              // next start counts the time away from before.
@@ -319,7 +324,8 @@ TEST_F(CommitKill, EveryChangeAcrossFilesIsWholeOrAbsentAfterAKillAtAnyOfItsWrit
             << " -> " << whole.now.coins << ", dollars " << whole.armed.dollars << " -> " << whole.now.dollars
             << "\n"
             << whole.log;
-        ASSERT_EQ(s.check(whole.armed, whole.now, whole.now), "");
+        const Whole done{whole.armed, whole.now};
+        ASSERT_EQ(s.check(whole.armed, done, whole.now), "");
 
         // Killed at each write from the change's beginning on, several runs at a time.
         const int batch = 12, most = full_ ? 120 : 12;
@@ -336,7 +342,7 @@ TEST_F(CommitKill, EveryChangeAcrossFilesIsWholeOrAbsentAfterAKillAtAnyOfItsWrit
                 const int w = first + static_cast<int>(i);
                 ended &= !o.killed;
                 EXPECT_TRUE(o.restartErrors.empty()) << "kill at write " << w << ": " << o.restartErrors;
-                const std::string why = s.check(o.armed, whole.now, o.now);
+                const std::string why = s.check(o.armed, done, o.now);
                 EXPECT_TRUE(why.empty()) << "kill at write " << w << ": " << why;
             }
         }
@@ -353,7 +359,7 @@ TEST_F(CommitKill, EveryChangeAcrossFilesIsWholeOrAbsentAfterAKillAtAnyOfItsWrit
             Outcome o = KillOnce(s, tag + "-m" + std::to_string(k), kNever, moment(random));
             EXPECT_TRUE(o.restartErrors.empty()) << "kill " << k << ": " << o.restartErrors;
             if (!o.armed.armedSeen) continue;
-            const std::string why = s.check(o.armed, whole.now, o.now);
+            const std::string why = s.check(o.armed, done, o.now);
             EXPECT_TRUE(why.empty()) << "kill " << k << ": " << why;
         }
     }
