@@ -828,6 +828,7 @@ void Shooter::OnReset() {
 
 void Shooter::ResetAvatarPose() {
     OnReset();
+    if (followCam) followCam->OnReset();
     if (aimCtrl) aimCtrl->OnReset();
 }
 
