@@ -28,6 +28,7 @@
 #include "shooting/Shooter.h"
 #include "shooting/ShootingHooks.h"
 #include "shooting/WindManager.h"
+#include "shooting/camera/CameraHelpers.h"
 #include "shooting/camera/LocalMoveCamera.h"
 #include "shooting/weapons/ArmController.h"
 #include "targets/TargetManager.h"
@@ -47,6 +48,8 @@ enum class Mode { Standard, MachinegunAimed, MachinegunFree };
 constexpr float kDt = 1.0f / 60;
 // A camera path or stop lasts a few seconds at most; this bounds a run whose camera never ends.
 constexpr int kCameraFrames = 1200;
+// The speed of the camera's ground-clamped line (units a second).
+constexpr float kLineSpeed = 120;
 
 // One shot of each weapon kind, each from its own aim point, one of them in a fixed wind.
 struct Shot {
@@ -301,6 +304,22 @@ int RunShootingField(const std::string& name, Transcript& t) {
                            Point(shot->fireDestPos), hits.empty() ? "nothing" : hits,
                            held ? "by a target" : "at its destination", Point(stop),
                            path.empty() ? "none" : path, cam->PathSummary()));
+        // The bow's path is flown again on the camera's ground-clamped line, which keeps above the highest
+        // ground under the shot.
+        if (s.type == tarnix::data::Bow) {
+            float ground = CameraHelper::GetMaxHeight(shot->hitTime, {shot->firePos, shot->controlPos, stop});
+            engine::GameObject* lineObj = engine::GameObject::Create("ground line");
+            lineObj->AddComponent<engine::Camera>();
+            auto* line = lineObj->AddComponent<LocalMoveCamera>();
+            CameraDraws draws(run);
+            line->OnTrackEx(kLineSpeed, ground, &head->transform(), shot->firePos, stop, shot->fireDestPos,
+                            TargetManager::Max_Tractor_Z);
+            engine::Application::StepUntil([line] { return !line->CorTrack.IsRunning(); }, kCameraFrames,
+                                           kDt);
+            t.Line("shot", fmt::format("{} (weapon {}) over the ground: highest ground {:.2f}, took {}",
+                                       s.label, s.weaponId, ground, line->PathSummary()));
+            engine::Destroy(lineObj);
+        }
         engine::Destroy(head);
         engine::Destroy(camObj);
         engine::Destroy(&shooter->eyeCamera->gameObject());

@@ -102,6 +102,8 @@ TEST(ShootingField, TheCameraColumnIsThePathTheFollowCameraTookItself) {
         "camera follow half, look; took look from (-1.00, 1.00, -6.00) to (-1.00, 0.00, 37.75) in 2 moves",
         "shotgun (weapon 23)",
         "took look from (-1.00, 1.50, -6.00) to (-1.00, 0.50, 37.75) in 2 moves",
+        // The field's ground block tops out at -1.5 under the bow's path; the line starts at the fire point.
+        "bow (weapon 50) over the ground: highest ground -1.50, took ground line from (-10.00, 0.00, 0.00)",
     };
     for (const char* e : expected) EXPECT_NE(r.text.find(e), std::string::npos) << e << "\n" << r.text;
 }
