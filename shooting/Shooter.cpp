@@ -723,6 +723,7 @@ void Shooter::OnAiming(float /*distanceRatio*/, Vector3 touchPoint) {
 void Shooter::OnSwitchScope(bool open) {
     if (!HasScope() || !mScopRender) return;
     mScopRender->SetActive(open);
+    SwitchMonitorForScope(open);
 }
 
 void Shooter::Update() {

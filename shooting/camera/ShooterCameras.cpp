@@ -50,14 +50,30 @@ void Shooter::BindScopeChannels() {
         engine::Messenger::AddListener("ON_SWITCH_SCOPE", [this](bool open) { OnSwitchScope(open); }));
 }
 
+namespace {
+
+// The spreading crosshair: the loaded crosshair's, else the one of the match screen.
+CrosshairsMonitor* MonitorOf(engine::GameObject* crosshair) {
+    CrosshairsMonitor* monitor =
+        crosshair ? crosshair->GetComponentInChildren<CrosshairsMonitor>(true) : nullptr;
+    // A hidden crosshair is an inactive one: it must still be found to come back.
+    return monitor ? monitor : engine::FindObjectOfType<CrosshairsMonitor>(true);
+}
+
+}  // namespace
+
+void Shooter::SwitchMonitorForScope(bool open) {
+    if (!open && isFillingBullets) return;
+    if (CrosshairsMonitor* monitor = MonitorOf(Go_Crosshair.get()))
+        monitor->setCrossHairState(open ? CrossHairStateType::Hide : CrossHairStateType::Show);
+}
+
 void Shooter::BindCrosshairAnimation() {
     // The machine gun's phases go to the spreading crosshair, every other weapon's to the crosshair model.
     OnBowAnimation = [this](Bow_Anim anim) {
         if (weaponType() == tarnix::data::Machinegun) {
-            CrosshairsMonitor* monitor =
-                Go_Crosshair ? Go_Crosshair->GetComponentInChildren<CrosshairsMonitor>(true) : nullptr;
-            if (!monitor) monitor = engine::FindObjectOfType<CrosshairsMonitor>();
-            if (monitor) monitor->PlayAnimWithMachinegun(anim);
+            if (CrosshairsMonitor* monitor = MonitorOf(Go_Crosshair.get()))
+                monitor->PlayAnimWithMachinegun(anim);
             return;
         }
         if (auto* crosshair =

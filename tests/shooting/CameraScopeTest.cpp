@@ -8,6 +8,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/rendering/Camera.h"
+#include "shooting/weapons/Crosshairs.h"
 
 using engine::Vector3;
 using namespace shooting_test;
@@ -150,12 +151,22 @@ TEST(ShooterScope, TheScopeMessagesPlayTheClipsAtTheArmsSpeedsAndSwitchThePictur
         if (c.reloadClip)
             EXPECT_FLOAT_EQ(r.anim->GetState("ScopeReloadAni")->speed(), s->armCtrl->ScopeReloadAniSpeed);
 
-        // The weapon animation's scope event opens the picture of a scoped weapon; a release closes it.
+        // The weapon animation's scope event opens the picture of a scoped weapon, with the spreading
+        // crosshair hidden; a release closes it and shows the crosshair again, except while the magazine
+        // fills.
+        auto* monitor = engine::GameObject::Create("Crosshairs")->AddComponent<CrosshairsMonitor>();
+        const bool scoped = c.weapon == ScopedRifle;
         r.picture->SetActive(false);
         engine::Messenger::Broadcast("ON_SWITCH_SCOPE", true);
-        EXPECT_EQ(r.picture->activeSelf(), c.weapon == ScopedRifle);
+        EXPECT_EQ(r.picture->activeSelf(), scoped);
+        EXPECT_EQ(monitor->CrossHairState(), scoped ? CrossHairStateType::Hide : CrossHairStateType::Show);
+        s->isFillingBullets = true;
         engine::Messenger::Broadcast("ON_SWITCH_SCOPE", false);
         EXPECT_FALSE(r.picture->activeSelf());
+        EXPECT_EQ(monitor->CrossHairState(), scoped ? CrossHairStateType::Hide : CrossHairStateType::Show);
+        s->isFillingBullets = false;
+        engine::Messenger::Broadcast("ON_SWITCH_SCOPE", false);
+        EXPECT_EQ(monitor->CrossHairState(), CrossHairStateType::Show);
     }
 }
 

@@ -331,6 +331,9 @@ class Shooter : public engine::Component {
     void BindScopeChannels();
     void UnbindScopeChannels();
     void BindCrosshairAnimation();
+    // The spreading crosshair hides behind an open scope and comes back when it closes, but not while the
+    // magazine fills.
+    void SwitchMonitorForScope(bool open);
 
     enum class FireForm { Standard, MachinegunAimed, MachinegunFree };
     engine::Routine FireRoutine(FireForm form, bool isInteractive, ShootResult_Raycast given,
