@@ -143,13 +143,15 @@ TEST(ShooterScope, TheScopeMessagesPlayTheClipsAtTheArmsSpeedsAndSwitchThePictur
         ScopeRig r = AddScope(*s);
         engine::Messenger::Broadcast("SCOPE_ANI_FIRE");
         EXPECT_EQ(r.anim->IsPlaying("ScopeFireAni"), c.fireClip);
-        if (c.fireClip)
+        if (c.fireClip) {
             EXPECT_FLOAT_EQ(r.anim->GetState("ScopeFireAni")->speed(), s->armCtrl->ScopeFireAniSpeed);
+        }
         r.anim->Stop();
         engine::Messenger::Broadcast("SCOPE_ANI_RELOAD");
         EXPECT_EQ(r.anim->IsPlaying("ScopeReloadAni"), c.reloadClip);
-        if (c.reloadClip)
+        if (c.reloadClip) {
             EXPECT_FLOAT_EQ(r.anim->GetState("ScopeReloadAni")->speed(), s->armCtrl->ScopeReloadAniSpeed);
+        }
 
         // The weapon animation's scope event opens the picture of a scoped weapon, with the spreading
         // crosshair hidden; a release closes it and shows the crosshair again, except while the magazine
