@@ -218,7 +218,7 @@ TEST(ShooterScope, FieldPlacementSetsTheFarClipThePlayersPlaceAndTheHeight) {
     }
 }
 
-TEST(ShooterScope, TheShooterTakesTheFollowCameraOfItsMatchRoot) {
+TEST(ShooterScope, TheShooterTakesTheFollowCameraOfItsMatchRootAndResetsItWithItsPose) {
     TestField f;
     engine::GameObject* root = engine::GameObject::Create("ShootScene");
     Shooter* s = f.MakeShooter(Rifle);
@@ -228,4 +228,14 @@ TEST(ShooterScope, TheShooterTakesTheFollowCameraOfItsMatchRoot) {
     auto* follow = camObj->AddComponent<LocalMoveCamera>();
     s->SetPlayer(GameType::TargetPractice, f.player, nullptr, nullptr, nullptr);
     EXPECT_EQ(s->followCam.get(), follow);
+
+    // The pose reset before the next shot puts the follow camera back too, so that it tracks that shot.
+    const Vector3 home = camObj->transform().position();
+    follow->curStatus = LocalMoveCamera::status::Focus;
+    camObj->transform().setPosition({3, 4, 50});
+    follow->curCamera()->setEnabled(true);
+    s->ResetAvatarPose();
+    EXPECT_EQ(follow->curStatus, LocalMoveCamera::status::None);
+    EXPECT_NEAR((camObj->transform().position() - home).magnitude(), 0, 1e-5f);
+    EXPECT_FALSE(follow->curCamera()->enabled());
 }
