@@ -8,6 +8,7 @@
 #include "ShootingField.h"
 #include "ShootingWiring.h"
 #include "Transcript.h"
+#include "data/DataService.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "shooting/Shooter.h"
@@ -106,6 +107,16 @@ TEST(ShootingField, TheCameraColumnIsThePathTheFollowCameraTookItself) {
         "bow (weapon 50) over the ground: highest ground -1.50, took ground line from (-10.00, 0.00, 0.00)",
     };
     for (const char* e : expected) EXPECT_NE(r.text.find(e), std::string::npos) << e << "\n" << r.text;
+}
+
+TEST(ShootingField, TheRunInstallsTheShippedTablesSoThePlayerItEndsOnFindsItsWeapons) {
+    FieldOutput r = FieldRun("ShootingTest");
+    EXPECT_NE(r.text.find("field: the tables are installed"), std::string::npos) << r.text;
+    // The fresh player's weapons are rows of the installed tables, not of an empty default.
+    auto d = tarnix::DataService::instance()->gamePredata();
+    for (int id : {1, 23, 40}) EXPECT_TRUE(d->weapons().contains(id)) << id;
+    // A second run finds them there and installs nothing.
+    EXPECT_EQ(FieldRun("ShootingTest").text.find("the tables are"), std::string::npos);
 }
 
 TEST(ShootingField, ANameThatIsNotPlainOrNamesNoFieldLoadsNothing) {
