@@ -84,6 +84,8 @@ void Shooter::Awake() {
     detectorBuffer.resize(kHitBufferSize);
     engine::Messenger::MarkAsPermanent("SCOPE_ANI_FIRE");
     engine::Messenger::MarkAsPermanent("SCOPE_ANI_RELOAD");
+    BindScopeChannels();
+    BindCrosshairAnimation();
     arrowFx = std::make_shared<ArrowEffectManager>();
     // The shot routines of each weapon kind; a test or the match may put its own.
     fireStarter = [](Shooter& s, Vector3 start, WeaponType type) {
@@ -120,6 +122,7 @@ void Shooter::OnDestroy() {
         engine::Messenger::RemoveListener("SCOPE_ANI_RELOAD", id);
     }
     scopeListeners_.clear();
+    UnbindScopeChannels();
 }
 
 void Shooter::setStatus(Shoot_Status value) {
@@ -174,6 +177,7 @@ void Shooter::SetPlayer(GameType gameType, std::shared_ptr<PlayerInfo> player, F
     baseView = view;
     mFm = fieldManager;
     bound_ = this;
+    if (!followCam) followCam = FindFollowCamera();
     mCurPlayer = std::move(player);
     gameType_ = gameType;
     if (mCurPlayer) weaponCache() = mCurPlayer->weapon();
@@ -719,6 +723,7 @@ void Shooter::OnAiming(float /*distanceRatio*/, Vector3 touchPoint) {
 void Shooter::OnSwitchScope(bool open) {
     if (!HasScope() || !mScopRender) return;
     mScopRender->SetActive(open);
+    SwitchMonitorForScope(open);
 }
 
 void Shooter::Update() {
@@ -824,6 +829,7 @@ void Shooter::OnReset() {
 
 void Shooter::ResetAvatarPose() {
     OnReset();
+    if (followCam) followCam->OnReset();
     if (aimCtrl) aimCtrl->OnReset();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config/loader/EquipBlueprintLoader.h"
+#include "config/records/FieldRecords.h"
 #include "config/records/WeaponRecords.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -213,6 +214,22 @@ class Shooter : public engine::Component {
     void BowPulled();
     void OnSwitchScope(bool open);
 
+    // The scope and the cameras of the rig.
+    void SetTransScope(engine::Transform* scope, engine::Transform* rayPoint);
+    void UpdateScopeCam();
+    void PlayScopeFireAni();
+    void PlayScopeReloadAni();
+    void InitScopeCam(int /*weaponId*/) {}
+    void AutoAim();
+    // Places the eye and follow cameras for a field: its far clip, the player's place and the height above
+    // it.
+    void SetPos(const std::string& fieldName, const Zt::Protobuf::ProFieldDataCfg* fieldCfg);
+    void adjustCamera(const std::string& fieldName, const Zt::Protobuf::ProFieldDataCfg* fieldCfg);
+    // The open range named "field" is seen to 3000, every other field to 1300.
+    static float FarClipFor(const std::string& fieldName);
+    // The follow camera of the shooter's match root, when the root has one.
+    LocalMoveCamera* FindFollowCamera() const;
+
     // Ready state, reset and sounds.
     void OnReady();
     void OnShootReady();
@@ -309,6 +326,14 @@ class Shooter : public engine::Component {
     std::string obstacleName_;
     TargetObject* obstacleTarget_ = nullptr;
     std::vector<int> scopeListeners_;
+    // The scope messages this shooter answers: (channel, listener).
+    std::vector<std::pair<std::string, int>> scopeChannels_;
+    void BindScopeChannels();
+    void UnbindScopeChannels();
+    void BindCrosshairAnimation();
+    // The spreading crosshair hides behind an open scope and comes back when it closes, but not while the
+    // magazine fills.
+    void SwitchMonitorForScope(bool open);
 
     enum class FireForm { Standard, MachinegunAimed, MachinegunFree };
     engine::Routine FireRoutine(FireForm form, bool isInteractive, ShootResult_Raycast given,
