@@ -1,0 +1,324 @@
+// The shooter's rig: the bow component and its anchors, arrow reuse between shots, the crosshair's
+// animations, spread and counters, the hand angle, the delayed and random-length sounds, and the match
+// root's aim controller and cancel control.
+#include <gtest/gtest.h>
+
+#include "TestField.h"
+#include "engine/Messenger.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Text.h"
+#include "shooting/CancelShootCtrl.h"
+#include "shooting/arrows/ArrowObject.h"
+#include "shooting/weapons/AmmoCounters.h"
+#include "shooting/weapons/Bow.h"
+#include "shooting/weapons/Crosshairs.h"
+#include "targets/FieldManager.h"
+#include "targets/TargetObject.h"
+
+using engine::Vector3;
+using namespace shooting_test;
+
+namespace {
+
+// The shipped arm, bow, arrow and (kept) crosshair models, so the rig is the one a match builds.
+void ShippedModels(const std::string& crosshair) {
+    ContentBlueprint("Blueprints/Arrow/Arrow");
+    ContentBlueprint("Blueprints/Bow/Bow");
+    engine::Resources::RegisterBlueprint("Blueprints/Arm/Arm", [](engine::GameObject& root) {
+        engine::GameObject::Create("weapon_mount", &root.transform());
+    });
+    engine::Blueprint* cross = ContentBlueprint("Blueprints/Crosshairs/" + crosshair);
+    ShootingHooks::Get().keptObject = [cross](EquipType type) -> engine::GameObject* {
+        return type == EquipType::Crosshair ? engine::Instantiate(cross) : nullptr;
+    };
+}
+
+// A range shooter of the weapon on the shipped models, stepped until everything is loaded.
+Shooter* LoadedShooter(TestField& f, int weapon, const std::string& crosshair = "Crosshair") {
+    ShippedModels(crosshair);
+    Shooter* s = f.MakeShooter(weapon);
+    s->armCtrl = s->gameObject().AddComponent<ArmController>();
+    auto* field = engine::GameObject::Create("field")->AddComponent<FieldManager>();
+    s->SetPlayer(GameType::TargetPractice, f.player, field, nullptr, nullptr);
+    EXPECT_TRUE(engine::Application::StepUntil([&] { return s->VisionOk(); }, 10));
+    return s;
+}
+
+::Bow* BowOf(const Shooter& s) {
+    return s.Go_Bow ? s.Go_Bow->GetComponent<::Bow>() : nullptr;
+}
+
+}  // namespace
+
+TEST(BowRig, TheBowComponentHoldsTheCrosshairAnchorAndTheArrow) {
+    TestField f;
+    Shooter* s = LoadedShooter(f, shooting_test::Bow);
+    ::Bow* bow = BowOf(*s);
+    ASSERT_TRUE(bow);
+    ASSERT_TRUE(bow->trans_CrossFire());
+    EXPECT_EQ(bow->trans_CrossFire()->gameObject().name(), "bone_crosshair");
+    EXPECT_EQ(s->m_transCrosshairPos.get(), bow->trans_CrossFire());
+    ASSERT_TRUE(s->Go_Crosshair);
+    EXPECT_TRUE(s->Go_Crosshair->transform().IsChildOf(*bow->trans_CrossFire()))
+        << "the crosshair rides the bow";
+    ASSERT_TRUE(s->curArrowObj());
+    EXPECT_EQ(bow->arrowObj.get(), s->curArrowObj());
+    ASSERT_TRUE(bow->animNode());
+    EXPECT_TRUE(bow->animNode()->GetClip("pull"));
+}
+
+TEST(BowRig, AModelWithoutABowComponentIsGivenOne) {
+    TestField f;
+    ShippedModels("Crosshair");
+    engine::Resources::RegisterBlueprint("Blueprints/Bow/Bow", [](engine::GameObject& root) {
+        engine::GameObject::Create("arrow_root", &root.transform());
+    });
+    Shooter* s = f.MakeShooter(Rifle);
+    s->SetPlayer(GameType::TargetPractice, f.player, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(engine::Application::StepUntil([&] { return s->Go_Bow && s->Go_Arrow; }, 10));
+    ASSERT_TRUE(BowOf(*s));
+    EXPECT_EQ(BowOf(*s)->arrowObj.get(), s->curArrowObj());
+}
+
+TEST(ArrowReuse, TheLastShotDecidesBetweenAResetAndANewArrow) {
+    struct Case {
+        const char* what;
+        int weapon;
+        bool hit;
+        int targetAttrib;  // of the arrow's final target
+        HitObjectType objType;
+        bool reused;
+        int reuseBroadcasts;
+    };
+    const auto penetrative = static_cast<int>(TargetAttribs::IsPenetrative);
+    const Case cases[] = {
+        {"through a penetrable target", Rifle, true, penetrative, HitObjectType::None, true, 1},
+        {"stuck in a target", Rifle, true, 0, HitObjectType::None, false, 0},
+        {"a miss into nothing", Rifle, false, 0, HitObjectType::None, true, 1},
+        {"a miss stuck in type 1", Rifle, false, 0, static_cast<HitObjectType>(1), false, 0},
+        {"a miss stuck in type 3", Rifle, false, 0, static_cast<HitObjectType>(3), false, 0},
+        {"a miss off type 4", Rifle, false, 0, static_cast<HitObjectType>(4), true, 1},
+        {"the machine gun tells no bullet", MachinegunAimed, false, 0, HitObjectType::None, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestField f;
+        Shooter* s = LoadedShooter(f, c.weapon);
+        ArrowObject* first = s->curArrowObj();
+        ASSERT_TRUE(first);
+        auto target = f.ControllerTarget("t", {0, 0, 20}, 10, c.targetAttrib);
+        first->final_to = c.hit ? target.get() : nullptr;
+        int heard = 0;
+        auto listening = engine::Messenger::Listen("REUSE_BULLET", [&heard] { ++heard; });
+
+        ShootData shot;
+        shot.targetType = c.objType;
+        if (c.hit) shot.listResults.push_back(std::make_shared<ShootResult>());
+        EXPECT_EQ(s->getNewOrResetArrow(shot.getHited(), shot.targetMat, shot.targetType), c.reused);
+        s->PrepareNextArrow(&shot);
+        EXPECT_EQ(heard, c.reuseBroadcasts);
+        if (c.reused) {
+            EXPECT_EQ(s->curArrowObj(), first);
+            EXPECT_EQ(first->final_to, nullptr);
+            EXPECT_TRUE(s->VisionOk());
+        } else {
+            // The landed arrow stays; the rig waits for a fresh one from the pool.
+            ASSERT_TRUE(engine::Application::StepUntil([&] { return s->VisionOk(); }, 10));
+            EXPECT_NE(s->curArrowObj(), first);
+            EXPECT_EQ(BowOf(*s)->arrowObj.get(), s->curArrowObj());
+            EXPECT_EQ(first->final_to, c.hit ? target.get() : nullptr);
+        }
+    }
+}
+
+TEST(ArrowReuse, WithoutALastShotTheArrowIsReset) {
+    TestField f;
+    Shooter* s = LoadedShooter(f, Rifle);
+    ArrowObject* arrow = s->curArrowObj();
+    int heard = 0;
+    auto listening = engine::Messenger::Listen("REUSE_BULLET", [&heard] { ++heard; });
+    s->PrepareNextArrow(nullptr);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(s->curArrowObj(), arrow);
+}
+
+TEST(CrosshairRig, TheShooterPlaysItsPhasesOnTheCrosshairOrTheMonitor) {
+    {
+        TestField f;
+        Shooter* s = LoadedShooter(f, Rifle);
+        ASSERT_TRUE(s->crosshairCtrl);
+        s->PlayBowAnimation(Bow_Anim::pull);
+        EXPECT_EQ(s->crosshairCtrl->mCurStatus, Bow_Anim::pull);
+        s->PlayBowAnimation(Bow_Anim::shoot);
+        EXPECT_EQ(s->crosshairCtrl->mCurStatus, Bow_Anim::shoot);
+    }
+    {
+        TestField f;
+        Shooter* s = LoadedShooter(f, MachinegunAimed, "Crosshair_SubmachineGun");
+        ASSERT_TRUE(s->crossHairMonitor);
+        s->PlayBowAnimation(Bow_Anim::pull);
+        EXPECT_EQ(s->crossHairMonitor->CrosshairsColor, s->crossHairMonitor->m_TouchColor);
+        s->PlayBowAnimation(Bow_Anim::shoot);
+        EXPECT_EQ(s->crossHairMonitor->CrosshairsColor, s->crossHairMonitor->m_AimTargetColor);
+        EXPECT_TRUE(s->crossHairMonitor->mCrosshairSpread) << "a single-bullet gun's fire narrows the arms";
+    }
+}
+
+TEST(CrosshairRig, OnlyAShootSpeedPropertySetsTheSpreadDamping) {
+    struct Case {
+        const char* what;
+        int paramId;
+        float damping;  // the monitor's, which starts at 0.1
+    };
+    const Case cases[] = {
+        {"no property", 0, 0.1f},
+        {"an id the table lacks", 9999, 0.1f},
+        {"another kind of property", 11, 0.1f},
+        {"a rate of zero", 12, 0.1f},
+        {"a shoot-speed rate", 10, 0.25f},  // the arm's delay 0.5 over 2
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestField f;
+        auto& props = *f.root.mutable_weaponpropertiesdatas();
+        props[10].set_ptype(tarnix::data::ShootSpeedRate);
+        props[10].set_pvalue(2);
+        props[11].set_ptype(tarnix::data::ClipNumber);
+        props[11].set_pvalue(2);
+        props[12].set_ptype(tarnix::data::ShootSpeedRate);
+        props[12].set_pvalue(0);
+        Shooter* s = f.MakeShooter(MachinegunAimed);
+        s->armCtrl = s->gameObject().AddComponent<ArmController>();
+        s->crossHairMonitor = engine::GameObject::Create("monitor")->AddComponent<CrosshairsMonitor>();
+        s->SetCrossHairSpread(c.paramId);
+        EXPECT_FLOAT_EQ(s->crossHairMonitor->QuadrantSpreadDamping, c.damping);
+    }
+}
+
+TEST(CrosshairRig, ABattleTakesTheSpreadFromTheSecondOfFourProperties) {
+    for (int count : {4, 3}) {
+        SCOPED_TRACE(count);
+        TestField f;
+        auto& props = *f.root.mutable_weaponpropertiesdatas();
+        props[10].set_ptype(tarnix::data::ShootSpeedRate);
+        props[10].set_pvalue(2);
+        auto& weapon = (*f.root.mutable_weapons())[MachinegunAimed];
+        for (int i = 0; i < count; ++i) weapon.add_properties(i == 1 ? 10 : 99);
+        auto* monitor = engine::GameObject::Create("screen monitor")->AddComponent<CrosshairsMonitor>();
+        Shooter* s = f.MakeShooter(MachinegunAimed);
+        s->armCtrl = s->gameObject().AddComponent<ArmController>();
+        s->SetPlayer(GameType::ActualCombat, f.player, nullptr, nullptr, nullptr);
+        EXPECT_EQ(s->crossHairMonitor.get(), monitor);
+        EXPECT_FLOAT_EQ(monitor->QuadrantSpreadDamping, count == 4 ? 0.25f : 0.1f);
+    }
+}
+
+TEST(CrosshairRig, TheCountersFollowTheShotsOfTheMatch) {
+    TestField f;
+    Shooter* s = LoadedShooter(f, Rifle);
+    auto* clip = s->Go_Crosshair->GetComponentInChildren<MagazineClipController>(true);
+    auto* arrows = s->Go_Crosshair->GetComponentInChildren<ArrowCountInfo>(true);
+    ASSERT_TRUE(clip && arrows);
+    ASSERT_TRUE(clip->text_Rifle);
+    EXPECT_EQ(clip->text_Rifle->text(), "10");
+    EXPECT_EQ(arrows->mTotal, 10);
+    EXPECT_TRUE(arrows->Arrows[9]->gameObject().activeSelf());
+    f.player->CostBullet();
+    s->PrepareNextArrow(nullptr);
+    EXPECT_EQ(clip->text_Rifle->text(), "9");
+}
+
+TEST(HandAngle, UnlimitedFirepowerStagesTiltTheRig) {
+    struct Case {
+        GameType type;
+        int stage;
+        Hand hand;
+        float pitch, scaleX;
+    };
+    const Case cases[] = {
+        {GameType::ActualCombat, 7, Hand::RightHand, 6, 1},
+        {GameType::ActualCombat, 7, Hand::LeftHand, -6, -1},
+        {GameType::ActualCombat, 1, Hand::RightHand, 0, 1},
+        {GameType::TargetPractice, 7, Hand::RightHand, 0, 1},  // a range level numbered like the stage
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.stage << ", pitch " << c.pitch);
+        TestField f;
+        Shooter* s = f.MakeShooter(Rifle);
+        f.player->choosenFieldID = c.stage;
+        f.player->curHand = c.hand;
+        s->SetPlayer(c.type, f.player, nullptr, nullptr, nullptr);
+        Vector3 e = s->transform().localEulerAngles();
+        float pitch = e.x > 180 ? e.x - 360 : e.x;
+        EXPECT_NEAR(pitch, c.pitch, 1e-3f);
+        EXPECT_FLOAT_EQ(s->transform().localScale().x, c.scaleX);
+    }
+}
+
+TEST(ShooterSounds, ADelayedSoundWaitsAndTheLastCallWins) {
+    TestField f;
+    Shooter* s = f.MakeShooter(Rifle);
+    s->PlaySoundFx(Zt::Sound::SoundEnum::SE_GAUGE, false, 0.5f);
+    s->PlaySoundFx(Zt::Sound::SoundEnum::SE_BINGOLINE, false, 0.5f);
+    engine::Application::StepFrames(24);
+    EXPECT_TRUE(f.played.empty()) << "still waiting";
+    engine::Application::StepFrames(12);
+    EXPECT_EQ(f.played, std::vector{Zt::Sound::SoundEnum::SE_BINGOLINE});
+
+    // A sound played at once calls off the one still waiting.
+    s->PlaySoundFx(Zt::Sound::SoundEnum::SE_GAUGE, false, 0.5f);
+    s->playSoundFx(Zt::Sound::SoundEnum::SE_READYBREATH, false);
+    engine::Application::StepFrames(60);
+    EXPECT_EQ(f.played,
+              (std::vector{Zt::Sound::SoundEnum::SE_BINGOLINE, Zt::Sound::SoundEnum::SE_READYBREATH}));
+}
+
+TEST(ShooterSounds, ARandomSoundPlaysOnceAndEndsTheLineSoundAfterItsLengthAndADraw) {
+    TestField f;
+    Shooter* s = f.MakeShooter(Rifle);
+    std::vector<std::pair<float, float>> draws;
+    GameRandom::Get().real = [&draws](float lo, float hi) {
+        draws.emplace_back(lo, hi);
+        return 1.0f;
+    };
+    std::vector<int> stopped;
+    ShootingHooks::Get().shooterSounds.stop = [&stopped](int track) { stopped.push_back(track); };
+    s->playSoundRandom(Zt::Sound::SoundEnum::SE_BINGOLINE, false);
+    s->playSoundRandom(Zt::Sound::SoundEnum::SE_BINGOLINE, false);
+    EXPECT_EQ(f.played.size(), 1u);
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_FLOAT_EQ(draws[0].first, 0.5f);
+    EXPECT_FLOAT_EQ(draws[0].second, 2.5f);
+    engine::Application::StepFrames(114);  // the 1 s sound and the 1 s drawn
+    EXPECT_TRUE(stopped.empty());
+    engine::Application::StepFrames(12);
+    EXPECT_EQ(stopped, std::vector<int>{1});
+}
+
+TEST(MatchRoot, TheRootsCarryTheAimControllerAndTheCancelControl) {
+    for (const char* root : {"UnPack/ShootScene", "UnPack/ShootScene_BtnShoot"}) {
+        SCOPED_TRACE(root);
+        TestField f;
+        engine::GameObject* go = engine::Instantiate(ContentBlueprint(root));
+        engine::Transform* shooterNode = go->transform().Find("Shooter");
+        ASSERT_TRUE(shooterNode);
+        f.weaponId = Rifle;
+        auto* s = shooterNode->gameObject().AddComponent<Shooter>();
+        ASSERT_TRUE(s->aimCtrl);
+        EXPECT_EQ(s->aimCtrl->gameObject().name(), "AimController");
+        EXPECT_EQ(s->aimCtrl->m_aimTrans.get(), &s->aimCtrl->transform());
+        EXPECT_EQ(s->aimCtrl->m_parentTrans.get(), shooterNode) << "the shooter's node is the body";
+
+        auto* cancel = go->GetComponentInChildren<CancelShootCtrl>(true);
+        ASSERT_TRUE(cancel);
+        EXPECT_EQ(cancel->gameObject().tag(), "Finish");
+        engine::Application::StepFrames(1);
+        ASSERT_TRUE(cancel->cancelAndroid && cancel->cancelTips);
+        EXPECT_EQ(cancel->cancelAndroid->text(), "CANCEL");
+        engine::PointerEventData e;
+        cancel->OnPointerDown(e);
+        EXPECT_TRUE(cancel->cancelTips->activeSelf());
+        cancel->OnPointerExit(e);
+        EXPECT_FALSE(cancel->cancelTips->activeSelf());
+    }
+}
