@@ -24,6 +24,7 @@
 #include "shooting/camera/LocalMoveCamera.h"
 #include "shooting/weapons/AmmoCounters.h"
 #include "shooting/weapons/Bow.h"
+#include "shooting/weapons/BulletController.h"
 #include "shooting/weapons/Crosshairs.h"
 #include "targets/FieldManager.h"
 #include "targets/TargetManager.h"
@@ -253,6 +254,15 @@ bool Shooter::UnlimitedStage() const {
     return stage != d->stagedatas().end() && stage->second.stagetype() == tarnix::data::UnlimitedFirepower;
 }
 
+void Shooter::LoadBulletOnRig() {
+    // The machine gun sends no shot to a bullet.
+    if (bulletAsked_ || IsMachinegun(weaponType())) return;
+    bulletAsked_ = true;
+    auto* adapter = engine::FindObjectOfType<ArcheryAdapter>(true);
+    if (!adapter) adapter = engine::GameObject::Create("ArcheryAdapter")->AddComponent<ArcheryAdapter>();
+    adapter->StartCoroutine(adapter->LoadBullet(aimCtrl ? &aimCtrl->transform() : &transform()));
+}
+
 bool Shooter::ClearAll() {
     if (!VisionOk()) return false;
     if (input) input->Clear();
@@ -273,6 +283,7 @@ void Shooter::Set_Load_Status(int bits) {
             aimCtrl->targetMgr = targetMgr();
         }
         DragProcessor::IsWatchMode = !(mCurPlayer && mCurPlayer->mode == GameMode::Play);
+        LoadBulletOnRig();
     }
     if (bits == static_cast<int>(Shoot_Res_Status::AttendAnim)) OnReady();
 }

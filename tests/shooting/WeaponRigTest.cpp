@@ -11,7 +11,9 @@
 #include "shooting/arrows/ArrowObject.h"
 #include "shooting/weapons/AmmoCounters.h"
 #include "shooting/weapons/Bow.h"
+#include "shooting/weapons/BulletController.h"
 #include "shooting/weapons/Crosshairs.h"
+#include "shooting/weapons/GunShellController.h"
 #include "targets/FieldManager.h"
 #include "targets/TargetObject.h"
 
@@ -321,4 +323,107 @@ TEST(MatchRoot, TheRootsCarryTheAimControllerAndTheCancelControl) {
         cancel->OnPointerExit(e);
         EXPECT_FALSE(cancel->cancelTips->activeSelf());
     }
+}
+
+namespace {
+
+// The rig nodes down to the arrow's root, where a gun's bullet rides.
+engine::GameObject* RigWithArrowRoot(engine::GameObject*& arrowRoot) {
+    engine::GameObject* human = engine::GameObject::Create("human");
+    engine::Transform* at = &human->transform();
+    for (const char* name : {"Arm(Clone)", "root", "weapon_mount", "Bow(Clone)", "Scalar", "anim_node",
+                             "root_LongBow_joint", "arrow_joint", "arrow_root", "Arrow", "ArrowObj", "root"})
+        at = &engine::GameObject::Create(name, at)->transform();
+    arrowRoot = &at->gameObject();
+    return human;
+}
+
+}  // namespace
+
+TEST(GunBullet, TheAdapterLoadsTheShippedBulletOntoTheArrowAndRelaysTheShot) {
+    TestField f;
+    ContentBlueprint("Blueprints/Bullet1_3");
+    auto* adapter = engine::GameObject::Create("adapter")->AddComponent<ArcheryAdapter>();
+    engine::Application::StepFrames(1);  // its listeners
+    engine::GameObject* arrowRoot = nullptr;
+    engine::GameObject* human = RigWithArrowRoot(arrowRoot);
+    // The rig's arrow may come later: the adapter waits for it.
+    arrowRoot->transform().parent()->SetParent(nullptr, false);
+    engine::RoutineHandle loading = adapter->StartCoroutine(adapter->LoadBullet(&human->transform()));
+    engine::Application::StepFrames(3);
+    EXPECT_TRUE(loading.IsRunning());
+    EXPECT_FALSE(adapter->currBullet);
+    engine::Transform* arrowObj = arrowRoot->transform().parent();
+    arrowObj->SetParent(
+        human->transform().Find("Arm(Clone)/root/weapon_mount/Bow(Clone)/Scalar/anim_node/root_LongBow_joint/"
+                                "arrow_joint/arrow_root/Arrow"),
+        false);
+    ASSERT_TRUE(engine::Application::StepUntil([&] { return !loading.IsRunning(); }, 5));
+    ASSERT_TRUE(adapter->currBullet);
+    EXPECT_EQ(adapter->currBullet->transform().parent(), &arrowRoot->transform());
+    EXPECT_EQ(adapter->currBullet->gameObject().name(), "Bullet");
+    EXPECT_FALSE(adapter->currBullet->gameObject().activeSelf());
+
+    auto shot = std::make_shared<ShootData>();
+    shot->weaponType = tarnix::data::Riflt;
+    shot->weaponId = 40;  // the weapon with a tail of its own
+    engine::Messenger::Broadcast("SHOOT_GO", shot);
+    EXPECT_EQ(adapter->currBullet->currShootData, shot);
+    engine::Application::StepFrames(10);
+    EXPECT_TRUE(adapter->currBullet->gameObject().activeSelf());
+    ASSERT_TRUE(adapter->currBullet->specTailingEffectDic.count(40));
+    EXPECT_TRUE(adapter->currBullet->specTailingEffectDic[40]->activeSelf());
+    engine::Messenger::Broadcast("REUSE_BULLET");
+    EXPECT_FALSE(adapter->currBullet->gameObject().activeSelf());
+    EXPECT_FALSE(adapter->currBullet->specTailingEffectDic[40]->activeSelf());
+    EXPECT_EQ(adapter->currBullet->currShootData, nullptr);
+}
+
+TEST(GunBullet, ARigThatGoesWhileTheAdapterWaitsEndsTheLoad) {
+    TestField f;
+    ContentBlueprint("Blueprints/Bullet1_3");
+    auto* adapter = engine::GameObject::Create("adapter")->AddComponent<ArcheryAdapter>();
+    engine::GameObject* human = engine::GameObject::Create("human without an arrow");
+    engine::RoutineHandle loading = adapter->StartCoroutine(adapter->LoadBullet(&human->transform()));
+    engine::Application::StepFrames(3);
+    ASSERT_TRUE(loading.IsRunning());
+    engine::Destroy(human);
+    engine::Application::StepFrames(3);
+    EXPECT_FALSE(loading.IsRunning());
+    EXPECT_FALSE(adapter->currBullet);
+}
+
+TEST(GunBullet, AShooterOfAGunAsksTheAdapterForItsBulletOnce) {
+    for (int weapon : {Rifle, MachinegunAimed}) {
+        SCOPED_TRACE(weapon);
+        TestField f;
+        LoadedShooter(f, weapon, weapon == Rifle ? "Crosshair" : "Crosshair_SubmachineGun");
+        auto* adapter = engine::FindObjectOfType<ArcheryAdapter>(true);
+        EXPECT_EQ(adapter != nullptr, weapon == Rifle) << "the machine gun has no bullet to relay to";
+    }
+}
+
+TEST(GunShell, TheArmsShellIsThrownFromItsPortAndGoesBackToThePool) {
+    TestField f;
+    ASSERT_TRUE(ContentBlueprint("Blueprints/Shell"));
+    engine::GameObject* arm = engine::Instantiate(ContentBlueprint("Blueprints/Arm/Arm"));
+    auto* ctrl = arm->GetComponent<ArmController>();
+    ASSERT_TRUE(ctrl && ctrl->gunShellObj && ctrl->gunShellOuter);
+    arm->transform().setPosition({1, 2, 3});
+    const Vector3 port = ctrl->gunShellOuter->position();
+    std::vector<float> casings;
+    ShootingHooks::Get().casingPlaying = [] { return false; };
+    ShootingHooks::Get().playCasing = [&casings](float delay) { casings.push_back(delay); };
+    GunShellController::SpawnFromWeapon(ctrl->gunShellOuter.get(), ctrl->gunShellObj.get(),
+                                        ctrl->gunShellOutDisorderly);
+    auto* thrown = engine::FindObjectOfType<GunShellController>();
+    ASSERT_TRUE(thrown);
+    ASSERT_TRUE(thrown->shellRigi);
+    EXPECT_EQ(thrown->transform().position(), port) << "thrown from the port, not from the origin";
+    EXPECT_EQ(thrown->shellRigi->transform().position(), port);
+    EXPECT_TRUE(thrown->shellRigi->useGravity());
+    EXPECT_GT(thrown->shellRigi->velocity().magnitude(), 0.0f);
+    EXPECT_EQ(casings, std::vector<float>{0.2f});
+    engine::Application::StepFrames(36);  // half a second and a little
+    EXPECT_FALSE(thrown->gameObject().activeInHierarchy()) << "back in the pool";
 }

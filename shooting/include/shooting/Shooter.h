@@ -326,6 +326,10 @@ class Shooter : public engine::Component {
     void AddResult(ShootData& shot, const std::shared_ptr<ShootResult>& r);
     void stopTracked(Zt::Sound::SoundEnum sound);
     bool UnlimitedStage() const;
+    // The bullet of a gun rides the rig's arrow: asked for once, of the adapter that relays the shot
+    // messages.
+    void LoadBulletOnRig();
+    bool bulletAsked_ = false;
     engine::RoutineHandle pendingSound_;
 
     Shoot_Status _status = Shoot_Status::Disable;
