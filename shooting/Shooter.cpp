@@ -431,12 +431,16 @@ void Shooter::InitCrosshairState() {
 }
 
 void Shooter::PlayBowAnimation(Bow_Anim anim) {
+    // A hook set by the match takes the phases; without one they go to the rig's own crosshairs.
+    if (OnBowAnimation) {
+        OnBowAnimation(anim);
+        return;
+    }
     if (IsMachinegun(weaponType())) {
         if (crossHairMonitor) crossHairMonitor->PlayAnimWithMachinegun(anim);
     } else if (crosshairCtrl) {
         crosshairCtrl->PlayAnim(anim);
     }
-    if (OnBowAnimation) OnBowAnimation(anim);
 }
 
 void Shooter::SetCrossHairSpread(int paramID) {
