@@ -21,6 +21,7 @@
 #include "shooting/ShootingHooks.h"
 #include "shooting/WindManager.h"
 #include "shooting/arrows/ArrowManager.h"
+#include "shooting/arrows/ArrowObject.h"
 #include "shooting/camera/LocalMoveCamera.h"
 #include "shooting/weapons/AmmoCounters.h"
 #include "shooting/weapons/Bow.h"
@@ -272,8 +273,10 @@ bool Shooter::ClearAll() {
 void Shooter::Set_Load_Status(int bits) {
     loadStatus_ |= bits;
     if (!IsMachinegun(weaponType()) && Shoot_ResCls::check(loadStatus_, Shoot_Res_Status::Arm_Loaded) &&
-        Shoot_ResCls::check(loadStatus_, Shoot_Res_Status::Bow_Loaded))
+        Shoot_ResCls::check(loadStatus_, Shoot_Res_Status::Bow_Loaded)) {
+        prepareBowAnimSpeed();
         PlayBowAnimation(Bow_Anim::idle);
+    }
     if (VisionOk()) {
         if (aimCtrl) {
             if (eyeCamera) aimCtrl->eye = &eyeCamera->transform();
@@ -286,6 +289,14 @@ void Shooter::Set_Load_Status(int bits) {
         LoadBulletOnRig();
     }
     if (bits == static_cast<int>(Shoot_Res_Status::AttendAnim)) OnReady();
+}
+
+void Shooter::prepareBowAnimSpeed() {
+    Bow* bow = BowOf(Go_Bow);
+    engine::Animation* anim = bow ? bow->animNode() : nullptr;
+    if (!anim) return;
+    if (auto* idle = anim->GetState("idle")) idle->setSpeed(0.5f);
+    if (auto* pull = anim->GetState("pull")) pull->setSpeed(PullSpeed());
 }
 
 void Shooter::JumpFieldAttendAnim(int bits) {
@@ -382,6 +393,7 @@ void Shooter::BowLoaded(engine::GameObject* obj) {
     }
     if (Go_Arrow && m_transArrowPos) {
         Go_Arrow->transform().SetParent(m_transArrowPos.get(), false);
+        Go_Arrow->transform().setLocalRotation(engine::Quaternion::Euler(ArrowObject::DISPLAY_ROT));
         int arrowLayer = engine::LayerMask::NameToLayer("Arrow");
         if (arrowLayer >= 0) Go_Arrow->SetLayerRecursively(arrowLayer);
     }
@@ -419,6 +431,7 @@ void Shooter::ArrowLoaded(engine::GameObject* arrow) {
     if (Bow* bow = BowOf(Go_Bow)) bow->arrowObj = arrow->GetComponent<ArrowObject>();
     if (m_transArrowPos) {
         arrow->transform().SetParent(m_transArrowPos.get(), false);
+        arrow->transform().setLocalRotation(engine::Quaternion::Euler(ArrowObject::DISPLAY_ROT));
         arrow->transform().setLocalPosition(Vector3::zero());
         int arrowLayer = engine::LayerMask::NameToLayer("Arrow");
         if (arrowLayer >= 0) arrow->SetLayerRecursively(arrowLayer);
@@ -940,7 +953,10 @@ void Shooter::OnReset() {
         eyeCamera->transform().setLocalRotation(engine::Quaternion::identity());
         eyeCamera->transform().setLocalPosition(original_Pos);
     }
-    if (Go_Arrow) Go_Arrow->transform().setLocalPosition(Vector3::zero());
+    if (Go_Arrow) {
+        Go_Arrow->transform().setLocalRotation(engine::Quaternion::Euler(ArrowObject::DISPLAY_ROT));
+        Go_Arrow->transform().setLocalPosition(Vector3::zero());
+    }
 }
 
 void Shooter::ResetAvatarPose() {

@@ -66,7 +66,10 @@ TEST(BowRig, TheBowComponentHoldsTheCrosshairAnchorAndTheArrow) {
     ASSERT_TRUE(s->curArrowObj());
     EXPECT_EQ(bow->arrowObj.get(), s->curArrowObj());
     ASSERT_TRUE(bow->animNode());
-    EXPECT_TRUE(bow->animNode()->GetClip("pull"));
+    // The model's clips: a slow idle, the pull at the player's draw speed.
+    ASSERT_TRUE(bow->animNode()->GetState("idle") && bow->animNode()->GetState("pull"));
+    EXPECT_FLOAT_EQ(bow->animNode()->GetState("idle")->speed(), 0.5f);
+    EXPECT_FLOAT_EQ(bow->animNode()->GetState("pull")->speed(), s->PullSpeed());
 }
 
 TEST(BowRig, AModelWithoutABowComponentIsGivenOne) {

@@ -199,6 +199,8 @@ class Shooter : public engine::Component {
     void ArrowLoaded(engine::GameObject* arrow);
     void InitCrosshairState();
     void JumpFieldAttendAnim(int bits);
+    // The bow model's clip speeds: a slow idle, and the pull at the player's draw speed.
+    void prepareBowAnimSpeed();
     // The monitor's spread damping from a weapon property of the shoot-speed kind (ids of 0 or less: none).
     void SetCrossHairSpread(int paramID);
 
