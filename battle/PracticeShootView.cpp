@@ -768,7 +768,6 @@ void PracticeShootView::OnCheckFireAnimUpdate() {
 void PracticeShootView::ShootFinished() {
     PlayerInfo* p = Player();
     if (!p) return;
-    if (shooter_) shooter_->PrepareNextArrow(p->curShoot().get());
     ArmController* arm = Arm();
     if (p->bulletsInClip < 1) {
         p->bulletsInClip = ClipTarget(*p);
