@@ -396,13 +396,26 @@ TEST(GunBullet, ARigThatGoesWhileTheAdapterWaitsEndsTheLoad) {
     EXPECT_FALSE(adapter->currBullet);
 }
 
-TEST(GunBullet, AShooterOfAGunAsksTheAdapterForItsBulletOnce) {
+TEST(GunBullet, AGunsShooterSeatsTheBulletOnItsArrowAndTheMachineGunAsksForNone) {
     for (int weapon : {Rifle, MachinegunAimed}) {
         SCOPED_TRACE(weapon);
         TestField f;
-        LoadedShooter(f, weapon, weapon == Rifle ? "Crosshair" : "Crosshair_SubmachineGun");
+        ContentBlueprint("Blueprints/Bullet1_3");
+        ContentBlueprint("Blueprints/Shell");
+        ShippedModels(weapon == Rifle ? "Crosshair" : "Crosshair_SubmachineGun");
+        ContentBlueprint("Blueprints/Arm/Arm");  // the shipped arm, with its weapon mount under "root"
+        Shooter* s = f.MakeShooter(weapon);
+        auto* field = engine::GameObject::Create("field")->AddComponent<FieldManager>();
+        s->SetPlayer(GameType::TargetPractice, f.player, field, nullptr, nullptr);
+        ASSERT_TRUE(engine::Application::StepUntil([&] { return s->VisionOk(); }, 10));
         auto* adapter = engine::FindObjectOfType<ArcheryAdapter>(true);
-        EXPECT_EQ(adapter != nullptr, weapon == Rifle) << "the machine gun has no bullet to relay to";
+        if (weapon != Rifle) {
+            EXPECT_FALSE(adapter) << "the machine gun has no bullet to relay to";
+            continue;
+        }
+        ASSERT_TRUE(adapter);
+        ASSERT_TRUE(engine::Application::StepUntil([&] { return adapter->currBullet.get() != nullptr; }, 10));
+        EXPECT_TRUE(adapter->currBullet->transform().IsChildOf(s->Go_Arrow->transform()));
     }
 }
 
