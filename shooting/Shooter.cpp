@@ -962,6 +962,9 @@ void Shooter::OnReset() {
 void Shooter::ResetAvatarPose() {
     OnReset();
     if (aimCtrl) aimCtrl->OnReset();
+    // Where the shooter's own node is the aim's body, the reset has also undone the hand's pose.
+    if (aimCtrl && aimCtrl->m_parentTrans.get() == &transform())
+        HandLike(mCurPlayer ? mCurPlayer->curHand : Hand::RightHand);
 }
 
 bool Shooter::CheckNewObstacle() {

@@ -250,12 +250,22 @@ TEST(HandAngle, UnlimitedFirepowerStagesTiltTheRig) {
         SCOPED_TRACE(testing::Message() << "stage " << c.stage << ", pitch " << c.pitch);
         TestField f;
         Shooter* s = f.MakeShooter(Rifle);
+        // The shooter's node is the body its aim controller turns, as on the match roots.
+        auto* aim = engine::GameObject::Create("aim", &s->transform())->AddComponent<AimController>();
+        aim->m_aimTrans = &aim->transform();
+        aim->m_parentTrans = &s->transform();
+        s->aimCtrl = aim;
         f.player->choosenFieldID = c.stage;
         f.player->curHand = c.hand;
         s->SetPlayer(c.type, f.player, nullptr, nullptr, nullptr);
-        Vector3 e = s->transform().localEulerAngles();
-        float pitch = e.x > 180 ? e.x - 360 : e.x;
-        EXPECT_NEAR(pitch, c.pitch, 1e-3f);
+        auto pitch = [s] {
+            Vector3 e = s->transform().localEulerAngles();
+            return e.x > 180 ? e.x - 360 : e.x;
+        };
+        EXPECT_NEAR(pitch(), c.pitch, 1e-3f);
+        EXPECT_FLOAT_EQ(s->transform().localScale().x, c.scaleX);
+        s->ResetAvatarPose();
+        EXPECT_NEAR(pitch(), c.pitch, 1e-3f) << "the pose reset keeps the hand's pose";
         EXPECT_FLOAT_EQ(s->transform().localScale().x, c.scaleX);
     }
 }
