@@ -1,12 +1,13 @@
 // The shooter's rig: the bow component and its anchors, arrow reuse between shots, the crosshair's
 // animations, spread and counters, the hand angle, the delayed and random-length sounds, and the match
-// root's aim controller and cancel control.
+// root's aim controller and cancel control, the aim's recoil and its help toward the nearest target.
 #include <gtest/gtest.h>
 
 #include "TestField.h"
 #include "engine/Messenger.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
+#include "services/ContrastTest.h"
 #include "shooting/CancelShootCtrl.h"
 #include "shooting/arrows/ArrowObject.h"
 #include "shooting/weapons/AmmoCounters.h"
@@ -452,4 +453,93 @@ TEST(GunShell, TheArmsShellIsThrownFromItsPortAndGoesBackToThePool) {
     EXPECT_EQ(casings, std::vector<float>{0.2f});
     engine::Application::StepFrames(36);  // half a second and a little
     EXPECT_FALSE(thrown->gameObject().activeInHierarchy()) << "back in the pool";
+}
+
+namespace {
+
+// The touch the aim reads: held, without movement.
+void StillTouch() {
+    ShootingHooks::Get().touch = {[] { return true; }, [] { return engine::Vector2(0, 0); },
+                                  [] { return Vector3::zero(); }, [] { return 1.0f; }};
+}
+
+}  // namespace
+
+TEST(AimRecoil, OnlyTheDirectFormCarriesTheMachineGunsKick) {
+    for (bool direct : {true, false}) {
+        SCOPED_TRACE(direct ? "direct" : "resistance");
+        TestField f;
+        f.root.set_kpgunsensitivity(1);
+        Shooter* s = f.MakeShooter(MachinegunAimed);
+        GameRandom::Get().real = [](float lo, float hi) { return (lo + hi) / 2; };  // no sideways jitter
+        auto* aim = engine::GameObject::Create("aim")->AddComponent<AimController>();
+        aim->m_aimTrans = &aim->transform();
+        aim->Start();
+        aim->Init(-30, 30, -30, 30, s->mCurPlayer);
+        StillTouch();
+        const bool before = tarnix::ContrastTest::noSistance;
+        tarnix::ContrastTest::noSistance = direct;
+        aim->InitOffsetData({0.2f, 1}, 1.0f);  // a kick of 0.5 s up, 0.5 s back
+        aim->BeginTouch();
+        aim->ShootWithRecoil();
+        aim->DragStep(0.1f);
+        EXPECT_NEAR(aim->lastRotation.x, direct ? -0.1f : 0.0f, 1e-5f);
+        for (int i = 0; i < 4; ++i) aim->DragStep(0.1f);
+        EXPECT_NEAR(aim->lastRotation.x, direct ? -1.5f : 0.0f, 1e-4f) << "0.1 + 0.2 + ... + 0.5 up";
+        for (int i = 0; i < 6; ++i) aim->DragStep(0.1f);
+        EXPECT_FALSE(aim->mIsRecoilUpdate) << "the kick ends a recoil time after its peak";
+        EXPECT_EQ(aim->mRecoilVelocity, Vector3::zero());
+        tarnix::ContrastTest::noSistance = before;
+    }
+}
+
+TEST(AimAssist, TheNearestVisibleTargetIsProjectedAndAimedAt) {
+    TestField f;
+    Shooter* s = f.MakeShooter(Rifle);
+    auto target = [&f](const std::string& name, Vector3 at) {
+        engine::GameObject* g = engine::GameObject::Create(name);
+        g->transform().setPosition(at);
+        auto t = std::make_shared<TargetObject>(g);
+        t->isRealTarget = true;
+        return f.targets.Add(0, t);
+    };
+    auto farther = target("farther", {3, 0, 20});
+    auto nearer = target("nearer", {1, 0, 20});
+    auto hidden = target("hidden", {0.5f, 0, 20});
+    // Something of the targets stands right behind the hidden one.
+    Box("cover", {0.5f, 0, 22}, {1, 1, 0.5f}, TargetLayer, nullptr, "Target");
+    auto* aim = engine::GameObject::Create("aim")->AddComponent<AimController>();
+    engine::GameObject* eye = engine::GameObject::Create("eye");
+    engine::GameObject* scope = engine::GameObject::Create("scope");
+    scope->transform().setPosition({0, 0, 1});
+    aim->eye = &eye->transform();
+    aim->scope = &scope->transform();
+    aim->targetMgr = &f.targets;
+    aim->curPlayer = s->mCurPlayer;
+
+    const TargetPlan_Projection& p = aim->findMiniProjection(true);
+    EXPECT_EQ(p.nearTarObj, nearer.get());
+    EXPECT_NEAR(p.min_distance, 1.0f, 1e-4f);
+    const Vector3 turn = aim->autoAiming(p);
+    EXPECT_NEAR(turn.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(turn.y, 2.862f, 1e-2f) << "atan(1 / 20) toward the target";
+    EXPECT_EQ(turn.z, 0.0f);
+
+    // Without asking for a new one, the last projection stands.
+    nearer->gameObject->transform().setPosition({5, 0, 20});
+    EXPECT_EQ(aim->findMiniProjection(false).nearTarObj, nearer.get());
+    EXPECT_EQ(aim->findMiniProjection(true).nearTarObj, farther.get());
+    (void)hidden;
+}
+
+TEST(AimAssist, AFingerOverTheCrosshairTiltsTheAim) {
+    TestField f;
+    auto* aim = engine::GameObject::Create("aim")->AddComponent<AimController>();
+    aim->m_aimTrans = &aim->transform();
+    aim->lastRotation = {0, 0, 4};
+    aim->OnFingerCover({-8, 3}, 0.2f);
+    EXPECT_EQ(aim->lastRotation, Vector3(-8, 3, 4));
+    engine::Application::StepFrames(20);
+    Vector3 e = aim->transform().localEulerAngles();
+    EXPECT_NEAR(e.x > 180 ? e.x - 360 : e.x, -8.0f, 1e-3f);
 }
