@@ -4,7 +4,10 @@
 // room's gift, the boss, the coin result doubled by an ad, and the coins kept into the next start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "EconomyScript.h"
@@ -97,6 +100,44 @@ TEST(BattleMenuScript, ShowsTheGunsBuysAStepAndFightsTheStageToItsDoubledCoins) 
     EXPECT_GT(Find(lines, "hits monster 101 in the body for 12", start), start);
     EXPECT_GT(Find(lines, "hits monster 101 in the head for 18", start), start);
     EXPECT_GT(Find(lines, "the clip is full", start), start) << "reloads";
+
+    // Every hit does the arm's damage a shot (the weapon table's, as the buffs leave it) times the part's
+    // multiplier (1.5 in the head, twice on a critical hit), and the monster loses just that once; a dodged
+    // or unharmed hit costs nothing.
+    const std::regex armLine(R"(battle: weapon \d+ type \d+, damage (\d+))"),
+        buffLine(R"(battle: damage now (\d+) a shot)"),
+        hitPart(
+            R"(monster \d+ in the (\w+) for (\d+)( \((dodged|unharmed)\))?( \(critical\))?, hp (\d+) to (\d+))");
+    int damage = -1, checked = 0;
+    for (std::size_t i = static_cast<std::size_t>(start); i < lines.size(); ++i) {
+        const std::string& l = lines[i];
+        std::smatch m;
+        if (std::regex_search(l, m, armLine) || std::regex_search(l, m, buffLine)) {
+            damage = std::stoi(m[1]);
+            continue;
+        }
+        if (l.find("battle: shot ") == std::string::npos || l.find(" hits monster ") == std::string::npos)
+            continue;
+        ASSERT_GT(damage, 0) << "a shot before the arm's damage is known: " << l;
+        for (auto it = std::sregex_iterator(l.begin(), l.end(), hitPart); it != std::sregex_iterator();
+             ++it) {
+            const std::smatch& h = *it;
+            const int dealt = std::stoi(h[2]), before = std::stoi(h[6]), after = std::stoi(h[7]);
+            if (h[3].matched) {
+                EXPECT_EQ(dealt, 0) << l;
+                EXPECT_EQ(after, before) << l;
+                continue;
+            }
+            const double multiplier = (h[1] == "head" ? 1.5 : 1.0) * (h[5].matched ? 2 : 1);
+            EXPECT_EQ(dealt, static_cast<int>(std::ceil(damage * multiplier))) << l;
+            // A carrier shot in its bomb dies of the bomb.
+            if (l.find("its bomb goes off") == std::string::npos) {
+                EXPECT_EQ(after, std::max(0, before - dealt)) << "the hit is taken once: " << l;
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 50) << "the stage's hits were read";
     EXPECT_LT(Find(lines, "match: end lose", start), 0) << "the revived player wins the stage";
 
     // The result's coins land in the balance, and the ad's as many again (the idle income adds a little).

@@ -26,6 +26,8 @@ class TargetObject;
 class ShootMediator;
 class PlayerInfo;
 class PracticeShootView;
+class ShootData;
+class ShootResult;
 class TargetPause;
 class Shoot;
 
@@ -58,6 +60,24 @@ class BaseShootView : public engine::Component {
         (void)isBlack;
         if (doJob) doJob();
     }
+
+    // What the shooter tells the view of its weapon cycle: the fire clip's length, a faster fire rate and
+    // the clip after a shot. Only the battle view shows them.
+    virtual void InitFireAnimLength() {}
+    virtual void OnModifyShootSpeed(float rate) { (void)rate; }
+    virtual void ShowCurrentBullets(int bulletsInClip) { (void)bulletsInClip; }
+
+    // A shot's hits are delivered by its flight alone; the view only reacts. Before and after each recorded
+    // hit reaches its target (`sequence` is the hit's place in the shot), and once the shot has landed.
+    virtual void OnShotHitting(const ShootData& shot, const ShootResult& hit, TargetObject& target,
+                               int sequence) {
+        (void)shot, (void)hit, (void)target, (void)sequence;
+    }
+    virtual void OnShotHit(const ShootData& shot, const ShootResult& hit, TargetObject& target,
+                           int sequence) {
+        (void)shot, (void)hit, (void)target, (void)sequence;
+    }
+    virtual void OnShotLanded(const std::shared_ptr<ShootData>& shot) { (void)shot; }
 
     bool readyForRoundStart = false;
     // The shooter's scene object and the match set-up on it, handed over by the match set-up.
