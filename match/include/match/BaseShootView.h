@@ -143,6 +143,11 @@ class ShootView : public BaseShootView {
     // first of the round at all, shown or not): the screen point of its model's centre. False when none.
     bool TargetPoint(engine::Vector2& at, bool standingOnly = true) const;
 
+    // The shot's flight delivers its hits; the view shows their effects and, at the landing, scores the shot.
+    void OnShotHit(const ShootData& shot, const ShootResult& hit, TargetObject& target,
+                   int sequence) override;
+    void OnShotLanded(const std::shared_ptr<ShootData>& shot) override;
+
     void Update() override;
     void OnDestroy() override;
 
@@ -169,7 +174,7 @@ class ShootView : public BaseShootView {
     // Landed: the shot is scored and the mediator decides (the next shot, a round, an offer, the end).
     enum class State { Loading, Ready, Drawing, Flying, Landed, Over };
     void fire(engine::Vector2 screen);
-    void landed();
+    void landed(const std::shared_ptr<ShootData>& shot);
     void logRound();
     // The screen point of a target's model centre (its position when it marks none).
     std::optional<engine::Vector2> screenPoint(const TargetObject& t, engine::Vector3* world = nullptr) const;
@@ -187,7 +192,6 @@ class ShootView : public BaseShootView {
     State state_ = State::Loading;
     engine::Vector2 dragFrom_, lastTouch_;
     int shotNumber_ = 0;
-    const void* shotBefore_ = nullptr;
     bool paused_ = false;
     engine::Ref<engine::GameObject> settlement_;
     std::vector<engine::RoutineHandle> steps_;
