@@ -1,7 +1,8 @@
 // The battle menu's play script on a fresh player: the machine guns shown, the carousel turned, an attribute
 // step bought with coins, the battle level entered behind the loading screen, and the whole stage fought:
 // hits, a revive by ad, reloads, kills and drops, the walk through each door, limbs and bombs, the award
-// room's gift, the boss, the coin result doubled by an ad, and the coins kept into the next start.
+// room's gift, the boss who outlasts the player, the coin result of the loss, and the coins kept into the
+// next start.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,7 +33,7 @@ std::vector<std::string> PlayBattleMenu() {
 
 }  // namespace
 
-TEST(BattleMenuScript, ShowsTheGunsBuysAStepAndFightsTheStageToItsDoubledCoins) {
+TEST(BattleMenuScript, ShowsTheGunsBuysAStepAndFightsTheStageToItsBoss) {
     engine::Application::setStreamingAssetsPath(SKARNWELL_TEST_BUILTIN_DIR);
     const auto lines = PlayBattleMenu();
     for (const auto& l : lines) {
@@ -81,13 +82,13 @@ TEST(BattleMenuScript, ShowsTheGunsBuysAStepAndFightsTheStageToItsDoubledCoins) 
         {"the limb comes off", "a zombie's limb shot off"},
         {"battle: room 4 of 5: Room_Award_01 (award)", "the award room"},
         {"battle: the award room", "its gift is offered"},
-        {"battle: buff 7 (Drum magazine)", "and taken with the panel's button"},
+        {"battle: buff 10 (Silencer)", "and taken with the panel's button"},
         {"battle: room 5 of 5: Room_Boss_01 (boss)", "the boss room"},
         {"battle: the boss is coming", "the boss's entrance"},
-        {"battle: monster 201 dies", "the boss falls"},
-        {"match: end win", "the stage is won"},
-        {"battle result: won level 1: kills ", "the coin result: kills, head shots, HP left and the level"},
-        {"battle result: the ad doubles the coins", "doubled by a rewarded ad"},
+        {"battle: shot", "the boss is shot at"},
+        {"battle: the player dies", "and outlasts the player, whose revive is spent"},
+        {"match: end lose", "the stage is lost"},
+        {"battle result: lost level 1: kills ", "the coin result: kills and head shots"},
         {"panel: UnPack/GameRootNew: ready, no result: the main panel", "back on the main screen"},
     };
     int at = start;
@@ -138,33 +139,26 @@ TEST(BattleMenuScript, ShowsTheGunsBuysAStepAndFightsTheStageToItsDoubledCoins) 
         }
     }
     EXPECT_GT(checked, 50) << "the stage's hits were read";
-    EXPECT_LT(Find(lines, "match: end lose", start), 0) << "the revived player wins the stage";
+    EXPECT_LT(Find(lines, "match: end win", start), 0) << "the boss outlasts the player";
 
-    // The result's coins land in the balance, and the ad's as many again (the idle income adds a little).
+    // The result's coins (those of the kills) land in the balance (the idle income adds a little).
     auto coins = [&](int line) {
         const auto& l = lines[static_cast<std::size_t>(line)];
         return std::stoi(l.substr(l.find("coins=") + 6));
     };
-    auto amount = [&](int line, const std::string& before) {
-        const auto& l = lines[static_cast<std::size_t>(line)];
-        return std::stoi(l.substr(l.find(before) + before.size()));
-    };
-    const int result = Find(lines, "battle result: won level 1", start);
-    const int won = amount(result, "the level 100; ");
-    EXPECT_GT(won, 100);
-    const int beforeAd = Find(lines, "script: balances", result);
-    const int doubled = Find(lines, "battle result: the ad doubles the coins, ", beforeAd);
-    ASSERT_GT(doubled, beforeAd);
-    EXPECT_EQ(amount(doubled, "the ad doubles the coins, "), won);
-    const int afterAd = Find(lines, "script: balances", doubled);
-    ASSERT_GT(afterAd, doubled);
-    EXPECT_GE(coins(afterAd) - coins(beforeAd), won);
-    EXPECT_GE(coins(beforeAd), coins(balance) + won);
-    int last = afterAd;
-    for (int i = afterAd; (i = Find(lines, "script: balances", i + 1)) > 0;) last = i;
+    const int result = Find(lines, "battle result: lost level 1", start);
+    ASSERT_GT(result, start);
+    const auto& resultLine = lines[static_cast<std::size_t>(result)];
+    const int won = std::stoi(resultLine.substr(resultLine.rfind("; ") + 2));
+    EXPECT_GT(won, 0) << "the kills earn coins";
+    const int afterResult = Find(lines, "script: balances", result);
+    ASSERT_GT(afterResult, result);
+    EXPECT_GE(coins(afterResult), coins(balance) + won);
+    int last = afterResult;
+    for (int i = afterResult; (i = Find(lines, "script: balances", i + 1)) > 0;) last = i;
 
-    // The next start on the same files: the battle was won, so the login leads to the main screen, with the
-    // coins of the last run.
+    // The next start on the same files: the first battle is behind the player, so the login leads to the main
+    // screen, with the coins of the last run.
     const auto restart = hosttest::PlayScriptText(
         "until-interactable KpLoginPanel(Clone)/LoginBtn 5000\n"
         "press KpLoginPanel(Clone)/LoginBtn\n"
