@@ -128,11 +128,6 @@ Vector2 Shooter::GetCirclePoint(float minRadius, float maxRadius) {
     return Vector2(r * std::cos(a), r * std::sin(a));
 }
 
-void Shooter::SetTransScope(engine::Transform* scope, engine::Transform* rayPoint) {
-    m_transScopePos = scope;
-    m_transRayPoint = rayPoint;
-}
-
 std::vector<Vector3> Shooter::RandomLaunchPoint() {
     Vector3 centre = m_transRayPoint ? m_transRayPoint->position() : transform().position();
     std::vector<Vector3> points;

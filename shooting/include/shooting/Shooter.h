@@ -229,8 +229,6 @@ class Shooter : public engine::Component {
                              float deltaTime);
     bool CheckValidCollisionByMultipleBullets(ShootData& shot, engine::Vector3 currPos,
                                               engine::Vector3 prevPos, float time, float deltaTime);
-    // The crosshair's scope point and the ray point the pellets of a several-bullet shot spread around.
-    void SetTransScope(engine::Transform* scope, engine::Transform* rayPoint);
     std::vector<engine::Vector3> RandomLaunchPoint();
     engine::Vector2 GetCirclePoint(float minRadius, float maxRadius);
 
