@@ -295,3 +295,20 @@ TEST(HitPath, AShotReachesItsTargetOnceThroughItsFlightInBothModes) {
         EXPECT_EQ(f.player->bulletsInClip, c.mode == GameType::ActualCombat ? clip - 1 : clip);
     }
 }
+
+TEST(FireRoutines, AnAimedMachineGunShotWithNothingBehindFliesAlongItsAimNotToTheOrigin) {
+    TestField f;
+    Vector3 start(0, 50, 0);  // above the wall: the aim test finds no wall, ground or door
+    Shooter* s = Armed(f, MachinegunAimed, start);
+    Shooter::ShootResult_Raycast sr = s->CheckHitResult(false, start, {0, 0, 1});
+    ASSERT_TRUE(sr.hited);
+    ASSERT_EQ(sr.result_nowind, Vector3::zero()) << "the aim test leaves no end point";
+    std::shared_ptr<ShootData> shot;
+    s->StartCoroutine(s->Fire_Machinegun(false, sr, start, tarnix::data::Machinegun,
+                                         [&shot](std::shared_ptr<ShootData> d) { shot = d; }));
+    engine::Application::StepFrames(3);
+    ASSERT_TRUE(shot);
+    EXPECT_NEAR(shot->fireDirectDestPos.z, 1000, 1e-2f) << "to the end of the aim test's reach";
+    EXPECT_NEAR(shot->fireDirectDestPos.y, 50, 1e-3f);
+    EXPECT_GT(shot->totalTime, 0);
+}
