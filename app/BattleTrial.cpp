@@ -28,6 +28,7 @@
 #include "match/BaseShootView.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/ShootData.h"
+#include "shooting/arrows/ArrowObject.h"
 #include "shooting/weapons/ArmController.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
@@ -55,9 +56,23 @@ std::string Waves(const BattleRoomInfo& room) {
     return out.empty() ? "none" : out;
 }
 
+// The trial's shot in flight: the monster, its aim and the part aimed at.
+struct Pending {
+    RoomMonsters::Monster* monster = nullptr;
+    Aimed* aimed = nullptr;
+    std::string part;
+};
+
 struct TrialView : PracticeShootView {
     std::function<void(const std::string&)> line;
+    std::function<void(const ShootResult&, TargetObject&)> told;
     void OnHeadShot() override { line("head shot!"); }
+    // The arrow's flight delivers the trial's hits as it does the match's; the trial tells them.
+    void OnShotHitting(const ShootData&, const ShootResult&, TargetObject&, int) override {}
+    void OnShotHit(const ShootData&, const ShootResult& r, TargetObject& t, int) override {
+        if (told) told(r, t);
+    }
+    void OnShotLanded(const std::shared_ptr<ShootData>&) override {}
 };
 
 // The trial's aim: zombies lose their limbs first; a bomb carrier is shot in its bomb from its second shot
@@ -73,7 +88,8 @@ const char* Aim(const Monster& m, const Aimed& a) {
     return a.shots >= 1 ? "head" : "body";
 }
 
-void Shoot(Monster& m, Aimed& a, int damage, const std::function<void(const std::string&)>& line) {
+// A shot at the aimed part, flown by the arrow like every shot of the game.
+void Shoot(Monster& m, Aimed& a, int damage, ArrowObject& arrow, TargetManager& mgr, Pending& pending) {
     TargetObject& t = *m.target;
     const char* part = Aim(m, a);
     ++a.shots;
@@ -81,26 +97,30 @@ void Shoot(Monster& m, Aimed& a, int damage, const std::function<void(const std:
     engine::Collider* collider = node ? node->gameObject().GetComponent<engine::Collider>() : nullptr;
     auto* ctrl = t.targetCtrl();
     if (!collider || !ctrl || !collider->enabled()) return;
-    ShootData data;
-    data.round = m.wave;
-    data.hitDamage = data.baseDamage = damage;
-    data.hitAccuracy = 100;
-    ShootResult result;
-    result.hitCollider = collider;
+    int score = 0;
     for (const auto& e : ctrl->entities)
-        if (e.collider.get() == collider) result.hitScore = e.score;
-    result.hitDamage = damage;
-    result.hitRealPos = node->position();
-    t.MultiOnCollider(data, result, 0);
-    line(fmt::format("shot hits monster {} in the {} for {}{}, life {}", t.m_targetData.ID, part,
+        if (e.collider.get() == collider) score = e.score;
+    const engine::Vector3 at = node->position();
+    auto data = ShootData::GetData(at, at, at, at, 0, EnvMaterials::None, HitObjectType::Target, m.wave);
+    data->hitDamage = data->baseDamage = damage;
+    data->hitAccuracy = 100;
+    data->listResults.push_back(ShootResult::GetData(t.ID(), {}, at, 0, -1, score, collider, damage, false));
+    pending = {&m, &a, part};
+    arrow.Shoot(data, &mgr, 0, nullptr);
+}
+
+void Told(const Pending& p, const ShootResult& result, TargetObject& t,
+          const std::function<void(const std::string&)>& line) {
+    line(fmt::format("shot hits monster {} in the {} for {}{}, life {}", t.m_targetData.ID, p.part,
                      result.isDodge ? 0 : result.hitDamage, result.isDodge ? " (dodged)" : "",
                      std::max(0, t.Life())));
     auto* hits = t.gameObject->GetComponent<BeAttackController>();
-    if (std::string(part) == "bomb" && ((hits && hits->hasBeenBoomKilled) || t.IsDead))
+    if (p.part == "bomb" && ((hits && hits->hasBeenBoomKilled) || t.IsDead))
         line(fmt::format("the bomb of monster {} goes off", t.m_targetData.ID));
-    auto* body = node->gameObject().GetComponent<engine::Rigidbody>();
-    if (body && !body->isKinematic() && a.limbsOff.insert(part).second)
-        line(fmt::format("monster {} loses its {}", t.m_targetData.ID, part));
+    engine::Transform* node = t.gameObject->transform().Find(p.part);
+    auto* body = node ? node->gameObject().GetComponent<engine::Rigidbody>() : nullptr;
+    if (body && !body->isKinematic() && p.aimed && p.aimed->limbsOff.insert(p.part).second)
+        line(fmt::format("monster {} loses its {}", t.m_targetData.ID, p.part));
 }
 
 }  // namespace
@@ -240,7 +260,12 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
     });
     // The match view's head-shot feedback, as the transcript tells it.
     auto* viewObject = engine::GameObject::Create("BattleTrialView");
-    viewObject->AddComponent<TrialView>()->line = line;
+    auto* view = viewObject->AddComponent<TrialView>();
+    view->line = line;
+    Pending pending;
+    view->told = [&](const ShootResult& r, TargetObject& t) { Told(pending, r, t, line); };
+    auto* arrow = engine::GameObject::Create("BattleTrialArrow")->AddComponent<ArrowObject>();
+    arrow->view = view;
 
     auto release = [&](int next) {
         wave = next;
@@ -271,6 +296,8 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
             if (auto* player = t->animPlayer()) player->targetObj = nullptr;
             engine::Destroy(t->gameObject.get());
         }
+        // A flight still on its way would reach into this room's manager: it goes now.
+        engine::DestroyImmediate(&arrow->gameObject());
         engine::Destroy(viewObject);
         mgr.targets.clear();
         mgr.roundTargets.clear();
@@ -301,7 +328,7 @@ bool RunRoom(const BattleRoomInfo& room, const std::function<void(const std::str
             for (auto& m : monsters) {
                 // Shots go at monsters that have come to the end of their walk, or that have none.
                 if (m.target->IsDead || !(m.attacking || m.walk->isAttendPoint || !m.walk->mPath)) continue;
-                Shoot(m, aimed[m.target.get()], shotDamage, line);
+                Shoot(m, aimed[m.target.get()], shotDamage, *arrow, mgr, pending);
                 break;
             }
         }

@@ -484,9 +484,8 @@ void PracticeShootView::AimRelease(engine::Vector2 screen) {
     Log(fmt::format("battle: shot {}: drag {} to {}, release", shotNumber_, Screen(dragFrom_),
                     Screen(screen)));
     engine::Physics::SyncTransforms();
-    auto before = p->curShoot();
-    shotBefore_ = before.get();
     flying_ = true;
+    hits_.clear();
     engine::Ref<Shooter> shooter(shooter_);
     shooter_->StartCoroutine(
         shooter_->Fire_Machinegun(false, start, p->weaponType(), [shooter](std::shared_ptr<ShootData> shot) {
@@ -494,43 +493,42 @@ void PracticeShootView::AimRelease(engine::Vector2 screen) {
         }));
 }
 
+void PracticeShootView::OnShotHitting(const ShootData&, const ShootResult& r, TargetObject& t, int) {
+    auto* part = r.hitCollider ? &r.hitCollider->gameObject() : nullptr;
+    auto* limb = part ? part->GetComponent<engine::Rigidbody>() : nullptr;
+    before_ = {t.IsDead, t.Life(), limb && !limb->isKinematic()};
+}
+
+void PracticeShootView::OnShotHit(const ShootData& shot, const ShootResult& r, TargetObject& t, int) {
+    if (!t.gameObject) return;
+    auto* part = r.hitCollider ? &r.hitCollider->gameObject() : nullptr;
+    auto* limb = part ? part->GetComponent<engine::Rigidbody>() : nullptr;
+    auto* boom = t.gameObject->GetComponent<BeAttackController>();
+    // A monster that cannot be hurt yet (a boss on its way in) takes the hit but loses nothing.
+    const bool unharmed = !r.isDodge && !t.IsDead && t.Life() == before_.life;
+    hits_ +=
+        fmt::format("{}monster {} in the {} for {}{}{}, hp {} to {}{}{}{}", hits_.empty() ? "" : "; ",
+                    t.m_targetData.ID, part ? part->name() : "body", r.isDodge || unharmed ? 0 : r.hitDamage,
+                    r.isDodge  ? " (dodged)"
+                    : unharmed ? " (unharmed)"
+                               : "",
+                    shot.isCrit && !r.isDodge ? " (critical)" : "", std::max(0, before_.life),
+                    std::max(0, t.Life()), !before_.dead && t.IsDead ? ", killed" : "",
+                    limb && !before_.limbFree && !limb->isKinematic() ? ", the limb comes off" : "",
+                    boom && boom->hasBeenBoomKilled ? ", its bomb goes off" : "");
+}
+
+void PracticeShootView::OnShotLanded(const std::shared_ptr<ShootData>&) {
+    if (flying_) Landed();
+}
+
 void PracticeShootView::Landed() {
     flying_ = false;
     PlayerInfo* p = Player();
-    auto shot = p ? p->curShoot() : nullptr;
     if (shooter_) shooter_->bulletFlying = false;
-    TargetManager* targets = Targets();
-    std::string hits;
-    if (shot && targets) {
-        int index = 0;
-        for (const auto& r : shot->listResults) {
-            if (!r) continue;
-            TargetObject* t =
-                r->hitCollider ? targets->foundTarget(shot->round, r->hitCollider.get()) : nullptr;
-            if (!t) t = targets->FindObject(shot->round, r->id);
-            if (!t || !t->gameObject) continue;
-            const bool wasDead = t->IsDead;
-            const int lifeBefore = t->Life();
-            auto* part = r->hitCollider ? &r->hitCollider->gameObject() : nullptr;
-            auto* limb = part ? part->GetComponent<engine::Rigidbody>() : nullptr;
-            const bool limbFree = limb && !limb->isKinematic();
-            t->MultiOnCollider(*shot, *r, index++);
-            auto* boom = t->gameObject->GetComponent<BeAttackController>();
-            // A monster that cannot be hurt yet (a boss on its way in) takes the hit but loses nothing.
-            const bool unharmed = !r->isDodge && !t->IsDead && t->Life() == lifeBefore;
-            hits += fmt::format("{}monster {} in the {} for {}{}, hp {}{}{}{}", hits.empty() ? "" : "; ",
-                                t->m_targetData.ID, part ? part->name() : "body",
-                                r->isDodge || unharmed ? 0 : r->hitDamage,
-                                r->isDodge ? " (dodged)"
-                                : unharmed ? " (unharmed)"
-                                           : "",
-                                std::max(0, t->Life()), !wasDead && t->IsDead ? ", killed" : "",
-                                limb && !limbFree && !limb->isKinematic() ? ", the limb comes off" : "",
-                                boom && boom->hasBeenBoomKilled ? ", its bomb goes off" : "");
-        }
-    }
-    Log(fmt::format("battle: shot {} hits {}, clip {}", shotNumber_, hits.empty() ? "nothing" : hits,
+    Log(fmt::format("battle: shot {} hits {}, clip {}", shotNumber_, hits_.empty() ? "nothing" : hits_,
                     p ? p->bulletsInClip : 0));
+    hits_.clear();
     // A gun without a fire clip of its own ends its fire cycle with the shot: an empty clip reloads.
     if (p && !mCheckFireAnim && p->bulletsInClip < 1) {
         Log("battle: reload");
@@ -549,11 +547,6 @@ void PracticeShootView::RoundStart() {
 
 void PracticeShootView::Update() {
     float dt = engine::Time::deltaTime();
-    if (flying_) {
-        PlayerInfo* shooterOf = Player();
-        auto cur = shooterOf ? shooterOf->curShoot() : nullptr;
-        if (cur && cur.get() != shotBefore_) Landed();
-    }
     if (cast_ && cast_->Tell()) LogEnemies("aim");
     if (readTouches)
         for (const auto& touch : engine::Input::touches()) {
@@ -921,6 +914,16 @@ void PracticeShootView::AddPlayerProperties(const tarnix::data::ItemData& item) 
         if (item.displaymodelblueprint().empty() && !awardRoom) return;
         lastHeartTip = amount;
     };
+    // The arm's damage a shot, as the buffs leave it.
+    struct DamageLine {
+        const PracticeShootView& view;
+        ArmController* arm;
+        int before;
+        ~DamageLine() {
+            if (arm && arm->currHitDamage != before)
+                view.Log(fmt::format("battle: damage now {} a shot", arm->currHitDamage));
+        }
+    } damageLine{*this, arm, arm ? arm->currHitDamage : 0};
     switch (item.paramtype()) {
         case ItemParamType::AttackValue:
             if (arm)

@@ -155,6 +155,8 @@ void ShootView::StartLoad(std::function<void()> finished) {
         shooter_->eyeCamera = eye_;
         shooter_->mCurPlayer = mMediator->CurPlayer();
         shooter_->baseView = this;
+        // The arrow that flies each shot and delivers its hits.
+        if (!shooter_->Go_Arrow) shooter_->LoadArrow(p->initedArrowCnt);
     }
     // The clean-up before the way back to the main scene.
     mMediator->doQuitWork = [this] { return ForceQuitWork(); };
@@ -422,34 +424,35 @@ void ShootView::fire(engine::Vector2 screen) {
                                    p->weapon().id(), Point(WindManager::Instance().realWind())));
     // The shot's hit tests see the targets where they stand now.
     engine::Physics::SyncTransforms();
-    auto before = p->curShoot();
-    shotBefore_ = before.get();
     state_ = State::Flying;
-    shooter_->StartCoroutine(shooter_->Fire(start, p->weaponType(), [](std::shared_ptr<ShootData>) {}));
+    // The shooter launches the shot: the arm, the crosshair's animation, the arrow's flight and the camera.
+    engine::Ref<Shooter> shooter(shooter_);
+    shooter_->StartCoroutine(
+        shooter_->Fire(start, p->weaponType(), [shooter](std::shared_ptr<ShootData> shot) {
+            if (shooter) shooter->PostFire(std::move(shot));
+        }));
 }
 
-void ShootView::landed() {
+void ShootView::OnShotHit(const ShootData&, const ShootResult& r, TargetObject& t, int) {
+    auto* fx = r.hitScoreIndex >= 0 ? t.fxPool.getFxList(TargetEffStatus::Hit, r.hitScoreIndex + 1) : nullptr;
+    if (fx && fx->activeSelf() && t.gameObject)
+        engine::Debug::Log(
+            fmt::format("match: {}: effect {} at {}", t.gameObject->name(), fx->name(), Point(r.hitRealPos)));
+}
+
+void ShootView::OnShotLanded(const std::shared_ptr<ShootData>& shot) {
+    if (state_ == State::Flying) landed(shot);
+}
+
+void ShootView::landed(const std::shared_ptr<ShootData>& shot) {
     state_ = State::Landed;
-    PlayerInfo* p = player();
-    auto shot = p ? p->curShoot() : nullptr;
     if (shooter_) shooter_->bulletFlying = false;
-    // The bullet reaches what it hit, in order: each target takes its hit as the flight would give it.
+    // What the shot's flight has delivered, in order.
     std::string hits;
     if (shot) {
-        int index = 0;
         for (const auto& r : shot->listResults) {
             if (!r) continue;
             TargetObject* t = targets_ ? targets_->FindObject(shot->round, r->id) : nullptr;
-            if (t) {
-                t->MultiOnCollider(*shot, *r, index);
-                auto* fx = r->hitScoreIndex >= 0
-                               ? t->fxPool.getFxList(TargetEffStatus::Hit, r->hitScoreIndex + 1)
-                               : nullptr;
-                if (fx && fx->activeSelf())
-                    engine::Debug::Log(fmt::format("match: {}: effect {} at {}", t->gameObject->name(),
-                                                   fx->name(), Point(r->hitRealPos)));
-            }
-            ++index;
             hits += fmt::format(
                 "{}{} at {} ring {} score {}{}", hits.empty() ? "" : "; ",
                 t && t->gameObject ? t->gameObject->name() : "target " + std::to_string(r->id),
@@ -465,9 +468,6 @@ void ShootView::landed() {
 void ShootView::Update() {
     if (state_ == State::Flying) {
         engine::Physics::SyncTransforms();
-        PlayerInfo* p = player();
-        auto cur = p ? p->curShoot() : nullptr;
-        if (cur && cur.get() != shotBefore_) landed();
         return;
     }
     if (timerEnable && !paused_ && mMediator) {

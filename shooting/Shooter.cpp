@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/PracticeShootView.h"
 #include "data/DataService.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -226,10 +225,9 @@ void Shooter::SetPlayer(GameType gameType, std::shared_ptr<PlayerInfo> player, F
     }
     LoadArrow(totalArrows);
     if (armCtrl) armCtrl->InitWeaponInfo(curWeapon().id(), mCurPlayer);
-    if (auto* practice = dynamic_cast<PracticeShootView*>(view)) {
-        practice->InitFireAnimLength();
-        if (armCtrl && armCtrl->shootIncreaseRate > 0)
-            practice->OnModifyShootSpeed(armCtrl->shootIncreaseRate);
+    if (view) {
+        view->InitFireAnimLength();
+        if (armCtrl && armCtrl->shootIncreaseRate > 0) view->OnModifyShootSpeed(armCtrl->shootIncreaseRate);
     }
 }
 

@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 
-#include "battle/PracticeShootView.h"
 #include "config/CommonDefines.h"
+#include "engine/Debug.h"
 #include "engine/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "match/BaseShootView.h"
@@ -18,6 +18,9 @@
 using engine::Vector3;
 
 namespace {
+
+// The reach of the machine gun's aim test (CheckHitResult).
+constexpr float kAimTestRange = 1000.0f;
 
 bool MultipleBullets() {
     return Shooter::curWeapon().ismultiplebullets();
@@ -60,9 +63,14 @@ engine::Routine Shooter::FireRoutine(FireForm form, bool isInteractive, ShootRes
     const Vector3 start = fireStartPos;
 
     ShootResult_Raycast sr = given;
+    const Vector3 eye = eyeCamera ? eyeCamera->transform().position() : start - Vector3::forward();
+    if (form == FireForm::MachinegunAimed && sr.result_nowind == Vector3::zero()) {
+        // An aim test that found no wall, ground or door behind the target leaves no end point: the bullet
+        // flies to the end of that test's range, not to the world's origin.
+        sr.result_nowind = start + (start - eye).normalized() * kAimTestRange;
+    }
     if (form != FireForm::MachinegunAimed) {
         if (interactive && mgr) mgr->roundInteractiveCollision(round, false);
-        Vector3 eye = eyeCamera ? eyeCamera->transform().position() : start - Vector3::forward();
         sr = roughlyGetTarget(start, start - eye);
         // The nearer point in depth is the direct destination.
         if (sr.result_nowind.z > sr.result_wind.z) sr.result_nowind = sr.result_wind;
@@ -153,9 +161,10 @@ void Shooter::PostFire(std::shared_ptr<ShootData> shot) {
 engine::Routine Shooter::BowShootAnim(std::shared_ptr<ShootData> shot) {
     if (ArrowObject* arrow = curArrowObj()) arrow->keepTrans();
     if (armCtrl) armCtrl->OnShootGo(shot, aimCtrl.get());
-    if (mCurPlayer) mCurPlayer->CostBullet();
-    if (auto* practice = dynamic_cast<PracticeShootView*>(baseView); practice && mCurPlayer)
-        practice->ShowCurrentBullets(mCurPlayer->bulletsInClip);
+    // A range match counts its shot when the mediator scores it (the next round's start); counting it here
+    // too would spend two shots of the level's few.
+    if (mCurPlayer && mCurPlayer->gameType == GameType::ActualCombat) mCurPlayer->CostBullet();
+    if (baseView && mCurPlayer) baseView->ShowCurrentBullets(mCurPlayer->bulletsInClip);
     co_yield engine::WaitForEndOfFrame{};
     co_yield engine::WaitForEndOfFrame{};
     co_yield engine::WaitForEndOfFrame{};
@@ -213,11 +222,17 @@ void Shooter::lookAtTarget(const std::shared_ptr<ShootData>& shot) {
     engine::Transform* head = nullptr;
     if (arrow) {
         arrow->arrowFx = arrowFx.get();
+        arrow->view = baseView;
         if (arrowFx)
             arrowFx->playArrowFx(ArrowState::fly, &arrow->transform(), arrow->getHeadDiffPosFromCenter());
         arrow->playArrowFlight();
         arrow->Shoot(shot, mgr, mCurPlayer ? mCurPlayer->ArrowSpeed() : 0.0f, followCam.get());
         head = arrow->m_transHeader ? arrow->m_transHeader.get() : &arrow->transform();
+    }
+    if (!arrow) {
+        // Nothing to fly the shot: its hits cannot be delivered, but the match must not wait for them.
+        engine::Debug::LogError("Shooter: no arrow to fly the shot");
+        if (baseView) baseView->OnShotLanded(shot);
     }
     if (followCam)
         followCam->OnTrackEx(shot, head, mgr, finalTarget,

@@ -34,6 +34,10 @@ std::string Lower(std::string s) {
 
 }  // namespace
 
+TargetObject::~TargetObject() {
+    tarnix::Game::CancelCall(m_ctrlDelayCall);
+}
+
 TargetObject::TargetObject(engine::GameObject* obj, int attrib) : gameObject(obj), viewAttribute(attrib) {
     if (!obj) return;
     transCenter = &obj->transform();

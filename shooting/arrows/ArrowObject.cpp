@@ -4,6 +4,7 @@
 #include "engine/ComponentTypes.h"
 #include "engine/Transform.h"
 #include "frame/scene/HostAnimUtility.h"
+#include "match/BaseShootView.h"
 #include "shooting/Shooter.h"
 #include "shooting/arrows/ArrowManager.h"
 #include "shooting/camera/LocalMoveCamera.h"
@@ -79,7 +80,10 @@ engine::Routine ArrowObject::Flight(std::shared_ptr<ShootData> data, TargetManag
         if (auto r = getNextHitTarget(hitIndex, data.get()); r && t >= r->hitTime) {
             // A hit whose target is gone is passed over, so that the flight still ends.
             if (TargetObject* target = targetMgr ? targetMgr->FindObject(data->round, r->id) : nullptr) {
+                // The one place a shot's hit reaches its target; the view only looks on.
+                if (view) view->OnShotHitting(*data, *r, *target, hitIndex);
                 target->MultiOnCollider(*data, *r, hitIndex);
+                if (view) view->OnShotHit(*data, *r, *target, hitIndex);
                 if (LocalMoveCamera::OpenAttackedFX && mCam) mCam->PlayHitMaterialSE(*data, *r, this);
                 if (LocalMoveCamera::OpenZombieFx && mCam && (!multiple || fireHits < 4)) {
                     ++fireHits;
@@ -92,6 +96,7 @@ engine::Routine ArrowObject::Flight(std::shared_ptr<ShootData> data, TargetManag
         }
         if (t > data->hitTime && hitIndex >= count) {
             tryPhysicalCollision(*data, data->targetMat, data->targetType, data->getHited(), end);
+            if (view) view->OnShotLanded(data);
             if (mCam) mCam->OnCollision(final_to, this, data, targetMgr);
             co_return;
         }

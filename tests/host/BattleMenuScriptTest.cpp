@@ -1,10 +1,14 @@
 // The battle menu's play script on a fresh player: the machine guns shown, the carousel turned, an attribute
 // step bought with coins, the battle level entered behind the loading screen, and the whole stage fought:
 // hits, a revive by ad, reloads, kills and drops, the walk through each door, limbs and bombs, the award
-// room's gift, the boss, the coin result doubled by an ad, and the coins kept into the next start.
+// room's gift, the boss who outlasts the player, the coin result of the loss, and the coins kept into the
+// next start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "EconomyScript.h"
@@ -29,7 +33,7 @@ std::vector<std::string> PlayBattleMenu() {
 
 }  // namespace
 
-TEST(BattleMenuScript, ShowsTheGunsBuysAStepAndFightsTheStageToItsDoubledCoins) {
+TEST(BattleMenuScript, ShowsTheGunsBuysAStepAndFightsTheStageToItsBoss) {
     engine::Application::setStreamingAssetsPath(SKARNWELL_TEST_BUILTIN_DIR);
     const auto lines = PlayBattleMenu();
     for (const auto& l : lines) {
@@ -78,13 +82,13 @@ TEST(BattleMenuScript, ShowsTheGunsBuysAStepAndFightsTheStageToItsDoubledCoins) 
         {"the limb comes off", "a zombie's limb shot off"},
         {"battle: room 4 of 5: Room_Award_01 (award)", "the award room"},
         {"battle: the award room", "its gift is offered"},
-        {"battle: buff 7 (Drum magazine)", "and taken with the panel's button"},
+        {"battle: buff 10 (Silencer)", "and taken with the panel's button"},
         {"battle: room 5 of 5: Room_Boss_01 (boss)", "the boss room"},
         {"battle: the boss is coming", "the boss's entrance"},
-        {"battle: monster 201 dies", "the boss falls"},
-        {"match: end win", "the stage is won"},
-        {"battle result: won level 1: kills ", "the coin result: kills, head shots, HP left and the level"},
-        {"battle result: the ad doubles the coins", "doubled by a rewarded ad"},
+        {"battle: shot", "the boss is shot at"},
+        {"battle: the player dies", "and outlasts the player, whose revive is spent"},
+        {"match: end lose", "the stage is lost"},
+        {"battle result: lost level 1: kills ", "the coin result: kills and head shots"},
         {"panel: UnPack/GameRootNew: ready, no result: the main panel", "back on the main screen"},
     };
     int at = start;
@@ -97,33 +101,64 @@ TEST(BattleMenuScript, ShowsTheGunsBuysAStepAndFightsTheStageToItsDoubledCoins) 
     EXPECT_GT(Find(lines, "hits monster 101 in the body for 12", start), start);
     EXPECT_GT(Find(lines, "hits monster 101 in the head for 18", start), start);
     EXPECT_GT(Find(lines, "the clip is full", start), start) << "reloads";
-    EXPECT_LT(Find(lines, "match: end lose", start), 0) << "the revived player wins the stage";
 
-    // The result's coins land in the balance, and the ad's as many again (the idle income adds a little).
+    // Every hit does the arm's damage a shot (the weapon table's, as the buffs leave it) times the part's
+    // multiplier (1.5 in the head, twice on a critical hit), and the monster loses just that once; a dodged
+    // or unharmed hit costs nothing.
+    const std::regex armLine(R"(battle: weapon \d+ type \d+, damage (\d+))"),
+        buffLine(R"(battle: damage now (\d+) a shot)"),
+        hitPart(
+            R"(monster \d+ in the (\w+) for (\d+)( \((dodged|unharmed)\))?( \(critical\))?, hp (\d+) to (\d+))");
+    int damage = -1, checked = 0;
+    for (std::size_t i = static_cast<std::size_t>(start); i < lines.size(); ++i) {
+        const std::string& l = lines[i];
+        std::smatch m;
+        if (std::regex_search(l, m, armLine) || std::regex_search(l, m, buffLine)) {
+            damage = std::stoi(m[1]);
+            continue;
+        }
+        if (l.find("battle: shot ") == std::string::npos || l.find(" hits monster ") == std::string::npos)
+            continue;
+        ASSERT_GT(damage, 0) << "a shot before the arm's damage is known: " << l;
+        for (auto it = std::sregex_iterator(l.begin(), l.end(), hitPart); it != std::sregex_iterator();
+             ++it) {
+            const std::smatch& h = *it;
+            const int dealt = std::stoi(h[2]), before = std::stoi(h[6]), after = std::stoi(h[7]);
+            if (h[3].matched) {
+                EXPECT_EQ(dealt, 0) << l;
+                EXPECT_EQ(after, before) << l;
+                continue;
+            }
+            const double multiplier = (h[1] == "head" ? 1.5 : 1.0) * (h[5].matched ? 2 : 1);
+            EXPECT_EQ(dealt, static_cast<int>(std::ceil(damage * multiplier))) << l;
+            // A carrier shot in its bomb dies of the bomb.
+            if (l.find("its bomb goes off") == std::string::npos) {
+                EXPECT_EQ(after, std::max(0, before - dealt)) << "the hit is taken once: " << l;
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 50) << "the stage's hits were read";
+    EXPECT_LT(Find(lines, "match: end win", start), 0) << "the boss outlasts the player";
+
+    // The result's coins (those of the kills) land in the balance (the idle income adds a little).
     auto coins = [&](int line) {
         const auto& l = lines[static_cast<std::size_t>(line)];
         return std::stoi(l.substr(l.find("coins=") + 6));
     };
-    auto amount = [&](int line, const std::string& before) {
-        const auto& l = lines[static_cast<std::size_t>(line)];
-        return std::stoi(l.substr(l.find(before) + before.size()));
-    };
-    const int result = Find(lines, "battle result: won level 1", start);
-    const int won = amount(result, "the level 100; ");
-    EXPECT_GT(won, 100);
-    const int beforeAd = Find(lines, "script: balances", result);
-    const int doubled = Find(lines, "battle result: the ad doubles the coins, ", beforeAd);
-    ASSERT_GT(doubled, beforeAd);
-    EXPECT_EQ(amount(doubled, "the ad doubles the coins, "), won);
-    const int afterAd = Find(lines, "script: balances", doubled);
-    ASSERT_GT(afterAd, doubled);
-    EXPECT_GE(coins(afterAd) - coins(beforeAd), won);
-    EXPECT_GE(coins(beforeAd), coins(balance) + won);
-    int last = afterAd;
-    for (int i = afterAd; (i = Find(lines, "script: balances", i + 1)) > 0;) last = i;
+    const int result = Find(lines, "battle result: lost level 1", start);
+    ASSERT_GT(result, start);
+    const auto& resultLine = lines[static_cast<std::size_t>(result)];
+    const int won = std::stoi(resultLine.substr(resultLine.rfind("; ") + 2));
+    EXPECT_GT(won, 0) << "the kills earn coins";
+    const int afterResult = Find(lines, "script: balances", result);
+    ASSERT_GT(afterResult, result);
+    EXPECT_GE(coins(afterResult), coins(balance) + won);
+    int last = afterResult;
+    for (int i = afterResult; (i = Find(lines, "script: balances", i + 1)) > 0;) last = i;
 
-    // The next start on the same files: the battle was won, so the login leads to the main screen, with the
-    // coins of the last run.
+    // The next start on the same files: the first battle is behind the player, so the login leads to the main
+    // screen, with the coins of the last run.
     const auto restart = hosttest::PlayScriptText(
         "until-interactable KpLoginPanel(Clone)/LoginBtn 5000\n"
         "press KpLoginPanel(Clone)/LoginBtn\n"

@@ -15,6 +15,8 @@
 #include "match/ShootMediator.h"
 #include "match/WatchMatch.h"
 #include "shooting/PlayerInfo.h"
+#include "shooting/Shooter.h"
+#include "shooting/arrows/ArrowObject.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
 
@@ -43,6 +45,9 @@ struct Range {
         shooter = engine::GameObject::Create("Shooter");
         engine::GameObject* aim = engine::GameObject::Create("AimController", &shooter->transform());
         engine::GameObject::Create("EyeCamera", &aim->transform())->AddComponent<engine::Camera>();
+        // The arrow that flies each shot and delivers its hits.
+        shooter->AddComponent<Shooter>()->Go_Arrow =
+            &engine::GameObject::Create("Arrow")->AddComponent<ArrowObject>()->gameObject();
         root = engine::GameObject::Create("ShootRootPanel");
         view = root->AddComponent<ShootView>();
         view->mTransShooter = &shooter->transform();
@@ -76,12 +81,12 @@ struct Range {
         engine::DestroyImmediate(shooter);
     }
     static Vector2 Centre() { return {engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f}; }
-    // A drag to `to`, released there; the frames until the shot has landed.
+    // A drag to `to`, released there; the frames until the shot's flight has landed.
     AimEnd Drag(Vector2 to) {
         view->AimBegin({to.x, to.y - 300});
         view->AimMove({to.x, to.y - 100});
         AimEnd end = view->AimRelease(to);
-        engine::Application::StepFrames(6);
+        engine::Application::StepFrames(30);
         return end;
     }
     bool ended() const { return proxy.shootParam().phase != Zt::Data::ShootPhase::None; }

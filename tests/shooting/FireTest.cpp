@@ -6,6 +6,8 @@
 
 #include "TestField.h"
 #include "engine/rendering/Camera.h"
+#include "match/BaseShootView.h"
+#include "shooting/arrows/ArrowObject.h"
 
 using engine::Vector3;
 using namespace shooting_test;
@@ -217,4 +219,96 @@ TEST(ShotLaunch, ARifleShotFollowsOnlyWhenItHitNoAttackableRealTarget) {
         auto shot = FireAndWait(f, s, {0, 0, 0}, Rifle).shot;
         EXPECT_EQ(s->CheckDropTarget(*shot), !attackable);
     }
+}
+
+namespace {
+
+// What the shot's flight tells the match view: each hit before and after it reaches its target, and the
+// landing.
+struct WatchingView : BaseShootView {
+    int hitting = 0, hits = 0, landed = 0;
+    int lifeBefore = -1, lifeAfter = -1;
+    void OnShotHitting(const ShootData&, const ShootResult&, TargetObject& t, int) override {
+        ++hitting;
+        lifeBefore = t.Life();
+    }
+    void OnShotHit(const ShootData&, const ShootResult&, TargetObject& t, int) override {
+        ++hits;
+        lifeAfter = t.Life();
+    }
+    void OnShotLanded(const std::shared_ptr<ShootData>&) override { ++landed; }
+};
+
+}  // namespace
+
+TEST(HitPath, AShotReachesItsTargetOnceThroughItsFlightInBothModes) {
+    struct Case {
+        const char* what;
+        int weapon;
+        GameType mode;
+    } cases[] = {
+        {"rifle on the range", Rifle, GameType::TargetPractice},
+        {"bow on the range", Bow, GameType::TargetPractice},
+        {"crossbow on the range", Crossbow, GameType::TargetPractice},
+        {"shotgun on the range", Shotgun, GameType::TargetPractice},
+        {"free machine gun in battle", MachinegunFree, GameType::ActualCombat},
+        {"aimed machine gun in battle", MachinegunAimed, GameType::ActualCombat},
+        {"rifle in battle", Rifle, GameType::ActualCombat},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestField f;
+        // A stopping target that takes hits, with life to spare.
+        auto plate = f.ControllerTarget("plate", {0, 0, 50}, 7, 16 | 4);
+        plate->setLife(5);
+        Shooter* s = Armed(f, c.weapon, {0, 0, 0});
+        f.player->gameType = c.mode;
+        auto* arrow = engine::GameObject::Create("arrow")->AddComponent<ArrowObject>();
+        s->Go_Arrow = &arrow->gameObject();
+        auto* view = engine::GameObject::Create("view")->AddComponent<WatchingView>();
+        s->baseView = view;
+        const int clip = f.player->bulletsInClip;
+        auto post = [s](std::shared_ptr<ShootData> shot) { s->PostFire(std::move(shot)); };
+        const WeaponType type = f.root.weapons().at(c.weapon).weapontype();
+        const Vector3 start{0, 0, 0};
+        if (c.weapon == MachinegunAimed)
+            s->StartCoroutine(
+                s->Fire_Machinegun(false, s->CheckHitResult(false, start, {0, 0, 1}), start, type, post));
+        else if (c.weapon == MachinegunFree)
+            s->StartCoroutine(s->Fire_Machinegun(false, start, type, post));
+        else
+            s->StartCoroutine(s->Fire(start, type, post));
+        ASSERT_TRUE(engine::Application::StepUntil([&] { return view->landed > 0; }, 120));
+        engine::Application::StepFrames(5);
+
+        auto shot = f.player->curShoot();
+        ASSERT_TRUE(shot);
+        ASSERT_EQ(shot->listResults.size(), 1u);
+        EXPECT_EQ(plate->reportedHits, std::vector<int>{0}) << "the target took the hit once";
+        EXPECT_EQ(plate->Life(), 4);
+        EXPECT_EQ(view->hitting, 1);
+        EXPECT_EQ(view->hits, 1);
+        EXPECT_EQ(view->lifeBefore, 5) << "the view looks on before the hit";
+        EXPECT_EQ(view->lifeAfter, 4) << "and after it";
+        EXPECT_EQ(view->landed, 1);
+        // A battle shot spends its bullet at the launch; a range match counts its shot when it scores it.
+        EXPECT_EQ(f.player->bulletsInClip, c.mode == GameType::ActualCombat ? clip - 1 : clip);
+    }
+}
+
+TEST(FireRoutines, AnAimedMachineGunShotWithNothingBehindFliesAlongItsAimNotToTheOrigin) {
+    TestField f;
+    Vector3 start(0, 50, 0);  // above the wall: the aim test finds no wall, ground or door
+    Shooter* s = Armed(f, MachinegunAimed, start);
+    Shooter::ShootResult_Raycast sr = s->CheckHitResult(false, start, {0, 0, 1});
+    ASSERT_TRUE(sr.hited);
+    ASSERT_EQ(sr.result_nowind, Vector3::zero()) << "the aim test leaves no end point";
+    std::shared_ptr<ShootData> shot;
+    s->StartCoroutine(s->Fire_Machinegun(false, sr, start, tarnix::data::Machinegun,
+                                         [&shot](std::shared_ptr<ShootData> d) { shot = d; }));
+    engine::Application::StepFrames(3);
+    ASSERT_TRUE(shot);
+    EXPECT_NEAR(shot->fireDirectDestPos.z, 1000, 1e-2f) << "to the end of the aim test's reach";
+    EXPECT_NEAR(shot->fireDirectDestPos.y, 50, 1e-3f);
+    EXPECT_GT(shot->totalTime, 0);
 }

@@ -374,9 +374,11 @@ TEST(MatchBinding, TheBoundMatchFeedsTheCameraTheArrowRecordAndThePracticeView) 
     ASSERT_NE(ArrowManager::instance(), nullptr);
     EXPECT_EQ(ArrowManager::instance()->mArrowCfg.ResourceName, Shooter::BuiltInArrowConfig().ResourceName);
 
-    // After a shot the practice view shows what is left in the clip.
+    // After a shot the practice view shows what is left in the clip (a battle's shot spends its bullet at
+    // the launch).
     PracticeShootView view;
     s.baseView = &view;
+    f.player->gameType = GameType::ActualCombat;
     int before = f.player->bulletsInClip;
     auto shot = ShootData::GetData({}, {0, 0, 50}, {0, 0, 50}, {0, 0, 25}, 0.05f, EnvMaterials::wood,
                                    HitObjectType::Target, 0);

@@ -620,3 +620,18 @@ TEST_F(Range, FruitBurstsOnceAndTheKeyPigDropsItsKey) {
 }
 
 }  // namespace
+
+TEST_F(Range, ATargetGoneBeforeItsPausedDelayedStartIsNotCalledBack) {
+    // 1004 starts its float half a second after it is shown; a shot pauses the round's animations first.
+    auto t = Make(1004);
+    ASSERT_TRUE(t);
+    t->Activate();
+    t->PauseAnimation();
+    engine::Application::StepFrames(36);  // the delay is over: the start now waits for the pause to end
+    std::weak_ptr<TargetObject> gone = t;
+    // The match's manager goes, and its targets with it.
+    t.reset();
+    mgr = TargetManager(Sources());
+    ASSERT_TRUE(gone.expired());
+    engine::Application::StepFrames(60);  // the waiting start must not reach the freed target
+}

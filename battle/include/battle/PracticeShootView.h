@@ -97,9 +97,15 @@ class PracticeShootView : public BaseShootView {
     float shootSpeedRate = 0;
     bool fireAnimLengthInited = false;
     int shownBullets = -1;
-    virtual void InitFireAnimLength();
-    virtual void OnModifyShootSpeed(float rate);
-    virtual void ShowCurrentBullets(int bulletsInClip);
+    void InitFireAnimLength() override;
+    void OnModifyShootSpeed(float rate) override;
+    void ShowCurrentBullets(int bulletsInClip) override;
+    // The shot's flight delivers its hits; the view tells each one and, at the landing, the shot.
+    void OnShotHitting(const ShootData& shot, const ShootResult& hit, TargetObject& target,
+                       int sequence) override;
+    void OnShotHit(const ShootData& shot, const ShootResult& hit, TargetObject& target,
+                   int sequence) override;
+    void OnShotLanded(const std::shared_ptr<ShootData>& shot) override;
     // A monster killed by a head shot: the match's head-shot count.
     virtual void OnHeadShot();
 
@@ -194,6 +200,14 @@ class PracticeShootView : public BaseShootView {
     bool IsStopShoot() const;
     void Log(const std::string& line) const;
     void Landed();
+    // What a target was before the hit now reaching it, for the transcript's line of that hit.
+    struct Before {
+        bool dead = false;
+        int life = 0;
+        bool limbFree = false;
+    };
+    Before before_;
+    std::string hits_;
     void OnRoomReady();
     void SetMaskBlocks(bool on);
     void SetMaskAlpha(float alpha);
@@ -210,7 +224,6 @@ class PracticeShootView : public BaseShootView {
     bool aiming_ = false;
     engine::Vector2 dragFrom_{};
     bool flying_ = false;
-    const ShootData* shotBefore_ = nullptr;
     int shotNumber_ = 0;
     int roomIndex_ = 0;
 };

@@ -26,6 +26,8 @@ class TargetObject;
 class ShootMediator;
 class PlayerInfo;
 class PracticeShootView;
+class ShootData;
+class ShootResult;
 class TargetPause;
 class Shoot;
 
@@ -58,6 +60,24 @@ class BaseShootView : public engine::Component {
         (void)isBlack;
         if (doJob) doJob();
     }
+
+    // What the shooter tells the view of its weapon cycle: the fire clip's length, a faster fire rate and
+    // the clip after a shot. Only the battle view shows them.
+    virtual void InitFireAnimLength() {}
+    virtual void OnModifyShootSpeed(float rate) { (void)rate; }
+    virtual void ShowCurrentBullets(int bulletsInClip) { (void)bulletsInClip; }
+
+    // A shot's hits are delivered by its flight alone; the view only reacts. Before and after each recorded
+    // hit reaches its target (`sequence` is the hit's place in the shot), and once the shot has landed.
+    virtual void OnShotHitting(const ShootData& shot, const ShootResult& hit, TargetObject& target,
+                               int sequence) {
+        (void)shot, (void)hit, (void)target, (void)sequence;
+    }
+    virtual void OnShotHit(const ShootData& shot, const ShootResult& hit, TargetObject& target,
+                           int sequence) {
+        (void)shot, (void)hit, (void)target, (void)sequence;
+    }
+    virtual void OnShotLanded(const std::shared_ptr<ShootData>& shot) { (void)shot; }
 
     bool readyForRoundStart = false;
     // The shooter's scene object and the match set-up on it, handed over by the match set-up.
@@ -123,6 +143,11 @@ class ShootView : public BaseShootView {
     // first of the round at all, shown or not): the screen point of its model's centre. False when none.
     bool TargetPoint(engine::Vector2& at, bool standingOnly = true) const;
 
+    // The shot's flight delivers its hits; the view shows their effects and, at the landing, scores the shot.
+    void OnShotHit(const ShootData& shot, const ShootResult& hit, TargetObject& target,
+                   int sequence) override;
+    void OnShotLanded(const std::shared_ptr<ShootData>& shot) override;
+
     void Update() override;
     void OnDestroy() override;
 
@@ -149,7 +174,7 @@ class ShootView : public BaseShootView {
     // Landed: the shot is scored and the mediator decides (the next shot, a round, an offer, the end).
     enum class State { Loading, Ready, Drawing, Flying, Landed, Over };
     void fire(engine::Vector2 screen);
-    void landed();
+    void landed(const std::shared_ptr<ShootData>& shot);
     void logRound();
     // The screen point of a target's model centre (its position when it marks none).
     std::optional<engine::Vector2> screenPoint(const TargetObject& t, engine::Vector3* world = nullptr) const;
@@ -167,7 +192,6 @@ class ShootView : public BaseShootView {
     State state_ = State::Loading;
     engine::Vector2 dragFrom_, lastTouch_;
     int shotNumber_ = 0;
-    const void* shotBefore_ = nullptr;
     bool paused_ = false;
     engine::Ref<engine::GameObject> settlement_;
     std::vector<engine::RoutineHandle> steps_;

@@ -74,6 +74,10 @@ class TargetObject {
     // without a controller, records every collider below it whose name is an integer n with score index n
     // - 1.
     explicit TargetObject(engine::GameObject* obj, int attrib = 0);
+    // The delayed start of its animation calls back into the target: it goes with the target.
+    ~TargetObject();
+    TargetObject(const TargetObject&) = delete;
+    TargetObject& operator=(const TargetObject&) = delete;
 
     // Makes the target of a record from its blueprint under `parent`; null when the blueprint is missing.
     static std::shared_ptr<TargetObject> GetTarget(TargetObject* father, int round, const Record& cfg,

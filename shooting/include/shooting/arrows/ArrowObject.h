@@ -18,6 +18,7 @@ class TargetObject;
 class LocalMoveCamera;
 class ArrowScar;
 class ArrowEffectManager;
+class BaseShootView;
 enum class ArrowState;
 
 class ArrowObject : public engine::Component {
@@ -36,6 +37,8 @@ class ArrowObject : public engine::Component {
     ArrowEffectManager* arrowFx = nullptr;
     static constexpr int TIME_PART = 20;
     engine::Ref<LocalMoveCamera> mCam;
+    // The match view told of each hit this arrow delivers and of its landing; set by the shooter.
+    engine::Ref<BaseShootView> view;
     float arrowSpeed = 0;
     static inline engine::Vector3 DISPLAY_ROT;
     engine::RoutineHandle corAutoDestroy;
