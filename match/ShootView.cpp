@@ -94,6 +94,17 @@ Zt::Record::WatchMatchExporter* ShootView::recorder() const {
     return mMediator->wmExporter;
 }
 
+Zt::Record::WatchMatchExporter* ShootView::matchRecorder() const {
+    PlayerInfo* p = player();
+    return mMediator && p && p->mode == GameMode::Play ? mMediator->wmExporter : nullptr;
+}
+
+void ShootView::OnPause(bool paused) {
+    if (paused && !paused_)
+        if (auto* rec = matchRecorder()) rec->BtnRecord(Zt::Protobuf::ProBtnEnum::BTN_PAUSE);
+    paused_ = paused;
+}
+
 PlayerInfo* ShootView::player() const {
     return mMediator && mMediator->CurPlayer() ? mMediator->CurPlayer().get() : nullptr;
 }
@@ -397,6 +408,8 @@ void ShootView::AimBegin(engine::Vector2 screen) {
 void ShootView::AimMove(engine::Vector2 screen) {
     if (state_ != State::Drawing) return;
     if (auto* rec = recorder()) rec->TouchMove(Flat(screen), Flat(lastTouch_));
+    // The screen track is the view's to record, whoever records the touch itself.
+    if (auto* rec = matchRecorder()) rec->ScreenMove(Flat(screen));
     lastTouch_ = screen;
 }
 
