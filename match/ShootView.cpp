@@ -205,6 +205,7 @@ void ShootView::StartLoad(std::function<void()> finished) {
             [this](Zt::Protobuf::ProVec2 v, Zt::Protobuf::ProVec2) {
                 AimMove({v.x, v.y});
             });
+        replay_->doQuitWork = [this] { return state_ == State::Over; };
         replay_->StartSimulate(engine::Time::time());
         engine::Debug::Log("match: replaying the record");
     }
@@ -324,6 +325,8 @@ void ShootView::OnRoundChanged(int round) {
 void ShootView::OnLevelEnd(int firedInRound) {
     state_ = State::Over;
     timerEnable = false;
+    // The watched match is over, whatever the record holds after it.
+    if (replay_) replay_->Leave();
     engine::Debug::Log(fmt::format("match: level over, {} shots fired in the last round", firedInRound));
 }
 
@@ -487,7 +490,7 @@ void ShootView::Update() {
         SetCountDown(elapsedTime);
         mMediator->OnElapsedTimeUpdate(elapsedTime);
     }
-    if (replay_ && state_ != State::Over) replay_->Update(engine::Time::time());
+    if (replay_ && (state_ != State::Over || replay_->leaving())) replay_->Update(engine::Time::time());
     if (!readTouches) return;
     for (const auto& touch : engine::Input::touches()) {
         if (touch.fingerId != 0) continue;

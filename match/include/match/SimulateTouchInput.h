@@ -67,6 +67,8 @@ class SimulateTouchInput {
     // (the video aid waits for it) and `finished` runs, once.
     std::function<bool()> doQuitWork;
     std::function<void()> finished;
+    // Starts the leaving step now (the match ended before the record did).
+    void Leave() { leaving_ = true; }
     bool leaving() const { return leaving_; }
     bool done() const { return done_; }
     TouchLineCamera* lineCamera() const { return lineCamera_.get(); }
