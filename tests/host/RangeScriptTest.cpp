@@ -1,9 +1,8 @@
 // The target-range play scripts through the host: a level won from its card and a second start after it, a
 // level lost by missing every shot, and the replay of the won match's record, whose shots, hits and score
 // must be the match's.
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
