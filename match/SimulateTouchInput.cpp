@@ -6,6 +6,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Gradient.h"
 #include "engine/rendering/LineRenderer.h"
+#include "frame/input/DragProcessor.h"
 
 using namespace Zt::Protobuf;
 
@@ -91,6 +92,7 @@ void SimulateTouchInput::Update(float t) {
             if (auto* global = engine::GameObject::Find("Global"))
                 engine::SendMessage(global, "OnGameVideoFinished", {},
                                     engine::SendMessageOptions::DontRequireReceiver);
+            Zt::Util::DragProcessor::SimuInput = nullptr;
             if (finished) finished();
         }
         return;

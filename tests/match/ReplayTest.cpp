@@ -5,6 +5,7 @@
 #include "engine/SendMessage.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/LineRenderer.h"
+#include "frame/input/DragProcessor.h"
 #include "match/MatchHooks.h"
 #include "match/SimulateTouchInput.h"
 #include "support/StepUntil.h"
@@ -199,6 +200,7 @@ TEST(Replay, TheTrackGoesToTheTrailAndTheLineCameraAndTheEndToTheVideoAid) {
 TEST(Replay, AMatchThatEndsBeforeItsRecordLeavesAtOnce) {
     Playback p({Round(0, 0), Touch(0.1f, 0.2f, 0), Round(1, 0), Touch(5, 6, 0)});
     auto* video = engine::GameObject::Create("Global")->AddComponent<VideoEnd>();
+    Zt::Util::DragProcessor::SimuInput = std::make_shared<Zt::Util::SimuInputSource>();
     p.run(1);
     EXPECT_FALSE(p.sim.leaving());
     p.sim.Leave();
