@@ -4,13 +4,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 
 #include "GamePredata.pb.h"
 #include "Transcript.h"
+#include "config/ConfigRoot.h"
+#include "config/CopyOnInstall.h"
 #include "data/DataHooks.h"
+#include "data/DataService.h"
 #include "data/DesignData.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -24,6 +28,7 @@
 #include "shooting/Shooter.h"
 #include "shooting/ShootingHooks.h"
 #include "shooting/WindManager.h"
+#include "shooting/camera/CameraHelpers.h"
 #include "shooting/camera/LocalMoveCamera.h"
 #include "shooting/weapons/ArmController.h"
 #include "targets/TargetManager.h"
@@ -39,6 +44,12 @@ using tarnix::data::WeaponType;
 constexpr std::pair<int, const char*> kLayers[] = {{8, "Ground"}, {9, "Wall"}, {10, "Door"}, {11, "Target"}};
 
 enum class Mode { Standard, MachinegunAimed, MachinegunFree };
+
+constexpr float kDt = 1.0f / 60;
+// A camera path or stop lasts a few seconds at most; this bounds a run whose camera never ends.
+constexpr int kCameraFrames = 1200;
+// The speed of the camera's ground-clamped line (units a second).
+constexpr float kLineSpeed = 120;
 
 // One shot of each weapon kind, each from its own aim point, one of them in a fixed wind.
 struct Shot {
@@ -103,6 +114,7 @@ struct FieldRun {
     TargetManager targets;
     int weaponId = 1;
     NetRandom rng{99};
+    NetRandom cameraRng{7};
     std::map<std::string, TargetObject*> byId;
 
     FieldRun() {
@@ -142,6 +154,46 @@ struct FieldRun {
     }
 };
 
+// While it lives, the camera's draws come from a sequence of their own.
+struct CameraDraws {
+    explicit CameraDraws(FieldRun& run)
+        : run_(run), real_(GameRandom::Get().real), whole_(GameRandom::Get().whole) {
+        GameRandom::Get().real = [this](float lo, float hi) {
+            return lo + (hi - lo) * run_.cameraRng.NextSingle();
+        };
+        GameRandom::Get().whole = [this](int lo, int hi) {
+            return hi <= lo
+                       ? lo
+                       : lo + static_cast<int>(run_.cameraRng.NextSingle() * static_cast<float>(hi - lo)) %
+                                  (hi - lo);
+        };
+    }
+    ~CameraDraws() {
+        GameRandom::Get().real = real_;
+        GameRandom::Get().whole = whole_;
+    }
+    FieldRun& run_;
+    std::function<float(float, float)> real_;
+    std::function<int(int, int)> whole_;
+};
+
+// The shipped tables, installed as a first start installs them when they are not there yet: the run ends on
+// the saved player, whose weapons are rows of those tables.
+void InstallTables(Transcript& t) {
+    namespace fs = std::filesystem;
+    const std::string root = Zt::Data::ConfigRoot::PersistRootPath();
+    std::error_code ec;
+    if (fs::is_regular_file(tarnix::DataService::predataFolderPath() + "GamePredata.bin", ec)) return;
+    const char* archive = Zt::Data::CopyOnInstall::ConfigArchive;
+    std::string why;
+    if (!Zt::Data::CopyOnInstall::copyArchive(engine::Application::streamingAssetsPath(), root, archive,
+                                              why) ||
+        !Zt::Data::CopyOnInstall::unpackArchive(root, archive, root, why))
+        t.Line("field", "the tables are not installed: " + why);
+    else
+        t.Line("field", "the tables are installed");
+}
+
 }  // namespace
 
 int RunShootingField(const std::string& name, Transcript& t) {
@@ -156,6 +208,7 @@ int RunShootingField(const std::string& name, Transcript& t) {
                "no field \"" + name + "\" (Blueprints/Field/" + name + "Field and " + name + "Targets)");
         return -1;
     }
+    InstallTables(t);
     FieldRun run;
     engine::Instantiate(fieldBp);
     engine::GameObject* placed = engine::Instantiate(targetsBp);
@@ -218,25 +271,56 @@ int RunShootingField(const std::string& name, Transcript& t) {
                                 it == names.end() ? "target " + std::to_string(r->id) : it->second,
                                 Point(r->hitRealPos), r->hitScoreIndex, r->hitScore);
         }
-        // Where the follow camera would go: its candidate paths and the one the launch takes.
-        engine::GameObject* camObj = engine::GameObject::Create("follow");
-        camObj->AddComponent<engine::Camera>();
-        auto* cam = camObj->AddComponent<LocalMoveCamera>();
-        cam->m_targetPos = shot->fireDirectDestPos;
-        std::string path;
-        for (auto m : cam->Candidates(*shot)) path += std::string(path.empty() ? "" : ", ") + MethodName(m);
         // A target that stops the shot holds it; otherwise it flies on to its destination (a wall, the far
         // end).
         auto last = shot->getFinalHitTarget();
         bool held = shot->containUnPenetrative && last;
         Vector3 stop = held ? last->hitRealPos : shot->fireDestPos;
+        // The follow camera tracks the shot as a match's does and stops with it; the column is the path it
+        // took, after the paths it was offered.
+        engine::GameObject* camObj = engine::GameObject::Create("follow");
+        camObj->AddComponent<engine::Camera>();
+        auto* cam = camObj->AddComponent<LocalMoveCamera>();
+        engine::GameObject* head = engine::GameObject::Create("head");
+        head->transform().setPosition(stop);
+        bool finished = false;
+        cam->CameraTrackFinished = [&finished] { finished = true; };
+        TargetObject* holder = held ? run.targets.FindObject(0, last->id) : nullptr;
+        std::string path;
+        {
+            // The camera draws from its own sequence, so the shots after it draw as before.
+            CameraDraws draws(run);
+            cam->OnTrackEx(shot, &head->transform(), &run.targets, holder, true);
+            for (auto m : cam->Candidates(*shot))
+                path += std::string(path.empty() ? "" : ", ") + MethodName(m);
+            engine::Application::StepUntil([cam] { return !cam->CorTrack.IsRunning(); }, kCameraFrames, kDt);
+            cam->OnCollision(holder, nullptr, shot, &run.targets);
+            engine::Application::StepUntil([&finished] { return finished; }, kCameraFrames, kDt);
+        }
         t.Line("shot",
                fmt::format("{} (weapon {}): aim from {} at {}, wind {} to {}, hit {}, stopped {} at {}, "
-                           "camera {}",
+                           "camera {}; took {}",
                            s.label, s.weaponId, Point(s.from), Point(shot->fireDirectDestPos), Point(w),
                            Point(shot->fireDestPos), hits.empty() ? "nothing" : hits,
                            held ? "by a target" : "at its destination", Point(stop),
-                           path.empty() ? "none" : path));
+                           path.empty() ? "none" : path, cam->PathSummary()));
+        // The bow's path is flown again on the camera's ground-clamped line, which keeps above the highest
+        // ground under the shot.
+        if (s.type == tarnix::data::Bow) {
+            float ground = CameraHelper::GetMaxHeight(shot->hitTime, {shot->firePos, shot->controlPos, stop});
+            engine::GameObject* lineObj = engine::GameObject::Create("ground line");
+            lineObj->AddComponent<engine::Camera>();
+            auto* line = lineObj->AddComponent<LocalMoveCamera>();
+            CameraDraws draws(run);
+            line->OnTrackEx(kLineSpeed, ground, &head->transform(), shot->firePos, stop, shot->fireDestPos,
+                            TargetManager::Max_Tractor_Z);
+            engine::Application::StepUntil([line] { return !line->CorTrack.IsRunning(); }, kCameraFrames,
+                                           kDt);
+            t.Line("shot", fmt::format("{} (weapon {}) over the ground: highest ground {:.2f}, took {}",
+                                       s.label, s.weaponId, ground, line->PathSummary()));
+            engine::Destroy(lineObj);
+        }
+        engine::Destroy(head);
         engine::Destroy(camObj);
         engine::Destroy(&shooter->eyeCamera->gameObject());
         engine::Destroy(g);

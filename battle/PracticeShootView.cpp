@@ -741,6 +741,8 @@ void PracticeShootView::OnModifyShootSpeed(float rate) {
         arm->shootingDelay /= rate;
         arm->recoilOffsetTime /= rate;
         if (arm->armView) arm->armView->SetFireSpeed(rate);
+        if (shooter_ && shooter_->aimCtrl)
+            shooter_->aimCtrl->InitOffsetData(arm->recoilOffset, arm->recoilOffsetTime);
     }
     mFireAnimLength /= rate;
 }

@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/Tweens.h"
 #include "engine/animation/Animation.h"
+#include "engine/rendering/Camera.h"
 #include "frame/Game.h"
 #include "frame/core/HostFacade.h"
 #include "match/BaseShootView.h"
@@ -34,9 +35,13 @@ constexpr int kNoCacheResources = 5;
 }  // namespace
 
 void Shoot::Init(int weaponId, int gameType) {
-    (void)weaponId;
     auto* loader = Zt::Loader::ResLoaderMgr::Instance();
     if (!loader) return;
+    if (gameType != 0) {
+        auto d = tarnix::DataService::instance()->gamePredata();
+        auto w = d ? d->weapons().find(weaponId) : decltype(d->weapons().end()){};
+        if (d && w != d->weapons().end() && w->second.hasscope()) LoadScopCamera();
+    }
     LoadFinished(loader->Load(MatchRootPanelPath(gameType, screens::UIManager::isHorizontalVersion), "",
                               kNoCacheResources));
 }
@@ -57,6 +62,11 @@ void Shoot::LoadFinished(engine::Object* loaded) {
         view_->mTransShooter = mTranShooter;
         view_->mShoot = this;
     }
+    if (auto* shooter = mTranShooter ? mTranShooter->GetComponent<Shooter>() : nullptr) {
+        if (goscopScreen) shooter->mScopRender = goscopScreen;
+        if (goScopCamera)
+            if (auto* cam = goScopCamera->GetComponent<engine::Camera>()) shooter->scopeCam = cam;
+    }
     // A target-range match in play is recorded: the mediator records its rounds, the shooter (or, without
     // one of its own, the view) the aiming finger.
     auto& facade = ZtCore::HostFacade::Instance();
@@ -68,6 +78,34 @@ void Shoot::LoadFinished(engine::Object* loaded) {
             shooter->recorder = &recorder;
     }
     facade.SendNotification("sready");
+}
+
+void Shoot::LoadScopCamera() {
+    auto* loader = Zt::Loader::ResLoaderMgr::Instance();
+    if (!loader) return;
+    engine::Transform* eye = mTranShooter ? mTranShooter->Find("AimController/EyeCamera") : nullptr;
+    auto make = [&](const char* path, engine::Transform* parent, engine::Vector3 at) -> engine::GameObject* {
+        auto* bp = dynamic_cast<engine::Blueprint*>(loader->Load(path, "", kNoCacheResources));
+        if (!bp) return nullptr;
+        engine::GameObject* go = engine::Instantiate(bp);
+        go->transform().SetParent(parent ? parent : eye, false);
+        go->transform().setLocalPosition(at);
+        go->transform().setLocalRotation(engine::Quaternion::identity());
+        go->transform().setLocalScale(engine::Vector3(1, 1, 1));
+        return go;
+    };
+    goScopCamera = make("UnPack/ScopeCamera", scopCameraParent, {0, 0, 2.23f});
+    goscopScreen = make("UnPack/ScopScreen", scopScreenParent, {0, 0, 5});
+}
+
+void Shoot::UnloadScopCamera() {
+    if (goScopCamera) {
+        if (auto* cam = goScopCamera->GetComponent<engine::Camera>()) cam->setEnabled(false);
+        engine::Destroy(goScopCamera.get());
+    }
+    if (goscopScreen) engine::Destroy(goscopScreen.get());
+    goScopCamera = nullptr;
+    goscopScreen = nullptr;
 }
 
 void Shoot::WalkToTheEndOfRoom(engine::Transform* end, float moveSpeed, std::function<void()> done) {

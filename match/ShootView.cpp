@@ -261,6 +261,7 @@ void ShootView::RoundStart() {
 
 void ShootView::NewRoundStart() {
     if (state_ == State::Over) return;
+    if (PlayerInfo* p = player(); shooter_ && p) shooter_->PrepareNextArrow(p->curShoot().get());
     // The next shot of the same round, or the first of a round that has just begun.
     state_ = State::Ready;
 }

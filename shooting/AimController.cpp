@@ -2,6 +2,7 @@
 
 #include "data/DataService.h"
 #include "engine/Application.h"
+#include "engine/ComponentTypes.h"
 #include "engine/Messenger.h"
 #include "engine/Tweens.h"
 #include "engine/physics/Physics.h"
@@ -244,4 +245,12 @@ void AimController::RotationRangeCheck(Hand h) {
     if (cam) cam->SetParent(formerParent, true);
     lastRotation.x = engine::Mathf::Clamp(lastRotation.x, m_min_x_rot_value, m_max_x_rot_value);
     lastRotation.y = engine::Mathf::Clamp(lastRotation.y, m_min_y_rot_value, m_max_y_rot_value);
+}
+
+ENGINE_COMPONENT_TYPES(AimController) {
+    engine::ComponentTypes::Define<AimController>("AimController")
+        .Base<engine::Component>()
+        .Field("aimTrans", &AimController::m_aimTrans)
+        .Field("parentTrans", &AimController::m_parentTrans)
+        .Field("camera3d", &AimController::m_3dCamera);
 }

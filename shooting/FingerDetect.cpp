@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "frame/boot/Global.h"
 #include "frame/util/geometry/Inverse_Polygon2D.h"
@@ -153,4 +154,13 @@ void CancelShootCtrl::Start() {
     const char* text = Global::isCnVersion() ? "取消" : "CANCEL";
     for (auto& t : {cancelAndroid, cancelIOS, cancelTipsTxt})
         if (t) t->setText(text);
+}
+
+ENGINE_COMPONENT_TYPES(CancelShootCtrl) {
+    engine::ComponentTypes::Define<CancelShootCtrl>("CancelShootCtrl")
+        .Base<engine::Component>()
+        .Field("cancelAndroid", &CancelShootCtrl::cancelAndroid)
+        .Field("cancelIOS", &CancelShootCtrl::cancelIOS)
+        .Field("cancelTipsTxt", &CancelShootCtrl::cancelTipsTxt)
+        .Field("cancelTips", &CancelShootCtrl::cancelTips);
 }

@@ -21,7 +21,12 @@
 #include "shooting/ShootingHooks.h"
 #include "shooting/WindManager.h"
 #include "shooting/arrows/ArrowManager.h"
+#include "shooting/arrows/ArrowObject.h"
 #include "shooting/camera/LocalMoveCamera.h"
+#include "shooting/weapons/AmmoCounters.h"
+#include "shooting/weapons/Bow.h"
+#include "shooting/weapons/BulletController.h"
+#include "shooting/weapons/Crosshairs.h"
 #include "targets/FieldManager.h"
 #include "targets/TargetManager.h"
 
@@ -45,6 +50,11 @@ bool IsMachinegun(WeaponType t) {
 }
 bool IsShotgun(WeaponType t) {
     return t == tarnix::data::Shotgun;
+}
+
+// The weapon model's component: its crosshair node and the arrow it holds.
+Bow* BowOf(const engine::Ref<engine::GameObject>& bow) {
+    return bow ? bow->GetComponent<Bow>() : nullptr;
 }
 
 bool TouchNamed(const std::string& name) {
@@ -84,6 +94,8 @@ void Shooter::Awake() {
     detectorBuffer.resize(kHitBufferSize);
     engine::Messenger::MarkAsPermanent("SCOPE_ANI_FIRE");
     engine::Messenger::MarkAsPermanent("SCOPE_ANI_RELOAD");
+    BindScopeChannels();
+    BindCrosshairAnimation();
     arrowFx = std::make_shared<ArrowEffectManager>();
     // The shot routines of each weapon kind; a test or the match may put its own.
     fireStarter = [](Shooter& s, Vector3 start, WeaponType type) {
@@ -100,6 +112,9 @@ void Shooter::Awake() {
         else
             s.StartCoroutine(s.Fire_Machinegun(interactive, start, s.weaponType(), post));
     };
+    // The match root's aim pivot carries the aim controller; the shooter's own node is the body it turns.
+    if (!aimCtrl) aimCtrl = gameObject().GetComponentInChildren<AimController>(true);
+    if (aimCtrl && !aimCtrl->m_parentTrans) aimCtrl->m_parentTrans = &transform();
     input = gameObject().GetComponent<Zt::Util::InputManager>();
     if (!input) input = gameObject().AddComponent<Zt::Util::InputManager>();
     if (tarnix::ContrastTest::touchBtnShoot() || tarnix::ContrastTest::hengTouchBtnShoot())
@@ -120,6 +135,7 @@ void Shooter::OnDestroy() {
         engine::Messenger::RemoveListener("SCOPE_ANI_RELOAD", id);
     }
     scopeListeners_.clear();
+    UnbindScopeChannels();
 }
 
 void Shooter::setStatus(Shoot_Status value) {
@@ -174,6 +190,7 @@ void Shooter::SetPlayer(GameType gameType, std::shared_ptr<PlayerInfo> player, F
     baseView = view;
     mFm = fieldManager;
     bound_ = this;
+    if (!followCam) followCam = FindFollowCamera();
     mCurPlayer = std::move(player);
     gameType_ = gameType;
     if (mCurPlayer) weaponCache() = mCurPlayer->weapon();
@@ -199,7 +216,10 @@ void Shooter::SetPlayer(GameType gameType, std::shared_ptr<PlayerInfo> player, F
     LoadArm();
     LoadBow();
     if (gameType == GameType::ActualCombat) {
+        // A battle has no crosshair model: its spreading crosshair is a widget of the battle screen.
+        if (!crossHairMonitor) crossHairMonitor = engine::FindObjectOfType<CrosshairsMonitor>();
         InitCrosshairState();
+        if (curWeapon().properties_size() == 4) SetCrossHairSpread(curWeapon().properties(1));
         Set_Load_Status(static_cast<int>(Shoot_Res_Status::Crosshair_Loaded));
     } else {
         LoadCrosshair(weaponType());
@@ -221,7 +241,7 @@ void Shooter::switchHand(Hand hand) {
 
 void Shooter::HandLike(Hand hand) {
     if (fDetector) fDetector->polygonDetect.OnHandLikeChanged(hand);
-    Vector3 angle = MagicNum::ShooterInitAngle;
+    Vector3 angle = UnlimitedStage() ? MagicNum::ShooterInitAngleSpecial : MagicNum::ShooterInitAngle;
     if (hand == Hand::RightHand) {
         transform().setLocalScale(Vector3(1, 1, 1));
         transform().setLocalRotation(engine::Quaternion::Euler(angle));
@@ -229,6 +249,23 @@ void Shooter::HandLike(Hand hand) {
         transform().setLocalScale(Vector3(-1, 1, 1));
         transform().setLocalRotation(engine::Quaternion::Euler(angle * -1.0f));
     }
+}
+
+bool Shooter::UnlimitedStage() const {
+    if (gameType_ != GameType::ActualCombat || !mCurPlayer) return false;
+    auto d = tarnix::DataService::instance()->gamePredata();
+    if (!d) return false;
+    auto stage = d->stagedatas().find(mCurPlayer->choosenFieldID);
+    return stage != d->stagedatas().end() && stage->second.stagetype() == tarnix::data::UnlimitedFirepower;
+}
+
+void Shooter::LoadBulletOnRig() {
+    // The machine gun sends no shot to a bullet.
+    if (bulletAsked_ || IsMachinegun(weaponType())) return;
+    bulletAsked_ = true;
+    auto* adapter = engine::FindObjectOfType<ArcheryAdapter>(true);
+    if (!adapter) adapter = engine::GameObject::Create("ArcheryAdapter")->AddComponent<ArcheryAdapter>();
+    adapter->StartCoroutine(adapter->LoadBullet(aimCtrl ? &aimCtrl->transform() : &transform()));
 }
 
 bool Shooter::ClearAll() {
@@ -240,8 +277,10 @@ bool Shooter::ClearAll() {
 void Shooter::Set_Load_Status(int bits) {
     loadStatus_ |= bits;
     if (!IsMachinegun(weaponType()) && Shoot_ResCls::check(loadStatus_, Shoot_Res_Status::Arm_Loaded) &&
-        Shoot_ResCls::check(loadStatus_, Shoot_Res_Status::Bow_Loaded))
+        Shoot_ResCls::check(loadStatus_, Shoot_Res_Status::Bow_Loaded)) {
+        prepareBowAnimSpeed();
         PlayBowAnimation(Bow_Anim::idle);
+    }
     if (VisionOk()) {
         if (aimCtrl) {
             if (eyeCamera) aimCtrl->eye = &eyeCamera->transform();
@@ -251,8 +290,17 @@ void Shooter::Set_Load_Status(int bits) {
             aimCtrl->targetMgr = targetMgr();
         }
         DragProcessor::IsWatchMode = !(mCurPlayer && mCurPlayer->mode == GameMode::Play);
+        LoadBulletOnRig();
     }
     if (bits == static_cast<int>(Shoot_Res_Status::AttendAnim)) OnReady();
+}
+
+void Shooter::prepareBowAnimSpeed() {
+    Bow* bow = BowOf(Go_Bow);
+    engine::Animation* anim = bow ? bow->animNode() : nullptr;
+    if (!anim) return;
+    if (auto* idle = anim->GetState("idle")) idle->setSpeed(0.5f);
+    if (auto* pull = anim->GetState("pull")) pull->setSpeed(PullSpeed());
 }
 
 void Shooter::JumpFieldAttendAnim(int bits) {
@@ -338,6 +386,10 @@ void Shooter::BowLoaded(engine::GameObject* obj) {
         obj->transform().setLocalPosition(Vector3::zero());
     }
     m_transArrowPos = HostUtils::FindChild(&obj->transform(), "arrow_root");
+    Bow* bow = obj->GetComponent<Bow>();
+    if (!bow) bow = obj->AddComponent<Bow>();
+    if (bow->trans_CrossFire()) m_transCrosshairPos = bow->trans_CrossFire();
+    if (ArrowObject* arrow = curArrowObj()) bow->arrowObj = arrow;
     if (Go_Crosshair && m_transCrosshairPos) {
         Go_Crosshair->transform().SetParent(m_transCrosshairPos.get(), false);
         Go_Crosshair->transform().setLocalScale(Vector3(0.5f, 0.5f, 0.5f));
@@ -345,6 +397,7 @@ void Shooter::BowLoaded(engine::GameObject* obj) {
     }
     if (Go_Arrow && m_transArrowPos) {
         Go_Arrow->transform().SetParent(m_transArrowPos.get(), false);
+        Go_Arrow->transform().setLocalRotation(engine::Quaternion::Euler(ArrowObject::DISPLAY_ROT));
         int arrowLayer = engine::LayerMask::NameToLayer("Arrow");
         if (arrowLayer >= 0) Go_Arrow->SetLayerRecursively(arrowLayer);
     }
@@ -365,8 +418,11 @@ void Shooter::CrosshairLoaded(engine::GameObject* obj) {
     if (!obj) return;
     Go_Crosshair = obj;
     if (m_transCrosshairPos) obj->transform().SetParent(m_transCrosshairPos.get(), false);
+    crosshairCtrl = obj->GetComponent<CrosshairObject>();
+    if (auto* monitor = obj->GetComponent<CrosshairsMonitor>()) crossHairMonitor = monitor;
     InitCrosshairState();
     m_transScopePos = HostUtils::FindChild(&obj->transform(), "cross_center");
+    InitAmmoCounters();
     Set_Load_Status(static_cast<int>(Shoot_Res_Status::Crosshair_Loaded));
 }
 
@@ -376,8 +432,10 @@ void Shooter::ArrowLoaded(engine::GameObject* arrow) {
         return;
     }
     Go_Arrow = arrow;
+    if (Bow* bow = BowOf(Go_Bow)) bow->arrowObj = arrow->GetComponent<ArrowObject>();
     if (m_transArrowPos) {
         arrow->transform().SetParent(m_transArrowPos.get(), false);
+        arrow->transform().setLocalRotation(engine::Quaternion::Euler(ArrowObject::DISPLAY_ROT));
         arrow->transform().setLocalPosition(Vector3::zero());
         int arrowLayer = engine::LayerMask::NameToLayer("Arrow");
         if (arrowLayer >= 0) arrow->SetLayerRecursively(arrowLayer);
@@ -390,7 +448,87 @@ void Shooter::InitCrosshairState() {
 }
 
 void Shooter::PlayBowAnimation(Bow_Anim anim) {
-    if (OnBowAnimation) OnBowAnimation(anim);
+    // A hook set by the match takes the phases; without one they go to the rig's own crosshairs.
+    if (OnBowAnimation) {
+        OnBowAnimation(anim);
+        return;
+    }
+    if (IsMachinegun(weaponType())) {
+        if (crossHairMonitor) crossHairMonitor->PlayAnimWithMachinegun(anim);
+    } else if (crosshairCtrl) {
+        crosshairCtrl->PlayAnim(anim);
+    }
+}
+
+void Shooter::SetCrossHairSpread(int paramID) {
+    if (paramID <= 0 || !crossHairMonitor || !armCtrl) return;
+    auto d = tarnix::DataService::instance()->gamePredata();
+    if (!d) return;
+    auto it = d->weaponpropertiesdatas().find(paramID);
+    if (it == d->weaponpropertiesdatas().end() || it->second.ptype() != tarnix::data::ShootSpeedRate) return;
+    // A rate of 0 would make the damping infinite.
+    if (!(it->second.pvalue() > 0)) return;
+    const float delay = armCtrl->shootingDelay;
+    crossHairMonitor->QuadrantSpreadDamping = delay / it->second.pvalue();
+}
+
+bool Shooter::getNewOrResetArrow(bool hitted, EnvMaterials /*missTag*/, HitObjectType objType) const {
+    if (hitted) {
+        Bow* bow = BowOf(Go_Bow);
+        ArrowObject* arrow = bow && bow->arrowObj ? bow->arrowObj.get() : curArrowObj();
+        return arrow && arrow->final_to && arrow->final_to->IsPenetrative();
+    }
+    int type = static_cast<int>(objType);
+    return type == 0 || type > 3;
+}
+
+void Shooter::getNewArrow() {
+    Go_Arrow = nullptr;
+    if (Bow* bow = BowOf(Go_Bow)) bow->arrowObj = nullptr;
+    Clear_Load_Status(static_cast<int>(Shoot_Res_Status::Arrow_Loaded));
+    if (ArrowManager* mgr = ArrowManager::instance())
+        mgr->getArrow([this](ArrowObject* arrow) { ArrowLoaded(arrow ? &arrow->gameObject() : nullptr); });
+}
+
+void Shooter::resetPreArrow() {
+    Bow* bow = BowOf(Go_Bow);
+    ArrowObject* arrow = bow && bow->arrowObj ? bow->arrowObj.get() : curArrowObj();
+    if (arrow) arrow->final_to = nullptr;
+    if (!IsMachinegun(weaponType())) engine::Messenger::Broadcast("REUSE_BULLET");
+}
+
+void Shooter::PrepareNextArrow(const ShootData* lastShot) {
+    if (lastShot && !getNewOrResetArrow(lastShot->getHited(), lastShot->targetMat, lastShot->targetType))
+        getNewArrow();
+    else
+        resetPreArrow();
+    ShowAmmoCounters();
+}
+
+void Shooter::InitAmmoCounters() {
+    if (!Go_Crosshair || !mCurPlayer) return;
+    const PlayerInfo& p = *mCurPlayer;
+    if (auto* clip = Go_Crosshair->GetComponentInChildren<MagazineClipController>(true)) {
+        Zt::Protobuf::ProChallengeData challenge;
+        challenge.FieldID = p.choosenFieldID;
+        challenge.ConstraintType = p.ConstraintType;
+        challenge.ConstraintValue = p.initedArrowCnt;
+        clip->OnInit(challenge, weaponType(), curWeapon().id(), p.currClipCapcity);
+    }
+    if (auto* arrows = Go_Crosshair->GetComponentInChildren<ArrowCountInfo>(true))
+        arrows->Init(p.curArrow + 1, p.initedArrowCnt);
+}
+
+void Shooter::ShowAmmoCounters() {
+    if (!Go_Crosshair || !mCurPlayer) return;
+    const PlayerInfo& p = *mCurPlayer;
+    auto* clip = Go_Crosshair->GetComponentInChildren<MagazineClipController>(true);
+    auto* arrows = Go_Crosshair->GetComponentInChildren<ArrowCountInfo>(true);
+    if (clip) clip->ShowCurrBullets(p.curArrow, p.bulletsInClip);
+    if (arrows) arrows->showCurrentArrow(p.curArrow);
+    if (clip || arrows)
+        engine::Debug::Log("shooter: " + std::to_string(p.curArrow) + " shot, " +
+                           std::to_string(p.bulletsInClip) + " in the clip");
 }
 
 // Touch input.
@@ -719,6 +857,7 @@ void Shooter::OnAiming(float /*distanceRatio*/, Vector3 touchPoint) {
 void Shooter::OnSwitchScope(bool open) {
     if (!HasScope() || !mScopRender) return;
     mScopRender->SetActive(open);
+    SwitchMonitorForScope(open);
 }
 
 void Shooter::Update() {
@@ -819,12 +958,19 @@ void Shooter::OnReset() {
         eyeCamera->transform().setLocalRotation(engine::Quaternion::identity());
         eyeCamera->transform().setLocalPosition(original_Pos);
     }
-    if (Go_Arrow) Go_Arrow->transform().setLocalPosition(Vector3::zero());
+    if (Go_Arrow) {
+        Go_Arrow->transform().setLocalRotation(engine::Quaternion::Euler(ArrowObject::DISPLAY_ROT));
+        Go_Arrow->transform().setLocalPosition(Vector3::zero());
+    }
 }
 
 void Shooter::ResetAvatarPose() {
     OnReset();
+    if (followCam) followCam->OnReset();
     if (aimCtrl) aimCtrl->OnReset();
+    // Where the shooter's own node is the aim's body, the reset has also undone the hand's pose.
+    if (aimCtrl && aimCtrl->m_parentTrans.get() == &transform())
+        HandLike(mCurPlayer ? mCurPlayer->curHand : Hand::RightHand);
 }
 
 bool Shooter::CheckNewObstacle() {
@@ -847,6 +993,8 @@ bool Shooter::CheckNewObstacle() {
 }
 
 void Shooter::playSoundFx(SoundEnum sound, bool loop) {
+    if (pendingSound_) StopCoroutine(pendingSound_);
+    pendingSound_ = {};
     if (trackDic.count(sound)) return;
     const auto& sounds = ShootingHooks::Get().shooterSounds;
     if (!sounds.length || !sounds.play) return;
@@ -868,4 +1016,36 @@ void Shooter::stopSoundFx(SoundEnum sound) {
 void Shooter::playShootSound() {
     static const SoundEnum shots[] = {SoundEnum::SE_SHOOT1, SoundEnum::SE_SHOOT2, SoundEnum::SE_SHOOT3};
     playSoundFx(shots[GameRandom::Get().Range(0, 3)], false);
+}
+
+void Shooter::PlaySoundFx(SoundEnum sound, bool loop, float delay) {
+    if (pendingSound_) StopCoroutine(pendingSound_);
+    pendingSound_ = Invoke(
+        [this, sound, loop] {
+            pendingSound_ = {};
+            playSoundFx(sound, loop);
+        },
+        delay);
+}
+
+void Shooter::playSoundRandom(SoundEnum sound, bool loop) {
+    if (trackDic.count(sound)) return;
+    const auto& sounds = ShootingHooks::Get().shooterSounds;
+    if (!sounds.length || !sounds.play) return;
+    float length = sounds.length(sound);
+    if (!(length > 0)) return;
+    trackDic[sound] = sounds.play(sound, loop);
+    Invoke([this] { stopSoundRandom(); }, length + GameRandom::Get().Range(0.5f, 2.5f));
+}
+
+void Shooter::stopSoundRandom() {
+    stopSoundFx(SoundEnum::SE_BINGOLINE);
+}
+
+void Shooter::SetRedayState() {
+    if (armCtrl) armCtrl->OnReday([this] { isFillComplete = true; });
+}
+
+void Shooter::MoveToNextPos(std::function<void()> onComplete) {
+    if (onComplete) onComplete();
 }

@@ -12,6 +12,8 @@ int skarnwell_types_BulletController();
 int skarnwell_types_Bow();
 int skarnwell_types_ShotEffects();
 int skarnwell_types_TargetController();
+int skarnwell_types_AimController();
+int skarnwell_types_CancelShootCtrl();
 
 namespace shooting {
 
@@ -29,6 +31,8 @@ int LinkComponentTypes() {
     n += skarnwell_types_Bow();
     n += skarnwell_types_ShotEffects();
     n += skarnwell_types_TargetController();
+    n += skarnwell_types_AimController();
+    n += skarnwell_types_CancelShootCtrl();
     return n;
 }
 

@@ -1,5 +1,7 @@
 #include "shooting/camera/LocalMoveCamera.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -120,6 +122,7 @@ void LocalMoveCamera::OnTrackEx(std::shared_ptr<ShootData> data, engine::Transfo
     if (curStatus != status::None || !data) return;
     m_maxTrackerZ = TargetManager::Max_Tractor_Z;
     curStatus = status::Track;
+    BeginPath("");
     m_arrowHeadTrans = arrowHeadTrans;
     m_startPos = data->firePos;
     m_windPos = data->fireDestPos;
@@ -160,7 +163,8 @@ void LocalMoveCamera::OnTrackEx(float fVelocity, float max_height, engine::Trans
                                 Vector3 startPos, Vector3 destPos, Vector3 destPosWind, float MaxDis) {
     if (curStatus != status::None) return;
     curStatus = status::Track;
-    transform().setPosition(startPos);
+    BeginPath("ground line");
+    MoveTo(startPos);
     m_arrowHeadTrans = arrowHeadTrans;
     float d = (destPos - startPos).magnitude();
     m_windPos = destPosWind;
@@ -173,9 +177,33 @@ void LocalMoveCamera::OnTrackEx(float fVelocity, float max_height, engine::Trans
     CorTrack = StartCoroutine(coMoveUpdate(MaxDis));
 }
 
+void LocalMoveCamera::BeginPath(const char* routine) {
+    pathTaken.clear();
+    pathRoutine = routine;
+}
+
+void LocalMoveCamera::MoveTo(Vector3 p) {
+    transform().setPosition(p);
+    pathTaken.push_back(p);
+}
+
 void LocalMoveCamera::Creep(Vector3 wanted) {
     Vector3 p = transform().position();
-    transform().setPosition(p + (wanted - p).normalized() * 0.1f);
+    MoveTo(p + (wanted - p).normalized() * 0.1f);
+}
+
+std::string LocalMoveCamera::PathSummary() const {
+    auto point = [](Vector3 v) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z); };
+    std::string routine = pathRoutine.empty() ? "no path" : pathRoutine;
+    if (pathTaken.empty()) return routine + ", not moved";
+    return fmt::format("{} from {} to {} in {} moves", routine, point(pathTaken.front()),
+                       point(pathTaken.back()), pathTaken.size());
+}
+
+void LocalMoveCamera::Finish() {
+    // A machine gun's bullets start no path and move nothing: one line a bullet would only repeat that.
+    if (!pathRoutine.empty() || !pathTaken.empty()) engine::Debug::Log("camera: " + PathSummary());
+    if (CameraTrackFinished) CameraTrackFinished();
 }
 
 void LocalMoveCamera::LookAtHead() {
@@ -186,6 +214,7 @@ void LocalMoveCamera::LookAtHead() {
 
 engine::Routine LocalMoveCamera::coMoveUpdateFollowHalf() {
     m_trackMethod = Method::FollowHalf;
+    pathRoutine = "follow half";
     Vector3 a = Offset(m_startPos, {GameRandom::Get().Range(-m_startSideRange, -m_startSide_MinRange),
                                     m_startAddHeight, -10});
     Vector3 b = Offset(m_targetPos, {GameRandom::Get().Range(-m_destSideRange, 0.0f), m_destAddHeight, -30});
@@ -194,7 +223,7 @@ engine::Routine LocalMoveCamera::coMoveUpdateFollowHalf() {
     while (true) {
         float e = Now() - s;
         float t = m_moveTime > 0 ? std::min(1.0f, e / m_moveTime) : 1.0f;
-        transform().setPosition(Vector3::Lerp(a, b, t));
+        MoveTo(Vector3::Lerp(a, b, t));
         LookAtHead();
         if (curStatus != status::Track || e >= m_moveTime) co_return;
         co_yield nullptr;
@@ -203,6 +232,7 @@ engine::Routine LocalMoveCamera::coMoveUpdateFollowHalf() {
 
 engine::Routine LocalMoveCamera::coMoveUpdateFollow() {
     m_trackMethod = Method::Follow;
+    pathRoutine = "follow";
     Zt::Util::Bezier curve(Offset(m_startPos, {3, 1, -20}), Offset(m_midPos, {-2, 2, -10}),
                            Offset(m_targetPos, {-1, 1, -8}));
     const float s = Now();
@@ -211,7 +241,7 @@ engine::Routine LocalMoveCamera::coMoveUpdateFollow() {
         float t = m_moveTime > 0 ? std::min(1.0f, e / m_moveTime) : 1.0f;
         Vector3 p = curve.GetPointAtTime(t);
         if (p.z <= m_maxTrackerZ) {
-            transform().setPosition(p);
+            MoveTo(p);
             LookAtHead();
         } else {
             Creep(p);
@@ -223,7 +253,8 @@ engine::Routine LocalMoveCamera::coMoveUpdateFollow() {
 
 engine::Routine LocalMoveCamera::coMoveUpdateLook() {
     m_trackMethod = Method::Look;
-    transform().setPosition(Offset(m_startPos, {-1, 1, -6}));
+    pathRoutine = "look";
+    MoveTo(Offset(m_startPos, {-1, 1, -6}));
     transform().LookAt(m_targetPos);
     const float s = Now();
     while (Now() - s < m_moveTime) co_yield nullptr;
@@ -237,7 +268,7 @@ engine::Routine LocalMoveCamera::coMoveUpdate(float max_target_offset) {
         Vector3 p = Vector3::Lerp(m_startPos, m_targetPos, t);
         p.y = std::max(p.y, m_fGroundMaxHeight);
         if (p.z <= max_target_offset)
-            transform().setPosition(p);
+            MoveTo(p);
         else
             Creep(p);
         LookAtHead();
@@ -251,7 +282,7 @@ void LocalMoveCamera::CloseUpShot(Vector3 offset, const ShootData& sd) {
     if (CorTrack) StopCoroutine(CorTrack);
     CorTrack = {};
     m_trackMethod = Method::Invalid;
-    transform().setPosition(Offset(m_targetPos, offset));
+    MoveTo(Offset(m_targetPos, offset));
     transform().LookAt(m_targetPos);
 }
 
@@ -349,7 +380,7 @@ engine::Routine LocalMoveCamera::coUpdateCollisionMoveTarget(std::shared_ptr<Sho
         float e = Now() - t0;
         if (!noTrack) {
             if (!head || !head->gameObject().activeInHierarchy()) {
-                if (CameraTrackFinished) CameraTrackFinished();
+                Finish();
                 co_return;
             }
             if (m_trackMethod == Method::FollowHalf) {
@@ -359,13 +390,13 @@ engine::Routine LocalMoveCamera::coUpdateCollisionMoveTarget(std::shared_ptr<Sho
                 Vector3 p = Vector3::Lerp(lastPos, goal, k);
                 p.y = std::max(p.y, m_fGroundMaxHeight);
                 if (quick || machinegun || p.z <= max_distance_target)
-                    transform().setPosition(p);
+                    MoveTo(p);
                 else
                     Creep(p);
             }
         }
         if (e >= E) {
-            if (CameraTrackFinished) CameraTrackFinished();
+            Finish();
             co_return;
         }
         co_yield nullptr;
@@ -393,7 +424,7 @@ engine::Routine LocalMoveCamera::coUpdateMiss(std::shared_ptr<ShootData> data,
             Vector3 p = Vector3::Lerp(lastPos, G, k);
             p.y = std::max(p.y, m_fGroundMaxHeight);
             if (p.z <= max_dis_target_offset)
-                transform().setPosition(p);
+                MoveTo(p);
             else
                 Creep(p);
         }
@@ -417,7 +448,7 @@ engine::Routine LocalMoveCamera::coUpdateMiss(std::shared_ptr<ShootData> data,
                 }
                 arrowObj->stopArrowEffect(ArrowState::fly);
             }
-            if (CameraTrackFinished) CameraTrackFinished();
+            Finish();
             co_return;
         }
         co_yield nullptr;

@@ -1,5 +1,7 @@
 #include "shooting/effects/ShotEffects.h"
 
+#include <algorithm>
+
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Input.h"
@@ -16,6 +18,7 @@
 #include "frame/sound/SoundEnum.h"
 #include "frame/sound/SoundManager.h"
 #include "game/GameRandom.h"
+#include "shooting/WindManager.h"
 #include "shooting/weapons/WeaponSounds.h"
 
 using engine::Vector3;
@@ -132,6 +135,27 @@ void FantasiticSkyBox::Start() {
     if (auto* sky = engine::RenderSettings::skybox()) sky->EnableKeyword("_FANCY_STUFF");
 }
 
+void WindEffect::Awake() {
+    for (auto* ps : GetComponentsInChildren<engine::ParticleSystem>(true)) windParticles.emplace_back(ps);
+}
+
+void WindEffect::Start() {
+    if (!windParticles.empty()) StartCoroutine(coEffectOnWind());
+}
+
+engine::Routine WindEffect::coEffectOnWind() {
+    const engine::Vector3 force = WindManager::Instance().getActivatedWind();
+    std::vector<engine::ParticleSystem::Particle> live;
+    for (const auto& ps : windParticles) {
+        if (!ps) continue;
+        live.resize(static_cast<std::size_t>(std::max(0, ps->main().maxParticles)));
+        int n = ps->GetParticles(live);
+        for (int i = 0; i < n; ++i) live[static_cast<std::size_t>(i)].velocity.x = force.x * REV_WIND_FORCE;
+        ps->SetParticles(live, n);
+        for (int frame = 0; frame < 3; ++frame) co_yield nullptr;
+    }
+}
+
 ENGINE_COMPONENT_TYPES(ShotEffects) {
     using engine::ComponentTypes;
     ComponentTypes::Define<WoodBreakEffectController>("WoodBreakEffectController").Base<engine::Component>();
@@ -154,6 +178,7 @@ ENGINE_COMPONENT_TYPES(ShotEffects) {
         .Base<engine::Component>()
         .Field("needReload", &AnimatorEvent::needReload);
     ComponentTypes::Define<FantasiticSkyBox>("FantasiticSkyBox").Base<engine::Component>();
+    ComponentTypes::Define<WindEffect>("WindEffect").Base<engine::Component>();
     ComponentTypes::Define<FPSParticleSystemScaler>("FPSParticleSystemScaler")
         .Base<engine::Component>()
         .Field("particlesScale", &FPSParticleSystemScaler::particlesScale);

@@ -125,16 +125,19 @@ void ArcheryAdapter::OnDestroy() {
 }
 
 engine::Routine ArcheryAdapter::LoadBullet(engine::Transform* humanTf) {
+    // The adapter outlives scenes; the rig it waits on does not, so it is held by a checked reference.
+    engine::Ref<engine::Transform> rig(humanTf);
     auto req = engine::Resources::LoadAsync("Blueprints/" + BULLET_NAME);
     while (!req->isDone()) co_yield nullptr;
     const char* path =
         "Arm(Clone)/root/weapon_mount/Bow(Clone)/Scalar/anim_node/root_LongBow_joint/arrow_joint/arrow_root/"
         "Arrow/"
         "ArrowObj/root";
-    engine::Transform* node = humanTf ? humanTf->Find(path) : nullptr;
+    engine::Transform* node = rig ? rig->Find(path) : nullptr;
     while (!node) {
+        if (!rig) co_return;
         co_yield nullptr;
-        node = humanTf ? humanTf->Find(path) : nullptr;
+        node = rig ? rig->Find(path) : nullptr;
     }
     if (!node->Find("Bullet")) {
         if (auto* bp = dynamic_cast<engine::Blueprint*>(req->asset())) {

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "config/loader/ResLoaderMgr.h"
+#include "data/DataHooks.h"
+#include "data/DesignData.h"
 #include "data/PlayerProxy.h"
+#include "engine/Application.h"
 #include "engine/Blueprints.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/rendering/Camera.h"
 #include "frame/FrameComponentTypes.h"
 #include "frame/FrameHooks.h"
 #include "frame/core/HostFacade.h"
@@ -90,3 +95,47 @@ TEST_F(MatchRoot, ARootThatDidNotLoadSendsNothing) {
 }
 
 }  // namespace
+
+TEST_F(MatchRoot, AScopedBattleWeaponGetsTheScopeCameraAndScreenUnderTheEyeAndTheShooterTakesThem) {
+    auto design = tarnix::DesignData::FromRoot({});
+    auto& weapons = *design->root().mutable_weapons();
+    weapons[60].set_id(60);
+    weapons[60].set_hasscope(true);
+    weapons[1].set_id(1);
+    tarnix::DataHooks::Get().designData = [design] { return design; };
+    engine::GameObject* eye = engine::GameObject::Create("AimController", &shooterGo->transform());
+    eye = engine::GameObject::Create("EyeCamera", &eye->transform());
+
+    for (int weapon : {1, 60}) {
+        SCOPED_TRACE(weapon);
+        shooter->scopeCam = nullptr;
+        shooter->mScopRender = nullptr;
+        shoot->Init(weapon, 1);
+        ASSERT_TRUE(shoot->root());
+        if (weapon == 1) {
+            EXPECT_FALSE(shoot->goScopCamera);
+            EXPECT_FALSE(shooter->scopeCam)
+                << "a weapon without a scope leaves the shooter's scope as it was";
+            EXPECT_FALSE(shooter->mScopRender);
+            engine::DestroyImmediate(shoot->root());
+            continue;
+        }
+        ASSERT_TRUE(shoot->goScopCamera);
+        ASSERT_TRUE(shoot->goscopScreen);
+        EXPECT_EQ(shoot->goScopCamera->transform().parent(), &eye->transform());
+        EXPECT_NEAR(
+            (shoot->goScopCamera->transform().localPosition() - engine::Vector3(0, 0, 2.23f)).magnitude(), 0,
+            1e-5f);
+        EXPECT_NEAR((shoot->goscopScreen->transform().localPosition() - engine::Vector3(0, 0, 5)).magnitude(),
+                    0, 1e-5f);
+        EXPECT_EQ(shooter->scopeCam.get(), shoot->goScopCamera->GetComponent<engine::Camera>());
+        EXPECT_EQ(shooter->mScopRender.get(), shoot->goscopScreen.get());
+        EXPECT_FALSE(shoot->goscopScreen->activeSelf()) << "closed until the weapon's scope opens";
+        engine::Ref<engine::GameObject> camera = shoot->goScopCamera;
+        shoot->UnloadScopCamera();
+        engine::Application::StepFrames(1);
+        EXPECT_FALSE(camera) << "unloading takes the scope objects away";
+        engine::DestroyImmediate(shoot->root());
+    }
+    tarnix::DataHooks::Get().designData = nullptr;
+}

@@ -1,4 +1,5 @@
-// The pre-drawn random ring, the wind roll and its sound, and the wind indicator's texts and angles.
+// The pre-drawn random ring, the wind roll and its sound, the wind on particles, and the wind indicator's
+// texts and angles.
 #include <gtest/gtest.h>
 
 #include "TestField.h"
@@ -6,6 +7,7 @@
 #include "engine/Application.h"
 #include "frame/sound/SoundEnum.h"
 #include "shooting/UIWind_Indicator.h"
+#include "shooting/effects/ShotEffects.h"
 
 using engine::Vector3;
 using namespace shooting_test;
@@ -87,6 +89,49 @@ TEST(Wind, PowerBoundsStrengthAndTheLoopChannels) {
     EXPECT_EQ(field.fadedIn.size(), in);
     EXPECT_EQ(field.fadedOut.size(), out);
     EXPECT_EQ(WindManager::getWindPower(Vector3::zero()), WindPower::None);
+}
+
+TEST(WindEffect, EachSystemBelowTakesTheDoubledSidewaysWindOneSystemEveryThirdFrame) {
+    TestField field;
+    WindManager& wind = WindManager::Instance();
+    wind.Init(50);
+    Zt::Protobuf::ProRoundFactorGCfg round;
+    round.MinWindPower = round.MaxWindPower = 10;
+    wind.CalcWind(round);
+    const float sideways = wind.getActivatedWind().x * WindEffect::REV_WIND_FORCE;
+    ASSERT_NE(sideways, 0.0f);
+
+    engine::GameObject* root = engine::GameObject::Create("Fx_Steam");
+    std::vector<engine::ParticleSystem*> systems;
+    for (const char* name : {"near", "far"}) {
+        auto* ps =
+            engine::GameObject::Create(name, &root->transform())->AddComponent<engine::ParticleSystem>();
+        ps->main().playOnAwake = false;
+        ps->main().startSpeed = 3;
+        ps->Emit(4);
+        systems.push_back(ps);
+    }
+    auto velocities = [](engine::ParticleSystem* ps) {
+        std::vector<engine::ParticleSystem::Particle> live(static_cast<std::size_t>(ps->main().maxParticles));
+        live.resize(static_cast<std::size_t>(ps->GetParticles(live)));
+        std::vector<Vector3> v;
+        for (const auto& p : live) v.push_back(p.velocity);
+        return v;
+    };
+    const Vector3 before = velocities(systems[1]).front();
+    root->AddComponent<WindEffect>();
+    engine::Application::StepFrames(1);
+    for (Vector3 v : velocities(systems[0])) EXPECT_FLOAT_EQ(v.x, sideways);
+    for (Vector3 v : velocities(systems[1]))
+        EXPECT_FLOAT_EQ(v.x, before.x) << "its turn comes three frames on";
+    engine::Application::StepFrames(3);
+    auto far = velocities(systems[1]);
+    ASSERT_EQ(far.size(), 4u);
+    for (Vector3 v : far) {
+        EXPECT_FLOAT_EQ(v.x, sideways);
+        EXPECT_FLOAT_EQ(v.y, before.y);
+        EXPECT_FLOAT_EQ(v.z, before.z);
+    }
 }
 
 TEST(WindIndicator, TextsAndArrowAngles) {

@@ -18,12 +18,22 @@ class Shoot : public engine::Component {
     engine::Transform* mTranShooter = nullptr;
     float aniSpeed = 1;
     bool isPlayCameraAni = true;
+    // Where the scope camera and the scope screen of a scoped battle weapon go; the shooter's eye when unset.
+    engine::Transform* scopCameraParent = nullptr;
+    engine::Transform* scopScreenParent = nullptr;
+    engine::Ref<engine::GameObject> goScopCamera, goscopScreen;
 
     // Loads the match root of the game type and binds it; nothing without a resource loader.
     void Init(int weaponId, int gameType);
     // Makes the loaded root (its mediator plug makes the match mediator), gives its view the shooter and
     // sends "sready". A load that is not a blueprint or object is logged and nothing is sent.
     void LoadFinished(engine::Object* loaded);
+
+    // The scope camera and the scope screen of a scoped weapon: made under their parents, and gone again.
+    // The screen starts closed; the weapon's scope event opens it.
+    void LoadScopCamera();
+    void UnloadScopCamera();
+    void OnDestroy() override { UnloadScopCamera(); }
 
     // The walk out of a cleared battle room: the shooter's root moves to `end` at `moveSpeed` (metres a
     // second); two thirds of the way the view fades to black, and at the end of the fade `done` runs.

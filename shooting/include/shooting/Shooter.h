@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config/loader/EquipBlueprintLoader.h"
+#include "config/records/FieldRecords.h"
 #include "config/records/WeaponRecords.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -30,6 +31,8 @@
 
 class ArrowEffectManager;
 class ArrowObject;
+class CrosshairObject;
+class CrosshairsMonitor;
 class LocalMoveCamera;
 class BaseShootView;
 class FieldManager;
@@ -121,6 +124,10 @@ class Shooter : public engine::Component {
     engine::Ref<Zt::Util::InputManager> input;
     engine::Ref<AimController> aimCtrl;
     engine::Ref<ArmController> armCtrl;
+    // The crosshair model of bows and single guns, and the spreading crosshair of the machine gun and
+    // shotgun; each found on its loaded object. (The weapon model's Bow component is on Go_Bow.)
+    engine::Ref<CrosshairObject> crosshairCtrl;
+    engine::Ref<CrosshairsMonitor> crossHairMonitor;
     std::unique_ptr<FingerDetect> fDetector;
     FieldManager* mFm = nullptr;
     std::shared_ptr<PlayerInfo> mCurPlayer;
@@ -193,6 +200,23 @@ class Shooter : public engine::Component {
     void ArrowLoaded(engine::GameObject* arrow);
     void InitCrosshairState();
     void JumpFieldAttendAnim(int bits);
+    // The bow model's clip speeds: a slow idle, and the pull at the player's draw speed.
+    void prepareBowAnimSpeed();
+    // The monitor's spread damping from a weapon property of the shoot-speed kind (ids of 0 or less: none).
+    void SetCrossHairSpread(int paramID);
+
+    // Arrow reuse after a shot: true when the last arrow can be reset for the next shot (it went through
+    // its target, or missed into nothing it sticks in), false when it stays where it landed.
+    bool getNewOrResetArrow(bool hitted, EnvMaterials missTag, HitObjectType objType) const;
+    // Drops the landed arrow and asks the pool for another one.
+    void getNewArrow();
+    // Clears the last arrow's target and tells the bullets it is reused.
+    void resetPreArrow();
+    // What a view does before the next shot: reuse or renew after its last shot, reuse without one.
+    void PrepareNextArrow(const ShootData* lastShot);
+    // The crosshair's magazine and arrow counters: set up for the match, then shown after each shot.
+    void InitAmmoCounters();
+    void ShowAmmoCounters();
 
     // Touch input.
     void OnInput(engine::Vector3 position);
@@ -213,6 +237,22 @@ class Shooter : public engine::Component {
     void BowPulled();
     void OnSwitchScope(bool open);
 
+    // The scope and the cameras of the rig.
+    void SetTransScope(engine::Transform* scope, engine::Transform* rayPoint);
+    void UpdateScopeCam();
+    void PlayScopeFireAni();
+    void PlayScopeReloadAni();
+    void InitScopeCam(int /*weaponId*/) {}
+    void AutoAim();
+    // Places the eye and follow cameras for a field: its far clip, the player's place and the height above
+    // it.
+    void SetPos(const std::string& fieldName, const Zt::Protobuf::ProFieldDataCfg* fieldCfg);
+    void adjustCamera(const std::string& fieldName, const Zt::Protobuf::ProFieldDataCfg* fieldCfg);
+    // The open range named "field" is seen to 3000, every other field to 1300.
+    static float FarClipFor(const std::string& fieldName);
+    // The follow camera of the shooter's match root, when the root has one.
+    LocalMoveCamera* FindFollowCamera() const;
+
     // Ready state, reset and sounds.
     void OnReady();
     void OnShootReady();
@@ -223,6 +263,15 @@ class Shooter : public engine::Component {
     void playSoundFx(Zt::Sound::SoundEnum sound, bool loop);
     void stopSoundFx(Zt::Sound::SoundEnum sound);
     void playShootSound();
+    // playSoundFx after a delay; a new call replaces the one still waiting.
+    void PlaySoundFx(Zt::Sound::SoundEnum sound, bool loop, float delay);
+    // Plays the sound once it is free, and ends the line sound a random while after it.
+    void playSoundRandom(Zt::Sound::SoundEnum sound, bool loop);
+    void stopSoundRandom();
+    // The arm's ready step; isFillComplete once it is done.
+    void SetRedayState();
+    // The rig stays where it is: the next position is taken at once.
+    void MoveToNextPos(std::function<void()> onComplete);
 
     // Hit tests.
     bool CheckValidCollision(ShootData& shot, engine::Vector3 currPos, engine::Vector3 prevPos, float time,
@@ -295,6 +344,12 @@ class Shooter : public engine::Component {
     static float Random(float lo, float hi);
     void AddResult(ShootData& shot, const std::shared_ptr<ShootResult>& r);
     void stopTracked(Zt::Sound::SoundEnum sound);
+    bool UnlimitedStage() const;
+    // The bullet of a gun rides the rig's arrow: asked for once, of the adapter that relays the shot
+    // messages.
+    void LoadBulletOnRig();
+    bool bulletAsked_ = false;
+    engine::RoutineHandle pendingSound_;
 
     Shoot_Status _status = Shoot_Status::Disable;
     Aiming_Status _aimStatus = Aiming_Status::None;
@@ -309,6 +364,14 @@ class Shooter : public engine::Component {
     std::string obstacleName_;
     TargetObject* obstacleTarget_ = nullptr;
     std::vector<int> scopeListeners_;
+    // The scope messages this shooter answers: (channel, listener).
+    std::vector<std::pair<std::string, int>> scopeChannels_;
+    void BindScopeChannels();
+    void UnbindScopeChannels();
+    void BindCrosshairAnimation();
+    // The spreading crosshair hides behind an open scope and comes back when it closes, but not while the
+    // magazine fills.
+    void SwitchMonitorForScope(bool open);
 
     enum class FireForm { Standard, MachinegunAimed, MachinegunFree };
     engine::Routine FireRoutine(FireForm form, bool isInteractive, ShootResult_Raycast given,

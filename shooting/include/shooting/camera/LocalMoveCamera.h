@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -49,6 +50,12 @@ class LocalMoveCamera : public engine::Component {
     int FX_CAP = 1;
     std::map<EnvMaterials, engine::Ref<engine::Blueprint>> mBlueprintDict;
     bool _followActive = false;
+    // Where the camera went for the current shot, one point a move (its path, creeps, close-up and the moves
+    // of the stop), and the routine it started with; both cleared when the next tracking starts.
+    std::vector<engine::Vector3> pathTaken;
+    std::string pathRoutine;
+    // The path taken in one line: the routine, the first and last point and the number of moves.
+    std::string PathSummary() const;
 
     // The screen's effect switches: on from the start and never turned off.
     static inline bool OpenAttackedFX = true;
@@ -90,7 +97,11 @@ class LocalMoveCamera : public engine::Component {
   private:
     engine::Quaternion R() const;
     engine::Vector3 Offset(engine::Vector3 p, engine::Vector3 o) const { return p + R() * o; }
+    void MoveTo(engine::Vector3 p);
     void Creep(engine::Vector3 wanted);
+    void BeginPath(const char* routine);
+    // The follow sequence is over: the path taken goes to the log and the match hears of it.
+    void Finish();
     void LookAtHead();
     engine::Routine coMoveUpdateFollowHalf();
     engine::Routine coMoveUpdateFollow();

@@ -1,5 +1,6 @@
 // Components of effect and scene blueprints: a wooden target breaking into pieces, an explosion with a fading
-// light, animation-event relays for sounds and the scope, a sky switch and two data holders.
+// light, animation-event relays for sounds and the scope, a sky switch, the wind on particles and two data
+// holders.
 #pragma once
 
 #include <map>
@@ -71,3 +72,17 @@ class FPSParticleSystemScaler : public engine::Component {
 };
 
 class MirrorReflection : public engine::Component {};
+
+// Blows the live particles of the systems below it with the round's wind: each takes the shown wind's
+// sideways strength, doubled, as its sideways speed, one system every third frame, once.
+class WindEffect : public engine::Component {
+  public:
+    static constexpr float REV_WIND_FORCE = 2.0f;
+    std::vector<engine::Ref<engine::ParticleSystem>> windParticles;
+
+    void Awake() override;
+    void Start() override;
+
+  private:
+    engine::Routine coEffectOnWind();
+};
