@@ -19,6 +19,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/MeshRenderer.h"
+#include "engine/rendering/Shader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "frame/compress/UnZipClass.h"
@@ -28,6 +29,7 @@
 using engine::Vector3;
 
 void GLDrawLines::Awake() {
+    lineMat_ = std::make_shared<engine::Material>(engine::Shader::Register(ShaderName));
     ready_ = true;
 }
 

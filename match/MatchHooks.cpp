@@ -15,4 +15,5 @@ std::optional<int> MatchHooks::StoredLotteryBuff(int challengeId) {
 void MatchHooks::Unfilled(std::vector<std::string>& out) const {
     game::Need(out, "match.playScoreSound", playScoreSound);
     game::Need(out, "match.takeLotteryBuff", takeLotteryBuff);
+    game::Need(out, "match.touchTrail", touchTrail);
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "frame/core/HostFacade.h"
 #include "targets/StaticObjectManager.h"
 
 namespace {
@@ -43,17 +44,18 @@ std::string RecordFolder() {
 
 void Rec::Start() {
     Make(RootPath, nullptr);
-}
-
-void RecView::Start() {
-    Refresh();
+    ZtCore::HostFacade::Instance().SendNotification("wready");
 }
 
 void RecView::Refresh() {
+    Show(Zt::Record::WatchMatchImporter::List(RecordFolder()));
+}
+
+void RecView::Show(std::vector<Zt::Record::RecSimpleInfo> records) {
     if (cards)
         for (int i = cards->childCount() - 1; i >= 0; --i) engine::Destroy(&cards->GetChild(i)->gameObject());
     listeners_ = {};
-    records_ = Zt::Record::WatchMatchImporter::List(RecordFolder());
+    records_ = std::move(records);
     engine::Debug::Log(fmt::format("rec: {} records", records_.size()));
     for (std::size_t i = 0; i < records_.size(); ++i) {
         const auto& r = records_[i];
@@ -75,7 +77,11 @@ void RecView::Refresh() {
         if (auto* button = card->GetComponent<engine::Button>()) {
             engine::Ref<RecView> self(this);
             listeners_ += button->onClick.AddListener([self, i] {
-                if (self) self->Play(i);
+                if (!self || i >= self->records_.size()) return;
+                if (self->worker)
+                    self->worker(self->records_[i]);
+                else
+                    self->Play(i);
             });
         }
         if (r.damaged)
@@ -87,22 +93,66 @@ void RecView::Refresh() {
 
 bool RecView::Play(std::size_t index) {
     if (index >= records_.size()) return false;
-    auto& importer = Zt::Record::WatchMatchImporter::getInstance();
-    // Checked again: the file may have changed since the list was made. Load says why it refuses one.
-    importer.match = Zt::Record::WatchMatchImporter::Load(records_[index].file_name);
-    const auto* begin = importer.matchBegin();
-    if (!begin) {
-        importer.match.reset();
+    engine::Debug::Log(fmt::format("rec: playing {}", records_[index].name));
+    return Zt::Record::WatchMatchImporter::getInstance().loadOneRec(records_[index]);
+}
+
+RecView* RecMediator::view() const {
+    auto* go = ViewComponent();
+    return go ? go->GetComponentInChildren<RecView>(true) : nullptr;
+}
+
+bool RecMediator::PlayNamed(const std::string& name) {
+    namespace fs = std::filesystem;
+    // Only a bare name of a file in the record folder: never a path that leads out of it.
+    if (name.empty() || name == "." || name.find_first_of("/\\") != std::string::npos ||
+        name.find("..") != std::string::npos || name.find('\0') != std::string::npos) {
+        engine::Debug::LogWarning("rec: refused the record name '" + name + "'");
         return false;
     }
-    engine::Debug::Log(
-        fmt::format("rec: playing {} (level {}, seed {})", records_[index].name, begin->fid, begin->seed));
-    auto proxy = Zt::Data::DataCore::Instance().getNetworkProxy<Zt::Data::PlayerProxy>();
-    if (proxy)
-        proxy->create(begin->aid, begin->bid, begin->cid, begin->arid, begin->fid, Zt::Data::Hand::RightHand,
-                      Zt::Data::GameMode::Watch, Zt::Data::GameType::TargetPractice);
-    StaticObjectManager::LoadBattleField(begin->fid, 0);
-    return true;
+    const std::string folder = RecordFolder();
+    const fs::path path = fs::path(folder) / name;
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(path, ec))) {
+        engine::Debug::LogWarning("rec: no record '" + name + "'");
+        return false;
+    }
+    auto& importer = Zt::Record::WatchMatchImporter::getInstance();
+    engine::Debug::Log("rec: playing the named record " + name);
+    if (path.extension() == ".so") return importer.loadOneRec(Zt::Record::RecSimpleInfo(path.string()));
+    auto bytes = Zt::Record::WatchMatchImporter::readScreenData(path.string(), folder);
+    return bytes && importer.loadOneRec(*bytes);
+}
+
+void RecMediator::HandleNotification(const ZtCore::Notification& n) {
+    auto& importer = Zt::Record::WatchMatchImporter::getInstance();
+    const std::string& name = n.Name();
+    if (name == "wready") {
+        RecView* v = view();
+        if (!v) return;
+        if (!v->worker)
+            v->worker = [](const Zt::Record::RecSimpleInfo& info) {
+                engine::Debug::Log(fmt::format("rec: playing {}", info.name));
+                Zt::Record::WatchMatchImporter::getInstance().loadOneRec(info);
+            };
+        importer.loadAsyncRecSample(RecordFolder());
+    } else if (name == "reca") {
+        if (RecView* v = view()) v->Show(importer.allSnap);
+    } else if (name == "reco") {
+        const auto* begin = importer.matchBegin();
+        if (!begin) return;
+        engine::Debug::Log(fmt::format("rec: watching level {} (seed {})", begin->fid, begin->seed));
+        StaticObjectManager::RecordFrameRate = importer.match->fr;
+        auto proxy = Zt::Data::DataCore::Instance().getNetworkProxy<Zt::Data::PlayerProxy>();
+        if (proxy)
+            proxy->create(begin->aid, begin->bid, begin->cid, begin->arid, begin->fid,
+                          Zt::Data::Hand::RightHand, Zt::Data::GameMode::Watch,
+                          Zt::Data::GameType::TargetPractice);
+        StaticObjectManager::LoadBattleField(begin->fid, 0);
+    } else if (name == "recs") {
+        const std::string* body = std::any_cast<std::string>(&n.Body());
+        PlayNamed(body ? *body : std::string());
+    }
 }
 
 ENGINE_COMPONENT_TYPES(RecScreen) {

@@ -180,6 +180,7 @@ ENGINE_COMPONENT_TYPES(Shoot) {
 }
 
 int skarnwell_types_RecScreen();
+int skarnwell_types_SimulateTouchInput();
 int skarnwell_types_ShotResults();
 int skarnwell_types_CrownSettle();
 
@@ -187,6 +188,6 @@ namespace match {
 int LinkComponentTypes() {
     return skarnwell_types_Shoot() + skarnwell_types_RecScreen() + skarnwell_types_ShotResults() +
            skarnwell_types_ResultPanels() + skarnwell_types_Settlements() + skarnwell_types_WinSettle() +
-           skarnwell_types_CountDown() + skarnwell_types_CrownSettle();
+           skarnwell_types_CountDown() + skarnwell_types_CrownSettle() + skarnwell_types_SimulateTouchInput();
 }
 }  // namespace match

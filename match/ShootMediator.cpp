@@ -13,6 +13,7 @@
 #include "frame/Game.h"
 #include "game/GameRandom.h"
 #include "match/ScoreFeedback.h"
+#include "match/WatchMatch.h"
 #include "screens/LevelStart.h"
 #include "shooting/Shooter.h"
 #include "shooting/WindManager.h"
@@ -322,6 +323,16 @@ void ShootMediator::MatchEnd() {
     if (wmExporter) {
         wmExporter->RoundEnd(player_->curScore);
         wmExporter->MatchEnd();
+        // The native recorder hears of the recorded level; no screen recording goes with it.
+        auto medals = MedalThresholds::Parse(challenge_.Condition);
+        const int score = player_->curScore;
+        const int stars = failure                  ? 0
+                          : score >= medals.gold   ? 3
+                          : score >= medals.silver ? 2
+                          : score >= medals.copper ? 1
+                                                   : 0;
+        Zt::Record::RedRecorder::LevelInfoEvent(challenge_.ID, static_cast<int>(p.winLose), player_->curArrow,
+                                                score, stars, StaticObjectManager::RecordFrameRate, "");
     }
     log(EndLine(failure));
     later(failure ? 2.5f : 3.0f, [this] { OnGameOver(); });

@@ -94,6 +94,17 @@ Zt::Record::WatchMatchExporter* ShootView::recorder() const {
     return mMediator->wmExporter;
 }
 
+Zt::Record::WatchMatchExporter* ShootView::matchRecorder() const {
+    PlayerInfo* p = player();
+    return mMediator && p && p->mode == GameMode::Play ? mMediator->wmExporter : nullptr;
+}
+
+void ShootView::OnPause(bool paused) {
+    if (paused && !paused_)
+        if (auto* rec = matchRecorder()) rec->BtnRecord(Zt::Protobuf::ProBtnEnum::BTN_PAUSE);
+    paused_ = paused;
+}
+
 PlayerInfo* ShootView::player() const {
     return mMediator && mMediator->CurPlayer() ? mMediator->CurPlayer().get() : nullptr;
 }
@@ -196,6 +207,7 @@ void ShootView::StartLoad(std::function<void()> finished) {
             [this](Zt::Protobuf::ProVec2 v, Zt::Protobuf::ProVec2) {
                 AimMove({v.x, v.y});
             });
+        replay_->doQuitWork = [this] { return state_ == State::Over; };
         replay_->StartSimulate(engine::Time::time());
         engine::Debug::Log("match: replaying the record");
     }
@@ -316,6 +328,8 @@ void ShootView::OnRoundChanged(int round) {
 void ShootView::OnLevelEnd(int firedInRound) {
     state_ = State::Over;
     timerEnable = false;
+    // The watched match is over, whatever the record holds after it.
+    if (replay_) replay_->Leave();
     engine::Debug::Log(fmt::format("match: level over, {} shots fired in the last round", firedInRound));
 }
 
@@ -400,6 +414,8 @@ void ShootView::AimBegin(engine::Vector2 screen) {
 void ShootView::AimMove(engine::Vector2 screen) {
     if (state_ != State::Drawing) return;
     if (auto* rec = recorder()) rec->TouchMove(Flat(screen), Flat(lastTouch_));
+    // The screen track is the view's to record, whoever records the touch itself.
+    if (auto* rec = matchRecorder()) rec->ScreenMove(Flat(screen));
     lastTouch_ = screen;
 }
 
@@ -475,7 +491,7 @@ void ShootView::Update() {
         SetCountDown(elapsedTime);
         mMediator->OnElapsedTimeUpdate(elapsedTime);
     }
-    if (replay_ && state_ != State::Over) replay_->Update(engine::Time::time());
+    if (replay_ && (state_ != State::Over || replay_->leaving())) replay_->Update(engine::Time::time());
     if (!readTouches) return;
     for (const auto& touch : engine::Input::touches()) {
         if (touch.fingerId != 0) continue;

@@ -1,11 +1,74 @@
 #include "match/SimulateTouchInput.h"
 
+#include "engine/ComponentTypes.h"
+#include "engine/Debug.h"
+#include "engine/SendMessage.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/Gradient.h"
+#include "engine/rendering/LineRenderer.h"
+#include "frame/input/DragProcessor.h"
+
 using namespace Zt::Protobuf;
+
+void TouchLineCamera::Awake() {
+    auto* camera = gameObject().AddComponent<engine::Camera>();
+    camera->setClearFlags(engine::CameraClearFlags::Depth);
+    camera->setDepth(1);
+    transform().setEulerAngles({90, 0, 0});
+}
+
+void TouchLineCamera::OnDestroy() {
+    if (line_) engine::Destroy(line_.get());
+}
+
+engine::LineRenderer* TouchLineCamera::line() const {
+    return line_ ? line_->GetComponent<engine::LineRenderer>() : nullptr;
+}
+
+void TouchLineCamera::addPoint(ProVec2 p) {
+    if (NeedNewLine) {
+        if (line_) engine::Destroy(line_.get());
+        engine::GameObject* go = engine::GameObject::Create("TouchLine");
+        auto* lr = go->AddComponent<engine::LineRenderer>();
+        engine::Gradient g;
+        g.SetKeys({{engine::Color::blue(), 0}, {engine::Color::red(), 1}}, {{1, 0}, {1, 1}});
+        lr->setColorGradient(g);
+        lr->setStartWidth(0.1f);
+        lr->setEndWidth(0.05f);
+        lr->setPositionCount(0);
+        line_ = go;
+        i = 0;
+        NeedNewLine = false;
+    }
+    if (p.x == 0 && p.y == 0) return;
+    auto* lr = line();
+    auto* camera = GetComponent<engine::Camera>();
+    if (!lr || !camera) return;
+    lr->setPositionCount(i + 1);
+    lr->SetPosition(i, camera->ScreenToWorldPoint({p.x, p.y, kDistance}));
+    ++i;
+}
+
+void TouchLineCamera::ClearLine() {
+    Invoke([this] { NeedNewLine = true; }, 1.0f);
+}
+
+SimulateTouchInput::~SimulateTouchInput() {
+    if (ownsLineCamera_ && lineCamera_) engine::Destroy(&lineCamera_->gameObject());
+}
 
 void SimulateTouchInput::StartSimulate(float t) {
     if (inited) return;
     inited = true;
     curTime = t;
+    if (auto* existing = engine::GameObject::Find("TouchLineCamera"))
+        lineCamera_ = existing->GetComponent<TouchLineCamera>();
+    if (!lineCamera_) {
+        lineCamera_ = engine::GameObject::Create("TouchLineCamera")->AddComponent<TouchLineCamera>();
+        ownsLineCamera_ = true;
+    }
+    if (auto* main = engine::Camera::main(); main && MatchHooks::Get().touchTrail)
+        line_ = MatchHooks::Get().touchTrail(main->gameObject());
 }
 
 void SimulateTouchInput::RegisterAim(std::shared_ptr<ProMatch> pm, std::function<void(ProVec2)> start,
@@ -25,6 +88,11 @@ void SimulateTouchInput::Update(float t) {
     if (leaving_) {
         if (!done_ && (!doQuitWork || doQuitWork())) {
             done_ = true;
+            // Nobody waiting (no video aid) is no fault.
+            if (auto* global = engine::GameObject::Find("Global"))
+                engine::SendMessage(global, "OnGameVideoFinished", {},
+                                    engine::SendMessageOptions::DontRequireReceiver);
+            Zt::Util::DragProcessor::SimuInput = nullptr;
             if (finished) finished();
         }
         return;
@@ -139,7 +207,8 @@ void SimulateTouchInput::simulateAim(float t) {
         disMode = Dispatch::dis_none;
         if (InputEnd && InputEnd(touch->end.pos) == MoveEndStatus::Loosing) {
             _roundEndAnim = false;
-            trackLine.clear();
+            if (line_.clearPoint) line_.clearPoint();
+            if (lineCamera_) lineCamera_->ClearLine();
         }
         JumpNextTouch();
     }
@@ -168,11 +237,16 @@ void SimulateTouchInput::DrawTouchTrackLine(float t) {
     size_t n = track->m ? track->m->size() : 0;
     if (static_cast<size_t>(frameInditor) < n) {
         const ProVec2& p = (*track->m)[frameInditor];
-        if (p.x != 0 || p.y != 0) trackLine.push_back(p);
+        if (line_.addPoint) line_.addPoint({p.x, p.y, 0});
+        if (lineCamera_) lineCamera_->addPoint(p);
         ++frameInditor;
     }
     if (static_cast<size_t>(frameInditor) >= n) {
         ++privot;
         frameInditor = -1;
     }
+}
+
+ENGINE_COMPONENT_TYPES(SimulateTouchInput) {
+    engine::ComponentTypes::Define<TouchLineCamera>("TouchLineCamera").Base<engine::Component>();
 }

@@ -9,13 +9,17 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "config/ABVersion.h"
+#include "config/DataCore.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/DurableFile.h"
 #include "frame/AsyncTask.h"
 #include "frame/LiveAsyncTask.h"
 #include "frame/compress/Base64.h"
+#include "frame/core/HostFacade.h"
 #include "services/DeviceInfo.h"
+#include "services/JavaInterface.h"
 
 namespace fs = std::filesystem;
 
@@ -314,6 +318,36 @@ std::shared_ptr<ProMatch> WatchMatchImporter::Load(const std::string& path) {
     return match;
 }
 
+void WatchMatchImporter::loadAsyncRecSample(const std::string& folder) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return;
+    allSnap = List(folder);
+    ZtCore::HostFacade::Instance().SendNotification("reca");
+}
+
+bool WatchMatchImporter::loadOneRec(const RecSimpleInfo& info) {
+    // Checked again: the file may have changed since the list was made. Load says why it refuses one.
+    match = Load(info.file_name);
+    if (!matchBegin()) {
+        match.reset();
+        return false;
+    }
+    ZtCore::HostFacade::Instance().SendNotification("reco");
+    return true;
+}
+
+bool WatchMatchImporter::loadOneRec(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.empty()) return false;
+    match = Parse(bytes);
+    if (!matchBegin()) {
+        if (match) engine::Debug::LogError("record: the record does not begin with its loadout");
+        match.reset();
+        return false;
+    }
+    ZtCore::HostFacade::Instance().SendNotification("reco");
+    return true;
+}
+
 const ProMatchBegin* WatchMatchImporter::matchBegin() const {
     if (!match || !match->rec || match->rec->empty()) return nullptr;
     return dynamic_cast<const ProMatchBegin*>(match->rec->front().get());
@@ -394,6 +428,50 @@ std::optional<std::vector<std::uint8_t>> WatchMatchImporter::readScreenData(cons
     }
     if (decoded.empty() || decoded.size() > maxRecordBytes) return Refuse(path, "empty or too large");
     return std::vector<std::uint8_t>(decoded.begin(), decoded.end());
+}
+
+namespace {
+class RedRecordLevelInfo : public JavaDataBase {
+  public:
+    explicit RedRecordLevelInfo(RedRecordData d) : JavaDataBase(JavaClassName::RedRecordLevelInfo), data(d) {}
+    nlohmann::json ToJson() const override {
+        auto j = JavaDataBase::ToJson();
+        j["level"] = data.level;
+        j["levelState"] = data.levelState;
+        j["moves"] = data.moves;
+        j["score"] = data.score;
+        j["star"] = data.star;
+        j["curLevelSkill"] = data.curLevelSkill;
+        j["skillLv"] = data.skillLv;
+        j["screenInfo"] = data.screenInfo;
+        j["screenInfoLevel"] = data.screenInfoLevel;
+        j["fps"] = data.fps;
+        j["levelType"] = data.levelType;
+        return j;
+    }
+    RedRecordData data;
+};
+}  // namespace
+
+RedRecordData RedRecorder::Make(int level, int status, int arrow, int score, int star, int fps,
+                                const std::string& record) {
+    RedRecordData d;
+    d.level = d.screenInfoLevel = level;
+    d.levelState = status;
+    d.moves = arrow;
+    d.score = score;
+    d.star = star;
+    d.screenInfo = record;
+    d.fps = record.empty() ? 0 : fps;
+    auto* version = Zt::Data::DataCore::Instance().abVersion();
+    d.levelType = version ? version->kindOfVersion() : 0;
+    return d;
+}
+
+std::string RedRecorder::LevelInfoEvent(int level, int status, int arrow, int score, int star, int fps,
+                                        const std::string& record) {
+    return JavaInterface::CallJavaMethed(
+        RedRecordLevelInfo(Make(level, status, arrow, score, star, fps, record)));
 }
 
 }  // namespace Zt::Record

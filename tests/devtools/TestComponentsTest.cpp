@@ -12,6 +12,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/Shader.h"
 #include "support/ZipFixture.h"
 
 TEST(TouchTrail, KeepsPointsAwayFromTheOriginAndClearsThreeSecondsAfterEachRequest) {
@@ -19,6 +20,11 @@ TEST(TouchTrail, KeepsPointsAwayFromTheOriginAndClearsThreeSecondsAfterEachReque
     cam->AddComponent<engine::Camera>();
     cam->setTag("MainCamera");
     auto* lines = cam->AddComponent<GLDrawLines>();
+    // Drawn in red with the coloured line shader's material.
+    ASSERT_NE(lines->lineMat(), nullptr);
+    ASSERT_NE(lines->lineMat()->shader(), nullptr);
+    EXPECT_EQ(lines->lineMat()->shader()->name(), "Lines/Colored_Blended");
+    EXPECT_EQ(GLDrawLines::LineColor, engine::Color::red());
     for (engine::Vector3 p :
          {engine::Vector3{0, 0, 0}, {0.005f, 0.005f, 0}, {0, 0.02f, 0}, {10, 10, 0}, {20, 5, 0}})
         lines->addPoint(p);

@@ -1,10 +1,17 @@
 // The target-range play scripts through the host: a level won from its card and a second start after it, a
 // level lost by missing every shot, and the replay of the won match's record, whose shots, hits and score
 // must be the match's.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "EconomyScript.h"
 #include "Frames.h"
@@ -62,6 +69,55 @@ std::size_t IndexOf(const std::vector<std::string>& lines, const std::string& pa
     return lines.size();
 }
 
+// The video-recording program on the aid's fixed loopback port: names one record when the game connects and
+// keeps the game's answer line.
+class RecordingProgram {
+  public:
+    static constexpr int kPort = 8088;
+    explicit RecordingProgram(std::string record) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        int one = 1;
+        ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(kPort);
+        bound_ = ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd_, 1) == 0;
+        if (!bound_) return;
+        thread_ = std::thread([this, record] {
+            int c = ::accept(fd_, nullptr, nullptr);
+            if (c < 0) return;
+            const std::string line = record + "\n";
+            ::send(c, line.data(), line.size(), MSG_NOSIGNAL);
+            std::string got;
+            char ch;
+            while (::recv(c, &ch, 1, 0) == 1 && ch != '\n') got += ch;
+            {
+                std::lock_guard<std::mutex> lock(m_);
+                answer_ = got;
+            }
+            ::close(c);
+        });
+    }
+    ~RecordingProgram() {
+        ::shutdown(fd_, SHUT_RDWR);
+        ::close(fd_);
+        if (thread_.joinable()) thread_.join();
+    }
+    bool bound() const { return bound_; }
+    std::string answer() {
+        std::lock_guard<std::mutex> lock(m_);
+        return answer_;
+    }
+
+  private:
+    int fd_ = -1;
+    bool bound_ = false;
+    std::thread thread_;
+    std::mutex m_;
+    std::string answer_;
+};
+
 std::string WithoutCoins(const std::string& balances) {
     return balances.substr(0, balances.find(" coins"));
 }
@@ -116,6 +172,36 @@ TEST(ThreadsRangeScripts, AWonLevelIsRecordedAndItsReplayShootsTheSame) {
     const auto after = Containing(replay, "script: progress");
     ASSERT_EQ(after.size(), 2u);
     EXPECT_EQ(after[1], after[0]) << "a replay costs no stamina and changes no progress";
+    for (const auto& l : replay) {
+        EXPECT_EQ(l.find("gave up waiting"), std::string::npos) << l;
+        EXPECT_EQ(l.find("nothing there to press"), std::string::npos) << l;
+    }
+
+    // The video aid: the recording program names the record, the game replays it and says when it is over.
+    namespace fs = std::filesystem;
+    std::string recordName;
+    for (const auto& e : fs::directory_iterator(fs::path(engine::Application::persistentDataPath()) / "Rec"))
+        if (e.path().extension() == ".so") recordName = e.path().filename().string();
+    ASSERT_FALSE(recordName.empty());
+    RecordingProgram program(recordName);
+    ASSERT_TRUE(program.bound()) << "the loopback port " << RecordingProgram::kPort << " is taken";
+    const auto aided = hosttest::PlayScriptText(R"(until-interactable KpLoginPanel(Clone)/LoginBtn 5000
+press KpLoginPanel(Clone)/LoginBtn
+until-interactable GameRootNew(Clone)/BtnLevel 600
+dev-scene DevVideoReceiver
+until-scene Rec 600
+until-scene Game 3000
+until-interactable GameRootNew(Clone)/BtnLevel 1200
+seconds 1
+quit
+)");
+    ExpectInOrder(aided, {"script: developer scene DevVideoReceiver", "notification: recs",
+                          "rec: playing the named record " + recordName, "notification: reco",
+                          "match: replaying the record", "match: end win score 30",
+                          "panel: UnPack/GameRootNew: ready, no result"});
+    EXPECT_EQ(PlayLines(aided, IndexOf(aided, "rec: playing"), aided.size()), played)
+        << "the named record replays the match";
+    EXPECT_EQ(program.answer(), "Game Video Finished");
 }
 
 TEST(ThreadsRangeScripts, MissingEveryShotLosesChargesOneStaminaAndLeavesTheLevelOpen) {

@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "frame/compress/Base64.h"
 #include "frame/compress/GZip.h"
+#include "frame/core/HostFacade.h"
 #include "match/RecScreen.h"
 #include "match/WatchMatch.h"
 
@@ -350,4 +351,76 @@ TEST(ScreenRecord, RefusesWhatIsNotOfTheExpectedForm) {
         EXPECT_FALSE(WatchMatchImporter::readScreenData(row.path, dir.string())) << row.what;
 }
 
+}  // namespace
+
+namespace {
+TEST_F(Recorder, TheReplayScreensMediatorListsTheFolderAndPlaysOnlyRecordsNamedInIt) {
+    dir = RecordFolder();
+    rec.MatchBegin({1, 2, 3, 4, 12, 777});
+    rec.MatchEnd();
+    ASSERT_EQ(jobs.size(), 1u);
+    jobs[0]();
+    ASSERT_EQ(files.size(), 1u);
+    const std::string recordName = fs::path(files[0]).filename().string();
+    // A file beside the folder, reachable by a path that leaves it.
+    std::ofstream(fs::path(dir).parent_path() / "outside.so", std::ios::binary) << ReadAll(files[0]);
+    fs::create_directories(fs::path(dir) / "sub");
+    fs::copy_file(files[0], fs::path(dir) / "sub" / "inner.so", fs::copy_options::overwrite_existing);
+
+    std::vector<std::string> sent;
+    auto& facade = ZtCore::HostFacade::Instance();
+    auto watch = facade.AddWatcher([&](const ZtCore::Notification& n) { sent.push_back(n.Name()); });
+    auto* root = engine::GameObject::Create("RecRoot");
+    auto* view = root->AddComponent<RecView>();
+    facade.RegisterMediator(std::make_shared<RecMediator>(RecMediator::NAME, root));
+    auto& importer = WatchMatchImporter::getInstance();
+    importer.match.reset();
+
+    engine::LogCapture quiet;
+    facade.SendNotification("wready");
+    EXPECT_EQ(sent, (std::vector<std::string>{"wready", "reca"}));
+    ASSERT_EQ(view->records().size(), 1u);
+    EXPECT_EQ(view->records()[0].field_ID, 12);
+    EXPECT_TRUE(view->worker) << "the mediator gives the cards their press";
+
+    for (const char* refused : {"../outside.so", "sub/inner.so", "/etc/passwd", "missing.so", "", ".."}) {
+        sent.clear();
+        facade.SendNotification("recs", std::string(refused));
+        EXPECT_EQ(sent, std::vector<std::string>{"recs"}) << refused;
+        EXPECT_FALSE(importer.match) << refused;
+    }
+
+    sent.clear();
+    facade.SendNotification("recs", recordName);
+    // Then the watched match loads.
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent[1], "reco");
+    ASSERT_NE(importer.matchBegin(), nullptr);
+    EXPECT_EQ(importer.matchBegin()->fid, 12);
+
+    // A screen-record file of the folder holds the record in Base64.
+    importer.match.reset();
+    const std::string plain = "x.so" + Zt::Util::Base64Encode(ReadAll(files[0]));
+    std::ofstream(fs::path(dir) / "video.json", std::ios::binary)
+        << nlohmann::json{{"group", 1}, {"fps", 30}, {"version", 10}, {"content", plain}}.dump();
+    sent.clear();
+    facade.SendNotification("recs", std::string("video.json"));
+    // Then the watched match loads.
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent[1], "reco");
+    ASSERT_NE(importer.matchBegin(), nullptr);
+    EXPECT_EQ(importer.matchBegin()->seed, 777);
+
+    facade.RemoveMediator(RecMediator::NAME);
+    importer.match.reset();
+    engine::DestroyImmediate(root);
+}
+
+TEST(RedRecorder, TheLevelEventCarriesTheFrameRateOnlyWithARecord) {
+    const auto with = RedRecorder::Make(7, 1, 4, 30, 3, 60, "clip");
+    EXPECT_EQ(with.fps, 60);
+    EXPECT_EQ(with.screenInfoLevel, 7);
+    EXPECT_EQ(with.moves, 4);
+    EXPECT_EQ(RedRecorder::Make(7, 1, 4, 30, 3, 60, "").fps, 0);
+}
 }  // namespace

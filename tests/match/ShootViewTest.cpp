@@ -141,11 +141,22 @@ TEST(RangeView, TheFingerIsRecordedInPlayAndARecordsFingerAimsInAReplay) {
         Range r(Count);
         r.m->wmExporter = &rec;
         r.m->OnSceneLoadFinished();
+        r.view->OnPause(true);
+        r.view->OnPause(true);
+        r.view->OnPause(false);
         r.Drag(Range::Centre());
         ASSERT_TRUE(r.ended());
         record = rec.OneMatch;
     }
     ASSERT_TRUE(record && record->rec);
+    // The drag's screen track, and one pause press however often the pause is asked for.
+    ASSERT_TRUE(record->trec);
+    ASSERT_EQ(record->trec->size(), 1u);
+    ASSERT_TRUE((*record->trec)[0]->m);
+    EXPECT_FALSE((*record->trec)[0]->m->empty());
+    ASSERT_TRUE(record->brec);
+    ASSERT_EQ(record->brec->size(), 1u);
+    EXPECT_EQ((*record->brec)[0]->b, Zt::Protobuf::ProBtnEnum::BTN_PAUSE);
     int touches = 0;
     for (const auto& e : *record->rec)
         if (auto* t = dynamic_cast<const Zt::Protobuf::ProTouch*>(e.get())) {

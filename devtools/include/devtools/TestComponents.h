@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,11 +15,16 @@
 #include "engine/Transform.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/rendering/Material.h"
 
 // The replay's touch trail: screen positions kept as world points on the main camera's near plane.
 class GLDrawLines : public engine::Component {
   public:
+    static constexpr const char* ShaderName = "Lines/Colored_Blended";
+    static constexpr engine::Color LineColor = engine::Color::red();
     void Awake() override;
+    // The material the segments are drawn with (pass 0), made at creation.
+    engine::Material* lineMat() const { return lineMat_.get(); }
     void addPoint(engine::Vector3 newPos);
     // Empties the lists 3 seconds later.
     void clearPoint();
@@ -35,6 +41,7 @@ class GLDrawLines : public engine::Component {
 
   private:
     bool ready_ = false;
+    std::shared_ptr<engine::Material> lineMat_;
     std::vector<engine::Vector3> points_;
     std::vector<engine::Vector3> gizmosPoints;
 };

@@ -102,7 +102,8 @@ class ShootView : public BaseShootView {
     void RoundStart() override;
     void NewRoundStart() override;
     int GetMaxRound(int challengeId) override;
-    void OnPause(bool paused) override { paused_ = paused; }
+    // A pause of the player's match is recorded as its pause button.
+    void OnPause(bool paused) override;
     virtual float ShowMiss();
     virtual float ShowRingNum(int score, int targets, bool achievement);
     virtual void showCurrent(const PlayerInfo& player, bool obstacleDied);
@@ -182,6 +183,8 @@ class ShootView : public BaseShootView {
     bool overlayAt(engine::Vector2 screen) const;
     PlayerInfo* player() const;
     Zt::Record::WatchMatchExporter* recorder() const;
+    // The match's recorder while the player plays (not in a replay).
+    Zt::Record::WatchMatchExporter* matchRecorder() const;
 
     std::unique_ptr<class TargetManager> targets_;
     // The record's finger in a watched match.

@@ -8,7 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/Math.h"
 #include "frame/sound/SoundEnum.h"
+
+namespace engine {
+class GameObject;
+}
 
 struct MatchHooks {
     // Plays the spoken score of a shot as a sound effect.
@@ -20,6 +25,13 @@ struct MatchHooks {
     // The level's stored lottery prize, read and cleared.
     static std::optional<int> StoredLotteryBuff(int challengeId);
 
+    // The replay's touch trail kept on the main camera's object (the developer tools' line drawing): what
+    // `addPoint` takes are screen points; `clearPoint` asks for the trail to be emptied.
+    struct TouchTrail {
+        std::function<void(engine::Vector3 screen)> addPoint;
+        std::function<void()> clearPoint;
+    };
+    std::function<TouchTrail(engine::GameObject& cameraObject)> touchTrail;
     // The installed set's part.
     static MatchHooks& Get();
     // Appends the name of each needed hook that is empty.

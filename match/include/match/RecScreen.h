@@ -2,6 +2,7 @@
 // back as a watched match of the recorded loadout and field.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,9 +10,11 @@
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/Transform.h"
+#include "frame/mvc/Mediator.h"
 #include "match/WatchMatch.h"
 
-// On the "Rec" scene's root: makes the screen from "UnPack/RecRoot".
+// On the "Rec" scene's root: makes the screen from "UnPack/RecRoot" (whose plug registers RecMediator) and
+// sends "wready".
 class Rec : public engine::Component {
   public:
     static inline const std::string RootPath = "UnPack/RecRoot";
@@ -25,10 +28,14 @@ class RecView : public engine::Component {
     static inline const std::string CardPath = "UnPack/RecCard";
     engine::Ref<engine::Transform> cards;
 
-    void Start() override;
+    // What a card press does with its record; the screen's mediator sets it unless it is already set.
+    std::function<void(const Zt::Record::RecSimpleInfo&)> worker;
+
     // Lists the folder's records again.
     void Refresh();
-    // Plays the record of card `index`; false (with a log line) when it is refused.
+    // One card per record.
+    void Show(std::vector<Zt::Record::RecSimpleInfo> records);
+    // Loads the record of card `index` for the replay ("reco"); false (with a log line) when it is refused.
     bool Play(std::size_t index);
 
     const std::vector<Zt::Record::RecSimpleInfo>& records() const { return records_; }
@@ -36,6 +43,25 @@ class RecView : public engine::Component {
   private:
     std::vector<Zt::Record::RecSimpleInfo> records_;
     engine::Connections listeners_;
+};
+
+// The replay screen's go-between: "wready" lists the folder, "reca" shows the list, "reco" starts the loaded
+// record as a watched match, "recs" (a record file name in the record folder) loads that record.
+class RecMediator : public ZtCore::Mediator {
+  public:
+    static constexpr const char* NAME = "RecMediator";
+    using Mediator::Mediator;
+    std::vector<std::string> ListNotificationInterests() const override {
+        return {"wready", "reca", "reco", "recs"};
+    }
+    void HandleNotification(const ZtCore::Notification& n) override;
+    // "recs": a bare file name of the record folder, a match record (".so") or a screen-record file. False,
+    // with a log line, when it is refused.
+    static bool PlayNamed(const std::string& name);
+    int curVersion = -1;
+
+  private:
+    RecView* view() const;
 };
 
 // The record folder of this player.

@@ -8,6 +8,32 @@
 #include <vector>
 
 #include "config/records/MatchRecords.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "match/MatchHooks.h"
+
+namespace engine {
+class LineRenderer;
+}
+
+// Draws the replayed finger track as a line on a camera of its own, over the match.
+class TouchLineCamera : public engine::Component {
+  public:
+    static constexpr float kDistance = 15.0f;  // how far before this camera the line lies
+    void Awake() override;
+    void OnDestroy() override;
+    // A screen point; the zero point is no touch and is skipped.
+    void addPoint(Zt::Protobuf::ProVec2 p);
+    // The next point starts a new line, a second from now.
+    void ClearLine();
+    bool NeedNewLine = true;
+    engine::LineRenderer* line() const;
+    int points() const { return i; }
+
+  private:
+    engine::Ref<engine::GameObject> line_;
+    int i = 0;
+};
 
 class SimulateTouchInput {
   public:
@@ -16,6 +42,9 @@ class SimulateTouchInput {
     enum class Dispatch { dis_none = 0, dis_begin = 1, dis_move = 2, dis_end = 3 };
     enum class MoveEndStatus { None = 0, Loosing = 1, Canceling = 2 };
 
+    ~SimulateTouchInput();
+    // Once: starts the record's clock at `t`, puts the line camera in the scene (one "TouchLineCamera"
+    // object) and the touch trail on the main camera.
     void StartSimulate(float t);
     void RegisterAim(std::shared_ptr<Zt::Protobuf::ProMatch> pm, std::function<void(ProVec2)> start,
                      std::function<MoveEndStatus(ProVec2)> end, std::function<void(ProVec2, ProVec2)> ing);
@@ -34,13 +63,15 @@ class SimulateTouchInput {
     bool hasJumpAttend() const;
 
     Dispatch disMode = Dispatch::dis_none;
-    // The leaving step: asked until it answers true, then `finished` runs once.
+    // The leaving step: asked until it answers true; then "OnGameVideoFinished" goes to the object "Global"
+    // (the video aid waits for it) and `finished` runs, once.
     std::function<bool()> doQuitWork;
     std::function<void()> finished;
+    // Starts the leaving step now (the match ended before the record did).
+    void Leave() { leaving_ = true; }
     bool leaving() const { return leaving_; }
     bool done() const { return done_; }
-    // The finger track drawn so far (screen points).
-    std::vector<ProVec2> trackLine;
+    TouchLineCamera* lineCamera() const { return lineCamera_.get(); }
 
   private:
     int roundPos(int round) const;
@@ -60,4 +91,7 @@ class SimulateTouchInput {
     std::function<void(ProVec2, ProVec2)> InputIng;
     std::shared_ptr<Zt::Protobuf::ProMatch> match;
     std::map<ProBtnEnum, std::function<void()>> BtnClickDic;
+    engine::Ref<TouchLineCamera> lineCamera_;
+    bool ownsLineCamera_ = false;
+    MatchHooks::TouchTrail line_;
 };

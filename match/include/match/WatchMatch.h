@@ -121,9 +121,33 @@ class WatchMatchImporter {
     static std::optional<std::vector<std::uint8_t>> readScreenData(const std::string& path,
                                                                    const std::string& recFolder);
 
+    // Lists the folder into allSnap and sends "reca"; nothing (no notification) without the folder.
+    void loadAsyncRecSample(const std::string& folder);
+    // Loads one listed record into `match` and sends "reco"; a refused record leaves `match` empty and sends
+    // nothing. False when refused.
+    bool loadOneRec(const RecSimpleInfo& info);
+    // The same for the bytes of a record (a screen-record file's); no bytes, nothing happens.
+    bool loadOneRec(const std::vector<std::uint8_t>& bytes);
+
     std::vector<RecSimpleInfo> allSnap;
     std::shared_ptr<ProMatch> match;
     const Zt::Protobuf::ProMatchBegin* matchBegin() const;
+};
+
+// The level record event handed to the native recorder at a match's end.
+struct RedRecordData {
+    int level = 0, levelState = 0, moves = 0, score = 0, star = 0, curLevelSkill = 0, skillLv = 0;
+    std::string screenInfo;
+    int screenInfoLevel = 0, fps = 0, levelType = 0;
+};
+
+class RedRecorder {
+  public:
+    // Builds the event and passes it to the native bridge; the answer of the bridge is returned.
+    static std::string LevelInfoEvent(int level, int status, int arrow, int score, int star, int fps,
+                                      const std::string& record);
+    static RedRecordData Make(int level, int status, int arrow, int score, int star, int fps,
+                              const std::string& record);
 };
 
 }  // namespace Zt::Record
