@@ -324,13 +324,17 @@ void ChallengeManager::InitChallengeData() {
     levels = tarnix::DataService::instance()->gamePredata();
     commonChallengeData.clear();
     practiceChallengeData.clear();
-    for (auto& [key, record] : tarnix::DataServiceCfgs::challengeDataCfgs()) {
-        if (!record) continue;
-        const tarnix::data::Level* level = LevelOf(levels.get(), record->ID);
-        // A record with no level of its own keeps its id as its place.
-        const int realId = level ? level->realid() : record->ID;
-        auto& set = GetGameType(record->ID) != 0 ? practiceChallengeData : commonChallengeData;
-        set[realId] = record;
+    try {
+        for (auto& [key, record] : tarnix::DataServiceCfgs::challengeDataCfgs()) {
+            if (!record) continue;
+            const tarnix::data::Level* level = LevelOf(levels.get(), record->ID);
+            // A record with no level of its own keeps its id as its place.
+            const int realId = level ? level->realid() : record->ID;
+            auto& set = GetGameType(record->ID) != 0 ? practiceChallengeData : commonChallengeData;
+            set[realId] = record;
+        }
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("ChallengeManager: no challenge table: ") + e.what());
     }
 }
 

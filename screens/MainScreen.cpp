@@ -22,6 +22,7 @@
 #include "frame/fsm/GamePlayFSM.h"
 #include "frame/sound/SoundController.h"
 #include "frame/sound/SoundManager.h"
+#include "match/RatingPrompts.h"
 #include "match/ResultPanels.h"
 #include "screens/EnterViewPanel.h"
 #include "screens/LevelStart.h"
@@ -254,6 +255,11 @@ void GameEnterCtrl::OnEnter() {
 }
 
 void GameEnterCtrl::OnLevelEnter() {
+    // At the rating levels the prompt asks first; the player presses enter again after answering.
+    if (EvaluateController::DoEvaluate({}, {})) {
+        Trace(kRoot + ": the rating prompt asks first");
+        return;
+    }
     int id = NextBattleStage();
     BattleRoomManager::Instance().RandomRoomInfos(id);
     if (levelEntry) levelEntry(id);

@@ -17,7 +17,8 @@
     X(UnlockScreens) \
     X(PracticeMainPanel) \
     X(ItemDisplay) \
-    X(LevelMap)
+    X(LevelMap) \
+    X(RatingPrompts)
 // clang-format on
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
