@@ -20,6 +20,7 @@
 #include "frame/boot/Global.h"
 #include "frame/sound/ComAudio.h"
 #include "frame/sound/SoundManager.h"
+#include "match/LevelStrip.h"
 #include "screens/Panels.h"
 #include "screens/Settings.h"
 #include "screens/UIManager.h"
@@ -352,6 +353,122 @@ int ChallengeManager::GetGameType(int level) const {
     return l ? static_cast<int>(l->gametype()) : 0;
 }
 
+void LevelProgressInfo::Start() {
+    if (!mTrans.empty()) Fill();
+}
+
+void LevelProgressInfo::Fill() {
+    const int m = MaxLevel();
+    auto design = tarnix::DataService::instance()->gamePredata();
+    const auto nodes = ProgressStrip(m, static_cast<int>(mTrans.size()), design.get());
+    std::string line;
+    for (std::size_t i = 0; i < nodes.size() && i < mTrans.size(); ++i) {
+        const ProgressNode& n = nodes[i];
+        engine::Transform* node = mTrans[i].get();
+        if (!node) continue;
+        engine::Transform* imageNode = node->childCount() > 0 ? node->GetChild(0) : nullptr;
+        auto* image = imageNode ? imageNode->gameObject().GetComponent<engine::Image>() : nullptr;
+        auto* number = imageNode && imageNode->childCount() > 0
+                           ? imageNode->GetChild(0)->gameObject().GetComponent<engine::Text>()
+                           : nullptr;
+        if (image) image->setColor({1, 1, 1, 1});
+        if (number) {
+            number->setText(std::to_string(n.level));
+            if (n.grey) number->setColor({0.6941f, 0.6941f, 0.6941f, 1});
+        }
+        if (n.current) {
+            node->setLocalScale({1.45f, 1.45f, 1.45f});
+            if (image) image->setSprite(bgCurSprite.get());
+            if (number) number->setColor({0.2941f, 0.1411f, 0.0392f, 1});
+        }
+        if (!n.icon.empty() && node->childCount() > 1) {
+            engine::Transform* iconNode = node->GetChild(1);
+            iconNode->gameObject().SetActive(true);
+            if (auto* icon = iconNode->gameObject().GetComponent<engine::Image>()) {
+                icon->setSprite(n.icon == "boss"   ? bossImg.get()
+                                : n.icon == "gold" ? goldImg.get()
+                                                   : unlimitedFirepowerImg.get());
+                icon->SetNativeSize();
+            }
+        }
+        line += (i ? " " : "") + (n.current ? "[" + std::to_string(n.level) + "]" : std::to_string(n.level)) +
+                (n.icon.empty() ? "" : "(" + n.icon + ")");
+    }
+    Trace("level map: progress " + line);
+}
+
+void LevelKeyInfo::Start() {
+    ShowOwned();
+}
+
+void LevelKeyInfo::ShowOwned() {
+    const int keys = tarnix::Player::instance().Keys();
+    // Only the keys a new one can join are shown: with every slot full there is nothing to fly to.
+    if (keys <= 2 && keys <= static_cast<int>(mList.size()))
+        for (std::size_t i = 0; i < mList.size(); ++i)
+            if (mList[i]) mList[i]->gameObject().SetActive(static_cast<int>(i) < keys);
+    Trace(fmt::format("level map: keys {} of {}", keys, mList.size()));
+}
+
+void LevelKeyInfo::OnFallKey(engine::Vector3 hitPosition) {
+    index = tarnix::Player::instance().Keys();
+    auto slot = KeySlot(index, static_cast<int>(mList.size()));
+    if (!slot) {
+        Trace(fmt::format("level map: a key dropped with every slot full ({})", index));
+        return;
+    }
+    for (int i = 0; i < index; ++i)
+        if (mList[static_cast<std::size_t>(i)])
+            mList[static_cast<std::size_t>(i)]->gameObject().SetActive(true);
+    if (mAni) mAni->Play("KeyPointAni");
+    engine::Ref<LevelKeyInfo> self(this);
+    engine::Tweens::DelayedCall(2.0f, [self, hitPosition] {
+        if (self) self->Fly(hitPosition);
+    });
+}
+
+void LevelKeyInfo::Fly(engine::Vector3 hitPosition) {
+    engine::GameObject* key = OpenPanel(KeyPath, &transform());
+    if (!key) return;
+    key->SetActive(false);
+    Zt::Sound::SoundManager::Instance()->Play("SE_OPEN_BOX", 2, false, 1);
+    key->SetActive(true);
+    auto* keyAni = key->GetComponent<engine::Animation>();
+    if (keyAni) keyAni->Play("KeyBeginAni");
+    engine::Vector3 vp =
+        mCamera ? mCamera->WorldToViewportPoint(hitPosition) : engine::Vector3{0.5f, 0.5f, 0};
+    key->transform().setLocalPosition({(vp.x - 0.5f) * width, (vp.y - 0.5f) * height, 0});
+    auto* c = keyAni ? keyAni->GetClip("KeyBeginAni") : nullptr;
+    const float begin = (c ? c->length() : 0) + 0.5f;
+    engine::Ref<LevelKeyInfo> self(this);
+    engine::Ref<engine::GameObject> flying(key);
+    const std::size_t slot = static_cast<std::size_t>(index);
+    engine::Tweens::DelayedCall(begin, [self, flying, slot] {
+        if (!self || !flying || slot >= self->mList.size() || !self->mList[slot]) return;
+        Zt::Sound::SoundManager::Instance()->Play("UI_STAGE_INFO", 2, false, 1);
+        engine::Transform* kt = &flying->transform();
+        engine::Vector3 target = self->mList[slot]->localPosition();
+        engine::Tweens::To<engine::Vector3>([kt] { return kt->localPosition(); },
+                                            [kt](engine::Vector3 v) { kt->setLocalPosition(v); }, target,
+                                            0.5f, kt)
+            .OnComplete([self, flying, slot] {
+                if (!self || !flying) return;
+                Zt::Sound::SoundManager::Instance()->Play("SE_GETCURRENCY", 2, false, 1);
+                auto* a = flying->GetComponent<engine::Animation>();
+                if (a) a->Play("KeyFinishAni");
+                auto* fc = a ? a->GetClip("KeyFinishAni") : nullptr;
+                engine::Tweens::DelayedCall((fc ? fc->length() : 0) + 1.0f, [self, flying, slot] {
+                    if (!self) return;
+                    if (slot < self->mList.size() && self->mList[slot])
+                        self->mList[slot]->gameObject().SetActive(true);
+                    if (flying) flying->SetActive(false);
+                    if (self->mAni) self->mAni->Play("KeyPointDisappearAni");
+                    Trace(fmt::format("level map: a key landed on slot {}", slot));
+                });
+            });
+    });
+}
+
 void ChartsPanel::Start() {
     if (btnClose) listeners_ += btnClose->onClick.AddListener(Call(this, &ChartsPanel::Close));
 }
@@ -398,6 +515,20 @@ ENGINE_COMPONENT_TYPES(LevelMap) {
         .Field("pageText", &ChallengeView::pageText)
         .Field("btnCharts", &ChallengeView::btnCharts)
         .Field("fillFromTable", &ChallengeView::fillFromTable);
+    engine::ComponentTypes::Define<LevelProgressInfo>("LevelProgressInfo")
+        .Base<engine::Component>()
+        .Field("mTrans", &LevelProgressInfo::mTrans)
+        .Field("bossImg", &LevelProgressInfo::bossImg)
+        .Field("goldImg", &LevelProgressInfo::goldImg)
+        .Field("unlimitedFirepowerImg", &LevelProgressInfo::unlimitedFirepowerImg)
+        .Field("bgCurSprite", &LevelProgressInfo::bgCurSprite);
+    engine::ComponentTypes::Define<LevelKeyInfo>("LevelKeyInfo")
+        .Base<engine::Component>()
+        .Field("mList", &LevelKeyInfo::mList)
+        .Field("mAni", &LevelKeyInfo::mAni)
+        .Field("mCamera", &LevelKeyInfo::mCamera)
+        .Field("width", &LevelKeyInfo::width)
+        .Field("height", &LevelKeyInfo::height);
     engine::ComponentTypes::Define<ChartsPanel>("ChartsPanel")
         .Base<engine::Component>()
         .Field("btnClose", &ChartsPanel::btnClose);

@@ -5,6 +5,7 @@
 #include "ContentBlueprints.h"
 #include "data/DataHooks.h"
 #include "data/DesignData.h"
+#include "data/Player.h"
 #include "data/SaveManager.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -93,7 +94,7 @@ class LevelMap : public ::testing::Test {
 
     screentest::ContentBlueprints blueprints{
         {"UnPack/ChallengeItem", "UnPack/LeveLEnterInfo", "UnPack/EvaluationOfPromptNew",
-         "UnPack/Dungeon/EvaluationOfPrompt", "UnPack/DungeonPorTrait/EvaluationOfPrompt"}};
+         "UnPack/Dungeon/EvaluationOfPrompt", "UnPack/DungeonPorTrait/EvaluationOfPrompt", "UnPack/Key"}};
     std::vector<std::string> traced;
 };
 
@@ -230,6 +231,66 @@ TEST_F(LevelMap, TheBattlePromptAsksAtItsLevelsAndItsAnswersAreKept) {
     for (int level : {6, 24, 49}) {
         Reach(level);
         EXPECT_FALSE(EvaluateController::DoEvaluate({}, {})) << "a rated player is not asked again";
+    }
+}
+
+TEST_F(LevelMap, TheStripMarksTheNextLevelAndGreysTheOnesAfter) {
+    Reach(10);
+    auto* strip = engine::GameObject::Create("Strip")->AddComponent<LevelProgressInfo>();
+    for (int i = 0; i < 4; ++i) {
+        auto* node = engine::GameObject::Create("Node" + std::to_string(i));
+        node->transform().SetParent(&strip->transform(), false);
+        auto* image = engine::GameObject::Create("Image");
+        image->AddComponent<engine::Image>();
+        image->transform().SetParent(&node->transform(), false);
+        auto* number = engine::GameObject::Create("Number");
+        number->AddComponent<engine::Text>();
+        number->transform().SetParent(&image->transform(), false);
+        strip->mTrans.emplace_back(&node->transform());
+    }
+    engine::Application::StepFrames(1, 0.02f);
+    auto number = [&](int i) {
+        return strip->mTrans[static_cast<std::size_t>(i)]
+            ->GetChild(0)
+            ->GetChild(0)
+            ->gameObject()
+            .GetComponent<engine::Text>();
+    };
+    EXPECT_EQ(number(0)->text(), "9");
+    EXPECT_EQ(number(2)->text(), "11");
+    EXPECT_EQ(strip->mTrans[2]->localScale().x, 1.45f) << "the next level";
+    EXPECT_EQ(strip->mTrans[1]->localScale().x, 1.0f);
+    EXPECT_EQ(number(1)->color().r, 1.0f) << "a level reached is not grey";
+    EXPECT_NEAR(number(3)->color().r, 0.6941f, 1e-4) << "a level after the next is grey";
+}
+
+TEST_F(LevelMap, ADroppedKeyFliesToTheNextFreeSlotUnlessTheBarIsFull) {
+    struct Case {
+        int owned;
+        bool flies;
+    } cases[] = {{1, true}, {3, false}};
+    for (const Case& c : cases) {
+        tarnix::Player::instance().SetKeys(c.owned);
+        auto* bar = engine::GameObject::Create("Keys")->AddComponent<LevelKeyInfo>();
+        for (int i = 0; i < 3; ++i) {
+            auto* slot = engine::GameObject::Create("Slot" + std::to_string(i));
+            slot->transform().SetParent(&bar->transform(), false);
+            slot->SetActive(false);
+            bar->mList.emplace_back(&slot->transform());
+        }
+        bar->OnFallKey({0, 0, 0});
+        engine::Application::StepFrames(300, 0.02f);
+        const std::size_t next = static_cast<std::size_t>(c.owned);
+        if (c.flies) {
+            EXPECT_TRUE(bar->mList[0]->gameObject().activeSelf()) << "the key owned";
+            EXPECT_TRUE(bar->mList[next]->gameObject().activeSelf()) << "the key landed";
+            EXPECT_TRUE(Traced("level map: a key landed on slot 1"));
+        } else {
+            EXPECT_TRUE(Traced("level map: a key dropped with every slot full (3)"));
+            EXPECT_EQ(engine::GameObject::Find("Keys/Key(Clone)"), nullptr);
+        }
+        engine::Destroy(&bar->gameObject());
+        engine::Application::Step(0.02f);
     }
 }
 

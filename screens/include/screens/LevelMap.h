@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/animation/Animation.h"
+#include "engine/rendering/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
@@ -126,6 +127,38 @@ class ChallengeManager {
     void InitChallengeData();
     int GetRealID(const Zt::Protobuf::ProChallengeData& challengeData) const;
     int GetGameType(int level) const;
+};
+
+// The strip of level nodes over the map: the level reached, the next one larger, the ones after it grey,
+// the boss, gold and unlimited-firepower stages marked. Filled when it first runs.
+class LevelProgressInfo : public engine::Component {
+  public:
+    // Node i: child 0 the node image with its number text as child 0, child 1 the stage icon.
+    std::vector<engine::Ref<engine::Transform>> mTrans;
+    engine::Ref<engine::Sprite> bossImg, goldImg, unlimitedFirepowerImg, bgCurSprite;
+
+    void Start() override;
+    void Fill();
+};
+
+// The key bar: the keys owned, and a key dropped by a hit target flying from the hit point onto the next
+// free slot.
+class LevelKeyInfo : public engine::Component {
+  public:
+    static inline const std::string KeyPath = "UnPack/Key";
+    std::vector<engine::Ref<engine::Transform>> mList;
+    engine::Ref<engine::Animation> mAni;
+    engine::Ref<engine::Camera> mCamera;
+    float width = 1080, height = 1920;
+    int index = 0;
+
+    void Start() override;
+    // The slots of the keys already owned are shown.
+    void ShowOwned();
+    void OnFallKey(engine::Vector3 hitPosition);
+
+  private:
+    void Fly(engine::Vector3 hitPosition);
 };
 
 class ChartsPanel : public engine::Component {
