@@ -121,6 +121,7 @@ void EvaluateController::OnClickGo() {
     if (closed_) return;
     engine::Device::OpenURL("market://details?id=" + engine::Application::identifier());
     SaveRated();
+    engine::Debug::Log("rating: rated");
     tarnix::PmzExt::LogReview(tarnix::Pmz::instance(), MaxLevel(), true);
     if (clickYes) clickYes();
     CloseUI();
@@ -129,6 +130,7 @@ void EvaluateController::OnClickGo() {
 void EvaluateController::OnClickLater() {
     if (closed_) return;
     SaveLater();
+    engine::Debug::Log("rating: later, asked again at " + std::to_string(Cfg().alertEvaluateLv));
     tarnix::PmzExt::LogReview(tarnix::Pmz::instance(), MaxLevel(), false);
     if (clickNo) clickNo();
     CloseUI();

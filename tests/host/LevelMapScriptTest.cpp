@@ -67,3 +67,18 @@ TEST(ThreadsLevelMapScript, MainScreenRunsCleanOnANewPlayer) {
     EXPECT_EQ(Count(lines, "panel: level: start"), 1u);
     EXPECT_EQ(Count(lines, "match: shot"), 0u);
 }
+
+TEST(ThreadsLevelMapScript, TheBattleEntryAsksForARatingAtItsLevel) {
+    engine::Application::setStreamingAssetsPath(SKARNWELL_TEST_BUILTIN_DIR);
+    const auto lines = hosttest::PlayScriptText(hosttest::ContentScript("rating-prompt.txt"));
+    ExpectCleanRun(lines);
+    ExpectInOrder(lines,
+                  {"PracticeMainPanel: enter level 7", "rating: the battle prompt at level 6",
+                   "PracticeMainPanel: the rating prompt asks first",
+                   "script: press EvaluationOfPrompt(Clone)/Box/BtnLater", "rating: later, asked again at 24",
+                   // The review is logged and the banner comes back.
+                   "EVT_REVIEW_GAME_6, GO_AHEAD=False", "ads.DisplayBanner()",
+                   "PracticeMainPanel: enter level 7", "panel: level: start 3 (battle)"});
+    // The first press only asked: one battle after the first login's.
+    EXPECT_EQ(Count(lines, "panel: level: start"), 2u);
+}
