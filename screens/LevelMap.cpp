@@ -184,13 +184,13 @@ void ChallengeItem::SetLevelType(const EnterViewPanel::Record& challengeData, in
     if (l.levelType) levelType->setSprite(SpriteNamed(*l.levelType));
 }
 
-void ChallengeItem::OpenGift(bool weapon, int weaponId, bool enterAfter) {
+void ChallengeItem::OpenGift(bool weapon, int weaponId) {
     Trace(fmt::format("level map: card {} offers a gift ({})", id,
                       weapon ? "weapon " + std::to_string(weaponId) : std::string("currency")));
     if (!engine::Resources::Exists(GiftPanelPath)) {
         // The gift panel is not shipped: the card still leads to its level.
         engine::Debug::LogWarning("ChallengeItem: no blueprint for " + GiftPanelPath);
-        if (enterAfter || !weapon) OnLevelEnter();
+        OnLevelEnter();
         return;
     }
     OpenPanel(GiftPanelPath);
@@ -202,8 +202,8 @@ void ChallengeItem::OnClick() {
     Trace(fmt::format("level map: card {} pressed", id));
     const auto& player = tarnix::Player::instance();
     if (id == Global::assessmentLevel()) {
-        if (id == 7 && m == 6 && !engine::PlayerPrefs::HasKey(GiftTakenKey)) return OpenGift(false, 0, false);
-        if (id == 25 && !player.IsWeaponOwn(16)) return OpenGift(true, 16, false);
+        if (id == 7 && m == 6 && !engine::PlayerPrefs::HasKey(GiftTakenKey)) return OpenGift(false, 0);
+        if (id == 25 && !player.IsWeaponOwn(16)) return OpenGift(true, 16);
         engine::Ref<ChallengeItem> self(this);
         if (ToEvaluate::Open(
                 [self] {
@@ -212,9 +212,9 @@ void ChallengeItem::OnClick() {
                 0))
             return;
     } else if (id == 25 && !player.IsWeaponOwn(16)) {
-        return OpenGift(true, 16, true);
+        return OpenGift(true, 16);
     } else if (id == 38 && !player.IsWeaponOwn(2)) {
-        return OpenGift(true, 2, true);
+        return OpenGift(true, 2);
     }
     OnLevelEnter();
 }

@@ -66,8 +66,8 @@ class ChallengeItem : public engine::Component,
   private:
     engine::Sprite* SpriteNamed(const std::string& name) const;
     void Play(const std::string& clip);
-    // The gift panel of Part of the economy; entering the level at once when it can't be shown.
-    void OpenGift(bool weapon, int weaponId, bool enterAfter);
+    // The economy's gift panel; without it the card still leads to its level.
+    void OpenGift(bool weapon, int weaponId);
     CardStatus status_ = CardStatus::Locked;
     CardLook look_;
     bool listening_ = false;
