@@ -21,6 +21,8 @@ const std::vector<std::pair<std::string, int>>& Table() {
         {"UnPack/TipPurchase", Prompts},
         {"UnPack/Gain_weaponNew", Prompts},
         {"UnPack/EvaluationOfPromptNew", Prompts},
+        {"UnPack/Dungeon/EvaluationOfPrompt", Prompts},
+        {"UnPack/DungeonPorTrait/EvaluationOfPrompt", Prompts},
         {"UnPack/Dungeon/KpLoadingRoot", Loading},
         {"UnPack/DungeonPorTrait/KpLoadingRoot", Loading},
     };

@@ -22,6 +22,7 @@
 #include "frame/fsm/GamePlayFSM.h"
 #include "frame/sound/SoundController.h"
 #include "frame/sound/SoundManager.h"
+#include "match/RatingPrompts.h"
 #include "match/ResultPanels.h"
 #include "screens/EnterViewPanel.h"
 #include "screens/LevelStart.h"
@@ -109,6 +110,7 @@ Zt::Data::MuteType GameMediator::checkMuteFlag(Zt::Data::MuteType flag) {
 void KpGameView::ShowMainPanel() {
     mainPanel_ = engine::Ref<engine::GameObject>(OpenPanel(MainPanelPath));
     boardShown_ = true;
+    if (levelMap) levelMap->SetActive(!mainPanel_);
     if (!boardWanted_) ShowBoard(false);
 }
 
@@ -117,10 +119,12 @@ void KpGameView::ShowBoard(bool shown) {
     if (!mainPanel_) {
         // No board to show: the map is all there is.
         boardShown_ = false;
+        if (levelMap) levelMap->SetActive(true);
         return;
     }
     if (boardShown_ == shown) return;
     boardShown_ = shown;
+    if (levelMap) levelMap->SetActive(!shown);
     // The board's pop-ups go with it.
     for (engine::GameObject* g : {mainPanel_.get(), engine::GameObject::Find("PopUpWindows")}) {
         if (!g) continue;
@@ -254,6 +258,11 @@ void GameEnterCtrl::OnEnter() {
 }
 
 void GameEnterCtrl::OnLevelEnter() {
+    // At the rating levels the prompt asks first; the player presses enter again after answering.
+    if (EvaluateController::DoEvaluate({}, {})) {
+        Trace(kRoot + ": the rating prompt asks first");
+        return;
+    }
     int id = NextBattleStage();
     BattleRoomManager::Instance().RandomRoomInfos(id);
     if (levelEntry) levelEntry(id);
@@ -362,7 +371,9 @@ void GameView::OpenLevelCard() {
 
 ENGINE_COMPONENT_TYPES(MainScreen) {
     using namespace screens;
-    engine::ComponentTypes::Define<KpGameView>("KpGameView").Base<engine::Component>();
+    engine::ComponentTypes::Define<KpGameView>("KpGameView")
+        .Base<engine::Component>()
+        .Field("levelMap", &KpGameView::levelMap);
     engine::ComponentTypes::Define<GameBGView>("GameBGView")
         .Base<engine::Component>()
         .Field("dollarTxt", &GameBGView::dollarTxt)

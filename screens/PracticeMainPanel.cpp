@@ -28,6 +28,7 @@
 #include "frame/Game.h"
 #include "frame/boot/Global.h"
 #include "game/GameRandom.h"
+#include "match/RatingPrompts.h"
 #include "merge/MergePanels.h"
 #include "screens/MainScreen.h"
 #include "screens/Panels.h"
@@ -394,6 +395,11 @@ void PracticeMainPanel::OnClickBtnEnter() {
     Trace("PracticeMainPanel: enter level " +
           std::to_string(morlen::SaveManager::Instance()->playerConfig.maxLevel + 1));
     EndGuide();
+    // At the rating levels the prompt asks first; the player presses enter again after answering.
+    if (EvaluateController::DoEvaluate({}, {})) {
+        Trace("PracticeMainPanel: the rating prompt asks first");
+        return;
+    }
     if (view) view->OnLevelEnter();
 }
 

@@ -16,7 +16,9 @@
     X(AnimWidgets) \
     X(UnlockScreens) \
     X(PracticeMainPanel) \
-    X(ItemDisplay)
+    X(ItemDisplay) \
+    X(LevelMap) \
+    X(RatingPrompts)
 // clang-format on
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();

@@ -23,7 +23,7 @@ TEST_F(Rating, LaterMovesTheBattlePromptToTheNextMilestoneThenNever) {
     for (const auto& row : rows) {
         Reach(row.level);
         EXPECT_EQ(EvaluateController::Due(), row.due) << row.level;
-        if (row.due) EvaluateController::OnClickLater();
+        if (row.due) EvaluateController::SaveLater();
         EXPECT_EQ(Cfg().alertEvaluateLv, row.storedAfterLater) << row.level;
     }
     Restart();  // saved
@@ -33,7 +33,7 @@ TEST_F(Rating, LaterMovesTheBattlePromptToTheNextMilestoneThenNever) {
 TEST_F(Rating, ARatedPlayerIsNeverAskedAgain) {
     Reach(6);
     ASSERT_TRUE(EvaluateController::Due());
-    EvaluateController::OnClickGo();
+    EvaluateController::SaveRated();
     for (int level : {6, 24, 49}) {
         Reach(level);
         EXPECT_FALSE(EvaluateController::Due()) << level;

@@ -55,6 +55,8 @@ class KpGameView : public engine::Component {
 
     Zt::Data::PlayerShootParam mParam;
     GameMediator* mGameMediator = nullptr;
+    // The level map's cards: only on the map face, so that the board's drags and presses never reach them.
+    engine::Ref<engine::GameObject> levelMap;
 
     void registerMediator(GameMediator* m) { mGameMediator = m; }
     void ShowMainPanel();
