@@ -1,0 +1,91 @@
+// Every play script shipped in content/scripts/, run by the host on the saved state it says it needs (the
+// scripts before it in its chain, on the same player files): none gives up waiting, presses nothing, fails or
+// logs an error the game does not expect. A new script must join a chain here.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <future>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "HostRuns.h"
+#include "engine/Application.h"
+#include "support/HostProcess.h"
+
+#if defined(SKARNWELL_HOST_BINARY) && defined(SKARNWELL_TEST_BUILTIN_DIR) && defined(SKARNWELL_CONTENT_DIR)
+
+namespace {
+namespace fs = std::filesystem;
+
+struct Step {
+    std::string script;
+    std::vector<std::string> args;  // besides the data, the player files and the script
+};
+using Chain = std::vector<Step>;
+
+// Each chain starts on fresh player files; the demo is the demo story's own test.
+const std::vector<Chain>& Chains() {
+    static const std::vector<Chain> chains = {
+        {{"main-screen.txt", {}}},
+        {{"merge-tutorial.txt", {}}, {"merge-board.txt", {"--clock-offset", "30m"}}},
+        {{"range-win.txt", {}}, {"range-replay.txt", {}}},
+        {{"range-loss.txt", {}}},
+        {{"result-draws.txt", {}}},
+        {{"shop-purchase.txt", {}}, {"shop-restart.txt", {}}},
+        {{"battle-stage.txt", {}}},
+        {{"level-map.txt", {}}},
+        {{"rating-prompt.txt", {}}},
+    };
+    return chains;
+}
+
+// What went wrong in one run's output, empty when nothing did.
+std::vector<std::string> Faults(int status, const std::string& output) {
+    std::vector<std::string> faults = hosttest::UnexpectedErrors(output);
+    if (status != 0) faults.push_back("the host ended with " + std::to_string(status));
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);)
+        if (line.find("script: gave up waiting") != std::string::npos ||
+            line.find("(nothing there to press)") != std::string::npos)
+            faults.push_back(line);
+    return faults;
+}
+
+}  // namespace
+
+TEST(ContentScripts, EveryShippedScriptRunsCleanOnTheStateItNeeds) {
+    std::set<std::string> covered{"demo.txt"};
+    for (const auto& chain : Chains())
+        for (const auto& step : chain) covered.insert(step.script);
+    for (const auto& entry : fs::directory_iterator(fs::path(SKARNWELL_CONTENT_DIR) / "scripts"))
+        EXPECT_TRUE(covered.count(entry.path().filename().string()))
+            << entry.path().filename() << " is in no chain of this test";
+
+    const fs::path root = fs::path(engine::Application::temporaryCachePath()) / "content-scripts";
+    fs::create_directories(root);
+    std::vector<std::future<std::vector<std::string>>> runs;
+    for (std::size_t c = 0; c < Chains().size(); ++c)
+        runs.push_back(std::async(std::launch::async, [&root, c] {
+            std::vector<std::string> found;
+            const fs::path persistent = root / ("chain" + std::to_string(c));
+            fs::remove_all(persistent);
+            for (const auto& step : Chains()[c]) {
+                std::vector<std::string> args = {
+                    "--data",       SKARNWELL_TEST_BUILTIN_DIR,
+                    "--persistent", persistent.string(),
+                    "--script",     std::string(SKARNWELL_CONTENT_DIR) + "/scripts/" + step.script};
+                args.insert(args.end(), step.args.begin(), step.args.end());
+                std::string output;
+                const int status = testsupport::RunHost(SKARNWELL_HOST_BINARY, args,
+                                                        (root / (step.script + ".out")).string(), output);
+                for (const auto& f : Faults(status, output)) found.push_back(step.script + ": " + f);
+            }
+            return found;
+        }));
+    for (auto& run : runs)
+        for (const auto& fault : run.get()) ADD_FAILURE() << fault;
+}
+
+#endif
