@@ -77,6 +77,16 @@ inline int Find(const std::vector<std::string>& lines, const std::string& part, 
     return -1;
 }
 
+// The lines of `lines` that contain each of `parts`, in this order.
+inline void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& parts) {
+    std::size_t at = 0;
+    for (const auto& p : parts) {
+        while (at < lines.size() && lines[at].find(p) == std::string::npos) ++at;
+        ASSERT_LT(at, lines.size()) << "missing or out of order: " << p;
+        ++at;
+    }
+}
+
 // One line a story must show, and what it stands for.
 struct StoryStep {
     const char* line;

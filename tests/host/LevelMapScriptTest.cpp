@@ -6,16 +6,6 @@
 
 namespace {
 
-// The lines of `lines` that contain each of `parts`, in this order.
-void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& parts) {
-    std::size_t at = 0;
-    for (const auto& p : parts) {
-        while (at < lines.size() && lines[at].find(p) == std::string::npos) ++at;
-        ASSERT_LT(at, lines.size()) << "missing or out of order: " << p;
-        ++at;
-    }
-}
-
 void ExpectCleanRun(const std::vector<std::string>& lines) {
     for (const auto& l : lines) {
         EXPECT_EQ(l.find("nothing there to press"), std::string::npos) << l;
@@ -34,7 +24,7 @@ TEST(ThreadsLevelMapScript, CardsArePagedPlayedAndShowTheWin) {
     engine::Application::setStreamingAssetsPath(SKARNWELL_TEST_BUILTIN_DIR);
     const auto lines = hosttest::PlayScriptText(hosttest::ContentScript("level-map.txt"));
     ExpectCleanRun(lines);
-    ExpectInOrder(
+    hosttest::ExpectInOrder(
         lines,
         {// The map opens on the next level's page; the arrows turn it and back.
          "level map: page 1 of 2", "level map: card 1 current (btn_curr)",
@@ -60,9 +50,10 @@ TEST(ThreadsLevelMapScript, MainScreenRunsCleanOnANewPlayer) {
     engine::Application::setStreamingAssetsPath(SKARNWELL_TEST_BUILTIN_DIR);
     const auto lines = hosttest::PlayScriptText(hosttest::ContentScript("main-screen.txt"));
     ExpectCleanRun(lines);
-    ExpectInOrder(lines, {"ComposeGameController: hidden behind the level map", "UnPack/LeveLEnterInfo: exit",
-                          "UnPack/LeveLEnterInfo: no stamina (0)", "UnPack/PhysicalVauleCountDownNew: open",
-                          "ComposeGameController: shown"});
+    hosttest::ExpectInOrder(
+        lines, {"ComposeGameController: hidden behind the level map", "UnPack/LeveLEnterInfo: exit",
+                "UnPack/LeveLEnterInfo: no stamina (0)", "UnPack/PhysicalVauleCountDownNew: open",
+                "ComposeGameController: shown"});
     // Only the first login's battle starts: no press of the main screen became a shot of a match.
     EXPECT_EQ(Count(lines, "panel: level: start"), 1u);
     EXPECT_EQ(Count(lines, "match: shot"), 0u);
@@ -72,13 +63,13 @@ TEST(ThreadsLevelMapScript, TheBattleEntryAsksForARatingAtItsLevel) {
     engine::Application::setStreamingAssetsPath(SKARNWELL_TEST_BUILTIN_DIR);
     const auto lines = hosttest::PlayScriptText(hosttest::ContentScript("rating-prompt.txt"));
     ExpectCleanRun(lines);
-    ExpectInOrder(lines,
-                  {"PracticeMainPanel: enter level 7", "rating: the battle prompt at level 6",
-                   "PracticeMainPanel: the rating prompt asks first",
-                   "script: press EvaluationOfPrompt(Clone)/Box/BtnLater", "rating: later, asked again at 24",
-                   // The review is logged and the banner comes back.
-                   "EVT_REVIEW_GAME_6, GO_AHEAD=False", "ads.DisplayBanner()",
-                   "PracticeMainPanel: enter level 7", "panel: level: start 3 (battle)"});
+    hosttest::ExpectInOrder(
+        lines, {"PracticeMainPanel: enter level 7", "rating: the battle prompt at level 6",
+                "PracticeMainPanel: the rating prompt asks first",
+                "script: press EvaluationOfPrompt(Clone)/Box/BtnLater", "rating: later, asked again at 24",
+                // The review is logged and the banner comes back.
+                "EVT_REVIEW_GAME_6, GO_AHEAD=False", "ads.DisplayBanner()",
+                "PracticeMainPanel: enter level 7", "panel: level: start 3 (battle)"});
     // The first press only asked: one battle after the first login's.
     EXPECT_EQ(Count(lines, "panel: level: start"), 2u);
 }

@@ -39,16 +39,6 @@ std::vector<std::string> Containing(const std::vector<std::string>& lines, const
     return out;
 }
 
-// The lines of `lines` that contain each of `parts`, in this order.
-void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& parts) {
-    std::size_t at = 0;
-    for (const auto& p : parts) {
-        while (at < lines.size() && lines[at].find(p) == std::string::npos) ++at;
-        ASSERT_LT(at, lines.size()) << "missing or out of order: " << p;
-        ++at;
-    }
-}
-
 // A shot line: what it hit or "hit nothing"; the match's scores and its end.
 bool IsPlayLine(const std::string& l) {
     return l.rfind("log: match: shot", 0) == 0 || l.rfind("log: match: score", 0) == 0 ||
@@ -128,7 +118,7 @@ TEST(ThreadsRangeScripts, AWonLevelIsRecordedAndItsReplayShootsTheSame) {
     engine::Application::setStreamingAssetsPath(SKARNWELL_TEST_BUILTIN_DIR);
     const auto won = PlayHost("range-win.txt");
     for (const auto& l : won) EXPECT_EQ(l.find("nothing there to press"), std::string::npos) << l;
-    ExpectInOrder(
+    hosttest::ExpectInOrder(
         won,
         {"script: press GameRootNew(Clone)/BtnLevel", "panel: UnPack/LeveLEnterInfo: level 1",
          "script: press LeveLEnterInfo(Clone)/Card/BtnPlay", "panel: level: start 1 (target)",
@@ -158,10 +148,11 @@ TEST(ThreadsRangeScripts, AWonLevelIsRecordedAndItsReplayShootsTheSame) {
     EXPECT_NE(Containing(won, "script: records 1 ").size(), 0u) << "the match left its record in \"Rec\"";
 
     const auto replay = PlayHost("range-replay.txt");
-    ExpectInOrder(replay, {"script: records 1 ", "script: replays", "rec: 1 records", "rec: card 0: level 1",
-                           "script: press RecRoot(Clone)/Cards/Card0", "rec: playing", "notification: sready",
-                           "match: replaying the record", "match: end win score 30",
-                           "panel: UnPack/GameRootNew: ready, no result"});
+    hosttest::ExpectInOrder(
+        replay, {"script: records 1 ", "script: replays", "rec: 1 records", "rec: card 0: level 1",
+                 "script: press RecRoot(Clone)/Cards/Card0", "rec: playing", "notification: sready",
+                 "match: replaying the record", "match: end win score 30",
+                 "panel: UnPack/GameRootNew: ready, no result"});
     // The range level's match, not the first battle before it.
     const std::size_t matchFrom = IndexOf(won, "match: level 1 started: rounds 0 to 4");
     const std::size_t matchTo = IndexOf(won, "match: end", matchFrom) + 1;
@@ -195,10 +186,10 @@ until-interactable GameRootNew(Clone)/BtnLevel 1200
 seconds 1
 quit
 )");
-    ExpectInOrder(aided, {"script: developer scene DevVideoReceiver", "notification: recs",
-                          "rec: playing the named record " + recordName, "notification: reco",
-                          "match: replaying the record", "match: end win score 30",
-                          "panel: UnPack/GameRootNew: ready, no result"});
+    hosttest::ExpectInOrder(aided, {"script: developer scene DevVideoReceiver", "notification: recs",
+                                    "rec: playing the named record " + recordName, "notification: reco",
+                                    "match: replaying the record", "match: end win score 30",
+                                    "panel: UnPack/GameRootNew: ready, no result"});
     EXPECT_EQ(PlayLines(aided, IndexOf(aided, "rec: playing"), aided.size()), played)
         << "the named record replays the match";
     EXPECT_EQ(program.answer(), "Game Video Finished");
@@ -209,7 +200,7 @@ TEST(ThreadsRangeScripts, MissingEveryShotLosesChargesOneStaminaAndLeavesTheLeve
     const auto lost = PlayHost("range-loss.txt");
     EXPECT_EQ(Containing(lost, "match: shot 5 hit nothing").size(), 1u);
     EXPECT_TRUE(Containing(lost, "hit Target").empty());
-    ExpectInOrder(
+    hosttest::ExpectInOrder(
         lost, {"match: score 0 (medal none), bar 0.00, shots used 5 of 5", "match: the revive offer",
                "script: press ResurrectionPanel(Clone)/BtnQuit", "match: end lose score 0, stars 0",
                "panel: UnPack/GameRootNew: ready with a result (phase 1)", "panel: Unpack/WinOrFai_lPanel:",

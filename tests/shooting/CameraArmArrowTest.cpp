@@ -13,12 +13,6 @@ using Method = LocalMoveCamera::TrackMethod;
 
 namespace {
 
-LocalMoveCamera* FollowCamera() {
-    engine::GameObject* g = engine::GameObject::Create("follow");
-    g->AddComponent<engine::Camera>();
-    return g->AddComponent<LocalMoveCamera>();
-}
-
 std::shared_ptr<ShootData> Shot(Vector3 dest, EnvMaterials mat = EnvMaterials::wood) {
     return ShootData::GetData({0, 0, 0}, dest, dest, dest * 0.5f, 1.0f, mat, HitObjectType::Target, 0);
 }

@@ -16,12 +16,6 @@ using Method = LocalMoveCamera::TrackMethod;
 
 namespace {
 
-LocalMoveCamera* FollowCamera() {
-    engine::GameObject* g = engine::GameObject::Create("follow");
-    g->AddComponent<engine::Camera>();
-    return g->AddComponent<LocalMoveCamera>();
-}
-
 // Draws fixed for a test: every path index is `index`, every side offset the low end of its range.
 void FixedDraws(int index) {
     GameRandom::Get().whole = [index](int, int) { return index; };

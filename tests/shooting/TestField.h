@@ -21,6 +21,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "engine/rendering/Camera.h"
 #include "frame/util/random/NetRandom.h"
 #include "game/GameRandom.h"
 #include "shooting/PlayerInfo.h"
@@ -35,6 +36,13 @@
 #include "targets/TargetManager.h"
 
 namespace shooting_test {
+
+// A follow camera of its own, on a camera object.
+inline LocalMoveCamera* FollowCamera() {
+    engine::GameObject* g = engine::GameObject::Create("follow");
+    g->AddComponent<engine::Camera>();
+    return g->AddComponent<LocalMoveCamera>();
+}
 
 inline constexpr int GroundLayer = 8, WallLayer = 9, DoorLayer = 10, TargetLayer = 11;
 
