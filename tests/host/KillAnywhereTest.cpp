@@ -64,8 +64,9 @@ TEST(KillAnywhere, TheDemoKilledAtFiftyMomentsLosesNothing) {
                            "press KpLoginPanel(Clone)/LoginBtn\n"
                            "until-interactable GameRootNew(Clone)/TopBar/BtnShop 3000\n"
                            "quit\n";
-    std::vector<std::string> restart = args;
-    restart.insert(restart.end(), {"--script", look});
+    auto withFolder = [](const std::string& folder) {
+        return std::vector<std::string>{"--data", SKARNWELL_TEST_BUILTIN_DIR, "--persistent", folder};
+    };
 
     // One whole run first: its wall time bounds the kill moments.
     std::string output;
@@ -73,32 +74,50 @@ TEST(KillAnywhere, TheDemoKilledAtFiftyMomentsLosesNothing) {
     ASSERT_EQ(testsupport::RunHost(SKARNWELL_HOST_BINARY, args, log, output), 0) << output;
     auto whole =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
-    Account last = ReadAccount(output);
-    ASSERT_TRUE(last.complete) << output;
+    const Account first = ReadAccount(output);
+    ASSERT_TRUE(first.complete) << output;
 
-    std::mt19937 random(20261231);
-    std::uniform_int_distribution<long long> moment(0, whole.count() * 11 / 10);
-    for (int kill = 0; kill < 50; ++kill) {
-        {
-            testsupport::HostProcess killed(SKARNWELL_HOST_BINARY, args, (root / "killed.txt").string());
-            ASSERT_TRUE(killed.started());
-            std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
-            killed.Kill();
+    // Five chains of ten kills at once, each on its own copy of the player files and killed and started again
+    // in turn, so that the fifty kills take the time of ten.
+    auto chain = [&](int c) {
+        const fs::path folder = root / ("chain" + std::to_string(c));
+        fs::remove_all(folder);
+        fs::copy(persistent, folder, fs::copy_options::recursive);
+        const std::vector<std::string> run = withFolder(folder.string());
+        std::vector<std::string> restart = run;
+        restart.insert(restart.end(), {"--script", look});
+        const std::string killedOut = (root / ("killed" + std::to_string(c) + ".txt")).string();
+        const std::string lookOut = (root / ("look" + std::to_string(c) + ".txt")).string();
+        std::mt19937 random(20261231 + c);
+        std::uniform_int_distribution<long long> moment(0, whole.count() * 11 / 10);
+        Account last = first;
+        for (int k = 0; k < 10; ++k) {
+            const int kill = c * 10 + k;
+            {
+                testsupport::HostProcess killed(SKARNWELL_HOST_BINARY, run, killedOut);
+                ASSERT_TRUE(killed.started());
+                std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+                killed.Kill();
+            }
+            std::string out;
+            ASSERT_EQ(testsupport::RunHost(SKARNWELL_HOST_BINARY, restart, lookOut, out), 0)
+                << "restart after kill " << kill << ":\n"
+                << out;
+            EXPECT_NE(out.find("notification: ready"), std::string::npos)
+                << "no main screen after kill " << kill;
+            auto errors = hosttest::UnexpectedErrors(out);
+            EXPECT_TRUE(errors.empty()) << "after kill " << kill << ": " << errors.front();
+            Account now = ReadAccount(out);
+            ASSERT_TRUE(now.complete) << out;
+            for (long long v : now.amounts) EXPECT_GE(v, 0) << "after kill " << kill;
+            for (const auto& w : last.weapons)
+                EXPECT_TRUE(now.weapons.count(w)) << "weapon " << w << " lost after kill " << kill;
+            last = now;
         }
-        ASSERT_EQ(testsupport::RunHost(SKARNWELL_HOST_BINARY, restart, log, output), 0)
-            << "restart after kill " << kill << ":\n"
-            << output;
-        EXPECT_NE(output.find("notification: ready"), std::string::npos)
-            << "no main screen after kill " << kill;
-        auto errors = hosttest::UnexpectedErrors(output);
-        EXPECT_TRUE(errors.empty()) << "after kill " << kill << ": " << errors.front();
-        Account now = ReadAccount(output);
-        ASSERT_TRUE(now.complete) << output;
-        for (long long v : now.amounts) EXPECT_GE(v, 0) << "after kill " << kill;
-        for (const auto& w : last.weapons)
-            EXPECT_TRUE(now.weapons.count(w)) << "weapon " << w << " lost after kill " << kill;
-        last = now;
-    }
+    };
+    std::vector<std::thread> chains;
+    for (int c = 0; c < 5; ++c) chains.emplace_back(chain, c);
+    for (auto& t : chains) t.join();
 }
 
 #endif
