@@ -47,6 +47,16 @@ struct Recorder : ::testing::Test {
     }
     void TearDown() override { rec.ResetSources(); }
 
+    // A match with no rounds, written into the record folder: `files[0]`.
+    void RecordAnEmptyMatch() {
+        dir = RecordFolder();
+        rec.MatchBegin({1, 2, 3, 4, 12, 777});
+        rec.MatchEnd();
+        ASSERT_EQ(jobs.size(), 1u);
+        jobs[0]();
+        ASSERT_EQ(files.size(), 1u);
+    }
+
     void touch(int moves, float start) {
         clock = start;
         rec.TouchBegin({1, 2}, false);
@@ -255,12 +265,7 @@ TEST_F(Recorder, ARecordIsPlayedOnlyWhenItMatchesItsDigestAndParses) {
 }
 
 TEST_F(Recorder, TheReplayScreenMarksADamagedRecordAndDoesNotPlayIt) {
-    dir = RecordFolder();
-    rec.MatchBegin({1, 2, 3, 4, 12, 777});
-    rec.MatchEnd();
-    ASSERT_EQ(jobs.size(), 1u);
-    jobs[0]();
-    ASSERT_EQ(files.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(RecordAnEmptyMatch());
     std::string bytes = ReadAll(files[0]);
     bytes.back() = static_cast<char>(bytes.back() ^ 1);
     WriteRaw(files[0], bytes);
@@ -355,12 +360,7 @@ TEST(ScreenRecord, RefusesWhatIsNotOfTheExpectedForm) {
 
 namespace {
 TEST_F(Recorder, TheReplayScreensMediatorListsTheFolderAndPlaysOnlyRecordsNamedInIt) {
-    dir = RecordFolder();
-    rec.MatchBegin({1, 2, 3, 4, 12, 777});
-    rec.MatchEnd();
-    ASSERT_EQ(jobs.size(), 1u);
-    jobs[0]();
-    ASSERT_EQ(files.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(RecordAnEmptyMatch());
     const std::string recordName = fs::path(files[0]).filename().string();
     // A file beside the folder, reachable by a path that leaves it.
     std::ofstream(fs::path(dir).parent_path() / "outside.so", std::ios::binary) << ReadAll(files[0]);
