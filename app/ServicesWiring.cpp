@@ -84,6 +84,7 @@ void WireServices(Transcript* transcript) {
     FromEnvironment(s.geoService2, "SKARNWELL_GEO2");
     FromEnvironment(s.eventServer, "SKARNWELL_EVENT_SERVER");
     FromEnvironment(s.userCenter, "SKARNWELL_USER_CENTER");
+    FromEnvironment(s.recordServer, "SKARNWELL_RECORD_SERVER");
     if (transcript)
         for (const auto& line : s.Describe()) transcript->Line("settings", line);
     NativeInterface::Ensure();

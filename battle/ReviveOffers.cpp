@@ -1,5 +1,6 @@
 #include "battle/ReviveOffers.h"
 
+#include "battle/BattleRoomManager.h"
 #include "battle/PracticeShootView.h"
 #include "economy/PhysicalContrl.h"
 #include "economy/RewardedAd.h"
@@ -18,6 +19,7 @@
 #include "services/AdManager.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
+#include "services/RangersAppLog.h"
 
 namespace {
 
@@ -97,6 +99,8 @@ void ReliveAdController::Answer(bool success) {
     closed = true;
     if (mView) mView->PlayerRelive();
     tarnix::PmzExt::LogRewardedAd(tarnix::Pmz::instance(), "KP_RELIVE");
+    const auto* stage = BattleRoomManager::Instance().stage();
+    RangersAppLog::LogRevive("battle", stage ? stage->id : 0, "ad");
     engine::Destroy(&gameObject());
 }
 

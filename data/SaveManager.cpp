@@ -67,7 +67,12 @@ bool SaveManager::LoadRecord(const char* key, T& into, const char* failLine) {
                 return true;
             }
         }
-        engine::Debug::LogError(std::string(failLine) + e.what());
+        // No record in a sound file is a new player's, not a fault: the initial record stands.
+        if (!file->Exists(key) && !file->wasDamaged())
+            engine::Debug::Log(std::string("SaveManager: no saved ") + key +
+                               " yet; starting from the initial one");
+        else
+            engine::Debug::LogError(std::string(failLine) + e.what());
         return false;
     }
 }

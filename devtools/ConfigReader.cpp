@@ -324,6 +324,10 @@ void ConfigReader::toProtobuf(const KeyedTable<TableHeader_FieldData>& table) {
     WriteAll(configPath(folders_.streaming, "FieldDataP.cfg"), array.SerializeAsString());
 }
 
+bool ConfigReader::CanConvert(const std::string& name) {
+    return FindConversion(name) != nullptr;
+}
+
 bool ConfigReader::toProAOT(const std::string& name) {
     const Conversion* c = FindConversion(name);
     if (!c) {

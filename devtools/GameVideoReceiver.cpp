@@ -60,7 +60,13 @@ void GameVideoReceiver::closeShootView() {
     });
 }
 
-void GameVideoReceiver::recStart(const std::string&) {
+void GameVideoReceiver::recStart(const std::string& name) {
+    // The loader calls back after a failed load too; without the replay scene there is nothing to play on.
+    if (!engine::SceneManager::GetSceneByName(name).isLoaded()) {
+        engine::Debug::LogWarning("GameVideoReceiver: the scene " + name + " did not load; " +
+                                  videoFileName_ + " is not played");
+        return;
+    }
     Invoke([this] { recRealStart(); }, 0.1f);
 }
 

@@ -14,6 +14,12 @@ namespace Zt::Test {
 namespace fs = std::filesystem;
 
 bool Md5Test::generateAbMd5(const std::string& ProjectPath) {
+    // A mistyped project path must not grow a project of its own.
+    std::error_code notThere;
+    if (!fs::is_directory(ProjectPath, notThere)) {
+        engine::Debug::LogError("Md5Test: no project folder " + ProjectPath + "; nothing written");
+        return false;
+    }
     std::vector<fs::path> files;
     FileUtils::searchAllFiles(fs::path(ProjectPath) / "Assets" / "StreamingAssets", "*.ab", files);
     auto manifest = std::make_shared<Protobuf::ProManifestFamily>();
@@ -40,7 +46,7 @@ bool Md5Test::generateAbMd5(const std::string& ProjectPath) {
         if (brace == std::string::npos) {
             // Not an engine configuration: writing over it would lose it.
             engine::Debug::LogError("Md5Test: " + cfg.string() +
-                                    " holds no configuration object; left as it is");
+                                    " holds no configuration object; nothing written");
             return false;
         }
         head = old.substr(0, brace + 1);

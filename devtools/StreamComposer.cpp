@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <limits>
+#include <set>
 #include <utility>
 
 namespace Zt::Test {
@@ -79,8 +80,7 @@ Column<T> Col(const char* name, M T::*member) {
     return c;
 }
 
-template <class T>
-KeyedTable<T> ComposeRows(const std::string& data) {
+std::vector<std::string> Cells(const std::string& data) {
     std::vector<std::string> cells;
     std::size_t start = 0;
     for (;;) {
@@ -93,6 +93,47 @@ KeyedTable<T> ComposeRows(const std::string& data) {
         cells.push_back(data.substr(start, semi - start));
         start = semi + 1;
     }
+    return cells;
+}
+
+template <class K>
+std::string KeyText(const K& key) {
+    if constexpr (std::is_same_v<K, int>)
+        return std::to_string(key);
+    else
+        return key;
+}
+
+template <class T>
+std::optional<std::string> BadRow(const std::string& data) {
+    if (Trim(data).empty()) return "no rows";
+    auto cells = Cells(data);
+    // The line break after a table's last ";" is no cell.
+    if (data.back() != ';' && Trim(cells.back()).empty()) cells.pop_back();
+    const auto& columns = T::Columns();
+    const std::size_t n = columns.size();
+    std::set<typename T::Key> keys;
+    for (std::size_t r = 0; r * n < cells.size(); ++r) {
+        std::string where = "row " + std::to_string(r + 1);
+        std::size_t have = std::min(n, cells.size() - r * n);
+        if (have < n)
+            return where + " has " + std::to_string(have) + " of its " + std::to_string(n) + " cells";
+        T row;
+        for (std::size_t c = 0; c < n; ++c) {
+            try {
+                columns[c].parse(row, cells[r * n + c]);
+            } catch (const std::exception& e) {
+                return where + ", column " + columns[c].name + ": " + e.what();
+            }
+        }
+        if (!keys.insert(row.ID).second) return where + " repeats the key " + KeyText(row.ID);
+    }
+    return std::nullopt;
+}
+
+template <class T>
+KeyedTable<T> ComposeRows(const std::string& data) {
+    std::vector<std::string> cells = Cells(data);
     const auto& columns = T::Columns();
     KeyedTable<T> table;
     std::size_t rows = cells.size() / columns.size();
@@ -119,24 +160,33 @@ AnyTable Boxed(const std::string& data) {
 }
 
 using Composer = AnyTable (*)(const std::string&);
-const std::vector<std::pair<std::string, Composer>>& Registry() {
-    static const std::vector<std::pair<std::string, Composer>> r = {
-        {"FieldData", &Boxed<TableHeader_FieldData>},
-        {"RoundFactorGroup", &Boxed<TableHeader_RoundFactorGroup>},
-        {"FieldShapeData", &Boxed<TableHeader_FieldShapeData>},
-        {"TargetData", &Boxed<TableHeader_TargetData>},
-        {"TargetEffectData", &Boxed<TableHeader_TargetEffectData>},
-        {"TargetShapeData", &Boxed<TableHeader_TargetShapeData>},
-        {"TargetGroup", &Boxed<TableHeader_TargetGroup>},
-        {"TargetScore", &Boxed<TableHeader_TargetScore>},
-        {"ChallengeData", &Boxed<TableHeader_ChallengeData>},
-        {"BowResource", &Boxed<TableHeader_BowResource>},
-        {"CrosshairResource", &Boxed<TableHeader_CrosshairResource>},
-        {"ArrowResource", &Boxed<TableHeader_ArrowResource>},
-        {"ItemEffect", &Boxed<TableHeader_ItemEffect>},
+using Checker = std::optional<std::string> (*)(const std::string&);
+struct Entry {
+    std::string table;
+    Composer composer;
+    Checker checker;
+};
+#define ZT_ENTRY(name, T) \
+    { name, &Boxed<T>, &BadRow<T> }
+const std::vector<Entry>& Registry() {
+    static const std::vector<Entry> r = {
+        ZT_ENTRY("FieldData", TableHeader_FieldData),
+        ZT_ENTRY("RoundFactorGroup", TableHeader_RoundFactorGroup),
+        ZT_ENTRY("FieldShapeData", TableHeader_FieldShapeData),
+        ZT_ENTRY("TargetData", TableHeader_TargetData),
+        ZT_ENTRY("TargetEffectData", TableHeader_TargetEffectData),
+        ZT_ENTRY("TargetShapeData", TableHeader_TargetShapeData),
+        ZT_ENTRY("TargetGroup", TableHeader_TargetGroup),
+        ZT_ENTRY("TargetScore", TableHeader_TargetScore),
+        ZT_ENTRY("ChallengeData", TableHeader_ChallengeData),
+        ZT_ENTRY("BowResource", TableHeader_BowResource),
+        ZT_ENTRY("CrosshairResource", TableHeader_CrosshairResource),
+        ZT_ENTRY("ArrowResource", TableHeader_ArrowResource),
+        ZT_ENTRY("ItemEffect", TableHeader_ItemEffect),
     };
     return r;
 }
+#undef ZT_ENTRY
 
 }  // namespace
 
@@ -181,8 +231,14 @@ template Enum_RoundFactorType StreamComposer::ToEnum<Enum_RoundFactorType>(const
 template Protobuf::Enum_EffectType StreamComposer::ToEnum<Protobuf::Enum_EffectType>(const std::string&);
 
 std::optional<AnyTable> StreamComposer::Compose(const std::string& name, const std::string& data) {
-    for (const auto& [table, composer] : Registry())
-        if (table == name) return composer(data);
+    for (const auto& e : Registry())
+        if (e.table == name) return e.composer(data);
+    return std::nullopt;
+}
+
+std::optional<std::string> StreamComposer::FindBadRow(const std::string& name, const std::string& data) {
+    for (const auto& e : Registry())
+        if (e.table == name) return e.checker(data);
     return std::nullopt;
 }
 

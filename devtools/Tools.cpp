@@ -1,5 +1,7 @@
 #include "devtools/Tools.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -51,6 +53,36 @@ void Write(const fs::path& path, const std::string& bytes) {
     if (!engine::DurableWrite(path.string(), bytes, error)) throw engine::Exception(error);
 }
 
+// A scratch folder outside the tool's output, gone whatever way the tool ends, so that a failing run leaves
+// nothing behind.
+class WorkFolder {
+  public:
+    explicit WorkFolder(const std::string& tool) {
+        static int made = 0;
+        path_ = fs::temp_directory_path() /
+                ("skarnwell-" + tool + "-" + std::to_string(::getpid()) + "-" + std::to_string(++made));
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    ~WorkFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+    std::string str() const { return path_.string(); }
+
+  private:
+    fs::path path_;
+};
+
+// The source table whole, or the reason it is not.
+std::string CheckedSource(const std::string& table, const std::string& path) {
+    std::string text = ReadText(path);
+    if (auto bad = StreamComposer::FindBadRow(table, text))
+        throw engine::Exception(path + ": " + *bad + "; nothing written");
+    return text;
+}
+
 // Options after the positional arguments: "--key value".
 std::map<std::string, std::string> Options(const std::vector<std::string>& args,
                                            std::vector<std::string>& pos) {
@@ -72,22 +104,20 @@ int Convert(const std::vector<std::string>& a, std::ostream& out, std::ostream& 
     }
     const std::string& name = a[0];
     fs::path outDir = a[2];
-    // The converter reads "<persistent>/or_cfg/<name>.cfg" and writes "<streaming>/ReadWritePath/Config/".
-    fs::path work = outDir / ".convert";
-    std::error_code ec;
-    fs::remove_all(work, ec);
-    Write(work / "or_cfg" / (name + ".cfg"), ReadText(a[1]));
-    ConfigReader reader({work.string(), work.string(), work.string()});
-    bool ok = reader.toProAOT(name);
-    if (ok) {
-        fs::path made = reader.configPath(work.string(), name + ".cfg");
-        Write(outDir / (name + ".cfg"), ReadText(made.string()));
-        out << "convert: " << a[1] << " -> " << (outDir / (name + ".cfg")).string() << "\n";
-    } else {
-        err << "convert: no record family for the table " << name << "\n";
+    if (!ConfigReader::CanConvert(name)) {
+        err << "convert: no record family for the table " << name << "; nothing written\n";
+        return 1;
     }
-    fs::remove_all(work, ec);
-    return ok ? 0 : 1;
+    std::string source = CheckedSource(name, a[1]);
+    // The converter reads "<persistent>/or_cfg/<name>.cfg" and writes "<streaming>/ReadWritePath/Config/".
+    WorkFolder work("convert");
+    Write(work.path() / "or_cfg" / (name + ".cfg"), source);
+    ConfigReader reader({work.str(), work.str(), work.str()});
+    if (!reader.toProAOT(name)) throw engine::Exception("no record family for the table " + name);
+    fs::path made = reader.configPath(work.str(), name + ".cfg");
+    Write(outDir / (name + ".cfg"), ReadText(made.string()));
+    out << "convert: " << a[1] << " -> " << (outDir / (name + ".cfg")).string() << "\n";
+    return 0;
 }
 
 int ConvertField(const std::vector<std::string>& a, std::ostream& out, std::ostream& err) {
@@ -95,19 +125,21 @@ int ConvertField(const std::vector<std::string>& a, std::ostream& out, std::ostr
         err << "convert-field needs SOURCE OUT-FOLDER\n";
         return 2;
     }
-    auto table = StreamComposer::ComposeAs<TableHeader_FieldData>(ReadText(a[0]));
+    auto table = StreamComposer::ComposeAs<TableHeader_FieldData>(CheckedSource("FieldData", a[0]));
     fs::path outDir = a[1];
-    fs::path work = outDir / ".convert";
-    ConfigReader reader({work.string(), work.string(), work.string()});
-    std::error_code ec;
-    // The family, the JSON lines and the protobuf message, each under its own name.
+    WorkFolder work("convert-field");
+    ConfigReader reader({work.str(), work.str(), work.str()});
+    // The family, the JSON lines and the protobuf message, each under its own name; all three are made
+    // before any is written.
     reader.toProtobuf_AOT(table);
-    Write(outDir / "FieldData.cfg", ReadText(reader.configPath(work.string(), "FieldData.cfg")));
+    std::string family = ReadText(reader.configPath(work.str(), "FieldData.cfg"));
     reader.toJson(table);
-    Write(outDir / "FieldData.json", ReadText(reader.configPath(work.string(), "FieldData.cfg")));
+    std::string json = ReadText(reader.configPath(work.str(), "FieldData.cfg"));
     reader.toProtobuf(table);
-    Write(outDir / "FieldDataP.cfg", ReadText(reader.configPath(work.string(), "FieldDataP.cfg")));
-    fs::remove_all(work, ec);
+    std::string proto = ReadText(reader.configPath(work.str(), "FieldDataP.cfg"));
+    Write(outDir / "FieldData.cfg", family);
+    Write(outDir / "FieldData.json", json);
+    Write(outDir / "FieldDataP.cfg", proto);
     out << "convert-field: " << table.size() << " rows -> FieldData.cfg, FieldData.json, FieldDataP.cfg in "
         << outDir.string() << "\n";
     return 0;
@@ -119,20 +151,24 @@ int LoadTime(const std::vector<std::string>& a, std::ostream& out, std::ostream&
         return 2;
     }
     // The timing operations read under "<persistent>/ReadWritePath/Config/".
-    fs::path work = fs::path(a[0]) / ".loadtime";
-    fs::path cfg = work / "ReadWritePath" / "Config";
-    Write(cfg / "FieldData.cfg", ReadText((fs::path(a[0]) / "FieldData.json").string()));
-    Write(cfg / "FieldDataP.cfg", ReadText((fs::path(a[0]) / "FieldDataP.cfg").string()));
-    Write(cfg / "FieldDataPP.cfg", ReadText((fs::path(a[0]) / "FieldData.cfg").string()));
-    ConfigReader reader({work.string(), work.string(), work.string()});
+    WorkFolder work("loadtime");
+    fs::path cfg = work.path() / "ReadWritePath" / "Config";
+    std::string jsonText = ReadText((fs::path(a[0]) / "FieldData.json").string());
+    std::string protoText = ReadText((fs::path(a[0]) / "FieldDataP.cfg").string());
+    std::string familyText = ReadText((fs::path(a[0]) / "FieldData.cfg").string());
+    Write(cfg / "FieldData.cfg", jsonText);
+    Write(cfg / "FieldDataP.cfg", protoText);
+    Write(cfg / "FieldDataPP.cfg", familyText);
+    ConfigReader reader({work.str(), work.str(), work.str()});
     std::vector<std::string> lines;
     auto capture = engine::Debug::Redirect([&](const engine::LogEntry& e) { lines.push_back(e.message); });
     std::size_t json = reader.loadConfig_json().size();
     std::size_t proto = reader.loadConfig_protobuf().size();
     std::size_t aot = reader.loadConfig_protobuf_aot().size();
     capture.disconnect();
-    std::error_code ec;
-    fs::remove_all(work, ec);
+    // A family that reads as nothing is no table to time.
+    if (aot == 0 && !familyText.empty())
+        throw engine::Exception((fs::path(a[0]) / "FieldData.cfg").string() + " holds no field records");
     for (const auto& l : lines) out << l << "\n";
     out << "loadtime: rows json " << json << ", protobuf " << proto << ", family " << aot << "\n";
     return 0;
@@ -144,6 +180,11 @@ int Sound(const std::vector<std::string>& a, std::ostream& out, std::ostream& er
     if (pos.size() != 1) {
         err << "sound needs a STREAMING-FOLDER [--names FILE]\n";
         return 2;
+    }
+    std::error_code ec;
+    if (!fs::is_directory(pos[0], ec)) {
+        err << "sound: no folder " << pos[0] << "; nothing written\n";
+        return 1;
     }
     TmpSound tool = TmpSound();
     if (o.count("names")) {
@@ -201,12 +242,17 @@ int Manifest(const std::vector<std::string>& a, std::ostream& out, std::ostream&
         err << "manifest needs a PROJECT folder\n";
         return 2;
     }
-    std::vector<std::string> lines;
-    auto capture = engine::Debug::Redirect([&](const engine::LogEntry& e) { lines.push_back(e.message); });
+    std::vector<std::string> lines, errors;
+    auto capture = engine::Debug::Redirect([&](const engine::LogEntry& e) {
+        (e.type == engine::LogType::Error ? errors : lines).push_back(e.message);
+    });
     bool ok = Md5Test::generateAbMd5(a[0]);
     capture.disconnect();
-    for (const auto& l : lines) (ok ? out : err) << l << "\n";
-    if (!ok) return 1;
+    if (!ok) {
+        for (const auto& l : errors) err << "manifest: " << l << "\n";
+        return 1;
+    }
+    for (const auto& l : lines) out << l << "\n";
     fs::path cfg = fs::path(a[0]) / "StreamingAssets" / "ReadWritePath" / "Config" / "Engine.cfg";
     auto manifest = Md5Test::ReadManifest(ReadText(cfg.string()));
     std::size_t n = manifest && manifest->F ? manifest->F->size() : 0;

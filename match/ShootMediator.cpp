@@ -15,6 +15,7 @@
 #include "match/ScoreFeedback.h"
 #include "match/WatchMatch.h"
 #include "screens/LevelStart.h"
+#include "services/PlayReports.h"
 #include "shooting/Shooter.h"
 #include "shooting/WindManager.h"
 #include "targets/StaticObjectManager.h"
@@ -115,6 +116,9 @@ void ShootMediator::OnSceneLoadFinished() {
     GameRandom::Get().Seed(seed_);
     log("match: level " + std::to_string(level_.id()) + " started: rounds 0 to " + std::to_string(MaxRound) +
         ", seed " + std::to_string(seed_));
+    if (!watched())
+        tarnix::PlayReports::LevelStarted(targetMode() ? "range" : "battle", level_.id(),
+                                          "level " + std::to_string(level_.id()));
     if (wmExporter) {
         wmExporter->MatchBegin({player_->arm_id, player_->bow_id, player_->crosshair_id, player_->arrow_id,
                                 player_->choosenFieldID, seed_});
@@ -335,6 +339,10 @@ void ShootMediator::MatchEnd() {
                                                 score, stars, StaticObjectManager::RecordFrameRate, "");
     }
     log(EndLine(failure));
+    if (!watched())
+        tarnix::PlayReports::LevelEnded(targetMode() ? "range" : "battle", level_.id(),
+                                        "level " + std::to_string(level_.id()), !failure, player_->curScore,
+                                        player_->kill);
     later(failure ? 2.5f : 3.0f, [this] { OnGameOver(); });
 }
 
@@ -371,6 +379,10 @@ void ShootMediator::HitObstcleGameOver() {
         proxy_->setShootParam(p);
         proxy_->forBGPhase = Zt::Data::ShootPhase::Fail;
     }
+    if (!watched())
+        tarnix::PlayReports::LevelEnded(targetMode() ? "range" : "battle", level_.id(),
+                                        "level " + std::to_string(level_.id()), false, player_->curScore,
+                                        player_->kill);
     OnGameOver();
 }
 

@@ -20,6 +20,8 @@
 #include "frame/core/HostFacade.h"
 #include "services/DeviceInfo.h"
 #include "services/JavaInterface.h"
+#include "services/SocketEngine.h"
+#include "targets/StaticObjectManager.h"
 
 namespace fs = std::filesystem;
 
@@ -169,13 +171,15 @@ void WatchMatchExporter::MatchEnd() {
     std::string path = (fs::path(dir) / FileName(ms, fid)).string();
     auto record = OneMatch;
     auto done = written;
-    pending_ = std::make_shared<std::function<void()>>([record, path, dir, done] {
+    const int fps = StaticObjectManager::RecordFrameRate;
+    pending_ = std::make_shared<std::function<void()>>([record, path, dir, done, fps] {
         auto bytes = HostProtobuf::serialize(record);
         std::error_code ec;
         fs::create_directories(dir, ec);
         std::string error;
         bool ok = engine::DurableWriteDigested(path, std::string(bytes.begin(), bytes.end()), error);
         if (!ok) engine::Debug::LogError("record: could not write " + path + ": " + error);
+        if (ok) UploadToServer::upload(bytes, fps, path);
         if (done) done(path, ok);
     });
     offer();

@@ -19,6 +19,7 @@
 #include "screens/PanelManager.h"
 #include "screens/Panels.h"
 #include "services/ContrastTest.h"
+#include "services/PlayReports.h"
 
 namespace CompoundInterface {
 
@@ -250,7 +251,10 @@ void Draggable::ShowCompose() {
         c->CloneParToPlay("合成特效", c->ComposeParticle.get(), 2, {p.x, p.y, p.z + 0.1f});
     }
     TutorialGates g = TutorialGates::Current();
-    if (g.running) SaveDataCom::Instance().SetGuideStep(g.variantA ? 3 : 4);
+    if (g.running) {
+        SaveDataCom::Instance().SetGuideStep(g.variantA ? 3 : 4);
+        tarnix::PlayReports::GuideStep(g.variantA ? 3 : 4, "merge tutorial: guns merged");
+    }
 }
 
 engine::Routine Draggable::MergeRoutine() {

@@ -16,6 +16,7 @@
 #include "screens/Panels.h"
 #include "screens/UIManager.h"
 #include "services/ContrastTest.h"
+#include "services/PlayReports.h"
 
 namespace CompoundInterface {
 
@@ -139,7 +140,10 @@ void ComposeUIManager::ClickBuy() {
             fmt::format("merge: bought level {} for {} coins, balance {}", g, price, s.CoinsNum()));
         FreshBuyGun();
     }
-    if (tutorial) s.SetGuideStep(variantA ? 2 : 3);
+    if (tutorial) {
+        s.SetGuideStep(variantA ? 2 : 3);
+        tarnix::PlayReports::GuideStep(s.GuideStep(), "merge tutorial: gun bought");
+    }
 }
 
 void ComposeUIManager::ClickStartGame() {
@@ -151,6 +155,7 @@ void ComposeUIManager::ClickStartGame() {
         } else {
             if (s.GuideStep() != 1) return;
             s.SetGuideStep(2);
+            tarnix::PlayReports::GuideStep(2, "merge tutorial: battle started");
         }
     }
     ComposeGameController* c = Controller();

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
+#include "services/RangersAppLog.h"
 
 namespace tarnix {
 
@@ -71,11 +72,15 @@ AdState AdManager::interstitialAdState() const {
 }
 
 void AdManager::LoadInterstitialAd() {
-    if (!NoForcedAds() && adProvider_) adProvider_->LoadInterstitialAd();
+    if (NoForcedAds() || !adProvider_) return;
+    RangersAppLog::LogAdRequest(INTERSTITIAL_AD, AD_CODE_ID);
+    adProvider_->LoadInterstitialAd();
 }
 
 void AdManager::ShowInterstitialAd(std::function<void()> onClose) {
-    if (!NoForcedAds() && adProvider_) adProvider_->ShowInterstitialAd(std::move(onClose));
+    if (NoForcedAds() || !adProvider_) return;
+    RangersAppLog::LogAdShow(INTERSTITIAL_AD, "", "", 0, AD_CODE_ID, "");
+    adProvider_->ShowInterstitialAd(std::move(onClose));
 }
 
 bool AdManager::HasLoadedRewardedAd() const {
@@ -87,7 +92,16 @@ void AdManager::LoadRewardedAd() {
 }
 
 void AdManager::LoadAndShowRewardedAd(AdProvider::RewardCallback rewardCallback, float timeout) {
-    if (adProvider_) adProvider_->LoadAndShowRewardedAd(std::move(rewardCallback), timeout);
+    if (!adProvider_) return;
+    // The ad funnel of the app log: the player's press, the request sent, and the ad watched.
+    RangersAppLog::LogAdBtnClick(REWARDED_AD, "", "", 0, AD_CODE_ID);
+    RangersAppLog::LogAdSend(REWARDED_AD, AD_CODE_ID, "");
+    adProvider_->LoadAndShowRewardedAd(
+        [callback = std::move(rewardCallback)](bool success, const std::string& label, int amount) {
+            if (success) RangersAppLog::LogAdShow(REWARDED_AD, "", label, 0, AD_CODE_ID, "");
+            if (callback) callback(success, label, amount);
+        },
+        timeout);
 }
 
 void AdManager::CancelRewardedAdLoadAndPlay() {

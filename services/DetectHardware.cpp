@@ -1,10 +1,16 @@
 #include "services/DetectHardware.h"
 
+#include "engine/Debug.h"
 #include "engine/Device.h"
+#include "engine/QualitySettings.h"
 
 DetectHardware::DetectHardware()
     : DetectHardware(graphicsDeviceType, engine::Device::graphicsMemorySize(),
-                     engine::Device::processorFrequency(), qualityLevelCount) {}
+                     engine::Device::processorFrequency(), engine::QualitySettings::levelCount()) {
+    static const char* names[] = {"LowEnd", "MiddleEnd", "HighEnd"};
+    engine::Debug::Log(std::string("DetectHardware: ") + names[static_cast<int>(performance_)] +
+                       ", quality level " + std::to_string(engine::QualitySettings::GetQualityLevel()));
+}
 
 DetectHardware::DetectHardware(GraphicsDeviceType type, int memoryMb, int frequencyMhz, int qualityLevels)
     : gpu_(Hardware::Build(type, memoryMb, frequencyMhz)), qualityLevels_(qualityLevels) {
@@ -19,6 +25,7 @@ DetectHardware::DetectHardware(GraphicsDeviceType type, int memoryMb, int freque
         performance_ = End_Device::LowEnd;
         appliedQuality_ = 0;
     }
+    engine::QualitySettings::SetQualityLevel(appliedQuality_);
 }
 
 int DetectHardware::quality() const {

@@ -20,7 +20,7 @@ bool phoneLike(engine::RuntimePlatform p) {
 }
 bool desktop(engine::RuntimePlatform p) {
     using P = engine::RuntimePlatform;
-    return p == P::OSXEditor || p == P::WindowsEditor;
+    return p == P::OSXEditor || p == P::OSXPlayer || p == P::WindowsEditor;
 }
 }  // namespace
 

@@ -20,25 +20,32 @@ engine::HttpRequest WithTimeout(engine::HttpRequest r) {
 }
 }  // namespace
 
-void HttpClient::Get(const std::string& url, const nlohmann::json&, Respond onRespond, Fail onFail) {
-    Start(WithTimeout(engine::HttpRequest::Get(url)), std::move(onRespond), std::move(onFail));
+void HttpClient::Get(const std::string& url, const nlohmann::json&, Respond onRespond, Fail onFail,
+                     const std::string& service) {
+    Start(WithTimeout(engine::HttpRequest::Get(url)), std::move(onRespond), std::move(onFail), service);
 }
 
-void HttpClient::Post(const std::string& url, const nlohmann::json& data, Respond onRespond, Fail onFail) {
+void HttpClient::Post(const std::string& url, const nlohmann::json& data, Respond onRespond, Fail onFail,
+                      const std::string& service) {
     std::string body = engine::UrlEncodeForm({{"data", data.dump()}});
-    Start(WithTimeout(engine::HttpRequest::Post(url, body)), std::move(onRespond), std::move(onFail));
+    Start(WithTimeout(engine::HttpRequest::Post(url, body)), std::move(onRespond), std::move(onFail),
+          service);
 }
 
-void HttpClient::PostJson(const std::string& uri, const std::string& json, Respond onRespond, Fail onFail) {
+void HttpClient::PostJson(const std::string& uri, const std::string& json, Respond onRespond, Fail onFail,
+                          const std::string& service) {
     Start(WithTimeout(engine::HttpRequest::Put(uri, json, "application/json; charset=utf-8")),
-          std::move(onRespond), std::move(onFail));
+          std::move(onRespond), std::move(onFail), service);
 }
 
-void HttpClient::Start(engine::HttpRequest request, Respond onRespond, Fail onFail) {
+void HttpClient::Start(engine::HttpRequest request, Respond onRespond, Fail onFail,
+                       const std::string& service) {
     // A server left unset in the settings is no failure of the network: nothing is sent, and the caller
-    // hears of it in a later frame like of any failure.
+    // hears of it in a later frame like of any failure. The setting does not change during a run, so
+    // saying so once per service is enough.
     if (request.url.empty()) {
-        engine::Debug::LogWarning("HttpClient: no server address set");
+        if (unsetWarned_.insert(service).second)
+            engine::Debug::LogWarning("HttpClient: no server address set for " + service);
         Zt::Util::LiveAsyncTask::Instance()->QueueOnMainThread([onFail = std::move(onFail)] {
             if (onFail) onFail("no server address set");
         });
@@ -121,12 +128,15 @@ std::string ZtSEvent::Evt2Json(const nlohmann::ordered_json& evt) {
 
 void ZtSEvent::Report(const nlohmann::ordered_json& evt) {
     // A report that never arrives is logged by the client, like any failed request.
-    HttpClient::instance()->PostJson(URI(), Evt2Json(evt), [](const std::string& reply) {
-        if (reply == "1")
-            engine::Debug::Log("ZtSEvent Report success");
-        else
-            engine::Debug::LogError("ZtSEvent Report error: " + engine::AnswerForLog(reply));
-    });
+    HttpClient::instance()->PostJson(
+        URI(), Evt2Json(evt),
+        [](const std::string& reply) {
+            if (reply == "1")
+                engine::Debug::Log("ZtSEvent Report success");
+            else
+                engine::Debug::LogError("ZtSEvent Report error: " + engine::AnswerForLog(reply));
+        },
+        {}, "eventServer");
 }
 
 }  // namespace tarnix

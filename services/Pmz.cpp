@@ -141,39 +141,45 @@ void Pmz::RequestGeo() {
     auto take = [this](const std::string& country) { UpdateGeo(country); };
     TryGeo1(take, [this, take] {
         TryGeo2(take, [this, take] {
-            HttpClient::instance()->Get(ServiceSettings::Join(Settings().gameServer, "geo.php"),
-                                        [take](const std::string& reply) {
-                                            if (LooksLikeCountryCode(reply))
-                                                take(reply);
-                                            else
-                                                engine::Debug::LogWarning("Geo failed: not a country code");
-                                        });
+            HttpClient::instance()->Get(
+                ServiceSettings::Join(Settings().gameServer, "geo.php"),
+                [take](const std::string& reply) {
+                    if (LooksLikeCountryCode(reply))
+                        take(reply);
+                    else
+                        engine::Debug::LogWarning("Geo failed: not a country code");
+                },
+                {}, "gameServer");
         });
     });
 }
 
 void Pmz::TryGeo1(std::function<void(const std::string&)> onSuccess, Done onFail) {
-    HttpClient::instance()->Get(ServiceSettings::Join(Settings().geoService1, "json"),
-                                [onSuccess, onFail](const std::string& reply) {
-                                    engine::Debug::Log("Geo1 OK: " + engine::AnswerForLog(reply));
-                                    std::string code = FieldOf(reply, "countryCode");
-                                    if (FieldOf(reply, "status") == "success" && LooksLikeCountryCode(code))
-                                        onSuccess(code);
-                                    else
-                                        onFail();
-                                });
+    HttpClient::instance()->Get(
+        ServiceSettings::Join(Settings().geoService1, "json"),
+        [onSuccess, onFail](const std::string& reply) {
+            engine::Debug::Log("Geo1 OK: " + engine::AnswerForLog(reply));
+            std::string code = FieldOf(reply, "countryCode");
+            if (FieldOf(reply, "status") == "success" && LooksLikeCountryCode(code))
+                onSuccess(code);
+            else
+                onFail();
+        },
+        {}, "geoService1");
 }
 
 void Pmz::TryGeo2(std::function<void(const std::string&)> onSuccess, Done onFail) {
-    HttpClient::instance()->Get(ServiceSettings::Join(Settings().geoService2, "json"),
-                                [onSuccess, onFail](const std::string& reply) {
-                                    engine::Debug::Log("Geo2 OK: " + engine::AnswerForLog(reply));
-                                    std::string country = FieldOf(reply, "country");
-                                    if (LooksLikeCountryCode(country))
-                                        onSuccess(country);
-                                    else
-                                        onFail();
-                                });
+    HttpClient::instance()->Get(
+        ServiceSettings::Join(Settings().geoService2, "json"),
+        [onSuccess, onFail](const std::string& reply) {
+            engine::Debug::Log("Geo2 OK: " + engine::AnswerForLog(reply));
+            std::string country = FieldOf(reply, "country");
+            if (LooksLikeCountryCode(country))
+                onSuccess(country);
+            else
+                onFail();
+        },
+        {}, "geoService2");
 }
 
 void Pmz::UpdateGeo(const std::string& country) {
@@ -183,8 +189,9 @@ void Pmz::UpdateGeo(const std::string& country) {
 }
 
 void Pmz::RequestDatetime() {
-    HttpClient::instance()->Get(ServiceSettings::Join(Settings().gameServer, "dt"),
-                                [](const std::string& reply) { Utils::SyncTime(reply); });
+    HttpClient::instance()->Get(
+        ServiceSettings::Join(Settings().gameServer, "dt"),
+        [](const std::string& reply) { Utils::SyncTime(reply); }, {}, "gameServer");
 }
 
 int Pmz::PlatformCode() {
@@ -246,7 +253,8 @@ void Pmz::LogEvent(const PmzEvent& evt, Respond respond) {
         [evt, respond](const std::string&) {
             PushResendEvt(evt);
             if (respond) respond(false);
-        });
+        },
+        "gameServer");
 }
 
 void Pmz::PushResendEvt(const PmzEvent& evt) {
@@ -317,7 +325,7 @@ void Pmz::ReportAdImp() {
         [keep](const std::string& reply) {
             if (reply != "OK") keep();
         },
-        [keep](const std::string&) { keep(); });
+        [keep](const std::string&) { keep(); }, "gameServer");
 }
 
 int Pmz::LastTickTime() {

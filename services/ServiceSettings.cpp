@@ -11,6 +11,7 @@ std::vector<std::string> ServiceSettings::Describe() const {
             line("geoService2", geoService2),
             line("eventServer", eventServer),
             line("userCenter", userCenter),
+            line("recordServer", recordServer),
             line("adAppKey", adAppKey),
             line("analyticsAppId", analyticsAppId),
             line("attributionLevelStart", attributionLevelStart),

@@ -1,9 +1,13 @@
 #include "services/SocketEngine.h"
 
+#include <filesystem>
+
 #include "engine/Debug.h"
 #include "engine/Object.h"
+#include "engine/net/HttpClient.h"
 #include "engine/net/TcpClient.h"
 #include "frame/LiveAsyncTask.h"
+#include "services/ServiceSettings.h"
 
 SocketEngine::SocketEngine() = default;
 
@@ -45,9 +49,28 @@ void SocketEngine::Reset() {
     throw engine::Exception("NotImplementedException: SocketEngine.Reset");
 }
 
-void UploadToServer::upload(const std::vector<std::uint8_t>&, int, const std::string&,
-                            std::function<void()> completed) {
-    Zt::Util::LiveAsyncTask::Instance()->QueueOnMainThread([completed] {
-        if (completed) completed();
-    });
+void UploadToServer::upload(const std::vector<std::uint8_t>& record, int fps, const std::string& filename,
+                            std::function<void(bool)> completed) {
+    std::string body(record.begin(), record.end());
+    Zt::Util::LiveAsyncTask::Instance()->QueueOnMainThread(
+        [body = std::move(body), fps, filename, completed] {
+            const auto& settings = tarnix::ServiceSettings::current();
+            std::string base = tarnix::ServiceSettings::Join(settings.recordServer, "records");
+            if (base.empty()) {
+                if (completed) completed(false);
+                return;
+            }
+            std::string name = std::filesystem::path(filename).filename().string();
+            auto request = engine::HttpRequest::Post(
+                base + "?" + engine::UrlEncodeForm({{"name", name}, {"fps", std::to_string(fps)}}), body,
+                "application/octet-stream");
+            request.timeout = settings.requestTimeout;
+            engine::HttpClient::Send(std::move(request), [name, completed](const engine::HttpResponse& r) {
+                if (r.ok())
+                    engine::Debug::Log("record: uploaded " + name);
+                else
+                    engine::Debug::LogWarning("record: the upload of " + name + " failed: " + r.error);
+                if (completed) completed(r.ok());
+            });
+        });
 }

@@ -122,7 +122,7 @@ void LocalSocialSdk::Init(std::function<void()> onInitComplete, std::function<vo
     onHide_ = std::move(onHide);
     if (!initCompletes) return;
     Later([this, done = std::move(onInitComplete)] {
-        initialized_ = true;
+        initialized_ = initSucceeds;
         if (done) done();
     });
 }

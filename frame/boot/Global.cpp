@@ -183,6 +183,10 @@ void Global::StartSocial() {
     engine::Ref<Global> self(this);
     social.Init(
         [self] {
+            if (!engine::PlatformServices::social().IsInitialized()) {
+                engine::Debug::Log("Failed to Initialize the Facebook SDK");
+                return;
+            }
             if (Global* g = self.get()) g->OnFBInitialized();
         },
         [](bool shown) { engine::Time::setTimeScale(shown ? 1.0f : 0.0f); });

@@ -1,6 +1,7 @@
 // The Morlen save manager and its file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "SaveFixture.h"
@@ -10,15 +11,20 @@
 using MorlenSave = savetest::SaveStores;
 using morlen::SaveManager;
 
-TEST_F(MorlenSave, FreshInstallLogsBothLoadsAndStartsFromTheInitialRecords) {
+TEST_F(MorlenSave, FreshInstallLogsBothLoadsAsNewAndStartsFromTheInitialRecords) {
     Forget();
     engine::LogCapture log;
     SaveManager* m = SaveManager::Instance();
     m->Init();
-    auto errors = log.messages(engine::LogType::Error);
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[0].rfind("SaveManager load data exception=", 0), 0u);
-    EXPECT_EQ(errors[1].rfind("SaveManager LoadGlobalData exception=", 0), 0u);
+    // A new player's missing records are no fault.
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+    auto lines = log.messages(engine::LogType::Log);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "SaveManager: no saved SaveVO yet; starting from the initial one"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "SaveManager: no saved GlobalConfig yet; starting from the initial one"),
+              lines.end());
     EXPECT_TRUE(m->globalConfig.isSoundOn);
     EXPECT_EQ(m->playerConfig.updateOrderId, 1);
     EXPECT_EQ(m->playerConfig.weaponState, morlen::WeaponStateKP::Own);
@@ -66,7 +72,22 @@ TEST_F(MorlenSave, FileWithOnlyTheGlobalRecordKeepsTheInitialPlayer) {
     EXPECT_FALSE(SaveManager::Instance()->globalConfig.isSoundOn);
     EXPECT_EQ(SaveManager::Instance()->globalConfig.guide, morlen::Guide::Finger_Enter);
     EXPECT_EQ(SaveManager::Instance()->playerConfig.updateOrderId, 1);
-    EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
+TEST_F(MorlenSave, DamagedFileStillReportsBothLoadsAsErrors) {
+    SaveManager::Instance()->SavePlayerCfg();
+    Write(SaveManager::FilePath(), "{ not json");
+    Forget();
+    engine::LogCapture log;
+    SaveManager::Instance()->Init();
+    auto errors = log.messages(engine::LogType::Error);
+    auto starts = [&](const std::string& prefix) {
+        return std::any_of(errors.begin(), errors.end(),
+                           [&](const std::string& e) { return e.rfind(prefix, 0) == 0; });
+    };
+    EXPECT_TRUE(starts("SaveManager load data exception=")) << errors.size();
+    EXPECT_TRUE(starts("SaveManager LoadGlobalData exception="));
 }
 
 TEST_F(MorlenSave, RecordsPrintTheirFields) {

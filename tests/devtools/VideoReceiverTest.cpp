@@ -6,6 +6,7 @@
 
 #include "TempFolder.h"
 #include "devtools/GameVideoReceiver.h"
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
@@ -25,6 +26,37 @@ std::string ReadLine(int fd) {
     return got;
 }
 }  // namespace
+
+TEST(VideoReceiver, AReplaySceneThatFailsToLoadSendsNoRecord) {
+    TempFolder rec;
+    rec.Write("match_01.rec", "record");
+    RawListener program([](int fd) { RawListener::SendAll(fd, "match_01.rec\n"); });
+    std::vector<std::string> replays;
+    auto watch = ZtCore::HostFacade::Instance().AddWatcher([&](const ZtCore::Notification& n) {
+        if (n.Name() == "recs") replays.push_back(std::any_cast<std::string>(n.Body()));
+    });
+    engine::LogCapture log;
+    // The boot object (and the loader's routines under it) outlives scene loads, as in the game.
+    engine::GameObject* global = engine::GameObject::Create("Global");
+    global->setTag("Global");
+    engine::DontDestroyOnLoad(global);
+    auto* receiver = global->AddComponent<GameVideoReceiver>();
+    receiver->port = 1;  // nothing listens yet
+    receiver->recordFolder = rec.path().string();
+
+    // The loader's call after a failed load: the scene it names is not loaded.
+    receiver->recStart("Rec");
+    testsupport::StepUntil([] { return false; }, 30);
+    EXPECT_TRUE(replays.empty());
+    EXPECT_TRUE(log.Contains("scene Rec did not load"));
+
+    // The same call after the scene did load plays the record.
+    engine::SceneManager::Register("Rec", [](engine::Scene) {});
+    receiver->port = program.port();
+    receiver->Start();
+    ASSERT_TRUE(testsupport::StepUntil([&] { return !replays.empty(); }));
+    EXPECT_EQ(replays, std::vector<std::string>{"match_01.rec"});
+}
 
 TEST(VideoReceiver, ReplaysANamedRecordRefusesOtherNamesAndReportsTheEnd) {
     TempFolder rec;

@@ -184,6 +184,19 @@ TEST_F(Startup, FirstStartDrawsAGroupAndRunsTheRoadToStartup) {
     EXPECT_EQ(data.loads, 1);
 }
 
+TEST_F(Startup, TheSocialSdkIsActivatedOnlyWhenItsStartSucceeds) {
+    for (bool succeeds : {true, false}) {
+        engine::Application::Reset();
+        fakeHooks();
+        engine::PlatformServices::localSocial()->initSucceeds = succeeds;
+        engine::LogCapture log;
+        ASSERT_TRUE(boot());
+        engine::Application::StepFrames(3);
+        EXPECT_EQ(engine::ServiceLog::Contains("social.ActivateApp()"), succeeds) << succeeds;
+        EXPECT_EQ(log.Contains("Failed to Initialize the Facebook SDK"), !succeeds) << succeeds;
+    }
+}
+
 TEST_F(Startup, AValidStoredGroupIsKeptAndItsEventsAreNotLoggedAgain) {
     fakeHooks(6);
     engine::PlayerPrefs::SetInt("1.0_contrast_test", 6);

@@ -79,9 +79,9 @@ TEST(ThreadsLoginRoad, TheDemoLogsInAndASecondStartKeepsWhatThePlayerHas) {
         tarnix::Player::instance().SetCoins(1234);
         SoundController::setIsSoundOn(false);
     });
-    for (const char* line : {"notification: cred", "sound: channel 0 plays BGM_LOBBY (music)",
-                             "script: press KpLoginPanel(Clone)/LoginBtn", "log: Player: loaded",
-                             "analytics.LogEvent(applog.login)"})
+    for (const char* line :
+         {"notification: cred", "sound: channel 0 plays BGM_LOBBY (music)",
+          "script: press KpLoginPanel(Clone)/LoginBtn", "log: Player: loaded", "log: RangersAppLog login"})
         EXPECT_NE(first.transcript.find(line), std::string::npos) << line << "\n" << first.transcript;
     EXPECT_GE(first.dollarsAtLogin, 0) << "the login never left the splash\n" << first.transcript;
     EXPECT_TRUE(fs::exists(root / "MorlenData.bin"));

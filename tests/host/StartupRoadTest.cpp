@@ -108,13 +108,13 @@ TEST(ThreadsStartupRoad, FirstStartCopiesAndASecondFindsNothingToCopy) {
                 "notification: startup (main thread)", "tables: loaded on the worker thread",
                 "DataReady true", "notification: cred (main thread)"});
     EXPECT_NE(first.find("SoundProxy "), std::string::npos);
-    // The only errors of a first start: the names of the hooks still to be reached, and the save manager
-    // finds no records in the file it just made.
+    // The only errors of a first start: the names of the hooks still to be reached. The save manager's
+    // missing records are a new player's, not errors.
     std::vector<std::string> expected;
     for (const auto& hook : hosttest::hooksStillToBeReached)
         expected.push_back("[frame 0 t=0.00] error: " + hosttest::NotFilled(hook));
-    expected.insert(expected.end(), {"SaveVO", "GlobalConfig"});
     EXPECT_EQ(errorLines(first), expected) << first;
+    EXPECT_NE(first.find("SaveManager: no saved SaveVO yet"), std::string::npos);
     EXPECT_EQ(readText(root / "tag.bin"), "1;1");
     EXPECT_TRUE(fs::is_regular_file(root / "ReadWritePath/Config/Bow.cfg"));
     EXPECT_TRUE(fs::is_directory(root / "StreamingAssets"));

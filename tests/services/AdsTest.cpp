@@ -37,9 +37,11 @@ class RecordingProvider : public tarnix::AdProvider {
     void ShowInterstitialAd(std::function<void()>) override { calls.push_back("ShowInterstitialAd"); }
     bool HasLoadedRewardedAd() const override { return true; }
     void LoadRewardedAd() override { calls.push_back("LoadRewardedAd"); }
-    void LoadAndShowRewardedAd(RewardCallback, float t) override {
+    void LoadAndShowRewardedAd(RewardCallback cb, float t) override {
+        reward = std::move(cb);
         calls.push_back("LoadAndShowRewardedAd " + std::to_string(static_cast<int>(t)));
     }
+    RewardCallback reward;
     void CancelRewardedAdLoadAndPlay() override { calls.push_back("CancelRewardedAdLoadAndPlay"); }
     bool HasLoadedFakeRwdAd() const override { return false; }
     void LoadFakeRwdAd() override { calls.push_back("LoadFakeRwdAd"); }
@@ -400,4 +402,40 @@ TEST_F(Ads, AdsOffMeansNoPreloadBannerOrInterstitial) {
     Frames(20);
     EXPECT_TRUE(log.Has(engine::LogType::Error, "Interstitial ad error state Request"));
     engine::Destroy(go);
+}
+
+TEST_F(Ads, TheAdFunnelReachesTheAppLogAtEachStep) {
+    auto p = std::make_shared<RecordingProvider>();
+    AdManager& ads = *AdManager::Instance();
+    ads.Init(p);
+    auto appLog = [](const engine::LogCapture& log) {
+        std::vector<std::string> out;
+        for (const auto& m : log.messages(engine::LogType::Log))
+            if (m.rfind("RangersAppLog ", 0) == 0) out.push_back(m.substr(14));
+        return out;
+    };
+    engine::LogCapture log;
+    ads.LoadInterstitialAd();
+    ads.ShowInterstitialAd();
+    int rewarded = 0;
+    ads.LoadAndShowRewardedAd([&](bool ok, const std::string&, int) { rewarded += ok ? 1 : 100; });
+    ASSERT_TRUE(p->reward);
+    p->reward(true, "HP", 1);
+    p->reward(false, "HP", 0);
+    EXPECT_EQ(rewarded, 101) << "the caller hears each outcome";
+    EXPECT_EQ(
+        appLog(log),
+        (std::vector<std::string>{
+            "ad_request {ad_type=interstitial, code_id=0}",
+            "ad_show {ad_type=interstitial, ad_position=, ad_reason=, ad_reasonid=0, code_id=0, ad_code=}",
+            "ad_button_click {ad_type=rewarded, ad_position=, ad_reason=, ad_reasonid=0, code_id=0}",
+            "ad_send {ad_type=rewarded, code_id=0, ad_code=}",
+            "ad_show {ad_type=rewarded, ad_position=, ad_reason=HP, ad_reasonid=0, code_id=0, ad_code=}"}));
+
+    // Forced ads switched off: no interstitial is requested or shown, so none is reported.
+    AdManager::setNoForcedAds(true);
+    engine::LogCapture off;
+    ads.LoadInterstitialAd();
+    ads.ShowInterstitialAd();
+    EXPECT_TRUE(appLog(off).empty());
 }

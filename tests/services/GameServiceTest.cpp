@@ -505,3 +505,27 @@ TEST_F(GameService, AnAnswerOverTheCapFailsOnceWithOneShortLine) {
               std::vector<std::string>{
                   "HttpClient Error: Answer larger than 33554432 bytes once inflated; cut off"});
 }
+
+TEST_F(GameService, UnsetServersAreWarnedOfOncePerServiceForTheWholeRun) {
+    ServiceSettings::Reset();
+    engine::LogCapture log;
+    Pmz::instance()->Init();
+    for (int i = 0; i < 2; ++i) {
+        Pmz::instance()->RequestDatetime();
+        Pmz::instance()->LogEvent(Pmz::EVT_TICK, "");
+        tarnix::ZtSEvent::LogLogin();
+        // A round of the geo look-up's retry.
+        engine::Application::Step(31.0f);
+        engine::Application::Step(0.02f);
+    }
+    std::map<std::string, int> warned;
+    for (auto& m : log.messages(engine::LogType::Warning))
+        if (m.rfind("HttpClient: no server address set", 0) == 0) ++warned[m];
+    const std::map<std::string, int> expected = {
+        {"HttpClient: no server address set for eventServer", 1},
+        {"HttpClient: no server address set for gameServer", 1},
+        {"HttpClient: no server address set for geoService1", 1},
+    };
+    EXPECT_EQ(warned, expected);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}

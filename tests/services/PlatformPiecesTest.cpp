@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Device.h"
+#include "engine/QualitySettings.h"
+#include "engine/services/PlatformServices.h"
 #include "frame/boot/Global.h"
 #include "services/ContrastTest.h"
 #include "services/DetectHardware.h"
 #include "services/DeviceInfo.h"
+#include "services/Vibrator.h"
 
 using tarnix::ContrastTest;
 
@@ -68,6 +73,8 @@ TEST(HardwareClass, ScoresAndFeatures) {
         DetectHardware d(c.type, c.memory, c.mhz, c.levels);
         EXPECT_EQ(d.performance(), c.perf) << c.memory;
         EXPECT_EQ(d.appliedQualityLevel(), c.applied) << c.memory;
+        EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), c.applied)
+            << c.memory << ": the engine draws with it";
         EXPECT_EQ(d.quality(), c.quality) << c.memory;
         EXPECT_EQ(d.m_feature(), c.material) << c.memory;
         EXPECT_EQ(d.s_feature(), c.shadow) << c.memory;
@@ -91,5 +98,43 @@ TEST(DevicePaths, PerPlatform) {
     DeviceInfo::ResetCache();
     engine::Application::setPlatform(engine::RuntimePlatform::IPhonePlayer);
     EXPECT_EQ(DeviceInfo::PersistRootPath(), engine::Application::temporaryCachePath());
+    // The desktop editors and the desktop player keep their files in the current folder.
+    const std::string here = std::filesystem::current_path().string();
+    for (auto p : {engine::RuntimePlatform::OSXEditor, engine::RuntimePlatform::OSXPlayer,
+                   engine::RuntimePlatform::WindowsEditor}) {
+        DeviceInfo::ResetCache();
+        engine::Application::setPlatform(p);
+        EXPECT_EQ(DeviceInfo::GetDocumentsPath(), here) << static_cast<int>(p);
+        EXPECT_EQ(DeviceInfo::PersisitFullPath("salt.bin"), here + "/salt.bin") << static_cast<int>(p);
+    }
+    engine::Application::setPlatform(engine::RuntimePlatform::Android);
     DeviceInfo::ResetCache();
+}
+
+TEST(Vibration, TheManagersVibratorReachesTheServiceOnlyOnTheDeviceAndWhileSwitchedOn) {
+    struct Case {
+        const char* what;
+        engine::RuntimePlatform platform;
+        bool on;
+        std::vector<long> vibrations;
+    } cases[] = {
+        {"an Android device", engine::RuntimePlatform::Android, true, {40, 250}},
+        {"switched off", engine::RuntimePlatform::Android, false, {}},
+        {"no vibrator service", engine::RuntimePlatform::OSXPlayer, true, {}},
+    };
+    for (const Case& c : cases) {
+        engine::Application::Reset();
+        engine::Application::setPlatform(c.platform);
+        IVibrator* v = VibratorManager::obtain();
+        ASSERT_TRUE(v) << c.what;
+        EXPECT_EQ(v, VibratorManager::obtain()) << c.what << ": one vibrator a run";
+        VibratorAndroid::Instance()->isVibration = c.on;
+        v->OnVibrate(40);
+        v->OnVibrate(250);
+        EXPECT_EQ(engine::PlatformServices::localNative()->vibrations(), c.vibrations) << c.what;
+    }
+    engine::Application::setPlatform(engine::RuntimePlatform::Android);
+    VibratorDefault none;
+    none.OnVibrate(40);
+    EXPECT_TRUE(engine::PlatformServices::localNative()->vibrations().empty());
 }

@@ -1,14 +1,20 @@
 // The socket client against a loopback listener, and the record-upload hook.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "LocalGameServer.h"
 #include "engine/Debug.h"
+#include "engine/DurableFile.h"
 #include "engine/Object.h"
 #include "engine/net/LocalServers.h"
 #include "engine/net/TcpClient.h"
+#include "match/WatchMatch.h"
+#include "services/ServiceSettings.h"
 #include "services/SocketEngine.h"
 
 using nettest::RawListener;
@@ -90,15 +96,82 @@ TEST(SocketClient, ReceiverGoneBeforeTheQueuedCallRuns) {
 }
 
 TEST(RecordUpload, CompletesOnTheMainThreadWithoutARecord) {
-    bool done = false;
+    bool done = false, uploaded = true;
     auto main = std::this_thread::get_id();
     bool onMain = false;
-    UploadToServer::upload({}, 30, "rec.bin", [&] {
+    UploadToServer::upload({}, 30, "rec.bin", [&](bool ok) {
         done = true;
+        uploaded = ok;
         onMain = std::this_thread::get_id() == main;
     });
     EXPECT_FALSE(done) << "in a later frame";
     engine::Application::StepFrames(2);
     EXPECT_TRUE(done);
     EXPECT_TRUE(onMain);
+    EXPECT_FALSE(uploaded) << "no record server is set";
+}
+
+TEST(RecordUpload, AWrittenRecordReachesTheRecordServerWhenOneIsSet) {
+    svctest::LocalGameServer server;
+    server.Script("/up/records", {{200, "OK"}});
+    tarnix::ServiceSettings::current().recordServer = server.Base("/up");
+    const std::vector<std::uint8_t> record = {0x0a, 0x00, 0xff, 0x42};
+    std::optional<bool> result;
+    // From a worker thread, as the exporter calls it once the file is written.
+    std::thread([&] {
+        UploadToServer::upload(record, 30, "/data/Rec/6383#2.so", [&](bool ok) { result = ok; });
+    }).join();
+    ASSERT_TRUE(svctest::StepUntil([&] { return result.has_value(); }));
+    EXPECT_TRUE(*result);
+    auto seen = server.seen("/up/records");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].method, "POST");
+    EXPECT_EQ(seen[0].body, std::string(record.begin(), record.end()));
+    EXPECT_EQ(seen[0].contentType, "application/octet-stream");
+    EXPECT_EQ(seen[0].params.find("name")->second, "6383#2.so") << "the file name only, no folders";
+    EXPECT_EQ(seen[0].params.find("fps")->second, "30");
+
+    // A server that refuses: the caller hears of it, once.
+    server.Script("/up/records", {{500, "busy"}});
+    engine::LogCapture log;
+    std::optional<bool> refused;
+    UploadToServer::upload(record, 30, "a.so", [&](bool ok) { refused = ok; });
+    ASSERT_TRUE(svctest::StepUntil([&] { return refused.has_value(); }));
+    EXPECT_FALSE(*refused);
+    EXPECT_TRUE(log.Contains("record: the upload of a.so failed"));
+    tarnix::ServiceSettings::Reset();
+}
+
+TEST(RecordUpload, TheMatchRecordExporterUploadsTheRecordItWrote) {
+    svctest::LocalGameServer server;
+    server.Script("/up/records", {{200, "OK"}});
+    tarnix::ServiceSettings::current().recordServer = server.Base("/up");
+    auto& rec = Zt::Record::WatchMatchExporter::getInstance();
+    rec.ResetSources();
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("skarnwell-upload-" + std::to_string(::getpid()));
+    std::string written;
+    rec.runAsync = [](std::function<void()> job) {
+        job();
+        return true;
+    };
+    rec.unixMillis = [] { return 1767139200000LL; };
+    rec.folder = [&] { return dir.string(); };
+    rec.written = [&](const std::string& path, bool ok) {
+        if (ok) written = path;
+    };
+    rec.MatchBegin({1, 2, 3, 4, 12, 777});
+    rec.MatchEnd();
+    ASSERT_FALSE(written.empty());
+    ASSERT_TRUE(svctest::StepUntil([&] { return !server.seen("/up/records").empty(); }));
+    std::string bytes;
+    bool missing = false;
+    ASSERT_TRUE(engine::ReadWholeFile(written, bytes, missing));
+    auto seen = server.seen("/up/records");
+    EXPECT_EQ(seen[0].body, bytes) << "the record as written";
+    EXPECT_EQ(seen[0].params.find("name")->second, std::filesystem::path(written).filename().string());
+    rec.ResetSources();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    tarnix::ServiceSettings::Reset();
 }

@@ -36,6 +36,7 @@ class ConfigReader {
     // Persistent "or_cfg/<name>.cfg" into streaming "ReadWritePath/Config/<name>.cfg" as a family of the
     // record that `name`'s table fills. False for a name the tool can't convert.
     bool toProAOT(const std::string& name);
+    static bool CanConvert(const std::string& name);
     // Logs the first record of device streaming "ReadWritePath/Config/<name>.cfg" as JSON.
     bool testProAOT(const std::string& name);
     // A placeholder sound table; refuses (false) when the file exists already.

@@ -47,6 +47,11 @@ class StreamComposer {
     static std::optional<AnyTable> Compose(const std::string& name, const std::string& data);
     static std::optional<AnyTable> Compose(const std::string& name, std::istream& stream);
 
+    // For the tools, which must not convert part of a table: the first row that would be dropped (too few
+    // cells), fail (a cell, named by its column) or repeat a key, or a text with no rows; nothing when the
+    // table is whole or the name has no row record.
+    static std::optional<std::string> FindBadRow(const std::string& name, const std::string& data);
+
     // The table composed into one known record.
     template <class T>
     static KeyedTable<T> ComposeAs(const std::string& data);

@@ -15,7 +15,9 @@ enum class RuntimePlatform {
     LinuxPlayer,
     WindowsEditor,
     OSXEditor,
-    Other
+    Other,
+    // After Other, so that the numbers of the others stay as the servers know them.
+    OSXPlayer
 };
 
 // The parts of a frame, in the order Step runs them:

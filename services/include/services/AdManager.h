@@ -70,6 +70,10 @@ class AdProvider {
 class AdManager : public morlen::MorlenSingleton<AdManager> {
   public:
     static inline const std::string NO_FORCED_ADS_KEY = "NO_FORCED_ADS";
+    // The app log's ad kinds; the one provider has no ad codes of its own.
+    static inline const std::string INTERSTITIAL_AD = "interstitial";
+    static inline const std::string REWARDED_AD = "rewarded";
+    static constexpr int AD_CODE_ID = 0;
 
     // Ads on; the test-group set-up overwrites it. Off stops preloads, interstitials and banner creation.
     static inline bool AdEnable = true;

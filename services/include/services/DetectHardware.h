@@ -12,19 +12,19 @@ enum class Fog_Feature { Disable = 0, Enable = 1 };
 
 class DetectHardware {
   public:
-    // The device as the engine reports it: memory and frequency from the device, the graphics interface
-    // and the number of quality levels from the settings below.
+    // The device as the engine reports it: memory and frequency from the device, the number of quality
+    // levels from the engine, the graphics interface from the setting below. Each construction sets the
+    // engine's quality level.
     DetectHardware();
     DetectHardware(GraphicsDeviceType type, int memoryMb, int frequencyMhz, int qualityLevels);
 
     // What the stand-in engine does not know of the device.
     static inline GraphicsDeviceType graphicsDeviceType = GraphicsDeviceType::OpenGLES3;
-    static inline int qualityLevelCount = 3;
 
     End_Device performance() const { return performance_; }
     void setPerformance(End_Device p) { performance_ = p; }
     const Hardware& gpu() const { return gpu_; }
-    // The quality level chosen at construction (2, 1 or 0).
+    // The quality level chosen and applied at construction (2, 1 or 0).
     int appliedQualityLevel() const { return appliedQuality_; }
 
     int quality() const;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,15 +37,20 @@ class HttpClient : public PersistentSingleton<HttpClient> {
     // Code handed to typed callers when the reply is no envelope at all.
     static constexpr int BAD_REPLY = -1;
 
+    // `service` names the setting the address comes from; an unset one is warned of once per service.
     // A GET sends nothing of `data`.
-    void Get(const std::string& url, const nlohmann::json& data, Respond onRespond, Fail onFail = {});
-    void Get(const std::string& url, Respond onRespond, Fail onFail = {}) {
-        Get(url, nlohmann::json(), std::move(onRespond), std::move(onFail));
+    void Get(const std::string& url, const nlohmann::json& data, Respond onRespond, Fail onFail = {},
+             const std::string& service = "server");
+    void Get(const std::string& url, Respond onRespond, Fail onFail = {},
+             const std::string& service = "server") {
+        Get(url, nlohmann::json(), std::move(onRespond), std::move(onFail), service);
     }
     // A POST whose form body has the single field "data" = the JSON text of data.
-    void Post(const std::string& url, const nlohmann::json& data, Respond onRespond, Fail onFail = {});
+    void Post(const std::string& url, const nlohmann::json& data, Respond onRespond, Fail onFail = {},
+              const std::string& service = "server");
     // The text as the raw UTF-8 body of a PUT.
-    void PostJson(const std::string& uri, const std::string& json, Respond onRespond, Fail onFail = {});
+    void PostJson(const std::string& uri, const std::string& json, Respond onRespond, Fail onFail = {},
+                  const std::string& service = "server");
 
     template <class T>
     void Get(const std::string& url, const nlohmann::json& data, JsonRespond<T> onRespond) {
@@ -65,9 +71,10 @@ class HttpClient : public PersistentSingleton<HttpClient> {
     void OnDestroy() override;
 
   private:
-    void Start(engine::HttpRequest request, Respond onRespond, Fail onFail);
+    void Start(engine::HttpRequest request, Respond onRespond, Fail onFail, const std::string& service);
     static bool ReadEnvelope(const std::string& json, int& ecode, nlohmann::json& data, std::string& why);
     std::vector<std::shared_ptr<engine::HttpOperation>> ops_;
+    std::set<std::string> unsetWarned_;
 };
 
 template <class T>

@@ -18,6 +18,8 @@ struct ServiceSettings {
     std::string eventServer;
     // Default address of the numbered-action requests.
     std::string userCenter;
+    // Base of the match-record upload's "records"; unset, a written record stays on the device only.
+    std::string recordServer;
     // Seconds a game-service request may take before it counts as failed; a server that never answers must
     // not hold a request (and its resend entry) for ever.
     float requestTimeout = 10.0f;

@@ -53,9 +53,11 @@ class SocketEngine {
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
+// The match-record exporter's hook after a record is written; callable from any thread. With the record
+// server of the settings unset it sends nothing. Either way `completed` runs on the main thread, once, told
+// whether the record reached the server.
 class UploadToServer {
   public:
-    // Sends nothing: queues a completion step on the main-thread queue; `completed` runs in it.
     static void upload(const std::vector<std::uint8_t>& record, int fps, const std::string& filename,
-                       std::function<void()> completed = {});
+                       std::function<void(bool uploaded)> completed = {});
 };

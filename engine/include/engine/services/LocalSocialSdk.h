@@ -12,6 +12,8 @@ class LocalSocialSdk : public SocialSdk, public LocalService {
 
     // False: Init never completes.
     bool initCompletes = true;
+    // False: Init completes without initialising the SDK.
+    bool initSucceeds = true;
     std::string appLink;
     // The SDK covers or uncovers the game; the visibility handler is told in a later frame.
     void SimulateVisibility(bool isGameShown);

@@ -1,0 +1,20 @@
+// What a level run and the tutorial tell the analytics: the attribution service's level start and end and the
+// app log's play records, reported together so that the match flow makes one call at each moment.
+#pragma once
+
+#include <string>
+
+namespace tarnix {
+
+class PlayReports {
+  public:
+    // A match set up: the attribution service's level start and the app log's play start.
+    static void LevelStarted(const std::string& type, int levelId, const std::string& name);
+    // The same match over; the duration is the game time since LevelStarted.
+    static void LevelEnded(const std::string& type, int levelId, const std::string& name, bool won, int score,
+                           int kills);
+    // A step of the first-time guidance reached.
+    static void GuideStep(int step, const std::string& name);
+};
+
+}  // namespace tarnix
