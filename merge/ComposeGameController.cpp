@@ -375,17 +375,11 @@ void GoldOutputController::Update() {
 int GoldOutputController::Tick(float dt) {
     SaveDataCom& s = SaveDataCom::Instance();
     float speed = s.speed() > 0 ? s.speed() : 1.0f;
-    float period = 1.0f / speed;
     AddMoneytime += dt;
-    int ticks = 0;
-    // A long frame pays every period it held, at most a minute's worth at once.
-    while (AddMoneytime >= period && ticks < 60 * 5) {
-        AddMoneytime -= period;
-        ++ticks;
-    }
-    if (ticks == 0) return 0;
-    if (AddMoneytime >= period) AddMoneytime = 0;
-    double paid = TotalMoney * ticks;
+    if (AddMoneytime < 1.0f / speed) return 0;
+    // One tick per due frame: time beyond the period is dropped, so a long frame or a speed change pays once.
+    AddMoneytime = 0;
+    double paid = TotalMoney;
     if (ComposeGameController* c = ComposeGameController::Instance_noneCreate())
         c->AddCoins(paid);
     else
@@ -393,8 +387,8 @@ int GoldOutputController::Tick(float dt) {
     ComEventCenter::Broadcast(ComEventTypeEnum::FreshCoins);
     ComEventCenter::Broadcast(ComEventTypeEnum::ChangeBuyButtonSprite, nowBuyMoney <= s.CoinsNum());
     screens::Trace(
-        fmt::format("merge: income {} x {} = {} coins, balance {}", ticks, TotalMoney, paid, s.CoinsNum()));
-    return ticks;
+        fmt::format("merge: income 1 x {} = {} coins, balance {}", TotalMoney, paid, s.CoinsNum()));
+    return 1;
 }
 
 ENGINE_COMPONENT_TYPES(ComposeGameController) {

@@ -76,24 +76,30 @@ TEST(MergeRevenue, TheIncomeCardIsOneClampedRuleAndOnlyWhenOwned) {
     EXPECT_NEAR(merge::Revenue(10, 5, &cards[0]), 51, 1e-6);
 }
 
-TEST_F(Merge, TheTickPaysTheShownIncomeEachSecondAtEverySpeed) {
+TEST_F(Merge, TheTickPaysOncePerPeriodAndDropsTheExcessAtEveryFrameLength) {
     SaveDataCom& s = SaveDataCom::Instance();
-    s.SetCoinsNum(0);
-    GoldOutputController gold;
     GoldOutputController::TotalMoney = 13;  // what the screen shows per second before the speed factor
-    for (int frame = 0; frame < 600; ++frame) gold.Tick(1.0f / 60.0f);
-    EXPECT_NEAR(s.CoinsNum(), 130, 13.0 + 1e-6) << "ten seconds, whatever the frame rounding";
-    EXPECT_GE(s.CoinsNum(), 117);
-    s.SetCoinsNum(0);
-    s.Setspeed(5);
-    gold.AddMoneytime = 0;
-    for (int frame = 0; frame < 600; ++frame) gold.Tick(1.0f / 60.0f);
-    EXPECT_NEAR(s.CoinsNum(), 650, 13.0 + 1e-6) << "speed 5: five ticks a second";
-    s.SetCoinsNum(0);
+    struct Case {
+        float frame;  // seconds per frame
+        int frames;   // frames played
+        float speed;  // income speed
+        int ticks;    // ticks paid: the time past each period is lost, never paid later
+    };
+    for (const Case& c : std::vector<Case>{{1.0f / 60.0f, 600, 1, 10},  // about one tick a second
+                                           {0.3f, 40, 1, 10},           // 1.2 s per tick: 12 s pay 10
+                                           {2.5f, 4, 1, 4},             // a long frame pays once, not twice
+                                           {0.3f, 40, 5, 40},           // speed 5: every frame is due
+                                           {2.5f, 4, 5, 4}}) {          // twelve periods held, one paid
+        s.SetCoinsNum(0);
+        s.Setspeed(c.speed);
+        GoldOutputController gold;
+        int paid = 0;
+        for (int i = 0; i < c.frames; ++i) paid += gold.Tick(c.frame);
+        // Frame rounding may keep the sixtieth frame just under the second.
+        EXPECT_NEAR(paid, c.ticks, c.frame < 0.1f ? 1 : 0) << c.frame << " s frames at speed " << c.speed;
+        EXPECT_DOUBLE_EQ(s.CoinsNum(), 13.0 * paid) << "each tick pays the shown income once";
+    }
     s.Setspeed(1);
-    gold.AddMoneytime = 0;
-    EXPECT_EQ(gold.Tick(2.5f), 2) << "a long frame pays every period it held";
-    EXPECT_DOUBLE_EQ(s.CoinsNum(), 26);
     GoldOutputController::TotalMoney = 0;
 }
 
