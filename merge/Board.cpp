@@ -223,8 +223,10 @@ DropAction Draggable::CheckAndExecute(engine::GameObject* target) {
             if (DroppableSpace* s = SpaceOf(currentOccupiedSpace.get())) s->isOccupied = false;
             SetUseSpace(SpaceNumber(), -1);
             if (c && c->bowsPool && ID >= 0 && ID < static_cast<int>(c->bowsPool->allBows.size()))
-                c->AddCoins(0.5 * ComposeGameController::GetDouble(
-                                      c->bowsPool->allBows[static_cast<std::size_t>(ID)].planePrice));
+                merge::MergeWallet::Give(
+                    {.coins = 0.5 * ComposeGameController::GetDouble(
+                                        c->bowsPool->allBows[static_cast<std::size_t>(ID)].planePrice)},
+                    "merge sell gun");
             Sound(AudioType::Sell);
             screens::Trace(
                 fmt::format("merge: sold level {}, balance {}", ID, SaveDataCom::Instance().CoinsNum()));

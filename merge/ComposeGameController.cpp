@@ -224,16 +224,14 @@ void ComposeGameController::OnApplicationPause(bool paused) {
     if (paused) StampQuitTime();
 }
 
-void ComposeGameController::AddCoins(double amount) {
-    SaveDataCom& s = SaveDataCom::Instance();
-    s.SetCoinsNum(s.CoinsNum() + amount);
-    ComEventCenter::Broadcast(ComEventTypeEnum::FreshCoins);
+economy::Outcome ComposeGameController::AddCoins(double amount) {
+    return amount < 0 ? merge::MergeWallet::Buy({.coins = -amount}, {}, "merge coins")
+                      : merge::MergeWallet::Give({.coins = amount}, "merge coins");
 }
 
-void ComposeGameController::AddDiamond(int count) {
-    SaveDataCom& s = SaveDataCom::Instance();
-    s.SetDiamondNum(s.DiamondNum() + count);
-    ComEventCenter::Broadcast(ComEventTypeEnum::FreshDiamond);
+economy::Outcome ComposeGameController::AddDiamond(int count) {
+    return count < 0 ? merge::MergeWallet::Buy({.diamonds = -count}, {}, "merge diamonds")
+                     : merge::MergeWallet::Give({.diamonds = count}, "merge diamonds");
 }
 
 void ComposeGameController::ChangeSpeed(float value) {
@@ -380,12 +378,10 @@ int GoldOutputController::Tick(float dt) {
     // One tick per due frame: time beyond the period is dropped, so a long frame or a speed change pays once.
     AddMoneytime = 0;
     double paid = TotalMoney;
-    if (ComposeGameController* c = ComposeGameController::Instance_noneCreate())
-        c->AddCoins(paid);
-    else
-        s.SetCoinsNum(s.CoinsNum() + paid), ComEventCenter::Broadcast(ComEventTypeEnum::FreshCoins);
+    merge::MergeWallet::Give({.coins = paid}, "merge income");
     ComEventCenter::Broadcast(ComEventTypeEnum::FreshCoins);
-    ComEventCenter::Broadcast(ComEventTypeEnum::ChangeBuyButtonSprite, nowBuyMoney <= s.CoinsNum());
+    ComEventCenter::Broadcast(ComEventTypeEnum::ChangeBuyButtonSprite,
+                              merge::MergeWallet::Check({.coins = nowBuyMoney}) == economy::Outcome::Done);
     screens::Trace(
         fmt::format("merge: income 1 x {} = {} coins, balance {}", TotalMoney, paid, s.CoinsNum()));
     return 1;

@@ -179,9 +179,7 @@ void UnlockPanel::OnClickAd() {
         this,
         [self] {
             // The diamonds are the player's even when the panel has gone.
-            if (ComposeGameController* c = ComposeGameController::Instance_noneCreate()) {
-                c->AddDiamond(self ? self->diamondNum : 0);
-            }
+            merge::MergeWallet::Give({.diamonds = self ? self->diamondNum : 0}, "merge unlock");
             if (self) {
                 self->adLoading = false;
                 self->OnAdPlayComplete();
@@ -258,12 +256,7 @@ void SpeedPanel::Grant() {
 void SpeedPanel::Diamond() {
     // What is paid and what it pays for reach the record in one write.
     SaveDataCom::Batch batch;
-    SaveDataCom& s = SaveDataCom::Instance();
-    if (s.DiamondNum() < Price) return;
-    if (ComposeGameController* c = ComposeGameController::Instance_noneCreate())
-        c->AddDiamond(-Price);
-    else
-        s.SetDiamondNum(s.DiamondNum() - Price);
+    if (merge::MergeWallet::Buy({.diamonds = Price}, {}, "merge speed up") != economy::Outcome::Done) return;
     Grant();
 }
 
@@ -427,11 +420,7 @@ void RotateWheelPanel::Rotate(bool IsAd) {
         isCountDown = false;
         CheckFreeAdCount();
     } else {
-        if (s.DiamondNum() < Price) return;
-        if (ComposeGameController* c = ComposeGameController::Instance_noneCreate())
-            c->AddDiamond(-Price);
-        else
-            s.SetDiamondNum(s.DiamondNum() - Price);
+        if (merge::MergeWallet::Buy({.diamonds = Price}, {}, "merge wheel") != economy::Outcome::Done) return;
     }
     if (ComAudio* a = ComAudio::Instance()) a->PlaySound(AudioType::Click);
     isRotate = true;
@@ -473,14 +462,14 @@ void RotateWheelPanel::GetReward() {
             ComEventCenter::Broadcast(ComEventTypeEnum::FreshSpeedTime);
             break;
         case 1:
-            if (c) c->AddCoins(perSecond * 14400);
+            merge::MergeWallet::Give({.coins = perSecond * 14400}, "merge wheel");
             break;
         case 2:
             GetRandomWeapons();
             AddRewardToList();
             break;
         case 3:
-            if (c) c->AddDiamond(20);
+            merge::MergeWallet::Give({.diamonds = 20}, "merge wheel");
             break;
         case 4:
             s.SetLastIncomeTime(s.LastIncomeTime() + 60);
@@ -490,7 +479,7 @@ void RotateWheelPanel::GetReward() {
             ComEventCenter::Broadcast(ComEventTypeEnum::FreshRevenue);
             break;
         case 5:
-            if (c) c->AddCoins(perSecond * 14400 * 6);
+            merge::MergeWallet::Give({.coins = perSecond * 14400 * 6}, "merge wheel");
             break;
     }
     lastOpen = whtchReward;
@@ -638,10 +627,7 @@ int SignInPanel::Pay(int multiple) {
     // The day is marked taken before it is paid: a stop in between loses the diamonds, never pays twice.
     s.SetSignInTimes(day + 1 > 6 ? 0 : day + 1);
     s.SetLastSignInDay(merge::LocalNow());
-    if (ComposeGameController* c = ComposeGameController::Instance_noneCreate())
-        c->AddDiamond(diamonds);
-    else
-        s.SetDiamondNum(s.DiamondNum() + diamonds);
+    merge::MergeWallet::Give({.diamonds = diamonds}, "merge sign in");
     return day;
 }
 
@@ -869,12 +855,11 @@ void BattleResultPanelMerge::Pay(int multiple) {
     paid = true;
     // The guns and the diamonds reach the record in one write.
     SaveDataCom::Batch batch;
-    SaveDataCom& s = SaveDataCom::Instance();
     if (stageType == 3) {
-        s.SetCoinsNum(s.CoinsNum() + golds * multiple);
+        merge::MergeWallet::Give({.coins = golds * multiple}, "merge battle result");
     } else {
         AddItem(multiple);
-        s.SetDiamondNum(s.DiamondNum() + diamonds * multiple);
+        merge::MergeWallet::Give({.diamonds = diamonds * multiple}, "merge battle result");
     }
     screens::Trace(
         fmt::format("UIBlueprintMerge/BattleResultPanelMerge: paid x{} ({} coins, {} guns, {} diamonds)",
