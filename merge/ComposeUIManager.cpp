@@ -161,6 +161,7 @@ void ComposeUIManager::ClickStartGame() {
         merge::OwnGunWeapon(index);
     }
     screens::Trace("UIBlueprintMerge/CompoundMainPanel: start the battle");
+    boardBattle_ = true;
     engine::Messenger::Broadcast("ENTER_BATTLE_SCENE");
 }
 

@@ -12,15 +12,20 @@
 #include "engine/ComponentTypes.h"
 #include "engine/Input.h"
 #include "engine/Messenger.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
+#include "engine/Tweens.h"
+#include "engine/ui/Image.h"
 #include "frame/ComEventCenter.h"
 #include "frame/Game.h"
 #include "frame/core/HostFacade.h"
 #include "frame/sound/ComAudio.h"
 #include "frame/sound/SoundController.h"
+#include "frame/sound/SoundManager.h"
 #include "game/GameRandom.h"
 #include "merge/Board.h"
 #include "merge/ComposeGameController.h"
+#include "merge/MergeOffers.h"
 #include "screens/MainScreen.h"
 #include "screens/Panels.h"
 #include "screens/Tips.h"
@@ -778,6 +783,20 @@ int BattleResultPanelMerge::RandomWeaponByWeight(const std::vector<int>& ids,
     return RandomWeaponByWeight(ids, weights, GameRandom::Get().Range(0, 101));
 }
 
+void BattleResultPanelMerge::Awake() {
+    engine::Ref<BattleResultPanelMerge> self(this);
+    listeners_ += ComEventCenter::Listen<>(ComEventTypeEnum::OpenRewardBox, EventCallBack<>([self] {
+                                               if (self) self->AnimationEvent();
+                                           }));
+}
+
+void BattleResultPanelMerge::OnDestroy() {
+    for (auto* fx : {&go_fx_left, &go_fx_right}) {
+        if (*fx) engine::Destroy(fx->get());
+        *fx = {};
+    }
+}
+
 void BattleResultPanelMerge::Start() {
     if (btnReceive)
         listeners_ += btnReceive->onClick.AddListener(Call(this, &BattleResultPanelMerge::OnClickReceive));
@@ -795,8 +814,13 @@ void BattleResultPanelMerge::showWinOrLose(const Zt::Data::PlayerShootParam& res
     if (result.winLose == Zt::Data::WinOrLose::Lose) {
         SetText(curLevel, fmt::format("Lv.{0}", result.stageId));
         if (failPoint) failPoint->SetActive(true);
+        RefreshFree12Gun();
+        screens::Trace("UIBlueprintMerge/BattleResultPanelMerge: lost");
         return;
     }
+    // The won sections fly in when the box opens.
+    for (auto* g : {goldParent.get(), parentContent.get()})
+        if (g) g->transform().setLocalScale({0, 0, 0});
     stageType = 0;
     try {
         auto pd = tarnix::DataService::instance()->gamePredata();
@@ -812,6 +836,79 @@ void BattleResultPanelMerge::showWinOrLose(const Zt::Data::PlayerShootParam& res
         GetRewardData();
     }
     if (winPoint) winPoint->SetActive(true);
+    if (SoundController::IsSoundOn())
+        Zt::Sound::SoundManager::Instance()->Play("SE_CLASSIC_RESULT_WIN", 2, false, 1);
+    PlaySettleFx();
+    RefreshFree12Gun();
+    screens::Trace(fmt::format("UIBlueprintMerge/BattleResultPanelMerge: won {} guns, {} diamonds, {} coins",
+                               battleRewards.size(), diamonds, golds));
+    engine::Ref<BattleResultPanelMerge> self(this);
+    engine::Tweens::DelayedCall(openBoxDelay, [self] {
+        if (self) ComEventCenter::Broadcast(ComEventTypeEnum::OpenRewardBox);
+    }).SetTarget(this);
+}
+
+void BattleResultPanelMerge::AnimationEvent() {
+    engine::GameObject* section = stageType == 3 ? goldParent.get() : parentContent.get();
+    if (!section) return;
+    engine::Transform& t = section->transform();
+    if (startPos) t.setPosition(startPos->transform().position());
+    const engine::Vector3 end = endPos ? endPos->transform().position() : t.position();
+    engine::Tweens::Move(t, end, 0.2f).SetEase(engine::Ease::OutExpo).SetTarget(section);
+    engine::Tweens::Scale(t, 1.0f, 0.2f).SetEase(engine::Ease::OutExpo).SetTarget(section);
+}
+
+void BattleResultPanelMerge::CreatRewardItem() {
+    if (battleRewards.empty() || !goRewardItem || !parentContent) return;
+    CompoundInterface::EnsureTables();
+    auto* bows = engine::Resources::Load<CompoundInterface::BowsPool>("Data/BowsPool");
+    if (!bows) return;
+    auto pd = tarnix::DataService::instance()->gamePredata();
+    for (int level : battleRewards) {
+        if (level < 1 || level > static_cast<int>(bows->allBows.size())) continue;
+        const CompoundInterface::Bow& bow = bows->allBows[static_cast<std::size_t>(level - 1)];
+        engine::GameObject* cell = engine::Instantiate(goRewardItem.get(), &parentContent->transform());
+        cell->transform().setLocalPosition({0, 0, 0});
+        auto w = pd->weapons().find(bow.weaponId);
+        if (engine::Transform* icon = cell->transform().Find("WeaponIcon"))
+            if (auto* img = icon->gameObject().GetComponent<engine::Image>(); img && w != pd->weapons().end())
+                if (auto* sprite =
+                        engine::Resources::Load<engine::Sprite>("Altas/WeapoIconAltas" + w->second.name()))
+                    img->setSprite(sprite);
+        if (engine::Transform* lv = cell->transform().Find("Lv"))
+            if (auto* text = lv->gameObject().GetComponent<engine::Text>())
+                text->setText(std::to_string(bow.level));
+        cell->SetActive(true);
+    }
+}
+
+void BattleResultPanelMerge::PlaySettleFx() {
+    if (!goFx) return;
+    engine::Transform* parent = goFx->transform().parent();
+    go_fx_left = engine::Instantiate(goFx.get(), parent);
+    go_fx_right = engine::Instantiate(goFx.get(), parent);
+    const engine::Vector3 p = goFx->transform().localPosition();
+    const engine::Vector3 e = goFx->transform().localEulerAngles();
+    go_fx_left->transform().setLocalPosition(p);
+    go_fx_right->transform().setLocalPosition({-p.x, p.y, p.z});
+    go_fx_right->transform().setLocalEulerAngles({e.x, -e.y, e.z});
+    auto play = [](engine::GameObject* g) {
+        g->SetActive(true);
+        if (auto* ps = g->GetComponent<engine::ParticleSystem>()) ps->Play();
+    };
+    play(go_fx_left.get());
+    engine::Ref<engine::GameObject> right = go_fx_right;
+    engine::Tweens::DelayedCall(1.0f, [right, play] {
+        if (right) play(right.get());
+    }).SetTarget(this);
+}
+
+void BattleResultPanelMerge::RefreshFree12Gun() {
+    if (!Free12WeaponCtrl::CanRefreshFree12Weapons()) return;
+    SaveDataCom& s = SaveDataCom::Instance();
+    SaveDataCom::Batch once;
+    s.Setfrew12State(Free12State::GetQualified);
+    s.SetFreeAddCount(12);
 }
 
 void BattleResultPanelMerge::GetSettleGolds(const Zt::Data::PlayerShootParam& result) {
@@ -842,6 +939,7 @@ void BattleResultPanelMerge::GetRewardData() {
     }
     diamonds = row.diamonds;
     SetText(diamondText, fmt::format("x{0}", diamonds));
+    CreatRewardItem();
 }
 
 void BattleResultPanelMerge::AddItem(int multiple) {
@@ -1005,7 +1103,13 @@ ENGINE_COMPONENT_TYPES(MergePanels) {
         .Field("curLevel", &BattleResultPanelMerge::curLevel)
         .Field("winPoint", &BattleResultPanelMerge::winPoint)
         .Field("failPoint", &BattleResultPanelMerge::failPoint)
-        .Field("goDiamond", &BattleResultPanelMerge::goDiamond);
+        .Field("goDiamond", &BattleResultPanelMerge::goDiamond)
+        .Field("goldParent", &BattleResultPanelMerge::goldParent)
+        .Field("parentContent", &BattleResultPanelMerge::parentContent)
+        .Field("goRewardItem", &BattleResultPanelMerge::goRewardItem)
+        .Field("startPos", &BattleResultPanelMerge::startPos)
+        .Field("endPos", &BattleResultPanelMerge::endPos)
+        .Field("goFx", &BattleResultPanelMerge::goFx);
     engine::ComponentTypes::Define<TouchHelp>("TouchHelp")
         .Base<engine::Component>()
         .Field("canRotate", &TouchHelp::canRotate)

@@ -1,6 +1,7 @@
 // The merge mode: the money text, the revenue and its tick, offline income, the drop rule, the board's spaces
 // and rebuild, purchases with the free level-up, timed gifts, the tables' columns, the battle result's
 // payment, the turntable, the speed-up panel, and the save record surviving damage in the middle of play.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -428,6 +429,67 @@ TEST(MergeBattleResult, TheWeightedPickAndAPaymentOfWhatIsShown) {
         handed.push_back(s.GetRewardByMode(RewardMode::BattleReward));
     EXPECT_EQ(handed, (std::vector<int>{3, 4, 3, 4}));
     SaveDataCom::ResetForTest();
+}
+
+TEST_F(Merge, AWonBattleShowsItsRewardCellsFliesThemInCelebratesAndQualifiesTheFreeGuns) {
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetMaxGunLevel(13);  // row 13 of the reward table; also the free twelve guns' lowest level
+    s.SetHaveComputeEnterGame(true);
+    s.SetlastGetFreeGunTime(At(2026, 6, 1, 8));
+    s.SetFreeAddCount(0);
+    // Count roll 100: the last count (two guns); gun rolls 0 and 100: the first and the last gun.
+    std::vector<int> rolls = {100, 0, 100};
+    std::size_t next = 0;
+    ScriptWholeDraws([&] { return next < rolls.size() ? rolls[next++] : 0; });
+    auto* panelObject = engine::Instantiate(ContentBlueprint("UIBlueprintMerge/BattleResultPanelMerge"));
+    auto* panel = panelObject->GetComponent<BattleResultPanelMerge>();
+    ASSERT_NE(panel, nullptr);
+    auto* pool = engine::Resources::Load<BattleRewardPool>("Data/BattleRewardData");
+    const auto& row = pool->battleRewardData[12];
+    panel->showWinOrLose({});
+    EXPECT_EQ(panel->battleRewards,
+              (std::vector<int>{row.battleRewardWeapons.front(), row.battleRewardWeapons.back()}));
+    EXPECT_EQ(panel->diamonds, row.diamonds);
+    EXPECT_EQ(panel->diamondText->text(), fmt::format("x{0}", row.diamonds));
+
+    // One shown cell per gun, with its level; the template stays hidden.
+    std::vector<std::string> levels;
+    for (auto* cell : panel->parentContent->transform().children())
+        if (cell->gameObject().activeSelf())
+            levels.push_back(cell->Find("Lv")->gameObject().GetComponent<engine::Text>()->text());
+    auto* gunRows = engine::Resources::Load<BowsPool>("Data/BowsPool");
+    auto levelOf = [&](int l) {
+        return std::to_string(gunRows->allBows[static_cast<std::size_t>(l - 1)].level);
+    };
+    EXPECT_EQ(levels,
+              (std::vector<std::string>{levelOf(panel->battleRewards[0]), levelOf(panel->battleRewards[1])}));
+    EXPECT_FALSE(panel->goRewardItem->activeSelf());
+
+    // Two celebrations mirrored across the middle; the right one starts a second later.
+    ASSERT_TRUE(panel->go_fx_left && panel->go_fx_right);
+    const engine::Vector3 left = panel->go_fx_left->transform().localPosition();
+    EXPECT_FLOAT_EQ(panel->go_fx_right->transform().localPosition().x, -left.x);
+    EXPECT_TRUE(panel->go_fx_left->activeSelf());
+    EXPECT_FALSE(panel->go_fx_right->activeSelf());
+
+    // The rewards wait unseen until the box opens, then reach the end point at full size.
+    engine::Transform& rewards = panel->parentContent->transform();
+    EXPECT_FLOAT_EQ(rewards.localScale().x, 0);
+    engine::Application::StepFrames(18, 1.0f / 60.0f);  // 0.3 s: the box is still shut
+    EXPECT_FLOAT_EQ(rewards.localScale().x, 0);
+    engine::Application::StepFrames(30, 1.0f / 60.0f);  // 0.8 s: opened and flown in
+    EXPECT_FLOAT_EQ(rewards.localScale().x, 1);
+    EXPECT_NEAR(engine::Vector3::Distance(rewards.position(), panel->endPos->transform().position()), 0,
+                1e-3);
+    engine::Application::StepFrames(20, 1.0f / 60.0f);
+    EXPECT_TRUE(panel->go_fx_right->activeSelf());
+
+    EXPECT_EQ(s.frew12State(), Free12State::GetQualified);
+    EXPECT_EQ(s.FreeAddCount(), 12);
+    engine::Ref<engine::GameObject> fx = panel->go_fx_left;
+    engine::Destroy(panelObject);
+    engine::Application::StepFrames(1);
+    EXPECT_FALSE(fx) << "the celebrations go with the panel";
 }
 
 TEST(MergeTurntable, DragsSpinAndSettle) {

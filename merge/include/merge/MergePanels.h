@@ -218,9 +218,20 @@ class BattleResultPanelMerge : public engine::Component {
     engine::Ref<engine::Button> btnReceive, btnAdDouble, btnFailNext;
     engine::Ref<engine::Text> diamondText, goldText, curLevel;
     engine::Ref<engine::GameObject> winPoint, failPoint, goDiamond, goldParent, parentContent;
+    // The reward cell template, the fly-in's ends and the celebration template with its two copies.
+    engine::Ref<engine::GameObject> goRewardItem, startPos, endPos, goFx, go_fx_left, go_fx_right;
+    // Seconds from the win to the box opening, when the reward flies in.
+    float openBoxDelay = 0.5f;
 
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void showWinOrLose(const Zt::Data::PlayerShootParam& result);
+    // The won section flies from the start to the end point and grows to full size.
+    void AnimationEvent();
+    void CreatRewardItem();
+    void PlaySettleFx();
+    void RefreshFree12Gun();
     void GetSettleGolds(const Zt::Data::PlayerShootParam& result);
     void GetRewardData();
     void OnClickReceive();
