@@ -194,6 +194,8 @@ void ComposeGameController::Start() {
     ResetMission();
     StartSpeedTime();
     StartIncomeTime();
+    // Air-drop guns still due when the game last stopped come on the board now.
+    Add4Guns();
 }
 
 void ComposeGameController::Update() {

@@ -489,7 +489,10 @@ void AirDropPanel::Close() {
     ++session_;
     mRewardsList.clear();
     SaveDataCom::Instance().SetParachuteShowTime(static_cast<int32_t>(merge::UnixNow()));
-    if (ComposeGameController* c = Controller()) c->FreshAirDropTime = 60;
+    if (ComposeGameController* c = Controller()) {
+        c->FreshAirDropTime = 60;
+        c->OutWaitToAirDrop();
+    }
     Sound(AudioType::Click);
     Pop();
 }

@@ -492,6 +492,35 @@ TEST_F(Merge, AWonBattleShowsItsRewardCellsFliesThemInCelebratesAndQualifiesTheF
     EXPECT_FALSE(fx) << "the celebrations go with the panel";
 }
 
+TEST_F(Merge, TheAirDropCountsDownOnceFromTheFifthLevelAndDueAirDropGunsComeBack) {
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetHaveComputeEnterGame(true);
+    s.SetPassedLevelID(4);
+    s.SetNeedSendGunNum(2);  // two air-drop guns were still due when the game stopped
+    std::vector<int> boxes;
+    engine::Connection added = ComEventCenter::Listen<int, int>(
+        ComEventTypeEnum::AddItem, EventCallBack<int, int>([&](int, int box) { boxes.push_back(box); }));
+    int drops = 0;
+    engine::Connection opened =
+        ComEventCenter::Listen<>(ComEventTypeEnum::OpenAirDrop, EventCallBack<>([&] { ++drops; }));
+    Board({0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1});
+    engine::Application::StepFrames(10);
+    const int moodBox = static_cast<int>(BowsManager::PackageType::BoxMoodAdd);
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), moodBox), 2);
+    EXPECT_EQ(s.NeedSendGunNum(), 0);
+
+    controller->OutWaitToAirDrop();
+    controller->OutWaitToAirDrop();  // taken twice: still one countdown
+    engine::Application::StepFrames(70 * 10, 0.1f);
+    EXPECT_EQ(drops, 0) << "held until the fifth level is passed";
+    s.SetPassedLevelID(5);
+    engine::Application::StepFrames(55 * 10, 0.1f);
+    EXPECT_EQ(drops, 0);
+    engine::Application::StepFrames(10 * 10, 0.1f);
+    EXPECT_EQ(drops, 1) << "sixty seconds from the fifth level";
+    EXPECT_EQ(controller->FreshAirDropTime, 0);
+}
+
 TEST(MergeTurntable, DragsSpinAndSettle) {
     TouchHelp t;
     t.canRotate = false;

@@ -158,7 +158,7 @@ class ComposeGameController : public LiveSingleton<ComposeGameController> {
     engine::Routine waitToAdd4Guns();
     engine::Routine waitToAirDrop();
     int GiftLevel(bool airDrop);
-    engine::RoutineHandle speedRoutine_, incomeRoutine_, rewardRoutine_;
+    engine::RoutineHandle speedRoutine_, incomeRoutine_, rewardRoutine_, airDropRoutine_;
     engine::Connection addWeaponListener_;
     bool firstFrame_ = true;
 };
