@@ -521,6 +521,54 @@ TEST_F(Merge, TheAirDropCountsDownOnceFromTheFifthLevelAndDueAirDropGunsComeBack
     EXPECT_EQ(controller->FreshAirDropTime, 0);
 }
 
+TEST_F(Merge, ABoxFallsOntoItsSpaceInAFifthOfASecondBobsAndOpensOnceByTapOrAfterThreeSeconds) {
+    engine::Screen::SetResolution(1080, 1920);
+    auto* space = engine::GameObject::Create("Space");
+    auto* item = engine::GameObject::Create("Item", &space->transform());
+    item->transform().setPosition({100, 200, 0});
+    auto makeBox = [&] {
+        auto* box = engine::GameObject::Create("Box")->AddComponent<BoxScript>();
+        box->GetInfo(0, space, nullptr);
+        return box;
+    };
+    const float frame = 1.0f / 100.0f;
+    BoxScript* box = makeBox();
+    engine::Ref<BoxScript> alive(box);
+    EXPECT_FLOAT_EQ(box->transform().position().y, 200 + 1920) << "a screen's height above its point";
+    EXPECT_FLOAT_EQ(box->transform().localScale().y, 0.5f);
+    engine::Application::StepFrames(12, frame);  // mid-fall (it starts again one frame in)
+    const float y = box->transform().position().y;
+    EXPECT_GT(y, 200);
+    EXPECT_LT(y, 200 + 1920);
+    engine::Application::StepFrames(14, frame);  // 0.26 s: landed on the point
+    EXPECT_NEAR(box->transform().position().y, 200, 1e-3);
+    engine::Application::StepFrames(12, frame);  // then grows to full height in 0.1 s
+    EXPECT_NEAR(box->transform().localScale().y, 1, 1e-3);
+    // A second at full height, a squash to 0.8 and back within a fifth of a second, and again.
+    std::vector<int> squashed;  // frames at the bottom of a squash
+    float lowest = 1;
+    for (int f = 38; f < 299; ++f) {
+        engine::Application::StepFrames(1, frame);
+        const float h = box->transform().localScale().y;
+        lowest = std::min(lowest, h);
+        if (h < 0.81f) squashed.push_back(f);
+    }
+    EXPECT_NEAR(lowest, 0.8f, 0.01f);
+    ASSERT_FALSE(squashed.empty());
+    EXPECT_GE(squashed.front(), 26 + 100) << "not before a second at full height";
+    EXPECT_LE(squashed.back() - squashed.front(), 130) << "two short squashes a bob apart, no more";
+    engine::Application::StepFrames(2, frame);
+    EXPECT_FALSE(alive) << "opened by itself three seconds after it came";
+
+    BoxScript* tapped = makeBox();
+    engine::Ref<BoxScript> tappedAlive(tapped);
+    engine::Application::StepFrames(5, frame);
+    tapped->Click();  // tapped while falling
+    engine::Application::StepFrames(1, frame);
+    EXPECT_FALSE(tappedAlive) << "a tap opens it at once";
+    engine::Application::StepFrames(300, frame);  // the auto-open finds nothing left to open
+}
+
 TEST(MergeTurntable, DragsSpinAndSettle) {
     TouchHelp t;
     t.canRotate = false;
