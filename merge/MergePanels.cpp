@@ -15,6 +15,8 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
 #include "engine/Tweens.h"
+#include "engine/animation/Animation.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "frame/ComEventCenter.h"
 #include "frame/Game.h"
@@ -736,14 +738,49 @@ void CompoundGuideCtrl::StartGuide() {
     EndGuide();
     if (!CheckCompoundEnbale()) return;
     showing = true;
-    if (fingerTrans) {
-        fingerTrans->SetActive(true);
-        fingerTrans->transform().setPosition(startTrans->transform().position());
-    }
+    if (!fingerTrans) return;
+    fingerTrans->SetActive(true);
+    FIngerMove(startTrans->transform().localPosition(), endTrans->transform().localPosition());
+}
+
+void CompoundGuideCtrl::PlayPress() {
+    if (mAnimation) mAnimation->Play(PressClip);
+}
+
+void CompoundGuideCtrl::FIngerMove(engine::Vector3 from, engine::Vector3 to) {
+    if (!fingerTrans) return;
+    engine::AnimationClip* clip = mAnimation ? mAnimation->GetClip(PressClip) : nullptr;
+    const float press = clip ? clip->length() : 0;
+    engine::Transform& hand = fingerTrans->transform();
+    hand.setLocalPosition(from);
+    engine::Ref<CompoundGuideCtrl> self(this);
+    engine::Ref<engine::CanvasGroup> group = mCanvasGroup;
+    quence = engine::Tweens::NewSequence();
+    quence.AppendInterval(press)
+        .InsertCallback(0,
+                        [self] {
+                            if (self) self->PlayPress();
+                        })
+        .Append(engine::Tweens::LocalMove(hand, to, 1).SetEase(engine::Ease::Linear).OnComplete([group] {
+            if (group)
+                engine::Tweens::Float(group->alpha, 0, 0.1f, [group](float a) {
+                    if (group) group->alpha = a;
+                }).SetTarget(group.get());
+        }))
+        .AppendInterval(1)
+        .SetTarget(this)
+        .OnComplete([self, from, to] {
+            if (!self || !self->showing) return;
+            if (self->mCanvasGroup) self->mCanvasGroup->alpha = 1;
+            self->FIngerMove(from, to);
+        });
 }
 
 void CompoundGuideCtrl::EndGuide() {
     showing = false;
+    engine::Tweens::Kill(this);
+    if (mCanvasGroup) engine::Tweens::Kill(mCanvasGroup.get());
+    quence = {};
     startTrans = nullptr;
     endTrans = nullptr;
     if (fingerTrans) fingerTrans->SetActive(false);
@@ -1092,7 +1129,9 @@ ENGINE_COMPONENT_TYPES(MergePanels) {
         .Field("btn_go", &CommentPanel::btn_go);
     engine::ComponentTypes::Define<CompoundGuideCtrl>("CompoundGuideCtrl")
         .Base<engine::Component>()
-        .Field("fingerTrans", &CompoundGuideCtrl::fingerTrans);
+        .Field("fingerTrans", &CompoundGuideCtrl::fingerTrans)
+        .Field("mAnimation", &CompoundGuideCtrl::mAnimation)
+        .Field("mCanvasGroup", &CompoundGuideCtrl::mCanvasGroup);
     engine::ComponentTypes::Define<BattleResultPanelMerge>("BattleResultPanelMerge")
         .Base<engine::Component>()
         .Field("btnReceive", &BattleResultPanelMerge::btnReceive)

@@ -14,6 +14,9 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/ui/CanvasGroup.h"
 #include "frame/ComEventCenter.h"
 #include "frame/util/Clock.h"
 #include "merge/Board.h"
@@ -567,6 +570,86 @@ TEST_F(Merge, ABoxFallsOntoItsSpaceInAFifthOfASecondBobsAndOpensOnceByTapOrAfter
     engine::Application::StepFrames(1, frame);
     EXPECT_FALSE(tappedAlive) << "a tap opens it at once";
     engine::Application::StepFrames(300, frame);  // the auto-open finds nothing left to open
+}
+
+TEST_F(Merge, TheHintPressesSlidesBetweenTheHighestPairFadesAndLoopsUntilTheBoardChanges) {
+    auto guide = [&] {
+        auto* g = engine::GameObject::Create("Guide")->AddComponent<CompoundGuideCtrl>();
+        auto* finger = engine::GameObject::Create("Finger", &g->transform());
+        finger->SetActive(false);
+        g->fingerTrans = finger;
+        g->mCanvasGroup = finger->AddComponent<engine::CanvasGroup>();
+        g->mAnimation = finger->AddComponent<engine::Animation>();
+        static engine::AnimationClip press(CompoundGuideCtrl::PressClip, 0.5f);
+        g->mAnimation->AddClip(&press, CompoundGuideCtrl::PressClip);
+        return g;
+    };
+    struct Case {
+        const char* name;
+        bool tutorialOver;
+        std::vector<int32_t> spaces;
+        int shownLevel;  // -1: no hand
+    };
+    for (const Case& c : std::vector<Case>{
+             {"two pairs: the higher one", true, {3, 7, 3, -1, 7, -1, -1, -1, -1, -1, -1, -1}, 7},
+             {"no pair", true, {3, 7, 2, -1, 5, -1, -1, -1, -1, -1, -1, -1}, -1},
+             {"the tutorial still runs", false, {3, 7, 3, -1, 7, -1, -1, -1, -1, -1, -1, -1}, -1},
+         }) {
+        SaveDataCom::ResetForTest();
+        SaveDataCom::Instance().SetHaveComputeEnterGame(c.tutorialOver);
+        Board(c.spaces);
+        CompoundGuideCtrl* g = guide();
+        g->StartGuide();
+        EXPECT_EQ(g->fingerTrans->activeSelf(), c.shownLevel >= 0) << c.name;
+        if (c.shownLevel >= 0) {
+            ASSERT_TRUE(g->startTrans && g->endTrans) << c.name;
+            EXPECT_EQ(g->startTrans->name(), std::to_string(c.shownLevel)) << c.name;
+            EXPECT_EQ(g->endTrans->name(), std::to_string(c.shownLevel)) << c.name;
+        }
+        for (auto* o :
+             {&g->gameObject(), &controller->gameObject(), &spaces_->gameObject(), &bows->gameObject()})
+            engine::Destroy(o);
+        engine::Application::StepFrames(1);
+    }
+
+    // One round: the press clip's length pressed at the start, a second's slide, a tenth's fade, a second's
+    // wait; then again from the start at full alpha.
+    SaveDataCom::ResetForTest();
+    SaveDataCom::Instance().SetHaveComputeEnterGame(true);
+    Board({3, 7, 3, -1, 7, -1, -1, -1, -1, -1, -1, -1});
+    CompoundGuideCtrl* g = guide();
+    g->StartGuide();
+    const engine::Vector3 from = g->startTrans->transform().localPosition();
+    const engine::Vector3 to = g->endTrans->transform().localPosition();
+    ASSERT_GT(engine::Vector3::Distance(from, to), 1);
+    engine::Transform& hand = g->fingerTrans->transform();
+    auto at = [&](float seconds) {
+        static float now = 0;
+        if (seconds == 0) now = 0;
+        engine::Application::StepFrames(static_cast<int>(std::lround((seconds - now) * 100)), 0.01f);
+        now = seconds;
+    };
+    at(0);
+    at(0.3f);
+    EXPECT_TRUE(g->mAnimation->IsPlaying(CompoundGuideCtrl::PressClip)) << "the press first";
+    EXPECT_NEAR(engine::Vector3::Distance(hand.localPosition(), from), 0, 1e-3) << "still at the start";
+    at(1.0f);
+    const float half =
+        engine::Vector3::Distance(hand.localPosition(), from) / engine::Vector3::Distance(from, to);
+    EXPECT_NEAR(half, 0.5f, 0.05f) << "half way, at an even speed";
+    at(1.55f);
+    EXPECT_NEAR(engine::Vector3::Distance(hand.localPosition(), to), 0, 1e-3);
+    at(1.7f);
+    EXPECT_NEAR(g->mCanvasGroup->alpha, 0, 1e-3) << "faded out at the end";
+    at(2.7f);
+    EXPECT_FLOAT_EQ(g->mCanvasGroup->alpha, 1) << "the next round";
+    EXPECT_NEAR(engine::Vector3::Distance(hand.localPosition(), from), 0, 1e-3);
+    EXPECT_TRUE(g->mAnimation->IsPlaying(CompoundGuideCtrl::PressClip));
+
+    ComEventCenter::Broadcast(ComEventTypeEnum::StopCompoundGuid);
+    EXPECT_FALSE(g->fingerTrans->activeSelf()) << "a merge, move, exchange or sale hides it";
+    at(6.0f);
+    EXPECT_FALSE(g->fingerTrans->activeSelf()) << "and it stays hidden";
 }
 
 TEST(MergeTurntable, DragsSpinAndSettle) {
