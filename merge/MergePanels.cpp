@@ -35,13 +35,14 @@
 
 namespace merge {
 
-void ShowRewardedAd(engine::Component* owner, std::function<void()> onSuccess, std::function<void()> onFail) {
+void ShowRewardedAd(engine::Component* owner, std::function<void()> onSuccess, std::function<void()> onFail,
+                    bool refreshAdTime) {
     if (!owner) return;
     economy::AdRequest request;
     request.times = economy::TimesOf(engine::ShortTypeName(owner->GetTypeName()));
-    request.grant = [onSuccess] {
+    request.grant = [onSuccess, refreshAdTime] {
         if (onSuccess) onSuccess();
-        engine::Messenger::Broadcast("REFRESH_LAST_AD_TIME");
+        if (refreshAdTime) engine::Messenger::Broadcast("REFRESH_LAST_AD_TIME");
     };
     request.onResult = [onFail](bool success) {
         if (!success && onFail) onFail();
@@ -1044,7 +1045,8 @@ void BattleResultPanelMerge::EnterMainPanel() {
 
 float TouchHelp::Step(bool touching, float deltaX, bool stationary, float dt) {
     float turned = 0;
-    if (autoRotate) turned += 0.2f;
+    // The constant turn is about the downward axis: against the up axis the spin below uses.
+    if (autoRotate) turned -= 0.2f;
     if (!canRotate) return turned;
     auto toward = [this](float goal) { tempSpeed += tempSpeed < goal ? 1.0f : -1.0f; };
     if (touching) {

@@ -656,7 +656,13 @@ TEST(MergeTurntable, DragsSpinAndSettle) {
     TouchHelp t;
     t.canRotate = false;
     t.autoRotate = true;
-    EXPECT_FLOAT_EQ(t.Step(true, 5, false, 0.02f), 0.2f) << "only the constant turn";
+    EXPECT_FLOAT_EQ(t.Step(true, 5, false, 0.02f), -0.2f)
+        << "only the constant turn, about the downward axis";
+    TouchHelp both;
+    both.autoRotate = true;
+    both.tempSpeed = 10;
+    EXPECT_FLOAT_EQ(both.Step(false, 0, false, 0.02f), -0.2f - 10 * 0.02f)
+        << "an idle spin and the constant turn go the same way";
     TouchHelp d;
     for (int i = 0; i < 20; ++i) d.Step(true, 5, false, 0.02f);
     EXPECT_FLOAT_EQ(d.tempSpeed, 130) << "clamped at the top speed";
