@@ -84,10 +84,21 @@ void SettingPanel::Start() {
     SetInitPos();
 }
 
+void SettingPanel::Look(engine::Image* knob, engine::Image* track, engine::Text* status, bool on) {
+    const engine::Color c = static_cast<engine::Color>(on ? Color_Green : Color_Grey);
+    for (engine::Image* i : {knob, track})
+        if (i) i->setColor(c);
+    if (status) status->setText(on ? "ON" : "OFF");
+}
+
 void SettingPanel::SetInitPos() {
     bool on = SoundController::IsSoundOn();
     soundIndex = on ? 1 : -1;
-    SetText(sound_Status, on ? "ON" : "OFF");
+    if (pointSound) {
+        engine::Vector3 p = pointSound->transform().localPosition();
+        pointSound->transform().setLocalPosition({soundIndex * KnobX, p.y, 0});
+    }
+    Look(pointSound.get(), btnSoundFill.get(), sound_Status.get(), on);
     musicIndex = 1;
 }
 
@@ -97,13 +108,28 @@ void SettingPanel::ClickSound() {
     soundIndex = -soundIndex;
     SoundController::setIsSoundOn(!SoundController::IsSoundOn());
     engine::Ref<SettingPanel> self(this);
-    Invoke(
-        [self] {
-            if (!self) return;
-            SetText(self->sound_Status, self->soundIndex < 0 ? "OFF" : "ON");
-            self->isSoundMove = false;
-        },
-        0.2f);
+    auto done = [self] {
+        if (!self) return;
+        const bool on = self->soundIndex > 0;
+        Look(self->pointSound.get(), self->btnSoundFill.get(), self->sound_Status.get(), on);
+        Zt::Sound::SoundManager* sounds = Zt::Sound::SoundManager::Instance();
+        if (on) {
+            sounds->PlayBGM(SwitchOnMusic, true);
+            screens::Trace(
+                fmt::format("UIBlueprintMerge/SettingPanel: sound on, music {} playing", SwitchOnMusic));
+        } else {
+            sounds->StopAll();
+            screens::Trace("UIBlueprintMerge/SettingPanel: sound off, every sound stopped");
+        }
+        self->isSoundMove = false;
+    };
+    if (pointSound)
+        engine::Tweens::LocalMoveX(pointSound->transform(), soundIndex * KnobX, 0.2f)
+            .SetTarget(this)
+            .OnComplete(done);
+    else
+        Invoke(done, 0.2f);
+    if (ComAudio* a = ComAudio::Instance()) a->PlaySound(AudioType::Click);
 }
 
 void SettingPanel::ClickMusic() {
@@ -111,16 +137,23 @@ void SettingPanel::ClickMusic() {
     isMusicMove = true;
     musicIndex = -musicIndex;
     engine::Ref<SettingPanel> self(this);
-    Invoke(
-        [self] {
-            if (!self) return;
-            SetText(self->music_Status, self->musicIndex < 0 ? "OFF" : "ON");
-            self->isMusicMove = false;
-        },
-        0.2f);
+    auto done = [self] {
+        if (!self) return;
+        Look(self->pointMusic.get(), self->btnMusicFill.get(), self->music_Status.get(),
+             self->musicIndex > 0);
+        self->isMusicMove = false;
+    };
+    if (pointMusic)
+        engine::Tweens::LocalMoveX(pointMusic->transform(), musicIndex * KnobX, 0.2f)
+            .SetTarget(this)
+            .OnComplete(done);
+    else
+        Invoke(done, 0.2f);
+    if (ComAudio* a = ComAudio::Instance()) a->PlaySound(AudioType::Click);
 }
 
 void SettingPanel::Close() {
+    if (ComAudio* a = ComAudio::Instance()) a->PlaySound(AudioType::Click);
     screens::PanelManager::Instance()->PopPanel();
 }
 
@@ -1090,7 +1123,11 @@ ENGINE_COMPONENT_TYPES(MergePanels) {
         .Field("btn_Sound", &SettingPanel::btn_Sound)
         .Field("btn_Music", &SettingPanel::btn_Music)
         .Field("sound_Status", &SettingPanel::sound_Status)
-        .Field("music_Status", &SettingPanel::music_Status);
+        .Field("music_Status", &SettingPanel::music_Status)
+        .Field("pointSound", &SettingPanel::pointSound)
+        .Field("btnSoundFill", &SettingPanel::btnSoundFill)
+        .Field("pointMusic", &SettingPanel::pointMusic)
+        .Field("btnMusicFill", &SettingPanel::btnMusicFill);
     engine::ComponentTypes::Define<UnlockPanel>("MergeWeapon.UnlockPanel")
         .Base<screens::PanelBase>()
         .Field("btn_Close", &UnlockPanel::btn_Close)

@@ -16,8 +16,13 @@
 #include "engine/Resources.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/CanvasGroup.h"
 #include "frame/ComEventCenter.h"
+#include "frame/FrameHooks.h"
+#include "frame/sound/SoundController.h"
+#include "frame/sound/SoundEngine.h"
 #include "frame/util/Clock.h"
 #include "merge/Board.h"
 #include "merge/ComposeGameController.h"
@@ -650,6 +655,54 @@ TEST_F(Merge, TheHintPressesSlidesBetweenTheHighestPairFadesAndLoopsUntilTheBoar
     EXPECT_FALSE(g->fingerTrans->activeSelf()) << "a merge, move, exchange or sale hides it";
     at(6.0f);
     EXPECT_FALSE(g->fingerTrans->activeSelf()) << "and it stays hidden";
+}
+
+TEST_F(Merge, TheSoundSwitchMovesItsKnobOnceStopsEverySoundAndBringsTheMusicBack) {
+    FrameHooks::Get().sound.soundTable = [](int n) -> std::optional<Zt::Sound::SoundRecord> {
+        if (n == MergeWeapon::SettingPanel::SwitchOnMusic) return Zt::Sound::SoundRecord{"BGM_Merge", 1};
+        return std::nullopt;
+    };
+    engine::Resources::Register("Sound/BGM_Merge", std::make_shared<engine::AudioClip>("BGM_Merge", 60));
+    engine::Resources::Register("Sound/BGM_Other", std::make_shared<engine::AudioClip>("BGM_Other", 60));
+    Zt::Sound::SoundEngine::Instance();
+    SoundController::setIsSoundOn(true);
+    auto* panel = engine::Instantiate(ContentBlueprint("UIBlueprintMerge/SettingPanel"))
+                      ->GetComponent<MergeWeapon::SettingPanel>();
+    engine::Application::StepFrames(1);
+    engine::Transform& knob = panel->pointSound->transform();
+    EXPECT_FLOAT_EQ(knob.localPosition().x, 48);
+    EXPECT_EQ(panel->sound_Status->text(), "ON");
+    auto* music = Zt::Sound::SoundEngine::Instance()->source(0);
+    music->setClip(engine::Resources::Load<engine::AudioClip>("Sound/BGM_Other"));
+    music->Play();
+
+    panel->ClickSound();
+    panel->ClickSound();  // during the move: ignored
+    EXPECT_FALSE(SoundController::IsSoundOn());
+    engine::Application::StepFrames(6);  // 0.1 s: half way
+    EXPECT_GT(knob.localPosition().x, -48);
+    EXPECT_LT(knob.localPosition().x, 48);
+    EXPECT_TRUE(music->isPlaying()) << "sounds stop at the end of the move";
+    engine::Application::StepFrames(10);
+    EXPECT_FLOAT_EQ(knob.localPosition().x, -48);
+    EXPECT_EQ(panel->sound_Status->text(), "OFF");
+    EXPECT_EQ(static_cast<engine::Color32>(panel->pointSound->color()),
+              MergeWeapon::SettingPanel::Color_Grey);
+    EXPECT_FALSE(music->isPlaying()) << "every sound stopped";
+
+    panel->ClickSound();
+    EXPECT_TRUE(SoundController::IsSoundOn());
+    engine::Application::StepFrames(20);
+    EXPECT_FLOAT_EQ(knob.localPosition().x, 48);
+    EXPECT_EQ(panel->sound_Status->text(), "ON");
+    EXPECT_EQ(static_cast<engine::Color32>(panel->btnSoundFill->color()),
+              MergeWeapon::SettingPanel::Color_Green);
+    ASSERT_NE(music->clip(), nullptr);
+    EXPECT_EQ(music->clip()->name(), "BGM_Merge");
+    EXPECT_TRUE(music->isPlaying()) << "the music comes back, looping";
+    EXPECT_TRUE(music->loop());
+    engine::Resources::Unregister("Sound/BGM_Merge");
+    engine::Resources::Unregister("Sound/BGM_Other");
 }
 
 TEST(MergeTurntable, DragsSpinAndSettle) {
