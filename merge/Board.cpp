@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
+#include "engine/Tweens.h"
 #include "engine/ui/PointerEventData.h"
 #include "frame/ComEventCenter.h"
 #include "frame/sound/ComAudio.h"
@@ -224,8 +225,10 @@ DropAction Draggable::CheckAndExecute(engine::GameObject* target) {
             if (DroppableSpace* s = SpaceOf(currentOccupiedSpace.get())) s->isOccupied = false;
             SetUseSpace(SpaceNumber(), -1);
             if (c && c->bowsPool && ID >= 0 && ID < static_cast<int>(c->bowsPool->allBows.size()))
-                c->AddCoins(0.5 * ComposeGameController::GetDouble(
-                                      c->bowsPool->allBows[static_cast<std::size_t>(ID)].planePrice));
+                merge::MergeWallet::Give(
+                    {.coins = 0.5 * ComposeGameController::GetDouble(
+                                        c->bowsPool->allBows[static_cast<std::size_t>(ID)].planePrice)},
+                    "merge sell gun");
             Sound(AudioType::Sell);
             screens::Trace(
                 fmt::format("merge: sold level {}, balance {}", ID, SaveDataCom::Instance().CoinsNum()));
@@ -347,16 +350,78 @@ void BoxScript::GetInfo(int id, engine::GameObject* space, Draggable* gun) {
     getid = id;
     gettargetSpace = space;
     draggable = gun;
-    if (space) {
-        engine::Transform* item = space->transform().Find("Item");
-        transform().setPosition((item ? item : &space->transform())->position());
-    }
+    PlayDropDownAni();
+    StartCoroutine(waittodown());
     engine::Ref<BoxScript> self(this);
     Invoke(
         [self] {
             if (self) self->OnDropDownComplete();
         },
         3.0f);
+}
+
+engine::Vector3 BoxScript::ItemPosition() const {
+    if (!gettargetSpace) return transform().position();
+    engine::Transform* item = gettargetSpace->transform().Find("Item");
+    return (item ? item : &gettargetSpace->transform())->position();
+}
+
+engine::Transform& BoxScript::Button() {
+    return btn_Box ? btn_Box->transform() : transform();
+}
+
+void BoxScript::PlayDropDownAni() {
+    engine::Tweens::Kill(this);
+    const engine::Vector3 item = ItemPosition();
+    transform().setPosition(item);
+    transform().setLocalPosition(transform().localPosition() +
+                                 engine::Vector3{0, static_cast<float>(engine::Screen::height()), 0});
+    engine::Ref<BoxScript> self(this);
+    engine::Tweens::Move(transform(), item, 0.2f)
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(this)
+        .OnComplete([self] {
+            if (!self) return;
+            self->OutToReset();
+            self->SetScale();
+        });
+}
+
+void BoxScript::SetScale() {
+    engine::Transform& b = Button();
+    engine::Ref<BoxScript> self(this);
+    // Each round starts from where the last one ended, so the loop never jumps back to the squashed start.
+    engine::Tweens::NewSequence()
+        .Append(engine::Tweens::ScaleY(b, 1, 0.1f))
+        .AppendInterval(1)
+        .Append(engine::Tweens::ScaleY(b, 0.8f, 0.1f))
+        .Append(engine::Tweens::ScaleY(b, 1, 0.08f))
+        .SetTarget(this)
+        .OnComplete([self] {
+            if (self) self->SetScale();
+        });
+}
+
+engine::Routine BoxScript::waittodown() {
+    co_yield nullptr;
+    PlayDropDownAni();
+}
+
+void BoxScript::OutToReset() {
+    StartCoroutine(resetNextFrame());
+}
+
+engine::Routine BoxScript::resetNextFrame() {
+    co_yield nullptr;
+    transform().setPosition(ItemPosition());
+}
+
+void GoldExplodController::Awake() {
+    if (goldCollison) mPos = goldCollison->transform().position();
+}
+
+void GoldExplodController::Start() {
+    if (goldCollison) goldCollison->transform().setPosition({mPos.x, 0, mPos.z});
 }
 
 void BoxScript::Click() {
@@ -588,6 +653,10 @@ ENGINE_COMPONENT_TYPES(MergeBoard) {
     engine::ComponentTypes::Define<BoxScript>("BoxScript")
         .Base<engine::Component>()
         .Field("btn_Box", &BoxScript::btn_Box);
+    engine::ComponentTypes::Define<GoldExplodController>("GoldExplodController")
+        .Base<engine::Component>()
+        .Field("goldCollison", &GoldExplodController::goldCollison);
+    engine::ComponentTypes::Define<GoldPromptAnimation>("GoldPromptAnimation").Base<engine::Component>();
     engine::ComponentTypes::Define<MergeWeapon::ObjectPool>("MergeWeapon.ObjectPool")
         .Base<engine::Component>();
 }

@@ -194,6 +194,8 @@ void ComposeGameController::Start() {
     ResetMission();
     StartSpeedTime();
     StartIncomeTime();
+    // Air-drop guns still due when the game last stopped come on the board now.
+    Add4Guns();
 }
 
 void ComposeGameController::Update() {
@@ -224,16 +226,14 @@ void ComposeGameController::OnApplicationPause(bool paused) {
     if (paused) StampQuitTime();
 }
 
-void ComposeGameController::AddCoins(double amount) {
-    SaveDataCom& s = SaveDataCom::Instance();
-    s.SetCoinsNum(s.CoinsNum() + amount);
-    ComEventCenter::Broadcast(ComEventTypeEnum::FreshCoins);
+economy::Outcome ComposeGameController::AddCoins(double amount) {
+    return amount < 0 ? merge::MergeWallet::Buy({.coins = -amount}, {}, "merge coins")
+                      : merge::MergeWallet::Give({.coins = amount}, "merge coins");
 }
 
-void ComposeGameController::AddDiamond(int count) {
-    SaveDataCom& s = SaveDataCom::Instance();
-    s.SetDiamondNum(s.DiamondNum() + count);
-    ComEventCenter::Broadcast(ComEventTypeEnum::FreshDiamond);
+economy::Outcome ComposeGameController::AddDiamond(int count) {
+    return count < 0 ? merge::MergeWallet::Buy({.diamonds = -count}, {}, "merge diamonds")
+                     : merge::MergeWallet::Give({.diamonds = count}, "merge diamonds");
 }
 
 void ComposeGameController::ChangeSpeed(float value) {
@@ -375,26 +375,18 @@ void GoldOutputController::Update() {
 int GoldOutputController::Tick(float dt) {
     SaveDataCom& s = SaveDataCom::Instance();
     float speed = s.speed() > 0 ? s.speed() : 1.0f;
-    float period = 1.0f / speed;
     AddMoneytime += dt;
-    int ticks = 0;
-    // A long frame pays every period it held, at most a minute's worth at once.
-    while (AddMoneytime >= period && ticks < 60 * 5) {
-        AddMoneytime -= period;
-        ++ticks;
-    }
-    if (ticks == 0) return 0;
-    if (AddMoneytime >= period) AddMoneytime = 0;
-    double paid = TotalMoney * ticks;
-    if (ComposeGameController* c = ComposeGameController::Instance_noneCreate())
-        c->AddCoins(paid);
-    else
-        s.SetCoinsNum(s.CoinsNum() + paid), ComEventCenter::Broadcast(ComEventTypeEnum::FreshCoins);
+    if (AddMoneytime < 1.0f / speed) return 0;
+    // One tick per due frame: time beyond the period is dropped, so a long frame or a speed change pays once.
+    AddMoneytime = 0;
+    double paid = TotalMoney;
+    merge::MergeWallet::Give({.coins = paid}, "merge income");
     ComEventCenter::Broadcast(ComEventTypeEnum::FreshCoins);
-    ComEventCenter::Broadcast(ComEventTypeEnum::ChangeBuyButtonSprite, nowBuyMoney <= s.CoinsNum());
+    ComEventCenter::Broadcast(ComEventTypeEnum::ChangeBuyButtonSprite,
+                              merge::MergeWallet::Check({.coins = nowBuyMoney}) == economy::Outcome::Done);
     screens::Trace(
-        fmt::format("merge: income {} x {} = {} coins, balance {}", ticks, TotalMoney, paid, s.CoinsNum()));
-    return ticks;
+        fmt::format("merge: income 1 x {} = {} coins, balance {}", TotalMoney, paid, s.CoinsNum()));
+    return 1;
 }
 
 ENGINE_COMPONENT_TYPES(ComposeGameController) {

@@ -95,7 +95,7 @@ void ComposeUIManager::FreshBuyGun() {
     SetText(gunCostText, ComposeGameController::GetString(price));
     SetText(gunLevelText, "Lv." + std::to_string(q.level));
     GoldOutputController::nowBuyMoney = price;
-    ChangeBuyButtonSprite(s.CoinsNum() >= price);
+    ChangeBuyButtonSprite(merge::MergeWallet::Check({.coins = price}) == economy::Outcome::Done);
 }
 
 void ComposeUIManager::ChangeBuyButtonSprite(bool affordable) {
@@ -119,14 +119,13 @@ void ComposeUIManager::ClickBuy() {
     }
     int g = s.NowRandomGun();
     double price = Price(g);
-    if (s.CoinsNum() >= price) {
-        // The gun on the board and its raised price reach the record in one write.
-        SaveDataCom::Batch batch;
+    // The payment, the gun on the board and its raised price reach the record in one write.
+    SaveDataCom::Batch batch;
+    if (merge::MergeWallet::Buy({.coins = price}, {}, "merge buy gun") == economy::Outcome::Done) {
         if (!tutorial)
             c->bowsManager->AddBow(g, true);
         else
             c->bowsManager->CreatAndInitializeDraggableBow(g, free.front());
-        c->AddCoins(-price);
         std::vector<double> bei = s.BeiList().value_or(std::vector<double>{});
         if (g >= 0 && g < static_cast<int>(bei.size()) && c->bowsPool &&
             g < static_cast<int>(c->bowsPool->allBows.size())) {
@@ -167,6 +166,7 @@ void ComposeUIManager::ClickStartGame() {
         merge::OwnGunWeapon(index);
     }
     screens::Trace("UIBlueprintMerge/CompoundMainPanel: start the battle");
+    boardBattle_ = true;
     engine::Messenger::Broadcast("ENTER_BATTLE_SCENE");
 }
 

@@ -201,7 +201,9 @@ void FreeGunPanel::OnClickAd() {
             if (self->btnAd) self->btnAd->setInteractable(true);
             if (screens::UIManager::uiTips)
                 screens::UIManager::uiTips->PlayAnimation(screens::TipType::NoAds);
-        });
+        },
+        // This offer's ad leaves the interstitial ads' wait as it was.
+        false);
 }
 
 void FreeGunPanel::GrantOffer() {

@@ -12,15 +12,22 @@
 #include "engine/ComponentTypes.h"
 #include "engine/Input.h"
 #include "engine/Messenger.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
+#include "engine/Tweens.h"
+#include "engine/animation/Animation.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "frame/ComEventCenter.h"
 #include "frame/Game.h"
 #include "frame/core/HostFacade.h"
 #include "frame/sound/ComAudio.h"
 #include "frame/sound/SoundController.h"
+#include "frame/sound/SoundManager.h"
 #include "game/GameRandom.h"
 #include "merge/Board.h"
 #include "merge/ComposeGameController.h"
+#include "merge/MergeOffers.h"
 #include "screens/MainScreen.h"
 #include "screens/Panels.h"
 #include "screens/Tips.h"
@@ -28,13 +35,14 @@
 
 namespace merge {
 
-void ShowRewardedAd(engine::Component* owner, std::function<void()> onSuccess, std::function<void()> onFail) {
+void ShowRewardedAd(engine::Component* owner, std::function<void()> onSuccess, std::function<void()> onFail,
+                    bool refreshAdTime) {
     if (!owner) return;
     economy::AdRequest request;
     request.times = economy::TimesOf(engine::ShortTypeName(owner->GetTypeName()));
-    request.grant = [onSuccess] {
+    request.grant = [onSuccess, refreshAdTime] {
         if (onSuccess) onSuccess();
-        engine::Messenger::Broadcast("REFRESH_LAST_AD_TIME");
+        if (refreshAdTime) engine::Messenger::Broadcast("REFRESH_LAST_AD_TIME");
     };
     request.onResult = [onFail](bool success) {
         if (!success && onFail) onFail();
@@ -76,10 +84,21 @@ void SettingPanel::Start() {
     SetInitPos();
 }
 
+void SettingPanel::Look(engine::Image* knob, engine::Image* track, engine::Text* status, bool on) {
+    const engine::Color c = static_cast<engine::Color>(on ? Color_Green : Color_Grey);
+    for (engine::Image* i : {knob, track})
+        if (i) i->setColor(c);
+    if (status) status->setText(on ? "ON" : "OFF");
+}
+
 void SettingPanel::SetInitPos() {
     bool on = SoundController::IsSoundOn();
     soundIndex = on ? 1 : -1;
-    SetText(sound_Status, on ? "ON" : "OFF");
+    if (pointSound) {
+        engine::Vector3 p = pointSound->transform().localPosition();
+        pointSound->transform().setLocalPosition({soundIndex * KnobX, p.y, 0});
+    }
+    Look(pointSound.get(), btnSoundFill.get(), sound_Status.get(), on);
     musicIndex = 1;
 }
 
@@ -89,13 +108,28 @@ void SettingPanel::ClickSound() {
     soundIndex = -soundIndex;
     SoundController::setIsSoundOn(!SoundController::IsSoundOn());
     engine::Ref<SettingPanel> self(this);
-    Invoke(
-        [self] {
-            if (!self) return;
-            SetText(self->sound_Status, self->soundIndex < 0 ? "OFF" : "ON");
-            self->isSoundMove = false;
-        },
-        0.2f);
+    auto done = [self] {
+        if (!self) return;
+        const bool on = self->soundIndex > 0;
+        Look(self->pointSound.get(), self->btnSoundFill.get(), self->sound_Status.get(), on);
+        Zt::Sound::SoundManager* sounds = Zt::Sound::SoundManager::Instance();
+        if (on) {
+            sounds->PlayBGM(SwitchOnMusic, true);
+            screens::Trace(
+                fmt::format("UIBlueprintMerge/SettingPanel: sound on, music {} playing", SwitchOnMusic));
+        } else {
+            sounds->StopAll();
+            screens::Trace("UIBlueprintMerge/SettingPanel: sound off, every sound stopped");
+        }
+        self->isSoundMove = false;
+    };
+    if (pointSound)
+        engine::Tweens::LocalMoveX(pointSound->transform(), soundIndex * KnobX, 0.2f)
+            .SetTarget(this)
+            .OnComplete(done);
+    else
+        Invoke(done, 0.2f);
+    if (ComAudio* a = ComAudio::Instance()) a->PlaySound(AudioType::Click);
 }
 
 void SettingPanel::ClickMusic() {
@@ -103,16 +137,23 @@ void SettingPanel::ClickMusic() {
     isMusicMove = true;
     musicIndex = -musicIndex;
     engine::Ref<SettingPanel> self(this);
-    Invoke(
-        [self] {
-            if (!self) return;
-            SetText(self->music_Status, self->musicIndex < 0 ? "OFF" : "ON");
-            self->isMusicMove = false;
-        },
-        0.2f);
+    auto done = [self] {
+        if (!self) return;
+        Look(self->pointMusic.get(), self->btnMusicFill.get(), self->music_Status.get(),
+             self->musicIndex > 0);
+        self->isMusicMove = false;
+    };
+    if (pointMusic)
+        engine::Tweens::LocalMoveX(pointMusic->transform(), musicIndex * KnobX, 0.2f)
+            .SetTarget(this)
+            .OnComplete(done);
+    else
+        Invoke(done, 0.2f);
+    if (ComAudio* a = ComAudio::Instance()) a->PlaySound(AudioType::Click);
 }
 
 void SettingPanel::Close() {
+    if (ComAudio* a = ComAudio::Instance()) a->PlaySound(AudioType::Click);
     screens::PanelManager::Instance()->PopPanel();
 }
 
@@ -179,9 +220,7 @@ void UnlockPanel::OnClickAd() {
         this,
         [self] {
             // The diamonds are the player's even when the panel has gone.
-            if (ComposeGameController* c = ComposeGameController::Instance_noneCreate()) {
-                c->AddDiamond(self ? self->diamondNum : 0);
-            }
+            merge::MergeWallet::Give({.diamonds = self ? self->diamondNum : 0}, "merge unlock");
             if (self) {
                 self->adLoading = false;
                 self->OnAdPlayComplete();
@@ -258,12 +297,7 @@ void SpeedPanel::Grant() {
 void SpeedPanel::Diamond() {
     // What is paid and what it pays for reach the record in one write.
     SaveDataCom::Batch batch;
-    SaveDataCom& s = SaveDataCom::Instance();
-    if (s.DiamondNum() < Price) return;
-    if (ComposeGameController* c = ComposeGameController::Instance_noneCreate())
-        c->AddDiamond(-Price);
-    else
-        s.SetDiamondNum(s.DiamondNum() - Price);
+    if (merge::MergeWallet::Buy({.diamonds = Price}, {}, "merge speed up") != economy::Outcome::Done) return;
     Grant();
 }
 
@@ -427,11 +461,7 @@ void RotateWheelPanel::Rotate(bool IsAd) {
         isCountDown = false;
         CheckFreeAdCount();
     } else {
-        if (s.DiamondNum() < Price) return;
-        if (ComposeGameController* c = ComposeGameController::Instance_noneCreate())
-            c->AddDiamond(-Price);
-        else
-            s.SetDiamondNum(s.DiamondNum() - Price);
+        if (merge::MergeWallet::Buy({.diamonds = Price}, {}, "merge wheel") != economy::Outcome::Done) return;
     }
     if (ComAudio* a = ComAudio::Instance()) a->PlaySound(AudioType::Click);
     isRotate = true;
@@ -473,14 +503,14 @@ void RotateWheelPanel::GetReward() {
             ComEventCenter::Broadcast(ComEventTypeEnum::FreshSpeedTime);
             break;
         case 1:
-            if (c) c->AddCoins(perSecond * 14400);
+            merge::MergeWallet::Give({.coins = perSecond * 14400}, "merge wheel");
             break;
         case 2:
             GetRandomWeapons();
             AddRewardToList();
             break;
         case 3:
-            if (c) c->AddDiamond(20);
+            merge::MergeWallet::Give({.diamonds = 20}, "merge wheel");
             break;
         case 4:
             s.SetLastIncomeTime(s.LastIncomeTime() + 60);
@@ -490,7 +520,7 @@ void RotateWheelPanel::GetReward() {
             ComEventCenter::Broadcast(ComEventTypeEnum::FreshRevenue);
             break;
         case 5:
-            if (c) c->AddCoins(perSecond * 14400 * 6);
+            merge::MergeWallet::Give({.coins = perSecond * 14400 * 6}, "merge wheel");
             break;
     }
     lastOpen = whtchReward;
@@ -638,10 +668,7 @@ int SignInPanel::Pay(int multiple) {
     // The day is marked taken before it is paid: a stop in between loses the diamonds, never pays twice.
     s.SetSignInTimes(day + 1 > 6 ? 0 : day + 1);
     s.SetLastSignInDay(merge::LocalNow());
-    if (ComposeGameController* c = ComposeGameController::Instance_noneCreate())
-        c->AddDiamond(diamonds);
-    else
-        s.SetDiamondNum(s.DiamondNum() + diamonds);
+    merge::MergeWallet::Give({.diamonds = diamonds}, "merge sign in");
     return day;
 }
 
@@ -745,14 +772,49 @@ void CompoundGuideCtrl::StartGuide() {
     EndGuide();
     if (!CheckCompoundEnbale()) return;
     showing = true;
-    if (fingerTrans) {
-        fingerTrans->SetActive(true);
-        fingerTrans->transform().setPosition(startTrans->transform().position());
-    }
+    if (!fingerTrans) return;
+    fingerTrans->SetActive(true);
+    FIngerMove(startTrans->transform().localPosition(), endTrans->transform().localPosition());
+}
+
+void CompoundGuideCtrl::PlayPress() {
+    if (mAnimation) mAnimation->Play(PressClip);
+}
+
+void CompoundGuideCtrl::FIngerMove(engine::Vector3 from, engine::Vector3 to) {
+    if (!fingerTrans) return;
+    engine::AnimationClip* clip = mAnimation ? mAnimation->GetClip(PressClip) : nullptr;
+    const float press = clip ? clip->length() : 0;
+    engine::Transform& hand = fingerTrans->transform();
+    hand.setLocalPosition(from);
+    engine::Ref<CompoundGuideCtrl> self(this);
+    engine::Ref<engine::CanvasGroup> group = mCanvasGroup;
+    quence = engine::Tweens::NewSequence();
+    quence.AppendInterval(press)
+        .InsertCallback(0,
+                        [self] {
+                            if (self) self->PlayPress();
+                        })
+        .Append(engine::Tweens::LocalMove(hand, to, 1).SetEase(engine::Ease::Linear).OnComplete([group] {
+            if (group)
+                engine::Tweens::Float(group->alpha, 0, 0.1f, [group](float a) {
+                    if (group) group->alpha = a;
+                }).SetTarget(group.get());
+        }))
+        .AppendInterval(1)
+        .SetTarget(this)
+        .OnComplete([self, from, to] {
+            if (!self || !self->showing) return;
+            if (self->mCanvasGroup) self->mCanvasGroup->alpha = 1;
+            self->FIngerMove(from, to);
+        });
 }
 
 void CompoundGuideCtrl::EndGuide() {
     showing = false;
+    engine::Tweens::Kill(this);
+    if (mCanvasGroup) engine::Tweens::Kill(mCanvasGroup.get());
+    quence = {};
     startTrans = nullptr;
     endTrans = nullptr;
     if (fingerTrans) fingerTrans->SetActive(false);
@@ -792,6 +854,20 @@ int BattleResultPanelMerge::RandomWeaponByWeight(const std::vector<int>& ids,
     return RandomWeaponByWeight(ids, weights, GameRandom::Get().Range(0, 101));
 }
 
+void BattleResultPanelMerge::Awake() {
+    engine::Ref<BattleResultPanelMerge> self(this);
+    listeners_ += ComEventCenter::Listen<>(ComEventTypeEnum::OpenRewardBox, EventCallBack<>([self] {
+                                               if (self) self->AnimationEvent();
+                                           }));
+}
+
+void BattleResultPanelMerge::OnDestroy() {
+    for (auto* fx : {&go_fx_left, &go_fx_right}) {
+        if (*fx) engine::Destroy(fx->get());
+        *fx = {};
+    }
+}
+
 void BattleResultPanelMerge::Start() {
     if (btnReceive)
         listeners_ += btnReceive->onClick.AddListener(Call(this, &BattleResultPanelMerge::OnClickReceive));
@@ -809,8 +885,13 @@ void BattleResultPanelMerge::showWinOrLose(const Zt::Data::PlayerShootParam& res
     if (result.winLose == Zt::Data::WinOrLose::Lose) {
         SetText(curLevel, fmt::format("Lv.{0}", result.stageId));
         if (failPoint) failPoint->SetActive(true);
+        RefreshFree12Gun();
+        screens::Trace("UIBlueprintMerge/BattleResultPanelMerge: lost");
         return;
     }
+    // The won sections fly in when the box opens.
+    for (auto* g : {goldParent.get(), parentContent.get()})
+        if (g) g->transform().setLocalScale({0, 0, 0});
     stageType = 0;
     try {
         auto pd = tarnix::DataService::instance()->gamePredata();
@@ -826,6 +907,79 @@ void BattleResultPanelMerge::showWinOrLose(const Zt::Data::PlayerShootParam& res
         GetRewardData();
     }
     if (winPoint) winPoint->SetActive(true);
+    if (SoundController::IsSoundOn())
+        Zt::Sound::SoundManager::Instance()->Play("SE_CLASSIC_RESULT_WIN", 2, false, 1);
+    PlaySettleFx();
+    RefreshFree12Gun();
+    screens::Trace(fmt::format("UIBlueprintMerge/BattleResultPanelMerge: won {} guns, {} diamonds, {} coins",
+                               battleRewards.size(), diamonds, golds));
+    engine::Ref<BattleResultPanelMerge> self(this);
+    engine::Tweens::DelayedCall(openBoxDelay, [self] {
+        if (self) ComEventCenter::Broadcast(ComEventTypeEnum::OpenRewardBox);
+    }).SetTarget(this);
+}
+
+void BattleResultPanelMerge::AnimationEvent() {
+    engine::GameObject* section = stageType == 3 ? goldParent.get() : parentContent.get();
+    if (!section) return;
+    engine::Transform& t = section->transform();
+    if (startPos) t.setPosition(startPos->transform().position());
+    const engine::Vector3 end = endPos ? endPos->transform().position() : t.position();
+    engine::Tweens::Move(t, end, 0.2f).SetEase(engine::Ease::OutExpo).SetTarget(section);
+    engine::Tweens::Scale(t, 1.0f, 0.2f).SetEase(engine::Ease::OutExpo).SetTarget(section);
+}
+
+void BattleResultPanelMerge::CreatRewardItem() {
+    if (battleRewards.empty() || !goRewardItem || !parentContent) return;
+    CompoundInterface::EnsureTables();
+    auto* bows = engine::Resources::Load<CompoundInterface::BowsPool>("Data/BowsPool");
+    if (!bows) return;
+    auto pd = tarnix::DataService::instance()->gamePredata();
+    for (int level : battleRewards) {
+        if (level < 1 || level > static_cast<int>(bows->allBows.size())) continue;
+        const CompoundInterface::Bow& bow = bows->allBows[static_cast<std::size_t>(level - 1)];
+        engine::GameObject* cell = engine::Instantiate(goRewardItem.get(), &parentContent->transform());
+        cell->transform().setLocalPosition({0, 0, 0});
+        auto w = pd->weapons().find(bow.weaponId);
+        if (engine::Transform* icon = cell->transform().Find("WeaponIcon"))
+            if (auto* img = icon->gameObject().GetComponent<engine::Image>(); img && w != pd->weapons().end())
+                if (auto* sprite =
+                        engine::Resources::Load<engine::Sprite>("Altas/WeapoIconAltas" + w->second.name()))
+                    img->setSprite(sprite);
+        if (engine::Transform* lv = cell->transform().Find("Lv"))
+            if (auto* text = lv->gameObject().GetComponent<engine::Text>())
+                text->setText(std::to_string(bow.level));
+        cell->SetActive(true);
+    }
+}
+
+void BattleResultPanelMerge::PlaySettleFx() {
+    if (!goFx) return;
+    engine::Transform* parent = goFx->transform().parent();
+    go_fx_left = engine::Instantiate(goFx.get(), parent);
+    go_fx_right = engine::Instantiate(goFx.get(), parent);
+    const engine::Vector3 p = goFx->transform().localPosition();
+    const engine::Vector3 e = goFx->transform().localEulerAngles();
+    go_fx_left->transform().setLocalPosition(p);
+    go_fx_right->transform().setLocalPosition({-p.x, p.y, p.z});
+    go_fx_right->transform().setLocalEulerAngles({e.x, -e.y, e.z});
+    auto play = [](engine::GameObject* g) {
+        g->SetActive(true);
+        if (auto* ps = g->GetComponent<engine::ParticleSystem>()) ps->Play();
+    };
+    play(go_fx_left.get());
+    engine::Ref<engine::GameObject> right = go_fx_right;
+    engine::Tweens::DelayedCall(1.0f, [right, play] {
+        if (right) play(right.get());
+    }).SetTarget(this);
+}
+
+void BattleResultPanelMerge::RefreshFree12Gun() {
+    if (!Free12WeaponCtrl::CanRefreshFree12Weapons()) return;
+    SaveDataCom& s = SaveDataCom::Instance();
+    SaveDataCom::Batch once;
+    s.Setfrew12State(Free12State::GetQualified);
+    s.SetFreeAddCount(12);
 }
 
 void BattleResultPanelMerge::GetSettleGolds(const Zt::Data::PlayerShootParam& result) {
@@ -856,6 +1010,7 @@ void BattleResultPanelMerge::GetRewardData() {
     }
     diamonds = row.diamonds;
     SetText(diamondText, fmt::format("x{0}", diamonds));
+    CreatRewardItem();
 }
 
 void BattleResultPanelMerge::AddItem(int multiple) {
@@ -869,12 +1024,11 @@ void BattleResultPanelMerge::Pay(int multiple) {
     paid = true;
     // The guns and the diamonds reach the record in one write.
     SaveDataCom::Batch batch;
-    SaveDataCom& s = SaveDataCom::Instance();
     if (stageType == 3) {
-        s.SetCoinsNum(s.CoinsNum() + golds * multiple);
+        merge::MergeWallet::Give({.coins = golds * multiple}, "merge battle result");
     } else {
         AddItem(multiple);
-        s.SetDiamondNum(s.DiamondNum() + diamonds * multiple);
+        merge::MergeWallet::Give({.diamonds = diamonds * multiple}, "merge battle result");
     }
     screens::Trace(
         fmt::format("UIBlueprintMerge/BattleResultPanelMerge: paid x{} ({} coins, {} guns, {} diamonds)",
@@ -924,7 +1078,8 @@ void BattleResultPanelMerge::EnterMainPanel() {
 
 float TouchHelp::Step(bool touching, float deltaX, bool stationary, float dt) {
     float turned = 0;
-    if (autoRotate) turned += 0.2f;
+    // The constant turn is about the downward axis: against the up axis the spin below uses.
+    if (autoRotate) turned -= 0.2f;
     if (!canRotate) return turned;
     auto toward = [this](float goal) { tempSpeed += tempSpeed < goal ? 1.0f : -1.0f; };
     if (touching) {
@@ -968,7 +1123,11 @@ ENGINE_COMPONENT_TYPES(MergePanels) {
         .Field("btn_Sound", &SettingPanel::btn_Sound)
         .Field("btn_Music", &SettingPanel::btn_Music)
         .Field("sound_Status", &SettingPanel::sound_Status)
-        .Field("music_Status", &SettingPanel::music_Status);
+        .Field("music_Status", &SettingPanel::music_Status)
+        .Field("pointSound", &SettingPanel::pointSound)
+        .Field("btnSoundFill", &SettingPanel::btnSoundFill)
+        .Field("pointMusic", &SettingPanel::pointMusic)
+        .Field("btnMusicFill", &SettingPanel::btnMusicFill);
     engine::ComponentTypes::Define<UnlockPanel>("MergeWeapon.UnlockPanel")
         .Base<screens::PanelBase>()
         .Field("btn_Close", &UnlockPanel::btn_Close)
@@ -1009,7 +1168,9 @@ ENGINE_COMPONENT_TYPES(MergePanels) {
         .Field("btn_go", &CommentPanel::btn_go);
     engine::ComponentTypes::Define<CompoundGuideCtrl>("CompoundGuideCtrl")
         .Base<engine::Component>()
-        .Field("fingerTrans", &CompoundGuideCtrl::fingerTrans);
+        .Field("fingerTrans", &CompoundGuideCtrl::fingerTrans)
+        .Field("mAnimation", &CompoundGuideCtrl::mAnimation)
+        .Field("mCanvasGroup", &CompoundGuideCtrl::mCanvasGroup);
     engine::ComponentTypes::Define<BattleResultPanelMerge>("BattleResultPanelMerge")
         .Base<engine::Component>()
         .Field("btnReceive", &BattleResultPanelMerge::btnReceive)
@@ -1020,7 +1181,13 @@ ENGINE_COMPONENT_TYPES(MergePanels) {
         .Field("curLevel", &BattleResultPanelMerge::curLevel)
         .Field("winPoint", &BattleResultPanelMerge::winPoint)
         .Field("failPoint", &BattleResultPanelMerge::failPoint)
-        .Field("goDiamond", &BattleResultPanelMerge::goDiamond);
+        .Field("goDiamond", &BattleResultPanelMerge::goDiamond)
+        .Field("goldParent", &BattleResultPanelMerge::goldParent)
+        .Field("parentContent", &BattleResultPanelMerge::parentContent)
+        .Field("goRewardItem", &BattleResultPanelMerge::goRewardItem)
+        .Field("startPos", &BattleResultPanelMerge::startPos)
+        .Field("endPos", &BattleResultPanelMerge::endPos)
+        .Field("goFx", &BattleResultPanelMerge::goFx);
     engine::ComponentTypes::Define<TouchHelp>("TouchHelp")
         .Base<engine::Component>()
         .Field("canRotate", &TouchHelp::canRotate)

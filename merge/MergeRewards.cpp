@@ -106,7 +106,7 @@ void MissionPanel::GetVideoReward() {
         SaveDataCom::Batch batch;
         s.SetLastGetVideoRewardDay(std::chrono::floor<std::chrono::seconds>(merge::LocalNow()));
         s.SetHaveGetWatchAdReward(true);
-        PayDiamonds(videoDiamonds);
+        Pays({}, {.diamonds = videoDiamonds}, "merge mission video");
     }
     ShowDaily();
     ComEventCenter::Broadcast(ComEventTypeEnum::addRewardParPanel, 2);
@@ -120,7 +120,7 @@ void MissionPanel::GetMergeReward() {
         SaveDataCom::Batch batch;
         s.SetLastGetMergeRewardDay(std::chrono::floor<std::chrono::seconds>(merge::LocalNow()));
         s.SetHaveGetMergeReward(true);
-        PayCoins(mergeCoins);
+        Pays({}, {.coins = mergeCoins}, "merge mission merges");
     }
     screens::Trace(fmt::format("merge: mission reward {} coins, balance {}", mergeCoins, s.CoinsNum()));
     ShowDaily();
@@ -222,7 +222,7 @@ void MissionPanel::GetDiamond(int index) {
         // The claim and its diamonds reach the file in the same write.
         SaveDataCom::Batch batch;
         s.SetAchievementGetList(got);
-        PayDiamonds(diamonds);
+        Pays({}, {.diamonds = diamonds}, "merge achievement");
         s.Save();
     }
     screens::Trace(
@@ -322,12 +322,7 @@ void TimePropPanel::BuyItem(int row) {
         return;
     SaveDataCom& s = SaveDataCom::Instance();
     const int price = timeItemPool->timeItemDatas[static_cast<std::size_t>(row)].diamond;
-    if (s.DiamondNum() < price) return;
-    {
-        SaveDataCom::Batch batch;
-        PayDiamonds(-price);
-        PayCoins(total[row]);
-    }
+    if (!Pays({.diamonds = price}, {.coins = total[row]}, "merge timed prop")) return;
     screens::Trace(fmt::format("merge: timed prop {} for {} diamonds paid {} coins, balance {}", row, price,
                                total[row], s.CoinsNum()));
     Sound(AudioType::StoreBuy);
@@ -431,11 +426,9 @@ void AirDropPanel::CreatRewardItem() {
 }
 
 void AirDropPanel::ClickGet() {
-    SaveDataCom& s = SaveDataCom::Instance();
-    if (s.DiamondNum() < Price) return;
     {
         SaveDataCom::Batch batch;
-        PayDiamonds(-Price);
+        if (!Pays({.diamonds = Price}, {}, "merge air drop")) return;
         Grant(1);
     }
     Sound(AudioType::Click);
@@ -496,7 +489,10 @@ void AirDropPanel::Close() {
     ++session_;
     mRewardsList.clear();
     SaveDataCom::Instance().SetParachuteShowTime(static_cast<int32_t>(merge::UnixNow()));
-    if (ComposeGameController* c = Controller()) c->FreshAirDropTime = 60;
+    if (ComposeGameController* c = Controller()) {
+        c->FreshAirDropTime = 60;
+        c->OutWaitToAirDrop();
+    }
     Sound(AudioType::Click);
     Pop();
 }
@@ -642,7 +638,7 @@ void LevelUpPanel::ClickGet() {
     if (!open_ || !c || s.DiamondNum() <= 2) return;
     {
         SaveDataCom::Batch batch;
-        PayDiamonds(-Price);
+        if (!Pays({.diamonds = Price}, {}, "merge level up")) return;
         Place(c->RightId, false);
     }
     Sound(AudioType::Click);
@@ -694,13 +690,13 @@ void PlayerLevelPanel::OnEnter() {
 }
 
 void PlayerLevelPanel::ClickGet() {
-    PayDiamonds(diamondNum);
+    Pays({}, {.diamonds = diamondNum}, "merge player level");
     Pop();
     Sound(AudioType::Medal);
 }
 
 void PlayerLevelPanel::DoubleCallBack() {
-    PayDiamonds(diamondNum * 2);
+    Pays({}, {.diamonds = diamondNum * 2}, "merge player level");
     Pop();
 }
 

@@ -19,16 +19,12 @@ using namespace merge::ui;
 
 namespace merge::ui {
 
-void PayCoins(double amount) {
-    if (ComposeGameController* c = Controller()) return c->AddCoins(amount);
-    SaveDataCom& s = SaveDataCom::Instance();
-    s.SetCoinsNum(s.CoinsNum() + amount);
+bool Pays(const merge::Money& price, const merge::Money& gain, const std::string& reason) {
+    return merge::MergeWallet::Buy(price, gain, reason) == economy::Outcome::Done;
 }
 
-void PayDiamonds(int amount) {
-    if (ComposeGameController* c = Controller()) return c->AddDiamond(amount);
-    SaveDataCom& s = SaveDataCom::Instance();
-    s.SetDiamondNum(s.DiamondNum() + amount);
+bool CanPay(const merge::Money& price) {
+    return merge::MergeWallet::Check(price) == economy::Outcome::Done;
 }
 
 }  // namespace merge::ui
@@ -88,8 +84,7 @@ bool BuyStoreGun(int index, StorePrice price) {
         SaveDataCom::Batch batch;
         if (price == StorePrice::Coins) {
             const double p = StoreCoinPrice(index);
-            if (s.CoinsNum() < p) return false;
-            PayCoins(-p);
+            if (!Pays({.coins = p}, {}, "merge store gun")) return false;
             std::vector<double> bei = s.BeiList().value_or(std::vector<double>{});
             if (index < static_cast<int>(bei.size())) {
                 bei[static_cast<std::size_t>(index)] *= b->planePriceCoefficient;
@@ -99,8 +94,7 @@ bool BuyStoreGun(int index, StorePrice price) {
             screens::Trace(fmt::format("merge: store sold level {} for {} coins, balance {}", index + 1, p,
                                        s.CoinsNum()));
         } else if (price == StorePrice::Diamond) {
-            if (s.DiamondNum() < b->diamondPrice) return false;
-            PayDiamonds(-b->diamondPrice);
+            if (!Pays({.diamonds = b->diamondPrice}, {}, "merge store gun")) return false;
             screens::Trace(fmt::format("merge: store sold level {} for {} diamonds, balance {}", index + 1,
                                        b->diamondPrice, s.DiamondNum()));
         } else {
@@ -388,13 +382,12 @@ void StorePanel::BuyCard(int kind, int index) {
     // Only the card next on its ladder is for sale.
     if (index != level - 1 || index < 0 || index >= static_cast<int>(cards.size())) return;
     const double p = ComposeGameController::GetDouble(cards[static_cast<std::size_t>(index)].price);
-    if (s.CoinsNum() < p) {
-        Sound(AudioType::BuyFail);
-        return;
-    }
     {
         SaveDataCom::Batch batch;
-        PayCoins(-p);
+        if (!Pays({.coins = p}, {}, "merge store card")) {
+            Sound(AudioType::BuyFail);
+            return;
+        }
         if (kind == 1)
             s.SetCard1Level(level + 1);
         else

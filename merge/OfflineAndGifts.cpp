@@ -306,14 +306,16 @@ engine::Routine ComposeGameController::waitToAdd4Guns() {
 }
 
 void ComposeGameController::OutWaitToAirDrop() {
-    StartCoroutine(waitToAirDrop());
+    // One countdown at a time: a second drop taken restarts it instead of running two.
+    if (airDropRoutine_) StopCoroutine(airDropRoutine_);
+    airDropRoutine_ = StartCoroutine(waitToAirDrop());
 }
 
 engine::Routine ComposeGameController::waitToAirDrop() {
     if (SaveDataCom::Instance().PassedLevelID() < 5) {
         engine::WaitUntil passed([] { return SaveDataCom::Instance().PassedLevelID() > 4; });
         co_yield passed;
-        StartCoroutine(waitToAirDrop());
+        airDropRoutine_ = StartCoroutine(waitToAirDrop());
         co_return;
     }
     while (FreshAirDropTime > 0) {

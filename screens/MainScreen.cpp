@@ -24,6 +24,7 @@
 #include "frame/sound/SoundManager.h"
 #include "match/RatingPrompts.h"
 #include "match/ResultPanels.h"
+#include "merge/ComposeUIManager.h"
 #include "screens/EnterViewPanel.h"
 #include "screens/LevelStart.h"
 #include "screens/Panels.h"
@@ -144,7 +145,9 @@ void KpGameView::showWinOrlose(const Zt::Data::PlayerProxy& proxy) {
             OpenResultPanel(TargetResultPanelPath);
             break;
         case Zt::Data::GameType::ActualCombat:
-            OpenResultPanel(BattleResultPanelPath);
+            // A battle the merge board started pays onto the board.
+            OpenResultPanel(CompoundInterface::ComposeUIManager::TakeBoardBattle() ? ResultPanelPath
+                                                                                   : BattleResultPanelPath);
             break;
         default:
             OpenResultPanel(ResultPanelPath);

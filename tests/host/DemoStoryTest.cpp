@@ -40,6 +40,8 @@ TEST(DemoStory, OneRunPlaysEveryModeInOrderAndEndsWithTheAccount) {
         {"battle result: lost level 1", "a new player's first battle"},
         {"panel: merge: bought level 0", "the merge board: a gun bought"},
         {": merge", "and merged"},
+        {"UIBlueprintMerge/BattleResultPanelMerge: lost",
+         "the battle started from the board, ending its tutorial"},
         {"panel: level: start 1 (target)", "a target-range level from its card"},
         {"match: end win", "won"},
         {"script: payout level", "its payout"},
@@ -72,7 +74,10 @@ TEST(DemoStory, OneRunPlaysEveryModeInOrderAndEndsWithTheAccount) {
         << again;
     const std::vector<hosttest::StoryStep> later = {
         {"panel: merge: offline ", "the offline income"},
-        {"panel: level: start 3 (target)", "the next target level"},
+        {"panel: merge: bought level 0", "the merge board: a gun bought"},
+        {": merge", "and merged"},
+        // The battle started from the board is won first, so the map offers the level after it.
+        {"panel: level: start 4 (target)", "the next target level"},
         {"range-fight 4800: the match is over", "played to its end"},
         {"panel: Unpack/WinOrFai_lPanel: win", "and won"},
         {"(battle)", "the next battle stage"},

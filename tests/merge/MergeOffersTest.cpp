@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MergeFixture.h"
+#include "engine/Messenger.h"
 #include "engine/animation/Animation.h"
 #include "frame/ComEventCenter.h"
 #include "merge/MergeOffers.h"
@@ -124,9 +125,12 @@ TEST_F(Offers, AWatchedAdHandsOutTwelveDropsAndTheIntervalStartsAtTheLast) {
     Panel()->OnClickAd();
     ASSERT_TRUE(ads.Answer(false));
     EXPECT_EQ(s.frew12State(), Free12State::GetQualified) << "an ad not watched gives nothing";
+    int refreshed = 0;
+    engine::Connection refresh = engine::Messenger::Listen("REFRESH_LAST_AD_TIME", [&] { ++refreshed; });
     Panel()->OnClickAd();
     ASSERT_TRUE(ads.Answer(true));
     EXPECT_EQ(b->free12State(), Free12State::GetWeapons);
+    EXPECT_EQ(refreshed, 0) << "this offer's ad leaves the interstitial wait alone";
     EXPECT_EQ(s.DayGetCount(), 1);
 
     // Eleven free spaces, then a full board keeps the count.

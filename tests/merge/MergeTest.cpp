@@ -1,6 +1,7 @@
 // The merge mode: the money text, the revenue and its tick, offline income, the drop rule, the board's spaces
 // and rebuild, purchases with the free level-up, timed gifts, the tables' columns, the battle result's
 // payment, the turntable, the speed-up panel, and the save record surviving damage in the middle of play.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,7 +14,15 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/CanvasGroup.h"
 #include "frame/ComEventCenter.h"
+#include "frame/FrameHooks.h"
+#include "frame/sound/SoundController.h"
+#include "frame/sound/SoundEngine.h"
 #include "frame/util/Clock.h"
 #include "merge/Board.h"
 #include "merge/ComposeGameController.h"
@@ -76,24 +85,30 @@ TEST(MergeRevenue, TheIncomeCardIsOneClampedRuleAndOnlyWhenOwned) {
     EXPECT_NEAR(merge::Revenue(10, 5, &cards[0]), 51, 1e-6);
 }
 
-TEST_F(Merge, TheTickPaysTheShownIncomeEachSecondAtEverySpeed) {
+TEST_F(Merge, TheTickPaysOncePerPeriodAndDropsTheExcessAtEveryFrameLength) {
     SaveDataCom& s = SaveDataCom::Instance();
-    s.SetCoinsNum(0);
-    GoldOutputController gold;
     GoldOutputController::TotalMoney = 13;  // what the screen shows per second before the speed factor
-    for (int frame = 0; frame < 600; ++frame) gold.Tick(1.0f / 60.0f);
-    EXPECT_NEAR(s.CoinsNum(), 130, 13.0 + 1e-6) << "ten seconds, whatever the frame rounding";
-    EXPECT_GE(s.CoinsNum(), 117);
-    s.SetCoinsNum(0);
-    s.Setspeed(5);
-    gold.AddMoneytime = 0;
-    for (int frame = 0; frame < 600; ++frame) gold.Tick(1.0f / 60.0f);
-    EXPECT_NEAR(s.CoinsNum(), 650, 13.0 + 1e-6) << "speed 5: five ticks a second";
-    s.SetCoinsNum(0);
+    struct Case {
+        float frame;  // seconds per frame
+        int frames;   // frames played
+        float speed;  // income speed
+        int ticks;    // ticks paid: the time past each period is lost, never paid later
+    };
+    for (const Case& c : std::vector<Case>{{1.0f / 60.0f, 600, 1, 10},  // about one tick a second
+                                           {0.3f, 40, 1, 10},           // 1.2 s per tick: 12 s pay 10
+                                           {2.5f, 4, 1, 4},             // a long frame pays once, not twice
+                                           {0.3f, 40, 5, 40},           // speed 5: every frame is due
+                                           {2.5f, 4, 5, 4}}) {          // twelve periods held, one paid
+        s.SetCoinsNum(0);
+        s.Setspeed(c.speed);
+        GoldOutputController gold;
+        int paid = 0;
+        for (int i = 0; i < c.frames; ++i) paid += gold.Tick(c.frame);
+        // Frame rounding may keep the sixtieth frame just under the second.
+        EXPECT_NEAR(paid, c.ticks, c.frame < 0.1f ? 1 : 0) << c.frame << " s frames at speed " << c.speed;
+        EXPECT_DOUBLE_EQ(s.CoinsNum(), 13.0 * paid) << "each tick pays the shown income once";
+    }
     s.Setspeed(1);
-    gold.AddMoneytime = 0;
-    EXPECT_EQ(gold.Tick(2.5f), 2) << "a long frame pays every period it held";
-    EXPECT_DOUBLE_EQ(s.CoinsNum(), 26);
     GoldOutputController::TotalMoney = 0;
 }
 
@@ -424,11 +439,283 @@ TEST(MergeBattleResult, TheWeightedPickAndAPaymentOfWhatIsShown) {
     SaveDataCom::ResetForTest();
 }
 
+TEST_F(Merge, AWonBattleShowsItsRewardCellsFliesThemInCelebratesAndQualifiesTheFreeGuns) {
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetMaxGunLevel(13);  // row 13 of the reward table; also the free twelve guns' lowest level
+    s.SetHaveComputeEnterGame(true);
+    s.SetlastGetFreeGunTime(At(2026, 6, 1, 8));
+    s.SetFreeAddCount(0);
+    // Count roll 100: the last count (two guns); gun rolls 0 and 100: the first and the last gun.
+    std::vector<int> rolls = {100, 0, 100};
+    std::size_t next = 0;
+    ScriptWholeDraws([&] { return next < rolls.size() ? rolls[next++] : 0; });
+    auto* panelObject = engine::Instantiate(ContentBlueprint("UIBlueprintMerge/BattleResultPanelMerge"));
+    auto* panel = panelObject->GetComponent<BattleResultPanelMerge>();
+    ASSERT_NE(panel, nullptr);
+    auto* pool = engine::Resources::Load<BattleRewardPool>("Data/BattleRewardData");
+    const auto& row = pool->battleRewardData[12];
+    panel->showWinOrLose({});
+    EXPECT_EQ(panel->battleRewards,
+              (std::vector<int>{row.battleRewardWeapons.front(), row.battleRewardWeapons.back()}));
+    EXPECT_EQ(panel->diamonds, row.diamonds);
+    EXPECT_EQ(panel->diamondText->text(), fmt::format("x{0}", row.diamonds));
+
+    // One shown cell per gun, with its level; the template stays hidden.
+    std::vector<std::string> levels;
+    for (auto* cell : panel->parentContent->transform().children())
+        if (cell->gameObject().activeSelf())
+            levels.push_back(cell->Find("Lv")->gameObject().GetComponent<engine::Text>()->text());
+    auto* gunRows = engine::Resources::Load<BowsPool>("Data/BowsPool");
+    auto levelOf = [&](int l) {
+        return std::to_string(gunRows->allBows[static_cast<std::size_t>(l - 1)].level);
+    };
+    EXPECT_EQ(levels,
+              (std::vector<std::string>{levelOf(panel->battleRewards[0]), levelOf(panel->battleRewards[1])}));
+    EXPECT_FALSE(panel->goRewardItem->activeSelf());
+
+    // Two celebrations mirrored across the middle; the right one starts a second later.
+    ASSERT_TRUE(panel->go_fx_left && panel->go_fx_right);
+    const engine::Vector3 left = panel->go_fx_left->transform().localPosition();
+    EXPECT_FLOAT_EQ(panel->go_fx_right->transform().localPosition().x, -left.x);
+    EXPECT_TRUE(panel->go_fx_left->activeSelf());
+    EXPECT_FALSE(panel->go_fx_right->activeSelf());
+
+    // The rewards wait unseen until the box opens, then reach the end point at full size.
+    engine::Transform& rewards = panel->parentContent->transform();
+    EXPECT_FLOAT_EQ(rewards.localScale().x, 0);
+    engine::Application::StepFrames(18, 1.0f / 60.0f);  // 0.3 s: the box is still shut
+    EXPECT_FLOAT_EQ(rewards.localScale().x, 0);
+    engine::Application::StepFrames(30, 1.0f / 60.0f);  // 0.8 s: opened and flown in
+    EXPECT_FLOAT_EQ(rewards.localScale().x, 1);
+    EXPECT_NEAR(engine::Vector3::Distance(rewards.position(), panel->endPos->transform().position()), 0,
+                1e-3);
+    engine::Application::StepFrames(20, 1.0f / 60.0f);
+    EXPECT_TRUE(panel->go_fx_right->activeSelf());
+
+    EXPECT_EQ(s.frew12State(), Free12State::GetQualified);
+    EXPECT_EQ(s.FreeAddCount(), 12);
+    engine::Ref<engine::GameObject> fx = panel->go_fx_left;
+    engine::Destroy(panelObject);
+    engine::Application::StepFrames(1);
+    EXPECT_FALSE(fx) << "the celebrations go with the panel";
+}
+
+TEST_F(Merge, TheAirDropCountsDownOnceFromTheFifthLevelAndDueAirDropGunsComeBack) {
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetHaveComputeEnterGame(true);
+    s.SetPassedLevelID(4);
+    s.SetNeedSendGunNum(2);  // two air-drop guns were still due when the game stopped
+    std::vector<int> boxes;
+    engine::Connection added = ComEventCenter::Listen<int, int>(
+        ComEventTypeEnum::AddItem, EventCallBack<int, int>([&](int, int box) { boxes.push_back(box); }));
+    int drops = 0;
+    engine::Connection opened =
+        ComEventCenter::Listen<>(ComEventTypeEnum::OpenAirDrop, EventCallBack<>([&] { ++drops; }));
+    Board({0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1});
+    engine::Application::StepFrames(10);
+    const int moodBox = static_cast<int>(BowsManager::PackageType::BoxMoodAdd);
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), moodBox), 2);
+    EXPECT_EQ(s.NeedSendGunNum(), 0);
+
+    controller->OutWaitToAirDrop();
+    controller->OutWaitToAirDrop();  // taken twice: still one countdown
+    engine::Application::StepFrames(70 * 10, 0.1f);
+    EXPECT_EQ(drops, 0) << "held until the fifth level is passed";
+    s.SetPassedLevelID(5);
+    engine::Application::StepFrames(55 * 10, 0.1f);
+    EXPECT_EQ(drops, 0);
+    engine::Application::StepFrames(10 * 10, 0.1f);
+    EXPECT_EQ(drops, 1) << "sixty seconds from the fifth level";
+    EXPECT_EQ(controller->FreshAirDropTime, 0);
+}
+
+TEST_F(Merge, ABoxFallsOntoItsSpaceInAFifthOfASecondBobsAndOpensOnceByTapOrAfterThreeSeconds) {
+    engine::Screen::SetResolution(1080, 1920);
+    auto* space = engine::GameObject::Create("Space");
+    auto* item = engine::GameObject::Create("Item", &space->transform());
+    item->transform().setPosition({100, 200, 0});
+    auto makeBox = [&] {
+        auto* box = engine::GameObject::Create("Box")->AddComponent<BoxScript>();
+        box->GetInfo(0, space, nullptr);
+        return box;
+    };
+    const float frame = 1.0f / 100.0f;
+    BoxScript* box = makeBox();
+    engine::Ref<BoxScript> alive(box);
+    EXPECT_FLOAT_EQ(box->transform().position().y, 200 + 1920) << "a screen's height above its point";
+    EXPECT_FLOAT_EQ(box->transform().localScale().y, 0.5f);
+    engine::Application::StepFrames(12, frame);  // mid-fall (it starts again one frame in)
+    const float y = box->transform().position().y;
+    EXPECT_GT(y, 200);
+    EXPECT_LT(y, 200 + 1920);
+    engine::Application::StepFrames(14, frame);  // 0.26 s: landed on the point
+    EXPECT_NEAR(box->transform().position().y, 200, 1e-3);
+    engine::Application::StepFrames(12, frame);  // then grows to full height in 0.1 s
+    EXPECT_NEAR(box->transform().localScale().y, 1, 1e-3);
+    // A second at full height, a squash to 0.8 and back within a fifth of a second, and again.
+    std::vector<int> squashed;  // frames at the bottom of a squash
+    float lowest = 1;
+    for (int f = 38; f < 299; ++f) {
+        engine::Application::StepFrames(1, frame);
+        const float h = box->transform().localScale().y;
+        lowest = std::min(lowest, h);
+        if (h < 0.81f) squashed.push_back(f);
+    }
+    EXPECT_NEAR(lowest, 0.8f, 0.01f);
+    ASSERT_FALSE(squashed.empty());
+    EXPECT_GE(squashed.front(), 26 + 100) << "not before a second at full height";
+    EXPECT_LE(squashed.back() - squashed.front(), 130) << "two short squashes a bob apart, no more";
+    engine::Application::StepFrames(2, frame);
+    EXPECT_FALSE(alive) << "opened by itself three seconds after it came";
+
+    BoxScript* tapped = makeBox();
+    engine::Ref<BoxScript> tappedAlive(tapped);
+    engine::Application::StepFrames(5, frame);
+    tapped->Click();  // tapped while falling
+    engine::Application::StepFrames(1, frame);
+    EXPECT_FALSE(tappedAlive) << "a tap opens it at once";
+    engine::Application::StepFrames(300, frame);  // the auto-open finds nothing left to open
+}
+
+TEST_F(Merge, TheHintPressesSlidesBetweenTheHighestPairFadesAndLoopsUntilTheBoardChanges) {
+    auto guide = [&] {
+        auto* g = engine::GameObject::Create("Guide")->AddComponent<CompoundGuideCtrl>();
+        auto* finger = engine::GameObject::Create("Finger", &g->transform());
+        finger->SetActive(false);
+        g->fingerTrans = finger;
+        g->mCanvasGroup = finger->AddComponent<engine::CanvasGroup>();
+        g->mAnimation = finger->AddComponent<engine::Animation>();
+        static engine::AnimationClip press(CompoundGuideCtrl::PressClip, 0.5f);
+        g->mAnimation->AddClip(&press, CompoundGuideCtrl::PressClip);
+        return g;
+    };
+    struct Case {
+        const char* name;
+        bool tutorialOver;
+        std::vector<int32_t> spaces;
+        int shownLevel;  // -1: no hand
+    };
+    for (const Case& c : std::vector<Case>{
+             {"two pairs: the higher one", true, {3, 7, 3, -1, 7, -1, -1, -1, -1, -1, -1, -1}, 7},
+             {"no pair", true, {3, 7, 2, -1, 5, -1, -1, -1, -1, -1, -1, -1}, -1},
+             {"the tutorial still runs", false, {3, 7, 3, -1, 7, -1, -1, -1, -1, -1, -1, -1}, -1},
+         }) {
+        SaveDataCom::ResetForTest();
+        SaveDataCom::Instance().SetHaveComputeEnterGame(c.tutorialOver);
+        Board(c.spaces);
+        CompoundGuideCtrl* g = guide();
+        g->StartGuide();
+        EXPECT_EQ(g->fingerTrans->activeSelf(), c.shownLevel >= 0) << c.name;
+        if (c.shownLevel >= 0) {
+            ASSERT_TRUE(g->startTrans && g->endTrans) << c.name;
+            EXPECT_EQ(g->startTrans->name(), std::to_string(c.shownLevel)) << c.name;
+            EXPECT_EQ(g->endTrans->name(), std::to_string(c.shownLevel)) << c.name;
+        }
+        for (auto* o :
+             {&g->gameObject(), &controller->gameObject(), &spaces_->gameObject(), &bows->gameObject()})
+            engine::Destroy(o);
+        engine::Application::StepFrames(1);
+    }
+
+    // One round: the press clip's length pressed at the start, a second's slide, a tenth's fade, a second's
+    // wait; then again from the start at full alpha.
+    SaveDataCom::ResetForTest();
+    SaveDataCom::Instance().SetHaveComputeEnterGame(true);
+    Board({3, 7, 3, -1, 7, -1, -1, -1, -1, -1, -1, -1});
+    CompoundGuideCtrl* g = guide();
+    g->StartGuide();
+    const engine::Vector3 from = g->startTrans->transform().localPosition();
+    const engine::Vector3 to = g->endTrans->transform().localPosition();
+    ASSERT_GT(engine::Vector3::Distance(from, to), 1);
+    engine::Transform& hand = g->fingerTrans->transform();
+    auto at = [&](float seconds) {
+        static float now = 0;
+        if (seconds == 0) now = 0;
+        engine::Application::StepFrames(static_cast<int>(std::lround((seconds - now) * 100)), 0.01f);
+        now = seconds;
+    };
+    at(0);
+    at(0.3f);
+    EXPECT_TRUE(g->mAnimation->IsPlaying(CompoundGuideCtrl::PressClip)) << "the press first";
+    EXPECT_NEAR(engine::Vector3::Distance(hand.localPosition(), from), 0, 1e-3) << "still at the start";
+    at(1.0f);
+    const float half =
+        engine::Vector3::Distance(hand.localPosition(), from) / engine::Vector3::Distance(from, to);
+    EXPECT_NEAR(half, 0.5f, 0.05f) << "half way, at an even speed";
+    at(1.55f);
+    EXPECT_NEAR(engine::Vector3::Distance(hand.localPosition(), to), 0, 1e-3);
+    at(1.7f);
+    EXPECT_NEAR(g->mCanvasGroup->alpha, 0, 1e-3) << "faded out at the end";
+    at(2.7f);
+    EXPECT_FLOAT_EQ(g->mCanvasGroup->alpha, 1) << "the next round";
+    EXPECT_NEAR(engine::Vector3::Distance(hand.localPosition(), from), 0, 1e-3);
+    EXPECT_TRUE(g->mAnimation->IsPlaying(CompoundGuideCtrl::PressClip));
+
+    ComEventCenter::Broadcast(ComEventTypeEnum::StopCompoundGuid);
+    EXPECT_FALSE(g->fingerTrans->activeSelf()) << "a merge, move, exchange or sale hides it";
+    at(6.0f);
+    EXPECT_FALSE(g->fingerTrans->activeSelf()) << "and it stays hidden";
+}
+
+TEST_F(Merge, TheSoundSwitchMovesItsKnobOnceStopsEverySoundAndBringsTheMusicBack) {
+    FrameHooks::Get().sound.soundTable = [](int n) -> std::optional<Zt::Sound::SoundRecord> {
+        if (n == MergeWeapon::SettingPanel::SwitchOnMusic) return Zt::Sound::SoundRecord{"BGM_Merge", 1};
+        return std::nullopt;
+    };
+    engine::Resources::Register("Sound/BGM_Merge", std::make_shared<engine::AudioClip>("BGM_Merge", 60));
+    engine::Resources::Register("Sound/BGM_Other", std::make_shared<engine::AudioClip>("BGM_Other", 60));
+    Zt::Sound::SoundEngine::Instance();
+    SoundController::setIsSoundOn(true);
+    auto* panel = engine::Instantiate(ContentBlueprint("UIBlueprintMerge/SettingPanel"))
+                      ->GetComponent<MergeWeapon::SettingPanel>();
+    engine::Application::StepFrames(1);
+    engine::Transform& knob = panel->pointSound->transform();
+    EXPECT_FLOAT_EQ(knob.localPosition().x, 48);
+    EXPECT_EQ(panel->sound_Status->text(), "ON");
+    auto* music = Zt::Sound::SoundEngine::Instance()->source(0);
+    music->setClip(engine::Resources::Load<engine::AudioClip>("Sound/BGM_Other"));
+    music->Play();
+
+    panel->ClickSound();
+    panel->ClickSound();  // during the move: ignored
+    EXPECT_FALSE(SoundController::IsSoundOn());
+    engine::Application::StepFrames(6);  // 0.1 s: half way
+    EXPECT_GT(knob.localPosition().x, -48);
+    EXPECT_LT(knob.localPosition().x, 48);
+    EXPECT_TRUE(music->isPlaying()) << "sounds stop at the end of the move";
+    engine::Application::StepFrames(10);
+    EXPECT_FLOAT_EQ(knob.localPosition().x, -48);
+    EXPECT_EQ(panel->sound_Status->text(), "OFF");
+    EXPECT_EQ(static_cast<engine::Color32>(panel->pointSound->color()),
+              MergeWeapon::SettingPanel::Color_Grey);
+    EXPECT_FALSE(music->isPlaying()) << "every sound stopped";
+
+    panel->ClickSound();
+    EXPECT_TRUE(SoundController::IsSoundOn());
+    engine::Application::StepFrames(20);
+    EXPECT_FLOAT_EQ(knob.localPosition().x, 48);
+    EXPECT_EQ(panel->sound_Status->text(), "ON");
+    EXPECT_EQ(static_cast<engine::Color32>(panel->btnSoundFill->color()),
+              MergeWeapon::SettingPanel::Color_Green);
+    ASSERT_NE(music->clip(), nullptr);
+    EXPECT_EQ(music->clip()->name(), "BGM_Merge");
+    EXPECT_TRUE(music->isPlaying()) << "the music comes back, looping";
+    EXPECT_TRUE(music->loop());
+    engine::Resources::Unregister("Sound/BGM_Merge");
+    engine::Resources::Unregister("Sound/BGM_Other");
+}
+
 TEST(MergeTurntable, DragsSpinAndSettle) {
     TouchHelp t;
     t.canRotate = false;
     t.autoRotate = true;
-    EXPECT_FLOAT_EQ(t.Step(true, 5, false, 0.02f), 0.2f) << "only the constant turn";
+    EXPECT_FLOAT_EQ(t.Step(true, 5, false, 0.02f), -0.2f)
+        << "only the constant turn, about the downward axis";
+    TouchHelp both;
+    both.autoRotate = true;
+    both.tempSpeed = 10;
+    EXPECT_FLOAT_EQ(both.Step(false, 0, false, 0.02f), -0.2f - 10 * 0.02f)
+        << "an idle spin and the constant turn go the same way";
     TouchHelp d;
     for (int i = 0; i < 20; ++i) d.Step(true, 5, false, 0.02f);
     EXPECT_FLOAT_EQ(d.tempSpeed, 130) << "clamped at the top speed";

@@ -115,10 +115,31 @@ class BoxScript : public engine::Component {
     void GetInfo(int id, engine::GameObject* space, Draggable* gun);
     void Click();
     void OnDropDownComplete();
+    // From a screen's height above its space down onto the space's "Item" point in 0.2 s, then the bob.
+    void PlayDropDownAni();
+    // After one frame, back on the space's "Item" point.
+    void OutToReset();
 
   private:
+    engine::Vector3 ItemPosition() const;
+    void SetScale();
+    engine::Routine waittodown();
+    engine::Routine resetNextFrame();
+    engine::Transform& Button();
     engine::Connections listeners_;
 };
+
+// Puts the coin-burst collider on the ground plane under where the scene placed it.
+class GoldExplodController : public engine::Component {
+  public:
+    engine::Ref<engine::GameObject> goldCollison;
+    engine::Vector3 mPos{};
+    void Awake() override;
+    void Start() override;
+};
+
+// Kept for the scenes that place it; it animates nothing.
+class GoldPromptAnimation : public engine::Component {};
 
 class BowsManager : public engine::Component {
   public:

@@ -14,6 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "frame/LiveSingleton.h"
 #include "merge/MergeTables.h"
+#include "merge/MergeWallet.h"
 
 namespace CompoundInterface {
 class SpacesManager;
@@ -92,8 +93,9 @@ class ComposeGameController : public LiveSingleton<ComposeGameController> {
     bool dropCoinsShown = false;  // the falling-coins effect
 
     // Money.
-    void AddCoins(double amount);
-    void AddDiamond(int count);
+    // Through the merge wallet: a negative amount is a price, paid only when the balance holds it.
+    economy::Outcome AddCoins(double amount);
+    economy::Outcome AddDiamond(int count);
     void ChangeSpeed(float value);
     // The revenue per second of the board with the owned income card, without boosts: what offline time
     // earns.
@@ -156,7 +158,7 @@ class ComposeGameController : public LiveSingleton<ComposeGameController> {
     engine::Routine waitToAdd4Guns();
     engine::Routine waitToAirDrop();
     int GiftLevel(bool airDrop);
-    engine::RoutineHandle speedRoutine_, incomeRoutine_, rewardRoutine_;
+    engine::RoutineHandle speedRoutine_, incomeRoutine_, rewardRoutine_, airDropRoutine_;
     engine::Connection addWeaponListener_;
     bool firstFrame_ = true;
 };

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -47,6 +48,9 @@ class ComposeUIManager : public engine::Component {
     void ChangeBuyButtonSprite(bool affordable);
     void ClickBuy();
     void ClickStartGame();
+    // Whether the battle now ending was started from the board (it then ends on the board's own result);
+    // true once per such battle.
+    static bool TakeBoardBattle() { return std::exchange(boardBattle_, false); }
     void OpenPanel(screens::ComPanelType type);
     void OpenAirDrop();
     // The rating prompt; `fromMerge` for a new gun level, else the shooting level's milestones.
@@ -61,6 +65,7 @@ class ComposeUIManager : public engine::Component {
     engine::Routine SpeedCountdown();
     engine::RoutineHandle speedCountdown_;
     engine::Connections listeners_;
+    static inline bool boardBattle_ = false;
 };
 
 }  // namespace CompoundInterface

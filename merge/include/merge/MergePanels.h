@@ -10,7 +10,11 @@
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/Routine.h"
+#include "engine/Sequence.h"
+#include "engine/animation/Animation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "merge/MergeTables.h"
@@ -20,7 +24,9 @@ namespace merge {
 // Shows a rewarded video for `owner` through the economy's rewarded-ad flow: `onSuccess` runs once for a
 // watched ad (also when the screen has gone, so it must check what it touches), `onFail` for a failure or a
 // give-up while the screen is there.
-void ShowRewardedAd(engine::Component* owner, std::function<void()> onSuccess, std::function<void()> onFail);
+// `refreshAdTime`: a watched ad also restarts the interstitial ads' wait ("REFRESH_LAST_AD_TIME").
+void ShowRewardedAd(engine::Component* owner, std::function<void()> onSuccess, std::function<void()> onFail,
+                    bool refreshAdTime = true);
 }  // namespace merge
 
 namespace MergeWeapon {
@@ -29,6 +35,14 @@ class SettingPanel : public screens::PanelBase {
   public:
     engine::Ref<engine::Button> btn_Close, btn_Sound, btn_Music;
     engine::Ref<engine::Text> sound_Status, music_Status;
+    // The knob and the track of each switch.
+    engine::Ref<engine::Image> pointSound, btnSoundFill, pointMusic, btnMusicFill;
+    static constexpr engine::Color32 Color_Green{58, 224, 128, 255};
+    static constexpr engine::Color32 Color_Grey{126, 153, 171, 255};
+    // The knob's distance from the middle, either way.
+    static constexpr float KnobX = 48;
+    // The background music that comes back when sound is switched on.
+    static constexpr int SwitchOnMusic = 3;
     int soundIndex = 1, musicIndex = 1;
     bool isSoundMove = false, isMusicMove = false;
     void Start() override;
@@ -38,6 +52,7 @@ class SettingPanel : public screens::PanelBase {
     void Close();
 
   private:
+    static void Look(engine::Image* knob, engine::Image* track, engine::Text* status, bool on);
     engine::Connections listeners_;
 };
 
@@ -195,15 +210,22 @@ class CommentPanel : public screens::PanelBase {
 
 class CompoundGuideCtrl : public engine::Component {
   public:
+    static inline const std::string PressClip = "MTutorialPanelFigerAni";
+    engine::Ref<engine::Animation> mAnimation;
     engine::Ref<engine::GameObject> fingerTrans;
     engine::Ref<engine::GameObject> startTrans, endTrans;
+    engine::Ref<engine::CanvasGroup> mCanvasGroup;
     bool showing = false;
     void Awake() override;
     void StartGuide();
     void EndGuide();
     bool CheckCompoundEnbale();
+    // The hand presses, slides from start to end in a second, fades out and waits a second, again and again.
+    void FIngerMove(engine::Vector3 from, engine::Vector3 to);
 
   private:
+    void PlayPress();
+    engine::Sequence quence;
     engine::Connections listeners_;
 };
 
@@ -218,9 +240,20 @@ class BattleResultPanelMerge : public engine::Component {
     engine::Ref<engine::Button> btnReceive, btnAdDouble, btnFailNext;
     engine::Ref<engine::Text> diamondText, goldText, curLevel;
     engine::Ref<engine::GameObject> winPoint, failPoint, goDiamond, goldParent, parentContent;
+    // The reward cell template, the fly-in's ends and the celebration template with its two copies.
+    engine::Ref<engine::GameObject> goRewardItem, startPos, endPos, goFx, go_fx_left, go_fx_right;
+    // Seconds from the win to the box opening, when the reward flies in.
+    float openBoxDelay = 0.5f;
 
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void showWinOrLose(const Zt::Data::PlayerShootParam& result);
+    // The won section flies from the start to the end point and grows to full size.
+    void AnimationEvent();
+    void CreatRewardItem();
+    void PlaySettleFx();
+    void RefreshFree12Gun();
     void GetSettleGolds(const Zt::Data::PlayerShootParam& result);
     void GetRewardData();
     void OnClickReceive();

@@ -86,7 +86,9 @@ inline void LayOutRows(engine::Transform* content, float step) {
     }
 }
 // Money moves through the controller when the merge scene runs, else straight on the record.
-void PayCoins(double amount);
-void PayDiamonds(int amount);
+// The merge wallet's check-and-pay: true when the price was taken and the gain added.
+bool Pays(const merge::Money& price, const merge::Money& gain, const std::string& reason);
+// Whether the price can be paid now; the buttons' looks ask this with the price their buy pays.
+bool CanPay(const merge::Money& price);
 
 }  // namespace merge::ui
