@@ -190,8 +190,7 @@ void PracticeMainPanel::OnInit() {
 engine::GameObject* PracticeMainPanel::CreatWeapons(int32_t id) {
     const pd::Weapon* w = Design(id);
     if (!w) return nullptr;
-    std::string path = (UIManager::isHorizontalVersion ? "WeaponHorizontal/" : "Weapon/") + w->name();
-    auto* bp = engine::Resources::Load<engine::Blueprint>(path);
+    auto* bp = engine::Resources::Load<engine::Blueprint>(UIManager::WeaponModelPath(w->name()));
     return bp ? engine::Instantiate(bp) : nullptr;
 }
 
