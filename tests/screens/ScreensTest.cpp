@@ -5,6 +5,7 @@
 #include <fstream>
 #include <limits>
 
+#include "ContentBlueprints.h"
 #include "battle/BattleRoomManager.h"
 #include "config/DataCore.h"
 #include "data/Player.h"
@@ -767,4 +768,44 @@ TEST_F(Screens, EveryScreenLiesOnItsLayer) {
     std::size_t at = scene.find("name: PopUpWindows");
     ASSERT_NE(at, std::string::npos);
     EXPECT_NE(scene.find("sortingOrder: " + std::to_string(Layer::PopUps), at), std::string::npos);
+}
+
+// The shipped alert: shown at the position asked, a second text while it plays replaces the first without a
+// second destruction, and it is gone after a second.
+TEST_F(Screens, AlertShowsItsTextWhereAskedAndGoesAfterASecond) {
+    screentest::ContentBlueprints blueprints(
+        {"Blueprints/AnimationClips/Screens/TipsAnimation", AlertTips::blueprintName});
+    AlertTips::ShowTips("Complete the level challenge", 10, 20, 0);
+    auto alerts = engine::FindObjectsOfType<AlertTips>();
+    ASSERT_EQ(alerts.size(), 1u) << "the shipped blueprint carries the alert";
+    AlertTips* a = alerts[0];
+    ASSERT_TRUE(a->tipsContent && a->mAnimation);
+    EXPECT_EQ(a->tipsContent->text(), "Complete the level challenge");
+    EXPECT_EQ(a->transform().localPosition(), (engine::Vector3{10, 20, 0}));
+    EXPECT_TRUE(a->mAnimation->IsPlaying("TipsAnimation"));
+    engine::Application::StepFrames(30, 0.02f);
+    a->Show("Comming Soon");
+    EXPECT_EQ(a->tipsContent->text(), "Comming Soon");
+    engine::Application::StepFrames(26, 0.02f);
+    EXPECT_TRUE(engine::FindObjectsOfType<AlertTips>().empty())
+        << "one destruction, a second after the first show";
+    EXPECT_EQ(traced, (std::vector<std::string>{"Unpack/AlertTips: open",
+                                                "Unpack/AlertTips: Complete the level challenge",
+                                                "Unpack/AlertTips: Comming Soon"}));
+}
+
+// The start's failure screen carries the error view: its quit asks the native side to close the app.
+TEST_F(Screens, FailureScreensQuitAsksTheNativeSideToCloseTheApp) {
+    screentest::ContentBlueprints blueprints({"UnPack/RoomIsFullRoot"});
+    engine::Instantiate(engine::Resources::Load<engine::Blueprint>("UnPack/RoomIsFullRoot"));
+    engine::Application::StepFrames(1, 0.02f);
+    auto views = engine::FindObjectsOfType<ErrorView>();
+    ASSERT_EQ(views.size(), 1u);
+    ASSERT_TRUE(views[0]->btn_close);
+    engine::ServiceLog::Clear();
+    views[0]->btn_close->onClick.Invoke();
+    bool asked = false;
+    for (const auto& line : engine::ServiceLog::Lines("native"))
+        asked = asked || line.find("JavaSafeQuit") != std::string::npos;
+    EXPECT_TRUE(asked) << "no JavaSafeQuit request among the native calls";
 }
