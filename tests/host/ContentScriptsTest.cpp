@@ -37,6 +37,8 @@ const std::vector<Chain>& Chains() {
         {{"battle-stage.txt", {}}},
         {{"level-map.txt", {}}},
         {{"rating-prompt.txt", {}}},
+        {{"screens-portrait.txt", {"--test-group", "6"}}},
+        {{"screens-landscape.txt", {"--test-group", "7:5,12,13,14,19,22"}}},
     };
     return chains;
 }
