@@ -458,3 +458,43 @@ TEST(Guidance, IntroThenTheCloseButtonGrowsInAndTheLoopPlays) {
     engine::Application::StepFrames(40, 0.02f);
     engine::Application::Reset();
 }
+
+// The merge hint's finger: each round waits out its clip, slides 150 to the right in a second, fades, rests a
+// second, then comes back opaque to its place with its clip playing again.
+TEST(Tutorial, TheMergeHintsFingerLoopsClipSlideFadeAndRest) {
+    TutorialPanel* t = MakeTutorial();
+    auto clip = std::make_shared<engine::AnimationClip>("MTutorialPanelFigerAni", 0.5f);
+    clip->setLegacy(true);
+    auto* anim = t->Finger2->AddComponent<engine::Animation>();
+    anim->AddClip(clip.get(), "MTutorialPanelFigerAni");
+    auto* image = engine::GameObject::Create<engine::RectTransform>("Image", &t->Finger2->transform())
+                      ->AddComponent<engine::Image>();
+    t->Finger2->transform().setLocalPosition({-300, -200, 0});
+    engine::Application::Step(0.02f);  // the panel's first frame: no group, no hint
+    t->Step2();
+    const float dt = 0.02f;
+    float at = 0;
+    auto stepTo = [&](float when) {
+        for (; at + dt / 2 < when; at += dt) engine::Application::Step(dt);
+    };
+    struct Check {
+        float when, x, alpha;
+        bool clipPlaying;
+    } checks[] = {
+        {0.3f, -300, 1, true},   // the leading pause, as long as the clip
+        {1.0f, -225, 1, false},  // half way, linear
+        {1.7f, -150, 0, false},  // slid and faded
+        {2.4f, -150, 0, false},  // the rest
+        {2.7f, -300, 1, true},   // back, opaque, the clip again
+        {3.5f, -225, 1, false},  // the second round runs as the first
+    };
+    for (const Check& c : checks) {
+        SCOPED_TRACE(c.when);
+        stepTo(c.when);
+        EXPECT_NEAR(t->Finger2->transform().localPosition().x, c.x, 4.0f);
+        EXPECT_NEAR(image->color().a, c.alpha, 0.01f);
+        EXPECT_EQ(anim->IsPlaying("MTutorialPanelFigerAni"), c.clipPlaying);
+    }
+    engine::DestroyImmediate(&t->gameObject());
+    engine::Application::StepFrames(3, dt);  // the loop ends with the panel
+}
