@@ -809,3 +809,61 @@ TEST_F(Screens, FailureScreensQuitAsksTheNativeSideToCloseTheApp) {
         asked = asked || line.find("JavaSafeQuit") != std::string::npos;
     EXPECT_TRUE(asked) << "no JavaSafeQuit request among the native calls";
 }
+
+// The battle entry's clips: locked below the unlock level, the unlock clip once at that level (stored and
+// reported) and the open glow after it, repeated every two seconds; nothing at all while it is hidden.
+TEST_F(Screens, BattleEntryPlaysItsLockUnlockAndOpenClips) {
+    screentest::ContentBlueprints clips({"Blueprints/AnimationClips/Screens/BtnEnterLocked",
+                                         "Blueprints/AnimationClips/Screens/BtnEnterOnUnlock",
+                                         "Blueprints/AnimationClips/Screens/BtnEnterUnlocked"});
+    struct Case {
+        bool practical;
+        int level;
+        bool seenBefore;
+        const char* first;      // the clip played at once, empty for none
+        const char* afterward;  // the clip playing 1.5 s later
+        bool reported;
+    } cases[] = {
+        {true, 14, false, "", "", false},
+        {false, 25, false, "", "", false},
+        {true, 15, false, "BtnEnterLocked", "", false},
+        {true, 20, false, "BtnEnterOnUnlock", "BtnEnterUnlocked", true},
+        {true, 20, true, "BtnEnterUnlocked", "", false},
+        {true, 21, false, "BtnEnterUnlocked", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        UIManager::isOpenPractical = c.practical;
+        engine::PlayerPrefs::DeleteKey(GameEnterCtrl::UNLOCK_ENTER_BTN);
+        if (c.seenBefore) engine::PlayerPrefs::SetInt(GameEnterCtrl::UNLOCK_ENTER_BTN, 1);
+        engine::ServiceLog::Clear();
+        engine::GameObject* g = engine::GameObject::Create("BattleEnter");
+        auto* anim = g->AddComponent<engine::Animation>();
+        for (const char* name : {"BtnEnterLocked", "BtnEnterOnUnlock", "BtnEnterUnlocked"})
+            anim->AddClip(engine::Resources::Load<engine::AnimationClip>(
+                              std::string("Blueprints/AnimationClips/Screens/") + name),
+                          name);
+        auto* ctrl = g->AddComponent<GameEnterCtrl>();
+        ctrl->mAnim = anim;
+        ctrl->setEnabled(false);  // its own first frame would lay it out from the match proxy
+        ctrl->OnEnter(0, c.level);
+        auto playing = [&] {
+            for (const char* name : {"BtnEnterLocked", "BtnEnterOnUnlock", "BtnEnterUnlocked"})
+                if (anim->IsPlaying(name)) return std::string(name);
+            return std::string();
+        };
+        EXPECT_EQ(playing(), c.first);
+        bool reported = false;
+        for (const auto& line : engine::ServiceLog::Lines())
+            reported = reported || line.find("EVT_UNLOCK_KP") != std::string::npos;
+        EXPECT_EQ(reported, c.reported);
+        EXPECT_EQ(engine::PlayerPrefs::HasKey(GameEnterCtrl::UNLOCK_ENTER_BTN), c.seenBefore || c.reported);
+        engine::Application::StepFrames(55, 0.02f);  // 1.1 s: the unlock clip and its 0.1 s are over
+        EXPECT_EQ(playing(), c.afterward);
+        if (std::string(c.first) == "BtnEnterUnlocked") {
+            engine::Application::StepFrames(75, 0.02f);  // 2.6 s after the start: played again
+            EXPECT_EQ(playing(), "BtnEnterUnlocked") << "the glow repeats every two seconds";
+        }
+        engine::DestroyImmediate(g);
+    }
+}
