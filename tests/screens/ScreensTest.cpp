@@ -2,12 +2,15 @@
 // answer to "ready", the level entry card, the offline panel's collect paths and ad, the rating milestones.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <limits>
 
 #include "ContentBlueprints.h"
 #include "battle/BattleRoomManager.h"
 #include "config/DataCore.h"
+#include "data/DataHooks.h"
+#include "data/DesignData.h"
 #include "data/Player.h"
 #include "data/PlayerProxy.h"
 #include "data/SaveDataCom.h"
@@ -866,4 +869,57 @@ TEST_F(Screens, BattleEntryPlaysItsLockUnlockAndOpenClips) {
         }
         engine::DestroyImmediate(g);
     }
+}
+
+// The shipped card: the picture of the weapon kind the level wants, the light ring turning from the lottery
+// level on, and a close that waits for the card's closing clip.
+TEST_F(Screens, ShippedLevelCardShowsTheWeaponKindTurnsItsRingAndShrinksAway) {
+    screentest::ContentBlueprints blueprints({"Blueprints/AnimationClips/Screens/EnterLevelAni_1",
+                                              "Blueprints/AnimationClips/Screens/EnterLeveLdisappearAni",
+                                              EnterViewPanel::BlueprintPath});
+    tarnix::data::GamePredata root;
+    (*root.mutable_levels())[2].set_fittedweapon(tarnix::data::Riflt);
+    (*root.mutable_levels())[14].set_fittedweapon(tarnix::data::Shotgun);
+    (*root.mutable_levels())[15].set_fittedweapon(tarnix::data::Sniper);
+    auto design = tarnix::DesignData::FromRoot(std::move(root));
+    tarnix::DataHooks::Get().designData = [design] { return design; };
+    auto rifle = std::make_shared<engine::Sprite>("rifle", engine::Vector2{10, 10}),
+         sprayer = std::make_shared<engine::Sprite>("sprayer", engine::Vector2{10, 10}),
+         shipped = std::make_shared<engine::Sprite>("shipped", engine::Vector2{10, 10});
+    struct Case {
+        int level;
+        engine::Sprite* picture;
+        bool ringTurns;
+    } cases[] = {{2, rifle.get(), false}, {14, sprayer.get(), true}, {15, shipped.get(), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        engine::GameObject* g =
+            engine::Instantiate(engine::Resources::Load<engine::Blueprint>(EnterViewPanel::BlueprintPath));
+        auto* card = g->GetComponent<EnterViewPanel>();
+        ASSERT_TRUE(card->weaponType && card->lightCircul && card->mainAni);
+        card->commonWeapon = rifle.get();
+        card->sprayer = sprayer.get();
+        card->weaponType->setSprite(shipped.get());
+        auto record = std::make_shared<Zt::Protobuf::ProChallengeData>();
+        record->ID = c.level;
+        card->showEnterView(record, {});
+        EXPECT_EQ(card->weaponType->sprite(), c.picture);
+        EXPECT_TRUE(card->mainAni->IsPlaying(EnterViewPanel::EnterClip));
+        engine::Application::StepFrames(50, 0.025f);  // a quarter turn
+        const float turned = card->lightCircul->localEulerAngles().z;
+        if (c.ringTurns)
+            EXPECT_NEAR(std::fmod(turned + 360, 360), 90, 2);
+        else
+            EXPECT_NEAR(turned, 0, 1e-3);
+
+        engine::Ref<engine::GameObject> alive(g);
+        card->CloseSelf();
+        card->CloseSelf();  // a second press while it shrinks
+        EXPECT_TRUE(card->mainAni->IsPlaying(EnterViewPanel::CloseClip));
+        engine::Application::StepFrames(5, 0.02f);
+        EXPECT_TRUE(alive) << "the card stays while its closing clip plays";
+        engine::Application::StepFrames(10, 0.02f);
+        EXPECT_FALSE(alive);
+    }
+    tarnix::DataHooks::Get().designData = nullptr;
 }
