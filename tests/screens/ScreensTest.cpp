@@ -25,6 +25,7 @@
 #include "engine/Messenger.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
+#include "engine/animation/Animation.h"
 #include "engine/services/LocalAdMediation.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/services/ServiceLog.h"
@@ -36,6 +37,7 @@
 #include "frame/FrameHooks.h"
 #include "frame/boot/Global.h"
 #include "frame/core/HostFacade.h"
+#include "frame/fsm/FramerateController.h"
 #include "frame/splash/UIEnum.h"
 #include "frame/util/Clock.h"
 #include "game/GameHooks.h"
@@ -921,5 +923,80 @@ TEST_F(Screens, ShippedLevelCardShowsTheWeaponKindTurnsItsRingAndShrinksAway) {
         engine::Application::StepFrames(10, 0.02f);
         EXPECT_FALSE(alive);
     }
+    tarnix::DataHooks::Get().designData = nullptr;
+}
+
+// The main screen's marks on the shop button: in the backpack build the tip point shows for the first common
+// weapon in stock that costs at least the player's dollars; outside it the reminder shows for a common
+// weapon not yet seen (its stored mark -1) and not yet in stock. And after the splash the entry clip plays.
+TEST_F(Screens, ShopMarksFollowTheBuildAndTheWeaponsAndTheEntryClipFollowsTheSplash) {
+    tarnix::data::GamePredata root;
+    auto gun = [&](int id, const char* name, bool common, int price) {
+        auto& w = (*root.mutable_weapons())[id];
+        w.set_id(id), w.set_name(name), w.set_iscommon(common), w.set_price(price);
+    };
+    gun(10, "Cheap", true, 50);
+    gun(11, "Dear", true, 500);
+    gun(12, "Special", false, 900);
+    auto design = tarnix::DesignData::FromRoot(std::move(root));
+    tarnix::DataHooks::Get().designData = [design] { return design; };
+    tarnix::Player& player = tarnix::Player::instance();
+    auto& states = player.weapons();
+
+    struct Case {
+        const char* what;
+        bool backPack;
+        int dollars;
+        std::vector<std::pair<int, tarnix::data::WeaponState>> weapons;
+        std::vector<const char*> unseen;  // names whose stored mark is -1
+        bool tipPoint, reminder;
+    } cases[] = {
+        {"in stock and dear enough", true, 400, {{11, tarnix::data::InStock}}, {}, true, false},
+        {"in stock but cheaper than the dollars", true, 400, {{10, tarnix::data::InStock}}, {}, false, false},
+        {"dear but not common", true, 400, {{12, tarnix::data::InStock}}, {}, false, false},
+        {"backpack: no reminder", true, 0, {}, {"Cheap"}, false, false},
+        {"an unseen weapon to unlock", false, 0, {}, {"Dear"}, false, true},
+        {"unseen but in stock already", false, 0, {{11, tarnix::data::InStock}}, {"Dear"}, false, false},
+        {"not unseen", false, 0, {}, {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UIManager::isOpenBackPack = c.backPack;
+        states.clear();
+        for (auto [id, state] : c.weapons) states[id] = state;
+        for (const char* name : {"Cheap", "Dear", "Special"}) engine::PlayerPrefs::DeleteKey(name);
+        for (const char* name : c.unseen) engine::PlayerPrefs::SetInt(name, -1);
+        player.SetDollars(c.dollars);
+        engine::GameObject* g = engine::GameObject::Create("Root");
+        engine::GameObject* tip = engine::GameObject::Create("TipPoint", &g->transform());
+        engine::GameObject* reminder = engine::GameObject::Create("Reminder", &g->transform());
+        tip->SetActive(false), reminder->SetActive(false);  // as the main screen's blueprint has them
+        auto* bg = g->AddComponent<GameBGView>();
+        bg->tipPoint = tip;
+        auto* view = g->AddComponent<GameView>();
+        view->unlockReminder = reminder;
+        engine::Application::Step(0.02f);
+        bg->Refresh();
+        EXPECT_EQ(tip->activeSelf(), c.tipPoint);
+        EXPECT_EQ(reminder->activeSelf(), c.reminder);
+        engine::DestroyImmediate(g);
+    }
+
+    auto clip = std::make_shared<engine::AnimationClip>(GameBGView::EnterClip, 1.0f);
+    clip->setLegacy(true);
+    for (const char* before : {"Splash", "Game"}) {
+        SCOPED_TRACE(before);
+        FramerateController::preScene = before;
+        engine::GameObject* g = engine::GameObject::Create("Root");
+        auto* anim = g->AddComponent<engine::Animation>();
+        anim->AddClip(clip.get(), GameBGView::EnterClip);
+        g->AddComponent<GameBGView>()->ani = anim;
+        engine::Application::Step(0.02f);
+        const bool fromSplash = std::string(before) == "Splash";
+        EXPECT_EQ(anim->IsPlaying(GameBGView::EnterClip), fromSplash);
+        if (fromSplash) EXPECT_FLOAT_EQ(anim->GetState(GameBGView::EnterClip)->speed(), 0.7f);
+        engine::DestroyImmediate(g);
+    }
+    FramerateController::preScene.clear();
     tarnix::DataHooks::Get().designData = nullptr;
 }
