@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace host {
 
@@ -11,6 +12,9 @@ struct Services;
 
 void AddTargetHooks(Services& s);
 void AddScreenHooks(Services& s);
+// Stores `group` as the player's test group before the start settles it; with features, the group is first
+// added beside the shipped table. Returns the transcript's line about it.
+std::string UseTestGroup(int group, const std::vector<int>& features);
 void AddMatchHooks(Services& s);
 void AddBattleHooks(Services& s);
 void AddMergeHooks(Services& s);

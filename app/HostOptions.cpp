@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 #include "ClockOffset.h"
 
@@ -10,6 +11,38 @@
 #endif
 
 namespace host {
+
+namespace {
+// A whole number of 1 or more, all of the text.
+bool PositiveInt(const std::string& text, int& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stoi(text, &used);
+        return used == text.size() && out >= 1;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// "G" or "G:F,F,...".
+bool ParseTestGroup(const std::string& v, int& group, std::vector<int>& features) {
+    features.clear();
+    const std::size_t colon = v.find(':');
+    if (!PositiveInt(v.substr(0, colon), group)) return false;
+    if (colon == std::string::npos) return true;
+    std::string rest = v.substr(colon + 1);
+    if (rest.empty()) return false;
+    for (std::size_t at = 0; at <= rest.size();) {
+        std::size_t comma = rest.find(',', at);
+        if (comma == std::string::npos) comma = rest.size();
+        int f = 0;
+        if (!PositiveInt(rest.substr(at, comma - at), f)) return false;
+        features.push_back(f);
+        at = comma + 1;
+    }
+    return true;
+}
+}  // namespace
 
 std::string DefaultPersistentDir() {
     namespace fs = std::filesystem;
@@ -42,6 +75,8 @@ std::string UsageText() {
            "press\n"
            "  --quiet           print only the summary\n"
            "  --clock-offset T  run the game clock T ahead (seconds, or with s, m, h, d; negative: behind)\n"
+           "  --test-group G    play as test group G (stored as the player's group); G:F,F,... adds group G\n"
+           "                    with those feature numbers beside the shipped table first\n"
            "  --help            this text\n";
 }
 
@@ -130,6 +165,15 @@ std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             o.clockOffsetSeconds = *offset;
+        } else if (a == "--test-group") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseTestGroup(v, o.testGroup, o.testGroupFeatures)) {
+                error =
+                    "--test-group needs a group id of 1 or more, optionally ':' and feature numbers "
+                    "separated by commas, not '" +
+                    v + "'";
+                return std::nullopt;
+            }
         } else if (a == "--realtime") {
             o.realtime = true;
         } else if (a == "--quiet") {

@@ -21,6 +21,8 @@ struct HostOptions {
     std::string field;                      // a shooting test field to fire one shot of each weapon kind on
     int rangeLevel = 0;                     // a target level for the range demo; 0 for none
     std::optional<std::uint64_t> soakSeed;  // random play from this seed instead of the script
+    int testGroup = 0;                      // the player's test group for this run; 0 keeps the stored one
+    std::vector<int> testGroupFeatures;     // a group beside the shipped table: its feature numbers
     bool help = false;
 };
 

@@ -11,6 +11,7 @@
 #include "ClockOffset.h"
 #include "EconomyScript.h"
 #include "Frames.h"
+#include "GameHookWiring.h"
 #include "HostOptions.h"
 #include "PlayScript.h"
 #include "RandomPlay.h"
@@ -101,6 +102,8 @@ int main(int argc, char** argv) {
         }
         host::Wiring wiring = host::Wiring::Install(host::BuildServices(&transcript));
         host::RegisterScenes();
+        if (options->testGroup > 0)
+            transcript.Line("host", host::UseTestGroup(options->testGroup, options->testGroupFeatures));
         if (options->battleStage > 0) {
             engine::SceneManager::LoadScene("Splash");
             if (!host::RunBattleTrial(options->battleStage,

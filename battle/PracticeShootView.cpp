@@ -36,6 +36,7 @@
 #include "match/Shoot.h"
 #include "match/ShootMediator.h"
 #include "services/AdManager.h"
+#include "services/ContrastTest.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/Shooter.h"
 #include "shooting/weapons/ArmController.h"
@@ -108,6 +109,7 @@ void PracticeShootView::Start() {
     if (btn_changeMagazine)
         channels += btn_changeMagazine->onClick.AddListener([this] { OnChangeMagazine(); });
     if (const auto* stage = Stage()) mChangeRoundTime = stage->wavesteptime();
+    if (uiRoomMgr) uiRoomMgr->horizontalShootButtons = tarnix::ContrastTest::hengTouchBtnShoot();
     if (levelText) levelText->setText("Level " + std::to_string(Player() ? Player()->choosenFieldID : 0));
     for (const char* ch :
          {"HIT_PLAYER", "CHECK_MATCHEND", "End_AwardRoom", "CHECK_FIRE_ANIM", "ADD_PLAYER_BUFF"})

@@ -2,13 +2,19 @@
 
 #include <charconv>
 
+#include "data/DataService.h"
 #include "data/Player.h"
 #include "economy/PhysicalContrl.h"
+#include "economy/RandomDrawManager.h"
 #include "economy/RewardedAd.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Messenger.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Tweens.h"
+#include "engine/animation/Animation.h"
 #include "frame/Game.h"
+#include "frame/boot/Global.h"
+#include "frame/scene/HostAnimUtility.h"
 #include "frame/splash/UIEnum.h"
 #include "screens/LevelStart.h"
 #include "screens/Panels.h"
@@ -68,17 +74,43 @@ void EnterViewPanel::showEnterView(const Record& record, Action action) {
     if (record->ConstraintType == Zt::Protobuf::Enum_ConstraintType::Time && horizontalStripe)
         horizontalStripe->setSprite(horizontalStripeRed.get());
     if (StageNum) StageNum->setText(std::to_string(record->ID));
-    if (StoredTrialReward(record->ID) != 0) isHasTrial = true;
+    if (unlockTip) unlockTip->setSprite(Global::isCnVersion() ? lvTip_Cn.get() : lvTip_En.get());
+    const int stored = StoredTrialReward(record->ID);
+    if (stored != 0) isHasTrial = true;
+    if (economy::RandomDrawManager* lottery = randomManager.get()) {
+        if (stored == 0)
+            lottery->SetExhibitionInfo(record->ID);
+        else
+            lottery->OnHaveBeenRewarded(economy::RewardRandomInfo::GetRewardType(stored), stored);
+    }
     tarnix::Player::instance().SetShotgunRangeRatio(1);
+    ShowWeaponKind(record->ID);
     EnterAniPlay(record->ID);
     _challenge = record;
     _loadScene = std::move(action);
     Trace(BlueprintPath + ": level " + std::to_string(record->ID) + (isHasTrial ? ", trial won" : ""));
 }
 
+void EnterViewPanel::ShowWeaponKind(int level) {
+    if (!weaponType) return;
+    auto design = tarnix::DataService::instance()->gamePredata();
+    auto it = design->levels().find(level);
+    if (it == design->levels().end()) return;
+    const auto kind = it->second.fittedweapon();
+    if (kind == tarnix::data::Riflt) weaponType->setSprite(commonWeapon.get());
+    if (kind == tarnix::data::Shotgun) weaponType->setSprite(sprayer.get());
+    weaponType->SetNativeSize();
+    Trace(BlueprintPath + ": wants " + tarnix::data::WeaponType_Name(kind));
+}
+
 void EnterViewPanel::EnterAniPlay(int level) {
+    auto playFirst = [this](const std::string& name) {
+        if (!mainAni) return;
+        HostAnimUtility::SafePlay(mainAni.get(), name);
+    };
     if (level < getAwardLevel) {
         Show(goUnlock, true);
+        playFirst(mainAni && mainAni->clip() ? mainAni->clip()->name() : EnterClip);
         return;
     }
     if (level == getAwardLevel) {
@@ -89,6 +121,13 @@ void EnterViewPanel::EnterAniPlay(int level) {
         Show(btnPlay, true);
         Show(goUnlock, false);
     }
+    if (lightCircul)
+        engine::Tweens::LocalRotateAxis(*lightCircul, engine::Axis::Z, 360, LightTurnSeconds,
+                                        engine::RotateMode::FastBeyond360)
+            .SetEase(engine::Ease::Linear)
+            .SetLoops(-1, engine::LoopType::Incremental)
+            .SetTarget(lightCircul.get());
+    playFirst(EnterClip);
 }
 
 void EnterViewPanel::OnClickEnter() {
@@ -110,10 +149,15 @@ void EnterViewPanel::OnEnterLevel() {
 }
 
 void EnterViewPanel::CloseSelf() {
-    if (closing_) return;
+    if (closing_ || (mainAni && mainAni->IsPlaying(CloseClip))) return;
     closing_ = true;
     Trace(BlueprintPath + ": exit");
-    engine::Destroy(&gameObject());
+    float length = mainAni ? HostAnimUtility::SafePlay(mainAni.get(), CloseClip) : 0;
+    if (mainAni && !mainAni->GetState(CloseClip)) length = 0;
+    engine::Ref<engine::GameObject> self(&gameObject());
+    engine::Tweens::DelayedCall(length, [self] {
+        if (self) engine::Destroy(self.get());
+    }).SetTarget(&gameObject());
 }
 
 void EnterViewPanel::OnClickAd() {
@@ -122,6 +166,7 @@ void EnterViewPanel::OnClickAd() {
     if (level == getAwardLevel) {
         Interactable(btnAD, false);
         Interactable(btnPlay, false);
+        if (economy::RandomDrawManager* lottery = randomManager.get()) lottery->PlayRandomAni();
         // The lottery spin draws the trial; the card then lets the level start.
         isHasTrial = true;
         Show(btnPlay, true);
@@ -180,5 +225,14 @@ ENGINE_COMPONENT_TYPES(EnterViewPanel) {
         .Field("horizontalStripeRed", &EnterViewPanel::horizontalStripeRed)
         .Field("goUnlock", &EnterViewPanel::goUnlock)
         .Field("loading", &EnterViewPanel::loading)
-        .Field("play", &EnterViewPanel::play);
+        .Field("play", &EnterViewPanel::play)
+        .Field("unlockTip", &EnterViewPanel::unlockTip)
+        .Field("lvTip_Cn", &EnterViewPanel::lvTip_Cn)
+        .Field("lvTip_En", &EnterViewPanel::lvTip_En)
+        .Field("weaponType", &EnterViewPanel::weaponType)
+        .Field("commonWeapon", &EnterViewPanel::commonWeapon)
+        .Field("sprayer", &EnterViewPanel::sprayer)
+        .Field("lightCircul", &EnterViewPanel::lightCircul)
+        .Field("mainAni", &EnterViewPanel::mainAni)
+        .Field("randomManager", &EnterViewPanel::randomManager);
 }

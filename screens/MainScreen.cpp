@@ -7,10 +7,12 @@
 #include "config/DataCore.h"
 #include "config/DataServiceCfgs.h"
 #include "config/loader/ResLoaderMgr.h"
+#include "data/DataService.h"
 #include "data/Player.h"
 #include "data/SaveDataCom.h"
 #include "data/SaveManager.h"
 #include "economy/PhysicalContrl.h"
+#include "economy/Purchase.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/Messenger.h"
@@ -18,8 +20,11 @@
 #include "engine/Resources.h"
 #include "engine/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "frame/Game.h"
 #include "frame/boot/Global.h"
+#include "frame/fsm/FramerateController.h"
 #include "frame/fsm/GamePlayFSM.h"
+#include "frame/scene/HostAnimUtility.h"
 #include "frame/sound/SoundController.h"
 #include "frame/sound/SoundManager.h"
 #include "match/RatingPrompts.h"
@@ -232,6 +237,32 @@ void GameMainMenu::OnMap() {
     if (KpGameView* v = View()) v->ShowBoard(false);
 }
 
+void GameBGView::Start() {
+    if (FramerateController::preScene == "Splash") PlayAni();
+}
+
+void GameBGView::PlayAni() {
+    if (!ani || ani->IsPlaying(EnterClip)) return;
+    HostAnimUtility::SetSpeed(ani.get(), EnterClip, 0.7f);
+    HostAnimUtility::SafePlay(ani.get(), EnterClip);
+    Trace(kRoot + ": " + EnterClip);
+}
+
+void GameBGView::CheckWeaponState() {
+    if (!UIManager::isOpenBackPack || !tipPoint) return;
+    tipPoint->SetActive(false);
+    const int32_t dollars = tarnix::Player::instance().dollars();
+    auto design = tarnix::DataService::instance()->designData();
+    for (int32_t id : design->Keys(tarnix::Table::weapons)) {
+        const tarnix::data::Weapon* w = economy::WeaponDesign(id);
+        if (w && w->iscommon() && economy::WeaponStateOf(id) == tarnix::data::InStock &&
+            w->price() >= dollars) {
+            tipPoint->SetActive(true);
+            return;
+        }
+    }
+}
+
 void GameBGView::Refresh() {
     if (UIManager::isOpenBackPack && goDiamond) goDiamond->SetActive(false);
     tarnix::Player& p = tarnix::Player::instance();
@@ -241,6 +272,7 @@ void GameBGView::Refresh() {
     if (dollarTxt) dollarTxt->setText(dollars);
     if (coinTxt) coinTxt->setText(coins);
     Trace(fmt::format("{}: currency dollars {}, coins {}, diamonds {}", kRoot, dollars, coins, p.diamonds()));
+    CheckWeaponState();
 }
 
 void GameEnterCtrl::Start() {
@@ -250,14 +282,49 @@ void GameEnterCtrl::Start() {
 
 void GameEnterCtrl::OnEnter() {
     auto proxy = Proxy();
-    int practice = proxy ? proxy->maxLevelPractice() : 0;
-    int level = proxy ? proxy->maxlevel() : 1;
+    OnEnter(proxy ? proxy->maxLevelPractice() : 0, proxy ? proxy->maxlevel() : 1);
+}
+
+void GameEnterCtrl::OnEnter(int practice, int level) {
     bool shown = UIManager::isOpenPractical && practice < 20 && level >= btnShowLv;
     gameObject().SetActive(shown);
-    if (!shown) return;
-    if (curLevel) curLevel->setText("LV. " + std::to_string(practice + 1));
-    if (text) text->setText("LV. " + std::to_string(btnUnlockLv));
-    if (btn_Enter && level >= btnUnlockLv) btn_Enter->setInteractable(true);
+    if (shown) {
+        if (curLevel) curLevel->setText("LV. " + std::to_string(practice + 1));
+        if (text) text->setText("LV. " + std::to_string(btnUnlockLv));
+        if (btn_Enter && level >= btnUnlockLv) btn_Enter->setInteractable(true);
+    }
+    if (!UIManager::isOpenPractical || level < btnShowLv) return;
+    if (level < btnUnlockLv) {
+        PlayAni(mAnim.get(), LOCKED_ANI, 0, false);
+        return;
+    }
+    if (level == btnUnlockLv && !engine::PlayerPrefs::HasKey(UNLOCK_ENTER_BTN)) {
+        engine::PlayerPrefs::SetInt(UNLOCK_ENTER_BTN, 1);
+        PlayAni(mAnim.get(), ON_UNLOCK, 0, false);
+        engine::AnimationClip* clip = mAnim ? mAnim->GetClip(ON_UNLOCK) : nullptr;
+        engine::Ref<engine::Animation> anim(mAnim.get());
+        tarnix::Game::DelayedCall(
+            [anim] {
+                if (anim) PlayAni(anim.get(), UNLOCKED, 2, true);
+            },
+            (clip ? clip->length() : 0) + 0.1f);
+        tarnix::PmzExt::LogUnlockKP(tarnix::Pmz::instance());
+        return;
+    }
+    PlayAni(mAnim.get(), UNLOCKED, 2, true);
+}
+
+void GameEnterCtrl::PlayAni(engine::Animation* player, const std::string& clip, float interval, bool loop) {
+    if (!player) return;
+    HostAnimUtility::SafePlay(player, clip);
+    if (!loop) return;
+    engine::AnimationClip* c = player->GetClip(clip);
+    engine::Ref<engine::Animation> anim(player);
+    tarnix::Game::DelayedCall(
+        [anim, clip, interval] {
+            if (anim) PlayAni(anim.get(), clip, interval, true);
+        },
+        (c ? c->length() : 0) + interval);
 }
 
 void GameEnterCtrl::OnLevelEnter() {
@@ -291,7 +358,7 @@ void GameView::Start() {
     if (btnLevel) listeners_ += btnLevel->onClick.AddListener(Call(this, &GameView::OpenLevelCard));
     if (btnInPurchase) {
         listeners_ += btnInPurchase->onClick.AddListener(Call(this, &GameView::OnClickGiftBag));
-        btnInPurchase->gameObject().SetActive(UIManager::IsOpenAdBlock() &&
+        btnInPurchase->gameObject().SetActive(UIManager::IsOpenAdBlock() && !tarnix::Pmz::IsChinese() &&
                                               !engine::PlayerPrefs::HasKey("REWARD_GIFT3"));
     }
     if (btnAdReward) {
@@ -299,12 +366,27 @@ void GameView::Start() {
         btnAdReward->gameObject().SetActive(on);
         if (on) listeners_ += btnAdReward->onClick.AddListener(Call(this, &GameView::EnterAdReward));
     }
+    UnLockState();
     if (enterCtrl) {
         KpGameView* main = GetComponent<KpGameView>();
         engine::Ref<KpGameView> view(main);
         enterCtrl->levelEntry = [view](int id) {
             if (view) view->DoJobPractice(id);
         };
+    }
+}
+
+void GameView::UnLockState() {
+    if (UIManager::isOpenBackPack || !unlockReminder) return;
+    unlockReminder->SetActive(false);
+    auto design = tarnix::DataService::instance()->designData();
+    for (int32_t id : design->Keys(tarnix::Table::weapons)) {
+        const tarnix::data::Weapon* w = economy::WeaponDesign(id);
+        if (w && w->iscommon() && engine::PlayerPrefs::GetInt(w->name(), 0) == -1 &&
+            economy::WeaponStateOf(id) == tarnix::data::Inactive) {
+            unlockReminder->SetActive(true);
+            return;
+        }
     }
 }
 
@@ -382,13 +464,15 @@ ENGINE_COMPONENT_TYPES(MainScreen) {
         .Field("dollarTxt", &GameBGView::dollarTxt)
         .Field("coinTxt", &GameBGView::coinTxt)
         .Field("diamondTxt", &GameBGView::diamondTxt)
+        .Field("ani", &GameBGView::ani)
         .Field("tipPoint", &GameBGView::tipPoint)
         .Field("goDiamond", &GameBGView::goDiamond);
     engine::ComponentTypes::Define<GameEnterCtrl>("GameEnterCtrl")
         .Base<engine::Component>()
         .Field("btn_Enter", &GameEnterCtrl::btn_Enter)
         .Field("text", &GameEnterCtrl::text)
-        .Field("curLevel", &GameEnterCtrl::curLevel);
+        .Field("curLevel", &GameEnterCtrl::curLevel)
+        .Field("mAnim", &GameEnterCtrl::mAnim);
     engine::ComponentTypes::Define<GameMainMenu>("GameMainMenu")
         .Base<engine::Component>()
         .Field("ani_Rect", &GameMainMenu::ani_Rect)

@@ -10,6 +10,7 @@
 #include "data/Player.h"
 #include "data/SaveManager.h"
 #include "economy/AdGates.h"
+#include "economy/DailyGoldPanel.h"
 #include "economy/Purchase.h"
 #include "economy/WeaponPanels.h"
 #include "engine/ComponentTypes.h"
@@ -24,6 +25,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/Game.h"
 #include "frame/boot/Global.h"
@@ -102,6 +104,8 @@ void PracticeMainPanel::Start() {
 
 void PracticeMainPanel::OnDestroy() {
     if (mCall) tarnix::Game::CancelCall(mCall);
+    // The carousel is a root of its own: its models go with the menu.
+    if (engine::GameObject* point = carousel_.get()) engine::Destroy(point);
 }
 
 void PracticeMainPanel::Update() {
@@ -110,6 +114,18 @@ void PracticeMainPanel::Update() {
         OnUpgraded();
     }
     if (engine::Input::GetMouseButtonDown(0)) OnClickButton();
+    // The store and the daily gold close themselves; the menu catches up in the frame after.
+    if (iapPanel_.WasSet() && !iapPanel_) {
+        iapPanel_.reset();
+        CheckShopBtn();
+        SetCoins();
+    }
+    if (dailyPanel_.WasSet() && !dailyPanel_) {
+        dailyPanel_.reset();
+        SetCoins();
+        ShowWeaponList(true);
+        if (!morlen::KPAdManager::Instance()->CanPlayTodayGoldAD()) HideDailyGold();
+    }
 }
 
 void PracticeMainPanel::OnClickButton() {
@@ -145,6 +161,7 @@ void PracticeMainPanel::OnInit() {
     if (btnEquip) listeners_ += btnEquip->onClick.AddListener([this] { OnClickBtnEquip(); });
     if (btnPurchase) listeners_ += btnPurchase->onClick.AddListener([this] { OnClickBtnPurchase(); });
     if (btn_Back) listeners_ += btn_Back->onClick.AddListener([this] { OnClickBack(); });
+    if (btn_Shop) listeners_ += btn_Shop->onClick.AddListener([this] { OnClickShopBtn(); });
     if (pointTrans) {
         attributeItemArray.clear();
         for (auto* row : pointTrans->gameObject().GetComponentsInChildren<economy::WeaponAttributeItem>(true))
@@ -183,15 +200,41 @@ void PracticeMainPanel::OnInit() {
             },
             d);
     }
-    if (btn_DailyGold)
-        btn_DailyGold->gameObject().SetActive(morlen::KPAdManager::Instance()->CanPlayTodayGoldAD());
+    CheckDailyGoldShow();
+}
+
+void PracticeMainPanel::CheckDailyGoldShow() {
+    if (!btn_DailyGold) return;
+    listeners_ += btn_DailyGold->onClick.AddListener([this] { OnClickDailyGold(); });
+    btn_DailyGold->gameObject().SetActive(morlen::KPAdManager::Instance()->CanPlayTodayGoldAD());
+}
+
+void PracticeMainPanel::OnClickDailyGold() {
+    if (dailyPanel_) return;
+    const std::string path = UIManager::isHorizontalVersion ? "UnPack/DungeonPorTrait/DailyGoldPanel"
+                                                            : "UnPack/Dungeon/DailyGoldPanel";
+    engine::GameObject* g = OpenPanel(path, dailyParent);
+    if (!g) return;
+    if (auto* rect = g->GetComponent<engine::RectTransform>()) {
+        rect->setAnchoredPosition({0, 0});
+        rect->setSizeDelta({0, 0});
+    }
+    dailyPanel_ = g;
+    if (auto* daily = g->GetComponent<economy::DailyGoldAdController>()) daily->Show();
+    ShowWeaponList(false);
+}
+
+void PracticeMainPanel::OnClickShopBtn() {
+    if (iapPanel_) return;
+    const std::string path =
+        UIManager::isHorizontalVersion ? "UnPack/DungeonPorTrait/IapPanel" : "UnPack/Dungeon/IapPanel";
+    iapPanel_ = OpenPanel(path);
 }
 
 engine::GameObject* PracticeMainPanel::CreatWeapons(int32_t id) {
     const pd::Weapon* w = Design(id);
     if (!w) return nullptr;
-    std::string path = (UIManager::isHorizontalVersion ? "WeaponHorizontal/" : "Weapon/") + w->name();
-    auto* bp = engine::Resources::Load<engine::Blueprint>(path);
+    auto* bp = engine::Resources::Load<engine::Blueprint>(UIManager::WeaponModelPath(w->name()));
     return bp ? engine::Instantiate(bp) : nullptr;
 }
 
@@ -205,6 +248,7 @@ void PracticeMainPanel::InitWeaponModel() {
     auto* bp = engine::Resources::Load<engine::Blueprint>("UnPack/Dungeon/WeaponPoint");
     engine::GameObject* point = bp ? engine::Instantiate(bp) : nullptr;
     if (!point) return;
+    carousel_ = point;
     engine::Vector3 p = point->transform().position();
     if (!UIManager::isHorizontalVersion) point->transform().setPosition(p + engine::Vector3{0, 0.128f, 0});
     scrollView3D = point->GetComponent<ScrollView3DUtil>();
@@ -404,9 +448,12 @@ void PracticeMainPanel::OnClickBtnEnter() {
 }
 
 void PracticeMainPanel::OnClickBack() {
-    std::string path = UIManager::isHorizontalVersion ? "UnPack/DungeonPorTrait/GameMainPanel"
-                                                      : "UnPack/Dungeon/GameMainPanel";
-    if (auto* bp = engine::Resources::Load<engine::Blueprint>(path)) engine::Instantiate(bp);
+    const std::string path = UIManager::isHorizontalVersion ? "UnPack/DungeonPorTrait/GameMainPanel"
+                                                            : "UnPack/Dungeon/GameMainPanel";
+    // The start panel is not handed this menu: it goes now, and the start panel would keep a dangling link.
+    OpenPanel(path);
+    Trace("PracticeMainPanel: back to the start panel");
+    EndGuide();
     engine::Destroy(&gameObject());
 }
 

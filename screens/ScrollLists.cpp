@@ -6,6 +6,7 @@
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Tweens.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/PointerEventData.h"
 #include "frame/sound/SoundManager.h"
 
@@ -39,6 +40,10 @@ void ScrollableAreaController::Init() {
     engine::Rect view = rect_->viewport() ? rect_->viewport()->rect() : engine::Rect{};
     visibleCellsRowCount = static_cast<int>(horizontal() ? std::ceil(view.width / cellWidth)
                                                          : std::ceil(view.height / cellHeight));
+    engine::Vector2 reference{};
+    if (canvasRec)
+        if (auto* scaler = canvasRec->gameObject().GetComponent<engine::CanvasScaler>())
+            reference = scaler->referenceResolution;
     if (adapationType == AdapationType::ModifyColumns) {
         if (!horizontal()) {
             int n = std::max(1, static_cast<int>(std::floor(view.width / cellWidth)));
@@ -52,6 +57,23 @@ void ScrollableAreaController::Init() {
             cellHeight = view.height / n;
             cellOffset.y = (cellHeight - (old - 2 * cellOffset.y)) * 0.5f;
             NUMBER_OF_COLUMNS = n;
+        } else if (reference.y > 0) {
+            // The rows of a horizontal list also scale with the viewport against the reference height.
+            int n = std::max(1, static_cast<int>(std::floor(view.height / cellHeight)));
+            float old = cellHeight;
+            float s = view.height / (reference.y * n / std::max(1, NUMBER_OF_COLUMNS));
+            cellHeight = s * view.height / n;
+            cellOffset.y = s * (view.height / n - (old - 2 * cellOffset.y)) * 0.5f;
+            NUMBER_OF_COLUMNS = n;
+        }
+    } else if (adapationType == AdapationType::Scale && reference.x > 0 && reference.y > 0) {
+        // Only a screen wider than the reference's shape grows the slots.
+        float w = static_cast<float>(engine::Screen::width()) / reference.x;
+        float h = static_cast<float>(engine::Screen::height()) / reference.y;
+        if (w > h) {
+            adaptationScale = w / h;
+            cellWidth *= adaptationScale;
+            cellHeight *= adaptationScale;
         }
     }
     visibleCellsTotalCount = NUMBER_OF_COLUMNS * (visibleCellsRowCount + 1);

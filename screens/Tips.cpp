@@ -16,6 +16,7 @@
 #include "screens/Panels.h"
 #include "screens/UIManager.h"
 #include "services/AdManager.h"
+#include "services/JavaInterface.h"
 
 namespace screens {
 
@@ -55,11 +56,13 @@ void AlertTips::ShowTips(const std::string& text, float x, float y, float z) {
     }
     engine::GameObject* g = engine::Instantiate(bp);
     g->transform().setLocalPosition({x, y, z});
+    Trace(blueprintName + ": open");
     if (AlertTips* a = g->GetComponent<AlertTips>()) a->Show(text);
 }
 
 void AlertTips::Show(const std::string& text) {
     if (tipsContent) tipsContent->setText(text);
+    Trace(blueprintName + ": " + text);
     if (Playing(mAnimation.get()) || destroying_) return;
     PlayTipClip(mAnimation.get());
     destroying_ = true;
@@ -69,6 +72,19 @@ void AlertTips::Show(const std::string& text) {
             if (self) engine::Destroy(self.get());
         },
         1.0f);
+}
+
+void ErrorView::Start() {
+    engine::Ref<ErrorView> self(this);
+    if (btn_close)
+        listeners_ += btn_close->onClick.AddListener([self] {
+            if (self) self->shutdown();
+        });
+}
+
+void ErrorView::shutdown() {
+    Trace("error screen: quit asked of the native side");
+    JavaInterface::CallJavaMethed(JavaDataBase(JavaClassName::JavaSafeQuit));
 }
 
 OfflinePanel::Merge& OfflinePanel::merge() {
@@ -176,6 +192,9 @@ ENGINE_COMPONENT_TYPES(Tips) {
         .Base<engine::Component>()
         .Field("tipsContent", &AlertTips::tipsContent)
         .Field("mAnimation", &AlertTips::mAnimation);
+    engine::ComponentTypes::Define<ErrorView>("ErrorView")
+        .Base<engine::Component>()
+        .Field("btn_close", &ErrorView::btn_close);
     engine::ComponentTypes::Define<OfflinePanel>("OfflinePanel")
         .Base<PanelBase>()
         .Field("btn_Close", &OfflinePanel::btn_Close)

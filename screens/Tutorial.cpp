@@ -1,9 +1,12 @@
 #include "screens/Tutorial.h"
 
+#include <vector>
+
 #include "data/SaveDataCom.h"
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Tweens.h"
+#include "engine/ui/Image.h"
 #include "merge/ComposeGameController.h"
 #include "screens/Panels.h"
 #include "services/ContrastTest.h"
@@ -19,6 +22,7 @@ bool WaitsAsB() {
     return tarnix::ContrastTest::UseGuide_2();
 }
 const char* kPath = "UIBlueprintMerge/TutorialPanel";
+const char* kFingerClip = "MTutorialPanelFigerAni";
 }  // namespace
 
 TutorialVariant TutorialPanel::StartVariant() {
@@ -134,20 +138,40 @@ engine::Routine TutorialPanel::End() {
 
 void TutorialPanel::FIngerMove2() {
     if (!Finger2) return;
-    // The finger slides 150 to the right in a second, rests a second, and starts again from its place.
     engine::Transform& f = Finger2->transform();
-    float x = f.localPosition().x;
     engine::Ref<engine::Transform> finger(&f);
+    engine::Ref<engine::Animation> clip(Finger2->GetComponent<engine::Animation>());
+    std::vector<engine::Ref<engine::Image>> images;
+    for (auto* i : Finger2->GetComponentsInChildren<engine::Image>(true)) images.emplace_back(i);
     StopCoroutine(fingerLoop_);
-    fingerLoop_ = StartCoroutine([](engine::Ref<engine::Transform> t, float from) -> engine::Routine {
-        while (t) {
-            engine::Vector3 p = t->localPosition();
-            p.x = from;
-            t->setLocalPosition(p);
-            engine::Tweens::LocalMoveX(*t, from + 150, 1.0f);
-            co_yield engine::WaitForSeconds{2.0f};
-        }
-    }(finger, x));
+    // Each round: the finger's clip plays through first, the finger slides 150 to the right in a second and
+    // fades out, rests a second, then comes back opaque to its place and the round starts again.
+    fingerLoop_ =
+        StartCoroutine([](engine::Ref<engine::Transform> t, engine::Ref<engine::Animation> anim,
+                          std::vector<engine::Ref<engine::Image>> imgs, float from) -> engine::Routine {
+            while (t) {
+                for (auto& i : imgs)
+                    if (i) i->setColor({1, 1, 1, 1});
+                engine::Vector3 p = t->localPosition();
+                p.x = from;
+                t->setLocalPosition(p);
+                float lead = 0;
+                if (anim) {
+                    anim->Play(kFingerClip);
+                    if (engine::AnimationClip* c = anim->GetClip(kFingerClip)) lead = c->length();
+                }
+                if (lead > 0) co_yield engine::WaitForSeconds{lead};
+                if (!t) co_return;
+                engine::Tweens::LocalMoveX(*t, from + 150, 1.0f).SetEase(engine::Ease::Linear);
+                co_yield engine::WaitForSeconds{1.0f};
+                for (auto& i : imgs)
+                    if (engine::Image* img = i.get())
+                        engine::Tweens::ColorTo(
+                            img, [img] { return img->color(); }, [img](engine::Color c) { img->setColor(c); },
+                            {1, 1, 1, 0}, 0.1f);
+                co_yield engine::WaitForSeconds{1.0f};
+            }
+        }(finger, clip, std::move(images), f.localPosition().x));
 }
 
 void NewGuidance::Start() {

@@ -51,6 +51,14 @@ std::string TodayText() {
 }
 }  // namespace
 
+std::string UIManager::DungeonPath(const std::string& name) {
+    return (isHorizontalVersion ? "UnPack/DungeonPorTrait/" : "UnPack/Dungeon/") + name;
+}
+
+std::string UIManager::WeaponModelPath(const std::string& name) {
+    return (isHorizontalVersion ? "WeaponHorizontal/" : "Weapon/") + name;
+}
+
 std::time_t UIManager::Now() {
     return ScreenHooks::Get().now();
 }
@@ -195,7 +203,7 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::ResetStatics() {
-    isNewEvaluate = isOpenPractical = isOpenBackPack = isHorizontalVersion = true;
+    isNewEvaluate = isNewVersion = isOpenPractical = isOpenBackPack = isHorizontalVersion = true;
     IsAdCountDown = IsAdRewardCd = false;
     coolingTime = AdRewardTime = 0;
     onCoolingToComplete = onAdRewardToComplete = nullptr;
@@ -205,6 +213,14 @@ void UIManager::ResetStatics() {
     shownWeapons.clear();
     cor = {};
 }
+
+namespace {
+// A fresh run starts from the process's first values, whatever the last test group set.
+[[maybe_unused]] const bool resetRegistered = [] {
+    engine::Application::OnReset(engine::ResetStage::Game, &UIManager::ResetStatics);
+    return true;
+}();
+}  // namespace
 
 std::vector<const tarnix::data::Weapon*> UIManager::GetLuckyDrawList() {
     return economy::LuckyDrawList();

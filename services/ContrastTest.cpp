@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "economy/AdGates.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Device.h"
 #include "frame/boot/Global.h"
 #include "game/GameRandom.h"
+#include "screens/UIManager.h"
 #include "services/AdManager.h"
 
 namespace tarnix {
@@ -21,9 +23,25 @@ std::string ContrastTest::CONTRAST_TEST_KEY() {
     return engine::Application::version() + "_contrast_test";
 }
 
+const ContrastTestItem* ContrastTest::Find(int id) {
+    for (const auto& i : items())
+        if (i.id == id) return &i;
+    for (const auto& i : _addedGroups)
+        if (i.id == id) return &i;
+    return nullptr;
+}
+
 bool ContrastTest::ValidateGroupId(int groupId) {
-    const auto& t = items();
-    return std::any_of(t.begin(), t.end(), [&](const ContrastTestItem& i) { return i.id == groupId; });
+    return Find(groupId) != nullptr;
+}
+
+void ContrastTest::AddGroup(ContrastTestItem item) {
+    item.percent = 0;
+    if (Find(item.id)) {
+        engine::Debug::LogError("ContrastTest: group " + std::to_string(item.id) + " is there already");
+        return;
+    }
+    _addedGroups.push_back(std::move(item));
 }
 
 int ContrastTest::RandomGroupId() {
@@ -37,8 +55,7 @@ int ContrastTest::RandomGroupId() {
 }
 
 std::string ContrastTest::GetGroupName(int id) {
-    for (const auto& i : items())
-        if (i.id == id) return i.name;
+    if (const ContrastTestItem* i = Find(id)) return i->name;
     throw engine::Exception("no test group " + std::to_string(id));
 }
 
@@ -70,30 +87,57 @@ int ContrastTest::overrideConfigId() {
     return 0;
 }
 
-void ContrastTest::Init1(int testGroupId) {
+namespace {
+using screens::UIManager;
+
+void SetOrientation(bool landscape) {
+    engine::Device::setOrientation(landscape ? engine::ScreenOrientation::LandscapeLeft
+                                             : engine::ScreenOrientation::Portrait);
+}
+}  // namespace
+
+bool ContrastTest::Apply(int testGroupId) {
     _testGroupId = testGroupId;
-    const ContrastTestItem* found = nullptr;
-    for (const auto& i : items())
-        if (i.id == testGroupId) found = &i;
+    const ContrastTestItem* found = Find(testGroupId);
     if (!found) {
         engine::Debug::LogError("Unknow constrast test group id:" + std::to_string(testGroupId));
-        return;
+        return false;
     }
     _metas = found->metas;
     _applied = true;
-    switches.isHorizontalVersion = Has(KP_HengTouchBtnShoot);
+    return true;
+}
+
+void ContrastTest::Init1(int testGroupId) {
+    if (!Apply(testGroupId)) return;
+    UIManager::isHorizontalVersion = switches.isHorizontalVersion = Has(KP_HengTouchBtnShoot);
     Global::isOpenNewGuidance = Has(GUIDE);
-    switches.isNewEvaluate = Has(NEW_REVIEW);
-    switches.isNewVersion = !overwriteCfg();
-    engine::Device::setOrientation(Has(KP_HengTouchBtnShoot) ? engine::ScreenOrientation::LandscapeLeft
-                                                             : engine::ScreenOrientation::Portrait);
+    UIManager::isNewEvaluate = switches.isNewEvaluate = Has(NEW_REVIEW);
+    UIManager::isNewVersion = switches.isNewVersion = !overwriteCfg();
+    SetOrientation(Has(KP_HengTouchBtnShoot));
     switches.adEnable = Has(AD);
     AdManager::AdEnable = switches.adEnable;
     fixedSistance = Has(FIXED_RESISTANCE);
     noSistance = Has(NO_RESISTANCE);
-    switches.isOpenBackPack = !Has(OVERWRITE_CFG);
-    switches.isOpenPractical = Has(KP);
-    switches.level1_PlayAD = Has(KP_PlayAD_Lv1);
+    UIManager::isOpenBackPack = switches.isOpenBackPack = !Has(OVERWRITE_CFG);
+    UIManager::isOpenPractical = switches.isOpenPractical = Has(KP);
+    morlen::KPAdManager::level1_PlayAD = switches.level1_PlayAD = Has(KP_PlayAD_Lv1);
+}
+
+engine::Routine ContrastTest::Init(int testGroupId) {
+    if (!Apply(testGroupId)) co_return;
+    Global::isOpenNewGuidance = Has(GUIDE);
+    UIManager::isNewEvaluate = switches.isNewEvaluate = Has(NEW_REVIEW);
+    UIManager::isNewVersion = switches.isNewVersion = !overwriteCfg();
+    while (!Global::hasStartup) co_yield nullptr;
+    SetOrientation(Has(KP_HengTouchBtnShoot));
+    switches.adEnable = Has(AD);
+    AdManager::AdEnable = switches.adEnable;
+    fixedSistance = Has(FIXED_RESISTANCE);
+    noSistance = Has(NO_RESISTANCE);
+    UIManager::isOpenBackPack = switches.isOpenBackPack = !Has(OVERWRITE_CFG);
+    UIManager::isOpenPractical = switches.isOpenPractical = Has(KP);
+    UIManager::isHorizontalVersion = switches.isHorizontalVersion = Has(KP_HengTouchBtnShoot);
 }
 
 namespace {
@@ -107,9 +151,11 @@ void ContrastTest::Reset() {
     _testGroupId = -1;
     _applied = false;
     _metas.clear();
+    _addedGroups.clear();
     noSistance = fixedSistance = false;
     openKpGunSensitivity = 0;
     switches = Switches{};
+    morlen::KPAdManager::level1_PlayAD = false;
 }
 
 }  // namespace tarnix

@@ -88,6 +88,9 @@ void SceneLoadInitialize::PlayInitAni(engine::Transform& t) {
 
 ENGINE_COMPONENT_TYPES(GameLoaded) {
     engine::ComponentTypes::Define<GameLoaded>("GameLoaded").Base<engine::Component>();
+    engine::ComponentTypes::Define<GameMainPanel>("GameMainPanel")
+        .Base<engine::Component>()
+        .Field("btnLogin", &GameMainPanel::btnLogin);
 }
 
 ENGINE_COMPONENT_TYPES(StartFailurePanel) {

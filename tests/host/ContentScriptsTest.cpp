@@ -46,6 +46,8 @@ const std::vector<Chain>& Chains() {
            "quit: the match is paused", "quit: level 1 again", "match: level 1 started",
            "quit: the match is paused", "quit: back to the main screen", "scene: loaded Game",
            "quit: the dialog opens over the game", "quit: the game ends", "host: quit"}}},
+        {{"screens-portrait.txt", {"--test-group", "6"}}},
+        {{"screens-landscape.txt", {"--test-group", "7:5,12,13,14,19,22"}}},
     };
     return chains;
 }

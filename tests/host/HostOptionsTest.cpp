@@ -24,7 +24,20 @@ TEST(HostOptions, ParsesGoodArgumentsAndRejectsBadOnes) {
     EXPECT_FLOAT_EQ(o->frameSeconds, 0.05f);
     EXPECT_EQ(o->field, "Range");
     EXPECT_EQ(o->rangeLevel, 3);
+    EXPECT_EQ(o->testGroup, 0) << "no option keeps the stored group";
 
+    o = ParseOptions({"--test-group", "6"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->testGroup, 6);
+    EXPECT_TRUE(o->testGroupFeatures.empty());
+    o = ParseOptions({"--test-group", "7:5,14,19"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->testGroup, 7);
+    EXPECT_EQ(o->testGroupFeatures, (std::vector<int>{5, 14, 19}));
+
+#define kGroupNeeds                                                                                        \
+    "--test-group needs a group id of 1 or more, optionally ':' and feature numbers separated by commas, " \
+    "not "
     struct Bad {
         std::vector<std::string> args;
         const char* message;
@@ -38,12 +51,18 @@ TEST(HostOptions, ParsesGoodArgumentsAndRejectsBadOnes) {
         {{"--field"}, "--field needs a value"},
         {{"--range-level", "0"}, "--range-level needs a level number of 1 or more, not '0'"},
         {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--test-group", "0"}, kGroupNeeds "'0'"},
+        {{"--test-group", "7:"}, kGroupNeeds "'7:'"},
+        {{"--test-group", "7:5,,19"}, kGroupNeeds "'7:5,,19'"},
+        {{"--test-group", "7:5,x"}, kGroupNeeds "'7:5,x'"},
+        {{"--test-group", ":19"}, kGroupNeeds "':19'"},
     };
     for (const auto& b : bad) {
         error.clear();
         EXPECT_FALSE(ParseOptions(b.args, error));
         EXPECT_EQ(error, b.message);
     }
+#undef kGroupNeeds
 }
 
 TEST(HostTranscript, StampsLinesWithFrameAndTimeAndCarriesSceneEvents) {

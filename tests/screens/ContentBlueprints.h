@@ -20,7 +20,12 @@ class ContentBlueprints {
             std::ifstream in(file);
             std::ostringstream text;
             text << in.rdbuf();
-            engine::Blueprints::Register(p, text.str(), file);
+            const std::string t = text.str();
+            // A clip file is told by its top key, as the shipped files are.
+            if (t.rfind("clip:", 0) == 0 || t.find("\nclip:") != std::string::npos)
+                engine::Blueprints::RegisterClip(p, t, file);
+            else
+                engine::Blueprints::Register(p, t, file);
         }
     }
     ~ContentBlueprints() {

@@ -8,7 +8,9 @@
 #include "ContentBlueprints.h"
 #include "data/SaveFixture.h"
 #include "economy/AdGates.h"
+#include "economy/DailyGoldPanel.h"
 #include "economy/EconomyComponentTypes.h"
+#include "economy/StorePackPanels.h"
 #include "economy/WeaponPanels.h"
 #include "engine/Blueprints.h"
 #include "engine/GameObject.h"
@@ -19,8 +21,10 @@
 #include "engine/ui/Text.h"
 #include "frame/FrameComponentTypes.h"
 #include "frame/boot/Global.h"
+#include "frame/boot/SceneComponents.h"
 #include "game/GameHooks.h"
 #include "merge/MergeComponentTypes.h"
+#include "screens/Panels.h"
 #include "screens/PracticeMainPanel.h"
 #include "screens/ScreenComponentTypes.h"
 #include "screens/ScrollLists.h"
@@ -214,3 +218,57 @@ TEST_F(BattleMenu, OneUpgradeIsOfferedByAdOnlyWhenNoRowIsAffordable) {
 }
 
 }  // namespace
+
+// Back, the coin store and the daily gold, in both layouts: each opens the blueprint of the layout the
+// switches chose, and the menu follows up when the store or the offer closes.
+TEST_F(BattleMenu, BackStoreAndDailyGoldOpenTheirLayoutsBlueprintAndTheMenuFollowsUp) {
+    screentest::ContentBlueprints more({"UnPack/Dungeon/GameMainPanel",
+                                        "UnPack/DungeonPorTrait/GameMainPanel", "UnPack/Dungeon/IapPanel",
+                                        "UnPack/DungeonPorTrait/IapPanel", "UnPack/Dungeon/DailyGoldPanel",
+                                        "UnPack/DungeonPorTrait/DailyGoldPanel"});
+    std::vector<std::string> traced;
+    screens::SetTrace([&](const std::string& l) {
+        if (l.find(": open") != std::string::npos) traced.push_back(l);
+    });
+    Cfg().maxLevel = 20;  // the store and the daily gold are offered
+    for (bool horizontal : {false, true}) {
+        SCOPED_TRACE(horizontal);
+        const std::string layout = horizontal ? "UnPack/DungeonPorTrait/" : "UnPack/Dungeon/";
+        screens::UIManager::isHorizontalVersion = horizontal;
+        traced.clear();
+        PracticeMainPanel* menu = Open();
+        ASSERT_TRUE(Shown(menu->btn_Shop) && Shown(menu->btn_DailyGold));
+
+        menu->btn_Shop->onClick.Invoke();
+        menu->btn_Shop->onClick.Invoke();  // the store is open already: no second one
+        auto stores = engine::FindObjectsOfType<economy::IapUIController>();
+        ASSERT_EQ(stores.size(), 1u);
+        stores[0]->OnClickBack();
+        engine::Application::StepFrames(2);
+
+        menu->btn_DailyGold->onClick.Invoke();
+        auto offers = engine::FindObjectsOfType<economy::DailyGoldAdController>();
+        ASSERT_EQ(offers.size(), 1u);
+        EXPECT_EQ(offers[0]->transform().parent(), menu->dailyParent);
+        EXPECT_FALSE(Shown(&menu->btn_left->gameObject())) << "the weapons hide behind the offer";
+        offers[0]->CloseUI();
+        engine::Application::StepFrames(2);
+        EXPECT_TRUE(Shown(&menu->btn_left->gameObject())) << "and come back when it closes";
+
+        menu->btn_Back->onClick.Invoke();
+        engine::Application::StepFrames(1);
+        EXPECT_TRUE(engine::FindObjectsOfType<PracticeMainPanel>().empty());
+        EXPECT_TRUE(engine::FindObjectsOfType<screens::ScrollView3DUtil>().empty())
+            << "the carousel goes too";
+        auto starts = engine::FindObjectsOfType<GameMainPanel>();
+        ASSERT_EQ(starts.size(), 1u);
+        ASSERT_NE(starts[0]->btnLogin, nullptr);
+        starts[0]->btnLogin->onClick.Invoke();
+        engine::Application::StepFrames(1);
+        EXPECT_TRUE(engine::FindObjectsOfType<GameMainPanel>().empty()) << "the screen beneath is uncovered";
+        EXPECT_EQ(traced,
+                  (std::vector<std::string>{layout + "IapPanel: open", layout + "DailyGoldPanel: open",
+                                            layout + "GameMainPanel: open"}));
+    }
+    screens::SetTrace(nullptr);
+}

@@ -2,11 +2,15 @@
 // answer to "ready", the level entry card, the offline panel's collect paths and ad, the rating milestones.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <limits>
 
+#include "ContentBlueprints.h"
 #include "battle/BattleRoomManager.h"
 #include "config/DataCore.h"
+#include "data/DataHooks.h"
+#include "data/DesignData.h"
 #include "data/Player.h"
 #include "data/PlayerProxy.h"
 #include "data/SaveDataCom.h"
@@ -21,6 +25,7 @@
 #include "engine/Messenger.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
+#include "engine/animation/Animation.h"
 #include "engine/services/LocalAdMediation.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/services/ServiceLog.h"
@@ -32,6 +37,7 @@
 #include "frame/FrameHooks.h"
 #include "frame/boot/Global.h"
 #include "frame/core/HostFacade.h"
+#include "frame/fsm/FramerateController.h"
 #include "frame/splash/UIEnum.h"
 #include "frame/util/Clock.h"
 #include "game/GameHooks.h"
@@ -767,4 +773,230 @@ TEST_F(Screens, EveryScreenLiesOnItsLayer) {
     std::size_t at = scene.find("name: PopUpWindows");
     ASSERT_NE(at, std::string::npos);
     EXPECT_NE(scene.find("sortingOrder: " + std::to_string(Layer::PopUps), at), std::string::npos);
+}
+
+// The shipped alert: shown at the position asked, a second text while it plays replaces the first without a
+// second destruction, and it is gone after a second.
+TEST_F(Screens, AlertShowsItsTextWhereAskedAndGoesAfterASecond) {
+    screentest::ContentBlueprints blueprints(
+        {"Blueprints/AnimationClips/Screens/TipsAnimation", AlertTips::blueprintName});
+    AlertTips::ShowTips("Complete the level challenge", 10, 20, 0);
+    auto alerts = engine::FindObjectsOfType<AlertTips>();
+    ASSERT_EQ(alerts.size(), 1u) << "the shipped blueprint carries the alert";
+    AlertTips* a = alerts[0];
+    ASSERT_TRUE(a->tipsContent && a->mAnimation);
+    EXPECT_EQ(a->tipsContent->text(), "Complete the level challenge");
+    EXPECT_EQ(a->transform().localPosition(), (engine::Vector3{10, 20, 0}));
+    EXPECT_TRUE(a->mAnimation->IsPlaying("TipsAnimation"));
+    engine::Application::StepFrames(30, 0.02f);
+    a->Show("Comming Soon");
+    EXPECT_EQ(a->tipsContent->text(), "Comming Soon");
+    engine::Application::StepFrames(26, 0.02f);
+    EXPECT_TRUE(engine::FindObjectsOfType<AlertTips>().empty())
+        << "one destruction, a second after the first show";
+    EXPECT_EQ(traced, (std::vector<std::string>{"Unpack/AlertTips: open",
+                                                "Unpack/AlertTips: Complete the level challenge",
+                                                "Unpack/AlertTips: Comming Soon"}));
+}
+
+// The start's failure screen carries the error view: its quit asks the native side to close the app.
+TEST_F(Screens, FailureScreensQuitAsksTheNativeSideToCloseTheApp) {
+    screentest::ContentBlueprints blueprints({"UnPack/RoomIsFullRoot"});
+    engine::Instantiate(engine::Resources::Load<engine::Blueprint>("UnPack/RoomIsFullRoot"));
+    engine::Application::StepFrames(1, 0.02f);
+    auto views = engine::FindObjectsOfType<ErrorView>();
+    ASSERT_EQ(views.size(), 1u);
+    ASSERT_TRUE(views[0]->btn_close);
+    engine::ServiceLog::Clear();
+    views[0]->btn_close->onClick.Invoke();
+    bool asked = false;
+    for (const auto& line : engine::ServiceLog::Lines("native"))
+        asked = asked || line.find("JavaSafeQuit") != std::string::npos;
+    EXPECT_TRUE(asked) << "no JavaSafeQuit request among the native calls";
+}
+
+// The battle entry's clips: locked below the unlock level, the unlock clip once at that level (stored and
+// reported) and the open glow after it, repeated every two seconds; nothing at all while it is hidden.
+TEST_F(Screens, BattleEntryPlaysItsLockUnlockAndOpenClips) {
+    screentest::ContentBlueprints clips({"Blueprints/AnimationClips/Screens/BtnEnterLocked",
+                                         "Blueprints/AnimationClips/Screens/BtnEnterOnUnlock",
+                                         "Blueprints/AnimationClips/Screens/BtnEnterUnlocked"});
+    struct Case {
+        bool practical;
+        int level;
+        bool seenBefore;
+        const char* first;      // the clip played at once, empty for none
+        const char* afterward;  // the clip playing 1.5 s later
+        bool reported;
+    } cases[] = {
+        {true, 14, false, "", "", false},
+        {false, 25, false, "", "", false},
+        {true, 15, false, "BtnEnterLocked", "", false},
+        {true, 20, false, "BtnEnterOnUnlock", "BtnEnterUnlocked", true},
+        {true, 20, true, "BtnEnterUnlocked", "", false},
+        {true, 21, false, "BtnEnterUnlocked", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        UIManager::isOpenPractical = c.practical;
+        engine::PlayerPrefs::DeleteKey(GameEnterCtrl::UNLOCK_ENTER_BTN);
+        if (c.seenBefore) engine::PlayerPrefs::SetInt(GameEnterCtrl::UNLOCK_ENTER_BTN, 1);
+        engine::ServiceLog::Clear();
+        engine::GameObject* g = engine::GameObject::Create("BattleEnter");
+        auto* anim = g->AddComponent<engine::Animation>();
+        for (const char* name : {"BtnEnterLocked", "BtnEnterOnUnlock", "BtnEnterUnlocked"})
+            anim->AddClip(engine::Resources::Load<engine::AnimationClip>(
+                              std::string("Blueprints/AnimationClips/Screens/") + name),
+                          name);
+        auto* ctrl = g->AddComponent<GameEnterCtrl>();
+        ctrl->mAnim = anim;
+        ctrl->setEnabled(false);  // its own first frame would lay it out from the match proxy
+        ctrl->OnEnter(0, c.level);
+        auto playing = [&] {
+            for (const char* name : {"BtnEnterLocked", "BtnEnterOnUnlock", "BtnEnterUnlocked"})
+                if (anim->IsPlaying(name)) return std::string(name);
+            return std::string();
+        };
+        EXPECT_EQ(playing(), c.first);
+        bool reported = false;
+        for (const auto& line : engine::ServiceLog::Lines())
+            reported = reported || line.find("EVT_UNLOCK_KP") != std::string::npos;
+        EXPECT_EQ(reported, c.reported);
+        EXPECT_EQ(engine::PlayerPrefs::HasKey(GameEnterCtrl::UNLOCK_ENTER_BTN), c.seenBefore || c.reported);
+        engine::Application::StepFrames(55, 0.02f);  // 1.1 s: the unlock clip and its 0.1 s are over
+        EXPECT_EQ(playing(), c.afterward);
+        if (std::string(c.first) == "BtnEnterUnlocked") {
+            engine::Application::StepFrames(75, 0.02f);  // 2.6 s after the start: played again
+            EXPECT_EQ(playing(), "BtnEnterUnlocked") << "the glow repeats every two seconds";
+        }
+        engine::DestroyImmediate(g);
+    }
+}
+
+// The shipped card: the picture of the weapon kind the level wants, the light ring turning from the lottery
+// level on, and a close that waits for the card's closing clip.
+TEST_F(Screens, ShippedLevelCardShowsTheWeaponKindTurnsItsRingAndShrinksAway) {
+    screentest::ContentBlueprints blueprints({"Blueprints/AnimationClips/Screens/EnterLevelAni_1",
+                                              "Blueprints/AnimationClips/Screens/EnterLeveLdisappearAni",
+                                              EnterViewPanel::BlueprintPath});
+    tarnix::data::GamePredata root;
+    (*root.mutable_levels())[2].set_fittedweapon(tarnix::data::Riflt);
+    (*root.mutable_levels())[14].set_fittedweapon(tarnix::data::Shotgun);
+    (*root.mutable_levels())[15].set_fittedweapon(tarnix::data::Sniper);
+    auto design = tarnix::DesignData::FromRoot(std::move(root));
+    tarnix::DataHooks::Get().designData = [design] { return design; };
+    auto rifle = std::make_shared<engine::Sprite>("rifle", engine::Vector2{10, 10}),
+         sprayer = std::make_shared<engine::Sprite>("sprayer", engine::Vector2{10, 10}),
+         shipped = std::make_shared<engine::Sprite>("shipped", engine::Vector2{10, 10});
+    struct Case {
+        int level;
+        engine::Sprite* picture;
+        bool ringTurns;
+    } cases[] = {{2, rifle.get(), false}, {14, sprayer.get(), true}, {15, shipped.get(), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        engine::GameObject* g =
+            engine::Instantiate(engine::Resources::Load<engine::Blueprint>(EnterViewPanel::BlueprintPath));
+        auto* card = g->GetComponent<EnterViewPanel>();
+        ASSERT_TRUE(card->weaponType && card->lightCircul && card->mainAni);
+        card->commonWeapon = rifle.get();
+        card->sprayer = sprayer.get();
+        card->weaponType->setSprite(shipped.get());
+        auto record = std::make_shared<Zt::Protobuf::ProChallengeData>();
+        record->ID = c.level;
+        card->showEnterView(record, {});
+        EXPECT_EQ(card->weaponType->sprite(), c.picture);
+        EXPECT_TRUE(card->mainAni->IsPlaying(EnterViewPanel::EnterClip));
+        engine::Application::StepFrames(50, 0.025f);  // a quarter turn
+        const float turned = card->lightCircul->localEulerAngles().z;
+        if (c.ringTurns)
+            EXPECT_NEAR(std::fmod(turned + 360, 360), 90, 2);
+        else
+            EXPECT_NEAR(turned, 0, 1e-3);
+
+        engine::Ref<engine::GameObject> alive(g);
+        card->CloseSelf();
+        card->CloseSelf();  // a second press while it shrinks
+        EXPECT_TRUE(card->mainAni->IsPlaying(EnterViewPanel::CloseClip));
+        engine::Application::StepFrames(5, 0.02f);
+        EXPECT_TRUE(alive) << "the card stays while its closing clip plays";
+        engine::Application::StepFrames(10, 0.02f);
+        EXPECT_FALSE(alive);
+    }
+    tarnix::DataHooks::Get().designData = nullptr;
+}
+
+// The main screen's marks on the shop button: in the backpack build the tip point shows for the first common
+// weapon in stock that costs at least the player's dollars; outside it the reminder shows for a common
+// weapon not yet seen (its stored mark -1) and not yet in stock. And after the splash the entry clip plays.
+TEST_F(Screens, ShopMarksFollowTheBuildAndTheWeaponsAndTheEntryClipFollowsTheSplash) {
+    tarnix::data::GamePredata root;
+    auto gun = [&](int id, const char* name, bool common, int price) {
+        auto& w = (*root.mutable_weapons())[id];
+        w.set_id(id), w.set_name(name), w.set_iscommon(common), w.set_price(price);
+    };
+    gun(10, "Cheap", true, 50);
+    gun(11, "Dear", true, 500);
+    gun(12, "Special", false, 900);
+    auto design = tarnix::DesignData::FromRoot(std::move(root));
+    tarnix::DataHooks::Get().designData = [design] { return design; };
+    tarnix::Player& player = tarnix::Player::instance();
+    auto& states = player.weapons();
+
+    struct Case {
+        const char* what;
+        bool backPack;
+        int dollars;
+        std::vector<std::pair<int, tarnix::data::WeaponState>> weapons;
+        std::vector<const char*> unseen;  // names whose stored mark is -1
+        bool tipPoint, reminder;
+    } cases[] = {
+        {"in stock and dear enough", true, 400, {{11, tarnix::data::InStock}}, {}, true, false},
+        {"in stock but cheaper than the dollars", true, 400, {{10, tarnix::data::InStock}}, {}, false, false},
+        {"dear but not common", true, 400, {{12, tarnix::data::InStock}}, {}, false, false},
+        {"backpack: no reminder", true, 0, {}, {"Cheap"}, false, false},
+        {"an unseen weapon to unlock", false, 0, {}, {"Dear"}, false, true},
+        {"unseen but in stock already", false, 0, {{11, tarnix::data::InStock}}, {"Dear"}, false, false},
+        {"not unseen", false, 0, {}, {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UIManager::isOpenBackPack = c.backPack;
+        states.clear();
+        for (auto [id, state] : c.weapons) states[id] = state;
+        for (const char* name : {"Cheap", "Dear", "Special"}) engine::PlayerPrefs::DeleteKey(name);
+        for (const char* name : c.unseen) engine::PlayerPrefs::SetInt(name, -1);
+        player.SetDollars(c.dollars);
+        engine::GameObject* g = engine::GameObject::Create("Root");
+        engine::GameObject* tip = engine::GameObject::Create("TipPoint", &g->transform());
+        engine::GameObject* reminder = engine::GameObject::Create("Reminder", &g->transform());
+        tip->SetActive(false), reminder->SetActive(false);  // as the main screen's blueprint has them
+        auto* bg = g->AddComponent<GameBGView>();
+        bg->tipPoint = tip;
+        auto* view = g->AddComponent<GameView>();
+        view->unlockReminder = reminder;
+        engine::Application::Step(0.02f);
+        bg->Refresh();
+        EXPECT_EQ(tip->activeSelf(), c.tipPoint);
+        EXPECT_EQ(reminder->activeSelf(), c.reminder);
+        engine::DestroyImmediate(g);
+    }
+
+    auto clip = std::make_shared<engine::AnimationClip>(GameBGView::EnterClip, 1.0f);
+    clip->setLegacy(true);
+    for (const char* before : {"Splash", "Game"}) {
+        SCOPED_TRACE(before);
+        FramerateController::preScene = before;
+        engine::GameObject* g = engine::GameObject::Create("Root");
+        auto* anim = g->AddComponent<engine::Animation>();
+        anim->AddClip(clip.get(), GameBGView::EnterClip);
+        g->AddComponent<GameBGView>()->ani = anim;
+        engine::Application::Step(0.02f);
+        const bool fromSplash = std::string(before) == "Splash";
+        EXPECT_EQ(anim->IsPlaying(GameBGView::EnterClip), fromSplash);
+        if (fromSplash) EXPECT_FLOAT_EQ(anim->GetState(GameBGView::EnterClip)->speed(), 0.7f);
+        engine::DestroyImmediate(g);
+    }
+    FramerateController::preScene.clear();
+    tarnix::DataHooks::Get().designData = nullptr;
 }

@@ -10,10 +10,13 @@
 #include "engine/Blueprints.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -27,6 +30,7 @@
 #include "screens/PanelManager.h"
 #include "screens/ScreenComponentTypes.h"
 #include "screens/ScrollLists.h"
+#include "screens/Settings.h"
 #include "screens/Tutorial.h"
 #include "screens/Widgets.h"
 #include "services/ContrastTest.h"
@@ -318,6 +322,158 @@ TEST(ScrollList, KeepsOneSpareRowAndRebindsAsItScrolls) {
     EXPECT_EQ(list->cellsInUse().size() + list->pooledCells(), 6u) << "rebinding makes no new cells";
 }
 
+// How a list's slots adapt to the screen: the scale for a screen wider than the reference's shape, and the
+// column change of each list shape. Each case also places the cell of data index 1 with the adapted slot.
+TEST(ScrollList, SlotsAdaptToTheScreenByScaleOrByColumns) {
+    struct Case {
+        const char* name;
+        AdapationType type;
+        bool horizontal, reverse;
+        int columns;
+        engine::Vector2 reference;
+        int screenW, screenH;
+        // What comes out.
+        float scale, cellWidth, cellHeight, offsetX, offsetY;
+        int columnsAfter;
+        engine::Vector2 cell1;  // the local position of the cell of data index 1
+    } cases[] = {
+        {"scale, a wide screen",
+         AdapationType::Scale,
+         false,
+         false,
+         1,
+         {1080, 1920},
+         2160,
+         1920,  //
+         2,
+         60,
+         60,
+         5,
+         5,
+         1,
+         {10, 10 - 60}},
+        {"scale, the reference's shape",
+         AdapationType::Scale,
+         false,
+         false,
+         1,
+         {1080, 1920},
+         540,
+         960,  //
+         1,
+         30,
+         30,
+         5,
+         5,
+         1,
+         {5, 5 - 30}},
+        {"scale, a tall screen",
+         AdapationType::Scale,
+         false,
+         false,
+         1,
+         {1080, 1920},
+         1080,
+         2400,  //
+         1,
+         30,
+         30,
+         5,
+         5,
+         1,
+         {5, 5 - 30}},
+        {"columns, vertical",
+         AdapationType::ModifyColumns,
+         false,
+         false,
+         1,
+         {1080, 1920},
+         1080,
+         1920,  //
+         1,
+         100.0f / 3,
+         30,
+         20.0f / 3,
+         5,
+         3,
+         {40, 5}},
+        {"columns, horizontal growing up",
+         AdapationType::ModifyColumns,
+         true,
+         true,
+         1,
+         {1080, 1920},
+         1080,
+         1920,
+         1,
+         30,
+         100.0f / 3,
+         5,
+         20.0f / 3,
+         3,
+         {5, 20.0f / 3 - 100.0f / 3}},
+        {"columns, horizontal at the reference height",
+         AdapationType::ModifyColumns,
+         true,
+         false,
+         3,
+         {300, 100},
+         1080,
+         1920,
+         1,
+         30,
+         100.0f / 3,
+         5,
+         20.0f / 3,
+         3,
+         {5, 20.0f / 3 - 100.0f / 3}},
+        {"columns, horizontal at twice the reference height",
+         AdapationType::ModifyColumns,
+         true,
+         false,
+         3,
+         {300, 200},
+         1080,
+         1920,
+         1,
+         30,
+         50.0f / 3,
+         5,
+         10.0f / 3,
+         3,
+         {5, 10.0f / 3 - 50.0f / 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Screen::SetResolution(c.screenW, c.screenH);
+        auto* list = MakeList<ScrollableAreaController>(100, 100, c.horizontal);
+        engine::GameObject* canvas = engine::GameObject::Create<engine::RectTransform>("Canvas");
+        canvas->AddComponent<engine::CanvasScaler>()->referenceResolution = c.reference;
+        list->canvasRec = static_cast<engine::RectTransform*>(&canvas->transform());
+        list->adapationType = c.type;
+        list->Reverse = c.reverse;
+        list->NUMBER_OF_COLUMNS = c.columns;
+        list->cellWidth = list->cellHeight = 30;
+        list->cellOffset = {5, 5};
+        list->Init();
+        EXPECT_FLOAT_EQ(list->adaptationScale, c.scale);
+        EXPECT_NEAR(list->cellWidth, c.cellWidth, 1e-3);
+        EXPECT_NEAR(list->cellHeight, c.cellHeight, 1e-3);
+        EXPECT_NEAR(list->cellOffset.x, c.offsetX, 1e-3);
+        EXPECT_NEAR(list->cellOffset.y, c.offsetY, 1e-3);
+        EXPECT_EQ(list->NUMBER_OF_COLUMNS, c.columnsAfter);
+        list->InitializeWithData(Items(10));
+        ASSERT_GE(list->cellsInUse().size(), 2u);
+        const engine::Transform& cell1 = (*std::next(list->cellsInUse().begin()))->transform();
+        EXPECT_NEAR(cell1.localPosition().x, c.cell1.x, 1e-3);
+        EXPECT_NEAR(cell1.localPosition().y, c.cell1.y, 1e-3);
+        EXPECT_NEAR(cell1.localScale().x, c.scale, 1e-5) << "the cells grow with the slots";
+        engine::Destroy(&list->gameObject());
+        engine::Destroy(canvas);
+    }
+    engine::Screen::SetResolution(1080, 1920);
+}
+
 TEST(PageView, SnapsAfterADragAndLaysOutItsPagesAfreshEachTime) {
     auto* pages = MakeList<PageView>(30, 25, true);  // one page of 30 in view
     pages->InitializeWithData(Items(3));
@@ -457,4 +613,105 @@ TEST(Guidance, IntroThenTheCloseButtonGrowsInAndTheLoopPlays) {
     early.guide->Close();
     engine::Application::StepFrames(40, 0.02f);
     engine::Application::Reset();
+}
+
+// The merge hint's finger: each round waits out its clip, slides 150 to the right in a second, fades, rests a
+// second, then comes back opaque to its place with its clip playing again.
+TEST(Tutorial, TheMergeHintsFingerLoopsClipSlideFadeAndRest) {
+    TutorialPanel* t = MakeTutorial();
+    auto clip = std::make_shared<engine::AnimationClip>("MTutorialPanelFigerAni", 0.5f);
+    clip->setLegacy(true);
+    auto* anim = t->Finger2->AddComponent<engine::Animation>();
+    anim->AddClip(clip.get(), "MTutorialPanelFigerAni");
+    auto* image = engine::GameObject::Create<engine::RectTransform>("Image", &t->Finger2->transform())
+                      ->AddComponent<engine::Image>();
+    t->Finger2->transform().setLocalPosition({-300, -200, 0});
+    engine::Application::Step(0.02f);  // the panel's first frame: no group, no hint
+    t->Step2();
+    const float dt = 0.02f;
+    float at = 0;
+    auto stepTo = [&](float when) {
+        for (; at + dt / 2 < when; at += dt) engine::Application::Step(dt);
+    };
+    struct Check {
+        float when, x, alpha;
+        bool clipPlaying;
+    } checks[] = {
+        {0.3f, -300, 1, true},   // the leading pause, as long as the clip
+        {1.0f, -225, 1, false},  // half way, linear
+        {1.7f, -150, 0, false},  // slid and faded
+        {2.4f, -150, 0, false},  // the rest
+        {2.7f, -300, 1, true},   // back, opaque, the clip again
+        {3.5f, -225, 1, false},  // the second round runs as the first
+    };
+    for (const Check& c : checks) {
+        SCOPED_TRACE(c.when);
+        stepTo(c.when);
+        EXPECT_NEAR(t->Finger2->transform().localPosition().x, c.x, 4.0f);
+        EXPECT_NEAR(image->color().a, c.alpha, 0.01f);
+        EXPECT_EQ(anim->IsPlaying("MTutorialPanelFigerAni"), c.clipPlaying);
+    }
+    engine::DestroyImmediate(&t->gameObject());
+    engine::Application::StepFrames(3, dt);  // the loop ends with the panel
+}
+
+// The older settings box: opened and closed by its animator states, a tap during either is ignored, and once
+// open a touch anywhere but on its own widgets (tagged "miss") closes it.
+TEST(SettingPanel, AnimatorStatesOpenAndCloseItAndAnOutsideTouchClosesIt) {
+    engine::Blueprints::RegisterController("Animators/SettingPanelTest", R"(animator:
+  name: SettingPanelTest
+  defaultState: Idle
+  states:
+    - { name: Idle }
+    - { name: UI_Setting_Show }
+    - { name: UI_Setting_Hide }
+)",
+                                           "SettingPanelTest");
+    engine::GameObject* canvas = engine::GameObject::Create<engine::RectTransform>("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    static_cast<engine::RectTransform&>(canvas->transform()).setSizeDelta({1080, 1920});
+    engine::GameObject* box = engine::GameObject::Create<engine::RectTransform>("Box", &canvas->transform());
+    static_cast<engine::RectTransform&>(box->transform()).setSizeDelta({400, 400});
+    box->AddComponent<engine::Image>();
+    box->setTag(SettingPanel::MissTag);
+    auto* animator = box->AddComponent<engine::Animator>();
+    animator->setRuntimeAnimatorController(
+        engine::Resources::Load<engine::RuntimeAnimatorController>("Animators/SettingPanelTest"));
+    auto* panel = box->AddComponent<SettingPanel>();
+    engine::Application::Step(0.02f);
+    ASSERT_EQ(panel->animator.get(), animator) << "fetched on its first frame";
+    auto state = [&] { return animator->GetCurrentAnimatorStateInfo(0); };
+
+    panel->switchFullSetting();
+    EXPECT_TRUE(state().IsName(SettingPanel::ShowState));
+    EXPECT_EQ(panel->status, SettingAnimStatus::Showing);
+    panel->switchFullSetting();  // while it opens
+    EXPECT_EQ(panel->status, SettingAnimStatus::Showing);
+    panel->showFullSettingFinished();
+    EXPECT_EQ(panel->status, SettingAnimStatus::Show);
+    EXPECT_TRUE(panel->showOrHide);
+
+    struct Touch {
+        engine::Vector2 at;
+        SettingAnimStatus after;
+    } touches[] = {
+        {{540, 960}, SettingAnimStatus::Show},     // on the box itself
+        {{100, 1800}, SettingAnimStatus::Hiding},  // outside it
+    };
+    for (const Touch& t : touches) {
+        engine::Input::TouchDown(0, t.at);
+        engine::Application::Step(0.02f);
+        engine::Input::TouchUp(0, t.at);
+        engine::Application::Step(0.02f);
+        EXPECT_EQ(panel->status, t.after) << t.at.x;
+    }
+    EXPECT_TRUE(state().IsName(SettingPanel::HideState));
+    panel->hideFullSettingFinished();
+    EXPECT_EQ(panel->status, SettingAnimStatus::Hide);
+    EXPECT_FALSE(panel->showOrHide);
+    engine::Input::TouchDown(0, {100, 1800});
+    engine::Application::Step(0.02f);
+    engine::Input::TouchUp(0, {100, 1800});
+    engine::Application::Step(0.02f);
+    EXPECT_EQ(panel->status, SettingAnimStatus::Hide) << "a closed box ignores touches";
 }

@@ -13,6 +13,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+namespace economy {
+class RandomDrawManager;
+}
+namespace engine {
+class Animation;
+}
+
 namespace screens {
 
 class EnterViewPanel : public engine::Component {
@@ -23,6 +30,10 @@ class EnterViewPanel : public engine::Component {
     static constexpr int getAwardLevel = 13;
     static constexpr float AdWatchdog = 5.0f;
     static constexpr float AdLoadTimeout = 3.0f;
+    static inline const std::string EnterClip = "EnterLevelAni_1";
+    static inline const std::string CloseClip = "EnterLeveLdisappearAni";
+    // One turn of the light ring.
+    static constexpr float LightTurnSeconds = 5.0f;
 
     using Record = std::shared_ptr<const Zt::Protobuf::ProChallengeData>;
     using Action = std::function<void(const Record&)>;
@@ -36,6 +47,15 @@ class EnterViewPanel : public engine::Component {
     engine::Ref<engine::GameObject> goUnlock;
     engine::Ref<engine::GameObject> loading;
     engine::Ref<engine::GameObject> play;
+    engine::Ref<engine::Image> unlockTip;
+    engine::Ref<engine::Sprite> lvTip_Cn, lvTip_En;
+    // The kind of weapon the level wants.
+    engine::Ref<engine::Image> weaponType;
+    engine::Ref<engine::Sprite> commonWeapon, sprayer;
+    engine::Ref<engine::Transform> lightCircul;
+    engine::Ref<engine::Animation> mainAni;
+    // The trial lottery's display, when the card carries one.
+    engine::Ref<economy::RandomDrawManager> randomManager;
 
     bool isHasTrial = false;
 
@@ -60,6 +80,7 @@ class EnterViewPanel : public engine::Component {
 
   private:
     void EnterAniPlay(int level);
+    void ShowWeaponKind(int level);
     void OnAdResult(bool success);
     Record _challenge;
     Action _loadScene;

@@ -11,6 +11,7 @@
 #include "data/PlayerProxy.h"
 #include "engine/Component.h"
 #include "engine/Connection.h"
+#include "engine/animation/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -103,29 +104,49 @@ class GameMainMenu : public engine::Component {
 
 class GameBGView : public engine::Component {
   public:
+    static inline const std::string EnterClip = "EnterMapViewAni";
     engine::Ref<engine::Text> dollarTxt;
     engine::Ref<engine::Text> coinTxt;
     engine::Ref<engine::Text> diamondTxt;
+    engine::Ref<engine::Animation> ani;
+    // The marker on the shop button.
     engine::Ref<engine::GameObject> tipPoint;
     engine::Ref<engine::GameObject> goDiamond;
 
     void OnEnable() override { Refresh(); }
+    // Coming from the splash, the screen plays its entry clip.
+    void Start() override;
     void Refresh();
+    // The entry clip at 0.7, unless it is playing already.
+    void PlayAni();
+    // In the backpack build, the shop's marker shows while some common weapon in stock costs at least the
+    // player's dollars.
+    void CheckWeaponState();
 };
 
 class GameEnterCtrl : public engine::Component {
   public:
     static constexpr int btnShowLv = 15;
     static constexpr int btnUnlockLv = 20;
+    static inline const std::string LOCKED_ANI = "BtnEnterLocked";
+    static inline const std::string ON_UNLOCK = "BtnEnterOnUnlock";
+    static inline const std::string UNLOCKED = "BtnEnterUnlocked";
+    // Set once the unlock clip has played.
+    static inline const std::string UNLOCK_ENTER_BTN = "UNLOCK_ENTER_BTN";
     engine::Ref<engine::Button> btn_Enter;
     engine::Ref<engine::Text> text;
     engine::Ref<engine::Text> curLevel;
+    engine::Ref<engine::Animation> mAnim;
     // Handed over by the main view: starts a battle stage.
     std::function<void(int)> levelEntry;
 
     void Start() override;
+    // Lays the button out from the match proxy's battle and target levels.
     void OnEnter();
+    void OnEnter(int practice, int level);
     void OnLevelEnter();
+    // Plays the clip; looped, it plays again after its length and `interval` for as long as the player lives.
+    static void PlayAni(engine::Animation* player, const std::string& clip, float interval, bool loop);
 
   private:
     engine::Connections listeners_;  // the buttons' listeners, gone with the view
@@ -152,6 +173,9 @@ class GameView : public engine::Component {
     void EnterAdReward();
     // Opens the level entry card of the level after the highest one played.
     void OpenLevelCard();
+    // Outside the backpack build, the shop's reminder shows while a common weapon the player has not seen
+    // yet waits to be unlocked.
+    void UnLockState();
     SettingView* settingView();
 
   private:

@@ -83,6 +83,12 @@ class PracticeMainPanel : public engine::Component {
     void OnClickBtnPurchase();
     void OnClickBtnEnter();
     void OnClickBack();
+    // The coin store, over everything; the shop button is checked again once it closes.
+    void OnClickShopBtn();
+    // Binds the daily-gold button, shown only while today's ads are left.
+    void CheckDailyGoldShow();
+    // The daily-gold offer under `dailyParent`; the weapons are hidden while it is open.
+    void OnClickDailyGold();
     void HideDailyGold();
     void ShowWeaponList(bool on);
     void HandleGuide();
@@ -114,6 +120,8 @@ class PracticeMainPanel : public engine::Component {
     void SetRowAd(economy::WeaponAttributeItem* row, bool ad);
     void OnUpgraded();
     bool upgradePressed = false;
+    // The store and the daily-gold offer opened from here: the menu follows up once each is gone.
+    engine::Ref<engine::GameObject> iapPanel_, dailyPanel_, carousel_;
     engine::Connections listeners_;
 };
 

@@ -48,6 +48,8 @@ class ScrollableAreaController : public engine::Component {
     float cellWidth = 30, cellHeight = 25;
     engine::Vector2 cellOffset;
     AdapationType adapationType = AdapationType::Default;
+    // The canvas whose scaler gives the reference resolution the slot adapts against.
+    engine::Ref<engine::RectTransform> canvasRec;
     engine::Ref<engine::RectTransform> content;
     int visibleCellsTotalCount = 0;
     int visibleCellsRowCount = 0;

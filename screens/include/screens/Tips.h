@@ -39,6 +39,18 @@ class AlertTips : public engine::Component {
     bool destroying_ = false;
 };
 
+// The error screen's quit button: asks the native side to close the app.
+class ErrorView : public engine::Component {
+  public:
+    engine::Ref<engine::Button> btn_close;
+
+    void Start() override;
+    void shutdown();
+
+  private:
+    engine::Connections listeners_;  // the button's listener, gone with the view
+};
+
 // The offline income of the merge board, collected once, three times for diamonds, or twice for an ad.
 class OfflinePanel : public PanelBase {
   public:

@@ -23,7 +23,9 @@ class UITips;
 
 class UIManager : public engine::Component {
   public:
+    // The build switches; the player's test group overwrites them at start-up.
     static inline bool isNewEvaluate = true;
+    static inline bool isNewVersion = true;
     static inline bool isOpenPractical = true;
     static inline bool isOpenBackPack = true;
     static inline bool isHorizontalVersion = true;
@@ -59,6 +61,12 @@ class UIManager : public engine::Component {
     static constexpr float mFT = 5.0f;
     static constexpr float AdRewardCountDown = 10.0f;
     static inline const std::string TipsPath = "Unpack/Tips";
+
+    // A screen's blueprint in the layout the switches chose: "UnPack/DungeonPorTrait/" in the landscape
+    // build, else "UnPack/Dungeon/".
+    static std::string DungeonPath(const std::string& name);
+    // A weapon's model: "WeaponHorizontal/" in the landscape build, else "Weapon/".
+    static std::string WeaponModelPath(const std::string& name);
 
     // The clock of the dated counters (the screens' hook).
     static std::time_t Now();

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Routine.h"
+
 namespace tarnix {
 
 struct ContrastTestItem {
@@ -13,7 +15,7 @@ struct ContrastTestItem {
     int percent = 0;
 };
 
-// The switches a group sets in the screens and the ad managers, kept here until they read them.
+// The switches the group set, as it set them; the screens' manager and the ad managers get their own copy.
 struct ContrastSwitches {
     bool isHorizontalVersion = false;
     bool isNewEvaluate = false;
@@ -51,6 +53,12 @@ class ContrastTest {
     static bool Has(int meta);
     // Applies the group at once; an unknown id is logged and leaves the features as they were.
     static void Init1(int testGroupId);
+    // Applies the group in steps: the guidance, rating and version switches at once, the layout, ad and
+    // assistance switches once the start-up has finished. It leaves the level-1 ad switch alone.
+    static engine::Routine Init(int testGroupId);
+    // A group beside the shipped table, with no share of new players, so a draw never gives it: a developer
+    // run picks it by its id to play another layout.
+    static void AddGroup(ContrastTestItem item);
     static int testGroupId() { return _testGroupId; }
 
     static bool fastShooting() { return Has(FAST_SHOOTING); }
@@ -78,6 +86,10 @@ class ContrastTest {
 
   private:
     static const std::vector<ContrastTestItem>& items();
+    static const ContrastTestItem* Find(int id);
+    // Takes the group's features; false (logged) for an unknown id.
+    static bool Apply(int testGroupId);
+    static inline std::vector<ContrastTestItem> _addedGroups;
     static inline int _testGroupId = -1;
     static inline bool _applied = false;
     static inline std::vector<int> _metas;
