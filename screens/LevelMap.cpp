@@ -21,6 +21,7 @@
 #include "frame/sound/ComAudio.h"
 #include "frame/sound/SoundManager.h"
 #include "match/LevelStrip.h"
+#include "match/RatingPrompts.h"
 #include "screens/Panels.h"
 #include "screens/Settings.h"
 #include "screens/UIManager.h"
@@ -205,11 +206,12 @@ void ChallengeItem::OnClick() {
         if (id == 7 && m == 6 && !engine::PlayerPrefs::HasKey(GiftTakenKey)) return OpenGift(false, 0);
         if (id == 25 && !player.IsWeaponOwn(16)) return OpenGift(true, 16);
         engine::Ref<ChallengeItem> self(this);
-        if (ToEvaluate::Open(
-                [self] {
-                    if (self) self->OnLevelEnter();
-                },
-                0))
+        auto enter = [self] {
+            if (self) self->OnLevelEnter();
+        };
+        // The new-evaluation group rates with stars; the others get the two-button prompt.
+        if (UIManager::isNewEvaluate ? EvaluationPanel::Open(enter, 0) != nullptr
+                                     : ToEvaluate::Open(enter, 0) != nullptr)
             return;
     } else if (id == 25 && !player.IsWeaponOwn(16)) {
         return OpenGift(true, 16);
