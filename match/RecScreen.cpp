@@ -22,6 +22,8 @@
 namespace {
 // No cache, engine resources.
 constexpr int kNoCacheResources = 5;
+// Scenes are cached as blueprints.
+constexpr int kBlueprintCache = 4;
 
 engine::GameObject* Make(const std::string& path, engine::Transform* parent) {
     auto* loader = Zt::Loader::ResLoaderMgr::Instance();
@@ -45,6 +47,16 @@ std::string RecordFolder() {
 void Rec::Start() {
     Make(RootPath, nullptr);
     ZtCore::HostFacade::Instance().SendNotification("wready");
+}
+
+void RecView::Start() {
+    if (!btnBack) return;
+    listeners_back_ += btnBack->onClick.AddListener([] {
+        auto* loader = Zt::Loader::ResLoaderMgr::Instance();
+        if (!loader) return;
+        engine::Debug::Log("rec: back to the main screen");
+        loader->LoadSceneAsync("Game", kBlueprintCache, {}, {});
+    });
 }
 
 void RecView::Refresh() {
@@ -157,6 +169,8 @@ void RecMediator::HandleNotification(const ZtCore::Notification& n) {
 
 ENGINE_COMPONENT_TYPES(RecScreen) {
     engine::ComponentTypes::Define<Rec>("Rec").Base<engine::Component>();
-    engine::ComponentTypes::Define<RecView>("RecView").Base<engine::Component>().Field("cards",
-                                                                                       &RecView::cards);
+    engine::ComponentTypes::Define<RecView>("RecView")
+        .Base<engine::Component>()
+        .Field("cards", &RecView::cards)
+        .Field("btnBack", &RecView::btnBack);
 }

@@ -53,6 +53,9 @@ const char* StatusName(CardStatus s) {
     }
 }
 
+// Scenes are cached as blueprints.
+constexpr int kBlueprintCache = 4;
+
 // The design-data level of a challenge record; null when the data has none.
 const tarnix::data::Level* LevelOf(const tarnix::data::GamePredata* design, int id) {
     if (!design) return nullptr;
@@ -289,6 +292,14 @@ void ChallengeView::Start() {
             UIManager::CancelCurrRoutine();
             OpenPanel(ChartsPanel::Path);
         });
+    if (btnRecords)
+        listeners_ += btnRecords->onClick.AddListener([] {
+            UIManager::CancelCurrRoutine();
+            auto* loader = Zt::Loader::ResLoaderMgr::Instance();
+            if (!loader) return;
+            Trace("level map: the records");
+            loader->LoadSceneAsync("Rec", kBlueprintCache, {}, {});
+        });
     if (!fillFromTable) return;
     ChallengeManager& mgr = ChallengeManager::instance();
     mgr.InitChallengeData();
@@ -409,14 +420,14 @@ void LevelKeyInfo::ShowOwned() {
     if (keys <= 2 && keys <= static_cast<int>(mList.size()))
         for (std::size_t i = 0; i < mList.size(); ++i)
             if (mList[i]) mList[i]->gameObject().SetActive(static_cast<int>(i) < keys);
-    Trace(fmt::format("level map: keys {} of {}", keys, mList.size()));
+    Trace(fmt::format("{}: keys {} of {}", place, keys, mList.size()));
 }
 
 void LevelKeyInfo::OnFallKey(engine::Vector3 hitPosition) {
     index = tarnix::Player::instance().Keys();
     auto slot = KeySlot(index, static_cast<int>(mList.size()));
     if (!slot) {
-        Trace(fmt::format("level map: a key dropped with every slot full ({})", index));
+        Trace(fmt::format("{}: a key dropped with every slot full ({})", place, index));
         return;
     }
     for (int i = 0; i < index; ++i)
@@ -465,7 +476,7 @@ void LevelKeyInfo::Fly(engine::Vector3 hitPosition) {
                         self->mList[slot]->gameObject().SetActive(true);
                     if (flying) flying->SetActive(false);
                     if (self->mAni) self->mAni->Play("KeyPointDisappearAni");
-                    Trace(fmt::format("level map: a key landed on slot {}", slot));
+                    Trace(fmt::format("{}: a key landed on slot {}", self->place, slot));
                 });
             });
     });
@@ -516,6 +527,7 @@ ENGINE_COMPONENT_TYPES(LevelMap) {
         .Field("scrollMgr", &ChallengeView::scrollMgr)
         .Field("pageText", &ChallengeView::pageText)
         .Field("btnCharts", &ChallengeView::btnCharts)
+        .Field("btnRecords", &ChallengeView::btnRecords)
         .Field("fillFromTable", &ChallengeView::fillFromTable);
     engine::ComponentTypes::Define<LevelProgressInfo>("LevelProgressInfo")
         .Base<engine::Component>()
@@ -530,7 +542,8 @@ ENGINE_COMPONENT_TYPES(LevelMap) {
         .Field("mAni", &LevelKeyInfo::mAni)
         .Field("mCamera", &LevelKeyInfo::mCamera)
         .Field("width", &LevelKeyInfo::width)
-        .Field("height", &LevelKeyInfo::height);
+        .Field("height", &LevelKeyInfo::height)
+        .Field("place", &LevelKeyInfo::place);
     engine::ComponentTypes::Define<ChartsPanel>("ChartsPanel")
         .Base<engine::Component>()
         .Field("btnClose", &ChartsPanel::btnClose);
