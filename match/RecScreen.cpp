@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/core/HostFacade.h"
+#include "match/ShootMediator.h"
 #include "targets/StaticObjectManager.h"
 
 namespace {
@@ -52,6 +53,14 @@ void Rec::Start() {
 void RecView::Start() {
     if (!btnBack) return;
     listeners_back_ += btnBack->onClick.AddListener([] {
+        // A replay under way is left the way its match ends, which leads back to the main screen.
+        if (auto m = std::dynamic_pointer_cast<ShootMediator>(
+                ZtCore::HostFacade::Instance().RetrieveMediator(ShootMediator::NAME))) {
+            if (m->leaving()) return;
+            engine::Debug::Log("rec: the replay left");
+            m->QuitRoutine();
+            return;
+        }
         auto* loader = Zt::Loader::ResLoaderMgr::Instance();
         if (!loader) return;
         engine::Debug::Log("rec: back to the main screen");

@@ -10,6 +10,7 @@
 #include "data/PlayerProxy.h"
 #include "data/SaveManager.h"
 #include "economy/CurrencyAniCtrl.h"
+#include "economy/GivingWeaponsPanel.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -188,16 +189,26 @@ void ChallengeItem::SetLevelType(const EnterViewPanel::Record& challengeData, in
     if (l.levelType) levelType->setSprite(SpriteNamed(*l.levelType));
 }
 
-void ChallengeItem::OpenGift(bool weapon, int weaponId) {
+void ChallengeItem::OpenGift(bool weapon, int weaponId, bool pureFree) {
     Trace(fmt::format("level map: card {} offers a gift ({})", id,
                       weapon ? "weapon " + std::to_string(weaponId) : std::string("currency")));
-    if (!engine::Resources::Exists(GiftPanelPath)) {
-        // The gift panel is not shipped: the card still leads to its level.
-        engine::Debug::LogWarning("ChallengeItem: no blueprint for " + GiftPanelPath);
+    engine::GameObject* g = engine::Resources::Exists(GiftPanelPath) ? OpenPanel(GiftPanelPath) : nullptr;
+    auto* gift = g ? g->GetComponent<economy::GivingWeaponsPanel>() : nullptr;
+    if (!gift) {
+        // Without the gift panel the card still leads to its level.
+        engine::Debug::LogWarning("ChallengeItem: no gift panel in " + GiftPanelPath);
+        if (g) engine::Destroy(g);
         OnLevelEnter();
         return;
     }
-    OpenPanel(GiftPanelPath);
+    engine::Ref<ChallengeItem> self(this);
+    gift->item = [self] {
+        if (self) self->OnLevelEnter();
+    };
+    if (weapon)
+        gift->OnGiveWeapon(weaponId, pureFree);
+    else
+        gift->OnGiveCurrency();
 }
 
 void ChallengeItem::OnClick() {
@@ -206,8 +217,8 @@ void ChallengeItem::OnClick() {
     Trace(fmt::format("level map: card {} pressed", id));
     const auto& player = tarnix::Player::instance();
     if (id == Global::assessmentLevel()) {
-        if (id == 7 && m == 6 && !engine::PlayerPrefs::HasKey(GiftTakenKey)) return OpenGift(false, 0);
-        if (id == 25 && !player.IsWeaponOwn(16)) return OpenGift(true, 16);
+        if (id == 7 && m == 6 && !engine::PlayerPrefs::HasKey(GiftTakenKey)) return OpenGift(false, 0, false);
+        if (id == 25 && !player.IsWeaponOwn(16)) return OpenGift(true, 16, false);
         engine::Ref<ChallengeItem> self(this);
         auto enter = [self] {
             if (self) self->OnLevelEnter();
@@ -217,9 +228,9 @@ void ChallengeItem::OnClick() {
                                      : ToEvaluate::Open(enter, 0) != nullptr)
             return;
     } else if (id == 25 && !player.IsWeaponOwn(16)) {
-        return OpenGift(true, 16);
+        return OpenGift(true, 16, true);
     } else if (id == 38 && !player.IsWeaponOwn(2)) {
-        return OpenGift(true, 2);
+        return OpenGift(true, 2, true);
     }
     OnLevelEnter();
 }

@@ -153,12 +153,16 @@ TEST(ThreadsRangeScripts, AWonLevelIsRecordedAndItsReplayShootsTheSame) {
                  "rec: card 0: level 1", "script: press RecRoot(Clone)/Cards/Card0", "rec: playing",
                  "notification: sready", "match: replaying the record", "match: end win score 30",
                  "panel: UnPack/GameRootNew: ready, no result", "script: press RecRoot(Clone)/BtnBack",
-                 "rec: back to the main screen", "panel: UnPack/GameRootNew: ready, no result"});
+                 "rec: back to the main screen", "panel: UnPack/GameRootNew: ready, no result",
+                 // Pressed during a replay, the back button leaves it.
+                 "rec: playing", "match: replaying the record", "script: press RecRoot(Clone)/BtnBack",
+                 "rec: the replay left", "panel: UnPack/GameRootNew: ready, no result"});
     // The range level's match, not the first battle before it.
     const std::size_t matchFrom = IndexOf(won, "match: level 1 started: rounds 0 to 4");
     const std::size_t matchTo = IndexOf(won, "match: end", matchFrom) + 1;
     const auto played = PlayLines(won, matchFrom, matchTo);
-    const auto replayed = PlayLines(replay, IndexOf(replay, "rec: playing"), replay.size());
+    const std::size_t replayFrom = IndexOf(replay, "rec: playing");
+    const auto replayed = PlayLines(replay, replayFrom, IndexOf(replay, "match: end", replayFrom) + 1);
     ASSERT_FALSE(played.empty());
     EXPECT_EQ(replayed, played) << "the replay's shots, hits and score are the match's";
     // The state the replay left, read by the next start.

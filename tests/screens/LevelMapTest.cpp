@@ -7,6 +7,7 @@
 #include "data/DesignData.h"
 #include "data/Player.h"
 #include "data/SaveManager.h"
+#include "economy/EconomyComponentTypes.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Device.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "frame/FrameComponentTypes.h"
 #include "frame/boot/Global.h"
+#include "match/MatchComponentTypes.h"
 #include "match/RatingPrompts.h"
 #include "screens/EnterViewPanel.h"
 #include "screens/LevelMap.h"
@@ -50,6 +52,9 @@ class LevelMap : public ::testing::Test {
     void SetUp() override {
         LinkComponentTypes();
         Zt::Framework::LinkComponentTypes();
+        // The gift panel's own types and its settlement's.
+        economy::LinkComponentTypes();
+        match::LinkComponentTypes();
         SetTrace([this](const std::string& l) { traced.push_back(l); });
         UIManager::ResetStatics();
         Global::currLevel = 0;
@@ -58,6 +63,8 @@ class LevelMap : public ::testing::Test {
         // Every level is a rifle level of the target range.
         tarnix::data::GamePredata root;
         for (int id = 1; id <= 9; ++id) (*root.mutable_levels())[id].set_realid(id);
+        // The weapons the level cards give.
+        for (int id : {2, 16}) (*root.mutable_weapons())[id].set_name("weapon " + std::to_string(id));
         auto design = tarnix::DesignData::FromRoot(root);
         tarnix::DataHooks::Get().designData = [design] { return design; };
     }
@@ -104,7 +111,7 @@ class LevelMap : public ::testing::Test {
     screentest::ContentBlueprints blueprints{
         {"UnPack/ChallengeItem", "UnPack/LeveLEnterInfo", "UnPack/EvaluationOfPromptNew",
          "UnPack/Dungeon/EvaluationOfPrompt", "UnPack/DungeonPorTrait/EvaluationOfPrompt", "UnPack/Key",
-         "UnPack/EvaluationPanel"}};
+         "UnPack/EvaluationPanel", "UnPack/GiveGiftsPanel"}};
     std::vector<std::string> traced;
 };
 
@@ -292,6 +299,63 @@ TEST_F(LevelMap, TheFiveStarPanelTakesStarsAndAnswersOnce) {
             EXPECT_EQ(engine::Device::openedUrls().back(), SettingView::StorePage());
         }
         EXPECT_EQ(engine::GameObject::Find("EvaluationPanel(Clone)"), nullptr) << label;
+    }
+}
+
+TEST_F(LevelMap, TheGiftCardsGiveTheirPresentThenLeadToTheLevel) {
+    // Each row presses the card, takes the present and answers any rating prompt; the card's level entry
+    // follows once.
+    struct Case {
+        int card, maxLevel, ratingLevel;
+        int weapon;         // the weapon given; 0 for the currency gift
+        bool ratingPrompt;  // the rating prompt comes between the present and the level
+    } cases[] = {
+        {7, 6, 7, 0, true},     // the currency gift, counted up and paid, then the prompt
+        {38, 6, 7, 2, false},   // a free weapon: straight on to the level
+        {25, 24, 25, 16, true}  // the weapon of the rating level: the prompt first
+    };
+    UIManager::isNewEvaluate = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        Reach(c.maxLevel);
+        Global::setAssessmentLevel(c.ratingLevel);
+        auto& player = tarnix::Player::instance();
+        const int dollars = player.dollars();
+        ChallengeView* view = MakeMap();
+        view->showChallenge({Challenge(c.card, Zt::Protobuf::Enum_ConstraintType::Count)}, nullptr);
+        engine::Application::StepFrames(2, 0.02f);
+        engine::LogCapture capture;
+        Card(view, 0)->OnClick();
+        engine::Application::StepFrames(2, 0.02f);
+        ASSERT_NE(engine::GameObject::Find("GiveGiftsPanel(Clone)"), nullptr)
+            << ::testing::PrintToString(capture.messages(engine::LogType::Warning));
+        EXPECT_EQ(engine::GameObject::Find("LeveLEnterInfo(Clone)"), nullptr) << "the present comes first";
+        AnswerFiveStar("GiveGiftsPanel(Clone)/Panel/BtnTake");
+        engine::Application::StepFrames(2, 0.02f);
+        if (c.weapon) {
+            EXPECT_TRUE(player.IsWeaponOwn(c.weapon));
+            EXPECT_TRUE(player.IsWeaponInUse(c.weapon));
+        } else {
+            ASSERT_NE(engine::GameObject::Find("GiveGiftsPanel(Clone)/Settle"), nullptr)
+                << "the gift counts up";
+            engine::Application::StepFrames(120, 0.02f);
+            AnswerFiveStar("GiveGiftsPanel(Clone)/Settle/BtnReceive");
+            engine::Application::StepFrames(2, 0.02f);
+            EXPECT_EQ(player.dollars(), dollars + 1000);
+            EXPECT_TRUE(engine::PlayerPrefs::HasKey(ChallengeItem::GiftTakenKey));
+        }
+        EXPECT_EQ(engine::GameObject::Find("GiveGiftsPanel(Clone)"), nullptr) << "the present is gone";
+        if (c.ratingPrompt) {
+            EXPECT_EQ(engine::GameObject::Find("LeveLEnterInfo(Clone)"), nullptr);
+            AnswerFiveStar("EvaluationOfPromptNew(Clone)/Box/BtnLater");
+            engine::Application::StepFrames(2, 0.02f);
+        }
+        auto* entry = engine::GameObject::Find("LeveLEnterInfo(Clone)");
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->GetComponent<EnterViewPanel>()->challenge()->ID, c.card);
+        engine::Destroy(entry);
+        engine::Destroy(&view->gameObject());
+        engine::Application::StepFrames(1, 0.02f);
     }
 }
 

@@ -66,8 +66,8 @@ class ChallengeItem : public engine::Component,
   private:
     engine::Sprite* SpriteNamed(const std::string& name) const;
     void Play(const std::string& clip);
-    // The economy's gift panel; without it the card still leads to its level.
-    void OpenGift(bool weapon, int weaponId);
+    // The economy's gift panel, which leads on to this card's level; without it the card goes there at once.
+    void OpenGift(bool weapon, int weaponId, bool pureFree);
     CardStatus status_ = CardStatus::Locked;
     CardLook look_;
     bool listening_ = false;
