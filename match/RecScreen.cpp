@@ -162,6 +162,13 @@ void RecMediator::HandleNotification(const ZtCore::Notification& n) {
     } else if (name == "reco") {
         const auto* begin = importer.matchBegin();
         if (!begin) return;
+        // One replay at a time: a second field loaded over the first would leave two matches running.
+        if (replaying_) {
+            engine::Debug::LogWarning("rec: a replay is under way; the record of level " +
+                                      std::to_string(begin->fid) + " is not started");
+            return;
+        }
+        replaying_ = true;
         engine::Debug::Log(fmt::format("rec: watching level {} (seed {})", begin->fid, begin->seed));
         StaticObjectManager::RecordFrameRate = importer.match->fr;
         auto proxy = Zt::Data::DataCore::Instance().getNetworkProxy<Zt::Data::PlayerProxy>();

@@ -68,6 +68,8 @@ class RecMediator : public ZtCore::Mediator {
 
   private:
     RecView* view() const;
+    // A record's match is loading or playing; the screen goes with it when it ends.
+    bool replaying_ = false;
 };
 
 // The record folder of this player.
