@@ -29,6 +29,7 @@ void TakeKey(int targetId, engine::Vector3 at) {
     player.dropKey = true;
     engine::Debug::Log(fmt::format("match: target {} dropped its key at ({:.1f}, {:.1f}, {:.1f})", targetId,
                                    at.x, at.y, at.z));
+    view->OnKeyDropped(at);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #define SKARNWELL_ECONOMY_TYPES(X) \
     X(RewardBox)                   \
     X(SlotMachine)                 \
-    X(WeaponPanels) X(DailyGoldPanel) X(StorePackPanels) X(WeaponSystem) X(AdRewardPanel) X(SuggestToBuyInfo)
+    X(WeaponPanels)                \
+    X(DailyGoldPanel)              \
+    X(StorePackPanels) X(WeaponSystem) X(AdRewardPanel) X(SuggestToBuyInfo) X(GivingWeaponsPanel)
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
 SKARNWELL_ECONOMY_TYPES(SKARNWELL_DECLARE)

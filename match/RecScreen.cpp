@@ -17,11 +17,14 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/core/HostFacade.h"
+#include "match/ShootMediator.h"
 #include "targets/StaticObjectManager.h"
 
 namespace {
 // No cache, engine resources.
 constexpr int kNoCacheResources = 5;
+// Scenes are cached as blueprints.
+constexpr int kBlueprintCache = 4;
 
 engine::GameObject* Make(const std::string& path, engine::Transform* parent) {
     auto* loader = Zt::Loader::ResLoaderMgr::Instance();
@@ -45,6 +48,24 @@ std::string RecordFolder() {
 void Rec::Start() {
     Make(RootPath, nullptr);
     ZtCore::HostFacade::Instance().SendNotification("wready");
+}
+
+void RecView::Start() {
+    if (!btnBack) return;
+    listeners_back_ += btnBack->onClick.AddListener([] {
+        // A replay under way is left the way its match ends, which leads back to the main screen.
+        if (auto m = std::dynamic_pointer_cast<ShootMediator>(
+                ZtCore::HostFacade::Instance().RetrieveMediator(ShootMediator::NAME))) {
+            if (m->leaving()) return;
+            engine::Debug::Log("rec: the replay left");
+            m->QuitRoutine();
+            return;
+        }
+        auto* loader = Zt::Loader::ResLoaderMgr::Instance();
+        if (!loader) return;
+        engine::Debug::Log("rec: back to the main screen");
+        loader->LoadSceneAsync("Game", kBlueprintCache, {}, {});
+    });
 }
 
 void RecView::Refresh() {
@@ -141,6 +162,13 @@ void RecMediator::HandleNotification(const ZtCore::Notification& n) {
     } else if (name == "reco") {
         const auto* begin = importer.matchBegin();
         if (!begin) return;
+        // One replay at a time: a second field loaded over the first would leave two matches running.
+        if (replaying_) {
+            engine::Debug::LogWarning("rec: a replay is under way; the record of level " +
+                                      std::to_string(begin->fid) + " is not started");
+            return;
+        }
+        replaying_ = true;
         engine::Debug::Log(fmt::format("rec: watching level {} (seed {})", begin->fid, begin->seed));
         StaticObjectManager::RecordFrameRate = importer.match->fr;
         auto proxy = Zt::Data::DataCore::Instance().getNetworkProxy<Zt::Data::PlayerProxy>();
@@ -157,6 +185,8 @@ void RecMediator::HandleNotification(const ZtCore::Notification& n) {
 
 ENGINE_COMPONENT_TYPES(RecScreen) {
     engine::ComponentTypes::Define<Rec>("Rec").Base<engine::Component>();
-    engine::ComponentTypes::Define<RecView>("RecView").Base<engine::Component>().Field("cards",
-                                                                                       &RecView::cards);
+    engine::ComponentTypes::Define<RecView>("RecView")
+        .Base<engine::Component>()
+        .Field("cards", &RecView::cards)
+        .Field("btnBack", &RecView::btnBack);
 }

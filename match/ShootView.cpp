@@ -22,6 +22,7 @@
 #include "match/WatchMatch.h"
 #include "match/WinSettle.h"
 #include "screens/EnterViewPanel.h"
+#include "screens/LevelMap.h"
 #include "screens/UIManager.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/ShootData.h"
@@ -103,6 +104,13 @@ void ShootView::OnPause(bool paused) {
     if (paused && !paused_)
         if (auto* rec = matchRecorder()) rec->BtnRecord(Zt::Protobuf::ProBtnEnum::BTN_PAUSE);
     paused_ = paused;
+}
+
+void ShootView::OnKeyDropped(engine::Vector3 at) {
+    auto* keys = GetComponentInChildren<screens::LevelKeyInfo>();
+    if (!keys) return;
+    if (!keys->mCamera) keys->mCamera = engine::Ref<engine::Camera>(eye_);
+    keys->OnFallKey(at);
 }
 
 PlayerInfo* ShootView::player() const {
@@ -190,6 +198,17 @@ void ShootView::StartLoad(std::function<void()> finished) {
     }
     RoundStart();
     state_ = State::Ready;
+    // The award taken on the level card flies in as the player's match begins.
+    if (auto* award = GetComponentInChildren<AwardInfo>(); award && p->mode == GameMode::Play) {
+        award->shootView = this;
+        const int id = mMediator->challenge().ID;
+        auto design = tarnix::DataService::instance()->gamePredata();
+        auto fitted = tarnix::data::Riflt;
+        if (auto it = design ? design->levels().find(id) : decltype(design->levels().end()){};
+            design && it != design->levels().end())
+            fitted = it->second.fittedweapon();
+        award->Begin(mMediator->challenge(), fitted);
+    }
     // A watched match is played by its record's finger, from now on the record's clock.
     auto& importer = Zt::Record::WatchMatchImporter::getInstance();
     if (p->mode == GameMode::Watch && importer.match) {

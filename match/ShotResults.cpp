@@ -79,6 +79,15 @@ void UISettle::Start() {
     if (clickToReceive) listeners_ += clickToReceive->onClick.AddListener([this] { ReceiveCurrency(); });
 }
 
+void UISettle::OnEnable() {
+    // Shown by the gift panel it belongs to: the gift is counted up.
+    if (!givingWeapon) givingWeapon = GetComponentInParent<economy::GivingWeaponsPanel>();
+    if (!givingWeapon || !givingWeapon->settleShown) return;
+    const auto gift = economy::GivingWeaponsPanel::GiftAmounts();
+    OnSettleRewardCurrency(gift.dollars, gift.diamonds);
+    PlayfigureAni(PalyEnterAni());
+}
+
 void UISettle::OnSettleRewardCurrency(int dollarAmount, int diamondAmount) {
     dollars = dollarAmount;
     diamonds = diamondAmount;
@@ -117,7 +126,8 @@ void UISettle::ReceiveCurrency() {
     if (auto* bg = engine::FindObjectOfType<screens::GameBGView>()) bg->Refresh();
     engine::PlayerPrefs::SetInt("AlreadyReceived", 1);
     Shown(parents, false);
-    if (givingWeapon && givingWeapon->openRatingPrompt) givingWeapon->openRatingPrompt(givingWeapon->level);
+    if (givingWeapon && givingWeapon->openRatingPrompt)
+        givingWeapon->openRatingPrompt(givingWeapon->item, givingWeapon->level);
     if (parents) engine::Destroy(parents);
 }
 

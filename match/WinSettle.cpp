@@ -204,10 +204,16 @@ float AwardInfo::FlightTime(bool timedLevel, tarnix::data::WeaponType t) {
 }
 
 bool AwardInfo::Begin(const Zt::Protobuf::ProChallengeData& challenge, tarnix::data::WeaponType fitted) {
+    if (isEnter) {
+        Global::awardDic.clear();
+        return false;
+    }
     type = fitted;
     const bool timed = challenge.ConstraintType == Zt::Protobuf::Enum_ConstraintType::Time;
     auto award = TakeEntryAward(Global::awardDic, challenge.ID, timed, fitted);
     if (!award) return false;
+    isEnter = true;
+    if (mark) mark->SetActive(true);
     if (awardInfo) awardInfo->setText(award->text);
     const engine::Ref<engine::GameObject>& to = timed                             ? countDownPos
                                                 : fitted == tarnix::data::Shotgun ? crosshairPos

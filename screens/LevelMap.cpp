@@ -10,6 +10,7 @@
 #include "data/PlayerProxy.h"
 #include "data/SaveManager.h"
 #include "economy/CurrencyAniCtrl.h"
+#include "economy/GivingWeaponsPanel.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -21,6 +22,7 @@
 #include "frame/sound/ComAudio.h"
 #include "frame/sound/SoundManager.h"
 #include "match/LevelStrip.h"
+#include "match/RatingPrompts.h"
 #include "screens/Panels.h"
 #include "screens/Settings.h"
 #include "screens/UIManager.h"
@@ -51,6 +53,9 @@ const char* StatusName(CardStatus s) {
             return "locked";
     }
 }
+
+// Scenes are cached as blueprints.
+constexpr int kBlueprintCache = 4;
 
 // The design-data level of a challenge record; null when the data has none.
 const tarnix::data::Level* LevelOf(const tarnix::data::GamePredata* design, int id) {
@@ -184,16 +189,26 @@ void ChallengeItem::SetLevelType(const EnterViewPanel::Record& challengeData, in
     if (l.levelType) levelType->setSprite(SpriteNamed(*l.levelType));
 }
 
-void ChallengeItem::OpenGift(bool weapon, int weaponId) {
+void ChallengeItem::OpenGift(bool weapon, int weaponId, bool pureFree) {
     Trace(fmt::format("level map: card {} offers a gift ({})", id,
                       weapon ? "weapon " + std::to_string(weaponId) : std::string("currency")));
-    if (!engine::Resources::Exists(GiftPanelPath)) {
-        // The gift panel is not shipped: the card still leads to its level.
-        engine::Debug::LogWarning("ChallengeItem: no blueprint for " + GiftPanelPath);
+    engine::GameObject* g = engine::Resources::Exists(GiftPanelPath) ? OpenPanel(GiftPanelPath) : nullptr;
+    auto* gift = g ? g->GetComponent<economy::GivingWeaponsPanel>() : nullptr;
+    if (!gift) {
+        // Without the gift panel the card still leads to its level.
+        engine::Debug::LogWarning("ChallengeItem: no gift panel in " + GiftPanelPath);
+        if (g) engine::Destroy(g);
         OnLevelEnter();
         return;
     }
-    OpenPanel(GiftPanelPath);
+    engine::Ref<ChallengeItem> self(this);
+    gift->item = [self] {
+        if (self) self->OnLevelEnter();
+    };
+    if (weapon)
+        gift->OnGiveWeapon(weaponId, pureFree);
+    else
+        gift->OnGiveCurrency();
 }
 
 void ChallengeItem::OnClick() {
@@ -202,19 +217,20 @@ void ChallengeItem::OnClick() {
     Trace(fmt::format("level map: card {} pressed", id));
     const auto& player = tarnix::Player::instance();
     if (id == Global::assessmentLevel()) {
-        if (id == 7 && m == 6 && !engine::PlayerPrefs::HasKey(GiftTakenKey)) return OpenGift(false, 0);
-        if (id == 25 && !player.IsWeaponOwn(16)) return OpenGift(true, 16);
+        if (id == 7 && m == 6 && !engine::PlayerPrefs::HasKey(GiftTakenKey)) return OpenGift(false, 0, false);
+        if (id == 25 && !player.IsWeaponOwn(16)) return OpenGift(true, 16, false);
         engine::Ref<ChallengeItem> self(this);
-        if (ToEvaluate::Open(
-                [self] {
-                    if (self) self->OnLevelEnter();
-                },
-                0))
+        auto enter = [self] {
+            if (self) self->OnLevelEnter();
+        };
+        // The new-evaluation group rates with stars; the others get the two-button prompt.
+        if (UIManager::isNewEvaluate ? EvaluationPanel::Open(enter, 0) != nullptr
+                                     : ToEvaluate::Open(enter, 0) != nullptr)
             return;
     } else if (id == 25 && !player.IsWeaponOwn(16)) {
-        return OpenGift(true, 16);
+        return OpenGift(true, 16, true);
     } else if (id == 38 && !player.IsWeaponOwn(2)) {
-        return OpenGift(true, 2);
+        return OpenGift(true, 2, true);
     }
     OnLevelEnter();
 }
@@ -286,6 +302,14 @@ void ChallengeView::Start() {
         listeners_ += btnCharts->onClick.AddListener([] {
             UIManager::CancelCurrRoutine();
             OpenPanel(ChartsPanel::Path);
+        });
+    if (btnRecords)
+        listeners_ += btnRecords->onClick.AddListener([] {
+            UIManager::CancelCurrRoutine();
+            auto* loader = Zt::Loader::ResLoaderMgr::Instance();
+            if (!loader) return;
+            Trace("level map: the records");
+            loader->LoadSceneAsync("Rec", kBlueprintCache, {}, {});
         });
     if (!fillFromTable) return;
     ChallengeManager& mgr = ChallengeManager::instance();
@@ -407,14 +431,14 @@ void LevelKeyInfo::ShowOwned() {
     if (keys <= 2 && keys <= static_cast<int>(mList.size()))
         for (std::size_t i = 0; i < mList.size(); ++i)
             if (mList[i]) mList[i]->gameObject().SetActive(static_cast<int>(i) < keys);
-    Trace(fmt::format("level map: keys {} of {}", keys, mList.size()));
+    Trace(fmt::format("{}: keys {} of {}", place, keys, mList.size()));
 }
 
 void LevelKeyInfo::OnFallKey(engine::Vector3 hitPosition) {
     index = tarnix::Player::instance().Keys();
     auto slot = KeySlot(index, static_cast<int>(mList.size()));
     if (!slot) {
-        Trace(fmt::format("level map: a key dropped with every slot full ({})", index));
+        Trace(fmt::format("{}: a key dropped with every slot full ({})", place, index));
         return;
     }
     for (int i = 0; i < index; ++i)
@@ -463,7 +487,7 @@ void LevelKeyInfo::Fly(engine::Vector3 hitPosition) {
                         self->mList[slot]->gameObject().SetActive(true);
                     if (flying) flying->SetActive(false);
                     if (self->mAni) self->mAni->Play("KeyPointDisappearAni");
-                    Trace(fmt::format("level map: a key landed on slot {}", slot));
+                    Trace(fmt::format("{}: a key landed on slot {}", self->place, slot));
                 });
             });
     });
@@ -514,6 +538,7 @@ ENGINE_COMPONENT_TYPES(LevelMap) {
         .Field("scrollMgr", &ChallengeView::scrollMgr)
         .Field("pageText", &ChallengeView::pageText)
         .Field("btnCharts", &ChallengeView::btnCharts)
+        .Field("btnRecords", &ChallengeView::btnRecords)
         .Field("fillFromTable", &ChallengeView::fillFromTable);
     engine::ComponentTypes::Define<LevelProgressInfo>("LevelProgressInfo")
         .Base<engine::Component>()
@@ -528,7 +553,8 @@ ENGINE_COMPONENT_TYPES(LevelMap) {
         .Field("mAni", &LevelKeyInfo::mAni)
         .Field("mCamera", &LevelKeyInfo::mCamera)
         .Field("width", &LevelKeyInfo::width)
-        .Field("height", &LevelKeyInfo::height);
+        .Field("height", &LevelKeyInfo::height)
+        .Field("place", &LevelKeyInfo::place);
     engine::ComponentTypes::Define<ChartsPanel>("ChartsPanel")
         .Base<engine::Component>()
         .Field("btnClose", &ChartsPanel::btnClose);

@@ -23,7 +23,7 @@ TEST_F(Gift, WeaponPresentLeadsOn) {
         int entries = 0, prompts = 0;
         auto* panel = engine::GameObject::Create("GiveGiftsPanel")->AddComponent<GivingWeaponsPanel>();
         panel->openLevelEntry = [&](int) { ++entries; };
-        panel->openRatingPrompt = [&](int) { ++prompts; };
+        panel->openRatingPrompt = [&](std::function<void()>, int) { ++prompts; };
         panel->level = c.level;
         panel->OnGiveWeapon(c.weapon, c.free);
         EXPECT_EQ(panel->gunPicture, c.picture);

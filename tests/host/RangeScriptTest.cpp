@@ -149,20 +149,33 @@ TEST(ThreadsRangeScripts, AWonLevelIsRecordedAndItsReplayShootsTheSame) {
 
     const auto replay = PlayHost("range-replay.txt");
     hosttest::ExpectInOrder(
-        replay, {"script: records 1 ", "script: replays", "rec: 1 records", "rec: card 0: level 1",
-                 "script: press RecRoot(Clone)/Cards/Card0", "rec: playing", "notification: sready",
-                 "match: replaying the record", "match: end win score 30",
-                 "panel: UnPack/GameRootNew: ready, no result"});
+        replay, {"script: press GameRootNew(Clone)/LevelMap/BtnRecords", "rec: 1 records",
+                 "rec: card 0: level 1", "script: press RecRoot(Clone)/Cards/Card0", "rec: playing",
+                 "notification: sready", "match: replaying the record", "match: end win score 30",
+                 "panel: UnPack/GameRootNew: ready, no result", "script: press RecRoot(Clone)/BtnBack",
+                 "rec: back to the main screen", "panel: UnPack/GameRootNew: ready, no result",
+                 // Pressed during a replay, the back button leaves it.
+                 "rec: playing", "match: replaying the record", "script: press RecRoot(Clone)/BtnBack",
+                 "rec: the replay left", "panel: UnPack/GameRootNew: ready, no result"});
     // The range level's match, not the first battle before it.
     const std::size_t matchFrom = IndexOf(won, "match: level 1 started: rounds 0 to 4");
     const std::size_t matchTo = IndexOf(won, "match: end", matchFrom) + 1;
     const auto played = PlayLines(won, matchFrom, matchTo);
-    const auto replayed = PlayLines(replay, IndexOf(replay, "rec: playing"), replay.size());
+    const std::size_t replayFrom = IndexOf(replay, "rec: playing");
+    const auto replayed = PlayLines(replay, replayFrom, IndexOf(replay, "match: end", replayFrom) + 1);
     ASSERT_FALSE(played.empty());
     EXPECT_EQ(replayed, played) << "the replay's shots, hits and score are the match's";
-    const auto after = Containing(replay, "script: progress");
-    ASSERT_EQ(after.size(), 2u);
-    EXPECT_EQ(after[1], after[0]) << "a replay costs no stamina and changes no progress";
+    // The state the replay left, read by the next start.
+    const auto after =
+        Containing(hosttest::PlayScriptText(R"(until-interactable KpLoginPanel(Clone)/LoginBtn 5000
+press KpLoginPanel(Clone)/LoginBtn
+until-interactable GameRootNew(Clone)/BtnLevel 600
+progress
+quit
+)"),
+                   "script: progress");
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after[0], progress[2]) << "a replay costs no stamina and changes no progress";
     for (const auto& l : replay) {
         EXPECT_EQ(l.find("gave up waiting"), std::string::npos) << l;
         EXPECT_EQ(l.find("nothing there to press"), std::string::npos) << l;

@@ -1,11 +1,12 @@
 // The targets' hooks as the host fills them: a key that a key pig drops goes to the running range match's
-// player and to no battle's; the targets' sounds follow the game's sound switch.
+// player and its key bar, and to no battle's; the targets' sounds follow the game's sound switch.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "Wiring.h"
 #include "battle/PracticeShootView.h"
+#include "data/Player.h"
 #include "data/PlayerProxy.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -13,6 +14,7 @@
 #include "frame/sound/SoundHooks.h"
 #include "match/BaseShootView.h"
 #include "match/ShootMediator.h"
+#include "screens/LevelMap.h"
 #include "shooting/PlayerInfo.h"
 
 namespace {
@@ -31,6 +33,10 @@ TEST(TargetWiring, ADroppedKeyGoesToTheRangeMatchsPlayerOnly) {
         Zt::Data::PlayerProxy proxy;
         auto player = std::make_shared<PlayerInfo>();
         engine::GameObject* root = engine::GameObject::Create("ShootRootPanel");
+        engine::GameObject* bar = engine::GameObject::Create("Keys");
+        bar->transform().SetParent(&root->transform(), false);
+        auto* keys = bar->AddComponent<screens::LevelKeyInfo>();
+        keys->index = -1;  // set to the keys owned once a key falls
         BaseShootView* view = nullptr;
         if (c.match == Match::Range) view = root->AddComponent<ShootView>();
         if (c.match == Match::Battle) {
@@ -45,6 +51,7 @@ TEST(TargetWiring, ADroppedKeyGoesToTheRangeMatchsPlayerOnly) {
         hooks.dropKey(1105, {3, 1, 35});
         EXPECT_EQ(player->dropKey, c.taken);
         EXPECT_EQ(player->keyTargetId, c.taken ? 1105 : -1);
+        EXPECT_EQ(keys->index, c.taken ? tarnix::Player::instance().Keys() : -1) << "the key bar's flight";
         facade.RemoveMediator(ShootMediator::NAME);
         engine::DestroyImmediate(root);
     }

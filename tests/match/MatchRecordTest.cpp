@@ -3,6 +3,7 @@
 // replay refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -410,6 +411,12 @@ TEST_F(Recorder, TheReplayScreensMediatorListsTheFolderAndPlaysOnlyRecordsNamedI
     EXPECT_EQ(sent[1], "reco");
     ASSERT_NE(importer.matchBegin(), nullptr);
     EXPECT_EQ(importer.matchBegin()->seed, 777);
+    // The first record's match is under way: the second does not load its field over it.
+    const auto warnings = quiet.messages(engine::LogType::Warning);
+    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                            [](const std::string& w) { return w.find("a replay is under way") != w.npos; }),
+              1)
+        << ::testing::PrintToString(warnings);
 
     facade.RemoveMediator(RecMediator::NAME);
     importer.match.reset();

@@ -608,6 +608,9 @@ TEST_F(Results, TheAwardFeedsWhatItFliesTo) {
         EXPECT_EQ(award->crossHairReplaced, r.crosshair);
         EXPECT_TRUE(Global::awardDic.empty()) << "an award is used once";
         EXPECT_FALSE(award->Begin(c, r.weapon));
+        Global::awardDic = {{4, 5}};
+        EXPECT_FALSE(award->Begin(c, r.weapon)) << "one award a match";
+        EXPECT_TRUE(Global::awardDic.empty());
         engine::DestroyImmediate(root);
     }
 }

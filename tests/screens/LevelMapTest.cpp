@@ -7,16 +7,19 @@
 #include "data/DesignData.h"
 #include "data/Player.h"
 #include "data/SaveManager.h"
+#include "economy/EconomyComponentTypes.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
+#include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/FrameComponentTypes.h"
 #include "frame/boot/Global.h"
+#include "match/MatchComponentTypes.h"
 #include "match/RatingPrompts.h"
 #include "screens/EnterViewPanel.h"
 #include "screens/LevelMap.h"
@@ -49,6 +52,9 @@ class LevelMap : public ::testing::Test {
     void SetUp() override {
         LinkComponentTypes();
         Zt::Framework::LinkComponentTypes();
+        // The gift panel's own types and its settlement's.
+        economy::LinkComponentTypes();
+        match::LinkComponentTypes();
         SetTrace([this](const std::string& l) { traced.push_back(l); });
         UIManager::ResetStatics();
         Global::currLevel = 0;
@@ -57,6 +63,8 @@ class LevelMap : public ::testing::Test {
         // Every level is a rifle level of the target range.
         tarnix::data::GamePredata root;
         for (int id = 1; id <= 9; ++id) (*root.mutable_levels())[id].set_realid(id);
+        // The weapons the level cards give.
+        for (int id : {2, 16}) (*root.mutable_weapons())[id].set_name("weapon " + std::to_string(id));
         auto design = tarnix::DesignData::FromRoot(root);
         tarnix::DataHooks::Get().designData = [design] { return design; };
     }
@@ -88,13 +96,22 @@ class LevelMap : public ::testing::Test {
     static ChallengeItem* Card(ChallengeView* view, int i) {
         return view->scrollMgr->items.at(static_cast<std::size_t>(i)).get();
     }
+    // Presses the widget at `path`, or taps beside the five-star panel's box (its background answers).
+    static void AnswerFiveStar(const std::string& path) {
+        if (path == "beside the box")
+            engine::Input::Tap({540, 100}, engine::Input::FreeFingerId());
+        else
+            EXPECT_TRUE(engine::EventSystem::current().PressPath(path)) << path;
+        engine::Application::StepFrames(1, 0.02f);
+    }
     bool Traced(const std::string& line) const {
         return std::find(traced.begin(), traced.end(), line) != traced.end();
     }
 
     screentest::ContentBlueprints blueprints{
         {"UnPack/ChallengeItem", "UnPack/LeveLEnterInfo", "UnPack/EvaluationOfPromptNew",
-         "UnPack/Dungeon/EvaluationOfPrompt", "UnPack/DungeonPorTrait/EvaluationOfPrompt", "UnPack/Key"}};
+         "UnPack/Dungeon/EvaluationOfPrompt", "UnPack/DungeonPorTrait/EvaluationOfPrompt", "UnPack/Key",
+         "UnPack/EvaluationPanel", "UnPack/GiveGiftsPanel"}};
     std::vector<std::string> traced;
 };
 
@@ -188,22 +205,158 @@ TEST_F(LevelMap, APassedTimedLevelIsShownButCannotBePlayedAgain) {
 }
 
 TEST_F(LevelMap, TheCardOfTheRatingLevelAsksFirstThenEnters) {
+    // The new-evaluation group rates with stars, the others with the two-button prompt.
+    struct Case {
+        bool newEvaluate;
+        const char* prompt;
+        const char* answer;
+    } cases[] = {{false, "EvaluationOfPromptNew(Clone)", "EvaluationOfPromptNew(Clone)/Box/BtnLater"},
+                 {true, "EvaluationPanel(Clone)", "beside the box"}};
     Reach(8);
-    UIManager::isNewEvaluate = false;
-    Global::setAssessmentLevel(9);
-    ChallengeView* view = MakeMap();
-    view->showChallenge(Challenges(9), nullptr);
-    engine::Application::StepFrames(2, 0.02f);
-    ChallengeItem* card = Card(view, 0);
-    ASSERT_EQ(card->id, 9);
-    card->OnClick();
-    engine::Application::StepFrames(2, 0.02f);
-    EXPECT_EQ(engine::GameObject::Find("LeveLEnterInfo(Clone)"), nullptr) << "the prompt comes first";
-    EXPECT_TRUE(engine::EventSystem::current().PressPath("EvaluationOfPromptNew(Clone)/Box/BtnLater"));
-    engine::Application::StepFrames(3, 0.02f);
-    auto* entry = engine::GameObject::Find("LeveLEnterInfo(Clone)");
-    ASSERT_NE(entry, nullptr) << "answered, the card enters its level";
-    EXPECT_EQ(entry->GetComponent<EnterViewPanel>()->challenge()->ID, 9);
+    for (const Case& c : cases) {
+        UIManager::isNewEvaluate = c.newEvaluate;
+        Global::setAssessmentLevel(9);
+        ChallengeView* view = MakeMap();
+        view->showChallenge(Challenges(9), nullptr);
+        engine::Application::StepFrames(2, 0.02f);
+        ChallengeItem* card = Card(view, 0);
+        ASSERT_EQ(card->id, 9);
+        card->OnClick();
+        engine::Application::StepFrames(2, 0.02f);
+        EXPECT_EQ(engine::GameObject::Find("LeveLEnterInfo(Clone)"), nullptr) << "the prompt comes first";
+        EXPECT_NE(engine::GameObject::Find(c.prompt), nullptr) << c.prompt;
+        AnswerFiveStar(c.answer);
+        engine::Application::StepFrames(2, 0.02f);
+        auto* entry = engine::GameObject::Find("LeveLEnterInfo(Clone)");
+        ASSERT_NE(entry, nullptr) << "answered, the card enters its level";
+        EXPECT_EQ(entry->GetComponent<EnterViewPanel>()->challenge()->ID, 9);
+        EXPECT_EQ(engine::GameObject::Find(c.prompt), nullptr) << "the prompt is gone";
+        engine::Destroy(entry);
+        engine::Destroy(&view->gameObject());
+        engine::Application::StepFrames(1, 0.02f);
+    }
+}
+
+TEST_F(LevelMap, TheFiveStarPanelTakesStarsAndAnswersOnce) {
+    UIManager::isNewEvaluate = true;
+    const std::string store = "EvaluationPanel(Clone)/Box/FeedBack/BtnRateOnStore";
+    const std::string bg = "beside the box";
+    struct Case {
+        const char* star;  // the star pressed, by its name (its index); null for none
+        bool feedback;     // the rate button shows the thanks
+        bool storeText;    // ... with the way to the store (five stars) rather than the arrow
+        std::string answer;
+        int assessmentAfter;
+        bool storeOpened;
+    } cases[] = {
+        {"4", true, true, store, -1, true}, {"1", true, false, store, -1, false},
+        {"4", true, true, bg, 25, false},  // five stars and a press beside: asked again later
+        {"2", true, false, bg, -1, false},  {nullptr, false, false, bg, -1, false},
+    };
+    for (const Case& c : cases) {
+        const std::string label = std::string(c.star ? c.star : "no star") + " then " + c.answer;
+        Global::setAssessmentLevel(7);
+        const std::size_t urls = engine::Device::openedUrls().size();
+        int entries = 0;
+        EvaluationPanel* panel = EvaluationPanel::Open([&] { ++entries; }, 0);
+        ASSERT_NE(panel, nullptr);
+        engine::Application::StepFrames(2, 0.02f);
+        EXPECT_EQ(panel->rateLook(), "btn_gray") << label;
+        // A press lands at the next frame.
+        auto press = [](const std::string& path) {
+            const bool pressed = engine::EventSystem::current().PressPath(path);
+            engine::Application::StepFrames(2, 0.02f);
+            return pressed;
+        };
+        traced.clear();
+        EXPECT_TRUE(press("EvaluationPanel(Clone)/Box/BtnRate")) << label;
+        EXPECT_FALSE(panel->feedBack->activeSelf()) << "no star chosen: only the hint plays; " << label;
+        EXPECT_TRUE(Traced("UnPack/EvaluationPanel: no star chosen yet")) << label;
+        if (c.star) {
+            ASSERT_TRUE(press(std::string("EvaluationPanel(Clone)/Box/Stars/") + c.star)) << label;
+            const int n = std::stoi(c.star);
+            EXPECT_EQ(panel->selectIndex, n + 1) << label;
+            EXPECT_EQ(panel->rateLook(), "btn_red") << label;
+            for (int i = 0; i < 5; ++i)
+                EXPECT_EQ(panel->imgStarList[static_cast<std::size_t>(i)]->activeSelf(), i <= n)
+                    << label << i;
+            EXPECT_TRUE(press("EvaluationPanel(Clone)/Box/BtnRate")) << label;
+        }
+        EXPECT_EQ(panel->feedBack->activeSelf(), c.feedback) << label;
+        EXPECT_EQ(panel->text->activeSelf(), c.feedback && c.storeText) << label;
+        EXPECT_EQ(panel->arrow->activeSelf(), c.feedback && !c.storeText) << label;
+        AnswerFiveStar(c.answer);
+        // A second answer before the panel is gone.
+        if (c.answer == bg)
+            panel->OnBackground();
+        else
+            panel->OnRateOnStore();
+        engine::Application::StepFrames(2, 0.02f);
+        EXPECT_EQ(entries, 1) << "the card's level entry runs once; " << label;
+        EXPECT_EQ(Global::assessmentLevel(), c.assessmentAfter) << label;
+        EXPECT_EQ(engine::Device::openedUrls().size(), urls + (c.storeOpened ? 1 : 0)) << label;
+        if (c.storeOpened) {
+            EXPECT_EQ(engine::Device::openedUrls().back(), SettingView::StorePage());
+        }
+        EXPECT_EQ(engine::GameObject::Find("EvaluationPanel(Clone)"), nullptr) << label;
+    }
+}
+
+TEST_F(LevelMap, TheGiftCardsGiveTheirPresentThenLeadToTheLevel) {
+    // Each row presses the card, takes the present and answers any rating prompt; the card's level entry
+    // follows once.
+    struct Case {
+        int card, maxLevel, ratingLevel;
+        int weapon;         // the weapon given; 0 for the currency gift
+        bool ratingPrompt;  // the rating prompt comes between the present and the level
+    } cases[] = {
+        {7, 6, 7, 0, true},     // the currency gift, counted up and paid, then the prompt
+        {38, 6, 7, 2, false},   // a free weapon: straight on to the level
+        {25, 24, 25, 16, true}  // the weapon of the rating level: the prompt first
+    };
+    UIManager::isNewEvaluate = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        Reach(c.maxLevel);
+        Global::setAssessmentLevel(c.ratingLevel);
+        auto& player = tarnix::Player::instance();
+        const int dollars = player.dollars();
+        ChallengeView* view = MakeMap();
+        view->showChallenge({Challenge(c.card, Zt::Protobuf::Enum_ConstraintType::Count)}, nullptr);
+        engine::Application::StepFrames(2, 0.02f);
+        engine::LogCapture capture;
+        Card(view, 0)->OnClick();
+        engine::Application::StepFrames(2, 0.02f);
+        ASSERT_NE(engine::GameObject::Find("GiveGiftsPanel(Clone)"), nullptr)
+            << ::testing::PrintToString(capture.messages(engine::LogType::Warning));
+        EXPECT_EQ(engine::GameObject::Find("LeveLEnterInfo(Clone)"), nullptr) << "the present comes first";
+        AnswerFiveStar("GiveGiftsPanel(Clone)/Panel/BtnTake");
+        engine::Application::StepFrames(2, 0.02f);
+        if (c.weapon) {
+            EXPECT_TRUE(player.IsWeaponOwn(c.weapon));
+            EXPECT_TRUE(player.IsWeaponInUse(c.weapon));
+        } else {
+            ASSERT_NE(engine::GameObject::Find("GiveGiftsPanel(Clone)/Settle"), nullptr)
+                << "the gift counts up";
+            engine::Application::StepFrames(120, 0.02f);
+            AnswerFiveStar("GiveGiftsPanel(Clone)/Settle/BtnReceive");
+            engine::Application::StepFrames(2, 0.02f);
+            EXPECT_EQ(player.dollars(), dollars + 1000);
+            EXPECT_TRUE(engine::PlayerPrefs::HasKey(ChallengeItem::GiftTakenKey));
+        }
+        EXPECT_EQ(engine::GameObject::Find("GiveGiftsPanel(Clone)"), nullptr) << "the present is gone";
+        if (c.ratingPrompt) {
+            EXPECT_EQ(engine::GameObject::Find("LeveLEnterInfo(Clone)"), nullptr);
+            AnswerFiveStar("EvaluationOfPromptNew(Clone)/Box/BtnLater");
+            engine::Application::StepFrames(2, 0.02f);
+        }
+        auto* entry = engine::GameObject::Find("LeveLEnterInfo(Clone)");
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->GetComponent<EnterViewPanel>()->challenge()->ID, c.card);
+        engine::Destroy(entry);
+        engine::Destroy(&view->gameObject());
+        engine::Application::StepFrames(1, 0.02f);
+    }
 }
 
 TEST_F(LevelMap, TheBattlePromptAsksAtItsLevelsAndItsAnswersAreKept) {

@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/Transform.h"
+#include "engine/ui/Button.h"
 #include "frame/mvc/Mediator.h"
 #include "match/WatchMatch.h"
 
@@ -27,6 +28,10 @@ class RecView : public engine::Component {
   public:
     static inline const std::string CardPath = "UnPack/RecCard";
     engine::Ref<engine::Transform> cards;
+    // Back to the main screen.
+    engine::Ref<engine::Button> btnBack;
+
+    void Start() override;
 
     // What a card press does with its record; the screen's mediator sets it unless it is already set.
     std::function<void(const Zt::Record::RecSimpleInfo&)> worker;
@@ -42,7 +47,8 @@ class RecView : public engine::Component {
 
   private:
     std::vector<Zt::Record::RecSimpleInfo> records_;
-    engine::Connections listeners_;
+    engine::Connections listeners_;       // the cards', made again with the list
+    engine::Connections listeners_back_;  // the back button's, for the screen's life
 };
 
 // The replay screen's go-between: "wready" lists the folder, "reca" shows the list, "reco" starts the loaded
@@ -62,6 +68,8 @@ class RecMediator : public ZtCore::Mediator {
 
   private:
     RecView* view() const;
+    // A record's match is loading or playing; the screen goes with it when it ends.
+    bool replaying_ = false;
 };
 
 // The record folder of this player.

@@ -47,6 +47,7 @@ class UISettle : public engine::Component {
     economy::GivingWeaponsPanel* givingWeapon = nullptr;
 
     void Start() override;
+    void OnEnable() override;
     void OnSettleRewardCurrency(int dollarAmount, int diamondAmount);
     // Seconds of the entry clip played.
     float PalyEnterAni();

@@ -100,13 +100,15 @@ class AwardInfo : public engine::Component {
     engine::Ref<engine::GameObject> countDownPos, bulletPos, crosshairPos;
     tarnix::data::WeaponType type = tarnix::data::Riflt;
     bool crossHairReplaced = false, arrived = false;
+    // The award was shown in this match: a second call only clears the table.
+    bool isEnter = false;
 
     // The flight times of a time, bullet and spread award.
     static float FlightTime(bool timedLevel, tarnix::data::WeaponType type);
     // Starts the flight of `value` toward `target` for the level `challenge`.
     void PlayAni(int value, float flightTime, engine::Vector3 target,
                  const Zt::Protobuf::ProChallengeData& challenge);
-    // The level's award, if one was taken on its card: shown and sent on its flight.
+    // The level's award, if one was taken on its card: shown and sent on its flight, once a match.
     bool Begin(const Zt::Protobuf::ProChallengeData& challenge, tarnix::data::WeaponType fitted);
     void ReplaceCrossHair() { crossHairReplaced = true; }
     void OnDestroy() override;

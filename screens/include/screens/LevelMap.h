@@ -66,8 +66,8 @@ class ChallengeItem : public engine::Component,
   private:
     engine::Sprite* SpriteNamed(const std::string& name) const;
     void Play(const std::string& clip);
-    // The economy's gift panel; without it the card still leads to its level.
-    void OpenGift(bool weapon, int weaponId);
+    // The economy's gift panel, which leads on to this card's level; without it the card goes there at once.
+    void OpenGift(bool weapon, int weaponId, bool pureFree);
     CardStatus status_ = CardStatus::Locked;
     CardLook look_;
     bool listening_ = false;
@@ -98,6 +98,8 @@ class ChallengeView : public engine::Component {
     engine::Ref<engine::Text> pageText;
     engine::Ref<economy::CurrencyAniCtrl> currencyAni;
     engine::Ref<engine::Button> btnCharts;
+    // Opens the replay screen of the matches recorded on this device.
+    engine::Ref<engine::Button> btnRecords;
     // Fill the map from the challenge table when it first runs (the main screen's map); a list view that
     // pages other records leaves it off and calls showChallenge itself.
     bool fillFromTable = true;
@@ -151,6 +153,8 @@ class LevelKeyInfo : public engine::Component {
     engine::Ref<engine::Camera> mCamera;
     float width = 1080, height = 1920;
     int index = 0;
+    // Where the bar sits, for the transcript: the level map's or the match's.
+    std::string place = "level map";
 
     void Start() override;
     // The slots of the keys already owned are shown.
