@@ -37,8 +37,6 @@ using Zt::Util::DragProcessor;
 
 namespace {
 
-constexpr int kHitBufferSize = 30;
-
 std::optional<tarnix::data::Weapon>& weaponCache() {
     static std::optional<tarnix::data::Weapon> cache;
     return cache;
@@ -89,8 +87,6 @@ void Shooter::Awake() {
     _aimStatus = Aiming_Status::None;
     loadStatus_ = 0;
     trackDic.clear();
-    hitBuffer.resize(kHitBufferSize);
-    detectorBuffer.resize(kHitBufferSize);
     engine::Messenger::MarkAsPermanent("SCOPE_ANI_FIRE");
     engine::Messenger::MarkAsPermanent("SCOPE_ANI_RELOAD");
     BindScopeChannels();
@@ -706,7 +702,8 @@ void Shooter::MachinegunFireStep() {
         Vector3 start = m_transScopePos ? m_transScopePos->position() : transform().position();
         Vector3 eyePos = eyeCamera ? eyeCamera->transform().position() : start - Vector3::forward();
         auto* mgr = targetMgr();
-        ShootResult_Raycast sr = CheckHitResult(mgr && mgr->isInteractive(Round()), start, start - eyePos);
+        ShootResult_Raycast sr =
+            shotBuilder.CheckHitResult(mgr && mgr->isInteractive(Round()), start, start - eyePos);
         if (!sr.hited) {
             if (aimCtrl) aimCtrl->ResetRecoilVelocity();
             PlayBowAnimation(Bow_Anim::idle);
@@ -868,7 +865,7 @@ void Shooter::Update() {
             Vector3 eyePos = eyeCamera ? eyeCamera->transform().position() : start - Vector3::forward();
             auto* mgr = targetMgr();
             ShootResult_Raycast sr =
-                CheckHitTarget(mgr && mgr->isInteractive(Round()), start, start - eyePos);
+                shotBuilder.CheckHitTarget(mgr && mgr->isInteractive(Round()), start, start - eyePos);
             canFire = sr.hited;
             if (canFire) {
                 setStatus(Shoot_Status::Aiming);
