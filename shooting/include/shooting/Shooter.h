@@ -32,6 +32,7 @@
 
 class ArrowEffectManager;
 class ArrowObject;
+class BowLoader;
 class CrosshairObject;
 class CrosshairsMonitor;
 class LocalMoveCamera;
@@ -150,6 +151,9 @@ class Shooter : public engine::Component {
     // The crosshair's animations, for the crosshair and its monitor to play.
     std::function<void(Bow_Anim)> OnBowAnimation;
 
+    // Out of line: the bow loader is only declared here.
+    Shooter();
+    ~Shooter() override;
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
@@ -327,6 +331,13 @@ class Shooter : public engine::Component {
     float crossHairTimer_ = 0;
     // Loads still running are dropped with their loader, so each model keeps its own.
     std::unique_ptr<Zt::Loader::EquipBlueprintLoader> bowLoader_, arrowLoader_;
+    // The bow model of a weapon with a bow record, from its bundle; it goes with this shooter.
+    std::unique_ptr<BowLoader> ownBowLoader_;
+    engine::Ref<engine::GameObject> ownBow_;
+    void LoadOwnBow(const Zt::Protobuf::ProBowCfg& record);
+    // The kept rig, else the built-in one.
+    void LoadRigBow();
+    void DropOwnBow();
     std::string obstacleName_;
     TargetObject* obstacleTarget_ = nullptr;
     std::vector<int> scopeListeners_;
