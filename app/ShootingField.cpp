@@ -250,7 +250,7 @@ int RunShootingField(const std::string& name, Transcript& t) {
         auto post = [](std::shared_ptr<ShootData>) {};
         if (s.mode == Mode::MachinegunAimed)
             shooter->StartCoroutine(shooter->Fire_Machinegun(
-                false, shooter->CheckHitResult(false, s.from, {0, 0, 1}), s.from, s.type, post));
+                false, shooter->shotBuilder.CheckHitResult(false, s.from, {0, 0, 1}), s.from, s.type, post));
         else if (s.mode == Mode::MachinegunFree)
             shooter->StartCoroutine(shooter->Fire_Machinegun(false, s.from, s.type, post));
         else

@@ -6,6 +6,7 @@
 
 #include "Wiring.h"
 #include "config/ArrowCfgProxy.h"
+#include "config/BowCfgProxy.h"
 #include "config/DataCore.h"
 #include "config/DataServiceCfgs.h"
 #include "economy/RewardRandomInfo.h"
@@ -60,6 +61,12 @@ Zt::Protobuf::ProArrowCfg ArrowRecordFor(int arrowId) {
     return Shooter::BuiltInArrowConfig();
 }
 
+std::optional<Zt::Protobuf::ProBowCfg> BowRecordFor(int weaponId) {
+    auto proxy = Zt::Data::DataCore::Instance().getConfigProxy<Zt::Data::BowCfgProxy>();
+    if (auto record = proxy ? proxy->get(weaponId) : nullptr) return *record;
+    return std::nullopt;
+}
+
 std::string ChallengeConditionFor(int fieldId) {
     auto challenge = tarnix::DataServiceCfgs::GetChallengeDataByFieldId(fieldId);
     return challenge && challenge->Condition ? *challenge->Condition : std::string();
@@ -74,6 +81,7 @@ void AddShootingServices(Services& s) {
     // queries, the saved player and the bound shooter's field.
     auto& h = s.game.shooting;
     h.arrowConfig = ArrowRecordFor;
+    h.bowConfig = BowRecordFor;
     h.challengeCondition = ChallengeConditionFor;
     h.rewardDue = WeaponPrizeDue;
     auto rig = std::make_shared<RigSounds>();

@@ -95,7 +95,7 @@ struct Field {
         GameObject* rayPoint = GameObject::Create("ray_point");
         rayPoint->transform().setPosition({0, 0, 1});
         shooter->m_transRayPoint = &rayPoint->transform();
-        pellets = shooter->RandomLaunchPoint();
+        pellets = shooter->shotBuilder.RandomLaunchPoint();
         Physics::SyncTransforms();
     }
     ~Field() {
@@ -112,7 +112,7 @@ struct Field {
         Vector3 prev;
         for (int i = 1; i <= kSegments; ++i) {
             Vector3 pos(0, 0, kEnd * i / kSegments);
-            shooter->CheckValidCollision(*shot, pos, prev, 0, 0.02f);
+            shooter->shotBuilder.CheckValidCollision(*shot, pos, prev, 0, 0.02f);
             prev = pos;
         }
         std::vector<int> ids;
@@ -133,7 +133,7 @@ struct Field {
         Vector3 prev;
         for (int i = 1; i <= kSegments; ++i) {
             Vector3 pos(0, 0, kEnd * i / kSegments);
-            shooter->CheckValidCollision(*shot, pos, prev, 0, 0.02f);
+            shooter->shotBuilder.CheckValidCollision(*shot, pos, prev, 0, 0.02f);
             prev = pos;
         }
         std::vector<int> ids;
@@ -145,8 +145,8 @@ struct Field {
     void PelletRays(ShootData& spray) {
         float length = kEnd;
         for (const Vector3& p : pellets) {
-            for (auto& h : shooter->hitBuffer) h = RaycastHit{};
-            std::span<RaycastHit> buffer(shooter->hitBuffer);
+            for (auto& h : shooter->shotBuilder.hitBuffer) h = RaycastHit{};
+            std::span<RaycastHit> buffer(shooter->shotBuilder.hitBuffer);
             int n = Physics::RaycastNonAlloc({}, p, buffer, length);
             std::span<RaycastHit> hits = buffer.first(static_cast<std::size_t>(std::max(n, 0)));
             std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {

@@ -37,8 +37,6 @@ using Zt::Util::DragProcessor;
 
 namespace {
 
-constexpr int kHitBufferSize = 30;
-
 std::optional<tarnix::data::Weapon>& weaponCache() {
     static std::optional<tarnix::data::Weapon> cache;
     return cache;
@@ -82,6 +80,9 @@ const std::map<Bow_Anim, BOW_ANI_META>& Shooter::BOW_ANI() {
 
 // Creation and state.
 
+Shooter::Shooter() = default;
+Shooter::~Shooter() = default;
+
 void Shooter::Awake() {
     DragProcessor::IsActivated = true;
     DragProcessor::IsWatchMode = true;
@@ -89,8 +90,6 @@ void Shooter::Awake() {
     _aimStatus = Aiming_Status::None;
     loadStatus_ = 0;
     trackDic.clear();
-    hitBuffer.resize(kHitBufferSize);
-    detectorBuffer.resize(kHitBufferSize);
     engine::Messenger::MarkAsPermanent("SCOPE_ANI_FIRE");
     engine::Messenger::MarkAsPermanent("SCOPE_ANI_RELOAD");
     BindScopeChannels();
@@ -126,6 +125,7 @@ void Shooter::Awake() {
 
 void Shooter::OnDestroy() {
     ClearCurWeapon();
+    DropOwnBow();
     // The pool belongs to the match of this shooter.
     ArrowManager::clearInstance();
     if (arrowFx) arrowFx->ClearAll();
@@ -260,6 +260,8 @@ bool Shooter::UnlimitedStage() const {
 void Shooter::LoadBulletOnRig() {
     // The machine gun sends no shot to a bullet.
     if (bulletAsked_ || IsMachinegun(weaponType())) return;
+    // The adapter finds the bullet's node on the built-in rig; a bow of its own carries none.
+    if (ownBow_) return;
     bulletAsked_ = true;
     auto* adapter = engine::FindObjectOfType<ArcheryAdapter>(true);
     if (!adapter) adapter = engine::GameObject::Create("ArcheryAdapter")->AddComponent<ArcheryAdapter>();
@@ -320,6 +322,16 @@ void Shooter::LoadArm() {
 }
 
 void Shooter::LoadBow() {
+    const auto& bowConfig = ShootingHooks::Get().bowConfig;
+    if (auto record = bowConfig ? bowConfig(curWeapon().id()) : std::nullopt;
+        record && record->ResourceName) {
+        LoadOwnBow(*record);
+        return;
+    }
+    LoadRigBow();
+}
+
+void Shooter::LoadRigBow() {
     if (const auto& keptObject = ShootingHooks::Get().keptObject)
         if (engine::GameObject* kept = keptObject(EquipType::Bow)) {
             BowLoaded(kept);
@@ -329,6 +341,41 @@ void Shooter::LoadBow() {
     bowLoader_->init("Bow", Material_Feature::MOBILEDIFF, EquipType::Bow);
     bowLoader_->LoadAsync(m_transBowPos ? m_transBowPos.get() : &transform(),
                           [this](engine::GameObject* obj) { BowLoaded(obj); });
+}
+
+void Shooter::LoadOwnBow(const Zt::Protobuf::ProBowCfg& record) {
+    ownBowLoader_ = std::make_unique<BowLoader>();
+    ownBowLoader_->init(*record.ResourceName, record.SkinName.value_or(""), EquipType::Bow);
+    ownBowLoader_->loadAsync(
+        m_transBowPos ? m_transBowPos.get() : &transform(), [this](engine::GameObject* obj) {
+            if (!obj) {
+                // A bow whose bundle is missing still lets the match start, with the built-in rig.
+                engine::Debug::LogWarning("shooter: the bow " + ownBowLoader_->assetFilePath() +
+                                          " did not load from its bundle; the built-in rig is used");
+                LoadRigBow();
+                return;
+            }
+            ownBow_ = obj;
+            const BowLoader& l = *ownBowLoader_;
+            std::string skin = l.requiresSkin()
+                                   ? ", skin " + l.skinFilePath() + " on " +
+                                         std::to_string(l.skinnedRenderers().size()) + " renderer(s)"
+                                   : std::string();
+            engine::Debug::Log("shooter: bow " + obj->name() + " loaded from " + l.assetFilePath() + skin);
+            BowLoaded(obj);
+        });
+}
+
+void Shooter::DropOwnBow() {
+    if (!ownBow_) return;
+    // The kept crosshair rides the bow's crosshair node; it outlives this bow for the next match.
+    if (Go_Crosshair && Go_Crosshair->transform().IsChildOf(ownBow_->transform())) {
+        Go_Crosshair->transform().SetParent(nullptr, true);
+        Go_Crosshair->SetActive(false);
+        engine::DontDestroyOnLoad(Go_Crosshair.get());
+    }
+    engine::Destroy(ownBow_.get());
+    ownBow_ = nullptr;
 }
 
 void Shooter::LoadCrosshair(WeaponType /*weaponType*/) {
@@ -706,7 +753,8 @@ void Shooter::MachinegunFireStep() {
         Vector3 start = m_transScopePos ? m_transScopePos->position() : transform().position();
         Vector3 eyePos = eyeCamera ? eyeCamera->transform().position() : start - Vector3::forward();
         auto* mgr = targetMgr();
-        ShootResult_Raycast sr = CheckHitResult(mgr && mgr->isInteractive(Round()), start, start - eyePos);
+        ShootResult_Raycast sr =
+            shotBuilder.CheckHitResult(mgr && mgr->isInteractive(Round()), start, start - eyePos);
         if (!sr.hited) {
             if (aimCtrl) aimCtrl->ResetRecoilVelocity();
             PlayBowAnimation(Bow_Anim::idle);
@@ -868,7 +916,7 @@ void Shooter::Update() {
             Vector3 eyePos = eyeCamera ? eyeCamera->transform().position() : start - Vector3::forward();
             auto* mgr = targetMgr();
             ShootResult_Raycast sr =
-                CheckHitTarget(mgr && mgr->isInteractive(Round()), start, start - eyePos);
+                shotBuilder.CheckHitTarget(mgr && mgr->isInteractive(Round()), start, start - eyePos);
             canFire = sr.hited;
             if (canFire) {
                 setStatus(Shoot_Status::Aiming);

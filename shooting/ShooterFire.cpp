@@ -1,12 +1,10 @@
-// The shot routines of the shooter and the launch of a fired shot: arrow, follow camera and arm.
-#include <algorithm>
+// The launch of a fired shot: the arm's shot, the arrow's flight and the follow camera.
 #include <charconv>
-#include <cmath>
+#include <string>
 
-#include "config/CommonDefines.h"
 #include "engine/Debug.h"
 #include "engine/Transform.h"
-#include "engine/physics/LayerMask.h"
+#include "game/GameRandom.h"
 #include "match/BaseShootView.h"
 #include "services/ContrastTest.h"
 #include "shooting/Shooter.h"
@@ -19,13 +17,6 @@ using engine::Vector3;
 
 namespace {
 
-// The reach of the machine gun's aim test (CheckHitResult).
-constexpr float kAimTestRange = 1000.0f;
-
-bool MultipleBullets() {
-    return Shooter::curWeapon().ismultiplebullets();
-}
-
 // The integer after the last '#' of a challenge condition, when there is one.
 bool ConditionScore(const std::string& condition, int& out) {
     auto p = condition.find_last_of('#');
@@ -37,116 +28,6 @@ bool ConditionScore(const std::string& condition, int& out) {
 }
 
 }  // namespace
-
-engine::Routine Shooter::Fire(Vector3 fireStartPos, WeaponType weaponType, PostFireFn postFire) {
-    return FireRoutine(FireForm::Standard, false, {}, fireStartPos, weaponType, std::move(postFire));
-}
-
-engine::Routine Shooter::Fire_Machinegun(bool isInteractive, ShootResult_Raycast sr, Vector3 fireStartPos,
-                                         WeaponType weaponType, PostFireFn postFire) {
-    return FireRoutine(FireForm::MachinegunAimed, isInteractive, std::move(sr), fireStartPos, weaponType,
-                       std::move(postFire));
-}
-
-engine::Routine Shooter::Fire_Machinegun(bool isInteractive, Vector3 fireStartPos, WeaponType weaponType,
-                                         PostFireFn postFire) {
-    return FireRoutine(FireForm::MachinegunFree, isInteractive, {}, fireStartPos, weaponType,
-                       std::move(postFire));
-}
-
-engine::Routine Shooter::FireRoutine(FireForm form, bool isInteractive, ShootResult_Raycast given,
-                                     Vector3 fireStartPos, WeaponType weaponType, PostFireFn postFire) {
-    bulletFlying = true;
-    TargetManager* mgr = targetMgr();
-    const int round = Round();
-    const bool interactive = form == FireForm::Standard ? (mgr && mgr->isInteractive(round)) : isInteractive;
-    const Vector3 start = fireStartPos;
-
-    ShootResult_Raycast sr = given;
-    const Vector3 eye = eyeCamera ? eyeCamera->transform().position() : start - Vector3::forward();
-    if (form == FireForm::MachinegunAimed && sr.result_nowind == Vector3::zero()) {
-        // An aim test that found no wall, ground or door behind the target leaves no end point: the bullet
-        // flies to the end of that test's range, not to the world's origin.
-        sr.result_nowind = start + (start - eye).normalized() * kAimTestRange;
-    }
-    if (form != FireForm::MachinegunAimed) {
-        if (interactive && mgr) mgr->roundInteractiveCollision(round, false);
-        sr = roughlyGetTarget(start, start - eye);
-        // The nearer point in depth is the direct destination.
-        if (sr.result_nowind.z > sr.result_wind.z) sr.result_nowind = sr.result_wind;
-        if (interactive && mgr) mgr->roundInteractiveCollision(round, true);
-    }
-    const Vector3 direct = sr.result_nowind;
-
-    Vector3 control = (start + direct) * 0.5f;
-    if (!interactive && sr.tag == "target") {
-        control = start + (direct - start) * 0.618f;
-        control.y += std::max(bezierMinY, (sr.result_wind.z - bezierMinZ) / bezierMaxZ * bezierMaxY);
-    }
-    if (mCurPlayer) mCurPlayer->ArrowSpeedFactor = armCtrl ? armCtrl->bulletSpeed : 1000.0f;
-    float speed = mCurPlayer ? mCurPlayer->ArrowSpeed() : 0.0f;
-    float total = speed > 0 ? (direct - start).magnitude() / speed : 0.0f;
-
-    Vector3 dest = form == FireForm::Standard ? sr.result_wind : direct;
-    auto mat = static_cast<EnvMaterials>(Zt::Data::CommonDefines::getMaterial(sr.tag));
-    auto kind = static_cast<HitObjectType>(
-        Zt::Data::CommonDefines::getHitType(engine::LayerMask::LayerToName(sr.layer)));
-    std::shared_ptr<ShootData> shot =
-        ShootData::GetData(start, direct, dest, control, total, mat, kind, round);
-    shot->weaponId = curWeapon().id();
-    shot->weaponType = weaponType;
-    shot->multiRounds = mCurPlayer && mCurPlayer->maxRoundIndex > 0;
-
-    const bool multiple = MultipleBullets();
-    if (form != FireForm::Standard && armCtrl) {
-        int damage = armCtrl->currHitDamage;
-        if (multiple)
-            damage =
-                static_cast<int>(std::ceil(static_cast<float>(damage) / static_cast<float>(oneShootbullets)));
-        shot->hitDamage = shot->baseDamage = damage;
-        shot->hitCrit = armCtrl->currCritRate;
-        shot->hitAccuracy = armCtrl->accuracyRate;
-    }
-
-    int parts = 50;
-    if (form == FireForm::Standard)
-        parts = weaponType == tarnix::data::Shotgun ? 10 : 50;
-    else if (form == FireForm::MachinegunAimed)
-        parts = multiple ? 1 : 10;
-    else
-        parts = weaponType == tarnix::data::Riflt ? 50 : 10;
-    const bool pellets = form == FireForm::MachinegunAimed && multiple;
-    const float step = total / static_cast<float>(parts);
-    const int yieldPart = parts / 3 + 1;
-    Vector3 prev = start;
-    float cur = 0, prevTime = 0;
-    bool called = false;
-
-    for (int i = 0; i < parts; ++i) {
-        cur += step;
-        Vector3 pos = total > 0 ? Vector3::LerpUnclamped(start, direct, cur / total) : direct;
-        if (i == parts - 1) pos = pos + (pos - prev).normalized() * 1.01f;
-        bool stopped = pellets ? CheckValidCollisionByMultipleBullets(*shot, pos, prev, prevTime, step)
-                               : CheckValidCollision(*shot, pos, prev, prevTime, step);
-        if (stopped) {
-            if (!shot->listResults.empty()) shot->hitTime = shot->listResults.back()->hitTime;
-            break;
-        }
-        prev = pos;
-        prevTime = cur;
-        if (i == yieldPart) {
-            called = true;
-            if (postFire) postFire(shot);
-            co_yield nullptr;
-        }
-        if (i == 2 * yieldPart) co_yield nullptr;
-    }
-    if (mCurPlayer) mCurPlayer->setCurShoot(shot);
-    if (!called && postFire) postFire(shot);
-    if (form == FireForm::MachinegunFree && !sr.hited) mHitMonster = false;
-}
-
-// Shot launch.
 
 ArrowObject* Shooter::curArrowObj() const {
     return Go_Arrow ? Go_Arrow->GetComponent<ArrowObject>() : nullptr;
@@ -174,7 +55,7 @@ engine::Routine Shooter::BowShootAnim(std::shared_ptr<ShootData> shot) {
     bool buttons = tarnix::ContrastTest::touchBtnShoot() || tarnix::ContrastTest::hengTouchBtnShoot();
     if (done->getHited() && weaponType() == tarnix::data::Shotgun)
         PlayBowAnimation(Bow_Anim::hit);
-    else if (!buttons || mHitMonster)
+    else if (!buttons || shotBuilder.mHitMonster)
         PlayBowAnimation(Bow_Anim::shoot);
     else
         PlayBowAnimation(Bow_Anim::fastShoot);
@@ -255,6 +136,6 @@ Vector3 Shooter::GetPlayerCenter() const {
 }
 
 Vector3 Shooter::GetPlayerTargetPos() {
-    return GetPlayerCenter() +
-           Vector3(Random(offsetScopeX.x, offsetScopeX.y), -Random(offsetScopeY.x, offsetScopeY.y), 0);
+    return GetPlayerCenter() + Vector3(GameRandom::Get().Range(offsetScopeX.x, offsetScopeX.y),
+                                       -GameRandom::Get().Range(offsetScopeY.x, offsetScopeY.y), 0);
 }

@@ -1,6 +1,7 @@
 // Builds the shipped table files from their readable sources:
 //   skarnwell_cfgpack tables <source dir> <output dir>   JSON tables to "{0}.cfg" families or JSON lines
 //   skarnwell_cfgpack csv <source.csv> <output.csv>      a UTF-8 CSV table to GB2312
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -262,6 +263,14 @@ int packBundle(const fs::path& out, const std::vector<std::string>& entries) {
     for (const auto& e : entries) {
         const auto eq = e.find('=');
         if (eq == std::string::npos) throw std::runtime_error("a bundle entry is asset=file, not " + e);
+        // "asset=texture:WxH" is a texture of that size (a model's skin).
+        if (e.compare(eq + 1, 8, "texture:") == 0) {
+            int w = 0, h = 0;
+            if (std::sscanf(e.c_str() + eq + 9, "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0)
+                throw std::runtime_error("a texture entry is asset=texture:WxH, not " + e);
+            writer.Texture(e.substr(0, eq), w, h);
+            continue;
+        }
         std::ifstream in(e.substr(eq + 1), std::ios::binary);
         if (!in) throw std::runtime_error("cannot open " + e.substr(eq + 1));
         std::stringstream ss;
@@ -283,7 +292,7 @@ int main(int argc, char** argv) {
             return packBundle(argv[2], std::vector<std::string>(argv + 3, argv + argc));
         std::cerr
             << "usage: skarnwell_cfgpack tables <source dir> <output dir> | csv <source.csv> <output.csv> | "
-               "bundle <output.ab> <asset=file.yaml>...\n";
+               "bundle <output.ab> <asset=file.yaml|asset=texture:WxH>...\n";
         return 2;
     } catch (const std::exception& e) {
         std::cerr << "skarnwell_cfgpack: " << e.what() << "\n";

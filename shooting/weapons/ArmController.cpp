@@ -1,5 +1,7 @@
 #include "shooting/weapons/ArmController.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -76,6 +78,19 @@ void ArmController::InitWeaponInfo(int weaponID, const std::shared_ptr<PlayerInf
     shootIncreaseRate = w.speed();
     currHitDamage = w.attack();
     if (player) player->ModifyBulletsClip(w.clip());
+    ShowLaserSights(weaponID);
+}
+
+void ArmController::ShowLaserSights(int weaponId) {
+    for (InfraredRayContrl* ir : GetComponentsInChildren<InfraredRayContrl>(true)) {
+        // A part put on by an item is a copy of its blueprint, named after it.
+        std::string name = ir->gameObject().name();
+        if (auto p = name.find("(Clone)"); p != std::string::npos) name.erase(p);
+        ir->SetIRLaunchPoint(weaponId, name);
+        ir->gameObject().SetActive(true);
+        const float z = ir->launchingPoint ? ir->launchingPoint->localPosition().z : 0.0f;
+        engine::Debug::Log(fmt::format("arm: laser sight {} on, its launch point {:.2f} ahead", name, z));
+    }
 }
 
 void ArmController::SetHumanWithGun(tarnix::ArmView* view) {
@@ -365,9 +380,8 @@ void ArmController::AttachToGun(const std::string& blueprintName, const std::str
     part->transform().setLocalPosition(Vector3::zero());
     part->transform().setLocalScale(Vector3::one());
     part->transform().setLocalRotation(engine::Quaternion::identity());
-    if (auto* ir = part->GetComponentInChildren<InfraredRayContrl>(true))
-        ir->SetIRLaunchPoint(Shooter::curWeapon().id(), blueprintName);
     mPartsOfGunDict[blueprintAttach] = part;
+    if (part->GetComponentInChildren<InfraredRayContrl>(true)) ShowLaserSights(Shooter::curWeapon().id());
 }
 
 void ArmController::DisplayGunMagzine(const std::string& blueprintName, const std::string& blueprintAttach) {

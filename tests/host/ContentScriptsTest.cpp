@@ -48,6 +48,7 @@ const std::vector<Chain>& Chains() {
            "quit: the dialog opens over the game", "quit: the game ends", "host: quit"}}},
         {{"screens-portrait.txt", {"--test-group", "6"}}},
         {{"screens-landscape.txt", {"--test-group", "7:5,12,13,14,19,22"}}},
+        {{"bow-level.txt", {}}},
     };
     return chains;
 }

@@ -39,8 +39,8 @@ Fired FireAndWait(TestField& f, Shooter* s, Vector3 start, int weapon) {
     if (type == tarnix::data::Machinegun) {
         const auto& w = f.root.weapons().at(weapon);
         if (w.operatingmode() == tarnix::data::EndTouchToShoot)
-            s->StartCoroutine(
-                s->Fire_Machinegun(false, s->CheckHitResult(false, start, {0, 0, 1}), start, type, post));
+            s->StartCoroutine(s->Fire_Machinegun(
+                false, s->shotBuilder.CheckHitResult(false, start, {0, 0, 1}), start, type, post));
         else
             s->StartCoroutine(s->Fire_Machinegun(false, start, type, post));
     } else {
@@ -154,7 +154,7 @@ TEST(FireRoutines, PelletsSprayTwentyFourRaysAndEachHitIsAResult) {
 
     // The same draws give the same launch points: count the rays that meet the plate's face.
     f.rng = NetRandom{99};
-    std::vector<Vector3> points = s->RandomLaunchPoint();
+    std::vector<Vector3> points = s->shotBuilder.RandomLaunchPoint();
     ASSERT_EQ(points.size(), 24u);
     std::size_t expected = 0;
     for (const Vector3& p : points) {
@@ -272,8 +272,8 @@ TEST(HitPath, AShotReachesItsTargetOnceThroughItsFlightInBothModes) {
         const WeaponType type = f.root.weapons().at(c.weapon).weapontype();
         const Vector3 start{0, 0, 0};
         if (c.weapon == MachinegunAimed)
-            s->StartCoroutine(
-                s->Fire_Machinegun(false, s->CheckHitResult(false, start, {0, 0, 1}), start, type, post));
+            s->StartCoroutine(s->Fire_Machinegun(
+                false, s->shotBuilder.CheckHitResult(false, start, {0, 0, 1}), start, type, post));
         else if (c.weapon == MachinegunFree)
             s->StartCoroutine(s->Fire_Machinegun(false, start, type, post));
         else
@@ -300,7 +300,7 @@ TEST(FireRoutines, AnAimedMachineGunShotWithNothingBehindFliesAlongItsAimNotToTh
     TestField f;
     Vector3 start(0, 50, 0);  // above the wall: the aim test finds no wall, ground or door
     Shooter* s = Armed(f, MachinegunAimed, start);
-    Shooter::ShootResult_Raycast sr = s->CheckHitResult(false, start, {0, 0, 1});
+    Shooter::ShootResult_Raycast sr = s->shotBuilder.CheckHitResult(false, start, {0, 0, 1});
     ASSERT_TRUE(sr.hited);
     ASSERT_EQ(sr.result_nowind, Vector3::zero()) << "the aim test leaves no end point";
     std::shared_ptr<ShootData> shot;

@@ -57,7 +57,7 @@ TEST(SegmentHitTest, RifleStopsInAControllerTargetWithScoreTimeAndPoint) {
     auto target = field.ControllerTarget("plate", {0, 0, 50}, 7, /*attrib*/ 16);
     Shooter* shooter = field.MakeShooter(Rifle);
     auto shot = Shot(tarnix::data::Riflt);
-    bool stopped = shooter->CheckValidCollision(*shot, {0, 0, 120}, {0, 0, 0}, 1.0f, 2.0f);
+    bool stopped = shooter->shotBuilder.CheckValidCollision(*shot, {0, 0, 120}, {0, 0, 0}, 1.0f, 2.0f);
     ASSERT_TRUE(stopped);
     ASSERT_EQ(shot->listResults.size(), 1u);
     const auto& r = *shot->listResults[0];
@@ -69,7 +69,7 @@ TEST(SegmentHitTest, RifleStopsInAControllerTargetWithScoreTimeAndPoint) {
     EXPECT_NEAR(r.hitTime, 1.0f + 49.75f / 120.0f * 2.0f, 1e-4f);
     EXPECT_TRUE(shot->containUnPenetrative);
     EXPECT_EQ(shot->shortDis, TrackDis_Status::Short_1);
-    EXPECT_TRUE(shooter->mHitMonster);
+    EXPECT_TRUE(shooter->shotBuilder.mHitMonster);
 }
 
 TEST(SegmentHitTest, PenetratingRifleRulesThroughTargetsWallsAndScoreAreas) {
@@ -92,7 +92,8 @@ TEST(SegmentHitTest, PenetratingRifleRulesThroughTargetsWallsAndScoreAreas) {
         Shooter* shooter = field.MakeShooter(c.weapon);
         auto shot = Shot(tarnix::data::Riflt);
         // The last segment runs into the wall, which belongs to no target.
-        EXPECT_EQ(shooter->CheckValidCollision(*shot, {0, 0, 101}, {0, 0, 0}, 0, 1), c.stopped) << c.what;
+        EXPECT_EQ(shooter->shotBuilder.CheckValidCollision(*shot, {0, 0, 101}, {0, 0, 0}, 0, 1), c.stopped)
+            << c.what;
         ASSERT_EQ(shot->listResults.size(), c.results) << c.what;
         EXPECT_EQ(shot->listResults[0]->id, plate->ID()) << c.what;
         EXPECT_EQ(shot->containPenetrative, c.weapon == PenetratingRifle) << c.what;
@@ -114,8 +115,8 @@ TEST(SegmentHitTest, ATargetCrossedByTwoSegmentsGivesOneResult) {
     auto board = field.ScoreTarget("board", {0, 0, 60}, static_cast<int>(TargetAttribs::IsPenetrative));
     Shooter* shooter = field.MakeShooter(Rifle);
     auto shot = Shot(tarnix::data::Riflt);
-    EXPECT_FALSE(shooter->CheckValidCollision(*shot, {0, 0, 65}, {0, 0, 40}, 0, 1));
-    EXPECT_FALSE(shooter->CheckValidCollision(*shot, {0, 0, 70}, {0, 0, 45}, 1, 1));
+    EXPECT_FALSE(shooter->shotBuilder.CheckValidCollision(*shot, {0, 0, 65}, {0, 0, 40}, 0, 1));
+    EXPECT_FALSE(shooter->shotBuilder.CheckValidCollision(*shot, {0, 0, 70}, {0, 0, 45}, 1, 1));
     ASSERT_EQ(shot->listResults.size(), 2u);
     EXPECT_EQ(shot->listResults[0]->id, plate->ID());
     EXPECT_EQ(shot->listResults[1]->id, board->ID());
@@ -134,11 +135,11 @@ TEST(SegmentHitTest, ShotgunSweepWidensWithDistanceFromTheMuzzle) {
     for (const Case& c : cases) {
         Shooter* shooter = field.MakeShooter(Shotgun);
         auto shot = Shot(tarnix::data::Shotgun, {0, 0, c.muzzleZ});
-        shooter->CheckValidCollision(*shot, {0, 0, 55}, {0, 0, 45}, 0, 1);
+        shooter->shotBuilder.CheckValidCollision(*shot, {0, 0, 55}, {0, 0, 45}, 0, 1);
         EXPECT_EQ(shot->getHited(), c.hit) << "muzzle at z " << c.muzzleZ;
         // A plain ray along the same segment misses it whatever the muzzle.
         auto ray = Shot(tarnix::data::Riflt, {0, 0, c.muzzleZ});
-        shooter->CheckValidCollision(*ray, {0, 0, 55}, {0, 0, 45}, 0, 1);
+        shooter->shotBuilder.CheckValidCollision(*ray, {0, 0, 55}, {0, 0, 45}, 0, 1);
         EXPECT_FALSE(ray->getHited());
     }
 }
@@ -150,7 +151,7 @@ TEST(PelletHitTest, TwentyFourPelletsInThreeRingsEachScoreOnControllerTargetsOnl
     rayPoint->transform().setPosition({0, 0, 1});
     shooter->m_transRayPoint = &rayPoint->transform();
 
-    auto points = shooter->RandomLaunchPoint();
+    auto points = shooter->shotBuilder.RandomLaunchPoint();
     ASSERT_EQ(points.size(), 24u);
     const float rings[] = {0.1f, 0.2f, 0.3f};
     const int counts[] = {8, 7, 9};
@@ -172,7 +173,8 @@ TEST(PelletHitTest, TwentyFourPelletsInThreeRingsEachScoreOnControllerTargetsOnl
     auto wide = field.targets.Add(0, std::make_shared<TargetObject>(g, 0));
 
     auto shot = Shot(tarnix::data::Machinegun);
-    EXPECT_TRUE(shooter->CheckValidCollisionByMultipleBullets(*shot, {0, 0, 40}, {0, 0, 0}, 0, 1));
+    EXPECT_TRUE(
+        shooter->shotBuilder.CheckValidCollisionByMultipleBullets(*shot, {0, 0, 40}, {0, 0, 0}, 0, 1));
     ASSERT_EQ(shot->listResults.size(), 24u);
     for (const auto& r : shot->listResults) {
         EXPECT_EQ(r->id, wide->ID());
@@ -214,7 +216,7 @@ TEST(MachinegunAimTests, ModesEndOnTargetsOrTheEnvironmentBehind) {
         TestField field;
         field.ControllerTarget("monster", {0, 0, 50}, 1);
         Shooter* shooter = field.MakeShooter(c.weapon);
-        auto sr = shooter->CheckHitResult(false, Vector3::zero(), c.dir);
+        auto sr = shooter->shotBuilder.CheckHitResult(false, Vector3::zero(), c.dir);
         EXPECT_EQ(sr.hited, c.hited) << c.what;
         ExpectNear(sr.result_nowind, c.end);
         EXPECT_EQ(sr.layer, c.layer) << c.what;
@@ -233,7 +235,7 @@ TEST(MachinegunAimTests, CrosshairChecksAndTheRifleRange) {
         field.ScoreTarget("far", {-100, 0, c.z});
         Shooter* shooter = field.MakeShooter(c.weapon);
         Vector3 dir = Vector3(-100, 0, c.z);
-        auto sr = shooter->CheckHitTarget(false, Vector3::zero(), dir);
+        auto sr = shooter->shotBuilder.CheckHitTarget(false, Vector3::zero(), dir);
         EXPECT_EQ(sr.hited, c.hited) << c.weapon << " at " << c.z;
         if (c.hited) {
             EXPECT_EQ(sr.tag, "target");
@@ -242,7 +244,7 @@ TEST(MachinegunAimTests, CrosshairChecksAndTheRifleRange) {
     TestField field;
     field.ControllerTarget("monster", {0, 0, 50}, 1);
     Shooter* shooter = field.MakeShooter(MachinegunFree);
-    auto sr = shooter->CheckHitTargetCrossbow(false, Vector3::zero(), {0, 0, 1});
+    auto sr = shooter->shotBuilder.CheckHitTargetCrossbow(false, Vector3::zero(), {0, 0, 1});
     EXPECT_TRUE(sr.hited);
     ExpectNear(sr.result_nowind, {0, 0, 99.5f});
     EXPECT_EQ(sr.layer, WallLayer);
@@ -254,7 +256,7 @@ TEST(MachinegunAimTests, InteractiveRoundsSwitchPassableTargetsOffForTheRayAndBa
         field.ControllerTarget("balloon", {0, 0, 30}, 1, static_cast<int>(TargetAttribs::IsPenetrative));
     field.ControllerTarget("monster", {0, 0, 50}, 1);
     Shooter* shooter = field.MakeShooter(MachinegunFree);
-    auto sr = shooter->CheckHitResult(field.targets.isInteractive(0), Vector3::zero(), {0, 0, 1});
+    auto sr = shooter->shotBuilder.CheckHitResult(field.targets.isInteractive(0), Vector3::zero(), {0, 0, 1});
     EXPECT_TRUE(sr.hited);
     ExpectNear(sr.result_nowind, {0, 0, 49.75f});
     EXPECT_TRUE(balloon->targetCtrl()->entities[0].collider->enabled());
@@ -263,7 +265,7 @@ TEST(MachinegunAimTests, InteractiveRoundsSwitchPassableTargetsOffForTheRayAndBa
 TEST(RoughAim, WindBendsTheSecondRayAndMissesAimAtTheFarEndOfTheRange) {
     TestField field;
     Shooter* shooter = field.MakeShooter(Rifle);
-    auto calm = shooter->roughlyGetTarget(Vector3::zero(), {0, 0, 1});
+    auto calm = shooter->shotBuilder.roughlyGetTarget(Vector3::zero(), {0, 0, 1});
     EXPECT_TRUE(calm.hited);
     ExpectNear(calm.result_nowind, {0, 0, 99.5f});
     ExpectNear(calm.result_wind, calm.result_nowind);
@@ -276,13 +278,13 @@ TEST(RoughAim, WindBendsTheSecondRayAndMissesAimAtTheFarEndOfTheRange) {
     ASSERT_NEAR(wind.magnitude(), 0.1f, 1e-5f);
     Vector3 bent = (Vector3(0, 0, 1) + wind).normalized();
     Vector3 expected = bent * (99.5f / bent.z);
-    auto windy = shooter->roughlyGetTarget(Vector3::zero(), {0, 0, 1});
+    auto windy = shooter->shotBuilder.roughlyGetTarget(Vector3::zero(), {0, 0, 1});
     EXPECT_TRUE(windy.hited);
     ExpectNear(windy.result_nowind, {0, 0, 99.5f});
     ExpectNear(windy.result_wind, expected);
     EXPECT_GT(std::fabs(windy.result_wind.x), 9.0f);  // about 10 across at 100
 
-    auto sky = shooter->roughlyGetTarget(Vector3::zero(), {0, 1, 0});
+    auto sky = shooter->shotBuilder.roughlyGetTarget(Vector3::zero(), {0, 1, 0});
     EXPECT_FALSE(sky.hited);
     ExpectNear(sky.result_nowind, {0, 300, 0});
     EXPECT_GT(sky.result_wind.magnitude(), 299.0f);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TestField.h"
+#include "engine/Debug.h"
 #include "engine/Messenger.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
@@ -542,4 +543,41 @@ TEST(AimAssist, AFingerOverTheCrosshairTiltsTheAim) {
     engine::Application::StepFrames(20);
     Vector3 e = aim->transform().localEulerAngles();
     EXPECT_NEAR(e.x > 180 ? e.x - 360 : e.x, -8.0f, 1e-3f);
+}
+
+TEST(LaserSight, TheModelsSightAndAnItemsSightShowWithTheWeaponsOffsets) {
+    struct Case {
+        const char* what;
+        bool withParameters;
+        float sight1, sight2;
+    } cases[] = {{"a weapon with laser offsets", true, 0.05f, 0.08f},
+                 {"a weapon without parameters", false, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestField f;
+        if (c.withParameters) {
+            auto& p = (*f.root.mutable_weaponsparameters())[Rifle];
+            p.set_ir1offset(0.05f);
+            p.set_ir2offset(0.08f);
+        }
+        f.MakeShooter(Rifle);
+        ContentBlueprint("Blueprints/PartsOfGun/LaserSight_02");
+        engine::GameObject* gun = engine::Instantiate(ContentBlueprint("Blueprints/Gun_Ranger"));
+        auto* arm = gun->GetComponent<ArmController>();
+        engine::Transform* sight = gun->transform().Find("root/weapon_mount/Rail_Side/LaserSight_01");
+        ASSERT_TRUE(arm && sight);
+        EXPECT_FALSE(sight->gameObject().activeSelf()) << "off until the weapon is set up";
+        engine::LogCapture log;
+        arm->InitWeaponInfo(Rifle, f.player);
+        EXPECT_TRUE(sight->gameObject().activeSelf());
+        EXPECT_FLOAT_EQ(sight->Find("point")->localPosition().z, c.sight1);
+        EXPECT_TRUE(log.Contains("arm: laser sight LaserSight_01 on"));
+
+        // An item's laser part is a copy of its blueprint: it takes the offset of the sight it is.
+        arm->AttachToGun("LaserSight_02", "Rail_Side");
+        auto* part = arm->mPartsOfGunDict["Rail_Side"].get();
+        ASSERT_TRUE(part);
+        EXPECT_TRUE(part->activeSelf());
+        EXPECT_FLOAT_EQ(part->transform().Find("point")->localPosition().z, c.sight2);
+    }
 }

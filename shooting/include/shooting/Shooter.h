@@ -27,10 +27,12 @@
 #include "shooting/FingerDetect.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/ShootData.h"
+#include "shooting/ShotBuilder.h"
 #include "shooting/weapons/ArmController.h"
 
 class ArrowEffectManager;
 class ArrowObject;
+class BowLoader;
 class CrosshairObject;
 class CrosshairsMonitor;
 class LocalMoveCamera;
@@ -84,15 +86,10 @@ class Shooter : public engine::Component {
     enum class Aiming_Status { None = 0, Aim_Start = 1, Aim_ZoomIn = 2, Aim_End = 3 };
     enum class DrawAnim { Normal = 0, Reversely = 1 };
 
-    // What a ray test found: the end point without and with wind (zero when missing), and the tag and layer
-    // of the collider hit.
-    struct ShootResult_Raycast {
-        bool hited = false;
-        engine::Vector3 result_nowind;
-        engine::Vector3 result_wind;
-        std::string tag;
-        int layer = 0;
-    };
+    using ShootResult_Raycast = ShotBuilder::ShootResult_Raycast;
+    using PostFireFn = ShotBuilder::PostFireFn;
+    // The fire routine and the hit tests of this shooter's shots.
+    ShotBuilder shotBuilder{*this};
 
     // The shot routines plug in here: started on release with the fire start point and the weapon kind.
     using FireStarter = std::function<void(Shooter&, engine::Vector3 fireStartPos, WeaponType weaponType)>;
@@ -103,17 +100,10 @@ class Shooter : public engine::Component {
 
     static const std::map<Bow_Anim, BOW_ANI_META>& BOW_ANI();
 
-    // Shot-curve and pellet constants.
-    float bezierMaxY = 8, bezierMinY = 0, bezierMaxZ = 130, bezierMinZ = 30;
     engine::Vector3 original_Pos;
     engine::Vector2 offsetScopeX{-0.05f, 0.05f}, offsetScopeY{0.5f, 2};
-    bool mHitMonster = true;
     float shootingStability = 100;
     bool shouldPlayBreathSound = true;
-    int oneShootbullets = 12;
-    float radiusCoefficient = 0.3f;
-    std::array<int, 3> perPartCount{8, 7, 9};
-    std::array<float, 3> partRadius{0.1f, 0.2f, 0.3f};
     float checkCrossHairStep = 0.05f;
     bool btnScreenInit = true;
     bool bulletFlying = false;
@@ -161,6 +151,9 @@ class Shooter : public engine::Component {
     // The crosshair's animations, for the crosshair and its monitor to play.
     std::function<void(Bow_Anim)> OnBowAnimation;
 
+    // Out of line: the bow loader is only declared here.
+    Shooter();
+    ~Shooter() override;
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
@@ -273,35 +266,19 @@ class Shooter : public engine::Component {
     // The rig stays where it is: the next position is taken at once.
     void MoveToNextPos(std::function<void()> onComplete);
 
-    // Hit tests.
-    bool CheckValidCollision(ShootData& shot, engine::Vector3 currPos, engine::Vector3 prevPos, float time,
-                             float deltaTime);
-    bool CheckValidCollisionByMultipleBullets(ShootData& shot, engine::Vector3 currPos,
-                                              engine::Vector3 prevPos, float time, float deltaTime);
-    std::vector<engine::Vector3> RandomLaunchPoint();
-    engine::Vector2 GetCirclePoint(float minRadius, float maxRadius);
-
-    ShootResult_Raycast roughlyGetTarget(engine::Vector3 fireStartPos, engine::Vector3 dir);
-    ShootResult_Raycast CheckHitResult(bool isInteractive, engine::Vector3 fireStartPos, engine::Vector3 dir);
-    ShootResult_Raycast CheckHitTarget(bool isInteractive, engine::Vector3 fireStartPos, engine::Vector3 dir);
-    ShootResult_Raycast CheckHitTargetCrossbow(bool isInteractive, engine::Vector3 fireStartPos,
-                                               engine::Vector3 dir);
-    bool CheckCollision(engine::Vector3 start, engine::Vector3 dir, float range, ShootResult_Raycast& sr);
-    bool CheckCollisionOnPenetrate(engine::Vector3 start, engine::Vector3 dir, float range,
-                                   ShootResult_Raycast& sr);
-    void GetFinalHitPoint(engine::Vector3 start, engine::Vector3 dir, float range, ShootResult_Raycast& sr);
-
-    // The preallocated hit buffers of the segment tests and of the aim tests.
-    std::vector<engine::RaycastHit> hitBuffer, detectorBuffer;
-
-    // Shot routines: find the end of the shot, build its record and test its path in steps over at most
-    // three frames; `postFire` gets the record once, a third of the way or at the end.
-    using PostFireFn = std::function<void(std::shared_ptr<ShootData>)>;
-    engine::Routine Fire(engine::Vector3 fireStartPos, WeaponType weaponType, PostFireFn postFire);
+    // The shot routines of the builder, started with this shooter's player and weapon.
+    engine::Routine Fire(engine::Vector3 fireStartPos, WeaponType weaponType, PostFireFn postFire) {
+        return shotBuilder.Fire(fireStartPos, weaponType, std::move(postFire));
+    }
     engine::Routine Fire_Machinegun(bool isInteractive, ShootResult_Raycast sr, engine::Vector3 fireStartPos,
-                                    WeaponType weaponType, PostFireFn postFire);
+                                    WeaponType weaponType, PostFireFn postFire) {
+        return shotBuilder.Fire_Machinegun(isInteractive, std::move(sr), fireStartPos, weaponType,
+                                           std::move(postFire));
+    }
     engine::Routine Fire_Machinegun(bool isInteractive, engine::Vector3 fireStartPos, WeaponType weaponType,
-                                    PostFireFn postFire);
+                                    PostFireFn postFire) {
+        return shotBuilder.Fire_Machinegun(isInteractive, fireStartPos, weaponType, std::move(postFire));
+    }
 
     // Shot launch: plays the shot on the arm, waits for the hit test, flies the arrow and starts the camera.
     void PostFire(std::shared_ptr<ShootData> shot);
@@ -323,6 +300,7 @@ class Shooter : public engine::Component {
     static Shooter* Bound() { return bound_.get(); }
 
   private:
+    friend class ShotBuilder;
     enum class TouchPhase { Begin, Move, End };
     void recordTouch(TouchPhase phase, engine::Vector3 position);
     engine::Vector3 lastTouch_;
@@ -335,14 +313,6 @@ class Shooter : public engine::Component {
     void StopRound(bool enable);
     int Round() const;
     bool HasScope() const { return curWeapon().hasscope(); }
-    int CastBuffer(std::vector<engine::RaycastHit>& buffer, engine::Vector3 start, engine::Vector3 dir,
-                   float range);
-    bool IsEnvLayer(int layer) const;
-    // The target a path test's hit struck, which becomes the shot's collider; null for a hit without a
-    // collider or on nothing that is a target. Either way mHitMonster says whether a target was struck.
-    TargetObject* StruckTarget(ShootData& shot, const engine::RaycastHit& hit, TargetManager* mgr);
-    static float Random(float lo, float hi);
-    void AddResult(ShootData& shot, const std::shared_ptr<ShootResult>& r);
     void stopTracked(Zt::Sound::SoundEnum sound);
     bool UnlimitedStage() const;
     // The bullet of a gun rides the rig's arrow: asked for once, of the adapter that relays the shot
@@ -361,6 +331,13 @@ class Shooter : public engine::Component {
     float crossHairTimer_ = 0;
     // Loads still running are dropped with their loader, so each model keeps its own.
     std::unique_ptr<Zt::Loader::EquipBlueprintLoader> bowLoader_, arrowLoader_;
+    // The bow model of a weapon with a bow record, from its bundle; it goes with this shooter.
+    std::unique_ptr<BowLoader> ownBowLoader_;
+    engine::Ref<engine::GameObject> ownBow_;
+    void LoadOwnBow(const Zt::Protobuf::ProBowCfg& record);
+    // The kept rig, else the built-in one.
+    void LoadRigBow();
+    void DropOwnBow();
     std::string obstacleName_;
     TargetObject* obstacleTarget_ = nullptr;
     std::vector<int> scopeListeners_;
@@ -372,8 +349,4 @@ class Shooter : public engine::Component {
     // The spreading crosshair hides behind an open scope and comes back when it closes, but not while the
     // magazine fills.
     void SwitchMonitorForScope(bool open);
-
-    enum class FireForm { Standard, MachinegunAimed, MachinegunFree };
-    engine::Routine FireRoutine(FireForm form, bool isInteractive, ShootResult_Raycast given,
-                                engine::Vector3 fireStartPos, WeaponType weaponType, PostFireFn postFire);
 };

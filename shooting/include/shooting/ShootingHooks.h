@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ struct ShootingHooks {
     std::function<bool(int fieldId)> rewardDue;
     // The arrow record of the player's arrow id (the shooter falls back to the built-in arrow while empty).
     std::function<Zt::Protobuf::ProArrowCfg(int arrowId)> arrowConfig;
+    // The bow record of a weapon that has a bow model of its own (its model and skin bundles), none for the
+    // others. May stay empty: every weapon then wears the built-in rig.
+    std::function<std::optional<Zt::Protobuf::ProBowCfg>(int weaponId)> bowConfig;
     // The condition text of a field's challenge ("" for none).
     std::function<std::string(int fieldId)> challengeCondition;
 

@@ -138,6 +138,9 @@ class ArmController : public engine::Component {
     void PlayEffect();
     void OnPalyBulletEffect(engine::GameObject* effect);
     void OnStopRoutine(engine::RoutineHandle& routine);
+    // Turns on each laser sight of the weapon model and its attached parts, its launch point pushed forward
+    // by the weapon's offset for that sight (the sight is named like it).
+    void ShowLaserSights(int weaponId);
     void AttachToGun(const std::string& blueprintName, const std::string& blueprintAttach);
     void DisplayGunMagzine(const std::string& blueprintName, const std::string& blueprintAttach);
     void OnPlayerMove(float ratio);

@@ -1,4 +1,4 @@
-// The shooter's ray and sweep tests of a shot's path and of the aim.
+// The shot builder's ray and sweep tests of a shot's path and of the aim.
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -8,6 +8,7 @@
 #include "game/GameRandom.h"
 #include "shooting/Shooter.h"
 #include "shooting/ShootingHooks.h"
+#include "shooting/ShotBuilder.h"
 #include "shooting/WindManager.h"
 #include "targets/TargetManager.h"
 
@@ -36,16 +37,16 @@ float HitTime(float time, float deltaTime, Vector3 point, Vector3 prev, float le
 
 }  // namespace
 
-float Shooter::Random(float lo, float hi) {
+float ShotBuilder::Random(float lo, float hi) {
     return GameRandom::Get().Range(lo, hi);
 }
 
-bool Shooter::IsEnvLayer(int layer) const {
+bool ShotBuilder::IsEnvLayer(int layer) const {
     const int mask = engine::LayerMask::GetMask({"Ground", "Wall", "Door"});
     return layer >= 0 && layer < 32 && (mask & (1 << layer)) != 0;
 }
 
-TargetObject* Shooter::StruckTarget(ShootData& shot, const RaycastHit& hit, TargetManager* mgr) {
+TargetObject* ShotBuilder::StruckTarget(ShootData& shot, const RaycastHit& hit, TargetManager* mgr) {
     engine::Collider* collider = hit.collider.get();
     if (!collider) return nullptr;
     TargetObject* target = mgr ? mgr->foundTarget(shot.round, collider) : nullptr;
@@ -54,15 +55,15 @@ TargetObject* Shooter::StruckTarget(ShootData& shot, const RaycastHit& hit, Targ
     return target;
 }
 
-int Shooter::CastBuffer(std::vector<RaycastHit>& buffer, Vector3 start, Vector3 dir, float range) {
+int ShotBuilder::CastBuffer(std::vector<RaycastHit>& buffer, Vector3 start, Vector3 dir, float range) {
     for (auto& h : buffer) h = RaycastHit{};
     return engine::Physics::RaycastNonAlloc(start, dir, std::span<RaycastHit>(buffer), range,
                                             engine::Physics::DefaultRaycastLayers,
                                             QueryTriggerInteraction::Ignore);
 }
 
-bool Shooter::CheckValidCollision(ShootData& shot, Vector3 currPos, Vector3 prevPos, float time,
-                                  float deltaTime) {
+bool ShotBuilder::CheckValidCollision(ShootData& shot, Vector3 currPos, Vector3 prevPos, float time,
+                                      float deltaTime) {
     Vector3 segment = currPos - prevPos;
     float length = segment.magnitude();
     Vector3 dir = segment.normalized();
@@ -82,8 +83,8 @@ bool Shooter::CheckValidCollision(ShootData& shot, Vector3 currPos, Vector3 prev
     std::span<RaycastHit> hits = buffer.first(static_cast<std::size_t>(count));
     SortByDistance(hits, prevPos);
 
-    TargetManager* mgr = targetMgr();
-    bool penetrate = curWeapon().ispenetrate();
+    TargetManager* mgr = targets();
+    bool penetrate = Shooter::curWeapon().ispenetrate();
     bool stopped = false;
     for (const RaycastHit& hit : hits) {
         TargetObject* target = StruckTarget(shot, hit, mgr);
@@ -122,14 +123,15 @@ bool Shooter::CheckValidCollision(ShootData& shot, Vector3 currPos, Vector3 prev
     return stopped;
 }
 
-Vector2 Shooter::GetCirclePoint(float minRadius, float maxRadius) {
+Vector2 ShotBuilder::GetCirclePoint(float minRadius, float maxRadius) {
     float r = Random(minRadius, maxRadius);
     float a = Random(0.0f, 2.0f * engine::Mathf::PI);
     return Vector2(r * std::cos(a), r * std::sin(a));
 }
 
-std::vector<Vector3> Shooter::RandomLaunchPoint() {
-    Vector3 centre = m_transRayPoint ? m_transRayPoint->position() : transform().position();
+std::vector<Vector3> ShotBuilder::RandomLaunchPoint() {
+    Vector3 centre =
+        owner_.m_transRayPoint ? owner_.m_transRayPoint->position() : owner_.transform().position();
     std::vector<Vector3> points;
     points.reserve(24);
     for (std::size_t k = 0; k < perPartCount.size(); ++k) {
@@ -142,10 +144,10 @@ std::vector<Vector3> Shooter::RandomLaunchPoint() {
     return points;
 }
 
-bool Shooter::CheckValidCollisionByMultipleBullets(ShootData& shot, Vector3 currPos, Vector3 prevPos,
-                                                   float time, float deltaTime) {
+bool ShotBuilder::CheckValidCollisionByMultipleBullets(ShootData& shot, Vector3 currPos, Vector3 prevPos,
+                                                       float time, float deltaTime) {
     float length = (currPos - prevPos).magnitude();
-    TargetManager* mgr = targetMgr();
+    TargetManager* mgr = targets();
     bool stopped = false;
     for (const Vector3& launch : RandomLaunchPoint()) {
         Vector3 dir = launch - prevPos;
@@ -177,7 +179,7 @@ bool Shooter::CheckValidCollisionByMultipleBullets(ShootData& shot, Vector3 curr
     return stopped;
 }
 
-Shooter::ShootResult_Raycast Shooter::roughlyGetTarget(Vector3 fireStartPos, Vector3 dir) {
+ShotBuilder::ShootResult_Raycast ShotBuilder::roughlyGetTarget(Vector3 fireStartPos, Vector3 dir) {
     ShootResult_Raycast sr;
     float range = weaponType() == tarnix::data::Shotgun ? 1000.0f : 300.0f;
     Vector3 straight = dir.normalized();
@@ -209,13 +211,14 @@ Shooter::ShootResult_Raycast Shooter::roughlyGetTarget(Vector3 fireStartPos, Vec
     return sr;
 }
 
-Shooter::ShootResult_Raycast Shooter::CheckHitResult(bool isInteractive, Vector3 fireStartPos, Vector3 dir) {
+ShotBuilder::ShootResult_Raycast ShotBuilder::CheckHitResult(bool isInteractive, Vector3 fireStartPos,
+                                                             Vector3 dir) {
     ShootResult_Raycast sr;
-    TargetManager* mgr = targetMgr();
+    TargetManager* mgr = targets();
     if (isInteractive && mgr) mgr->roundInteractiveCollision(Round(), false);
     Vector3 n = dir.normalized();
     const float range = 1000.0f;
-    const auto& w = curWeapon();
+    const auto& w = Shooter::curWeapon();
     if (w.operatingmode() == tarnix::data::EndTouchToShoot) {
         CastBuffer(detectorBuffer, fireStartPos, n, range);
         GetFinalHitPoint(fireStartPos, n, range, sr);
@@ -228,12 +231,12 @@ Shooter::ShootResult_Raycast Shooter::CheckHitResult(bool isInteractive, Vector3
     return sr;
 }
 
-bool Shooter::CheckCollision(Vector3 start, Vector3 dir, float range, ShootResult_Raycast& sr) {
+bool ShotBuilder::CheckCollision(Vector3 start, Vector3 dir, float range, ShootResult_Raycast& sr) {
     RaycastHit hit;
     if (!engine::Physics::Raycast(start, dir, hit, range, engine::Physics::DefaultRaycastLayers,
                                   QueryTriggerInteraction::Ignore))
         return false;
-    TargetManager* mgr = targetMgr();
+    TargetManager* mgr = targets();
     TargetObject* target = mgr ? mgr->foundTarget(Round(), hit.collider.get()) : nullptr;
     if (!target) return false;
     if (!target->targetCtrl() && !hit.collider->CompareTag("target")) return false;
@@ -243,10 +246,11 @@ bool Shooter::CheckCollision(Vector3 start, Vector3 dir, float range, ShootResul
     return true;
 }
 
-bool Shooter::CheckCollisionOnPenetrate(Vector3 start, Vector3 dir, float range, ShootResult_Raycast& sr) {
+bool ShotBuilder::CheckCollisionOnPenetrate(Vector3 start, Vector3 dir, float range,
+                                            ShootResult_Raycast& sr) {
     int count = CastBuffer(detectorBuffer, start, dir, range);
     if (count <= 0) return false;
-    TargetManager* mgr = targetMgr();
+    TargetManager* mgr = targets();
     for (int i = 0; i < count; ++i) {
         engine::Collider* c = detectorBuffer[static_cast<std::size_t>(i)].collider.get();
         TargetObject* target = mgr && c ? mgr->foundTarget(Round(), c) : nullptr;
@@ -258,7 +262,8 @@ bool Shooter::CheckCollisionOnPenetrate(Vector3 start, Vector3 dir, float range,
     return false;
 }
 
-void Shooter::GetFinalHitPoint(Vector3 /*start*/, Vector3 /*dir*/, float /*range*/, ShootResult_Raycast& sr) {
+void ShotBuilder::GetFinalHitPoint(Vector3 /*start*/, Vector3 /*dir*/, float /*range*/,
+                                   ShootResult_Raycast& sr) {
     for (const RaycastHit& hit : detectorBuffer) {
         if (!hit.collider) continue;
         int layer = hit.collider->gameObject().layer();
@@ -269,9 +274,10 @@ void Shooter::GetFinalHitPoint(Vector3 /*start*/, Vector3 /*dir*/, float /*range
     }
 }
 
-Shooter::ShootResult_Raycast Shooter::CheckHitTarget(bool isInteractive, Vector3 fireStartPos, Vector3 dir) {
+ShotBuilder::ShootResult_Raycast ShotBuilder::CheckHitTarget(bool isInteractive, Vector3 fireStartPos,
+                                                             Vector3 dir) {
     ShootResult_Raycast sr;
-    TargetManager* mgr = targetMgr();
+    TargetManager* mgr = targets();
     if (isInteractive && mgr) mgr->roundInteractiveCollision(Round(), false);
     float range = weaponType() == tarnix::data::Riflt ? 300.0f : 1000.0f;
     RaycastHit hit;
@@ -289,10 +295,10 @@ Shooter::ShootResult_Raycast Shooter::CheckHitTarget(bool isInteractive, Vector3
     return sr;
 }
 
-Shooter::ShootResult_Raycast Shooter::CheckHitTargetCrossbow(bool isInteractive, Vector3 fireStartPos,
-                                                             Vector3 dir) {
+ShotBuilder::ShootResult_Raycast ShotBuilder::CheckHitTargetCrossbow(bool isInteractive, Vector3 fireStartPos,
+                                                                     Vector3 dir) {
     ShootResult_Raycast sr;
-    TargetManager* mgr = targetMgr();
+    TargetManager* mgr = targets();
     if (isInteractive && mgr) mgr->roundInteractiveCollision(Round(), false);
     float range = weaponType() == tarnix::data::Riflt ? 300.0f : 1000.0f;
     int count = CastBuffer(detectorBuffer, fireStartPos, dir.normalized(), range);
