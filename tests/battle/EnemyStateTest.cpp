@@ -9,6 +9,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/physics/NavMeshAgent.h"
 #include "shooting/ShootData.h"
 
@@ -62,9 +63,15 @@ class Enemy : public ::testing::Test {
     void SetUp() override {
         auto* go = engine::GameObject::Create("Enemy");
         go->AddComponent<engine::NavMeshAgent>();
+        controller = std::make_shared<engine::RuntimeAnimatorController>("Enemy");
+        controller->AddParameter("StateIndex", engine::AnimatorControllerParameterType::Int);
+        animator = go->AddComponent<engine::Animator>();
+        animator->setRuntimeAnimatorController(controller.get());
         enemy = go->AddComponent<EnemyCtrl>();
     }
     EnemyCtrl* enemy = nullptr;
+    std::shared_ptr<engine::RuntimeAnimatorController> controller;
+    engine::Animator* animator = nullptr;
 };
 
 TEST_F(Enemy, AnAttackSeriesPlaysItsRepeatCountAndAtLeastOnce) {
@@ -108,10 +115,12 @@ TEST_F(Enemy, DeathPlaysTheHeadOrBodyAnimationAndAScoreOf0IsReported) {
         int score;
         EnemyCtrl::HitPos pos;
         int state;
+        int clip;  // the animator's "StateIndex"
     };
-    for (const Case c : {Case{2, EnemyCtrl::HitPos::HitHead, EnemyCtrl::kDie},
-                         Case{1, EnemyCtrl::HitPos::HitBody, EnemyCtrl::kDie},
-                         Case{0, EnemyCtrl::HitPos::None, EnemyCtrl::kMove}}) {
+    // A head hit scores 1, a hit on the carried bomb 2.
+    for (const Case c : {Case{1, EnemyCtrl::HitPos::HitHead, EnemyCtrl::kDie, 13},
+                         Case{2, EnemyCtrl::HitPos::HitBody, EnemyCtrl::kDie, 14},
+                         Case{0, EnemyCtrl::HitPos::None, EnemyCtrl::kMove, 0}}) {
         SetUp();
         enemy->SetNextPathPoint();
         ShootResult result;
@@ -120,6 +129,9 @@ TEST_F(Enemy, DeathPlaysTheHeadOrBodyAnimationAndAScoreOf0IsReported) {
         EXPECT_EQ(enemy->death(&result, nullptr), 5);
         EXPECT_EQ(enemy->dieState, c.pos);
         EXPECT_EQ(enemy->fsmManager->curStateIndex, c.state);
+        if (c.clip) {
+            EXPECT_EQ(animator->GetInteger("StateIndex"), c.clip) << c.score;
+        }
         EXPECT_TRUE(enemy->isDie);
         EXPECT_EQ(log.Has(engine::LogType::Error, "shoot data error+Score:0"), c.score == 0);
     }
