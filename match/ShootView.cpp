@@ -12,12 +12,14 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Canvas.h"
 #include "frame/Game.h"
+#include "frame/input/DragProcessor.h"
 #include "frame/scene/HostUtils.h"
 #include "match/BaseShootView.h"
 #include "match/CrownSettle.h"
 #include "match/ScoreFeedback.h"
 #include "match/Settlements.h"
 #include "match/ShootMediator.h"
+#include "match/ShootSight.h"
 #include "match/SimulateTouchInput.h"
 #include "match/WatchMatch.h"
 #include "match/WinSettle.h"
@@ -28,6 +30,9 @@
 #include "shooting/ShootData.h"
 #include "shooting/Shooter.h"
 #include "shooting/WindManager.h"
+#include "shooting/arrows/ArrowObject.h"
+#include "targets/FieldManager.h"
+#include "targets/StaticObjectManager.h"
 #include "targets/TargetController.h"
 #include "targets/TargetEffects.h"
 #include "targets/TargetManager.h"
@@ -163,7 +168,8 @@ void ShootView::StartLoad(std::function<void()> finished) {
     wind.Init(50);
     wind.CalcWind(Zt::Protobuf::ProRoundFactorGCfg{});
 
-    // The shooter of the field's match root and its eye; the view aims through the eye.
+    // The shooter of the field's match root and its eye, bound to the match: it loads its rig, turns the
+    // finger into its draw, aim and release, and fires through the view's sight.
     if (mTransShooter) {
         shooter_ = mTransShooter->GetComponent<Shooter>();
         if (!shooter_) shooter_ = mTransShooter->gameObject().AddComponent<Shooter>();
@@ -172,10 +178,15 @@ void ShootView::StartLoad(std::function<void()> finished) {
         eye_ = eyeObject.GetComponent<engine::Camera>();
         if (!eye_) eye_ = eyeObject.AddComponent<engine::Camera>();
         shooter_->eyeCamera = eye_;
-        shooter_->mCurPlayer = mMediator->CurPlayer();
-        shooter_->baseView = this;
-        // The arrow that flies each shot and delivers its hits.
-        if (!shooter_->Go_Arrow) shooter_->LoadArrow(p->initedArrowCnt);
+        // The range has no attend animation of its own: the field manager hands its bit over at once.
+        field_ = targetGroup_->AddComponent<FieldManager>();
+        shooter_->SetPlayer(GameType::TargetPractice, mMediator->CurPlayer(), field_, this, nullptr);
+        BindShooter();
+        // The eye and the follow camera take their place on the loaded field.
+        std::string fieldName;
+        if (engine::GameObject* loaded = StaticObjectManager::goField.get()) fieldName = loaded->name();
+        if (auto at = fieldName.find("(Clone)"); at != std::string::npos) fieldName.erase(at);
+        shooter_->SetPos(fieldName, record.get());
     }
     // The clean-up before the way back to the main scene.
     mMediator->doQuitWork = [this] { return ForceQuitWork(); };
@@ -282,7 +293,13 @@ void ShootView::RoundStart() {
 
 void ShootView::NewRoundStart() {
     if (state_ == State::Over) return;
-    if (PlayerInfo* p = player(); shooter_ && p) shooter_->PrepareNextArrow(p->curShoot().get());
+    if (PlayerInfo* p = player(); shooter_ && p) {
+        shooter_->PrepareNextArrow(p->curShoot().get());
+        // The shooter is ready again and takes the finger; a new round also puts the rig back.
+        shooter_->PlayerOnReady(false, p->curRound != roundOfLastShot_, false);
+        Zt::Util::DragProcessor::IsActivated = true;
+        roundOfLastShot_ = p->curRound;
+    }
     // The next shot of the same round, or the first of a round that has just begun.
     state_ = State::Ready;
 }
@@ -341,6 +358,8 @@ void ShootView::SetCountDown(float elapsed) {
 void ShootView::OnRoundChanged(int round) {
     if (round <= 0) return;
     engine::Debug::Log(fmt::format("match: round {} begins", round));
+    // The rig is back in its rest pose for the new round, so the targets are shown where a drag finds them.
+    if (shooter_) shooter_->ResetAvatarPose();
     RoundStart();
 }
 
@@ -421,8 +440,54 @@ void ShootView::QuitBattleAni(const Zt::Data::PlayerShootParam& param, bool isBe
     }
 }
 
+void ShootView::BindShooter() {
+    // The finger reaches the shooter through the view, which places the sight under it first.
+    if (shooter_->input)
+        shooter_->input->SetEvent(
+            [this](engine::Vector3 p) {
+                if (readTouches) AimBegin({p.x, p.y});
+            },
+            [this](engine::Vector3 p) {
+                if (readTouches) AimMove({p.x, p.y});
+            },
+            [this](engine::Vector3 p) {
+                if (!readTouches) return MoveEndStatus::None;
+                switch (AimRelease({p.x, p.y})) {
+                    case AimEnd::Loosing:
+                        return MoveEndStatus::Loosing;
+                    case AimEnd::Canceling:
+                        return MoveEndStatus::Canceling;
+                    default:
+                        return MoveEndStatus::None;
+                }
+            });
+    // The touch screen aims where the finger is: the shots leave from the sight, not a crosshair model.
+    sight_ = std::make_unique<ShootSight>();
+    sight_->Bind(*shooter_, eye_);
+    shooter_->fireStarter = [this](Shooter&, engine::Vector3 start, tarnix::data::WeaponType type) {
+        fire(start, type);
+    };
+}
+
+void ShootView::PlaceSight(engine::Vector2 screen, bool fresh) {
+    if (sight_) sight_->Place(screen, fresh);
+}
+
+bool ShootView::readyToAim() const {
+    if (state_ != State::Ready || paused_) return false;
+    if (!shooter_) return true;
+    return shooter_->VisionOk() && shooter_->Status() != Shooter::Shoot_Status::Disable &&
+           Zt::Util::DragProcessor::IsActivated;
+}
+
 void ShootView::AimBegin(engine::Vector2 screen) {
-    if (state_ != State::Ready || paused_) return;
+    if (state_ != State::Ready || paused_ || !shooter_) return;
+    // A finger that lands on a panel over the match presses it; it does not aim.
+    if (readTouches && overlayAt(screen)) return;
+    PlaceSight(screen, true);
+    shooter_->OnInput({screen.x, screen.y, 0});
+    const auto status = shooter_->Status();
+    if (status != Shooter::Shoot_Status::Drawing && status != Shooter::Shoot_Status::Aiming) return;
     if (auto* rec = recorder()) rec->TouchBegin(Flat(screen), false);
     // The round's targets take hits from the draw on.
     if (PlayerInfo* p = player(); targets_ && p) targets_->roundCollision(p->curRound, true);
@@ -436,36 +501,38 @@ void ShootView::AimMove(engine::Vector2 screen) {
     // The screen track is the view's to record, whoever records the touch itself.
     if (auto* rec = matchRecorder()) rec->ScreenMove(Flat(screen));
     lastTouch_ = screen;
+    PlaceSight(screen, false);
+    if (shooter_) shooter_->OnInputIng({screen.x, screen.y, 0});
 }
 
 ShootView::AimEnd ShootView::AimRelease(engine::Vector2 screen) {
     if (state_ != State::Drawing) return AimEnd::None;
     if (auto* rec = recorder()) rec->TouchEnd(Flat(screen));
-    fire(screen);
-    return AimEnd::Loosing;
+    lastTouch_ = screen;
+    PlaceSight(screen, false);
+    const MoveEndStatus end = shooter_ ? shooter_->OnInputEnd({screen.x, screen.y, 0}) : MoveEndStatus::None;
+    // A scoped weapon fires without saying so: the shot in flight tells.
+    if (state_ == State::Flying) return AimEnd::Loosing;
+    state_ = State::Ready;
+    if (end == MoveEndStatus::Canceling) engine::Debug::Log("match: the draw is called off");
+    return end == MoveEndStatus::Canceling ? AimEnd::Canceling : AimEnd::None;
 }
 
-void ShootView::fire(engine::Vector2 screen) {
+void ShootView::fire(engine::Vector3 start, tarnix::data::WeaponType type) {
     PlayerInfo* p = player();
-    if (!shooter_ || !eye_ || !p) {
-        state_ = State::Ready;
-        return;
-    }
+    if (!shooter_ || !p || state_ == State::Over) return;
     ++shotNumber_;
-    const engine::Ray ray = eye_->ScreenPointToRay({screen.x, screen.y, 0});
-    const engine::Vector3 start = ray.origin + ray.direction;
     engine::Debug::Log(fmt::format("match: shot {}: drag {} to {}, release, {} {}, wind {}", shotNumber_,
-                                   Screen(dragFrom_), Screen(screen), WeaponName(p->weaponType()),
+                                   Screen(dragFrom_), Screen(lastTouch_), WeaponName(p->weaponType()),
                                    p->weapon().id(), Point(WindManager::Instance().realWind())));
     // The shot's hit tests see the targets where they stand now.
     engine::Physics::SyncTransforms();
     state_ = State::Flying;
     // The shooter launches the shot: the arm, the crosshair's animation, the arrow's flight and the camera.
     engine::Ref<Shooter> shooter(shooter_);
-    shooter_->StartCoroutine(
-        shooter_->Fire(start, p->weaponType(), [shooter](std::shared_ptr<ShootData> shot) {
-            if (shooter) shooter->PostFire(std::move(shot));
-        }));
+    shooter_->StartCoroutine(shooter_->Fire(start, type, [shooter](std::shared_ptr<ShootData> shot) {
+        if (shooter) shooter->PostFire(std::move(shot));
+    }));
 }
 
 void ShootView::OnShotHit(const ShootData&, const ShootResult& r, TargetObject& t, int) {
@@ -511,25 +578,6 @@ void ShootView::Update() {
         mMediator->OnElapsedTimeUpdate(elapsedTime);
     }
     if (replay_ && (state_ != State::Over || replay_->leaving())) replay_->Update(engine::Time::time());
-    if (!readTouches) return;
-    for (const auto& touch : engine::Input::touches()) {
-        if (touch.fingerId != 0) continue;
-        switch (touch.phase) {
-            case engine::TouchPhase::Began:
-                // A finger that lands on a panel over the match presses it; it does not aim.
-                if (overlayAt(touch.position)) break;
-                AimBegin(touch.position);
-                break;
-            case engine::TouchPhase::Moved:
-                AimMove(touch.position);
-                break;
-            case engine::TouchPhase::Ended:
-                AimRelease(touch.position);
-                break;
-            default:
-                break;
-        }
-    }
 }
 
 bool ShootView::overlayAt(engine::Vector2 screen) const {
@@ -545,6 +593,11 @@ bool ShootView::overlayAt(engine::Vector2 screen) const {
 void ShootView::OnDestroy() {
     for (auto& h : steps_) tarnix::Game::CancelCall(h);
     if (targetGroup_) engine::Destroy(targetGroup_.get());
+    sight_.reset();
     if (TargetManager::Instance() == targets_.get()) TargetManager::SetInstance(nullptr);
-    if (shooter_ && shooter_->baseView == this) shooter_->baseView = nullptr;
+    if (shooter_ && shooter_->baseView == this) {
+        shooter_->baseView = nullptr;
+        shooter_->fireStarter = nullptr;
+        if (shooter_->input) shooter_->input->Clear();
+    }
 }

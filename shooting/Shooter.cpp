@@ -137,7 +137,28 @@ void Shooter::OnDestroy() {
     UnbindScopeChannels();
 }
 
+namespace {
+const char* StatusWord(Shooter::Shoot_Status s) {
+    switch (s) {
+        case Shooter::Shoot_Status::Disable:
+            return "disabled";
+        case Shooter::Shoot_Status::Idle:
+            return "idle";
+        case Shooter::Shoot_Status::Drawing:
+            return "drawing";
+        case Shooter::Shoot_Status::Aiming:
+            return "aiming";
+        case Shooter::Shoot_Status::Loosing:
+            return "loosing";
+    }
+    return "?";
+}
+}  // namespace
+
 void Shooter::setStatus(Shoot_Status value) {
+    // The transcript follows the touch states of the match's shooter.
+    if (value != _status && bound_.get() == this)
+        engine::Debug::Log(std::string("shooter: ") + StatusWord(value));
     _status = value;
     setAimStatus(value == Shoot_Status::Aiming ? Aiming_Status::Aim_Start : Aiming_Status::None);
     if (OnStatusChanged) OnStatusChanged(value);
@@ -380,7 +401,13 @@ void Shooter::DropOwnBow() {
 
 void Shooter::LoadCrosshair(WeaponType /*weaponType*/) {
     const auto& keptObject = ShootingHooks::Get().keptObject;
-    CrosshairLoaded(keptObject ? keptObject(EquipType::Crosshair) : nullptr);
+    engine::GameObject* kept = keptObject ? keptObject(EquipType::Crosshair) : nullptr;
+    // Without a kept crosshair model there is nothing to wait for: the match aims without one.
+    if (!kept) {
+        Set_Load_Status(static_cast<int>(Shoot_Res_Status::Crosshair_Loaded));
+        return;
+    }
+    CrosshairLoaded(kept);
 }
 
 Zt::Protobuf::ProArrowCfg Shooter::BuiltInArrowConfig() {

@@ -104,10 +104,11 @@ void Shooter::lookAtTarget(const std::shared_ptr<ShootData>& shot) {
     if (arrow) {
         arrow->arrowFx = arrowFx.get();
         arrow->view = baseView;
-        if (arrowFx)
-            arrowFx->playArrowFx(ArrowState::fly, &arrow->transform(), arrow->getHeadDiffPosFromCenter());
         arrow->playArrowFlight();
         arrow->Shoot(shot, mgr, mCurPlayer ? mCurPlayer->ArrowSpeed() : 0.0f, followCam.get());
+        // The trail goes with the arrow once the shot has made it active.
+        if (arrowFx)
+            arrowFx->playArrowFx(ArrowState::fly, &arrow->transform(), arrow->getHeadDiffPosFromCenter());
         head = arrow->m_transHeader ? arrow->m_transHeader.get() : &arrow->transform();
     }
     if (!arrow) {

@@ -7,6 +7,7 @@
 #include "frame/Game.h"
 #include "frame/input/InputHelper.h"
 #include "frame/scene/HostUtils.h"
+#include "frame/scene/SceneHooks.h"
 #include "frame/sound/MuteType.h"
 #include "frame/sound/SoundController.h"
 #include "frame/sound/SoundManager.h"
@@ -54,7 +55,13 @@ ShootingHooks::ShootingHooks() {
     };
     hitSound = [](int sound) { Sounds().PlaySoundfx(sound, false); };
 
-    ui.overUi = [](const std::string& exceptName) { return HostUtils::IsPointerOverUIObject(exceptName); };
+    // The front-most widget under the finger decides: what lies behind the match's own touch area is hidden
+    // by it.
+    ui.overUi = [](const std::string& exceptTag) {
+        for (engine::GameObject* hit : SceneHooks::Ui().RaycastAtPointer())
+            if (!engine::IsEmpty(hit)) return exceptTag.empty() || hit->tag() != exceptTag;
+        return false;
+    };
     ui.touchNamed = [](const std::string& name) { return HostUtils::IsTouchNameedUI(name); };
     ui.touchTagged = [](const std::string& tag) { return HostUtils::IsTouchTaggedUI(tag); };
     touch.hasTouch = [] { return engine::Input::touchCount() > 0; };

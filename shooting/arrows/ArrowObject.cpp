@@ -45,6 +45,10 @@ void ArrowObject::Shoot(std::shared_ptr<ShootData> data, TargetManager* targetMg
     mCam = camera;
     transform().LookAt(data->fireDirectDestPos);
     m_parent = transform().parent();
+    ++flights_;
+    // The flight leaves from where the arrow is, whatever it was left in: a target or room put away since
+    // would keep it inactive and the shot would never land.
+    transform().SetParent(nullptr, true);
     gameObject().SetActive(true);
     if (gameObject().activeInHierarchy()) flight_ = StartCoroutine(Flight(std::move(data), targetMgr));
 }

@@ -407,6 +407,8 @@ engine::Routine LocalMoveCamera::coUpdateMiss(std::shared_ptr<ShootData> data,
                                               engine::Ref<ArrowObject> arrowObj, EnvMaterials hitted,
                                               HitObjectType objType, float max_dis_target_offset) {
     const float t0 = Now();
+    // The arrow may fly the next shot before this one's stop is over; that shot's arrow is not put away.
+    const int flight = arrowObj ? arrowObj->flights() : 0;
     Vector3 lastPos = transform().position();
     Vector3 A = m_windPos;
     if (objType == HitObjectType::Ground && m_windPos.z <= 250) A = m_targetPos;
@@ -429,7 +431,7 @@ engine::Routine LocalMoveCamera::coUpdateMiss(std::shared_ptr<ShootData> data,
                 Creep(p);
         }
         if (e >= 0.6f) {
-            if (arrowObj) {
+            if (arrowObj && arrowObj->flights() == flight) {
                 switch (objType) {
                     case HitObjectType::Ground:
                     case HitObjectType::Wall:

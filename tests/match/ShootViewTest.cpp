@@ -16,7 +16,7 @@
 #include "match/WatchMatch.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/Shooter.h"
-#include "shooting/arrows/ArrowObject.h"
+#include "shooting/weapons/ArmController.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
 
@@ -37,17 +37,24 @@ struct Range {
     engine::GameObject* shooter = nullptr;
     engine::GameObject* root = nullptr;
     ShootView* view = nullptr;
+    engine::Camera* eye = nullptr;
     std::shared_ptr<TargetObject> board;
     std::unique_ptr<ShootMediator> m;
 
     explicit Range(Enum_ConstraintType type, int shots = 3, GameMode mode = GameMode::Play) {
         PhysicalContrl::physicalVaule = 3;
+        // The rig's models: the arm with its weapon mount, the gun with its arrow root, the arrow.
+        engine::Resources::RegisterBlueprint("Blueprints/Arm/Arm", [](engine::GameObject& root) {
+            engine::GameObject::Create("weapon_mount", &root.transform());
+        });
+        engine::Resources::RegisterBlueprint("Blueprints/Bow/Bow", [](engine::GameObject& root) {
+            engine::GameObject::Create("arrow_root", &root.transform());
+        });
+        engine::Resources::RegisterBlueprint("Blueprints/Arrow/Arrow", [](engine::GameObject&) {});
         shooter = engine::GameObject::Create("Shooter");
         engine::GameObject* aim = engine::GameObject::Create("AimController", &shooter->transform());
-        engine::GameObject::Create("EyeCamera", &aim->transform())->AddComponent<engine::Camera>();
-        // The arrow that flies each shot and delivers its hits.
-        shooter->AddComponent<Shooter>()->Go_Arrow =
-            &engine::GameObject::Create("Arrow")->AddComponent<ArrowObject>()->gameObject();
+        eye = engine::GameObject::Create("EyeCamera", &aim->transform())->AddComponent<engine::Camera>();
+        shooter->AddComponent<Shooter>()->armCtrl = shooter->AddComponent<ArmController>();
         root = engine::GameObject::Create("ShootRootPanel");
         view = root->AddComponent<ShootView>();
         view->mTransShooter = &shooter->transform();
@@ -80,11 +87,22 @@ struct Range {
         if (root) engine::DestroyImmediate(root);
         engine::DestroyImmediate(shooter);
     }
-    static Vector2 Centre() { return {engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f}; }
-    // A drag to `to`, released there; the frames until the shot's flight has landed.
+    // Where the board is on the screen.
+    Vector2 Centre() const {
+        const Vector3 p = eye->WorldToScreenPoint({0, 0, 10});
+        return {p.x, p.y};
+    }
+    // A drag to `to`, held until the shooter aims and released there; the frames until the shot's flight
+    // has landed.
     AimEnd Drag(Vector2 to) {
+        // The shooter loads its rig and takes the finger a few frames after the match begins.
+        engine::Application::StepUntil([this] { return view->readyToAim(); }, 30);
         view->AimBegin({to.x, to.y - 300});
         view->AimMove({to.x, to.y - 100});
+        auto* s = shooter->GetComponent<Shooter>();
+        engine::Application::StepUntil([s] { return s->Status() == Shooter::Shoot_Status::Aiming; }, 120);
+        engine::Application::StepFrames(5);  // held a moment in the aim, as a player does
+        view->AimMove(to);
         AimEnd end = view->AimRelease(to);
         engine::Application::StepFrames(30);
         return end;
@@ -106,8 +124,8 @@ TEST(RangeView, ADragReleasedOverATargetFiresThroughTheEyeAndIsScored) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         Range r(Count);
-        ASSERT_TRUE(r.view->readyToAim());
-        EXPECT_EQ(r.Drag(Range::Centre() + row.offset), AimEnd::Loosing);
+        ASSERT_TRUE(engine::Application::StepUntil([&] { return r.view->readyToAim(); }, 30));
+        EXPECT_EQ(r.Drag(r.Centre() + row.offset), AimEnd::Loosing);
         EXPECT_EQ(r.player->curArrow, 1) << "one shot used";
         EXPECT_EQ(r.player->curScore, row.score);
         EXPECT_EQ(r.board->IsDead, row.down);
@@ -120,15 +138,29 @@ TEST(RangeView, ADragReleasedOverATargetFiresThroughTheEyeAndIsScored) {
     }
 }
 
-TEST(RangeView, NoShotWithoutADrawAndNoneAfterTheLevelEnds) {
+TEST(RangeView, NoShotWithoutAnAimAndNoneAfterTheLevelEnds) {
     Range r(Count, 2);
-    EXPECT_EQ(r.view->AimRelease(Range::Centre()), AimEnd::None) << "a release without its touch";
+    EXPECT_FALSE(r.view->readyToAim()) << "the rig is still loading";
+    r.view->AimBegin(r.Centre());
+    EXPECT_EQ(r.view->AimRelease(r.Centre()), AimEnd::None) << "a touch before the rig is there";
+    ASSERT_TRUE(engine::Application::StepUntil([&] { return r.view->readyToAim(); }, 30));
+    EXPECT_EQ(r.view->AimRelease(r.Centre()), AimEnd::None) << "a release without its touch";
+    // Released while the shooter still draws: the draw is called off and the finger may land again.
+    auto* s = r.shooter->GetComponent<Shooter>();
+    s->armCtrl->ZoomInCallDelay = 0.5f;
+    r.view->AimBegin(r.Centre());
+    EXPECT_EQ(s->Status(), Shooter::Shoot_Status::Drawing);
+    EXPECT_EQ(r.view->AimRelease(r.Centre()), AimEnd::Canceling);
+    EXPECT_TRUE(r.view->readyToAim());
+    s->armCtrl->ZoomInCallDelay = 0;
+    engine::Application::StepFrames(40);
     EXPECT_EQ(r.player->curArrow, 0);
-    r.Drag(Range::Centre() + Vector2{400, 0});
-    r.Drag(Range::Centre() + Vector2{400, 0});
+    EXPECT_FALSE(r.board->IsDead);
+    r.Drag(r.Centre() + Vector2{400, 0});
+    r.Drag(r.Centre() + Vector2{400, 0});
     ASSERT_TRUE(r.ended()) << "the two shots are used up";
     EXPECT_FALSE(r.view->readyToAim());
-    EXPECT_EQ(r.Drag(Range::Centre()), AimEnd::None);
+    EXPECT_EQ(r.Drag(r.Centre()), AimEnd::None);
     EXPECT_EQ(r.player->curArrow, 2);
 }
 
@@ -137,6 +169,7 @@ TEST(RangeView, TheFingerIsRecordedInPlayAndARecordsFingerAimsInAReplay) {
     rec.ResetSources();
     rec.runAsync = [](std::function<void()>) { return true; };
     std::shared_ptr<Zt::Protobuf::ProMatch> record;
+    Vector2 aimed;
     {
         Range r(Count);
         r.m->wmExporter = &rec;
@@ -144,7 +177,8 @@ TEST(RangeView, TheFingerIsRecordedInPlayAndARecordsFingerAimsInAReplay) {
         r.view->OnPause(true);
         r.view->OnPause(true);
         r.view->OnPause(false);
-        r.Drag(Range::Centre());
+        aimed = r.Centre();
+        r.Drag(aimed);
         ASSERT_TRUE(r.ended());
         record = rec.OneMatch;
     }
@@ -161,8 +195,8 @@ TEST(RangeView, TheFingerIsRecordedInPlayAndARecordsFingerAimsInAReplay) {
     for (const auto& e : *record->rec)
         if (auto* t = dynamic_cast<const Zt::Protobuf::ProTouch*>(e.get())) {
             ++touches;
-            EXPECT_FLOAT_EQ(t->end.pos.x, Range::Centre().x);
-            EXPECT_FLOAT_EQ(t->end.pos.y, Range::Centre().y);
+            EXPECT_FLOAT_EQ(t->end.pos.x, aimed.x);
+            EXPECT_FLOAT_EQ(t->end.pos.y, aimed.y);
         }
     EXPECT_EQ(touches, 1);
 
@@ -171,6 +205,8 @@ TEST(RangeView, TheFingerIsRecordedInPlayAndARecordsFingerAimsInAReplay) {
     importer.match = record;
     Range replay(Count, 3, GameMode::Watch);
     EXPECT_FALSE(replay.view->readTouches);
+    // The record's finger draws, holds until the shooter aims, and lets go as the player did.
+    engine::Application::StepUntil([&] { return replay.player->curArrow > 0; }, 240);
     engine::Application::StepFrames(30);
     EXPECT_EQ(replay.player->curArrow, 1);
     EXPECT_EQ(replay.player->curScore, 10);

@@ -268,3 +268,41 @@ TEST(ArrowFlight, AHitWhoseTargetIsGoneIsSkippedAndTheFlightEnds) {
     EXPECT_EQ(cam->curStatus, LocalMoveCamera::status::Focus);
     EXPECT_NEAR(arrow->transform().position().z, 49.75f, 1e-3f);
 }
+
+TEST(ArrowFlight, TheNextShotFliesWhateverTheLastOneLeftTheArrowIn) {
+    struct Case {
+        const char* what;
+        bool stuckInAGoneTarget;  // else a miss whose stop is still running when the arrow flies again
+    } cases[] = {{"left in a target put away since", true}, {"put away late by the last miss's stop", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestField f;
+        auto plate = f.ControllerTarget("plate", {0, 0, 50}, 7, 16);
+        LocalMoveCamera* cam = FollowCamera();
+        auto* arrow = engine::GameObject::Create("arrow")->AddComponent<ArrowObject>();
+        if (c.stuckInAGoneTarget) {
+            engine::GameObject* gone = engine::GameObject::Create("gone");
+            arrow->transform().SetParent(&gone->transform(), false);
+            gone->SetActive(false);
+        } else {
+            // A miss into nothing it sticks in: its stop puts the arrow away 0.6 s after the landing.
+            auto miss = ShootData::GetData({0, 0, 0}, {0, 0, 20}, {0, 0, 20}, {0, 0, 10}, 0.05f,
+                                           EnvMaterials::wood, HitObjectType::None, 0);
+            miss->hitTime = 0.05f;
+            arrow->Shoot(miss, &f.targets, 500, cam);
+            ASSERT_TRUE(engine::Application::StepUntil([&] { return !arrow->flying(); }, 30));
+            cam->OnReset();
+        }
+        // The next shot flies longer than the stop has left to run.
+        auto shot = Shot({0, 0, 49.75f});
+        shot->totalTime = shot->hitTime = 1.0f;
+        shot->listResults.push_back(
+            ShootResult::GetData(plate->ID(), {0, 0, 1}, {0, 0, 49.75f}, 0.9f, -1, 7, nullptr, 0, false));
+        arrow->final_to = plate.get();
+        arrow->Shoot(shot, &f.targets, 500, cam);
+        ASSERT_TRUE(arrow->flying());
+        ASSERT_TRUE(engine::Application::StepUntil([&] { return !arrow->flying(); }, 120));
+        EXPECT_TRUE(arrow->gameObject().activeInHierarchy());
+        EXPECT_EQ(plate->reportedHits, std::vector<int>{0}) << "the shot lands and delivers its hit";
+    }
+}

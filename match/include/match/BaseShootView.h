@@ -139,8 +139,8 @@ class ShootView : public BaseShootView {
     void AimBegin(engine::Vector2 screen);
     void AimMove(engine::Vector2 screen);
     AimEnd AimRelease(engine::Vector2 screen);
-    // Ready for the next drag: loaded, no shot in flight, the match not over.
-    bool readyToAim() const { return state_ == State::Ready; }
+    // Ready for the next drag: loaded, no shot in flight, the match not over, the shooter taking touches.
+    bool readyToAim() const;
     bool over() const { return state_ == State::Over; }
     // Where a player would aim at the first target of the round still standing (or, not `standingOnly`, the
     // first of the round at all, shown or not): the screen point of its model's centre. False when none.
@@ -176,7 +176,11 @@ class ShootView : public BaseShootView {
   private:
     // Landed: the shot is scored and the mediator decides (the next shot, a round, an offer, the end).
     enum class State { Loading, Ready, Drawing, Flying, Landed, Over };
-    void fire(engine::Vector2 screen);
+    void fire(engine::Vector3 start, tarnix::data::WeaponType type);
+    // Binds the shooter's finger to the view and its shots to the view's sight.
+    void BindShooter();
+    // The sight under a screen point, in the eye's view when the finger landed (`fresh`: it lands now).
+    void PlaceSight(engine::Vector2 screen, bool fresh);
     void landed(const std::shared_ptr<ShootData>& shot);
     void logRound();
     // The screen point of a target's model centre (its position when it marks none).
@@ -194,6 +198,9 @@ class ShootView : public BaseShootView {
     engine::Ref<engine::GameObject> targetGroup_;
     class Shooter* shooter_ = nullptr;
     engine::Camera* eye_ = nullptr;
+    class FieldManager* field_ = nullptr;
+    std::unique_ptr<class ShootSight> sight_;
+    int roundOfLastShot_ = 0;
     State state_ = State::Loading;
     engine::Vector2 dragFrom_, lastTouch_;
     int shotNumber_ = 0;

@@ -67,6 +67,8 @@ class ArrowObject : public engine::Component {
     void AutoDestroy();
     // Whether the flight routine is running.
     bool flying() const { return flight_.IsRunning(); }
+    // The shots this arrow has flown; what a shot's late routines check before they put the arrow away.
+    int flights() const { return flights_; }
 
   private:
     engine::Routine Flight(std::shared_ptr<ShootData> data, TargetManager* targetMgr);
@@ -75,4 +77,5 @@ class ArrowObject : public engine::Component {
     void OffsetModel(float half);
     bool bRef = true;
     engine::RoutineHandle flight_;
+    int flights_ = 0;
 };
