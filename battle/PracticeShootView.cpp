@@ -38,6 +38,7 @@
 #include "services/AdManager.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/Shooter.h"
+#include "shooting/camera/CameraHelpers.h"
 #include "shooting/weapons/ArmController.h"
 #include "shooting/weapons/ArmView.h"
 #include "targets/TargetController.h"
@@ -620,6 +621,9 @@ void PracticeShootView::OnPlayerBeAttack(int damage, bool isZombie) {
         if (pawPrint) pawPrint->SetActive(isZombie);
         attackedAni->Play("PracticeShootBossShineAni");
     }
+    // The hit shakes the player's eye.
+    if (eye_)
+        if (auto* shake = eye_->GetComponent<CameraShakeEffect>()) shake->Begin();
 }
 
 void PracticeShootView::PlayerRealDead() {
