@@ -39,6 +39,7 @@
 #include "services/ContrastTest.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/Shooter.h"
+#include "shooting/camera/CameraHelpers.h"
 #include "shooting/weapons/ArmController.h"
 #include "shooting/weapons/ArmView.h"
 #include "targets/TargetController.h"
@@ -111,14 +112,17 @@ void PracticeShootView::Start() {
     if (const auto* stage = Stage()) mChangeRoundTime = stage->wavesteptime();
     if (uiRoomMgr) uiRoomMgr->horizontalShootButtons = tarnix::ContrastTest::hengTouchBtnShoot();
     if (levelText) levelText->setText("Level " + std::to_string(Player() ? Player()->choosenFieldID : 0));
-    for (const char* ch :
-         {"HIT_PLAYER", "CHECK_MATCHEND", "End_AwardRoom", "CHECK_FIRE_ANIM", "ADD_PLAYER_BUFF"})
+    for (const char* ch : {"HIT_PLAYER", "CHECK_MATCHEND", "End_AwardRoom", "CHECK_FIRE_ANIM",
+                           "ADD_PLAYER_BUFF", "ON_READY_TO_AIM", "ON_END_TOUCH_TO_IDLE"})
         engine::Messenger::MarkAsPermanent(ch);
     channels += (engine::Messenger::Listen("HIT_PLAYER", [this](int d, bool z) { OnPlayerBeAttack(d, z); }));
     channels += (engine::Messenger::Listen("CHECK_MATCHEND", [this] { OnCheckMatchend(); }));
     channels += (engine::Messenger::Listen("End_AwardRoom", [this] { AwardRoomMatchend(); }));
     channels += (engine::Messenger::Listen("CHECK_FIRE_ANIM", [this] { OnCheckFireAnimUpdate(); }));
     channels += (engine::Messenger::Listen("ADD_PLAYER_BUFF", [this](int id) { OnAddPlayerBuff(id); }));
+    // A scoped gun's arm: ready to aim after its ready step, or back to idle when the finger left it.
+    channels += (engine::Messenger::Listen("ON_READY_TO_AIM", [this] { OnReadyToAim(); }));
+    channels += (engine::Messenger::Listen("ON_END_TOUCH_TO_IDLE", [this] { OnEndTouchToIdle(); }));
     mIsMatching = false;
     ShowCurHp();
     ShowCurBullets();
@@ -619,6 +623,9 @@ void PracticeShootView::OnPlayerBeAttack(int damage, bool isZombie) {
         if (pawPrint) pawPrint->SetActive(isZombie);
         attackedAni->Play("PracticeShootBossShineAni");
     }
+    // The hit shakes the player's eye.
+    if (eye_)
+        if (auto* shake = eye_->GetComponent<CameraShakeEffect>()) shake->Begin();
 }
 
 void PracticeShootView::PlayerRealDead() {
@@ -791,6 +798,17 @@ void PracticeShootView::OnEnterReload(float dt) {
     }
     IsReloading = false;
     OnReloadToAim();
+}
+
+void PracticeShootView::OnReadyToAim() {
+    Zt::Util::DragProcessor::IsActivated = true;
+    SetStopShoot(false);
+    if (shooter_) shooter_->SetStatusAimMachinegun();
+}
+
+void PracticeShootView::OnEndTouchToIdle() {
+    // On the way out of a cleared room the arm stays as the walk leaves it.
+    if (!readyToChangeRoom && shooter_) shooter_->OnEndTouchToIdle();
 }
 
 void PracticeShootView::OnReloadToAim() {

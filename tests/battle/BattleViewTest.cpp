@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/boot/Global.h"
+#include "frame/input/DragProcessor.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/weapons/ArmController.h"
 #include "targets/TargetComponentTypes.h"
@@ -177,6 +178,17 @@ TEST_F(BattleView, AFingerOnAButtonDoesNotAim) {
     button->setInteractable(false);
     EXPECT_FALSE(PracticeShootView::OverButton(centre))
         << "a button that cannot be pressed is not in the way";
+}
+
+TEST_F(BattleView, TheScopedArmsReadyMessageOpensTheFireGate) {
+    view->OnCheckFireAnimUpdate();
+    Zt::Util::DragProcessor::IsActivated = false;
+    ASSERT_TRUE(view->stopShoot);
+    engine::Messenger::Broadcast("ON_END_TOUCH_TO_IDLE");
+    EXPECT_TRUE(view->stopShoot) << "the finger leaving the arm opens nothing";
+    engine::Messenger::Broadcast("ON_READY_TO_AIM");
+    EXPECT_FALSE(view->stopShoot);
+    EXPECT_TRUE(Zt::Util::DragProcessor::IsActivated);
 }
 
 TEST_F(BattleView, TheMagazineButtonRefillsOnlyWhenItMay) {

@@ -144,6 +144,9 @@ class PracticeShootView : public BaseShootView {
     void ShootFinished();
     void OnEnterReload(float dt);
     void OnReloadToAim();
+    // The scoped arm's messages: its ready step is over (the aim is free), or the finger left it.
+    void OnReadyToAim();
+    void OnEndTouchToIdle();
     bool ManualChangeClip();
     // The arm plays the refill of `count` rounds and OnFillBulletsEnd follows at its end.
     void RefillClip(int count);
