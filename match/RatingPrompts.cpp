@@ -234,15 +234,15 @@ void EvaluationPanel::OnStar(const std::string& starName) {
 }
 
 void EvaluationPanel::OnRateInfo() {
+    if (text) text->SetActive(false);
+    if (arrow) arrow->SetActive(false);
+    const auto* row = MultipleLanguagesInfo::Find(MultipleLanguagesInfo::languageDic());
+    if (btn_text && row) btn_text->setText(row->rateOnStore);
     if (selectIndex == 0) {
         if (hintAni && !hintAni->IsPlaying(HintClip)) hintAni->Play(HintClip);
         screens::Trace(Path + ": no star chosen yet");
         return;
     }
-    if (text) text->SetActive(false);
-    if (arrow) arrow->SetActive(false);
-    const auto* row = MultipleLanguagesInfo::Find(MultipleLanguagesInfo::languageDic());
-    if (btn_text && row) btn_text->setText(row->rateOnStore);
     if (selectIndex >= 5) {
         if (feedback_text && row) feedback_text->setText(row->goStore);
         if (text) text->SetActive(true);
