@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "ClockOffset.h"
+#include "engine/SystemLanguage.h"
 
 #ifndef SKARNWELL_DEFAULT_BUILTIN_DIR
 #define SKARNWELL_DEFAULT_BUILTIN_DIR ""
@@ -77,6 +78,7 @@ std::string UsageText() {
            "  --clock-offset T  run the game clock T ahead (seconds, or with s, m, h, d; negative: behind)\n"
            "  --test-group G    play as test group G (stored as the player's group); G:F,F,... adds group G\n"
            "                    with those feature numbers beside the shipped table first\n"
+           "  --language NAME   the device's system language (English, Arabic, ChineseSimplified, ...)\n"
            "  --help            this text\n";
 }
 
@@ -165,6 +167,13 @@ std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             o.clockOffsetSeconds = *offset;
+        } else if (a == "--language") {
+            if (!value(v)) return std::nullopt;
+            if (engine::SystemLanguageFromName(v) == engine::SystemLanguage::Unknown) {
+                error = "--language needs a system language name such as English or Arabic, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.language = v;
         } else if (a == "--test-group") {
             if (!value(v)) return std::nullopt;
             if (!ParseTestGroup(v, o.testGroup, o.testGroupFeatures)) {

@@ -23,6 +23,7 @@ struct HostOptions {
     std::optional<std::uint64_t> soakSeed;  // random play from this seed instead of the script
     int testGroup = 0;                      // the player's test group for this run; 0 keeps the stored one
     std::vector<int> testGroupFeatures;     // a group beside the shipped table: its feature numbers
+    std::string language;                   // the device's system language by name; empty keeps English
     bool help = false;
 };
 

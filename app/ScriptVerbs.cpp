@@ -13,6 +13,8 @@
 #include "MergeScript.h"
 #include "PlayScript.h"
 #include "engine/DurableFile.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
 
 namespace host {
 
@@ -35,6 +37,15 @@ std::string KillAtWrite(const std::vector<std::string>& a) {
     return "dev-kill-at-write " + a[0] + ": the host stops as if killed at its file write number " + a[0] +
            " from here";
 }
+// What a text widget shows, its line breaks written as "\n".
+std::string TextOf(const std::vector<std::string>& a) {
+    engine::GameObject* g = engine::GameObject::Find(a[0]);
+    auto* text = g ? g->GetComponent<engine::Text>() : nullptr;
+    if (!text) return "text " + a[0] + ": no text there";
+    std::string shown;
+    for (char c : text->text()) shown += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return "text " + a[0] + ": \"" + shown + "\"";
+}
 }  // namespace
 
 void AddScriptVerbs() {
@@ -43,6 +54,7 @@ void AddScriptVerbs() {
     AddMatchVerbs();
     AddBattleVerbs();
     PlayScript::AddVerb("dev-kill-at-write", 1, 1, KillAtWrite);
+    PlayScript::AddVerb("text", 1, 1, TextOf);
 }
 
 }  // namespace host

@@ -23,6 +23,7 @@
 #include "devtools/Tools.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/Device.h"
 #include "engine/SaveCommit.h"
 #include "engine/Scene.h"
 
@@ -102,6 +103,10 @@ int main(int argc, char** argv) {
         }
         host::Wiring wiring = host::Wiring::Install(host::BuildServices(&transcript));
         host::RegisterScenes();
+        if (!options->language.empty()) {
+            engine::Device::setSystemLanguage(engine::SystemLanguageFromName(options->language));
+            transcript.Line("host", "the device's system language is " + options->language);
+        }
         if (options->testGroup > 0)
             transcript.Line("host", host::UseTestGroup(options->testGroup, options->testGroupFeatures));
         if (options->battleStage > 0) {

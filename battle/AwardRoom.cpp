@@ -24,6 +24,7 @@
 #include "frame/Game.h"
 #include "frame/boot/Global.h"
 #include "frame/scene/MorlenUtils.h"
+#include "frame/text/UiTextLayoutTarget.h"
 #include "screens/Tweens.h"
 #include "screens/UIManager.h"
 #include "targets/TargetManager.h"
@@ -97,7 +98,8 @@ ItemTipsController* ItemTipsController::ShowItemTips(int itemId, engine::Transfo
     engine::GameObject* pop = morlen::Utils::CreateSceneObjectWithName(kBlueprint, parent, {x, y, z});
     auto* ctrl = pop ? pop->GetComponent<ItemTipsController>() : nullptr;
     if (!ctrl) return nullptr;
-    if (const auto* item = Item(itemId); item && ctrl->message) ctrl->message->setText(Description(*item));
+    if (const auto* item = Item(itemId); item && ctrl->message)
+        morlen::FixText(*ctrl->message, Description(*item));
     ctrl->mItemBuff = icon;
     return ctrl;
 }
@@ -117,7 +119,7 @@ void ItemBuffTips::Start() {
 
 void ItemBuffTips::ShowTips(const tarnix::data::ItemData& item) {
     if (itemBuff) itemBuff->InitData(item.id(), item.itemicon(), item.level(), false);
-    if (buffText) buffText->setText(Description(item));
+    if (buffText) morlen::FixText(*buffText, Description(item));
     const float during = tweenalpha ? tweenalpha->during : 0.3f;
     if (tweenalpha) tweenalpha->Play();
     if (!tips) return;
@@ -233,7 +235,7 @@ void AwardRoomManager::OnReward(const std::vector<int>& itemIds, int giftMonster
     mOffered = *item;
     mAwardItemData = &mOffered;
     if (itemBuff) itemBuff->InitData(item->id(), item->itemicon(), item->level(), false);
-    if (buffText) buffText->setText(Description(*item));
+    if (buffText) morlen::FixText(*buffText, Description(*item));
     if (MonsterHits::SoundOn()) MonsterHits::PlaySound("npc_gift_" + std::to_string(giftMonsterId));
 }
 

@@ -10,6 +10,7 @@
 #include "frame/Game.h"
 #include "frame/language/MultipleLanguagesInfo.h"
 #include "frame/sound/SoundManager.h"
+#include "frame/text/UiTextLayoutTarget.h"
 #include "screens/EnterViewPanel.h"
 #include "screens/Panels.h"
 #include "screens/Settings.h"
@@ -43,7 +44,7 @@ void GivingWeaponsPanel::Start() {
                 self->OnClickGift();
         });
     if (const auto* row = MultipleLanguagesInfo::Find(MultipleLanguagesInfo::languageDicNewVersion()))
-        if (mText) mText->setText(row->giveHints);
+        if (mText) morlen::FixText(*mText, row->giveHints);
 }
 
 void GivingWeaponsPanel::OnGiveWeapon(int32_t id, bool isFree) {

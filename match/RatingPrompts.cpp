@@ -14,7 +14,7 @@
 #include "engine/Tweens.h"
 #include "frame/boot/Global.h"
 #include "frame/language/MultipleLanguagesInfo.h"
-#include "frame/text/ArabicFixer.h"
+#include "frame/text/UiTextLayoutTarget.h"
 #include "screens/EnterViewPanel.h"
 #include "screens/Panels.h"
 #include "screens/Settings.h"
@@ -31,25 +31,6 @@ morlen::GlobalConfig& Cfg() {
 int MaxLevel() {
     return morlen::SaveManager::Instance()->playerConfig.maxLevel;
 }
-// The fixer's view of a text widget: a headless text has no layout, so its lines are those of the text.
-class TextTarget : public morlen::TextLayoutTarget {
-  public:
-    explicit TextTarget(engine::Text& t) : text_(t) {}
-    void SetText(const std::string& s) override { text_.setText(s); }
-    void AlignUpperRight() override { text_.alignment = engine::TextAnchor::UpperRight; }
-    std::vector<size_t> LayOutLineStarts() override {
-        std::vector<size_t> starts{0};
-        size_t points = 0;
-        for (unsigned char c : text_.text()) {
-            if ((c & 0xC0) != 0x80) ++points;
-            if (c == '\n') starts.push_back(points);
-        }
-        return starts;
-    }
-
-  private:
-    engine::Text& text_;
-};
 
 void SetBanner(bool visible) {
     if (tarnix::AdManager::IsInitialized()) tarnix::AdManager::Instance()->SetBannerVisible(visible);
@@ -114,8 +95,7 @@ void EvaluateController::Start() {
 
 void EvaluateController::Show(OnClicked cbYes, OnClicked cbNo) {
     if (inviteLanguage) {
-        TextTarget target(*inviteLanguage);
-        morlen::ArabicFixer::FixText(target, Global::GetLanguage(mEvaluateLanguageID));
+        morlen::FixText(*inviteLanguage, Global::GetLanguage(mEvaluateLanguageID));
     }
     clickYes = std::move(cbYes);
     clickNo = std::move(cbNo);
@@ -181,8 +161,8 @@ EvaluationPanel* EvaluationPanel::Open(std::function<void()> item, int level) {
 
 void EvaluationPanel::Start() {
     if (const auto* row = MultipleLanguagesInfo::Find(MultipleLanguagesInfo::languageDic())) {
-        if (inviteTxt) inviteTxt->setText(row->inviteLanguage);
-        if (rateTxt) rateTxt->setText(row->toEvaluate);
+        if (inviteTxt) morlen::FixText(*inviteTxt, row->inviteLanguage);
+        if (rateTxt) morlen::FixText(*rateTxt, row->toEvaluate);
     }
     SetRateLook(false);
     popUplevels = FiveStarPromptLevels(screens::UIManager::isNewEvaluate);
@@ -237,17 +217,17 @@ void EvaluationPanel::OnRateInfo() {
     if (text) text->SetActive(false);
     if (arrow) arrow->SetActive(false);
     const auto* row = MultipleLanguagesInfo::Find(MultipleLanguagesInfo::languageDic());
-    if (btn_text && row) btn_text->setText(row->rateOnStore);
+    if (btn_text && row) morlen::FixText(*btn_text, row->rateOnStore);
     if (selectIndex == 0) {
         if (hintAni && !hintAni->IsPlaying(HintClip)) hintAni->Play(HintClip);
         screens::Trace(Path + ": no star chosen yet");
         return;
     }
     if (selectIndex >= 5) {
-        if (feedback_text && row) feedback_text->setText(row->goStore);
+        if (feedback_text && row) morlen::FixText(*feedback_text, row->goStore);
         if (text) text->SetActive(true);
     } else {
-        if (feedback_text && row) feedback_text->setText(row->acknowledgments);
+        if (feedback_text && row) morlen::FixText(*feedback_text, row->acknowledgments);
         if (arrow) arrow->SetActive(true);
     }
     if (feedBack) feedBack->SetActive(true);

@@ -10,6 +10,7 @@
 #include "engine/rendering/Texture.h"
 #include "frame/TextItem.h"
 #include "frame/boot/Global.h"
+#include "frame/text/UiTextLayoutTarget.h"
 #include "screens/UIManager.h"
 
 namespace screens {
@@ -95,7 +96,7 @@ void TouchTipsManager::tryShowTips(engine::Vector2 screenPosition) {
     if (screenHeight < 0) screenHeight = static_cast<float>(engine::Screen::height());
     if (screenPosition.y < screenHeight / 2) return;
     if (engine::GameObject* tips = Tips()) tips->SetActive(true);
-    if (txtTips) txtTips->setText(Global::GetLanguage(TipTextId));
+    if (txtTips) morlen::FixText(*txtTips, Global::GetLanguage(TipTextId));
     StopCoroutine(blink_);
     blink_ = StartCoroutine(Blink(Phase));
 }

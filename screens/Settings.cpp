@@ -15,6 +15,7 @@
 #include "frame/core/HostFacade.h"
 #include "frame/language/MultipleLanguagesInfo.h"
 #include "frame/sound/SoundManager.h"
+#include "frame/text/UiTextLayoutTarget.h"
 #include "match/RatingPrompts.h"
 #include "screens/LevelStart.h"
 #include "screens/Panels.h"
@@ -273,7 +274,7 @@ void ToEvaluate::Start() {
 
 void ToEvaluate::SetTheLanguage() {
     const auto* row = MultipleLanguagesInfo::Find(MultipleLanguagesInfo::languageDic());
-    if (row && inviteLanguage) inviteLanguage->setText(row->inviteLanguage);
+    if (row && inviteLanguage) morlen::FixText(*inviteLanguage, row->inviteLanguage);
 }
 
 void ToEvaluate::OnClickGo() {

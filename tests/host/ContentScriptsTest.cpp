@@ -37,7 +37,14 @@ const std::vector<Chain>& Chains() {
         {{"shop-purchase.txt", {}}, {"shop-restart.txt", {}}},
         {{"battle-stage.txt", {}}},
         {{"level-map.txt", {}}},
-        {{"rating-prompt.txt", {}}},
+        {{"rating-prompt.txt",
+          {},
+          {"text EvaluationOfPrompt(Clone)/Box/Invite: \"Enjoying the hunt? Rate us!\""}}},
+        // On an Arabic system the language table's text is shaped and its lines set right to left.
+        {{"rating-prompt.txt",
+          {"--language", "Arabic"},
+          {"the device's system language is Arabic",
+           "text EvaluationOfPrompt(Clone)/Box/Invite: \"!ﺎﻨﻤﻴﻗ ؟ﺪﻴﺼﻟﺎﺑ ﻊﺘﻤﺘﺴﺗ ﻞﻫ\\n\""}}},
         {{"quit-dialog.txt",
           {},
           {"quit: the dialog opens over the game", "script: press QuitRootPaneNew(Clone)/GameQuit/BtnCancel",
@@ -90,8 +97,9 @@ TEST(ContentScripts, EveryShippedScriptRunsCleanOnTheStateItNeeds) {
                     "--script",     std::string(SKARNWELL_CONTENT_DIR) + "/scripts/" + step.script};
                 args.insert(args.end(), step.args.begin(), step.args.end());
                 std::string output;
-                const int status = testsupport::RunHost(SKARNWELL_HOST_BINARY, args,
-                                                        (root / (step.script + ".out")).string(), output);
+                // Each chain's own output file: a script may run in two chains.
+                const fs::path out = root / ("chain" + std::to_string(c) + "-" + step.script + ".out");
+                const int status = testsupport::RunHost(SKARNWELL_HOST_BINARY, args, out.string(), output);
                 for (const auto& f : Faults(status, output)) found.push_back(step.script + ": " + f);
                 std::size_t at = 0;
                 for (const auto& line : step.shows) {

@@ -1,7 +1,10 @@
 // The right-to-left fixing's view of a UI text widget.
 #pragma once
 
+#include <string>
+
 #include "engine/ui/Text.h"
+#include "frame/text/ArabicFixer.h"
 #include "frame/text/TextLayoutTarget.h"
 
 namespace morlen {
@@ -22,5 +25,11 @@ class UiTextLayoutTarget : public TextLayoutTarget {
   private:
     engine::Text& text_;
 };
+
+// Sets a widget's text from the language tables: fixed right to left on an Arabic system.
+inline void FixText(engine::Text& widget, const std::string& content) {
+    UiTextLayoutTarget target(widget);
+    ArabicFixer::FixText(target, content);
+}
 
 }  // namespace morlen
