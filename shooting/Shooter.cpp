@@ -346,7 +346,11 @@ void Shooter::LoadBow() {
     const auto& bowConfig = ShootingHooks::Get().bowConfig;
     if (auto record = bowConfig ? bowConfig(curWeapon().id()) : std::nullopt;
         record && record->ResourceName) {
-        LoadOwnBow(*record);
+        // Bound again (a replay), the shooter keeps the bow it loaded.
+        if (ownBow_ && ownBow_->name() == *record->ResourceName)
+            BowLoaded(ownBow_.get());
+        else
+            LoadOwnBow(*record);
         return;
     }
     LoadRigBow();

@@ -55,7 +55,10 @@ const std::vector<Chain>& Chains() {
            "quit: the dialog opens over the game", "quit: the game ends", "host: quit"}}},
         {{"screens-portrait.txt", {"--test-group", "6"}}},
         {{"screens-landscape.txt", {"--test-group", "7:5,12,13,14,19,22"}}},
-        {{"bow-level.txt", {}}},
+        {{"bow-level.txt",
+          {},
+          {"match: level 3 started", "match: end win", "match: level 4 started", "match: bow 20001",
+           "match: shot 1: drag", "release, bow 20001", "match: shot 6: drag", "match: end win"}}},
     };
     return chains;
 }

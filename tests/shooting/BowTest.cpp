@@ -179,6 +179,13 @@ TEST(BowLevel, TheBowOfItsOwnRecordCarriesTheArrowAndItsShotLands) {
         log.Contains("shooter: bow Bow_Recurve loaded from ReadWritePath/Blueprints/Bow/Bow_Recurve, "
                      "skin ReadWritePath/Blueprints/Bow/Bow_Recurve_Skin"));
 
+    // Bound again, the shooter keeps its bow rather than loading a second one.
+    engine::Ref<engine::GameObject> first = s->Go_Bow;
+    s->SetPlayer(GameType::TargetPractice, f.player, field, view, nullptr);
+    engine::Application::StepFrames(10);
+    EXPECT_EQ(s->Go_Bow.get(), first.get());
+    EXPECT_EQ(s->m_transBowPos->childCount(), 1);
+
     auto post = [s](std::shared_ptr<ShootData> shot) { s->PostFire(std::move(shot)); };
     s->StartCoroutine(s->Fire({0, 0, 0}, tarnix::data::Bow, post));
     ASSERT_TRUE(engine::Application::StepUntil([&] { return view->landed > 0; }, 120));

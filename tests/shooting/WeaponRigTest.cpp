@@ -431,29 +431,34 @@ TEST(GunBullet, AGunsShooterSeatsTheBulletOnItsArrowAndTheMachineGunAsksForNone)
     }
 }
 
-TEST(GunShell, TheArmsShellIsThrownFromItsPortAndGoesBackToThePool) {
-    TestField f;
-    ASSERT_TRUE(ContentBlueprint("Blueprints/Shell"));
-    engine::GameObject* arm = engine::Instantiate(ContentBlueprint("Blueprints/Arm/Arm"));
-    auto* ctrl = arm->GetComponent<ArmController>();
-    ASSERT_TRUE(ctrl && ctrl->gunShellObj && ctrl->gunShellOuter);
-    arm->transform().setPosition({1, 2, 3});
-    const Vector3 port = ctrl->gunShellOuter->position();
-    std::vector<float> casings;
-    ShootingHooks::Get().casingPlaying = [] { return false; };
-    ShootingHooks::Get().playCasing = [&casings](float delay) { casings.push_back(delay); };
-    GunShellController::SpawnFromWeapon(ctrl->gunShellOuter.get(), ctrl->gunShellObj.get(),
-                                        ctrl->gunShellOutDisorderly);
-    auto* thrown = engine::FindObjectOfType<GunShellController>();
-    ASSERT_TRUE(thrown);
-    ASSERT_TRUE(thrown->shellRigi);
-    EXPECT_EQ(thrown->transform().position(), port) << "thrown from the port, not from the origin";
-    EXPECT_EQ(thrown->shellRigi->transform().position(), port);
-    EXPECT_TRUE(thrown->shellRigi->useGravity());
-    EXPECT_GT(thrown->shellRigi->velocity().magnitude(), 0.0f);
-    EXPECT_EQ(casings, std::vector<float>{0.2f});
-    engine::Application::StepFrames(36);  // half a second and a little
-    EXPECT_FALSE(thrown->gameObject().activeInHierarchy()) << "back in the pool";
+TEST(GunShell, TheShellIsThrownFromEachShippedPortAndGoesBackToThePool) {
+    // The built-in arm and the touch cannon, whose every bullet throws a shell.
+    for (const char* model : {"Blueprints/Arm/Arm", "Blueprints/Gun_TouchCannon"}) {
+        SCOPED_TRACE(model);
+        TestField f;
+        ASSERT_TRUE(ContentBlueprint("Blueprints/Shell"));
+        engine::GameObject* arm = engine::Instantiate(ContentBlueprint(model));
+        auto* ctrl = arm->GetComponent<ArmController>();
+        ASSERT_TRUE(ctrl && ctrl->gunShellObj && ctrl->gunShellOuter);
+        arm->transform().setPosition({1, 2, 3});
+        const Vector3 port = ctrl->gunShellOuter->position();
+        std::vector<float> casings;
+        ShootingHooks::Get().casingPlaying = [] { return false; };
+        ShootingHooks::Get().playCasing = [&casings](float delay) { casings.push_back(delay); };
+        GunShellController::SpawnFromWeapon(ctrl->gunShellOuter.get(), ctrl->gunShellObj.get(),
+                                            ctrl->gunShellOutDisorderly);
+        auto* thrown = engine::FindObjectOfType<GunShellController>();
+        ASSERT_TRUE(thrown);
+        ASSERT_TRUE(thrown->shellRigi);
+        EXPECT_EQ(thrown->transform().position(), port) << "thrown from the port, not from the origin";
+        EXPECT_EQ(thrown->shellRigi->transform().position(), port);
+        EXPECT_TRUE(thrown->shellRigi->useGravity());
+        EXPECT_GT(thrown->shellRigi->velocity().magnitude(), 0.0f);
+        EXPECT_EQ(casings, std::vector<float>{0.2f});
+        engine::Application::StepFrames(36);  // half a second and a little
+        EXPECT_FALSE(thrown->gameObject().activeInHierarchy()) << "back in the pool";
+        engine::DestroyImmediate(arm);
+    }
 }
 
 namespace {
