@@ -17,6 +17,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
 #include "engine/Tweens.h"
 #include "engine/animation/Animation.h"
@@ -44,6 +45,8 @@ namespace screens {
 namespace pd = tarnix::data;
 
 namespace {
+
+const char* kUpgradeFx = "UnPack/FX/fx_ui_weapon_light_lizi";
 
 tarnix::Player& P() {
     return tarnix::Player::instance();
@@ -390,9 +393,28 @@ void PracticeMainPanel::OnUpgraded() {
                       P().GetWeaponProperty(pd::First), P().GetWeaponProperty(pd::Second),
                       P().GetWeaponProperty(pd::Third), P().GetWeaponProperty(pd::Fourth), P().coins()));
     SetCoins();
+    OnUpgradeComPlete();
     OnWeaponUpgradeComplete();
     RefreshAttriState();
     ChangeGuide();
+}
+
+void PracticeMainPanel::OnUpgradeComPlete() {
+    if (!goFx_2) goFx_2 = engine::Resources::Load<engine::Blueprint>(kUpgradeFx);
+    if (!goFx_2) return;
+    engine::GameObject* fx = engine::Instantiate(goFx_2);
+    if (!UIManager::isHorizontalVersion)
+        fx->transform().setPosition(fx->transform().position() + engine::Vector3{0, 0.094f, 0});
+    auto* particles = fx->GetComponent<engine::ParticleSystem>();
+    const float lasts = particles ? particles->main().duration : 0;
+    if (particles) particles->Play();
+    Trace(fmt::format("PracticeMainPanel: upgrade effect for {} s", lasts));
+    engine::Ref<engine::GameObject> self(fx);
+    tarnix::Game::DelayedCall(
+        [self] {
+            if (self) engine::Destroy(self.get());
+        },
+        lasts);
 }
 
 void PracticeMainPanel::OnWeaponUpgradeComplete() {

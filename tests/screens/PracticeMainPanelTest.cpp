@@ -14,6 +14,7 @@
 #include "economy/WeaponPanels.h"
 #include "engine/Blueprints.h"
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/rendering/SpriteRenderer.h"
@@ -181,6 +182,21 @@ TEST_F(BattleMenu, TheFourthUpgradeMovesTheLineToTheNextWeapon) {
     EXPECT_EQ(Cfg().weaponState, WeaponStateKP::Inactive);
     EXPECT_EQ(Cfg().firstProperty, 2000) << "the next weapon's rows";
     EXPECT_EQ(menu->coins->text(), Global::CurrencyScaleConversion(1000 - 180));
+}
+
+// Each upgrade sparkles: the effect is made once per upgrade and goes when its particles end.
+TEST_F(BattleMenu, EachUpgradeSparklesUntilItsParticlesEnd) {
+    screentest::ContentBlueprints fx({"UnPack/FX/fx_ui_weapon_light_lizi"});
+    PracticeMainPanel* menu = Open();
+    auto sparkles = [] { return engine::FindObjectsOfType<engine::ParticleSystem>().size(); };
+    menu->attributeItemArray.at(0)->btnUpgrade->onClick.Invoke();
+    engine::Application::StepFrames(1);
+    EXPECT_EQ(sparkles(), 1u);
+    menu->attributeItemArray.at(1)->btnUpgrade->onClick.Invoke();
+    engine::Application::StepFrames(1);
+    EXPECT_EQ(sparkles(), 2u);
+    engine::Application::StepFrames(100, 0.02f);  // past the effect's 1.5 s
+    EXPECT_EQ(sparkles(), 0u);
 }
 
 TEST_F(BattleMenu, OneUpgradeIsOfferedByAdOnlyWhenNoRowIsAffordable) {

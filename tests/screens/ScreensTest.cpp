@@ -994,7 +994,9 @@ TEST_F(Screens, ShopMarksFollowTheBuildAndTheWeaponsAndTheEntryClipFollowsTheSpl
         engine::Application::Step(0.02f);
         const bool fromSplash = std::string(before) == "Splash";
         EXPECT_EQ(anim->IsPlaying(GameBGView::EnterClip), fromSplash);
-        if (fromSplash) EXPECT_FLOAT_EQ(anim->GetState(GameBGView::EnterClip)->speed(), 0.7f);
+        if (fromSplash) {
+            EXPECT_FLOAT_EQ(anim->GetState(GameBGView::EnterClip)->speed(), 0.7f);
+        }
         engine::DestroyImmediate(g);
     }
     FramerateController::preScene.clear();

@@ -56,6 +56,7 @@ class PracticeMainPanel : public engine::Component {
     ScrollView3DUtil* scrollView3D = nullptr;
     float offset = 0.03f;
     engine::Blueprint* fingerGuide = nullptr;
+    engine::Blueprint* goFx_2 = nullptr;
     engine::GameObject* mFinger = nullptr;
     engine::RoutineHandle mCall;
     engine::Animation* enterAnim = nullptr;
@@ -99,6 +100,8 @@ class PracticeMainPanel : public engine::Component {
     }
     void CheckAdEnable();
     void OnWeaponUpgradeComplete();
+    // The sparkle of an upgrade, gone when its particles end.
+    void OnUpgradeComPlete();
     void ResetWeaponRot(int index);
     void SetWeaponState(int index, float ratio, bool canRotate);
 
