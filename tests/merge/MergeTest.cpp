@@ -10,10 +10,12 @@
 
 #include "data/DataHooks.h"
 #include "data/DesignData.h"
+#include "data/PlayerAnalytics.h"
 #include "data/SaveDataCom.h"
 #include "economy/RewardedAd.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/animation/Animation.h"
@@ -777,6 +779,56 @@ TEST_F(Merge, TheMainScreenTurnsTheSelectedGunsModelSwingsTheAirDropAndLooksAtTh
     tarnix::DataHooks::Get().designData = nullptr;
     for (const char* path : {"UIBlueprintMerge/AnimationClips/AddButtonAni",
                              "UIBlueprintMerge/CompoundMainPanel", "Gun3d/Hunter"})
+        engine::Resources::Unregister(path);
+}
+
+TEST_F(Merge, TheUnlockPanelShowsTheNewGunWithItsLightAndLevelAndTheRatingOpensTheStorePage) {
+    auto design = tarnix::DesignData::FromRoot({});
+    auto* pool = engine::Resources::Load<BowsPool>("Data/BowsPool");
+    (*design->root().mutable_weapons())[pool->allBows[1].weaponId].set_name("Ranger");
+    tarnix::DataHooks::Get().designData = [design] { return design; };
+    ContentBlueprint("Gun3d/Ranger");
+    engine::Resources::RegisterBlueprint("Particle/UnlockWeaponFx", [](engine::GameObject&) {});
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetMaxGunLevel(2);
+    Board();
+    AdStandIn ads;
+    ads.Install();
+    for (bool watched : {false, true}) {
+        auto* panel = engine::Instantiate(ContentBlueprint("UIBlueprintMerge/UnlockPanel"))
+                          ->GetComponent<MergeWeapon::UnlockPanel>();
+        engine::Application::StepFrames(1);
+        panel->OnEnter();
+        ASSERT_TRUE(panel->goFx) << "the light";
+        EXPECT_EQ(panel->goFx->transform().parent(), &panel->fxTrans->transform());
+        ASSERT_TRUE(panel->weaponModel) << "the new gun's model";
+        EXPECT_FLOAT_EQ(panel->weaponModel->transform().localPosition().y, 0.09f);
+        const auto& calls = tarnix::Analytics::Recording()->calls;
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "SetAccountLevel|2"), calls.end());
+        engine::Ref<engine::GameObject> model = panel->weaponModel;
+        const int diamonds = s.DiamondNum();
+        s.SetSelectGun(1);
+        if (watched) {
+            panel->OnClickAd();
+            ASSERT_TRUE(ads.Answer(true));
+        } else {
+            panel->ClickGet();
+        }
+        engine::Application::StepFrames(1);
+        EXPECT_EQ(s.SelectGun(), 2) << "the new gun is selected";
+        EXPECT_EQ(s.DiamondNum(), diamonds + (watched ? panel->diamondNum : 0));
+        EXPECT_FALSE(model) << "the model goes with the panel";
+    }
+
+    auto* rating = engine::GameObject::Create("Rating")->AddComponent<CommentPanel>();
+    const std::size_t opened = engine::Device::openedUrls().size();
+    rating->OnClickGo();
+    ASSERT_EQ(engine::Device::openedUrls().size(), opened + 1);
+    EXPECT_EQ(engine::Device::openedUrls().back(),
+              "market://details?id=" + engine::Application::identifier());
+    EXPECT_TRUE(s.IsCoomentSuccess());
+    tarnix::DataHooks::Get().designData = nullptr;
+    for (const char* path : {"Gun3d/Ranger", "Particle/UnlockWeaponFx", "UIBlueprintMerge/UnlockPanel"})
         engine::Resources::Unregister(path);
 }
 
