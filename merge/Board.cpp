@@ -384,6 +384,8 @@ void BoxScript::PlayDropDownAni() {
             if (!self) return;
             self->OutToReset();
             self->SetScale();
+            screens::Trace(fmt::format("merge: {} landed on space {}", self->gameObject().name(),
+                                       self->gettargetSpace ? self->gettargetSpace->name() : "?"));
         });
 }
 
@@ -425,6 +427,7 @@ void GoldExplodController::Start() {
 }
 
 void BoxScript::Click() {
+    if (!opened) screens::Trace(fmt::format("merge: {} tapped", gameObject().name()));
     OnDropDownComplete();
 }
 
@@ -572,6 +575,7 @@ void BowsManager::AddBow(int g, bool buy) {
         }
     }
     CreatAndInitializeDraggableBow(g, s);
+    screens::Trace(fmt::format("merge: level {} placed on space {}", g, s->gameObject().name()));
 }
 
 void BowsManager::AddBow(int id, PackageType type) {

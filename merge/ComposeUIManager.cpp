@@ -5,14 +5,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/DataService.h"
 #include "data/SaveDataCom.h"
 #include "data/SaveManager.h"
+#include "engine/Application.h"
 #include "engine/ComponentTypes.h"
+#include "engine/Debug.h"
 #include "engine/Messenger.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Resources.h"
+#include "engine/Tweens.h"
+#include "engine/animation/Animation.h"
+#include "engine/ui/Image.h"
 #include "frame/ComEventCenter.h"
 #include "frame/sound/ComAudio.h"
+#include "frame/sound/SoundManager.h"
 #include "merge/Board.h"
 #include "merge/ComposeGameController.h"
+#include "merge/MergePanels.h"
 #include "screens/Panels.h"
 #include "screens/UIManager.h"
 #include "services/ContrastTest.h"
@@ -100,6 +110,91 @@ void ComposeUIManager::FreshBuyGun() {
 
 void ComposeUIManager::ChangeBuyButtonSprite(bool affordable) {
     buyAffordable = affordable;
+    if (!btnBuy) return;
+    const bool over = TutorialOver();
+    ComposeGameController* c = Controller();
+    const bool room = c && c->spacesManager && !c->spacesManager->GetUnoccupied().empty();
+    auto* anim = btnBuy->gameObject().GetComponent<engine::Animation>();
+    auto* look = btnBuy->gameObject().GetComponent<engine::Image>();
+    auto rest = [&] {
+        if (anim) anim->Stop();
+        btnBuy->transform().setLocalScale({1, 1, 1});
+    };
+    if (affordable) {
+        if (over && room && anim && !anim->IsPlaying(BuyButtonClip)) anim->Play(BuyButtonClip);
+        if (look) look->setColor(engine::Color::white());
+    } else {
+        if (look) look->setColor(static_cast<engine::Color>(BuyButtonShort));
+        if (over) rest();
+    }
+    if (over && !room) rest();
+}
+
+void ComposeUIManager::FreshSelectGun() {
+    SaveDataCom& s = SaveDataCom::Instance();
+    ComposeGameController* c = Controller();
+    const int index = std::max(s.SelectGun() - 1, 0);
+    if (gunImage) gunImage->SetActive(false);
+    if (curWeaponModel) engine::Destroy(curWeaponModel.get());
+    curWeaponModel = {};
+    if (!c || !c->bowsPool || index >= static_cast<int>(c->bowsPool->allBows.size())) return;
+    const int weaponId = c->bowsPool->allBows[static_cast<std::size_t>(index)].weaponId;
+    auto pd = tarnix::DataService::instance()->gamePredata();
+    auto w = pd->weapons().find(weaponId);
+    if (w == pd->weapons().end()) return;
+    auto* bp = engine::Resources::Load<engine::Blueprint>("Gun3d/" + w->second.name());
+    if (!bp) {
+        engine::Debug::LogWarning("ComposeUIManager: no gun model Gun3d/" + w->second.name());
+        return;
+    }
+    curWeaponModel = engine::Instantiate(bp, modelHolder ? &modelHolder->transform() : nullptr);
+    engine::Transform& t = curWeaponModel->transform();
+    t.setLocalPosition({t.localPosition().x, 0.313f, 20});
+    if (auto* turn = curWeaponModel->GetComponent<TouchHelp>()) {
+        turn->canRotate = false;
+        turn->autoRotate = true;
+    }
+    // A gun changed on another panel stays hidden until that panel lets the main screen show again.
+    if (init) curWeaponModel->SetActive(false);
+    screens::Trace("UIBlueprintMerge/CompoundMainPanel: gun model " + w->second.name());
+}
+
+void ComposeUIManager::HideMianPanelModel(bool shown) {
+    if (curWeaponModel) curWeaponModel->SetActive(shown);
+}
+
+void ComposeUIManager::PlayUpGradeFx() {
+    if (!goFx) {
+        auto* bp = engine::Resources::Load<engine::Blueprint>("UnPack/FX/fx_ui_weapon_light_lizi");
+        if (!bp) return;
+        goFx = engine::Instantiate(bp, &transform());
+        if (fxAnchor) {
+            engine::Vector3 p = goFx->transform().position();
+            goFx->transform().setPosition({p.x, fxAnchor->transform().position().y, p.z});
+        }
+    }
+    goFx->SetActive(true);
+    for (auto* ps : goFx->GetComponentsInChildren<engine::ParticleSystem>(true)) ps->Play(false);
+    Zt::Sound::SoundManager::Instance()->PlaySoundfx(95, false);
+    screens::Trace("UIBlueprintMerge/CompoundMainPanel: upgrade effect");
+}
+
+void ComposeUIManager::ClickMenu() {
+    if (!TutorialOver() || MenuMoving || !menu) return;
+    MenuMoving = true;
+    Sound(AudioType::Click);
+    engine::Transform& t = menu->transform();
+    const float to = t.localPosition().x + (MenuIsOpen ? -MenuStep : MenuStep);
+    engine::Ref<ComposeUIManager> self(this);
+    engine::Tweens::LocalMoveX(t, to, 0.2f).SetTarget(this).OnComplete([self] {
+        if (!self) return;
+        self->MenuIsOpen = !self->MenuIsOpen;
+        self->MenuMoving = false;
+        if (self->menuArrow) {
+            self->menuArrow->transform().setLocalScale({self->MenuIsOpen ? -1.0f : 1.0f, 1, 1});
+            self->menuArrow->transform().setLocalPosition({self->MenuIsOpen ? -5.0f : 0.0f, 0, 0});
+        }
+    });
 }
 
 void ComposeUIManager::ClickBuy() {
@@ -181,7 +276,15 @@ void ComposeUIManager::OpenPanel(screens::ComPanelType type) {
 }
 
 void ComposeUIManager::OpenAirDrop() {
-    if (airDropButton) airDropButton->SetActive(true);
+    if (!airDropButton) return;
+    engine::Transform& t = airDropButton->transform();
+    t.setLocalPosition(AirdropInitPos);
+    airDropButton->SetActive(true);
+    AirMovetween.Kill();
+    AirMovetween = engine::Tweens::LocalMoveX(t, AirdropLastPos.x, 3)
+                       .SetEase(engine::Ease::Linear)
+                       .SetLoops(-1, engine::LoopType::Yoyo)
+                       .SetTarget(airDropButton.get());
 }
 
 void ComposeUIManager::OpenCommentPanel(bool fromMerge) {
@@ -256,9 +359,20 @@ void ComposeUIManager::Start() {
     bind(btnSpeed, [](ComposeUIManager& m) { m.OpenPanel(P::SpeedPanel); });
     bind(btnWheel, [](ComposeUIManager& m) { m.OpenPanel(P::RotateWheelPanel); });
     bind(btnGift, [](ComposeUIManager& m) { m.OpenPanel(P::TimePropPanel); });
-    bind(btnSettings, [](ComposeUIManager& m) { m.OpenPanel(P::SettingPanel); });
-    bind(btnSignIn, [](ComposeUIManager& m) { m.OpenPanel(P::SignInPanel); });
-    bind(btnMission, [](ComposeUIManager& m) { m.OpenPanel(P::MissionPanel); });
+    // The menu's panels slide the menu back behind them.
+    bind(btnSettings, [](ComposeUIManager& m) {
+        m.OpenPanel(P::SettingPanel);
+        if (m.MenuIsOpen) m.ClickMenu();
+    });
+    bind(btnSignIn, [](ComposeUIManager& m) {
+        m.OpenPanel(P::SignInPanel);
+        if (m.MenuIsOpen) m.ClickMenu();
+    });
+    bind(btnMission, [](ComposeUIManager& m) {
+        m.OpenPanel(P::MissionPanel);
+        if (m.MenuIsOpen) m.ClickMenu();
+    });
+    bind(btnMenu, [](ComposeUIManager& m) { m.ClickMenu(); });
     bind(btnAirDrop, [](ComposeUIManager& m) { m.OpenPanel(P::AirDropPanel); });
     bind(btnChange, [](ComposeUIManager& m) { m.OpenPanel(P::SelectPanel); });
 
@@ -274,6 +388,14 @@ void ComposeUIManager::Start() {
     on(ComEventTypeEnum::FreshRevenue, &ComposeUIManager::FreshRevenue);
     on(ComEventTypeEnum::FreshBuyGun, &ComposeUIManager::FreshBuyGun);
     on(ComEventTypeEnum::OpenAirDrop, &ComposeUIManager::OpenAirDrop);
+    on(ComEventTypeEnum::FreshSelectGun, &ComposeUIManager::FreshSelectGun);
+    on(ComEventTypeEnum::PlayUpGradeFx, &ComposeUIManager::PlayUpGradeFx);
+    listeners_ += ComEventCenter::Listen<bool>(ComEventTypeEnum::HideMianPanelModel,
+                                               EventCallBack<bool>([self](bool shown) {
+                                                   if (self) self->HideMianPanelModel(shown);
+                                               }));
+    if (airDropButton) AirdropInitPos = airDropButton->transform().localPosition();
+    if (airDropEnd) AirdropLastPos = airDropEnd->transform().localPosition();
     listeners_ += ComEventCenter::Listen<>(ComEventTypeEnum::FreshSpeedTime, EventCallBack<>([self] {
                                                if (!self) return;
                                                if (self->speedCountdown_)
@@ -303,7 +425,10 @@ void ComposeUIManager::Start() {
                                                }));
 
     SetText(levelText, "Level." + std::to_string(maxLevel + 1));
-    init = true;
+    if (!init) {
+        FreshSelectGun();
+        init = true;
+    }
     FreshRevenue();
     FreshDiamond();
     FreshCoins();
@@ -312,6 +437,10 @@ void ComposeUIManager::Start() {
     FreshBuyGun();
     if (!s.HaveComputeEnterGame())
         screens::PanelManager::Instance()->PushPanel(screens::ComPanelType::TutorialPanel, false);
+    if (engine::Screen::height() >= TallScreen && modelHolder) {
+        engine::Vector3 p = modelHolder->transform().localPosition();
+        modelHolder->transform().setLocalPosition({p.x, p.y - ModelDrop, p.z});
+    }
     speedCountdown_ = StartCoroutine(SpeedCountdown());
     OpenCommentPanel(false);
     if (!isComposestTrigger && !screens::UIManager::InitEnterMainPanel && c) c->ComputeOfflineTime();
@@ -347,6 +476,13 @@ ENGINE_COMPONENT_TYPES(ComposeUIManager) {
         .Field("speedTimeText", &ComposeUIManager::speedTimeText)
         .Field("freeAddText", &ComposeUIManager::freeAddText)
         .Field("btnBuy", &ComposeUIManager::btnBuy)
+        .Field("gunImage", &ComposeUIManager::gunImage)
+        .Field("modelHolder", &ComposeUIManager::modelHolder)
+        .Field("fxAnchor", &ComposeUIManager::fxAnchor)
+        .Field("menu", &ComposeUIManager::menu)
+        .Field("menuArrow", &ComposeUIManager::menuArrow)
+        .Field("btnMenu", &ComposeUIManager::btnMenu)
+        .Field("airDropEnd", &ComposeUIManager::airDropEnd)
         .Field("btnStart", &ComposeUIManager::btnStart)
         .Field("btnShop", &ComposeUIManager::btnShop)
         .Field("btnSpeed", &ComposeUIManager::btnSpeed)
@@ -356,7 +492,6 @@ ENGINE_COMPONENT_TYPES(ComposeUIManager) {
         .Field("btnSignIn", &ComposeUIManager::btnSignIn)
         .Field("btnMission", &ComposeUIManager::btnMission)
         .Field("btnAirDrop", &ComposeUIManager::btnAirDrop)
-        .Field("btnMenu", &ComposeUIManager::btnMenu)
         .Field("btnChange", &ComposeUIManager::btnChange)
         .Field("btnFreeAdd", &ComposeUIManager::btnFreeAdd)
         .Field("airDropButton", &ComposeUIManager::airDropButton)

@@ -5,11 +5,13 @@
 #include <algorithm>
 
 #include "data/DataService.h"
+#include "data/PlayerAnalytics.h"
 #include "data/SaveDataCom.h"
 #include "data/SaveManager.h"
 #include "economy/RewardedAd.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
+#include "engine/Device.h"
 #include "engine/Input.h"
 #include "engine/Messenger.h"
 #include "engine/ParticleSystem.h"
@@ -161,6 +163,42 @@ void UnlockPanel::Start() {
     if (btn_Get) listeners_ += btn_Get->onClick.AddListener(Call(this, &UnlockPanel::ClickGet));
     if (btn_Ad) listeners_ += btn_Ad->onClick.AddListener(Call(this, &UnlockPanel::OnClickAd));
     if (btn_Close) listeners_ += btn_Close->onClick.AddListener(Call(this, &UnlockPanel::ClickClose));
+    CreatFx(fxTrans.get());
+}
+
+void UnlockPanel::CreatFx(engine::GameObject* anchor) {
+    if (goFx || !anchor) return;
+    auto* bp = engine::Resources::Load<engine::Blueprint>("Particle/UnlockWeaponFx");
+    if (!bp) return;
+    goFx = engine::Instantiate(bp, &anchor->transform());
+    engine::Transform& t = goFx->transform();
+    t.setLocalPosition({0, 0, 0});
+    t.setLocalEulerAngles({0, 0, 0});
+    t.setLocalScale({1, 1, 1});
+}
+
+void UnlockPanel::CreatWeaponModel() {
+    auto* bows = Bows();
+    if (!bows || gunLevel < 1 || gunLevel > static_cast<int>(bows->allBows.size())) return;
+    auto pd = tarnix::DataService::instance()->gamePredata();
+    auto w = pd->weapons().find(bows->allBows[static_cast<std::size_t>(gunLevel - 1)].weaponId);
+    if (w == pd->weapons().end()) return;
+    auto* bp = engine::Resources::Load<engine::Blueprint>("Gun3d/" + w->second.name());
+    if (!bp) return;
+    weaponModel = engine::Instantiate(bp);
+    engine::Transform& t = weaponModel->transform();
+    t.setLocalPosition({t.localPosition().x, 0.09f, 20});
+}
+
+void UnlockPanel::OnExit() {
+    PanelBase::OnExit();
+    if (weaponModel) engine::Destroy(weaponModel.get());
+    weaponModel = {};
+}
+
+void UnlockPanel::OnDestroy() {
+    if (weaponModel) engine::Destroy(weaponModel.get());
+    weaponModel = {};
 }
 
 void UnlockPanel::SetButtons(bool on) {
@@ -176,11 +214,15 @@ void UnlockPanel::OnEnter() {
     diamondNum = bows && gunLevel >= 1 && gunLevel <= static_cast<int>(bows->allBows.size())
                      ? bows->allBows[static_cast<std::size_t>(gunLevel - 1)].diamondReward
                      : 0;
+    tarnix::Analytics::Get().SetAccountLevel(gunLevel);
+    if (SoundController::IsSoundOn())
+        Zt::Sound::SoundManager::Instance()->PlaySoundfx(Zt::Sound::SoundEnum::UI_LEVELUP, false);
     ShowContent();
 }
 
 void UnlockPanel::ShowContent() {
     SetText(text_Diamond, "×  " + std::to_string(diamondNum));
+    if (!weaponModel) CreatWeaponModel();
     SetText(text_Level, "Lv." + std::to_string(gunLevel));
     auto* bows = Bows();
     if (bows && gunLevel >= 1 && gunLevel <= static_cast<int>(bows->allBows.size()))
@@ -207,6 +249,9 @@ void UnlockPanel::SetWeaponInUse() {
 }
 
 void UnlockPanel::ClickClose() {
+    if (ComAudio* a = ComAudio::Instance()) a->PlaySound(AudioType::Click);
+    if (weaponModel) engine::Destroy(weaponModel.get());
+    weaponModel = {};
     screens::PanelManager::Instance()->PopPanel();
     ComEventCenter::Broadcast(ComEventTypeEnum::OpenCommentPanel, true);
 }
@@ -734,7 +779,9 @@ void CommentPanel::Close() {
 }
 
 void CommentPanel::OnClickGo() {
-    screens::Trace("EvaluationPanel: open market://details?id=" + engine::Application::identifier());
+    const std::string page = "market://details?id=" + engine::Application::identifier();
+    engine::Device::OpenURL(page);
+    screens::Trace("EvaluationPanel: open " + page);
     SaveDataCom::Instance().SetIsCoomentSuccess(true);
     Close();
 }
@@ -1135,7 +1182,8 @@ ENGINE_COMPONENT_TYPES(MergePanels) {
         .Field("btn_Ad", &UnlockPanel::btn_Ad)
         .Field("text_Name", &UnlockPanel::text_Name)
         .Field("text_Level", &UnlockPanel::text_Level)
-        .Field("text_Diamond", &UnlockPanel::text_Diamond);
+        .Field("text_Diamond", &UnlockPanel::text_Diamond)
+        .Field("fxTrans", &UnlockPanel::fxTrans);
     engine::ComponentTypes::Define<SpeedPanel>("SpeedPanel")
         .Base<screens::PanelBase>()
         .Field("btn_Close", &SpeedPanel::btn_Close)

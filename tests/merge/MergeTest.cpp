@@ -8,10 +8,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/DataHooks.h"
+#include "data/DesignData.h"
+#include "data/PlayerAnalytics.h"
 #include "data/SaveDataCom.h"
 #include "economy/RewardedAd.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/Device.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/animation/Animation.h"
@@ -19,6 +23,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "frame/ComEventCenter.h"
 #include "frame/FrameHooks.h"
 #include "frame/sound/SoundController.h"
@@ -26,6 +31,7 @@
 #include "frame/util/Clock.h"
 #include "merge/Board.h"
 #include "merge/ComposeGameController.h"
+#include "merge/ComposeUIManager.h"
 #include "merge/MergePanels.h"
 #include "merge/MergeTables.h"
 #include "screens/Panels.h"
@@ -703,6 +709,127 @@ TEST_F(Merge, TheSoundSwitchMovesItsKnobOnceStopsEverySoundAndBringsTheMusicBack
     EXPECT_TRUE(music->loop());
     engine::Resources::Unregister("Sound/BGM_Merge");
     engine::Resources::Unregister("Sound/BGM_Other");
+}
+
+TEST_F(Merge, TheMainScreenTurnsTheSelectedGunsModelSwingsTheAirDropAndLooksAtTheBuyPrice) {
+    auto design = tarnix::DesignData::FromRoot({});
+    auto* pool = engine::Resources::Load<BowsPool>("Data/BowsPool");
+    (*design->root().mutable_weapons())[pool->allBows[0].weaponId].set_name("Hunter");
+    tarnix::DataHooks::Get().designData = [design] { return design; };
+    ContentBlueprint("UIBlueprintMerge/CompoundMainPanel");
+    ContentBlueprint("Gun3d/Hunter");
+    engine::Resources::Register(
+        "UIBlueprintMerge/AnimationClips/AddButtonAni",
+        std::make_shared<engine::AnimationClip>(ComposeUIManager::BuyButtonClip, 1.0f));
+    SaveDataCom::Instance().SetHaveComputeEnterGame(true);
+    struct Case {
+        int height;
+        float modelY;  // the holder's height: lower on screens from 2001 pixels
+    };
+    for (const Case& c : std::vector<Case>{{2000, 0}, {2001, -90}}) {
+        engine::Screen::SetResolution(1080, c.height);
+        Board();
+        ComposeUIManager* screen = controller->composeUIManager.get();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_FLOAT_EQ(screen->modelHolder->transform().localPosition().y, c.modelY) << c.height;
+        ASSERT_TRUE(screen->curWeaponModel) << "the selected gun's model";
+        auto* turn = screen->curWeaponModel->GetComponent<TouchHelp>();
+        ASSERT_NE(turn, nullptr);
+        EXPECT_FALSE(turn->canRotate);
+        EXPECT_TRUE(turn->autoRotate);
+        EXPECT_FLOAT_EQ(screen->curWeaponModel->transform().localPosition().z, 20);
+        EXPECT_FALSE(screen->gunImage->activeSelf());
+        ComEventCenter::Broadcast(ComEventTypeEnum::HideMianPanelModel, false);
+        EXPECT_FALSE(screen->curWeaponModel->activeSelf()) << "under a panel";
+        ComEventCenter::Broadcast(ComEventTypeEnum::HideMianPanelModel, true);
+        EXPECT_TRUE(screen->curWeaponModel->activeSelf());
+        engine::Destroy(&controller->gameObject());
+        for (auto* o : {&spaces_->gameObject(), &bows->gameObject()}) engine::Destroy(o);
+        engine::Application::StepFrames(1);
+    }
+
+    engine::Screen::SetResolution(1080, 1920);
+    Board();
+    ComposeUIManager* screen = controller->composeUIManager.get();
+    // The buy button: white and pulsing when the price is there, tinted and still when it is not.
+    auto* look = screen->btnBuy->gameObject().GetComponent<engine::Image>();
+    auto* pulse = screen->btnBuy->gameObject().GetComponent<engine::Animation>();
+    screen->ChangeBuyButtonSprite(true);
+    EXPECT_EQ(static_cast<engine::Color32>(look->color()), engine::Color32(255, 255, 255, 255));
+    EXPECT_TRUE(pulse->IsPlaying(ComposeUIManager::BuyButtonClip));
+    screen->btnBuy->transform().setLocalScale({1.1f, 1.1f, 1});
+    screen->ChangeBuyButtonSprite(false);
+    EXPECT_EQ(static_cast<engine::Color32>(look->color()), ComposeUIManager::BuyButtonShort);
+    EXPECT_FALSE(pulse->IsPlaying(ComposeUIManager::BuyButtonClip));
+    EXPECT_FLOAT_EQ(screen->btnBuy->transform().localScale().x, 1);
+
+    // The air drop swings from its place to the end marker in three seconds and back, without end.
+    ComEventCenter::Broadcast(ComEventTypeEnum::OpenAirDrop);
+    engine::Transform& drop = screen->airDropButton->transform();
+    const float from = screen->AirdropInitPos.x, to = screen->AirdropLastPos.x;
+    ASSERT_NE(from, to);
+    EXPECT_TRUE(screen->airDropButton->activeSelf());
+    engine::Application::StepFrames(180, 1.0f / 60.0f);
+    EXPECT_NEAR(drop.localPosition().x, to, 1);
+    engine::Application::StepFrames(180, 1.0f / 60.0f);
+    EXPECT_NEAR(drop.localPosition().x, from, 1) << "and back";
+    ComEventCenter::Broadcast(ComEventTypeEnum::OpenAirDrop);  // shown again: one swing, from the start
+    engine::Application::StepFrames(90, 1.0f / 60.0f);
+    EXPECT_NEAR(drop.localPosition().x, (from + to) / 2, 2);
+    tarnix::DataHooks::Get().designData = nullptr;
+    for (const char* path : {"UIBlueprintMerge/AnimationClips/AddButtonAni",
+                             "UIBlueprintMerge/CompoundMainPanel", "Gun3d/Hunter"})
+        engine::Resources::Unregister(path);
+}
+
+TEST_F(Merge, TheUnlockPanelShowsTheNewGunWithItsLightAndLevelAndTheRatingOpensTheStorePage) {
+    auto design = tarnix::DesignData::FromRoot({});
+    auto* pool = engine::Resources::Load<BowsPool>("Data/BowsPool");
+    (*design->root().mutable_weapons())[pool->allBows[1].weaponId].set_name("Ranger");
+    tarnix::DataHooks::Get().designData = [design] { return design; };
+    ContentBlueprint("Gun3d/Ranger");
+    engine::Resources::RegisterBlueprint("Particle/UnlockWeaponFx", [](engine::GameObject&) {});
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetMaxGunLevel(2);
+    Board();
+    AdStandIn ads;
+    ads.Install();
+    for (bool watched : {false, true}) {
+        auto* panel = engine::Instantiate(ContentBlueprint("UIBlueprintMerge/UnlockPanel"))
+                          ->GetComponent<MergeWeapon::UnlockPanel>();
+        engine::Application::StepFrames(1);
+        panel->OnEnter();
+        ASSERT_TRUE(panel->goFx) << "the light";
+        EXPECT_EQ(panel->goFx->transform().parent(), &panel->fxTrans->transform());
+        ASSERT_TRUE(panel->weaponModel) << "the new gun's model";
+        EXPECT_FLOAT_EQ(panel->weaponModel->transform().localPosition().y, 0.09f);
+        const auto& calls = tarnix::Analytics::Recording()->calls;
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "SetAccountLevel|2"), calls.end());
+        engine::Ref<engine::GameObject> model = panel->weaponModel;
+        const int diamonds = s.DiamondNum();
+        s.SetSelectGun(1);
+        if (watched) {
+            panel->OnClickAd();
+            ASSERT_TRUE(ads.Answer(true));
+        } else {
+            panel->ClickGet();
+        }
+        engine::Application::StepFrames(1);
+        EXPECT_EQ(s.SelectGun(), 2) << "the new gun is selected";
+        EXPECT_EQ(s.DiamondNum(), diamonds + (watched ? panel->diamondNum : 0));
+        EXPECT_FALSE(model) << "the model goes with the panel";
+    }
+
+    auto* rating = engine::GameObject::Create("Rating")->AddComponent<CommentPanel>();
+    const std::size_t opened = engine::Device::openedUrls().size();
+    rating->OnClickGo();
+    ASSERT_EQ(engine::Device::openedUrls().size(), opened + 1);
+    EXPECT_EQ(engine::Device::openedUrls().back(),
+              "market://details?id=" + engine::Application::identifier());
+    EXPECT_TRUE(s.IsCoomentSuccess());
+    tarnix::DataHooks::Get().designData = nullptr;
+    for (const char* path : {"Gun3d/Ranger", "Particle/UnlockWeaponFx", "UIBlueprintMerge/UnlockPanel"})
+        engine::Resources::Unregister(path);
 }
 
 TEST(MergeTurntable, DragsSpinAndSettle) {

@@ -10,6 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/Connection.h"
+#include "engine/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "merge/MergeTables.h"
@@ -33,6 +34,19 @@ class ComposeUIManager : public engine::Component {
     engine::Ref<engine::Button> btnBuy, btnStart, btnShop, btnSpeed, btnWheel, btnGift, btnSettings,
         btnSignIn, btnMission, btnAirDrop, btnMenu, btnChange, btnFreeAdd;
     engine::Ref<engine::GameObject> airDropButton, redPoint1, redPoint2, recycleButton;
+    // The selected gun: its 2D image, the holder of its 3D model and the model itself.
+    engine::Ref<engine::GameObject> gunImage, modelHolder, curWeaponModel;
+    // The upgrade effect (made once) and where it shows; the sliding menu, its arrow and its button; the
+    // end marker of the air-drop button's path.
+    engine::Ref<engine::GameObject> goFx, fxAnchor, menu, menuArrow, airDropEnd;
+    engine::Vector3 AirdropInitPos{}, AirdropLastPos{};
+    engine::Tween AirMovetween;
+    static inline const std::string BuyButtonClip = "AddButtonAni";
+    static constexpr engine::Color32 BuyButtonShort{81, 181, 192, 255};
+    // Screens at least this tall show the gun model lower, by ModelDrop.
+    static constexpr int TallScreen = 2001;
+    static constexpr float ModelDrop = 90;
+    static constexpr float MenuStep = 144;
     bool buyAffordable = false;  // the buy button's look
 
     // The income card bonus of one gun's income.
@@ -53,6 +67,10 @@ class ComposeUIManager : public engine::Component {
     static bool TakeBoardBattle() { return std::exchange(boardBattle_, false); }
     void OpenPanel(screens::ComPanelType type);
     void OpenAirDrop();
+    void FreshSelectGun();
+    void HideMianPanelModel(bool shown);
+    void PlayUpGradeFx();
+    void ClickMenu();
     // The rating prompt; `fromMerge` for a new gun level, else the shooting level's milestones.
     void OpenCommentPanel(bool fromMerge);
 
