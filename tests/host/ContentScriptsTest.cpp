@@ -37,6 +37,7 @@ const std::vector<Chain>& Chains() {
         {{"battle-stage.txt", {}}},
         {{"level-map.txt", {}}},
         {{"rating-prompt.txt", {}}},
+        {{"dev-behaviours.txt", {}}},
     };
     return chains;
 }
