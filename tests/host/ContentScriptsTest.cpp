@@ -38,6 +38,7 @@ const std::vector<Chain>& Chains() {
         {{"level-map.txt", {}}},
         {{"rating-prompt.txt", {}}},
         {{"dev-behaviours.txt", {}}},
+        {{"merge-tutorial.txt", {}}, {"ads-spacing.txt", {"--game-clock"}}},
     };
     return chains;
 }
