@@ -1,8 +1,10 @@
 #include "ClockOffset.h"
 
+#include <atomic>
 #include <charconv>
 #include <chrono>
 
+#include "engine/Application.h"
 #include "frame/util/Clock.h"
 
 namespace host {
@@ -42,6 +44,26 @@ void ApplyClockOffset(long long seconds) {
     }
     frame::util::Clock::setUtcNow(
         [seconds] { return std::chrono::system_clock::now() + std::chrono::seconds(seconds); });
+}
+
+namespace {
+// Read by the clock on any thread; written by the main thread after each frame.
+std::atomic<double> gameSeconds{0};
+}  // namespace
+
+void FollowGameTime(long long offsetSeconds) {
+    gameSeconds = engine::Time::unscaledTime();
+    const auto start = std::chrono::system_clock::now() + std::chrono::seconds(offsetSeconds) -
+                       std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                           std::chrono::duration<double>(gameSeconds.load()));
+    frame::util::Clock::setUtcNow([start] {
+        return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                           std::chrono::duration<double>(gameSeconds.load()));
+    });
+}
+
+void GameClockFrameDone() {
+    gameSeconds = engine::Time::unscaledTime();
 }
 
 }  // namespace host

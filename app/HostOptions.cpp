@@ -64,6 +64,7 @@ std::string UsageText() {
            "  --frames N        at most this many frames (default 60000; the script may end the run sooner)\n"
            "  --dt SECONDS      length of one frame (default 1/60)\n"
            "  --realtime        pace frames to the wall clock\n"
+           "  --game-clock      the game's clock advances with the frames, not the wall clock\n"
            "  --battle STAGE    play a battle stage room by room without the screens, then quit\n"
            "  --script FILE     a play script (waits, presses, taps, drags, keys); the built-in demo by "
            "default\n"
@@ -185,6 +186,8 @@ std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, st
             }
         } else if (a == "--realtime") {
             o.realtime = true;
+        } else if (a == "--game-clock") {
+            o.gameClock = true;
         } else if (a == "--quiet") {
             o.quiet = true;
         } else {

@@ -18,6 +18,7 @@ struct HostOptions {
     std::string scriptPath;                 // a play script; the built-in demo when empty
     int battleStage = 0;                    // a battle trial of that stage instead of the script
     long long clockOffsetSeconds = 0;       // the game clock ahead of the real one (ClockOffset.h)
+    bool gameClock = false;                 // the game clock follows the frames' time (ClockOffset.h)
     std::string field;                      // a shooting test field to fire one shot of each weapon kind on
     int rangeLevel = 0;                     // a target level for the range demo; 0 for none
     std::optional<std::uint64_t> soakSeed;  // random play from this seed instead of the script

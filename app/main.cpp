@@ -101,6 +101,10 @@ int main(int argc, char** argv) {
             transcript.Line("host",
                             fmt::format("the game clock runs {} s ahead", options->clockOffsetSeconds));
         }
+        if (options->gameClock) {
+            host::FollowGameTime(options->clockOffsetSeconds);
+            transcript.Line("host", "the game clock follows the frames");
+        }
         host::Wiring wiring = host::Wiring::Install(host::BuildServices(&transcript));
         host::RegisterScenes();
         if (!options->language.empty()) {
@@ -125,8 +129,11 @@ int main(int argc, char** argv) {
             if (host::RunShootingField(options->field, transcript) < 0) status = 1;
         } else {
             engine::SceneManager::LoadScene("Splash");
-            host::RunFrames(&*script, {options->frames, options->frameSeconds, options->realtime},
-                            [&](const std::string& what) { transcript.Line("script", what); });
+            host::RunFrames(
+                &*script, {options->frames, options->frameSeconds, options->realtime},
+                [&](const std::string& what) { transcript.Line("script", what); },
+                options->gameClock ? std::function<void()>(host::GameClockFrameDone)
+                                   : std::function<void()>());
         }
         account = host::ClosingAccount();
         transcript.Line("host", "quit");

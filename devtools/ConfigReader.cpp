@@ -11,6 +11,8 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/DurableFile.h"
+#include "engine/net/HttpClient.h"
+#include "frame/LiveAsyncTask.h"
 #include "services/DeviceInfo.h"
 
 namespace Zt::Test {
@@ -37,6 +39,12 @@ Member<P> Mem(const char* name, M P::*member) {
                 [member](P& p, const CellValue& v) { p.*member = std::get<std::string>(v.value); },
                 [member](const P& p) {
                     return CellValue{"String", (p.*member).value_or("")};
+                }};
+    else if constexpr (std::is_same_v<M, std::string>)
+        return {name, "String",
+                [member](P& p, const CellValue& v) { p.*member = std::get<std::string>(v.value); },
+                [member](const P& p) {
+                    return CellValue{"String", p.*member};
                 }};
     else if constexpr (std::is_same_v<M, Protobuf::Enum_ConstraintType>)
         return {name, "Enum_ConstraintType",
@@ -90,6 +98,26 @@ template <class TF_out>
 std::string FirstAsJson(const std::string& bytes);
 
 }  // namespace
+
+const std::vector<Column<ConfigReader::A>>& ConfigReader::A::Columns() {
+    static const std::vector<Column<A>> c = {
+        {"ID", "Int32", [](A& a, const std::string& cell) { a.ID = StreamComposer::ToInt(cell); },
+         [](const A& a) {
+             return CellValue{"Int32", a.ID};
+         }},
+        {"namee", "String", [](A& a, const std::string& cell) { a.namee = cell; },
+         [](const A& a) {
+             return CellValue{"String", a.namee};
+         }}};
+    return c;
+}
+
+template <>
+const std::vector<Member<ConfigReader::B>>& Members() {
+    using P = ConfigReader::B;
+    static const std::vector<Member<P>> m = {Mem("ID", &P::ID), Mem("namee", &P::namee)};
+    return m;
+}
 
 template <>
 const std::vector<Member<Protobuf::ProFieldDataCfg>>& Members() {
@@ -367,17 +395,11 @@ bool ConfigReader::toSound() {
 }
 
 std::string ConfigReader::TestCopy() {
-    // A has read-write properties, B plain fields of the same names.
-    struct A {
-        int ID = 1;
-        std::string namee = "al";
-    } a;
-    struct B {
-        int ID = 0;
-        std::string namee;
-    } b;
-    b.ID = a.ID;
-    b.namee = a.namee;
+    A a;
+    a.ID = 1;
+    a.namee = "al";
+    B b;
+    copy(a, b);
     std::string line = nlohmann::ordered_json{{"ID", b.ID}, {"namee", b.namee}}.dump();
     engine::Debug::Log(line);
     return line;
@@ -427,6 +449,46 @@ std::map<int, std::shared_ptr<Protobuf::ProFieldDataCfg>> ConfigReader::loadConf
             if (r) table[r->ID] = r;
     engine::Debug::Log("Load with protobuf with AOT : " + std::to_string(ElapsedMs(start)) + " ms");
     return table;
+}
+
+void ConfigReader::loadConfig_protobuf_host(std::function<void(std::size_t)> done) {
+    auto start = std::chrono::steady_clock::now();
+    auto self = std::make_shared<ConfigReader>(*this);
+    std::string url = "file://" + fs::absolute(configPath(folders_.streaming, "FieldDataP.cfg")).string();
+    engine::HttpClient::Send(
+        engine::HttpRequest::Get(url), [self, start, done](const engine::HttpResponse& r) {
+            std::map<int, FieldData> table;
+            FieldDataArray array;
+            if (!r.ok()) {
+                engine::Debug::LogError("Load with protobuf by request failed: " + r.error);
+            } else if (!array.ParseFromString(r.body)) {
+                engine::Debug::LogError("The field table does not parse as FieldDataArray");
+            } else {
+                for (const auto& f : array.f()) table[f.id()] = f;
+            }
+            engine::Debug::Log("Load with protobuf : " + std::to_string(ElapsedMs(start)) + " ms");
+            Zt::Util::LiveAsyncTask::Instance()->QueueOnMainThread(
+                [self, done] {
+                    std::size_t rows = 0;
+                    try {
+                        rows = self->loadConfig_protobuf().size();
+                    } catch (const std::exception& e) {
+                        engine::Debug::LogError(e.what());
+                    }
+                    if (done) done(rows);
+                },
+                5.0f);
+        });
+}
+
+void ConfigReader::startTest(std::function<void(std::size_t)> done) {
+    auto self = std::make_shared<ConfigReader>(*this);
+    Zt::Util::LiveAsyncTask::Instance()->QueueOnMainThread(
+        [self, done] {
+            std::size_t rows = self->loadConfig_protobuf_aot().size();
+            if (done) done(rows);
+        },
+        1.0f);
 }
 
 }  // namespace Zt::Test

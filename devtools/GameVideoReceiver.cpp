@@ -101,9 +101,11 @@ ENGINE_COMPONENT_TYPES(VideoReceiverScene) {
 }
 
 int skarnwell_types_ReadAssetbundles();
+int skarnwell_types_DevTestBehaviours();
 
 namespace devtools {
 int LinkComponentTypes() {
-    return skarnwell_types_VideoReceiverScene() + skarnwell_types_ReadAssetbundles();
+    return skarnwell_types_VideoReceiverScene() + skarnwell_types_ReadAssetbundles() +
+           skarnwell_types_DevTestBehaviours();
 }
 }  // namespace devtools

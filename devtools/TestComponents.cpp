@@ -7,6 +7,7 @@
 
 #include "engine/Application.h"
 #include "engine/Blueprints.h"
+#include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/Ease.h"
 #include "engine/GameObject.h"
@@ -310,4 +311,19 @@ void StatuimProfilerTest::onTextureTest(const std::string& label, bool on) {
 void StatuimProfilerTest::onDeleteBtnClick() {
     if (engine::Material* ground = groundRender ? groundRender->sharedMaterial() : nullptr)
         ground->SetTexture("_MainTex", nullptr);
+}
+
+ENGINE_COMPONENT_TYPES(DevTestBehaviours) {
+    engine::ComponentTypes::Define<TestDrawGizmos>("TestDrawGizmos").Base<engine::Component>();
+    engine::ComponentTypes::Define<EaseAimTest>("EaseAimTest").Base<engine::Component>();
+    engine::ComponentTypes::Define<QuaternionTest>("QuaternionTest")
+        .Base<engine::Component>()
+        .Field("q1", &QuaternionTest::q1)
+        .Field("q2", &QuaternionTest::q2);
+    engine::ComponentTypes::Define<testGirl>("testGirl")
+        .Base<engine::Component>()
+        .Field("mainAnim", &testGirl::mainAnim)
+        .Field("leftAnim", &testGirl::leftAnim)
+        .Field("rightAnim", &testGirl::rightAnim)
+        .Field("step", &testGirl::step);
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "devtools/ConfigReader.h"
@@ -145,9 +146,19 @@ int ConvertField(const std::vector<std::string>& a, std::ostream& out, std::ostr
     return 0;
 }
 
-int LoadTime(const std::vector<std::string>& a, std::ostream& out, std::ostream& err) {
+// Steps frames until `done` holds, for the tools that run a routine of the frame loop.
+bool StepFramesUntil(const std::function<bool()>& done) {
+    // Ten minutes of game time: far beyond the few seconds the routines wait.
+    constexpr int kMaxFrames = 60 * 600;
+    return engine::Application::StepUntil(done, kMaxFrames, 1.0f / 60.0f);
+}
+
+int LoadTime(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> a;
+    auto o = Options(args, a);
     if (a.size() != 1) {
-        err << "loadtime needs a FOLDER holding FieldData.json, FieldDataP.cfg and FieldData.cfg\n";
+        err << "loadtime needs a FOLDER holding FieldData.json, FieldDataP.cfg and FieldData.cfg [--source "
+               "TABLE]\n";
         return 2;
     }
     // The timing operations read under "<persistent>/ReadWritePath/Config/".
@@ -156,21 +167,81 @@ int LoadTime(const std::vector<std::string>& a, std::ostream& out, std::ostream&
     std::string jsonText = ReadText((fs::path(a[0]) / "FieldData.json").string());
     std::string protoText = ReadText((fs::path(a[0]) / "FieldDataP.cfg").string());
     std::string familyText = ReadText((fs::path(a[0]) / "FieldData.cfg").string());
+    std::string source = o.count("source") ? CheckedSource("FieldData", o["source"]) : std::string();
     Write(cfg / "FieldData.cfg", jsonText);
     Write(cfg / "FieldDataP.cfg", protoText);
     Write(cfg / "FieldDataPP.cfg", familyText);
+    if (!source.empty()) Write(cfg / "Config.cfg", source);
     ConfigReader reader({work.str(), work.str(), work.str()});
     std::vector<std::string> lines;
     auto capture = engine::Debug::Redirect([&](const engine::LogEntry& e) { lines.push_back(e.message); });
     std::size_t json = reader.loadConfig_json().size();
     std::size_t proto = reader.loadConfig_protobuf().size();
     std::size_t aot = reader.loadConfig_protobuf_aot().size();
+    if (!source.empty()) reader.loadConfig_reflection();
+    // The two routines, on frames of their own.
+    std::optional<std::size_t> host, started;
+    reader.loadConfig_protobuf_host([&](std::size_t rows) { host = rows; });
+    reader.startTest([&](std::size_t rows) { started = rows; });
+    bool finished = StepFramesUntil([&] { return host && started; });
     capture.disconnect();
+    if (!finished) throw engine::Exception("the timed loads did not finish");
     // A family that reads as nothing is no table to time.
     if (aot == 0 && !familyText.empty())
         throw engine::Exception((fs::path(a[0]) / "FieldData.cfg").string() + " holds no field records");
     for (const auto& l : lines) out << l << "\n";
-    out << "loadtime: rows json " << json << ", protobuf " << proto << ", family " << aot << "\n";
+    out << "loadtime: rows json " << json << ", protobuf " << proto << ", family " << aot << ", requested "
+        << *host << ", started " << *started << "\n";
+    return 0;
+}
+
+int GenerateConfig(const std::vector<std::string>& a, std::ostream& out, std::ostream& err) {
+    if (a.size() != 1) {
+        err << "generate-config needs a STREAMING folder holding FieldData.cfg\n";
+        return 2;
+    }
+    CheckedSource("FieldData", (fs::path(a[0]) / "FieldData.cfg").string());
+    ConfigReader reader({a[0], a[0], a[0]});
+    std::vector<std::string> lines;
+    auto capture = engine::Debug::Redirect([&](const engine::LogEntry& e) { lines.push_back(e.message); });
+    bool ok = reader.generateConfig();
+    capture.disconnect();
+    if (!ok) throw engine::Exception("no field table in " + a[0]);
+    for (const auto& l : lines) out << l << "\n";
+    out << "generate-config: -> " << reader.configPath(a[0], "FieldData.cfg") << "\n";
+    return 0;
+}
+
+int TestFamily(const std::vector<std::string>& a, std::ostream& out, std::ostream& err) {
+    if (a.size() != 2) {
+        err << "test-family needs TABLE and a STREAMING folder holding ReadWritePath/Config/TABLE.cfg\n";
+        return 2;
+    }
+    if (!ConfigReader::CanConvert(a[0])) throw engine::Exception("no record family for the table " + a[0]);
+    ConfigReader reader({a[1], a[1], a[1]});
+    std::string path = reader.configPath(a[1], a[0] + ".cfg");
+    ReadText(path);  // a missing file is said as such
+    std::vector<std::string> lines;
+    auto capture = engine::Debug::Redirect([&](const engine::LogEntry& e) { lines.push_back(e.message); });
+    try {
+        reader.testProAOT(a[0]);
+    } catch (const std::exception& e) {
+        throw engine::Exception(path + " holds no " + a[0] + " record (" + e.what() + ")");
+    }
+    capture.disconnect();
+    if (lines.empty() || lines.back() == "null")
+        throw engine::Exception(path + " holds no " + a[0] + " record");
+    out << lines.back() << "\n";
+    return 0;
+}
+
+int CopyCheck(const std::vector<std::string>& a, std::ostream& out, std::ostream& err) {
+    if (!a.empty()) {
+        err << "copy-check takes no arguments\n";
+        return 2;
+    }
+    auto capture = engine::Debug::Redirect([](const engine::LogEntry&) {});
+    out << ConfigReader({}).TestCopy() << "\n";
     return 0;
 }
 
@@ -283,7 +354,12 @@ const std::vector<Tool>& Tools() {
         {"convert", "TABLE SOURCE OUT", "a semicolon table into its record family OUT/TABLE.cfg", &Convert},
         {"convert-field", "SOURCE OUT", "the field table into its family, JSON lines and protobuf files",
          &ConvertField},
-        {"loadtime", "FOLDER", "times the loads of the field table's encodings", &LoadTime},
+        {"loadtime", "FOLDER [--source TABLE]", "times the loads of the field table's encodings", &LoadTime},
+        {"generate-config", "STREAMING", "STREAMING/FieldData.cfg into its family under ReadWritePath/Config",
+         &GenerateConfig},
+        {"test-family", "TABLE STREAMING", "the first record of a family file, as JSON", &TestFamily},
+        {"copy-check", "", "copies a row into a record by its column names and prints the record",
+         &CopyCheck},
         {"sound", "STREAMING [--names FILE]", "generates ReadWritePath/Config/Sound.cfg from sound names",
          &Sound},
         {"decrypt", "PACK OUT [--pass P|--settings F]",

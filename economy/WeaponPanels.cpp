@@ -10,9 +10,12 @@
 #include "economy/RewardedAd.h"
 #include "economy/WeaponShowContrl.h"
 #include "engine/ComponentTypes.h"
+#include "engine/Messenger.h"
 #include "engine/Resources.h"
 #include "frame/boot/Global.h"
+#include "frame/splash/UIEnum.h"
 #include "screens/MainScreen.h"
+#include "screens/UIManager.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
 
@@ -137,6 +140,16 @@ void WeaponShopPanel::Start() {
     }
     ShowBalances();
     if (typeManager) typeManager->WeaponShopInit(*this, pd::Riflt);
+}
+
+void WeaponShopPanel::OnEnable() {
+    screens::UIManager::isEnterShop = true;
+    engine::Messenger::Broadcast("UI_OPEN", tarnix::UIEnum::Store);
+}
+
+void WeaponShopPanel::OnDisable() {
+    screens::UIManager::isEnterShop = false;
+    engine::Messenger::Broadcast("UI_CLOSE", tarnix::UIEnum::Store);
 }
 
 void WeaponShopPanel::ShowBalances() {

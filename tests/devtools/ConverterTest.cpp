@@ -62,12 +62,34 @@ TEST(Converter, TurnsTheFieldTableIntoFamilyJsonAndProtobufThatLoad) {
     EXPECT_EQ(rows[2].playerpos2(), "q2");
     EXPECT_EQ(rows[1].visibleconsumableitemidssub(), "b");
 
-    // The timing tool reads the three encodings back and says how long each took.
+    // The timing tool reads the three encodings back, the source composed by reference, and the protobuf
+    // file by request and the family after a wait, on frames, and says how long each took.
     std::string timing;
-    ASSERT_EQ(Tool({"loadtime", dir / "out"}, &timing), 0);
-    for (const char* label : {"Load with json : ", "Load with protobuf : ", "Load with protobuf with AOT : "})
+    ASSERT_EQ(Tool({"loadtime", dir / "out", "--source", dir / "FieldData.txt"}, &timing), 0);
+    for (const char* label : {"Load with json : ", "Load with protobuf : ", "Load with protobuf with AOT : ",
+                              "Load with reflection : "})
         EXPECT_NE(timing.find(label), std::string::npos) << label;
-    EXPECT_NE(timing.find("rows json 2, protobuf 2, family 2"), std::string::npos) << timing;
+    EXPECT_NE(timing.find("rows json 2, protobuf 2, family 2, requested 2, started 2"), std::string::npos)
+        << timing;
+}
+
+TEST(Converter, TheGeneratorAndTheFamilyCheckRunAsTools) {
+    TempFolder dir;
+    dir.Write("FieldData.cfg", kFieldTable);
+    std::string out;
+    ASSERT_EQ(Tool({"generate-config", dir.path().string()}, &out), 0) << out;
+    EXPECT_NE(out.find("Type : TableHeader_FieldData"), std::string::npos) << out;
+    auto family = ProxyReader<Zt::Data::FieldDataProxy>().Load(dir / "ReadWritePath/Config/FieldData.cfg");
+    ASSERT_EQ(family.size(), 2u);
+    EXPECT_EQ((*family.find(1))->FieldShapeID, 100);
+
+    ASSERT_EQ(Tool({"test-family", "FieldData", dir.path().string()}, &out), 0);
+    EXPECT_EQ(
+        out,
+        R"({"op":0,"ID":1,"RoundFactorGroupID":10,"FieldShapeID":100,"DefaultPlayerPos":"0,0,1","Mark":""})"
+        "\n");
+    ASSERT_EQ(Tool({"copy-check"}, &out), 0);
+    EXPECT_EQ(out, "{\"ID\":1,\"namee\":\"al\"}\n");
 }
 
 TEST(Converter, JsonLinesRoundTripAndALaterRowReplacesAnEarlierOne) {

@@ -3,10 +3,16 @@
 // texture slots and the root's children.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "devtools/GameVideoReceiver.h"
 #include "devtools/TestComponents.h"
 #include "engine/Application.h"
 #include "engine/Blueprints.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Material.h"
@@ -95,4 +101,43 @@ TEST(StatuimProfilerTest, TogglesClearAndRestoreTextureSlotsAndShowTheRootsChild
     EXPECT_TRUE(root->transform().GetChild(1)->gameObject().activeSelf());
     test->onDeleteBtnClick();
     EXPECT_EQ(ground.GetTexture("_MainTex"), nullptr);
+}
+
+TEST(DevTestBehaviours, TheDeveloperSceneRunsTheEaseTheGirlTheQuaternionAndRemovesTheGizmo) {
+    Zt::Framework::LinkComponentTypes();
+    devtools::LinkComponentTypes();
+    engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
+    engine::LogCapture log;
+    engine::SceneManager::LoadScene("DevTestBehaviours");
+    engine::Application::StepFrames(1);
+    EXPECT_EQ(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Warning), 0);
+    EXPECT_TRUE(log.Contains("distance =0.5=1.25"));
+    EXPECT_TRUE(log.Contains("distance =1=2"));
+
+    auto* gizmos = engine::GameObject::Find("Gizmos");
+    ASSERT_TRUE(gizmos);
+    EXPECT_EQ(gizmos->GetComponent<TestDrawGizmos>(), nullptr) << "it removes itself";
+
+    auto* body = engine::GameObject::Find("Girl/Body");
+    ASSERT_TRUE(body);
+    auto* animator = body->GetComponent<engine::Animator>();
+    ASSERT_TRUE(animator);
+    bool left = false, right = false;
+    for (int i = 0; i < 60 && !(left && right); ++i) {
+        engine::Application::Step(1.0f / 60.0f);
+        auto state = animator->GetCurrentAnimatorStateInfo(0);
+        left = left || state.IsName("leftFire");
+        right = right || state.IsName("rightFire");
+    }
+    EXPECT_TRUE(left && right) << "both hands fire within a second";
+
+    auto* q = engine::GameObject::Find("Quaternion")->GetComponent<QuaternionTest>();
+    ASSERT_TRUE(q);
+    q->RotateByQ1();
+    EXPECT_NEAR(std::abs(q->QuaternionDot()), 1.0f, 1e-4f);
+    q->RotateByQ1();
+    EXPECT_NEAR(q->QuaternionDot(), engine::Quaternion::Dot(engine::Quaternion::Euler(180, 0, 0), q->q1),
+                1e-4f);
+    q->Reset();
+    EXPECT_NEAR(q->QuaternionDot(), engine::Quaternion::Dot(engine::Quaternion::identity(), q->q1), 1e-4f);
 }

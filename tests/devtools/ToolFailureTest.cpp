@@ -42,6 +42,8 @@ TEST(ToolFailures, MissingPathsAndBadInputsExitNonZeroWithOneLineAndWriteNothing
     dir.Write("pack.bytes", "not a pack");
     dir.Write("project/StreamingAssets/ReadWritePath/Config/Engine.cfg", "no object here");
     dir.Write("project/Assets/StreamingAssets/a.ab", "bundle");
+    dir.Write("badstreaming/FieldData.cfg", std::string(kGoodFieldRow) + "2;20;\n");
+    dir.Write("badstreaming/ReadWritePath/Config/FieldData.cfg", "not a family");
     const std::string none = dir / "nowhere";
 
     struct Case {
@@ -74,6 +76,12 @@ TEST(ToolFailures, MissingPathsAndBadInputsExitNonZeroWithOneLineAndWriteNothing
         {"manifest, engine file without its object",
          {"manifest", dir / "project"},
          "no configuration object"},
+        {"generate-config, missing folder", {"generate-config", none}, "can't read"},
+        {"generate-config, short row", {"generate-config", dir / "badstreaming"}, "row 2 has 2 of"},
+        {"test-family, missing file", {"test-family", "FieldData", none}, "can't read"},
+        {"test-family, not a family",
+         {"test-family", "FieldData", dir / "badstreaming"},
+         "holds no FieldData"},
         {"md5, missing file", {"md5", none}, "can't read"},
         {"md5, a folder", {"md5", dir / "streaming"}, "can't read"},
     };

@@ -72,6 +72,8 @@ const std::vector<Chain>& Chains() {
           {"match: level 3 started", "match: end win", "match: level 4 started", "match: bow 20001",
            "match: shot 1: drag", "release, bow 20001", "match: shot 6: drag", "match: end win"}}},
         {{"merge-gifts.txt", {}}},
+        {{"dev-behaviours.txt", {}}},
+        {{"merge-tutorial.txt", {}}, {"ads-spacing.txt", {"--game-clock"}}},
     };
     return chains;
 }

@@ -1,6 +1,7 @@
 // The ad facade, the provider over the ad mediation stand-in, and ad perception's gates.
 #include <gtest/gtest.h>
 
+#include "economy/WeaponPanels.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -9,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/services/ServiceLog.h"
+#include "screens/UIManager.h"
 #include "services/AdManager.h"
 #include "services/AdPerception.h"
 #include "services/IronsrcAdProvider.h"
@@ -313,6 +315,15 @@ TEST_F(Ads, PerceptionGates) {
     EXPECT_FALSE(local->bannerVisible());
     engine::Messenger::Broadcast("UI_CLOSE", tarnix::UIEnum::Store);
     EXPECT_TRUE(local->bannerVisible());
+    // The weapon shop is the store: opening and closing it hides and shows the banner.
+    auto* shop = engine::GameObject::Create("WeaponShop");
+    shop->AddComponent<economy::WeaponShopPanel>();
+    EXPECT_FALSE(local->bannerVisible());
+    EXPECT_TRUE(screens::UIManager::isEnterShop);
+    shop->SetActive(false);
+    EXPECT_TRUE(local->bannerVisible());
+    EXPECT_FALSE(screens::UIManager::isEnterShop);
+    engine::Destroy(shop);
 
     // Preloads every 100 frames once the main scene was entered.
     ServiceLog::Clear();

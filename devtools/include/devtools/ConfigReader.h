@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "FieldData.pb.h"
 #include "config/records/FieldRecords.h"
@@ -17,6 +18,18 @@ namespace Zt::Test {
 
 class ConfigReader {
   public:
+    // The two classes of TestCopy: A's properties fill B's fields of the same names.
+    struct A {
+        int ID = 0;
+        std::string namee;
+        using Key = int;
+        static const std::vector<Column<A>>& Columns();
+    };
+    struct B {
+        int ID = 0;
+        std::string namee;
+    };
+
     struct Folders {
         std::string streaming;        // the engine's streaming-assets folder
         std::string deviceStreaming;  // the device's streaming folder
@@ -48,6 +61,12 @@ class ConfigReader {
     std::map<int, TableHeader_FieldData> loadConfig_json();
     std::map<int, FieldData> loadConfig_protobuf();
     std::map<int, std::shared_ptr<Protobuf::ProFieldDataCfg>> loadConfig_protobuf_aot();
+    // Routines of the frame loop; `done` runs once, on the main thread, with the rows of the last load.
+    // Streaming "ReadWritePath/Config/FieldDataP.cfg" by the engine's web request, timed with the request,
+    // then five seconds later loadConfig_protobuf.
+    void loadConfig_protobuf_host(std::function<void(std::size_t rows)> done);
+    // One second later, loadConfig_protobuf_aot.
+    void startTest(std::function<void(std::size_t rows)> done);
 
     std::string configPath(const std::string& root, const std::string& name) const;
     const Folders& folders() const { return folders_; }

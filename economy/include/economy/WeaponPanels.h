@@ -101,6 +101,9 @@ class WeaponShopPanel : public engine::Component {
     Outcome lastOutcome = Outcome::Done;
 
     void Start() override;
+    // The shop tells the ad layer it is open (the banner hides) and closed.
+    void OnEnable() override;
+    void OnDisable() override;
 
     // The cell asks for its weapon.
     void Select(WeaponItemUI& cell);
