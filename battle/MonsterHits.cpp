@@ -1,5 +1,7 @@
 #include "battle/MonsterHits.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -72,6 +74,10 @@ const tarnix::data::MonsterData* RowOrLog(const TargetObject& target, const char
     return row;
 }
 
+IMonsterHpBar* HpBar(const TargetObject& t) {
+    return t.gameObject ? t.gameObject->GetComponentInChildren<IMonsterHpBar>(true) : nullptr;
+}
+
 bool IsBattleMonster(const TargetObject* target) {
     auto* ctrl = target ? target->targetCtrl() : nullptr;
     return ctrl && ctrl->TcType == ObstacleType::KPMonster;
@@ -87,10 +93,6 @@ namespace {
 
 SkillController* Skills(const TargetObject& t) {
     return t.gameObject ? t.gameObject->GetComponent<SkillController>() : nullptr;
-}
-
-IMonsterHpBar* HpBar(const TargetObject& t) {
-    return t.gameObject ? t.gameObject->GetComponentInChildren<IMonsterHpBar>(true) : nullptr;
 }
 
 template <class T>
@@ -112,6 +114,8 @@ void RefreshHit(TargetObject& target, ShootResult* result, ShootData* data, int 
 }
 
 void StopOnDeath(TargetObject& target) {
+    // The body plays its death on, but its colliders would take (and stop) the shots meant for the living.
+    if (tarnix::TargetController* ctrl = target.targetCtrl()) ctrl->ActiveCollider(false);
     if (IMonsterHpBar* bar = HpBar(target)) bar->OnDie();
     if (auto* walk = target.gameObject->GetComponent<EnemyController>()) walk->OnDie();
     if (SkillController* skills = Skills(target)) skills->DestroyAll();
@@ -162,12 +166,14 @@ void PlaySound(const std::string& name) {
 void BlastingPromptCtrl::OnInit(TargetObject* target) {
     if (!target || !target->gameObject) return;
     blastTrans = &target->gameObject->transform();
+    monsterId = target->m_targetData.ID;
     engine::Ref<BlastingPromptCtrl> self(this);
     tarnix::Game::DelayedCall(
         [self] {
             if (!self || !self->goRoot) return;
             self->isEnter = true;
             self->goRoot->SetActive(true);
+            if (self->line) self->line(fmt::format("monster {} shows its blast sign", self->monsterId));
             if (!self->mAni) return;
             self->mAni->Play("BlastingPromptEnterAni");
             const float enter = morlen::Utils::GetAnimationLen(self->mAni.get());
@@ -185,6 +191,8 @@ void BlastingPromptCtrl::LateUpdate() {
 }
 
 void BlastingPromptCtrl::OnExplode() {
+    if (line) line(fmt::format("monster {} blows up: its blast sign goes", monsterId));
+    line = nullptr;
     isEnter = false;
     engine::Destroy(&gameObject());
 }

@@ -6,9 +6,11 @@
 #include <climits>
 #include <set>
 
+#include "battle/AwardRoom.h"
 #include "battle/BaseRoomInfo.h"
 #include "battle/BattleHooks.h"
 #include "battle/BattleRoomManager.h"
+#include "battle/FightTexts.h"
 #include "battle/HpBars.h"
 #include "battle/MonsterHits.h"
 #include "battle/ReviveOffers.h"
@@ -220,9 +222,11 @@ void PracticeShootView::OnRoomReady() {
         ownTargets_->ChangeRoomLoad("");
     run.MatchPathForEnemy();
     if (cast_) cast_->PrepareAll(*ownTargets_);
-    Log(fmt::format("battle: room {} of {}: {} ({}), waves 0 to {}", run.curRoomIndex() + 1,
+    SetUpBars();
+    const engine::Transform* paths = run.roomInfo ? run.roomInfo->pathNode : nullptr;
+    Log(fmt::format("battle: room {} of {}: {} ({}), waves 0 to {}, paths {}", run.curRoomIndex() + 1,
                     run.roomList().size(), room->roomData.resname(), RoomKind(room->roomData.roomtype()),
-                    p->maxRoundIndex));
+                    p->maxRoundIndex, paths ? paths->gameObject().name() : std::string("none")));
     ownTargets_->showRoundTarget(0);
     if (cast_) cast_->Activate(0);
     Log("battle: wave 0 released");
@@ -575,6 +579,15 @@ void PracticeShootView::Update() {
 
 // HP.
 
+void PracticeShootView::SetUpBars() {
+    auto* bars = GetComponent<LifebarManager>();
+    if (!bars || !ownTargets_) return;
+    if (!bars->line) bars->line = [this](const std::string& l) { Log("battle: " + l); };
+    for (auto& [wave, list] : ownTargets_->roundTargets)
+        for (auto& t : list)
+            if (t && !t->FatherObj) bars->SetUpTarget(*t);
+}
+
 void PracticeShootView::ShowCurHp() {
     PlayerInfo* p = Player();
     if (playHp && p) playHp->SetPlayerHp(static_cast<float>(std::max(p->curHp, 0)));
@@ -876,6 +889,7 @@ void PracticeShootView::OnAddPlayerBuff(int itemID) {
         return;
     }
     Log(fmt::format("battle: buff {} ({})", itemID, item->itemname()));
+    ShowBuffTaken(*item);
     PlayerInfo* p = Player();
     ArmController* arm = Arm();
     auto holds = [&](int weaponId) {
@@ -901,6 +915,27 @@ void PracticeShootView::OnAddPlayerBuff(int itemID) {
             break;
     }
     AddPlayerProperties(*item);
+}
+
+void PracticeShootView::ShowBuffTaken(const tarnix::data::ItemData& item) {
+    using tarnix::data::ItemParamType;
+    const bool gold = item.paramtype() == ItemParamType::AddGold;
+    const bool hp =
+        item.paramtype() == ItemParamType::AddHpValue || item.paramtype() == ItemParamType::AddHpPercent;
+    if (gold) return;
+    if (auto* award = gameObject().GetComponentInChildren<AwardRoomManager>(true)) {
+        const std::size_t listed = award->itemIDList.size();
+        award->ShowBuff(item);
+        if (award->itemIDList.size() > listed)
+            Log(fmt::format("battle: the buff list shows {}", item.itemname()));
+    }
+    const auto* room = BattleRoomManager::Instance().GetCurRoomData();
+    const bool awardRoom = room && room->roomData.roomtype() == tarnix::data::AwardRoom;
+    if (hp || awardRoom) return;
+    if (auto* banner = gameObject().GetComponentInChildren<ItemBuffTips>(true)) {
+        banner->ShowTips(item);
+        Log(fmt::format("battle: the banner tells {}", item.itemname()));
+    }
 }
 
 void PracticeShootView::AddPlayerProperties(const tarnix::data::ItemData& item) {

@@ -6,6 +6,7 @@
 
 #include "battle/BattleRoomManager.h"
 #include "battle/Buffs.h"
+#include "battle/MonsterAnimController.h"
 #include "battle/SkillController.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -14,6 +15,7 @@
 #include "targets/TargetObject.h"
 
 void ToldMonsterAnim::PlayAttack(const std::string& state) {
+    walking_ = false;
     if (line && target) {
         std::string at = where ? where(*target) : std::string();
         line(fmt::format("monster {} uses {}{}{}", target->m_targetData.ID, state, at.empty() ? "" : " at ",
@@ -79,6 +81,12 @@ bool RoomMonsters::Prepare(const std::shared_ptr<TargetObject>& target, int wave
         anims_.push_back(std::move(told));
     }
     walk->anim = skills->anim = anim;
+    if (auto* clips = go->GetComponent<MonsterAnimController>()) {
+        clips->Monster = &t;
+        clips->skills = skills;
+        clips->line = line;
+        clips->where = where;
+    }
     auto design = BattleRoomManager::Instance().Design();
     if (design)
         if (auto row = design->root().monsterdatas().find(t.m_targetData.ID);
@@ -136,6 +144,12 @@ void RoomMonsters::Release() {
             m.skills->anim = nullptr;
             m.skills->setEnabled(false);
         }
+        if (m.target && m.target->gameObject)
+            if (auto* clips = m.target->gameObject->GetComponent<MonsterAnimController>()) {
+                clips->Monster = nullptr;
+                clips->line = nullptr;
+                clips->where = nullptr;
+            }
         if (m.walk) {
             m.walk->targetObj = nullptr;
             m.walk->anim = nullptr;
