@@ -31,6 +31,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -917,6 +918,18 @@ void PracticeShootView::OnAddPlayerBuff(int itemID) {
     AddPlayerProperties(*item);
 }
 
+void PracticeShootView::ShowHeartTip(int amount) {
+    auto* canvas = GetComponent<engine::Canvas>();
+    if (!canvas) return;
+    // The tip rises beside the player's HP bar, in the screen's own frame.
+    engine::Vector3 at;
+    for (engine::Transform* t = playHp ? &playHp->transform() : nullptr; t && t != &transform();
+         t = t->parent())
+        at = at + t->localPosition();
+    if (ItemTips::ShowItemTipsInUI(ItemTips::TipsType::Heart, amount, at.x, at.y, at.z, canvas))
+        Log(fmt::format("battle: the heart tip shows +{}", amount));
+}
+
 void PracticeShootView::ShowBuffTaken(const tarnix::data::ItemData& item) {
     using tarnix::data::ItemParamType;
     const bool gold = item.paramtype() == ItemParamType::AddGold;
@@ -948,6 +961,7 @@ void PracticeShootView::AddPlayerProperties(const tarnix::data::ItemData& item) 
     auto heartTip = [&](int amount) {
         if (item.displaymodelblueprint().empty() && !awardRoom) return;
         lastHeartTip = amount;
+        ShowHeartTip(amount);
     };
     // The arm's damage a shot, as the buffs leave it.
     struct DamageLine {

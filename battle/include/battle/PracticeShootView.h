@@ -200,6 +200,8 @@ class PracticeShootView : public BaseShootView {
     void SetUpBars();
     // A buff taken shows in the buff list and, in a fight room, on the banner.
     void ShowBuffTaken(const tarnix::data::ItemData& item);
+    // The floating heart of an HP gain, by the player's HP bar.
+    void ShowHeartTip(int amount);
     void SetStopShoot(bool on);
     bool IsStopShoot() const;
     void Log(const std::string& line) const;
