@@ -110,7 +110,7 @@ tarnix::UI::HpManager* LifebarManager::CreatLifebar(TargetObject* target) {
     hp->line = line;
     hp->Init(target);
     if (line && target)
-        line(fmt::format("monster {} gets its hp bar, hidden until hit", target->m_targetData.ID));
+        line(fmt::format("monster {} gets its hp bar, hidden until hit", MonsterHits::Name(*target)));
     return hp;
 }
 
@@ -167,7 +167,7 @@ void LifebarManager::CreatFloatText(ShootResult& sr, ShootData& data, TargetObje
     text->transform().setLocalScale({s, s, s});
     if (auto* f = text->GetComponent<FloatDamageText>()) f->Init(sr, data, target);
     if (line && target)
-        line(fmt::format("monster {} shows the damage number {}{}", target->m_targetData.ID,
+        line(fmt::format("monster {} shows the damage number {}{}", MonsterHits::Name(*target),
                          sr.isDodge ? std::string("miss") : std::to_string(sr.hitDamage),
                          !sr.isDodge && sr.hitScore == 1 ? " in red" : ""));
 }

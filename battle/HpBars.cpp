@@ -83,8 +83,8 @@ void HpManager::Init(TargetObject* target) {
         transform().SetParent(walker->hpBarPos, false);
 }
 
-int HpManager::Id() const {
-    return targetObject ? targetObject->m_targetData.ID : 0;
+std::string HpManager::Id() const {
+    return targetObject ? MonsterHits::Name(*targetObject) : std::string("0");
 }
 
 void HpManager::OnAttacked(int life) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/BattleHooks.h"
+#include "battle/MonsterHits.h"
 #include "battle/SkillController.h"
 #include "battle/SkillEffects.h"
 #include "engine/ComponentTypes.h"
@@ -51,7 +52,7 @@ bool MonsterAnimController::PlayMove() {
     const bool wasWalking = mCurType == MonsterAnimType::Move;
     mCurType = MonsterAnimType::Move;
     if (!mAnimator || !MHasWalkAnim()) return false;
-    if (!wasWalking && line && Monster) line(fmt::format("monster {} walks", Monster->m_targetData.ID));
+    if (!wasWalking && line && Monster) line(fmt::format("monster {} walks", MonsterHits::Name(*Monster)));
     const bool zombie = Monster && (Monster->monsterType == tarnix::data::Zombie ||
                                     Monster->monsterType == tarnix::data::ZombieBoss);
     // Monsters of one kind walk out of step; zombies all start their shuffle at the beginning.
@@ -80,8 +81,8 @@ void MonsterAnimController::PlayAttack(const std::string& state) {
     Play(state, true);
     if (line && Monster) {
         const std::string at = where ? where(*Monster) : std::string();
-        line(fmt::format("monster {} uses {}{}{}", Monster->m_targetData.ID, state, at.empty() ? "" : " at ",
-                         at));
+        line(fmt::format("monster {} uses {}{}{}", MonsterHits::Name(*Monster), state,
+                         at.empty() ? "" : " at ", at));
     }
 }
 

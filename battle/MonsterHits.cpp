@@ -78,6 +78,22 @@ IMonsterHpBar* HpBar(const TargetObject& t) {
     return t.gameObject ? t.gameObject->GetComponentInChildren<IMonsterHpBar>(true) : nullptr;
 }
 
+std::string Name(const TargetObject& target) {
+    const int id = target.m_targetData.ID;
+    int nth = 0;
+    bool found = false;
+    if (target.mTargetMgr)
+        for (const auto& other : target.mTargetMgr->targets) {
+            if (!other || other->m_targetData.ID != id) continue;
+            ++nth;
+            if (other.get() == &target) {
+                found = true;
+                break;
+            }
+        }
+    return found && nth > 1 ? fmt::format("{}#{}", id, nth) : std::to_string(id);
+}
+
 bool IsBattleMonster(const TargetObject* target) {
     auto* ctrl = target ? target->targetCtrl() : nullptr;
     return ctrl && ctrl->TcType == ObstacleType::KPMonster;
@@ -166,14 +182,14 @@ void PlaySound(const std::string& name) {
 void BlastingPromptCtrl::OnInit(TargetObject* target) {
     if (!target || !target->gameObject) return;
     blastTrans = &target->gameObject->transform();
-    monsterId = target->m_targetData.ID;
+    monsterName = MonsterHits::Name(*target);
     engine::Ref<BlastingPromptCtrl> self(this);
     tarnix::Game::DelayedCall(
         [self] {
             if (!self || !self->goRoot) return;
             self->isEnter = true;
             self->goRoot->SetActive(true);
-            if (self->line) self->line(fmt::format("monster {} shows its blast sign", self->monsterId));
+            if (self->line) self->line(fmt::format("monster {} shows its blast sign", self->monsterName));
             if (!self->mAni) return;
             self->mAni->Play("BlastingPromptEnterAni");
             const float enter = morlen::Utils::GetAnimationLen(self->mAni.get());
@@ -191,7 +207,7 @@ void BlastingPromptCtrl::LateUpdate() {
 }
 
 void BlastingPromptCtrl::OnExplode() {
-    if (line) line(fmt::format("monster {} blows up: its blast sign goes", monsterId));
+    if (line) line(fmt::format("monster {} blows up: its blast sign goes", monsterName));
     line = nullptr;
     isEnter = false;
     engine::Destroy(&gameObject());

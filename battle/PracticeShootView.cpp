@@ -445,7 +445,7 @@ void PracticeShootView::LogEnemies(const char* why) {
         if (!target || target->IsDead || !target->isMonster() || !target->gameObject ||
             !target->gameObject->activeInHierarchy() || !told.insert(target.get()).second)
             continue;
-        Log(fmt::format("battle: {}: monster {} hp {} at {}", why, target->m_targetData.ID,
+        Log(fmt::format("battle: {}: monster {} hp {} at {}", why, MonsterHits::Name(*target),
                         std::max(0, target->Life()), ScreenOf(*target)));
     }
 }
@@ -511,16 +511,16 @@ void PracticeShootView::OnShotHit(const ShootData& shot, const ShootResult& r, T
     auto* boom = t.gameObject->GetComponent<BeAttackController>();
     // A monster that cannot be hurt yet (a boss on its way in) takes the hit but loses nothing.
     const bool unharmed = !r.isDodge && !t.IsDead && t.Life() == before_.life;
-    hits_ +=
-        fmt::format("{}monster {} in the {} for {}{}{}, hp {} to {}{}{}{}", hits_.empty() ? "" : "; ",
-                    t.m_targetData.ID, part ? part->name() : "body", r.isDodge || unharmed ? 0 : r.hitDamage,
-                    r.isDodge  ? " (dodged)"
-                    : unharmed ? " (unharmed)"
-                               : "",
-                    shot.isCrit && !r.isDodge ? " (critical)" : "", std::max(0, before_.life),
-                    std::max(0, t.Life()), !before_.dead && t.IsDead ? ", killed" : "",
-                    limb && !before_.limbFree && !limb->isKinematic() ? ", the limb comes off" : "",
-                    boom && boom->hasBeenBoomKilled ? ", its bomb goes off" : "");
+    hits_ += fmt::format("{}monster {} in the {} for {}{}{}, hp {} to {}{}{}{}", hits_.empty() ? "" : "; ",
+                         MonsterHits::Name(t), part ? part->name() : "body",
+                         r.isDodge || unharmed ? 0 : r.hitDamage,
+                         r.isDodge  ? " (dodged)"
+                         : unharmed ? " (unharmed)"
+                                    : "",
+                         shot.isCrit && !r.isDodge ? " (critical)" : "", std::max(0, before_.life),
+                         std::max(0, t.Life()), !before_.dead && t.IsDead ? ", killed" : "",
+                         limb && !before_.limbFree && !limb->isKinematic() ? ", the limb comes off" : "",
+                         boom && boom->hasBeenBoomKilled ? ", its bomb goes off" : "");
 }
 
 void PracticeShootView::OnShotLanded(const std::shared_ptr<ShootData>&) {

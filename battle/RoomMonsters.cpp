@@ -7,6 +7,7 @@
 #include "battle/BattleRoomManager.h"
 #include "battle/Buffs.h"
 #include "battle/MonsterAnimController.h"
+#include "battle/MonsterHits.h"
 #include "battle/SkillController.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -18,8 +19,8 @@ void ToldMonsterAnim::PlayAttack(const std::string& state) {
     walking_ = false;
     if (line && target) {
         std::string at = where ? where(*target) : std::string();
-        line(fmt::format("monster {} uses {}{}{}", target->m_targetData.ID, state, at.empty() ? "" : " at ",
-                         at));
+        line(fmt::format("monster {} uses {}{}{}", MonsterHits::Name(*target), state,
+                         at.empty() ? "" : " at ", at));
     }
     if (skills) skills->EmitBullet();
 }
@@ -97,7 +98,7 @@ bool RoomMonsters::Prepare(const std::shared_ptr<TargetObject>& target, int wave
     if (!walk->PathPointList().empty())
         go->transform().setPosition(walk->PathPointList()[0]->postion() + engine::Vector3{0, 0, 6});
     if (line)
-        line(fmt::format("monster {} hp {} takes {}", t.m_targetData.ID, t.MaxLife,
+        line(fmt::format("monster {} hp {} takes {}", MonsterHits::Name(t), t.MaxLife,
                          walk->mPath ? fmt::format("{} ({} way points, {} attack points)",
                                                    walk->mPath->gameObject().name(),
                                                    walk->PathPointList().size(), walk->attackPoints.size())
@@ -127,11 +128,11 @@ bool RoomMonsters::Tell() {
             engine::Vector3 p = t.gameObject->transform().position();
             if (line)
                 line(fmt::format("monster {} leaves its way points at ({:.1f}, {:.1f}) for its attack points",
-                                 t.m_targetData.ID, p.x, p.z));
+                                 MonsterHits::Name(t), p.x, p.z));
         }
         if (t.IsDead && !m.toldDead) {
             m.toldDead = true;
-            if (line) line(fmt::format("monster {} dies", t.m_targetData.ID));
+            if (line) line(fmt::format("monster {} dies", MonsterHits::Name(t)));
         }
     }
     return attacks;

@@ -84,7 +84,7 @@ class HpManager : public engine::Component, public IMonsterHpBar {
 
   private:
     EnemyController* Walker() const;
-    int Id() const;
+    std::string Id() const;
 };
 
 }  // namespace tarnix::UI

@@ -54,7 +54,7 @@ class BlastingPromptCtrl : public engine::Component {
     engine::Ref<engine::GameObject> goRoot;
     // Tells the sign shown and gone; may stay empty.
     std::function<void(const std::string&)> line;
-    int monsterId = 0;
+    std::string monsterName;
 
     void OnInit(TargetObject* target);
     void OnExplode();
@@ -71,6 +71,9 @@ const tarnix::data::MonsterData* Row(const TargetObject& target);
 const tarnix::data::MonsterData* RowOrLog(const TargetObject& target, const char* handler);
 // Whether the target's controller is a battle monster's; false for none.
 bool IsBattleMonster(const TargetObject* target);
+// The monster as the battle's lines name it: its id, with "#2", "#3"... for the later ones of the same id
+// among its manager's targets, so that monsters of one kind are told apart.
+std::string Name(const TargetObject& target);
 // The HP bar under the monster's model; null when it has none.
 IMonsterHpBar* HpBar(const TargetObject& target);
 // A hit holds the monster: its walk pauses for the row's interrupt time and its skills pause.
