@@ -36,6 +36,7 @@ const std::vector<Chain>& Chains() {
         {{"result-draws.txt", {}}},
         {{"shop-purchase.txt", {}}, {"shop-restart.txt", {}}},
         {{"battle-stage.txt", {}}},
+        {{"battle-feedback.txt", {}}},
         {{"level-map.txt", {}}},
         {{"rating-prompt.txt",
           {},
