@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 
 struct Step {
     std::string script;
-    std::vector<std::string> args;  // besides the data, the player files and the script
+    std::vector<std::string> args;        // besides the data, the player files and the script
+    std::vector<std::string> shows = {};  // lines the run must show, in this order
 };
 using Chain = std::vector<Step>;
 
@@ -37,8 +38,18 @@ const std::vector<Chain>& Chains() {
         {{"battle-stage.txt", {}}},
         {{"level-map.txt", {}}},
         {{"rating-prompt.txt", {}}},
-        {{"dev-behaviours.txt", {}}},
+        {{"dev-behaviours.txt",
+          {},
+          {"script: developer scene DevTestBehaviours", "log: distance =0.1=0.506", "log: distance =1=2"}}},
         {{"merge-tutorial.txt", {}}, {"ads-spacing.txt", {"--game-clock"}}},
+        {{"quit-dialog.txt",
+          {},
+          {"quit: the dialog opens over the game", "script: press QuitRootPaneNew(Clone)/GameQuit/BtnCancel",
+           "match: level 1 started", "quit: the match is paused", "quit: the dialog opens over the match",
+           "script: press QuitRootPaneNew(Clone)/ShootQuit/BtnClose", "quit: the match goes on",
+           "quit: the match is paused", "quit: level 1 again", "match: level 1 started",
+           "quit: the match is paused", "quit: back to the main screen", "scene: loaded Game",
+           "quit: the dialog opens over the game", "quit: the game ends", "host: quit"}}},
     };
     return chains;
 }
@@ -83,6 +94,15 @@ TEST(ContentScripts, EveryShippedScriptRunsCleanOnTheStateItNeeds) {
                 const int status = testsupport::RunHost(SKARNWELL_HOST_BINARY, args,
                                                         (root / (step.script + ".out")).string(), output);
                 for (const auto& f : Faults(status, output)) found.push_back(step.script + ": " + f);
+                std::size_t at = 0;
+                for (const auto& line : step.shows) {
+                    at = output.find(line, at);
+                    if (at == std::string::npos) {
+                        found.push_back(step.script + ": missing or out of order: " + line);
+                        break;
+                    }
+                    at += line.size();
+                }
             }
             return found;
         }));
