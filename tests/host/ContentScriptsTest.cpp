@@ -46,6 +46,10 @@ const std::vector<Chain>& Chains() {
           {"--language", "Arabic"},
           {"the device's system language is Arabic",
            "text EvaluationOfPrompt(Clone)/Box/Invite: \"!ﺎﻨﻤﻴﻗ ؟ﺪﻴﺼﻟﺎﺑ ﻊﺘﻤﺘﺴﺗ ﻞﻫ\\n\""}}},
+        {{"dev-behaviours.txt",
+          {},
+          {"script: developer scene DevTestBehaviours", "log: distance =0.1=0.506", "log: distance =1=2"}}},
+        {{"merge-tutorial.txt", {}}, {"ads-spacing.txt", {"--game-clock"}}},
         {{"quit-dialog.txt",
           {},
           {"quit: the dialog opens over the game", "script: press QuitRootPaneNew(Clone)/GameQuit/BtnCancel",
@@ -74,8 +78,6 @@ const std::vector<Chain>& Chains() {
            "shooter: bow Bow_Recurve loaded from ReadWritePath/Blueprints/Bow/Bow_Recurve",
            "match: shot 1: drag", "release, bow 20001", "match: shot 5: drag", "match: end win"}}},
         {{"merge-gifts.txt", {}}},
-        {{"dev-behaviours.txt", {}}},
-        {{"merge-tutorial.txt", {}}, {"ads-spacing.txt", {"--game-clock"}}},
     };
     return chains;
 }
