@@ -35,6 +35,7 @@
 #include "merge/ComposeUIManager.h"
 #include "merge/MergePanels.h"
 #include "merge/MergeTables.h"
+#include "merge/ObjectPool.h"
 #include "screens/Panels.h"
 #include "screens/UIManager.h"
 
@@ -884,6 +885,26 @@ TEST_F(Merge, AGunsIncomeRisesAndFadesTheRecycleButtonGrowsWhileDraggingAndAMerg
     EXPECT_NEAR(gun->image_Left->transform().localPosition().x, home, 1);
     EXPECT_NEAR(gun->image_Right->transform().localPosition().x, home, 1);
     engine::Resources::Unregister("2DBlueprints/Gun");
+}
+
+TEST_F(Merge, TheFallingCoinsComeFromThePoolGoBackToItAndThePoolEmptiesWithTheBoard) {
+    Board();
+    engine::Resources::RegisterBlueprint("Particle/DropCoinsFx", [](engine::GameObject&) {});
+    controller->DropCoinsParticle = engine::Resources::Load<engine::Blueprint>("Particle/DropCoinsFx");
+    controller->PlayDropJinbi(true);
+    engine::Ref<engine::GameObject> first = controller->dropCoins;
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_EQ(first->transform().position(), controller->ParticlePool->transform().position());
+    controller->PlayDropJinbi(false);
+    EXPECT_FALSE(first->activeSelf()) << "back in the pool at once";
+    controller->PlayDropJinbi(true);
+    EXPECT_EQ(controller->dropCoins.get(), first.get()) << "the same copy again";
+    engine::Destroy(&controller->gameObject());
+    engine::Application::StepFrames(1);
+    EXPECT_FALSE(first) << "the pool's copies go with the board";
+    EXPECT_TRUE(MergeWeapon::ObjectPool::Instance()->cache.empty());
+    engine::Resources::Unregister("Particle/DropCoinsFx");
 }
 
 TEST(MergeTurntable, DragsSpinAndSettle) {
