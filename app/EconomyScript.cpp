@@ -8,6 +8,7 @@
 #include <set>
 
 #include "PlayScript.h"
+#include "config/DataCore.h"
 #include "data/Player.h"
 #include "data/SaveDataCom.h"
 #include "data/SaveManager.h"
@@ -38,6 +39,10 @@ std::string Balances() {
 }
 
 std::vector<std::string> ClosingAccount() {
+    // Before the tables are read the stores would open against no design data and write a record
+    // that owns nothing over the player's files.
+    if (!Zt::Data::DataCore::Instance().DataReady())
+        return {"no account: the start did not read the tables, so the player's files were not opened"};
     tarnix::Player& p = P();
     std::vector<std::string> owned;
     for (const auto& [id, state] : p.info().weapons())

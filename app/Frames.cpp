@@ -22,6 +22,11 @@ int RunFrames(PlayScript* script, const FrameLoop& loop, const PlayScript::Repor
         }
         engine::Application::Step(loop.frameSeconds);
         if (afterFrame) afterFrame();
+        // The game itself quit (its quit dialog).
+        if (engine::Application::isQuitting()) {
+            ++ran;
+            break;
+        }
         if (loop.realtime) {
             next += frame;
             std::this_thread::sleep_until(next);

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "frame/entity/MediatorPlug.h"
 #include "frame/sound/SoundManager.h"
+#include "match/QuitView.h"
 #include "match/RecScreen.h"
 
 namespace host {
@@ -23,6 +24,10 @@ void AddMatchHooks(Services& s) {
                                       [ref] {
                                           if (ref) ref->clearPoint();
                                       }};
+    };
+    s.frame.mediators[Zt::Entity::MediatorEnum::Quit] =
+        [](const std::string&, engine::GameObject* view) -> std::shared_ptr<ZtCore::Mediator> {
+        return std::make_shared<QuitMediator>(QuitMediator::NAME, view);
     };
     s.frame.mediators[Zt::Entity::MediatorEnum::Rec] =
         [](const std::string&, engine::GameObject* view) -> std::shared_ptr<ZtCore::Mediator> {

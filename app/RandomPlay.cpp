@@ -37,6 +37,22 @@ bool CanPress(engine::Selectable& widget) {
     return widget.interactable() && widget.isActiveAndEnabled() && OnTop(widget.gameObject(), at);
 }
 
+// The quit dialog's ways out end the game or leave a match without its result, which would end what the soak
+// plays; the dialog's own script presses them.
+bool Leaves(const std::string& path) {
+    return path.find("QuitRootPaneNew") != std::string::npos &&
+           (path.ends_with("/BtnQuit") || path.ends_with("/BtnHome"));
+}
+
+// Whether a finger at this point would land on one of those ways out.
+bool LeavesAt(engine::Vector2 at) {
+    auto hits = engine::EventSystem::current().RaycastAll(at);
+    if (hits.empty() || !hits.front().gameObject) return false;
+    for (engine::Transform* t = &hits.front().gameObject->transform(); t; t = t->parent())
+        if (Leaves(ObjectPath(t->gameObject()))) return true;
+    return false;
+}
+
 // The widgets a finger could press now, with their object paths.
 std::vector<std::pair<std::string, engine::GameObject*>> Pressable() {
     std::vector<std::pair<std::string, engine::GameObject*>> out;
@@ -303,8 +319,12 @@ void RandomPlay::Press(const PlayScript::Reporter& report,
     std::vector<double> weights;
     for (const auto& [path, g] : pressable) {
         auto mode = EntryOf(path);
-        weights.push_back(!mode ? 1.0 : Played(*mode) == least ? kLeastPlayedWeight : kPlayedMoreWeight);
+        weights.push_back(Leaves(path)             ? 0.0
+                          : !mode                  ? 1.0
+                          : Played(*mode) == least ? kLeastPlayedWeight
+                                                   : kPlayedMoreWeight);
     }
+    if (std::all_of(weights.begin(), weights.end(), [](double w) { return w == 0; })) return;
     std::size_t i = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_);
     engine::EventSystem::current().Press(*pressable[i].second);
     report("press " + pressable[i].first);
@@ -333,12 +353,14 @@ void RandomPlay::Act(const PlayScript::Reporter& report) {
         Press(report, pressable);
     } else if (roll < 78) {
         auto at = point();
+        if (LeavesAt(at)) return;
         engine::Input::Tap(at);
         report(fmt::format("tap {:.0f} {:.0f}", at.x, at.y));
         cooldown_ = std::uniform_int_distribution<int>(2, 20)(random_);
     } else if (roll < 97) {
         auto from = point();
         auto to = point();
+        if (LeavesAt(from) || LeavesAt(to)) return;
         int steps = std::uniform_int_distribution<int>(4, 30)(random_);
         engine::Input::Drag(from, to, steps);
         report(fmt::format("drag {:.0f} {:.0f} to {:.0f} {:.0f} over {} frames", from.x, from.y, to.x, to.y,

@@ -445,7 +445,8 @@ void Player::LoadInfo() {
         _info.set_hp(5);
         _info.set_coins(0);
         _info.set_shotgunrangeratio(1.0f);
-        SetCurUpgradeWeapon(40);
+        // The battle line starts at its first gun, which the config already owns.
+        SetCurUpgradeWeapon(1);
         std::map<int32_t, int32_t> ordered(inUse.begin(), inUse.end());
         for (auto& [type, id] : ordered) SetWeaponOwn(id);
         changed = true;

@@ -5,25 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/CommonDefines.h"
+#include "frame/boot/Global.h"
 #include "game/GameRandom.h"
 #include "match/MatchHooks.h"
 
 using Zt::Sound::SoundEnum;
-
-namespace {
-// The spoken numbers 1..16 and "n points" 1..16, by score.
-constexpr SoundEnum kScore[17] = {SoundEnum::None,  SoundEnum::VO_1,  SoundEnum::VO_2,  SoundEnum::VO_3,
-                                  SoundEnum::VO_4,  SoundEnum::VO_5,  SoundEnum::VO_6,  SoundEnum::VO_7,
-                                  SoundEnum::VO_8,  SoundEnum::VO_9,  SoundEnum::VO_10, SoundEnum::VO_11,
-                                  SoundEnum::VO_12, SoundEnum::VO_13, SoundEnum::VO_14, SoundEnum::VO_15,
-                                  SoundEnum::VO_16};
-constexpr SoundEnum kPointScore[17] = {SoundEnum::None,       SoundEnum::VO_1POINT,  SoundEnum::VO_2POINT,
-                                       SoundEnum::VO_3POINT,  SoundEnum::VO_4POINT,  SoundEnum::VO_5POINT,
-                                       SoundEnum::VO_6POINT,  SoundEnum::VO_7POINT,  SoundEnum::VO_8POINT,
-                                       SoundEnum::VO_9POINT,  SoundEnum::VO_10POINT, SoundEnum::VO_11POINT,
-                                       SoundEnum::VO_12POINT, SoundEnum::VO_13POINT, SoundEnum::VO_14POINT,
-                                       SoundEnum::VO_15POINT, SoundEnum::VO_16POINT};
-}  // namespace
 
 SoundEnum ShootResultSound::ScoreSound(const Statistic* recorder, int hits, int total, int coin) {
     if (hits >= 4) return SoundEnum::VO_X10POINT_01;
@@ -34,9 +21,16 @@ SoundEnum ShootResultSound::ScoreSound(const Statistic* recorder, int hits, int 
     int single = shot && !multi && !shot->listResults.empty() && shot->listResults[0]
                      ? shot->listResults[0]->hitScore
                      : -1;
-    int s = multi ? total : single;
-    if (s < 0 || s >= 17) return SoundEnum::None;
-    return coin == 1 ? kScore[s] : kPointScore[s];
+    const int s = multi ? total : single;
+    using Zt::Data::CommonDefines;
+    // The regional edition calls the points in its own voice.
+    if (Global::isCnVersion())
+        return s >= 0 && s < static_cast<int>(CommonDefines::SOUND_POINTSCORE_SE_CN.size())
+                   ? CommonDefines::SOUND_POINTSCORE_SE_CN[static_cast<std::size_t>(s)]
+                   : SoundEnum::None;
+    if (s < 0 || s >= static_cast<int>(CommonDefines::SOUND_SCORE_SE.size())) return SoundEnum::None;
+    return (coin == 1 ? CommonDefines::SOUND_SCORE_SE
+                      : CommonDefines::SOUND_POINTSCORE_SE)[static_cast<std::size_t>(s)];
 }
 
 void ShootResultSound::PlayScoreSounds(const Statistic* recorder, int hits, int total) {

@@ -378,11 +378,11 @@ void ShootMediator::OnGameOver() {
     QuitRoutine();
 }
 
-void ShootMediator::QuitRoutine() {
+void ShootMediator::QuitRoutine(std::function<void()> dojob) {
     if (leaving_) return;
     // The view's clean-up first, asked again each second until it is done.
     if (doQuitWork && !doQuitWork()) {
-        later(1.0f, [this] { QuitRoutine(); });
+        later(1.0f, [this, dojob = std::move(dojob)]() mutable { QuitRoutine(std::move(dojob)); });
         return;
     }
     leaving_ = true;
@@ -393,7 +393,10 @@ void ShootMediator::QuitRoutine() {
         log("match: no resource loader to go back to the main scene");
         return;
     }
-    loader->LoadSceneAsync("Game", 4, {}, [](const std::string&) { screens::PrventMultipleCall::reset(); });
+    loader->LoadSceneAsync("Game", 4, {}, [dojob = std::move(dojob)](const std::string&) {
+        screens::PrventMultipleCall::reset();
+        if (dojob) dojob();
+    });
 }
 
 void ShootMediator::OnElapsedTimeUpdate(float elapsed) {

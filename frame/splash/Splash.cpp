@@ -174,7 +174,10 @@ void SplashMediator::ShowLogin() {
 }
 
 void SplashMediator::OnRegister() {
-    if (H().configurationReady && H().configurationReady()) ShowLogin();
+    if (!H().configurationReady || !H().configurationReady()) return;
+    ShowLogin();
+    // "cred" came before this mediator: the old weapons still need their upgrade at this start.
+    if (H().checkWeapons) H().checkWeapons();
 }
 
 void SplashMediator::HandleNotification(const ZtCore::Notification& n) {

@@ -139,6 +139,10 @@ TEST_F(PlayerState, FreshPlayerGetsTheDefaultRecordAndKeepsItAcrossARun) {
     EXPECT_EQ(p.info().weaponsinuse().at(3), 40);
     EXPECT_EQ(p.weapons().size(), design_->root().weapons().size());
     EXPECT_EQ(p.weapons().at(41), pd::Inactive);
+    // The battle line starts at its first gun, owned: the next one is bought, not free.
+    EXPECT_EQ(p.GetMaxOrderId(), 1);
+    EXPECT_EQ(p.UpgradeingWeapon(), 41);
+    EXPECT_EQ(p.GetWeaponState(), morlen::WeaponStateKP::Own);
     EXPECT_EQ(Calls(), (std::vector<std::string>{
                            "LogItemGet|weapon|W1|Pass Level|1", "LogItemGet|weapon|W23|Buy|1",
                            "LogShopTrade|Weapon Store|weapon|W23|1|Dollar|100", "LogItemGet|weapon|W40|Buy|1",

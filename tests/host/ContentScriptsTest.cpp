@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 
 struct Step {
     std::string script;
-    std::vector<std::string> args;  // besides the data, the player files and the script
+    std::vector<std::string> args;        // besides the data, the player files and the script
+    std::vector<std::string> shows = {};  // lines the run must show, in this order
 };
 using Chain = std::vector<Step>;
 
@@ -37,7 +38,23 @@ const std::vector<Chain>& Chains() {
         {{"battle-stage.txt", {}}},
         {{"level-map.txt", {}}},
         {{"rating-prompt.txt", {}}},
-        {{"merge-gifts.txt", {}}},
+        {{"merge-gifts.txt",
+          {},
+          {"UIBlueprintMerge/TutorialPanel: start hint", "UIBlueprintMerge/BattleResultPanelMerge: lost",
+           "merge: level 0 placed on space", "merge: level 0 placed on space", "merge: store sold level 1",
+           "merge: BoxMoodAdd(Clone) landed on space", "merge: BoxMoodAdd(Clone) tapped",
+           "merge: drop level 0 from space 10 on Draggable \"0\": merge",
+           "merge: BoxMoodAdd(Clone) landed on space",
+           "UIBlueprintMerge/SettingPanel: sound off, every sound stopped",
+           "UIBlueprintMerge/SettingPanel: sound on, music 3 playing"}}},
+        {{"quit-dialog.txt",
+          {},
+          {"quit: the dialog opens over the game", "script: press QuitRootPaneNew(Clone)/GameQuit/BtnCancel",
+           "match: level 1 started", "quit: the match is paused", "quit: the dialog opens over the match",
+           "script: press QuitRootPaneNew(Clone)/ShootQuit/BtnClose", "quit: the match goes on",
+           "quit: the match is paused", "quit: level 1 again", "match: level 1 started",
+           "quit: the match is paused", "quit: back to the main screen", "scene: loaded Game",
+           "quit: the dialog opens over the game", "quit: the game ends", "host: quit"}}},
     };
     return chains;
 }
@@ -82,6 +99,15 @@ TEST(ContentScripts, EveryShippedScriptRunsCleanOnTheStateItNeeds) {
                 const int status = testsupport::RunHost(SKARNWELL_HOST_BINARY, args,
                                                         (root / (step.script + ".out")).string(), output);
                 for (const auto& f : Faults(status, output)) found.push_back(step.script + ": " + f);
+                std::size_t at = 0;
+                for (const auto& line : step.shows) {
+                    at = output.find(line, at);
+                    if (at == std::string::npos) {
+                        found.push_back(step.script + ": missing or out of order: " + line);
+                        break;
+                    }
+                    at += line.size();
+                }
             }
             return found;
         }));

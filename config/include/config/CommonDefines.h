@@ -1,8 +1,11 @@
-// Shared look-ups of hit materials and hit layers, and the empty-text test.
+// Shared look-ups of hit materials and hit layers, the empty-text test and the score sound tables.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+
+#include "frame/sound/SoundEnum.h"
 
 namespace Zt::Data {
 
@@ -37,6 +40,12 @@ class CommonDefines {
     static int getMaterial(const std::string& tag);
     // The hit kind named by a layer, 0..4; 0 for an empty or unknown name.
     static int getHitType(const std::string& layerName);
+
+    // The result sounds of a shot, indexed by its score (entry 0 is none): the spoken score 1..16, the
+    // "n points" call 1..16, and the regional edition's call 1..15.
+    static const std::array<Zt::Sound::SoundEnum, 17> SOUND_SCORE_SE;
+    static const std::array<Zt::Sound::SoundEnum, 17> SOUND_POINTSCORE_SE;
+    static const std::array<Zt::Sound::SoundEnum, 16> SOUND_POINTSCORE_SE_CN;
 };
 
 }  // namespace Zt::Data

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 #include "engine/Object.h"
 
@@ -29,6 +30,15 @@ class DataObject {
 
     // The full file path, set by the local file manager before a write.
     std::string Path;
+};
+
+// A file name with the kind of data it holds.
+class RelationData {
+  public:
+    RelationData(std::string file, std::string type)
+        : fileName(std::move(file)), typeOfData(std::move(type)) {}
+    std::string fileName;
+    std::string typeOfData;
 };
 
 }  // namespace Zt::Data

@@ -8,6 +8,7 @@
 
 #include "GamePredata.pb.h"
 #include "data/IModelNetwork.h"
+#include "frame/sound/MuteType.h"
 
 namespace Zt::Data {
 
@@ -48,8 +49,8 @@ struct PlayerShootParam {
     int32_t stageId = 0;
 };
 
-// Zt.Sound.MuteType.
-enum class MuteType : int { None = 0, BG = 1, SoundEff = 2, ALL = 3 };
+// The screens' mute mask is the sound engine's own type, so the music hears what the settings send.
+using MuteType = Zt::Sound::MuteType;
 
 class PlayerProxy : public IModelNetwork {
   public:

@@ -48,8 +48,10 @@ class ShootMediator : public ZtCore::Mediator {
     void HitObstcleGameOver();
     void OnGameOver();
     // The way back to the main scene once the view's clean-up is done: the main screen then opens the
-    // result panel from the result record.
-    void QuitRoutine();
+    // result panel from the result record. `dojob` runs when the scene has loaded.
+    void QuitRoutine(std::function<void()> dojob = {});
+    // Leaves the match the same way and then runs `dojob` (the replay of the level).
+    void OnReplay(std::function<void()> dojob) { QuitRoutine(std::move(dojob)); }
     // The return has begun.
     bool leaving() const { return leaving_; }
     void OnReceiveAward(int bullets) { CurPlayer()->initedArrowCnt = bullets; }

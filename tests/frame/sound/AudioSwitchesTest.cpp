@@ -36,9 +36,10 @@ class SwitchTest : public SoundTest {
         GamePlayFSM::Instance().handleStateChg(p, GameState::LevelChanged);
         frames(2);
     }
-    void muteChanged(std::int16_t mute) {
+    // The mask as the settings screen sends it.
+    void muteChanged(int mute) {
         Zt::FSM::StateParam<GameState> p;
-        p.obj = mute;
+        p.obj = static_cast<Zt::Sound::MuteType>(mute);
         GamePlayFSM::Instance().handleStateChg(p, GameState::MuteChanged);
         frames(2);
     }

@@ -134,14 +134,15 @@ TEST_F(Splash, CredPlaysTheTitleShowsTheButtonAndUpgradesWeapons) {
     EXPECT_EQ(splash->enter->transform().localScale(), engine::Vector3(1, 1, 1));  // up to 1.3 and back
 }
 
-TEST_F(Splash, RegisteredAfterTheTablesLoadedShowsTheLoginWithoutStartOrUpgrade) {
+// A later start reads the tables before the splash registers: the old weapons are still upgraded, once.
+TEST_F(Splash, RegisteredAfterTheTablesLoadedShowsTheLoginAndUpgradesWithoutStart) {
     ready = true;
     Register();
     EXPECT_TRUE(splash->btnEnabled);
     frames(1);
     EXPECT_EQ(clipOn(0), "Title");
     EXPECT_EQ(opened, std::vector<int>{0});
-    EXPECT_EQ(log, (std::vector<std::string>{"module 1 init", "module 2 splash"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"module 1 init", "module 2 splash", "checkWeapons"}));
     frames(10);
     EXPECT_TRUE(splash->btn->interactable());
 }

@@ -1,0 +1,268 @@
+#include "match/QuitView.h"
+
+#include <fmt/format.h>
+
+#include "config/loader/ResLoaderMgr.h"
+#include "engine/Application.h"
+#include "engine/ComponentTypes.h"
+#include "engine/Debug.h"
+#include "engine/Input.h"
+#include "engine/Tweens.h"
+#include "frame/boot/Global.h"
+#include "frame/core/HostFacade.h"
+#include "frame/fsm/FramerateController.h"
+#include "frame/sound/SoundManager.h"
+#include "match/BaseShootView.h"
+#include "match/ShootMediator.h"
+#include "screens/LevelStart.h"
+#include "screens/UIManager.h"
+#include "targets/StaticObjectManager.h"
+
+namespace {
+
+void Sound(const char* name) {
+    Zt::Sound::SoundManager::Instance()->Play(name, static_cast<int>(Zt::Sound::MuteType::SoundEff), false,
+                                              1);
+}
+
+void Shown(const engine::Ref<engine::GameObject>& go, bool shown) {
+    if (go) go->SetActive(shown);
+}
+
+template <class T>
+void Wire(engine::Connections& c, const engine::Ref<engine::Button>& b, QuitView* v, T fn) {
+    if (!b) return;
+    engine::Ref<QuitView> self(v);
+    c += b->onClick.AddListener([self, fn] {
+        if (self) fn(*self);
+    });
+}
+
+}  // namespace
+
+bool QuitView::InMatch() {
+    return engine::FindObjectOfType<BaseShootView>() != nullptr;
+}
+
+void QuitView::Start() {
+    Wire(listeners_, btnClose, this, [](QuitView& v) { v.CanelShootQuit(); });
+    Wire(listeners_, btnCancel, this, [](QuitView& v) { v.CanelGameQuit(); });
+    Wire(listeners_, btnContinue, this, [](QuitView& v) { v.Repaly(); });
+    Wire(listeners_, btnQuit, this, [](QuitView& v) { v.Quit(v.aniGameQuit.get(), "GameQuitFadeOut"); });
+    Wire(listeners_, btnHome, this, [](QuitView& v) { v.Quit(v.aniShootQuit.get(), "ShootQuitOut"); });
+    if (txtContent) txtContent->setText(Global::isCnVersion() ? "\xE9\x80\x80\xE5\x87\xBA?" : "QUIT?");
+    dialog_.Status = QuitStatus::None;
+    ShowChildren(false);
+}
+
+void QuitView::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !screens::UIManager::isEnterShop)
+        showQuit_View();
+}
+
+void QuitView::OnDestroy() {
+    for (auto& t : calls_) t.Kill();
+    calls_.clear();
+}
+
+float QuitView::Play(engine::Animation* animation, const std::string& clipName) {
+    if (!animation) return 0;
+    animation->Play(clipName);
+    engine::AnimationState* state = animation->GetState(clipName);
+    return state ? state->length() : 0;
+}
+
+void QuitView::After(float seconds, std::function<void()> fn) {
+    engine::Ref<QuitView> self(this);
+    calls_.push_back(engine::Tweens::DelayedCall(seconds, [self, fn = std::move(fn)] {
+        if (self) fn();
+    }));
+}
+
+void QuitView::ShowChildren(bool shown) {
+    for (auto& c : children) Shown(c, shown);
+}
+
+void QuitView::showQuit_View() {
+    if (Status() != QuitStatus::None && Status() != QuitStatus::FadeOut_End) return;
+    const bool match = InMatch();
+    if (match) PauseOrStart(true);
+    dialog_.showQuit_View(nullptr);
+    ShowChildren(true);
+    Shown(ShootQuit, match);
+    Shown(GameQuit, !match);
+    engine::Debug::Log(fmt::format("quit: the dialog opens {}", match ? "over the match" : "over the game"));
+    const float length =
+        match ? Play(aniShootQuit.get(), "ShootQuitFadeIn") : Play(aniGameQuit.get(), "GameQuitFadeIn");
+    After(length, [this] { FadeIn_Complete(); });
+}
+
+void QuitView::showQuitView() {
+    if (Status() == QuitStatus::None || Status() == QuitStatus::FadeOut_End) {
+        const bool match = InMatch();
+        Shown(ShootQuit, match);
+        Shown(GameQuit, !match);
+        ShowChildren(true);
+        Play(animCtrl.get(), Anim_Name);
+        dialog_.Status = QuitStatus::FadeIn_Begin;
+        After(t_FadeInOut, [this] { FadeIn_Complete(); });
+    } else if (Status() == QuitStatus::FadeIn_End) {
+        Play(animCtrl.get(), Anim_Out_Name);
+        dialog_.Status = QuitStatus::FadeOut_Begin;
+        After(t_FadeInOut, [this] { FadeOut_Complete(); });
+    }
+}
+
+void QuitView::PauseOrStart(bool isPause) {
+    if (isPause) {
+        auto* view = engine::FindObjectOfType<ShootView>();
+        if (!view || !view->pauseCtrl) return;
+        paused_ = view;
+        view->pauseCtrl->PauseOrStart(true);
+        Pause = true;
+        engine::Debug::Log("quit: the match is paused");
+        return;
+    }
+    if (!Pause) return;
+    Pause = false;
+    if (paused_ && paused_->pauseCtrl) {
+        paused_->pauseCtrl->PauseOrStart(false);
+        engine::Debug::Log("quit: the match goes on");
+    }
+    paused_ = nullptr;
+}
+
+void QuitView::OnFadeOut(engine::Animation* animation, const std::string& clipName) {
+    Sound("UI_SETTINGMISS");
+    const float length = Play(animation, clipName);
+    dialog_.OnFadeOut();
+    After(length, [this] { FadeOut_Complete(); });
+}
+
+void QuitView::FadeIn_Complete() {
+    dialog_.FadeIn_Complete();
+}
+
+void QuitView::FadeOut_Complete() {
+    dialog_.Status = QuitStatus::FadeOut_End;
+    PauseOrStart(false);
+    ShowChildren(false);
+}
+
+void QuitView::Cancel() {
+    Sound("UI_SETTINGMISS");
+    if (!dialog_.Cancel()) return;
+    Play(animCtrl.get(), Anim_Out_Name);
+    After(t_FadeInOut, [this] { FadeOut_Complete(); });
+}
+
+void QuitView::CanelShootQuit() {
+    OnFadeOut(aniShootQuit.get(), "ShootQuitOut");
+}
+
+void QuitView::CanelGameQuit() {
+    OnFadeOut(aniGameQuit.get(), "GameQuitFadeOut");
+}
+
+void QuitView::BackToMain(std::function<void()> then) {
+    ZtCore::HostFacade::Instance().SendNotification("free");
+    engine::Tweens::KillAll();
+    calls_.clear();
+    auto* loader = Zt::Loader::ResLoaderMgr::Instance();
+    if (!loader) return;
+    engine::Debug::Log("quit: back to the main screen");
+    loader->LoadSceneAsync("Game", 4, {}, [then = std::move(then)](const std::string&) {
+        FramerateController::preScene = "Splash";
+        screens::PrventMultipleCall::reset();
+        if (then) then();
+    });
+}
+
+void QuitView::Quit(engine::Animation* animation, const std::string& clipName) {
+    Sound("UI_BUTTON");
+    if (!InMatch()) {
+        engine::Debug::Log("quit: the game ends");
+        engine::Application::Quit();
+        return;
+    }
+    OnFadeOut(animation, clipName);
+    StaticObjectManager::safeReuse();
+    const float length =
+        animation && animation->GetState(clipName) ? animation->GetState(clipName)->length() : 0;
+    After(length, [this] { BackToMain({}); });
+}
+
+void QuitView::Quit() {
+    Sound("UI_BUTTON");
+    if (!InMatch()) {
+        engine::Debug::Log("quit: the game ends");
+        engine::Application::Quit();
+        return;
+    }
+    showQuitView();
+    StaticObjectManager::safeReuse();
+    After(0.2f, [this] { BackToMain({}); });
+}
+
+void QuitView::Repaly() {
+    auto* view = engine::FindObjectOfType<ShootView>();
+    ShootMediator* mediator = view ? view->mMediator : nullptr;
+    const int level = mediator ? mediator->challenge().ID : 0;
+    CanelShootQuit();
+    if (!mediator) return;
+    engine::Ref<QuitView> self(this);
+    After(0.8f, [self, mediator, level] {
+        engine::Debug::Log(fmt::format("quit: level {} again", level));
+        mediator->OnReplay([self, level] {
+            if (self) self->worker(level);
+        });
+    });
+}
+
+void QuitView::worker(int id) {
+    screens::StartTargetLevel(id);
+}
+
+QuitView* QuitMediator::view() const {
+    auto* go = ViewComponent();
+    return go ? go->GetComponentInChildren<QuitView>(true) : nullptr;
+}
+
+void QuitMediator::HandleNotification(const ZtCore::Notification& n) {
+    if (n.Name() != "quit") return;
+    if (QuitView* v = view()) v->showQuit_View();
+}
+
+void PauseManager::Start() {
+    if (!btn) btn = GetComponent<engine::Button>();
+    if (!btn) return;
+    engine::Ref<PauseManager> self(this);
+    listeners_ += btn->onClick.AddListener([self] {
+        if (self) self->QuitGame();
+    });
+}
+
+void PauseManager::QuitGame() {
+    ZtCore::HostFacade::Instance().SendNotification("quit");
+}
+
+ENGINE_COMPONENT_TYPES(QuitView) {
+    engine::ComponentTypes::Define<QuitView>("QuitView")
+        .Base<engine::Component>()
+        .Field("btnClose", &QuitView::btnClose)
+        .Field("btnCancel", &QuitView::btnCancel)
+        .Field("btnQuit", &QuitView::btnQuit)
+        .Field("btnContinue", &QuitView::btnContinue)
+        .Field("btnHome", &QuitView::btnHome)
+        .Field("txtContent", &QuitView::txtContent)
+        .Field("children", &QuitView::children)
+        .Field("GameQuit", &QuitView::GameQuit)
+        .Field("ShootQuit", &QuitView::ShootQuit)
+        .Field("aniGameQuit", &QuitView::aniGameQuit)
+        .Field("aniShootQuit", &QuitView::aniShootQuit)
+        .Field("animCtrl", &QuitView::animCtrl)
+        .Field("t_FadeInOut", &QuitView::t_FadeInOut);
+    engine::ComponentTypes::Define<PauseManager>("PauseManager")
+        .Base<engine::Component>()
+        .Field("btn", &PauseManager::btn);
+}
