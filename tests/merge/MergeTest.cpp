@@ -34,6 +34,7 @@
 #include "merge/ComposeGameController.h"
 #include "merge/ComposeUIManager.h"
 #include "merge/MergePanels.h"
+#include "merge/MergeRewards.h"
 #include "merge/MergeTables.h"
 #include "merge/ObjectPool.h"
 #include "screens/Panels.h"
@@ -771,6 +772,9 @@ TEST_F(Merge, TheMainScreenTurnsTheSelectedGunsModelSwingsTheAirDropAndLooksAtTh
     const float from = screen->AirdropInitPos.x, to = screen->AirdropLastPos.x;
     ASSERT_NE(from, to);
     EXPECT_TRUE(screen->airDropButton->activeSelf());
+    auto* crate = screen->airDropButton->GetComponent<AirDrop>();
+    ASSERT_NE(crate, nullptr);
+    EXPECT_TRUE(crate->parachute->activeSelf() && crate->box->activeSelf()) << "a box under its parachute";
     engine::Application::StepFrames(180, 1.0f / 60.0f);
     EXPECT_NEAR(drop.localPosition().x, to, 1);
     engine::Application::StepFrames(180, 1.0f / 60.0f);
