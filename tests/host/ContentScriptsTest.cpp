@@ -50,6 +50,15 @@ const std::vector<Chain>& Chains() {
           {},
           {"script: developer scene DevTestBehaviours", "log: distance =0.1=0.506", "log: distance =1=2"}}},
         {{"merge-tutorial.txt", {}}, {"ads-spacing.txt", {"--game-clock"}}},
+        {{"merge-gifts.txt",
+          {},
+          {"UIBlueprintMerge/TutorialPanel: start hint", "UIBlueprintMerge/BattleResultPanelMerge: lost",
+           "merge: level 0 placed on space", "merge: level 0 placed on space", "merge: store sold level 1",
+           "merge: BoxMoodAdd(Clone) landed on space", "merge: BoxMoodAdd(Clone) tapped",
+           "merge: drop level 0 from space 10 on Draggable \"0\": merge",
+           "merge: BoxMoodAdd(Clone) landed on space",
+           "UIBlueprintMerge/SettingPanel: sound off, every sound stopped",
+           "UIBlueprintMerge/SettingPanel: sound on, music 3 playing"}}},
         {{"quit-dialog.txt",
           {},
           {"quit: the dialog opens over the game", "script: press QuitRootPaneNew(Clone)/GameQuit/BtnCancel",
@@ -77,7 +86,6 @@ const std::vector<Chain>& Chains() {
           {"match: level 3 started", "match: end win", "match: level 4 started", "match: bow 20001",
            "shooter: bow Bow_Recurve loaded from ReadWritePath/Blueprints/Bow/Bow_Recurve",
            "match: shot 1: drag", "release, bow 20001", "match: shot 5: drag", "match: end win"}}},
-        {{"merge-gifts.txt", {}}},
     };
     return chains;
 }
