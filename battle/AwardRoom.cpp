@@ -214,11 +214,20 @@ ItemTips* ItemTips::ShowItemTipsInUI(TipsType kind, int value, float x, float y,
 
 // ---- AwardRoomManager
 
+void AwardRoomManager::ShowReceive(bool on) {
+    if (!btn) return;
+    btn->setInteractable(on);
+    if (auto* g = btn->gameObject().GetComponent<engine::Graphic>()) g->raycastTarget = on;
+}
+
 void AwardRoomManager::Awake() {
     itemIDList.clear();
     if (!itemBuffBlueprint)
         itemBuffBlueprint = engine::Resources::Load<engine::Blueprint>(kItemBuffBlueprint);
     if (btn) listeners_ += btn->onClick.AddListener([this] { OnReceiveAward(); });
+    // The hidden panel still lies over the room: its button takes a touch only while a gift is offered,
+    // else it swallows the aims at what stands behind it.
+    ShowReceive(false);
 }
 
 void AwardRoomManager::OnReward(const std::vector<int>& itemIds, int giftMonsterId) {
@@ -236,6 +245,7 @@ void AwardRoomManager::OnReward(const std::vector<int>& itemIds, int giftMonster
     }
     mOffered = *item;
     mAwardItemData = &mOffered;
+    ShowReceive(true);
     if (itemBuff) itemBuff->InitData(item->id(), item->itemicon(), item->level(), false);
     if (buffText) morlen::FixText(*buffText, Description(*item));
     if (MonsterHits::SoundOn()) MonsterHits::PlaySound("npc_gift_" + std::to_string(giftMonsterId));
@@ -245,6 +255,7 @@ void AwardRoomManager::OnReceiveAward() {
     if (!mAwardItemData) return;
     const tarnix::data::ItemData item = *mAwardItemData;
     mAwardItemData = nullptr;  // taken: a second press gives nothing more
+    ShowReceive(false);
     if (TargetManager* mgr = TargetManager::Instance()) mgr->ClearCurRoomMonster();
     engine::Messenger::Broadcast("ADD_PLAYER_BUFF", item.id());
     const float flight = tweenalpha ? tweenalpha->during : kFlight;

@@ -70,6 +70,11 @@ void Shooter::lookAtTarget(const std::shared_ptr<ShootData>& shot) {
     const WeaponType type = weaponType();
     bool wish = (mCurPlayer && mCurPlayer->curArrow + 1 == mCurPlayer->initedArrowCnt) || !fast;
     ArrowObject* arrow = curArrowObj();
+    // A kept arrow went with what it stuck in: the pool hands the shot another (at once when it has one).
+    if (!arrow && ArrowManager::instance()) {
+        getNewArrow();
+        arrow = curArrowObj();
+    }
     TargetObject* finalTarget = nullptr;
     if (auto last = shot->getFinalHitTarget()) {
         finalTarget = mgr ? mgr->FindObject(shot->round, last->id) : nullptr;

@@ -131,6 +131,28 @@ TEST_F(AwardRoomTest, TheFirstGiftIsOfferedAndTakenWithItsFlightByKind) {
     }
 }
 
+TEST_F(AwardRoomTest, TheHiddenPanelsButtonTakesTouchesOnlyWhileAGiftWaits) {
+    // The panel is only faded out between gifts: a button that still took touches would swallow every aim
+    // at what stands behind it.
+    auto* panel = engine::GameObject::Create("GiftPanel");
+    panel->SetActive(false);
+    auto* button = engine::GameObject::Create("BtnReceive", &panel->transform());
+    auto* image = button->AddComponent<engine::Image>();
+    auto* gift = panel->AddComponent<AwardRoomManager>();
+    gift->btn = button->AddComponent<engine::Button>();
+    panel->SetActive(true);
+    auto takes = [&] { return gift->btn->interactable() || image->raycastTarget; };
+    EXPECT_FALSE(takes()) << "before any gift";
+    gift->OnReward({0, 4}, 301);
+    EXPECT_FALSE(takes()) << "a gift of nothing";
+    gift->OnReward({3, 5}, 301);
+    EXPECT_TRUE(gift->btn->interactable());
+    EXPECT_TRUE(image->raycastTarget);
+    gift->btn->onClick.Invoke();
+    EXPECT_EQ(buffs, std::vector<int>{3});
+    EXPECT_FALSE(takes()) << "once taken";
+}
+
 TEST_F(AwardRoomTest, TheBuffListTakesEachShownItemOnceWithItsLevelMark) {
     award->ShowBuff(Item(3));
     EXPECT_TRUE(ListIcons().empty()) << "not shown at the top";

@@ -138,6 +138,31 @@ TEST(ArrowReuse, TheLastShotDecidesBetweenAResetAndANewArrow) {
     }
 }
 
+TEST(ArrowReuse, AShotWhoseArrowWentDownWithWhatItStuckInFliesAFreshOneFromThePool) {
+    // A kept arrow sticks in what it hit and goes when that is destroyed: the next shot must still fly and
+    // deliver its hit.
+    TestField f;
+    Shooter* s = LoadedShooter(f, MachinegunAimed);
+    f.player->gameType = GameType::ActualCombat;
+    ArrowObject* first = s->curArrowObj();
+    ASSERT_TRUE(first);
+    auto plate = f.ControllerTarget("plate", {0, 0, 50}, 7, 16 | 4);
+    plate->setLife(5);
+    engine::DestroyImmediate(&first->gameObject());
+    ASSERT_EQ(s->curArrowObj(), nullptr);
+    engine::LogCapture log;
+    const Vector3 start{0, 0, 0};
+    s->StartCoroutine(
+        s->Fire_Machinegun(false, start, tarnix::data::Machinegun,
+                           [s](std::shared_ptr<ShootData> shot) { s->PostFire(std::move(shot)); }));
+    engine::Application::StepFrames(60);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0)
+        << (log.messages(engine::LogType::Error).empty() ? "" : log.messages(engine::LogType::Error).front());
+    ASSERT_TRUE(s->curArrowObj());
+    EXPECT_NE(s->curArrowObj(), first);
+    EXPECT_EQ(plate->Life(), 4) << "the hit was delivered once";
+}
+
 TEST(ArrowReuse, WithoutALastShotTheArrowIsReset) {
     TestField f;
     Shooter* s = LoadedShooter(f, Rifle);

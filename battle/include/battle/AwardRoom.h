@@ -136,6 +136,8 @@ class AwardRoomManager : public engine::Component {
     void PlayEffect();
 
   private:
+    // The receive button takes touches (and presses) only while a gift waits.
+    void ShowReceive(bool on);
     tarnix::data::ItemData mOffered;
     engine::Connections listeners_;
 };
