@@ -318,6 +318,9 @@ void ShootMediator::MatchEnd() {
         p.combo = player_->combo;
         p.getCurrencies = acquireCurrency;
         p.residueBullets = std::max(0, player_->initedArrowCnt - player_->curArrow);
+        // A key shot down in the match goes with the result, for the main view to keep with the level.
+        p.dropKey = player_->dropKey;
+        p.targetId = player_->dropKey ? player_->keyTargetId : 0;
     }
     // A replay leaves no result behind: the main screen comes back as it was.
     if (proxy_ && !watched()) {

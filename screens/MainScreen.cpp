@@ -145,6 +145,11 @@ void KpGameView::ShowBoard(bool shown) {
 
 void KpGameView::showWinOrlose(const Zt::Data::PlayerProxy& proxy) {
     mParam = proxy.shootParam();
+    // The level keeps the key its match shot down, unless the match was lost.
+    if (mParam.dropKey && mParam.phase != Zt::Data::ShootPhase::Fail) {
+        tarnix::Player::instance().SetLevelKey(mParam.currlevel, mParam.targetId);
+        Trace(fmt::format("level {} keeps its key (target {})", mParam.currlevel, mParam.targetId));
+    }
     switch (proxy.param().gameType) {
         case Zt::Data::GameType::TargetPractice:
             OpenResultPanel(TargetResultPanelPath);

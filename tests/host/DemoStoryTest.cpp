@@ -79,6 +79,8 @@ TEST(DemoStory, OneRunPlaysEveryModeInOrderAndEndsWithTheAccount) {
         // The battle started from the board is won first, so the map offers the level after it.
         {"panel: level: start 4 (target)", "the next target level"},
         {"range-fight 4800: the match is over", "played to its end"},
+        {"panel: UnPack/Key: open", "its key target shot down, the key flies to the key bar"},
+        {"keeps its key (target ", "the won level keeps the key"},
         {"panel: Unpack/WinOrFai_lPanel: win", "and won"},
         {"(battle)", "the next battle stage"},
         {"battle-fight all 30000: the match is over", "fought to its end"},
