@@ -32,6 +32,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/ObjectPool.h"
 #include "frame/input/DragProcessor.h"
 #include "match/Shoot.h"
 #include "match/ShootMediator.h"
@@ -130,6 +131,7 @@ void PracticeShootView::Start() {
 
 void PracticeShootView::OnDestroy() {
     channels.DisconnectAll();
+    ObjectPool::GetInstance()->OnClear();
     if (cast_) cast_->Release();
     if (ownTargets_ && TargetManager::Instance() == ownTargets_.get()) TargetManager::SetInstance(nullptr);
     if (targetGroup_) engine::Destroy(targetGroup_.get());
