@@ -35,6 +35,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/ObjectPool.h"
 #include "frame/input/DragProcessor.h"
 #include "match/Shoot.h"
 #include "match/ShootMediator.h"
@@ -133,6 +134,7 @@ void PracticeShootView::Start() {
 
 void PracticeShootView::OnDestroy() {
     channels.DisconnectAll();
+    ObjectPool::GetInstance()->OnClear();
     if (cast_) cast_->Release();
     if (ownTargets_ && TargetManager::Instance() == ownTargets_.get()) TargetManager::SetInstance(nullptr);
     if (targetGroup_) engine::Destroy(targetGroup_.get());

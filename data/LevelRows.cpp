@@ -61,4 +61,13 @@ const data::WeaponProperties* WeaponRows::LastLevel(const data::GamePredata& roo
     return nullptr;
 }
 
+std::string WeaponRows::CardUnlockText(const data::Weapon& weapon, bool chineseEdition) {
+    int32_t level = weapon.unlocklevel();
+    if (weapon.id() == FixedCardWeapon)
+        level = FixedCardLevel;
+    else if (level > LastReachableUnlock)
+        return chineseEdition ? "敬请期待" : "SOON";
+    return chineseEdition ? std::to_string(level) + "关解锁" : "LV " + std::to_string(level);
+}
+
 }  // namespace tarnix

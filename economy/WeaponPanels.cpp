@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/DataService.h"
+#include "data/LevelRows.h"
 #include "data/Player.h"
 #include "economy/Purchase.h"
 #include "economy/RewardedAd.h"
@@ -54,7 +55,10 @@ void WeaponItemUI::Start() {
         listeners_ += btn->onClick.AddListener([me] {
             if (me && me->shop) me->shop->Select(*me);
         });
-    if (const pd::Weapon* w = WeaponDesign(weaponId)) Say(nameTxt, w->name());
+    if (const pd::Weapon* w = WeaponDesign(weaponId)) {
+        Say(nameTxt, w->name());
+        Say(unlockInfo, tarnix::WeaponRows::CardUnlockText(*w));
+    }
     ResetCurretInfo();
 }
 
@@ -378,7 +382,8 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
         .Field("btn", &WeaponItemUI::btn)
         .Field("choice", &WeaponItemUI::choice)
         .Field("equip", &WeaponItemUI::equip)
-        .Field("nameTxt", &WeaponItemUI::nameTxt);
+        .Field("nameTxt", &WeaponItemUI::nameTxt)
+        .Field("unlockInfo", &WeaponItemUI::unlockInfo);
     engine::ComponentTypes::Define<WeaponTypeTab>("WeaponTypeTab")
         .Base<engine::Component>()
         .Field("btn", &WeaponTypeTab::btn)

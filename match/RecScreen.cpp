@@ -7,6 +7,7 @@
 #include "config/DataCore.h"
 #include "config/DataServiceCfgs.h"
 #include "config/loader/ResLoaderMgr.h"
+#include "config/records/ProChallengeDataEx.h"
 #include "data/PlayerProxy.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
@@ -82,8 +83,11 @@ void RecView::Show(std::vector<Zt::Record::RecSimpleInfo> records) {
         const auto& r = records_[i];
         std::string title = "level " + std::to_string(r.field_ID);
         try {
-            if (auto* c = tarnix::DataServiceCfgs::challengeDataCfgs().Find(r.field_ID); c && *c)
-                title += ": " + (*c)->Title_Sub_Desc.value_or("");
+            if (auto* c = tarnix::DataServiceCfgs::challengeDataCfgs().Find(r.field_ID); c && *c) {
+                const auto entry =
+                    Zt::Protobuf::ProChallengeDataEx<Zt::Record::RecSimpleInfo>::create(r, **c);
+                title += ": " + entry.Title_Sub_Desc.value_or("");
+            }
         } catch (const std::exception& e) {
             engine::Debug::LogError(std::string("Rec: the challenge table cannot be read: ") + e.what());
         }

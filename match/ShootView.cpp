@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/ui/Canvas.h"
 #include "frame/Game.h"
+#include "frame/ObjectPool.h"
 #include "frame/input/DragProcessor.h"
 #include "frame/scene/HostUtils.h"
 #include "match/BaseShootView.h"
@@ -591,6 +592,7 @@ bool ShootView::overlayAt(engine::Vector2 screen) const {
 }
 
 void ShootView::OnDestroy() {
+    ObjectPool::GetInstance()->OnClear();
     for (auto& h : steps_) tarnix::Game::CancelCall(h);
     if (targetGroup_) engine::Destroy(targetGroup_.get());
     sight_.reset();

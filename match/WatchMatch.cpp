@@ -431,6 +431,9 @@ std::optional<std::vector<std::uint8_t>> WatchMatchImporter::readScreenData(cons
         return Refuse(path, "bad Base64");
     }
     if (decoded.empty() || decoded.size() > maxRecordBytes) return Refuse(path, "empty or too large");
+    // The record replays on the tables of the variant it was played on.
+    if (json.contains("group") && json["group"].is_number_integer())
+        Zt::Data::DataCore::Instance().prepareCurrentVideo(version, json["group"].get<int>());
     return std::vector<std::uint8_t>(decoded.begin(), decoded.end());
 }
 

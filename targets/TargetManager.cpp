@@ -87,6 +87,8 @@ void TargetManager::load(int roundFactGroupID, const std::string& markable, IBas
     postProcessIfLoadFinished(markable, fieldEnv);
     sortRandomTargets();
     if (gameType == 1) BattleRoomManager::Instance().MatchPathForEnemy();
+    // The field is built: its clip bundles go, the clips taken from them stay.
+    clearAll();
 }
 
 void TargetManager::loadRoom(const std::string& markable) {

@@ -195,6 +195,8 @@ void Global::StartSocial() {
 void Global::OnFBInitialized() {
     auto& social = engine::PlatformServices::social();
     social.ActivateApp();
+    // The link the app was opened with; the game only logs it.
+    social.GetAppLink(&Global::DeepLinkCallback);
     if (!PlayerPrefs::HasKey(CONTRAST_NEW)) return;
     social.LogAppEvent("EVT_VERSION_OPEN", std::nullopt, {{"version", engine::Application::version()}});
     social.LogAppEvent("EVT_CONTRAST_TEST", std::nullopt,

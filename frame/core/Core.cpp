@@ -4,6 +4,7 @@
 #include "frame/AsyncTask.h"
 #include "frame/FrameHooks.h"
 #include "frame/LiveAsyncTask.h"
+#include "frame/core/IocContainer.h"
 #include "frame/fsm/DeviceFSM.h"
 #include "frame/fsm/GamePlayFSM.h"
 
@@ -26,6 +27,7 @@ void Core::defaultRun() {
 
 void Core::Initialize(const EngineCfgPtr& cfg) {
     if (phase == Init_Phase::phase_finish) return;
+    iocContainer::initialize();
     const Factories& f = FrameHooks::Get().core;
     DCore = f.dataCore ? f.dataCore(cfg) : nullptr;
     DevFSM = &Zt::FSM::DeviceFSM::Instance();
@@ -34,6 +36,7 @@ void Core::Initialize(const EngineCfgPtr& cfg) {
     ThreadTask = Zt::Util::AsyncTask::Instance();
     ResLoader = f.resLoader ? f.resLoader() : nullptr;
     Sound = f.sound ? f.sound() : nullptr;
+    iocContainer::deInitialize();
     phase = Init_Phase::phase_finish;
     hardware = f.hardware ? f.hardware() : nullptr;
 }
@@ -49,6 +52,7 @@ void Core::Reset() {
     Sound = nullptr;
     phase = Init_Phase::none;
     hardware.reset();
+    iocContainer::deInitialize();
 }
 
 }  // namespace ZtCore

@@ -182,6 +182,28 @@ TEST(WeaponRows, UpgradeChainsEndAtANegativeNext) {
     EXPECT_EQ(log.Count(engine::LogType::Error), 2);
 }
 
+TEST(WeaponRows, CardUnlockTexts) {
+    struct Case {
+        int32_t id, unlockLevel;
+        const char* text;
+        const char* chinese;
+    };
+    const Case cases[] = {
+        {1, 3, "LV 3", "3关解锁"},
+        {2, 300, "LV 300", "300关解锁"},  // the last reachable level still names itself
+        {3, 301, "SOON", "敬请期待"},
+        {16, 40, "LV 25", "25关解锁"},
+        {16, 999, "LV 25", "25关解锁"},  // weapon 16 names level 25 even past the reachable levels
+    };
+    for (const Case& c : cases) {
+        data::Weapon w;
+        w.set_id(c.id);
+        w.set_unlocklevel(c.unlockLevel);
+        EXPECT_EQ(WeaponRows::CardUnlockText(w), c.text) << c.id << " " << c.unlockLevel;
+        EXPECT_EQ(WeaponRows::CardUnlockText(w, true), c.chinese) << c.id << " " << c.unlockLevel;
+    }
+}
+
 TEST(MonsterRows, SkillAmounts) {
     data::MonsterSkillData skill;
     skill.set_damagerate(10);

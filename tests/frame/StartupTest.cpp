@@ -197,6 +197,27 @@ TEST_F(Startup, TheSocialSdkIsActivatedOnlyWhenItsStartSucceeds) {
     }
 }
 
+TEST_F(Startup, TheAppLinkIsAskedOnceTheSocialSdkIsUpAndOnlyLogged) {
+    struct Case {
+        const char* link;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"", "DeepLinkCallback ------------ result.Url is null"},
+        {"skarnwell://open/merge", "DeepLinkCallback ------------ result.Url :skarnwell://open/merge"},
+    };
+    for (const Case& c : cases) {
+        engine::Application::Reset();
+        fakeHooks();
+        engine::PlatformServices::localSocial()->appLink = c.link;
+        engine::LogCapture log;
+        ASSERT_TRUE(boot());
+        engine::Application::StepFrames(3);
+        EXPECT_TRUE(engine::ServiceLog::Contains("social.GetAppLink()")) << c.link;
+        EXPECT_TRUE(log.Has(engine::LogType::Log, c.line)) << c.link;
+    }
+}
+
 TEST_F(Startup, AValidStoredGroupIsKeptAndItsEventsAreNotLoggedAgain) {
     fakeHooks(6);
     engine::PlayerPrefs::SetInt("1.0_contrast_test", 6);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "config/DataCore.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/DurableFile.h"
@@ -313,6 +314,32 @@ TEST(RecordFolder, ListsOnlyRecordFilesAndNothingWithoutTheFolder) {
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(listed[0].field_ID, 4);
     EXPECT_EQ(listed[1].field_ID, 3);
+}
+
+TEST(ScreenRecord, AReadRecordSwitchesToTheVariantItWasPlayedOn) {
+    fs::path dir = fs::path(engine::Application::persistentDataPath()) / "Rec";
+    fs::create_directories(dir);
+    auto& core = Zt::Data::DataCore::Instance();
+    core.setEngineCfg(std::make_shared<Zt::Data::EngineCfg>());
+    ASSERT_TRUE(core.abVersion());
+    const std::string content = "12#3.so" + Zt::Util::Base64Encode("\x08\x01\x10\x02");
+    struct Case {
+        nlohmann::json extra;
+        int variant;
+    };
+    const Case cases[] = {
+        {{{"group", 3}, {"version", 10}}, 3},  // older records name the variant itself
+        {{{"group", 3}, {"version", 20}}, 2},
+        {{{"version", 20}}, 2},  // a record without its group leaves the variant as it is
+    };
+    for (const Case& c : cases) {
+        nlohmann::json j = c.extra;
+        j["content"] = content;
+        const fs::path p = dir / "v.json";
+        std::ofstream(p, std::ios::binary) << j.dump();
+        ASSERT_TRUE(WatchMatchImporter::readScreenData(p.string(), dir.string())) << c.extra.dump();
+        EXPECT_EQ(core.abVersion()->kindOfVersion(), c.variant) << c.extra.dump();
+    }
 }
 
 TEST(ScreenRecord, RefusesWhatIsNotOfTheExpectedForm) {

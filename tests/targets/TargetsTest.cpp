@@ -11,7 +11,9 @@
 #include <sstream>
 
 #include "battle/BattleComponentTypes.h"
+#include "config/loader/ResLoaderMgr.h"
 #include "engine/Application.h"
+#include "engine/AssetBundle.h"
 #include "engine/Blueprints.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -277,6 +279,23 @@ TEST_F(Range, SampleLevelBuildsItsRoundsMarksAndRoundRecord) {
         if (t->m_targetData.ID == 1112) child = t.get();
     ASSERT_TRUE(child && child->FatherObj);
     EXPECT_EQ(child->FatherObj->m_targetData.ID, 1111);
+}
+
+TEST_F(Range, BuildingAFieldDropsTheClipBundlesItCached) {
+    Zt::Loader::ResLoaderMgr::Instance();  // the loader installs its bundle load when first made
+    int bundleLoads = 0;
+    CachedManager::InstallBundleLoader([&](const std::string& file) -> engine::AssetBundle* {
+        ++bundleLoads;
+        return engine::AssetBundle::FromAssets(
+            file, {{"Clip", std::make_shared<engine::TextAsset>("Clip", "clip data")}});
+    });
+    engine::Object* clip = mgr.loadAsset("TargetsEtc/fx", "Clip");
+    ASSERT_NE(clip, nullptr);
+    mgr.load(1, "70@12@0", nullptr, 0);
+    EXPECT_TRUE(clip->IsAlive()) << "a clip taken while building outlives its bundle";
+    EXPECT_NE(mgr.loadAsset("TargetsEtc/fx", "Clip"), nullptr);
+    EXPECT_EQ(bundleLoads, 2) << "the next field loads the bundle again";
+    CachedManager::InstallBundleLoader(nullptr);
 }
 
 TEST_F(Range, MarkHeadsBelowThirtyLoadNoMark) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "GamePredata.pb.h"
 #include "data/DesignData.h"
@@ -31,6 +32,15 @@ class WeaponRows {
     static const data::WeaponProperties* LastLevel(const data::GamePredata& root, int32_t firstId);
     static bool CanUpgrade(const data::WeaponProperties& entry) { return entry.nextproid() > 0; }
     static bool IsComplete(const data::WeaponProperties& entry) { return entry.nextproid() < 0; }
+
+    // Unlock levels above this one are not reachable yet: their cards say so instead of a level.
+    static constexpr int32_t LastReachableUnlock = 300;
+    // The weapon whose card always names level 25, whatever its row says.
+    static constexpr int32_t FixedCardWeapon = 16;
+    static constexpr int32_t FixedCardLevel = 25;
+    // A weapon card's unlock line: "LV n", "SOON" past the reachable levels, and the Chinese edition's
+    // wording.
+    static std::string CardUnlockText(const data::Weapon& weapon, bool chineseEdition = false);
 };
 
 }  // namespace tarnix

@@ -26,7 +26,7 @@ class WeaponItemUI : public engine::Component {
   public:
     engine::Ref<engine::Button> btn;
     engine::Ref<engine::GameObject> choice, equip;
-    engine::Ref<engine::Text> nameTxt;
+    engine::Ref<engine::Text> nameTxt, unlockInfo;
     int32_t weaponId = -1;
     engine::Ref<WeaponShopPanel> shop;
 

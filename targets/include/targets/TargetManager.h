@@ -11,6 +11,7 @@
 #include "GamePredata.pb.h"
 #include "config/records/FieldRecords.h"
 #include "config/records/TargetRecords.h"
+#include "frame/CachedManager.h"
 #include "targets/TargetObject.h"
 
 class IBaseField;
@@ -52,7 +53,8 @@ struct TargetSources {
     static TargetSources Defaults();
 };
 
-class TargetManager {
+// The base's asset cache holds the bundles of the target clips while a field is built.
+class TargetManager : public CachedManager {
   public:
     using Record = Zt::Protobuf::ProTargetDataCfg;
     using TargetList = std::vector<std::shared_ptr<TargetObject>>;

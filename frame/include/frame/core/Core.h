@@ -52,7 +52,8 @@ class Core {
 
     // In phase 2 nothing; otherwise a new, empty mediator registry and phase 1.
     static void defaultRun();
-    // Once: builds the services in their fixed order, then phase 2 and the hardware probe.
+    // Once: builds the services in their fixed order with the type container kept, then releases it, goes
+    // to phase 2 and makes the hardware probe.
     static void Initialize(const EngineCfgPtr& cfg);
 
     // Factories of the services owned elsewhere; an unset factory leaves its field empty.
