@@ -44,11 +44,11 @@ struct Range {
     explicit Range(Enum_ConstraintType type, int shots = 3, GameMode mode = GameMode::Play) {
         PhysicalContrl::physicalVaule = 3;
         // The rig's models: the arm with its weapon mount, the gun with its arrow root, the arrow.
-        engine::Resources::RegisterBlueprint("Blueprints/Arm/Arm", [](engine::GameObject& root) {
-            engine::GameObject::Create("weapon_mount", &root.transform());
+        engine::Resources::RegisterBlueprint("Blueprints/Arm/Arm", [](engine::GameObject& arm) {
+            engine::GameObject::Create("weapon_mount", &arm.transform());
         });
-        engine::Resources::RegisterBlueprint("Blueprints/Bow/Bow", [](engine::GameObject& root) {
-            engine::GameObject::Create("arrow_root", &root.transform());
+        engine::Resources::RegisterBlueprint("Blueprints/Bow/Bow", [](engine::GameObject& bow) {
+            engine::GameObject::Create("arrow_root", &bow.transform());
         });
         engine::Resources::RegisterBlueprint("Blueprints/Arrow/Arrow", [](engine::GameObject&) {});
         shooter = engine::GameObject::Create("Shooter");
