@@ -86,6 +86,7 @@ void WeaponTypeManager::WeaponShopInit(WeaponShopPanel& shop, pd::WeaponType typ
 void PurchaseTip::OnCoinInsufficient(pd::CurrencyType currency) {
     switch (currency) {
         case pd::Coin:
+        case pd::Dollar:
             shownText = "NO ENOUGH COINS";
             break;
         case pd::Diamond:

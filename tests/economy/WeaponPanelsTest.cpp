@@ -137,8 +137,7 @@ TEST_F(WeaponPanels, ShopShortOfMoneyShowsTheTipAndChangesNothing) {
     Press(Cell(*shop, 3)->btn);
     Press(shop->equip_purchase);
     ASSERT_TRUE(shop->NoEnoughCoin);
-    EXPECT_EQ(shop->NoEnoughCoin->shownText, "PLEASE TRY AGAIN LATER")
-        << "dollars have no words of their own";
+    EXPECT_EQ(shop->NoEnoughCoin->tipTxt->text(), "NO ENOUGH COINS") << "dollars share the coins' words";
     Press(Cell(*shop, 7)->btn);
     Press(shop->equip_purchase);
     EXPECT_EQ(shop->NoEnoughCoin->tipTxt->text(), "NO ENOUGH DIAMONDS");
