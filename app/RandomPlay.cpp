@@ -95,13 +95,11 @@ RandomPlay::RandomPlay(std::uint64_t seed, Transcript& transcript) : random_(see
 
 bool RandomPlay::ExpectedError(const std::string& message) {
     // Panels the sample data leaves out.
-    static constexpr std::array<std::string_view, 6> expected = {
+    static constexpr std::array<std::string_view, 5> expected = {
         "no blueprint for",
         "missing resource",
         // A level fitted for a weapon type the player has none in use of arms the first of that type.
         "so give you a default weapon",
-        // A first start has no save records yet.
-        "exception=SaveFile: no record \"",
         // The ad provider reports every cancelled rewarded ad (a watchdog, a closed offer) at error level.
         "CancelRewardedAdLoadAndPlay CancelCall",
         // The gun carousel prints the selected gun, and below its strip's offset, at error level.

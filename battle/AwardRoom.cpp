@@ -216,6 +216,8 @@ ItemTips* ItemTips::ShowItemTipsInUI(TipsType kind, int value, float x, float y,
 
 void AwardRoomManager::Awake() {
     itemIDList.clear();
+    if (!itemBuffBlueprint)
+        itemBuffBlueprint = engine::Resources::Load<engine::Blueprint>(kItemBuffBlueprint);
     if (btn) listeners_ += btn->onClick.AddListener([this] { OnReceiveAward(); });
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "frame/Game.h"
@@ -70,6 +71,12 @@ void BaseBuff::PlayEffect(const std::string& name, const std::string& attach) {
     if (!mEffect) return;
     mEffect->transform().setLocalPosition({});
     mEffect->transform().setLocalScale({1, 1, 1});
+    mEffect->transform().setLocalRotation(engine::Quaternion::identity());
+    // The effect lives at least as long as its longest particle system plays.
+    for (auto* ps : mEffect->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        ps->Play();
+        durtion = std::max(durtion, ps->main().duration);
+    }
     engine::GameObject* effect = mEffect;
     mCall = tarnix::Game::DelayedCall([effect] { engine::Destroy(effect); }, durtion);
 }

@@ -102,7 +102,11 @@ void EnemyController::SetTrackTarget(engine::Vector3 p, bool play) {
         transform().setLocalScale(s);
         if (hpBarPos) hpBarPos->setLocalScale(s);
     }
-    if (play && anim) anim->PlayMove();
+    if (!play || !anim || !anim->PlayMove() || !targetObj) return;
+    if (!targetObj->MoveEffect.empty() && targetObj->gameObject)
+        anim->PlayMoveEffect(targetObj->MoveEffect,
+                             targetObj->gameObject->transform().Find(targetObj->MoveEffectAttach));
+    if (!targetObj->MoveSound.empty()) anim->PlayAnimSound(targetObj->MoveSound);
 }
 
 bool EnemyController::IsMoving() const {

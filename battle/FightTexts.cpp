@@ -1,5 +1,7 @@
 #include "battle/FightTexts.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -104,8 +106,42 @@ tarnix::UI::HpManager* LifebarManager::CreatLifebar(TargetObject* target) {
     if (!blueprint) return nullptr;
     engine::GameObject* bar = engine::Instantiate(blueprint);
     auto* hp = bar ? bar->GetComponentInChildren<tarnix::UI::HpManager>(true) : nullptr;
-    if (hp) hp->Init(target);
+    if (!hp) return nullptr;
+    hp->line = line;
+    hp->Init(target);
+    if (line && target)
+        line(fmt::format("monster {} gets its hp bar, hidden until hit", MonsterHits::Name(*target)));
     return hp;
+}
+
+BlastingPromptCtrl* LifebarManager::CreatBlastTip(TargetObject* target) {
+    auto* blueprint = engine::Resources::Load<engine::Blueprint>("UnPack/BlastingPrompt");
+    if (!blueprint) return nullptr;
+    engine::GameObject* tip = engine::Instantiate(blueprint, Holder(), false);
+    auto* sign = tip ? tip->GetComponent<BlastingPromptCtrl>() : nullptr;
+    if (!sign) return nullptr;
+    if (sign->goRoot) sign->goRoot->SetActive(false);
+    sign->line = line;
+    sign->OnInit(target);
+    return sign;
+}
+
+void LifebarManager::SetUpTarget(TargetObject& target) {
+    if (!MonsterHits::IsBattleMonster(&target) || !target.gameObject) return;
+    using namespace tarnix::data;
+    switch (target.monsterType) {
+        case Enemy:
+        case Boss:
+        case Zombie:
+        case ZombieBoss:
+            if (!MonsterHits::HpBar(target)) CreatLifebar(&target);
+            break;
+        case Lock:
+            if (!BlastingPromptCtrl::Of(target)) CreatBlastTip(&target);
+            break;
+        default:
+            break;
+    }
 }
 
 float LifebarManager::FloatTextScale(float d) const {
@@ -130,6 +166,10 @@ void LifebarManager::CreatFloatText(ShootResult& sr, ShootData& data, TargetObje
     float s = FloatTextScale((aim - at).magnitude());
     text->transform().setLocalScale({s, s, s});
     if (auto* f = text->GetComponent<FloatDamageText>()) f->Init(sr, data, target);
+    if (line && target)
+        line(fmt::format("monster {} shows the damage number {}{}", MonsterHits::Name(*target),
+                         sr.isDodge ? std::string("miss") : std::to_string(sr.hitDamage),
+                         !sr.isDodge && sr.hitScore == 1 ? " in red" : ""));
 }
 
 ENGINE_COMPONENT_TYPES(FloatDamageText) {

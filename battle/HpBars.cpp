@@ -1,5 +1,7 @@
 #include "battle/HpBars.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "battle/BattleHooks.h"
@@ -81,18 +83,25 @@ void HpManager::Init(TargetObject* target) {
         transform().SetParent(walker->hpBarPos, false);
 }
 
+std::string HpManager::Id() const {
+    return targetObject ? MonsterHits::Name(*targetObject) : std::string("0");
+}
+
 void HpManager::OnAttacked(int life) {
     if (!isAttacked) {
         isAttacked = true;
         gameObject().SetActive(true);
+        if (line) line(fmt::format("monster {} shows its hp bar", Id()));
     }
     if (life <= 0 || isDie || (targetObject && targetObject->IsDead) || originalLife <= 0) return;
     float ratio = static_cast<float>(life) / static_cast<float>(originalLife);
     if (hpTop) hpTop->SetBarRate(ratio);
     if (hpMiddle) hpMiddle->StartLerping(ratio);
+    if (line) line(fmt::format("monster {} hp bar at {} of {}", Id(), life, originalLife));
 }
 
 void HpManager::OnDie() {
+    if (!isDie && line) line(fmt::format("monster {} hp bar removed", Id()));
     isDie = true;
     gameObject().SetActive(false);
 }

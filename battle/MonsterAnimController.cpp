@@ -1,6 +1,9 @@
 #include "battle/MonsterAnimController.h"
 
+#include <fmt/format.h>
+
 #include "battle/BattleHooks.h"
+#include "battle/MonsterHits.h"
 #include "battle/SkillController.h"
 #include "battle/SkillEffects.h"
 #include "engine/ComponentTypes.h"
@@ -46,8 +49,10 @@ void MonsterAnimController::PlayIdle() {
 }
 
 bool MonsterAnimController::PlayMove() {
+    const bool wasWalking = mCurType == MonsterAnimType::Move;
     mCurType = MonsterAnimType::Move;
     if (!mAnimator || !MHasWalkAnim()) return false;
+    if (!wasWalking && line && Monster) line(fmt::format("monster {} walks", MonsterHits::Name(*Monster)));
     const bool zombie = Monster && (Monster->monsterType == tarnix::data::Zombie ||
                                     Monster->monsterType == tarnix::data::ZombieBoss);
     // Monsters of one kind walk out of step; zombies all start their shuffle at the beginning.
@@ -74,6 +79,11 @@ void MonsterAnimController::PlayAttack(const std::string& state) {
     if (!mAnimator || state.empty()) return;
     mCurType = MonsterAnimType::Attack;
     Play(state, true);
+    if (line && Monster) {
+        const std::string at = where ? where(*Monster) : std::string();
+        line(fmt::format("monster {} uses {}{}{}", MonsterHits::Name(*Monster), state,
+                         at.empty() ? "" : " at ", at));
+    }
 }
 
 void MonsterAnimController::StopMove() {

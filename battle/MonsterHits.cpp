@@ -1,5 +1,7 @@
 #include "battle/MonsterHits.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -72,6 +74,26 @@ const tarnix::data::MonsterData* RowOrLog(const TargetObject& target, const char
     return row;
 }
 
+IMonsterHpBar* HpBar(const TargetObject& t) {
+    return t.gameObject ? t.gameObject->GetComponentInChildren<IMonsterHpBar>(true) : nullptr;
+}
+
+std::string Name(const TargetObject& target) {
+    const int id = target.m_targetData.ID;
+    int nth = 0;
+    bool found = false;
+    if (target.mTargetMgr)
+        for (const auto& other : target.mTargetMgr->targets) {
+            if (!other || other->m_targetData.ID != id) continue;
+            ++nth;
+            if (other.get() == &target) {
+                found = true;
+                break;
+            }
+        }
+    return found && nth > 1 ? fmt::format("{}#{}", id, nth) : std::to_string(id);
+}
+
 bool IsBattleMonster(const TargetObject* target) {
     auto* ctrl = target ? target->targetCtrl() : nullptr;
     return ctrl && ctrl->TcType == ObstacleType::KPMonster;
@@ -87,10 +109,6 @@ namespace {
 
 SkillController* Skills(const TargetObject& t) {
     return t.gameObject ? t.gameObject->GetComponent<SkillController>() : nullptr;
-}
-
-IMonsterHpBar* HpBar(const TargetObject& t) {
-    return t.gameObject ? t.gameObject->GetComponentInChildren<IMonsterHpBar>(true) : nullptr;
 }
 
 template <class T>
@@ -112,6 +130,8 @@ void RefreshHit(TargetObject& target, ShootResult* result, ShootData* data, int 
 }
 
 void StopOnDeath(TargetObject& target) {
+    // The body plays its death on, but its colliders would take (and stop) the shots meant for the living.
+    if (tarnix::TargetController* ctrl = target.targetCtrl()) ctrl->ActiveCollider(false);
     if (IMonsterHpBar* bar = HpBar(target)) bar->OnDie();
     if (auto* walk = target.gameObject->GetComponent<EnemyController>()) walk->OnDie();
     if (SkillController* skills = Skills(target)) skills->DestroyAll();
@@ -162,12 +182,14 @@ void PlaySound(const std::string& name) {
 void BlastingPromptCtrl::OnInit(TargetObject* target) {
     if (!target || !target->gameObject) return;
     blastTrans = &target->gameObject->transform();
+    monsterName = MonsterHits::Name(*target);
     engine::Ref<BlastingPromptCtrl> self(this);
     tarnix::Game::DelayedCall(
         [self] {
             if (!self || !self->goRoot) return;
             self->isEnter = true;
             self->goRoot->SetActive(true);
+            if (self->line) self->line(fmt::format("monster {} shows its blast sign", self->monsterName));
             if (!self->mAni) return;
             self->mAni->Play("BlastingPromptEnterAni");
             const float enter = morlen::Utils::GetAnimationLen(self->mAni.get());
@@ -185,6 +207,8 @@ void BlastingPromptCtrl::LateUpdate() {
 }
 
 void BlastingPromptCtrl::OnExplode() {
+    if (line) line(fmt::format("monster {} blows up: its blast sign goes", monsterName));
+    line = nullptr;
     isEnter = false;
     engine::Destroy(&gameObject());
 }

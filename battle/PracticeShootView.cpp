@@ -6,9 +6,11 @@
 #include <climits>
 #include <set>
 
+#include "battle/AwardRoom.h"
 #include "battle/BaseRoomInfo.h"
 #include "battle/BattleHooks.h"
 #include "battle/BattleRoomManager.h"
+#include "battle/FightTexts.h"
 #include "battle/HpBars.h"
 #include "battle/MonsterHits.h"
 #include "battle/ReviveOffers.h"
@@ -29,6 +31,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -226,9 +229,11 @@ void PracticeShootView::OnRoomReady() {
         ownTargets_->ChangeRoomLoad("");
     run.MatchPathForEnemy();
     if (cast_) cast_->PrepareAll(*ownTargets_);
-    Log(fmt::format("battle: room {} of {}: {} ({}), waves 0 to {}", run.curRoomIndex() + 1,
+    SetUpBars();
+    const engine::Transform* paths = run.roomInfo ? run.roomInfo->pathNode : nullptr;
+    Log(fmt::format("battle: room {} of {}: {} ({}), waves 0 to {}, paths {}", run.curRoomIndex() + 1,
                     run.roomList().size(), room->roomData.resname(), RoomKind(room->roomData.roomtype()),
-                    p->maxRoundIndex));
+                    p->maxRoundIndex, paths ? paths->gameObject().name() : std::string("none")));
     ownTargets_->showRoundTarget(0);
     if (cast_) cast_->Activate(0);
     Log("battle: wave 0 released");
@@ -446,7 +451,7 @@ void PracticeShootView::LogEnemies(const char* why) {
         if (!target || target->IsDead || !target->isMonster() || !target->gameObject ||
             !target->gameObject->activeInHierarchy() || !told.insert(target.get()).second)
             continue;
-        Log(fmt::format("battle: {}: monster {} hp {} at {}", why, target->m_targetData.ID,
+        Log(fmt::format("battle: {}: monster {} hp {} at {}", why, MonsterHits::Name(*target),
                         std::max(0, target->Life()), ScreenOf(*target)));
     }
 }
@@ -512,16 +517,16 @@ void PracticeShootView::OnShotHit(const ShootData& shot, const ShootResult& r, T
     auto* boom = t.gameObject->GetComponent<BeAttackController>();
     // A monster that cannot be hurt yet (a boss on its way in) takes the hit but loses nothing.
     const bool unharmed = !r.isDodge && !t.IsDead && t.Life() == before_.life;
-    hits_ +=
-        fmt::format("{}monster {} in the {} for {}{}{}, hp {} to {}{}{}{}", hits_.empty() ? "" : "; ",
-                    t.m_targetData.ID, part ? part->name() : "body", r.isDodge || unharmed ? 0 : r.hitDamage,
-                    r.isDodge  ? " (dodged)"
-                    : unharmed ? " (unharmed)"
-                               : "",
-                    shot.isCrit && !r.isDodge ? " (critical)" : "", std::max(0, before_.life),
-                    std::max(0, t.Life()), !before_.dead && t.IsDead ? ", killed" : "",
-                    limb && !before_.limbFree && !limb->isKinematic() ? ", the limb comes off" : "",
-                    boom && boom->hasBeenBoomKilled ? ", its bomb goes off" : "");
+    hits_ += fmt::format("{}monster {} in the {} for {}{}{}, hp {} to {}{}{}{}", hits_.empty() ? "" : "; ",
+                         MonsterHits::Name(t), part ? part->name() : "body",
+                         r.isDodge || unharmed ? 0 : r.hitDamage,
+                         r.isDodge  ? " (dodged)"
+                         : unharmed ? " (unharmed)"
+                                    : "",
+                         shot.isCrit && !r.isDodge ? " (critical)" : "", std::max(0, before_.life),
+                         std::max(0, t.Life()), !before_.dead && t.IsDead ? ", killed" : "",
+                         limb && !before_.limbFree && !limb->isKinematic() ? ", the limb comes off" : "",
+                         boom && boom->hasBeenBoomKilled ? ", its bomb goes off" : "");
 }
 
 void PracticeShootView::OnShotLanded(const std::shared_ptr<ShootData>&) {
@@ -580,6 +585,15 @@ void PracticeShootView::Update() {
 }
 
 // HP.
+
+void PracticeShootView::SetUpBars() {
+    auto* bars = GetComponent<LifebarManager>();
+    if (!bars || !ownTargets_) return;
+    if (!bars->line) bars->line = [this](const std::string& l) { Log("battle: " + l); };
+    for (auto& [wave, list] : ownTargets_->roundTargets)
+        for (auto& t : list)
+            if (t && !t->FatherObj) bars->SetUpTarget(*t);
+}
 
 void PracticeShootView::ShowCurHp() {
     PlayerInfo* p = Player();
@@ -896,6 +910,7 @@ void PracticeShootView::OnAddPlayerBuff(int itemID) {
         return;
     }
     Log(fmt::format("battle: buff {} ({})", itemID, item->itemname()));
+    ShowBuffTaken(*item);
     PlayerInfo* p = Player();
     ArmController* arm = Arm();
     auto holds = [&](int weaponId) {
@@ -923,6 +938,39 @@ void PracticeShootView::OnAddPlayerBuff(int itemID) {
     AddPlayerProperties(*item);
 }
 
+void PracticeShootView::ShowHeartTip(int amount) {
+    auto* canvas = GetComponent<engine::Canvas>();
+    if (!canvas) return;
+    // The tip rises beside the player's HP bar, in the screen's own frame.
+    engine::Vector3 at;
+    for (engine::Transform* t = playHp ? &playHp->transform() : nullptr; t && t != &transform();
+         t = t->parent())
+        at = at + t->localPosition();
+    if (ItemTips::ShowItemTipsInUI(ItemTips::TipsType::Heart, amount, at.x, at.y, at.z, canvas))
+        Log(fmt::format("battle: the heart tip shows +{}", amount));
+}
+
+void PracticeShootView::ShowBuffTaken(const tarnix::data::ItemData& item) {
+    using tarnix::data::ItemParamType;
+    const bool gold = item.paramtype() == ItemParamType::AddGold;
+    const bool hp =
+        item.paramtype() == ItemParamType::AddHpValue || item.paramtype() == ItemParamType::AddHpPercent;
+    if (gold) return;
+    if (auto* award = gameObject().GetComponentInChildren<AwardRoomManager>(true)) {
+        const std::size_t listed = award->itemIDList.size();
+        award->ShowBuff(item);
+        if (award->itemIDList.size() > listed)
+            Log(fmt::format("battle: the buff list shows {}", item.itemname()));
+    }
+    const auto* room = BattleRoomManager::Instance().GetCurRoomData();
+    const bool awardRoom = room && room->roomData.roomtype() == tarnix::data::AwardRoom;
+    if (hp || awardRoom) return;
+    if (auto* banner = gameObject().GetComponentInChildren<ItemBuffTips>(true)) {
+        banner->ShowTips(item);
+        Log(fmt::format("battle: the banner tells {}", item.itemname()));
+    }
+}
+
 void PracticeShootView::AddPlayerProperties(const tarnix::data::ItemData& item) {
     float value = item.paramvalue();
     bool replace = item.paramusetype() == tarnix::data::ReplaceValue;
@@ -933,6 +981,7 @@ void PracticeShootView::AddPlayerProperties(const tarnix::data::ItemData& item) 
     auto heartTip = [&](int amount) {
         if (item.displaymodelblueprint().empty() && !awardRoom) return;
         lastHeartTip = amount;
+        ShowHeartTip(amount);
     };
     // The arm's damage a shot, as the buffs leave it.
     struct DamageLine {

@@ -6,6 +6,8 @@
 
 #include "battle/BattleRoomManager.h"
 #include "battle/Buffs.h"
+#include "battle/MonsterAnimController.h"
+#include "battle/MonsterHits.h"
 #include "battle/SkillController.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -14,10 +16,11 @@
 #include "targets/TargetObject.h"
 
 void ToldMonsterAnim::PlayAttack(const std::string& state) {
+    walking_ = false;
     if (line && target) {
         std::string at = where ? where(*target) : std::string();
-        line(fmt::format("monster {} uses {}{}{}", target->m_targetData.ID, state, at.empty() ? "" : " at ",
-                         at));
+        line(fmt::format("monster {} uses {}{}{}", MonsterHits::Name(*target), state,
+                         at.empty() ? "" : " at ", at));
     }
     if (skills) skills->EmitBullet();
 }
@@ -79,6 +82,12 @@ bool RoomMonsters::Prepare(const std::shared_ptr<TargetObject>& target, int wave
         anims_.push_back(std::move(told));
     }
     walk->anim = skills->anim = anim;
+    if (auto* clips = go->GetComponent<MonsterAnimController>()) {
+        clips->Monster = &t;
+        clips->skills = skills;
+        clips->line = line;
+        clips->where = where;
+    }
     auto design = BattleRoomManager::Instance().Design();
     if (design)
         if (auto row = design->root().monsterdatas().find(t.m_targetData.ID);
@@ -89,7 +98,7 @@ bool RoomMonsters::Prepare(const std::shared_ptr<TargetObject>& target, int wave
     if (!walk->PathPointList().empty())
         go->transform().setPosition(walk->PathPointList()[0]->postion() + engine::Vector3{0, 0, 6});
     if (line)
-        line(fmt::format("monster {} hp {} takes {}", t.m_targetData.ID, t.MaxLife,
+        line(fmt::format("monster {} hp {} takes {}", MonsterHits::Name(t), t.MaxLife,
                          walk->mPath ? fmt::format("{} ({} way points, {} attack points)",
                                                    walk->mPath->gameObject().name(),
                                                    walk->PathPointList().size(), walk->attackPoints.size())
@@ -119,11 +128,11 @@ bool RoomMonsters::Tell() {
             engine::Vector3 p = t.gameObject->transform().position();
             if (line)
                 line(fmt::format("monster {} leaves its way points at ({:.1f}, {:.1f}) for its attack points",
-                                 t.m_targetData.ID, p.x, p.z));
+                                 MonsterHits::Name(t), p.x, p.z));
         }
         if (t.IsDead && !m.toldDead) {
             m.toldDead = true;
-            if (line) line(fmt::format("monster {} dies", t.m_targetData.ID));
+            if (line) line(fmt::format("monster {} dies", MonsterHits::Name(t)));
         }
     }
     return attacks;
@@ -136,6 +145,12 @@ void RoomMonsters::Release() {
             m.skills->anim = nullptr;
             m.skills->setEnabled(false);
         }
+        if (m.target && m.target->gameObject)
+            if (auto* clips = m.target->gameObject->GetComponent<MonsterAnimController>()) {
+                clips->Monster = nullptr;
+                clips->line = nullptr;
+                clips->where = nullptr;
+            }
         if (m.walk) {
             m.walk->targetObj = nullptr;
             m.walk->anim = nullptr;

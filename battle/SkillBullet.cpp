@@ -153,6 +153,9 @@ float SkillBulletController::Dead(int wave, int /*gunDamage*/, int baseDamage) {
     mBulletUpdate = false;
     tarnix::Game::CancelCall(mLaunchCall);
     mLaunchCall = {};
+    // A spent bullet breaks or fades on, but no longer stops the shots behind it.
+    if (targetObj)
+        if (auto* ctrl = targetObj->targetCtrl()) ctrl->ActiveCollider(false);
     if (!BulletObj) return 0;
     const auto& data = BulletObj->bulletData;
     if (data.bullettype() == tarnix::data::BoomBullet) {

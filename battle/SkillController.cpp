@@ -363,6 +363,8 @@ void SkillController::DestroyAll() {
 
 void SkillController::OnZombieWalkToAttack() {
     if (!mMonster || mMonster->IsDead || mUpdateCheck || !isReadyToAttack) return;
+    // The signal carries no monster: only a zombie that is walking now takes it as its own.
+    if (!anim || !anim->Walking()) return;
     isReadyToAttack = false;
     mUpdateCheck = true;
 }

@@ -16,6 +16,7 @@
 #include "match/ShootMediator.h"
 #include "screens/LevelStart.h"
 #include "screens/UIManager.h"
+#include "services/PlayReports.h"
 #include "targets/StaticObjectManager.h"
 
 namespace {
@@ -186,6 +187,7 @@ void QuitView::Quit(engine::Animation* animation, const std::string& clipName) {
         return;
     }
     OnFadeOut(animation, clipName);
+    tarnix::PlayReports::LevelLeft();
     StaticObjectManager::safeReuse();
     const float length =
         animation && animation->GetState(clipName) ? animation->GetState(clipName)->length() : 0;
@@ -200,6 +202,7 @@ void QuitView::Quit() {
         return;
     }
     showQuitView();
+    tarnix::PlayReports::LevelLeft();
     StaticObjectManager::safeReuse();
     After(0.2f, [this] { BackToMain({}); });
 }

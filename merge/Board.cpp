@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Tweens.h"
 #include "engine/ui/PointerEventData.h"
 #include "frame/ComEventCenter.h"
@@ -122,10 +123,32 @@ void Draggable::Initialization(int id, engine::GameObject* space) {
 
 void Draggable::Start() {
     if (effectImage) effectImage->SetActive(false);
+    if (incomeText) incomeRest = incomeText->transform().localPosition();
 }
+
+namespace {
+engine::Image* RecycleImage() {
+    ComposeGameController* c = Controller();
+    return c && c->recyleButtonImage ? c->recyleButtonImage->GetComponent<engine::Image>() : nullptr;
+}
+// The recycle button grows (or shrinks back) and takes its colour.
+engine::Tween Recycle(float scale, float delay, engine::Color color) {
+    ComposeGameController* c = Controller();
+    if (!c || !c->recyleButtonImage) return {};
+    if (engine::Image* i = RecycleImage()) i->setColor(color);
+    return engine::Tweens::Scale(c->recyleButtonImage->transform(), scale, 0.1f)
+        .SetDelay(delay)
+        .SetTarget(c->recyleButtonImage.get());
+}
+}  // namespace
 
 engine::Routine Draggable::IncomeRoutine() {
     while (true) {
+        // Every pop-up starts from the rest place, unseen.
+        if (incomeText) {
+            incomeText->transform().setLocalPosition(incomeRest);
+            incomeText->setColor({1, 1, 1, 0});
+        }
         double amount = money;
         if (ComposeGameController* c = Controller())
             if (c->composeUIManager) amount = c->composeUIManager->HandleUnitRevenue(amount);
@@ -133,14 +156,33 @@ engine::Routine Draggable::IncomeRoutine() {
         float speed = SaveDataCom::Instance().speed();
         co_yield engine::WaitForSeconds(static_cast<float>(FlyTime) / (speed > 0 ? speed : 1.0f));
         ++incomePops;
+        if (incomeText) {
+            engine::Ref<engine::Text> label = incomeText;
+            auto alpha = [label](float a) {
+                if (label) label->setColor({1, 1, 1, a});
+            };
+            engine::Tweens::NewSequence()
+                .Append(engine::Tweens::Float(0, 1, 0.5f, alpha).SetEase(engine::Ease::Linear))
+                .Append(engine::Tweens::Float(1, 0, 0.5f, alpha).SetEase(engine::Ease::Linear))
+                .SetTarget(incomeText.get());
+            engine::Tweens::LocalMoveY(incomeText->transform(), incomeRest.y + 50, 1)
+                .SetTarget(incomeText.get());
+        }
+        if (image_Gun) {
+            engine::Transform& t = image_Gun->transform();
+            engine::Tweens::NewSequence()
+                .Append(engine::Tweens::Scale(t, Pulse, 0.1f).SetEase(engine::Ease::OutQuad))
+                .Append(engine::Tweens::Scale(t, 1, 0.08f).SetEase(engine::Ease::Linear))
+                .SetTarget(image_Gun.get());
+        }
     }
 }
 
 void Draggable::OnBeginDrag(engine::PointerEventData&) {
     if (TutorialGates::Current().DragGate() || isLevelUp) return;
     SetTwinkleOnCombinable(true);
-    if (ComposeGameController* c = Controller())
-        if (c->recyleButtonImage) c->recyleButtonImage->transform().setLocalScale({1.2f, 1.2f, 1.2f});
+    bigger.Kill();
+    bigger = Recycle(1.2f, 0.04f, engine::Color::white());
 }
 
 void Draggable::OnDrag(engine::PointerEventData& e) {
@@ -181,7 +223,8 @@ void Draggable::ResetGlobalState() {
     if (c && c->bowsManager && c->bowsManager->Image_Drag)
         c->bowsManager->Image_Drag->gameObject().SetActive(false);
     SetTwinkleOnCombinable(false);
-    if (c && c->recyleButtonImage) c->recyleButtonImage->transform().setLocalScale({1, 1, 1});
+    bigger.Kill();
+    bigger = Recycle(1, 0, {1, 1, 1, RecycleIdleAlpha});
 }
 
 DropAction Draggable::CheckAndExecute(engine::GameObject* target) {
@@ -249,9 +292,35 @@ DropAction Draggable::CheckAndExecute(engine::GameObject* target) {
 void Draggable::ShowCompose() {
     isLevelUp = true;
     ComposeGameController* c = Controller();
+    engine::Ref<engine::GameObject> effect;
     if (c && c->ComposeParticle) {
         engine::Vector3 p = transform().position();
-        c->CloneParToPlay("合成特效", c->ComposeParticle.get(), 2, {p.x, p.y, p.z + 0.1f});
+        effect = c->CloneParToPlay("合成特效", c->ComposeParticle.get(), 2, {p.x, p.y, p.z + 0.1f});
+        // It shows when the two pictures have closed again.
+        if (effect && image_Right) effect->SetActive(false);
+    }
+    const float home = image_Gun ? image_Gun->transform().localPosition().x : 0;
+    for (engine::Image* copy : {image_Left.get(), image_Right.get()}) {
+        if (!copy) continue;
+        copy->gameObject().SetActive(true);
+        const bool right = copy == image_Right.get();
+        engine::Transform& t = copy->transform();
+        engine::Tweens::LocalMoveX(t, home + (right ? 100.0f : -100.0f), 0.14f)
+            .SetEase(engine::Ease::InQuad)
+            .SetTarget(copy)
+            .OnComplete([copy = engine::Ref<engine::Image>(copy), home, right, effect] {
+                if (!copy) return;
+                engine::Tweens::LocalMoveX(copy->transform(), home, 0.1f)
+                    .SetEase(engine::Ease::InQuad)
+                    .SetDelay(0.04f)
+                    .SetTarget(copy.get())
+                    .OnComplete([right, effect] {
+                        if (!right || !effect) return;
+                        effect->SetActive(true);
+                        for (auto* ps : effect->GetComponentsInChildren<engine::ParticleSystem>(true))
+                            ps->Play();
+                    });
+            });
     }
     TutorialGates g = TutorialGates::Current();
     if (g.running) {
@@ -646,7 +715,10 @@ ENGINE_COMPONENT_TYPES(MergeBoard) {
         .Field("effectImage", &Draggable::effectImage)
         .Field("levelText", &Draggable::levelText)
         .Field("incomeText", &Draggable::incomeText)
-        .Field("pointTrans", &Draggable::pointTrans);
+        .Field("pointTrans", &Draggable::pointTrans)
+        .Field("image_Gun", &Draggable::image_Gun)
+        .Field("image_Left", &Draggable::image_Left)
+        .Field("image_Right", &Draggable::image_Right);
     engine::ComponentTypes::Define<SpacesManager>("SpacesManager")
         .Base<engine::Component>()
         .Field("maxSpaceCount", &SpacesManager::maxSpaceCount);

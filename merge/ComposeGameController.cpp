@@ -11,6 +11,7 @@
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
+#include "engine/ParticleSystem.h"
 #include "frame/ComEventCenter.h"
 #include "frame/sound/ComAudio.h"
 #include "frame/util/Clock.h"
@@ -216,6 +217,8 @@ void ComposeGameController::Update() {
 
 void ComposeGameController::OnDestroy() {
     addWeaponListener_.disconnect();
+    // The pooled effects of the board go with it.
+    if (auto* pool = engine::FindObjectOfType<MergeWeapon::ObjectPool>(true)) pool->ClearAll();
     screens::OfflinePanel::ResetMerge();
 }
 
@@ -316,6 +319,17 @@ void ComposeGameController::StopIncomeTime() {
 
 void ComposeGameController::PlayDropJinbi(bool on) {
     dropCoinsShown = on;
+    MergeWeapon::ObjectPool* pool = MergeWeapon::ObjectPool::Instance();
+    if (!on) {
+        if (dropCoins) pool->CollectObject(dropCoins.get());
+        dropCoins = {};
+        return;
+    }
+    if (dropCoins || !DropCoinsParticle) return;
+    const engine::Vector3 at = ParticlePool ? ParticlePool->transform().position() : transform().position();
+    dropCoins = pool->CreateObject(DropCoinsKey, DropCoinsParticle.get(), at, engine::Quaternion::identity());
+    if (dropCoins)
+        for (auto* ps : dropCoins->GetComponentsInChildren<engine::ParticleSystem>(true)) ps->Play();
 }
 
 engine::GameObject* ComposeGameController::CloneParToPlay(const std::string& name, engine::Blueprint* templ,
@@ -396,6 +410,7 @@ ENGINE_COMPONENT_TYPES(ComposeGameController) {
         .Field("ComposeParticle", &ComposeGameController::ComposeParticle)
         .Field("OpenBoxParticle", &ComposeGameController::OpenBoxParticle)
         .Field("RecoverParticle", &ComposeGameController::RecoverParticle)
+        .Field("DropCoinsParticle", &ComposeGameController::DropCoinsParticle)
         .Field("NowStep", &ComposeGameController::NowStep);
     engine::ComponentTypes::Define<GoldOutputController>("GoldOutputController").Base<engine::Component>();
 }

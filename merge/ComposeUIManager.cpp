@@ -23,6 +23,7 @@
 #include "merge/Board.h"
 #include "merge/ComposeGameController.h"
 #include "merge/MergePanels.h"
+#include "merge/MergeRewards.h"
 #include "screens/Panels.h"
 #include "screens/UIManager.h"
 #include "services/ContrastTest.h"
@@ -280,6 +281,11 @@ void ComposeUIManager::OpenAirDrop() {
     engine::Transform& t = airDropButton->transform();
     t.setLocalPosition(AirdropInitPos);
     airDropButton->SetActive(true);
+    if (auto* crate = airDropButton->GetComponent<AirDrop>()) {
+        crate->Reset();
+        crate->TrunOnParachute();
+        if (crate->box) crate->box->SetActive(true);
+    }
     AirMovetween.Kill();
     AirMovetween = engine::Tweens::LocalMoveX(t, AirdropLastPos.x, 3)
                        .SetEase(engine::Ease::Linear)

@@ -108,12 +108,13 @@ bool ContrastTest::Apply(int testGroupId) {
     return true;
 }
 
-void ContrastTest::Init1(int testGroupId) {
-    if (!Apply(testGroupId)) return;
-    UIManager::isHorizontalVersion = switches.isHorizontalVersion = Has(KP_HengTouchBtnShoot);
+void ContrastTest::CopyFirstSwitches() {
     Global::isOpenNewGuidance = Has(GUIDE);
     UIManager::isNewEvaluate = switches.isNewEvaluate = Has(NEW_REVIEW);
     UIManager::isNewVersion = switches.isNewVersion = !overwriteCfg();
+}
+
+void ContrastTest::CopyLayoutSwitches() {
     SetOrientation(Has(KP_HengTouchBtnShoot));
     switches.adEnable = Has(AD);
     AdManager::AdEnable = switches.adEnable;
@@ -121,23 +122,21 @@ void ContrastTest::Init1(int testGroupId) {
     noSistance = Has(NO_RESISTANCE);
     UIManager::isOpenBackPack = switches.isOpenBackPack = !Has(OVERWRITE_CFG);
     UIManager::isOpenPractical = switches.isOpenPractical = Has(KP);
+    UIManager::isHorizontalVersion = switches.isHorizontalVersion = Has(KP_HengTouchBtnShoot);
+}
+
+void ContrastTest::Init1(int testGroupId) {
+    if (!Apply(testGroupId)) return;
+    CopyFirstSwitches();
+    CopyLayoutSwitches();
     morlen::KPAdManager::level1_PlayAD = switches.level1_PlayAD = Has(KP_PlayAD_Lv1);
 }
 
 engine::Routine ContrastTest::Init(int testGroupId) {
     if (!Apply(testGroupId)) co_return;
-    Global::isOpenNewGuidance = Has(GUIDE);
-    UIManager::isNewEvaluate = switches.isNewEvaluate = Has(NEW_REVIEW);
-    UIManager::isNewVersion = switches.isNewVersion = !overwriteCfg();
+    CopyFirstSwitches();
     while (!Global::hasStartup) co_yield nullptr;
-    SetOrientation(Has(KP_HengTouchBtnShoot));
-    switches.adEnable = Has(AD);
-    AdManager::AdEnable = switches.adEnable;
-    fixedSistance = Has(FIXED_RESISTANCE);
-    noSistance = Has(NO_RESISTANCE);
-    UIManager::isOpenBackPack = switches.isOpenBackPack = !Has(OVERWRITE_CFG);
-    UIManager::isOpenPractical = switches.isOpenPractical = Has(KP);
-    UIManager::isHorizontalVersion = switches.isHorizontalVersion = Has(KP_HengTouchBtnShoot);
+    CopyLayoutSwitches();
 }
 
 namespace {

@@ -405,6 +405,7 @@ struct Anim : IMonsterAnim {
     void PauseAction() override { ++pauses; }
     void ResumeAction() override { ++resumes; }
     void PlayAttack(const std::string&) override {}
+    bool Walking() const override { return moves > 0; }
 };
 
 class EnemyWalk : public BattleRun {

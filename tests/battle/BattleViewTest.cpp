@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "battle/AwardRoom.h"
 #include "battle/BattleComponentTypes.h"
 #include "battle/PracticeShootView.h"
 #include "battle/ReviveOffers.h"
@@ -18,6 +19,7 @@
 #include "engine/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -277,6 +279,47 @@ TEST_F(BattleView, ItemBuffsActByTheirParameter) {
     ASSERT_GE(logs.size(), 2u);
     EXPECT_EQ(logs[logs.size() - 2], "PracticeShootView OnAddPlayerBuff itemID is not exist:99");
     EXPECT_EQ(logs.back(), "PracticeShootView OnAddPlayerBuff itemID is not exist:0");
+}
+
+// A buff taken in a fight room shows in the buff list (once, and only one shown at the top) and on the
+// banner; gold shows nowhere and an HP gain only in the list.
+TEST_F(BattleView, BuffsTakenShowInTheListAndOnTheBanner) {
+    auto* award = engine::GameObject::Create("Award", &view->transform())->AddComponent<AwardRoomManager>();
+    award->buffList =
+        engine::GameObject::Create("BuffList", &award->transform())->AddComponent<engine::CanvasGroup>();
+    award->buffList->alpha = 0;
+    auto* banner = engine::GameObject::Create("Banner", &view->transform())->AddComponent<ItemBuffTips>();
+    engine::Application::StepFrames(1);
+    struct Case {
+        int id;
+        PT type;
+        bool top;
+        bool listed, bannered;
+    } cases[] = {{1, PT::AttackValue, true, true, true},
+                 {1, PT::AttackValue, true, false, true},
+                 {2, PT::Crit, false, false, true},
+                 {3, PT::AddGold, true, false, false},
+                 {4, PT::AddHpValue, true, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ItemData d;
+        d.set_id(c.id);
+        d.set_itemname("item " + std::to_string(c.id));
+        d.set_paramtype(c.type);
+        d.set_displayintop(c.top);
+        items[c.id] = d;
+        const std::size_t icons = award->buffList->transform().childCount();
+        logs.clear();
+        view->OnAddPlayerBuff(c.id);
+        EXPECT_EQ(award->buffList->transform().childCount() - icons, c.listed ? 1u : 0u);
+        auto said = [&](const std::string& l) {
+            return std::find(logs.begin(), logs.end(), l) != logs.end();
+        };
+        EXPECT_EQ(said("battle: the banner tells item " + std::to_string(c.id)), c.bannered);
+        EXPECT_EQ(said("battle: the buff list shows item " + std::to_string(c.id)), c.listed);
+    }
+    EXPECT_EQ(award->buffList->alpha, 1) << "the list shows from its first icon";
+    EXPECT_NE(banner, nullptr);
 }
 
 TEST_F(BattleView, AKillingHitShowsNoHpBelowNoneAndEndsTheMatchOnce) {

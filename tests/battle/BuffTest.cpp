@@ -7,9 +7,12 @@
 #include "battle/Buffs.h"
 #include "data/DesignData.h"
 #include "engine/Application.h"
+#include "engine/Blueprints.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Transform.h"
+#include "targets/TargetComponentTypes.h"
 #include "targets/TargetObject.h"
 
 namespace {
@@ -182,6 +185,28 @@ TEST_F(Buffs, ABuffRemovedInAFrameDoesNotStopTheUpdateOfTheOnesAfterIt) {
     engine::Application::StepFrames(1);
     EXPECT_TRUE(Mgr(m).mBuffList.empty());
     EXPECT_EQ(dealt.size(), 1u);
+}
+
+// A buff's effect plays its particle systems, and the buff lasts at least as long as the longest of them (the
+// shipped puff plays 5 s).
+TEST_F(Buffs, ABuffsEffectPlaysAndTheBuffLastsAsLongAsItsLongestParticles) {
+    targets::LinkComponentTypes();
+    engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
+    for (const auto& c : {std::pair{1.0f, 5.0f}, std::pair{8.0f, 8.0f}}) {
+        SCOPED_TRACE(c.first);
+        auto& r = Row(2, Dodge);
+        r.set_during(c.first);
+        r.set_effectname("fx_item_pop");
+        TargetObject& m = Monster();
+        ASSERT_TRUE(Mgr(m).AddBuff(2, 0));
+        ASSERT_EQ(Mgr(m).mBuffList.size(), 1u);
+        BaseBuff& buff = *Mgr(m).mBuffList.front();
+        ASSERT_TRUE(buff.mEffect);
+        auto systems = buff.mEffect->GetComponentsInChildren<engine::ParticleSystem>(true);
+        ASSERT_FALSE(systems.empty());
+        for (auto* ps : systems) EXPECT_TRUE(ps->isPlaying());
+        EXPECT_FLOAT_EQ(buff.durtion, c.second);
+    }
 }
 
 TEST_F(Buffs, MonstersAroundTheEmitterAreChosenByTheBuffsTarget) {

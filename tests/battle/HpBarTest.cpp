@@ -18,6 +18,7 @@
 #include "screens/UIManager.h"
 #include "shooting/ShootData.h"
 #include "targets/TargetComponentTypes.h"
+#include "targets/TargetController.h"
 #include "targets/TargetObject.h"
 
 namespace {
@@ -165,6 +166,60 @@ TEST_F(Bars, ThePlayerBarSlidesOnRealTimeWhileTheGameIsPaused) {
     Run(0.6f);
     EXPECT_FLOAT_EQ(inner->value(), 0.35f);
     engine::Time::setTimeScale(1);
+}
+
+// A room's monsters are dressed at their set-up: a bar for those that fight, a sign for the one that blows
+// up, nothing for boxes and swarms, and never a second of either.
+TEST_F(Bars, EachMonsterGetsOneBarOrBlastSignByItsKind) {
+    using namespace tarnix::data;
+    auto* mgr = engine::GameObject::Create("View")->AddComponent<LifebarManager>();
+    std::vector<std::string> lines;
+    mgr->line = [&](const std::string& l) { lines.push_back(l); };
+    struct Case {
+        MonsterType type;
+        bool bar, sign;
+    } cases[] = {{Enemy, true, false}, {Boss, true, false}, {Zombie, true, false}, {ZombieBoss, true, false},
+                 {Lock, false, true},  {Box, false, false}, {Hornet, false, false}};
+    std::vector<std::unique_ptr<TargetObject>> made;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        auto& t = *made.emplace_back(std::make_unique<TargetObject>());
+        t.gameObject = engine::GameObject::Create("Monster");
+        t.gameObject->AddComponent<tarnix::TargetController>()->TcType = ObstacleType::KPMonster;
+        auto* walk = t.gameObject->AddComponent<EnemyController>();
+        walk->hpBarPos = &engine::GameObject::Create("HpBarPos", &t.gameObject->transform())->transform();
+        t.monsterType = c.type;
+        t.m_targetData.ID = 7;
+        t.MaxLife = 10;
+        t.setLife(10);
+        mgr->SetUpTarget(t);
+        mgr->SetUpTarget(t);
+        const auto bars = t.gameObject->GetComponentsInChildren<HpManager>(true);
+        ASSERT_EQ(bars.size(), c.bar ? 1u : 0u);
+        if (c.bar) {
+            EXPECT_FALSE(bars[0]->gameObject().activeSelf()) << "hidden until the first hit";
+            EXPECT_EQ(bars[0]->transform().parent(), walk->hpBarPos);
+        }
+        BlastingPromptCtrl* sign = BlastingPromptCtrl::Of(t);
+        ASSERT_EQ(sign != nullptr, c.sign);
+        if (sign) {
+            EXPECT_FALSE(sign->goRoot->activeSelf());
+        }
+    }
+    EXPECT_EQ(engine::FindObjectsOfType<BlastingPromptCtrl>(true).size(), 1u);
+
+    // The sign enters half a second on, follows its monster and goes with the blast.
+    BlastingPromptCtrl* sign = BlastingPromptCtrl::Of(*made[4]);
+    ASSERT_NE(sign, nullptr);
+    made[4]->gameObject->transform().setPosition({3, 0, 20});
+    Run(0.6f);
+    EXPECT_TRUE(sign->goRoot->activeSelf());
+    EXPECT_EQ(sign->transform().position(), (engine::Vector3{3, 0.5f, 20}));
+    sign->OnExplode();
+    engine::Application::StepFrames(1);
+    EXPECT_EQ(BlastingPromptCtrl::Of(*made[4]), nullptr);
+    EXPECT_EQ(lines.size(), 6u) << "four bars, the sign shown and gone";
+    EXPECT_EQ(lines.back(), "monster 7 blows up: its blast sign goes");
 }
 
 TEST_F(Bars, DamageTextsScaleByTheirBandsOfDistance) {

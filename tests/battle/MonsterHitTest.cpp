@@ -246,6 +246,28 @@ TEST_F(MonsterHitsTest, KillingShotsGiveFeedbackDropsAndTheBombTargetByWhereThey
     EXPECT_EQ(matchChecks, 3);
 }
 
+TEST_F(MonsterHitsTest, ADeadMonsterTakesNoMoreShotsWhileItsBodyStaysForItsDeath) {
+    auto shut = [&](TargetObject& m) {
+        ASSERT_TRUE(m.IsDead);
+        EXPECT_TRUE(m.gameObject->activeSelf()) << "the death plays on";
+        for (auto& e : m.targetCtrl()->entities) EXPECT_FALSE(e.collider->enabled()) << e.collider->name();
+    };
+    const std::pair<int, const char*> kills[] = {{101, "head"}, {101, "body"}, {102, "bomb"}};
+    for (const auto& [id, part] : kills) {
+        SCOPED_TRACE(std::string(part) + " of " + std::to_string(id));
+        TargetObject& m = Monster(id, {0, 0, 10});
+        TargetObject& near = Monster(101, {1, 0, 10});
+        near.m_life = 1;  // the carrier's bomb finishes it
+        Shoot(m, part, 1000);
+        shut(m);
+        if (std::string(part) == "bomb") shut(near);
+        // Aiming the next shot lets the round's targets take hits again, not the dead.
+        mgr.roundCollision(0, true);
+        shut(m);
+        for (auto& e : near.targetCtrl()->entities) EXPECT_EQ(e.collider->enabled(), !near.IsDead);
+    }
+}
+
 TEST_F(MonsterHitsTest, ADroppedHpPercentShowsItsShareOfThePlayersLifeRoundedUp) {
     TargetObject& m = Monster(101);
     Shoot(m, "body", 200);

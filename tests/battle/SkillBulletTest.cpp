@@ -228,7 +228,12 @@ TEST_F(Bullets, EndsByKindAndHow) {
         sounds.clear();
         SkillBulletController& stone = Shot(5);
         stone.mIsAutoDestroy = k.reachedPlayer;
+        ASSERT_TRUE(stone.targetObj && stone.targetObj->targetCtrl());
+        auto& parts = stone.targetObj->targetCtrl()->entities;
+        ASSERT_FALSE(parts.empty());
+        for (auto& e : parts) e.collider->setEnabled(true);
         EXPECT_FLOAT_EQ(stone.Dead(1, 0, 0), k.seconds) << k.event << k.reachedPlayer;
+        for (auto& e : parts) EXPECT_FALSE(e.collider->enabled()) << "a spent bullet stops no shot";
         EXPECT_EQ(stone.mHasExploded, k.bursts) << k.event << k.reachedPlayer;
         EXPECT_EQ(!sounds.empty(), k.sounds) << k.event << k.reachedPlayer;
     }

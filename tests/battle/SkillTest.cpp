@@ -78,13 +78,16 @@ class Skills : public ::testing::Test {
     struct Anim : IMonsterAnim {
         std::vector<std::pair<std::string, float>>& played;
         explicit Anim(std::vector<std::pair<std::string, float>>& p) : played(p) {}
-        bool PlayMove() override { return true; }
+        bool walking = true;
+        bool PlayMove() override { return walking = true; }
         void StopMove() override {}
         void PauseAction() override {}
         void ResumeAction() override {}
         void PlayAttack(const std::string& state) override {
+            walking = false;
             played.push_back({state, engine::Time::time()});
         }
+        bool Walking() const override { return walking; }
     };
 
     BattleRoomManager& run = BattleRoomManager::Instance();
@@ -227,6 +230,11 @@ TEST_F(Skills, AZombieAttackWaitsForTheAttackSignal) {
     EXPECT_TRUE(c.isReadyToAttack);
     engine::Application::StepFrames(10);
     EXPECT_TRUE(actions.empty());
+    // The signal is every zombie's: one that is not walking lets it pass and keeps waiting.
+    anim.walking = false;
+    engine::Messenger::Broadcast("ZOMBIE_READY_TO_ATTACK");
+    EXPECT_TRUE(c.isReadyToAttack);
+    anim.walking = true;
     engine::Messenger::Broadcast("ZOMBIE_READY_TO_ATTACK");
     EXPECT_FALSE(c.isReadyToAttack);
     engine::Application::StepFrames(2);

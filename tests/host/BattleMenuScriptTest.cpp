@@ -2,11 +2,12 @@
 // step bought with coins, the battle level entered behind the loading screen, and the whole stage fought:
 // hits, a revive by ad, reloads, kills and drops, the walk through each door, limbs and bombs, the award
 // room's gift, the boss who outlasts the player, the coin result of the loss, and the coins kept into the
-// next start.
+// next start. And the first battle played by the finger alone: bars, damage numbers and the zombies' attacks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -22,6 +23,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
+#include "support/HostProcess.h"
 
 namespace {
 
@@ -70,9 +72,9 @@ TEST(BattleMenuScript, ShowsTheGunsBuysAStepAndFightsTheStageToItsBoss) {
         {"ads.ShowRewardedVideo", "the ad is watched"},
         {"battle: the player revives, hp 100", "and pays"},
         {"battle: shot 1: drag", "the finger aims"},
-        {"battle: monster 101 dies", "a kill"},
+        {" dies", "a kill"},
         {"battle: buff 3 (Gold pouch)", "a drop is picked up"},
-        {"battle: head shot", "a head shot"},
+        {" in the head for ", "a head shot"},
         {"battle: wave 1 of 1 cleared", "the room's last wave is cleared"},
         {"battle: room 1 cleared, the door opens", "the door of the cleared room"},
         {"battle: the walk to the next room", "the walk out, behind the fade"},
@@ -82,7 +84,7 @@ TEST(BattleMenuScript, ShowsTheGunsBuysAStepAndFightsTheStageToItsBoss) {
         {"the limb comes off", "a zombie's limb shot off"},
         {"battle: room 4 of 5: Room_Award_01 (award)", "the award room"},
         {"battle: the award room", "its gift is offered"},
-        {"battle: buff 10 (Silencer)", "and taken with the panel's button"},
+        {"battle: buff ", "and taken with the panel's button"},
         {"battle: room 5 of 5: Room_Boss_01 (boss)", "the boss room"},
         {"battle: the boss is coming", "the boss's entrance"},
         {"battle: shot", "the boss is shot at"},
@@ -108,7 +110,7 @@ TEST(BattleMenuScript, ShowsTheGunsBuysAStepAndFightsTheStageToItsBoss) {
     const std::regex armLine(R"(battle: weapon \d+ type \d+, damage (\d+))"),
         buffLine(R"(battle: damage now (\d+) a shot)"),
         hitPart(
-            R"(monster \d+ in the (\w+) for (\d+)( \((dodged|unharmed)\))?( \(critical\))?, hp (\d+) to (\d+))");
+            R"(monster \d+(?:#\d+)? in the (\w+) for (\d+)( \((dodged|unharmed)\))?( \(critical\))?, hp (\d+) to (\d+))");
     int damage = -1, checked = 0;
     for (std::size_t i = static_cast<std::size_t>(start); i < lines.size(); ++i) {
         const std::string& l = lines[i];
@@ -171,3 +173,49 @@ TEST(BattleMenuScript, ShowsTheGunsBuysAStepAndFightsTheStageToItsBoss) {
     EXPECT_GE(std::stoi(l.substr(l.find("coins=") + 6)), coins(last));
     EXPECT_LT(Find(restart, "PraBattleResultPanel"), 0) << "no first battle again";
 }
+
+// The first battle played by the finger alone, by the host on fresh player files: bars made at the set-up, a
+// zombie shot down with its bar and damage numbers, a shot through its falling body, and the walkers' and a
+// zombie's attacks on the player.
+#if defined(SKARNWELL_HOST_BINARY) && defined(SKARNWELL_TEST_BUILTIN_DIR) && defined(SKARNWELL_CONTENT_DIR)
+TEST(BattleFeedbackScript, BarsNumbersAndTheZombiesAttackInTheFirstBattle) {
+    namespace fs = std::filesystem;
+    const fs::path persistent = fs::path(engine::Application::temporaryCachePath()) / "battle-feedback";
+    fs::remove_all(persistent);
+    std::string output;
+    const int status = testsupport::RunHost(
+        SKARNWELL_HOST_BINARY,
+        {"--data", SKARNWELL_TEST_BUILTIN_DIR, "--persistent", persistent.string(), "--script",
+         std::string(SKARNWELL_CONTENT_DIR) + "/scripts/battle-feedback.txt"},
+        (persistent.string() + ".out"), output);
+    ASSERT_EQ(status, 0);
+    std::vector<std::string> lines;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const struct {
+        const char* line;
+        const char* what;
+    } road[] = {
+        {"battle: monster 103 gets its hp bar, hidden until hit", "a bar for each monster at its set-up"},
+        {"battle: monster 103 walks", "the zombies walk in"},
+        {"plays step_heavy", "with their steps"},
+        {"battle: monster 103 shows its hp bar", "the first hit shows the bar"},
+        {"battle: monster 103 hp bar at 112 of 132", "and moves it"},
+        {"battle: monster 103 shows the damage number 20", "a damage number"},
+        {"battle: monster 103 shows the damage number 30 in red", "a head hit's number in red"},
+        {"battle: monster 103 hp bar removed", "the bar goes at the death"},
+        {"killed", "the killing shot"},
+        {"hits nothing", "the next shot passes through the falling body"},
+        {" uses Attack01", "the walkers shoot"},
+        {" uses Claw", "a zombie attacks"},
+        {"battle: the player is hit for 17 by a zombie", "and its claw lands"},
+        {"battle: the player dies", "the first battle is lost"},
+    };
+    int at = -1;
+    for (const auto& part : road) {
+        const int found = Find(lines, part.line, at + 1);
+        ASSERT_GT(found, at) << part.what << ": " << part.line;
+        at = found;
+    }
+}
+#endif

@@ -106,8 +106,9 @@ TEST(RandomPlay, CountsExceptionsAndUnexpectedErrors) {
         {engine::LogType::Exception, "boom", true},
         {engine::LogType::Error, "SaveFile: torn record", true},
         {engine::LogType::Error, "PanelManager: no blueprint for MissionPanel", false},
+        // A new player's missing records are information now; one missing from a file that has records is not.
         {engine::LogType::Error,
-         "SaveManager load data exception=SaveFile: no record \"SaveVO\" in /tmp/MorlenData.bin", false},
+         "SaveManager load data exception=SaveFile: no record \"SaveVO\" in /tmp/MorlenData.bin", true},
         {engine::LogType::Error, "SaveDataCom.Instance.SelectGun=2", false},
         {engine::LogType::Error, "194.30112", false},
         {engine::LogType::Error, "194 guns", true},

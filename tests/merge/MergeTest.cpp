@@ -24,6 +24,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "frame/ComEventCenter.h"
 #include "frame/FrameHooks.h"
 #include "frame/sound/SoundController.h"
@@ -33,7 +34,9 @@
 #include "merge/ComposeGameController.h"
 #include "merge/ComposeUIManager.h"
 #include "merge/MergePanels.h"
+#include "merge/MergeRewards.h"
 #include "merge/MergeTables.h"
+#include "merge/ObjectPool.h"
 #include "screens/Panels.h"
 #include "screens/UIManager.h"
 
@@ -769,6 +772,9 @@ TEST_F(Merge, TheMainScreenTurnsTheSelectedGunsModelSwingsTheAirDropAndLooksAtTh
     const float from = screen->AirdropInitPos.x, to = screen->AirdropLastPos.x;
     ASSERT_NE(from, to);
     EXPECT_TRUE(screen->airDropButton->activeSelf());
+    auto* crate = screen->airDropButton->GetComponent<AirDrop>();
+    ASSERT_NE(crate, nullptr);
+    EXPECT_TRUE(crate->parachute->activeSelf() && crate->box->activeSelf()) << "a box under its parachute";
     engine::Application::StepFrames(180, 1.0f / 60.0f);
     EXPECT_NEAR(drop.localPosition().x, to, 1);
     engine::Application::StepFrames(180, 1.0f / 60.0f);
@@ -830,6 +836,79 @@ TEST_F(Merge, TheUnlockPanelShowsTheNewGunWithItsLightAndLevelAndTheRatingOpensT
     tarnix::DataHooks::Get().designData = nullptr;
     for (const char* path : {"Gun3d/Ranger", "Particle/UnlockWeaponFx", "UIBlueprintMerge/UnlockPanel"})
         engine::Resources::Unregister(path);
+}
+
+TEST_F(Merge, AGunsIncomeRisesAndFadesTheRecycleButtonGrowsWhileDraggingAndAMergesPicturesPart) {
+    ContentBlueprint("2DBlueprints/Gun");
+    SaveDataCom::Instance().SetHaveComputeEnterGame(true);
+    Board({0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1});
+    auto* recycle = engine::GameObject::Create("Recycle");
+    recycle->AddComponent<engine::Image>();
+    controller->recyleButtonImage = recycle;
+    Draggable* gun = GunOn(0);
+    ASSERT_TRUE(gun && gun->incomeText && gun->image_Gun && gun->image_Left && gun->image_Right);
+    const float step = 0.01f;
+    auto after = [&](float seconds) {
+        engine::Application::StepFrames(static_cast<int>(std::lround(seconds / step)), step);
+    };
+    engine::Text& label = *gun->incomeText;
+    const float restY = gun->incomeRest.y;
+    EXPECT_FLOAT_EQ(label.color().a, 0) << "unseen between pop-ups";
+    after(static_cast<float>(gun->FlyTime) - 0.05f);
+    EXPECT_FLOAT_EQ(label.color().a, 0);
+    after(0.16f);  // 0.1 s into the pop-up
+    EXPECT_NEAR(gun->image_Gun->transform().localScale().x, Draggable::Pulse, 0.03f) << "the picture pulses";
+    after(0.4f);  // half way
+    EXPECT_NEAR(label.color().a, 1, 0.05f);
+    EXPECT_GT(label.transform().localPosition().y, restY + 25) << "rising, slowing towards the top";
+    EXPECT_LT(label.transform().localPosition().y, restY + 50);
+    EXPECT_FLOAT_EQ(gun->image_Gun->transform().localScale().x, 1);
+    after(0.48f);  // the end
+    EXPECT_NEAR(label.color().a, 0, 0.05f);
+    EXPECT_NEAR(label.transform().localPosition().y, restY + 50, 2);
+
+    engine::PointerEventData press;
+    gun->OnBeginDrag(press);
+    auto* look = recycle->GetComponent<engine::Image>();
+    EXPECT_FLOAT_EQ(look->color().a, 1);
+    after(0.2f);
+    EXPECT_FLOAT_EQ(recycle->transform().localScale().x, 1.2f);
+    gun->OnEndDrag(press);
+    EXPECT_FLOAT_EQ(look->color().a, Draggable::RecycleIdleAlpha);
+    after(0.15f);
+    EXPECT_FLOAT_EQ(recycle->transform().localScale().x, 1);
+
+    // The two copies part by 100 in 0.14 s and close again a little later.
+    const float home = gun->image_Gun->transform().localPosition().x;
+    gun->ShowCompose();
+    EXPECT_TRUE(gun->image_Left->gameObject().activeSelf());
+    after(0.15f);
+    EXPECT_NEAR(gun->image_Left->transform().localPosition().x, home - 100, 1);
+    EXPECT_NEAR(gun->image_Right->transform().localPosition().x, home + 100, 1);
+    after(0.2f);
+    EXPECT_NEAR(gun->image_Left->transform().localPosition().x, home, 1);
+    EXPECT_NEAR(gun->image_Right->transform().localPosition().x, home, 1);
+    engine::Resources::Unregister("2DBlueprints/Gun");
+}
+
+TEST_F(Merge, TheFallingCoinsComeFromThePoolGoBackToItAndThePoolEmptiesWithTheBoard) {
+    Board();
+    engine::Resources::RegisterBlueprint("Particle/DropCoinsFx", [](engine::GameObject&) {});
+    controller->DropCoinsParticle = engine::Resources::Load<engine::Blueprint>("Particle/DropCoinsFx");
+    controller->PlayDropJinbi(true);
+    engine::Ref<engine::GameObject> first = controller->dropCoins;
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_EQ(first->transform().position(), controller->ParticlePool->transform().position());
+    controller->PlayDropJinbi(false);
+    EXPECT_FALSE(first->activeSelf()) << "back in the pool at once";
+    controller->PlayDropJinbi(true);
+    EXPECT_EQ(controller->dropCoins.get(), first.get()) << "the same copy again";
+    engine::Destroy(&controller->gameObject());
+    engine::Application::StepFrames(1);
+    EXPECT_FALSE(first) << "the pool's copies go with the board";
+    EXPECT_TRUE(MergeWeapon::ObjectPool::Instance()->cache.empty());
+    engine::Resources::Unregister("Particle/DropCoinsFx");
 }
 
 TEST(MergeTurntable, DragsSpinAndSettle) {

@@ -136,4 +136,17 @@ TEST(PlayReports, ALevelRunReachesTheAttributionServiceAndTheAppLogWithItsDurati
     EXPECT_TRUE(
         log.Contains("RangersAppLog end_play {ectype_type=range, ectype_id=5, ectype_name=level 5, "
                      "result=win, score=80, duration=3, kill_num=0, passed=true}"));
+
+    // Left from the pause panel: the run ends there, once; with no run under way nothing is sent.
+    tarnix::PlayReports::LevelLeft();
+    EXPECT_EQ(tracked.size(), before + 2);
+    tarnix::PlayReports::LevelStarted("battle", 2, "level 2");
+    tarnix::PlayReports::LevelLeft();
+    tarnix::PlayReports::LevelEnded("battle", 2, "level 2", false, 0, 3);
+    ASSERT_EQ(tracked.size(), before + 4);
+    EXPECT_EQ(param(tracked[before + 3], "lv_result"), "2");
+    EXPECT_EQ(param(tracked[before + 3], "lv_guid"), param(tracked[before + 2], "lv_guid"));
+    EXPECT_TRUE(
+        log.Contains("RangersAppLog end_play {ectype_type=battle, ectype_id=2, ectype_name=level 2, "
+                     "result=quit, score=0, duration=0, kill_num=0, passed=false}"));
 }

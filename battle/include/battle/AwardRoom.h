@@ -115,6 +115,8 @@ class ItemTips : public engine::Component {
 class AwardRoomManager : public engine::Component {
   public:
     static constexpr float kFlight = 0.3f;
+    // An icon of the buff list, when the screen names none.
+    static constexpr const char* kItemBuffBlueprint = "UnPack/Dungeon/ItemBuff";
 
     engine::Ref<ItemBuffController> itemBuff;
     engine::Ref<engine::Text> buffText;

@@ -40,6 +40,11 @@ class IMonsterAnim {
     virtual void ResumeAction() = 0;
     // Plays a skill's attack state from its start.
     virtual void PlayAttack(const std::string& state) = 0;
+    // The walk was the last animation asked for (a zombie's waiting attack starts only then).
+    virtual bool Walking() const = 0;
+    // The walk's effect at the attach point and its sound; a body without clips shows neither.
+    virtual void PlayMoveEffect(const std::string& /*effect*/, engine::Transform* /*attach*/) {}
+    virtual void PlayAnimSound(const std::string& /*sound*/) {}
 };
 
 class EnemyController : public engine::Component {

@@ -21,6 +21,7 @@ class ShootData;
 namespace tarnix::UI {
 class HpManager;
 }
+class BlastingPromptCtrl;
 
 class FloatDamageText : public engine::Component {
   public:
@@ -45,10 +46,17 @@ class LifebarManager : public engine::Component, public IFightTexts {
     const engine::Blueprint* textBlueprint = nullptr;
     float minlimitDistance = 30;
     float maxlimitDistance = 70;
+    // Tells the bars made, their fills and their end; may stay empty.
+    std::function<void(const std::string&)> line;
 
     void Start() override;
     // A hidden bar over the monster, shown at its first hit; null without the bar blueprint.
     tarnix::UI::HpManager* CreatLifebar(TargetObject* target);
+    // The sign over a monster that blows up, hidden until its blast is near; null without its blueprint.
+    BlastingPromptCtrl* CreatBlastTip(TargetObject* target);
+    // What a monster of the room gets at its set-up by its kind: a bar for those that fight, a sign for those
+    // that blow up, nothing for the others; a monster that has one keeps it.
+    void SetUpTarget(TargetObject& target);
     void CreatFloatText(ShootResult& sr, ShootData& data, TargetObject* target);
     void CreatFloatText(ShootResult* sr, ShootData* data, TargetObject* target) override {
         if (sr && data) CreatFloatText(*sr, *data, target);

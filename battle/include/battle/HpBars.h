@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "GamePredata.pb.h"
 #include "battle/MonsterHits.h"
@@ -68,6 +70,8 @@ class HpManager : public engine::Component, public IMonsterHpBar {
     TargetObject* targetObject = nullptr;
     float minlimitDistance = 13;
     float maxlimitDistance = 25;
+    // Tells the bar shown, its fill and its end; may stay empty.
+    std::function<void(const std::string&)> line;
 
     void Init(TargetObject* target);
     void OnAttacked(int life) override;
@@ -80,6 +84,7 @@ class HpManager : public engine::Component, public IMonsterHpBar {
 
   private:
     EnemyController* Walker() const;
+    std::string Id() const;
 };
 
 }  // namespace tarnix::UI

@@ -3,6 +3,7 @@
 // monster's skills.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "battle/EnemyController.h"
@@ -38,6 +39,9 @@ class MonsterAnimController : public engine::Component,
     const engine::Blueprint* mEffectBlueprint = nullptr;
     std::string mMoveSoundName;
     float mPreSpeed = 1;
+    // Tells the walks and attacks started, with where the monster stands; may stay empty.
+    std::function<void(const std::string&)> line;
+    std::function<std::string(const TargetObject&)> where;
 
     void Awake() override;
     void OnDestroy() override;
@@ -48,11 +52,12 @@ class MonsterAnimController : public engine::Component,
     bool MHasWalkAnim();
     void PlayDeath();
     void PlayAttack(const std::string& state) override;
+    bool Walking() const override { return mCurType == MonsterAnimType::Move; }
     void StopMove() override;
     void PauseAction() override;
     void ResumeAction() override;
-    void PlayMoveEffect(const std::string& effect, engine::Transform* attach);
-    void PlayAnimSound(const std::string& sound);
+    void PlayMoveEffect(const std::string& effect, engine::Transform* attach) override;
+    void PlayAnimSound(const std::string& sound) override;
     void SkillEffectEvt(const std::string& effect);
     void SkillSoundEvt(const std::string& sound);
     void SkillAttackEvt();

@@ -3,6 +3,7 @@
 // the warning sign over a lock monster.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -51,6 +52,9 @@ class BlastingPromptCtrl : public engine::Component {
     engine::Ref<engine::Transform> blastTrans;
     bool isEnter = false;
     engine::Ref<engine::GameObject> goRoot;
+    // Tells the sign shown and gone; may stay empty.
+    std::function<void(const std::string&)> line;
+    std::string monsterName;
 
     void OnInit(TargetObject* target);
     void OnExplode();
@@ -67,6 +71,11 @@ const tarnix::data::MonsterData* Row(const TargetObject& target);
 const tarnix::data::MonsterData* RowOrLog(const TargetObject& target, const char* handler);
 // Whether the target's controller is a battle monster's; false for none.
 bool IsBattleMonster(const TargetObject* target);
+// The monster as the battle's lines name it: its id, with "#2", "#3"... for the later ones of the same id
+// among its manager's targets, so that monsters of one kind are told apart.
+std::string Name(const TargetObject& target);
+// The HP bar under the monster's model; null when it has none.
+IMonsterHpBar* HpBar(const TargetObject& target);
 // A hit holds the monster: its walk pauses for the row's interrupt time and its skills pause.
 void PauseOnHit(TargetObject& target, const tarnix::data::MonsterData& row);
 // The HP bar and the damage text of a hit, for monsters whose skills do not make them invincible.

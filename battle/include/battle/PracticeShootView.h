@@ -199,6 +199,12 @@ class PracticeShootView : public BaseShootView {
     ArmController* Arm() const;
     const tarnix::data::StageData* Stage() const;
     bool UnlimitedFirepower() const;
+    // Each monster of the room gets its HP bar or blast sign.
+    void SetUpBars();
+    // A buff taken shows in the buff list and, in a fight room, on the banner.
+    void ShowBuffTaken(const tarnix::data::ItemData& item);
+    // The floating heart of an HP gain, by the player's HP bar.
+    void ShowHeartTip(int amount);
     void SetStopShoot(bool on);
     bool IsStopShoot() const;
     void Log(const std::string& line) const;

@@ -23,11 +23,15 @@ class ToldMonsterAnim : public IMonsterAnim {
     std::function<std::string(const TargetObject&)> where;
     TargetObject* target = nullptr;
     SkillController* skills = nullptr;
-    bool PlayMove() override { return true; }
+    bool PlayMove() override { return walking_ = true; }
     void StopMove() override {}
     void PauseAction() override {}
     void ResumeAction() override {}
     void PlayAttack(const std::string& state) override;
+    bool Walking() const override { return walking_; }
+
+  private:
+    bool walking_ = false;
 };
 
 class RoomMonsters {

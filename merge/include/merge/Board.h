@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/Resources.h"
+#include "engine/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
@@ -63,6 +64,16 @@ class Draggable : public engine::Component,
     engine::Ref<engine::Text> levelText;
     engine::Ref<engine::Text> incomeText;
     engine::Ref<engine::GameObject> pointTrans;
+    // The gun's picture and its two copies that part and close again when a merge lands on this gun.
+    engine::Ref<engine::Image> image_Gun, image_Left, image_Right;
+    // The recycle button's grow or shrink now running.
+    engine::Tween bigger;
+    // Where the income label rests between pop-ups.
+    engine::Vector3 incomeRest{};
+    // The picture's pulse with each pop-up.
+    static constexpr float Pulse = 1.2f;
+    // The recycle button's alpha while no gun is dragged (200 of 255).
+    static constexpr float RecycleIdleAlpha = 0.78431374f;
     double FlyTime = 5;
     double money = 0;
     engine::Ref<engine::GameObject> NeedDes;

@@ -90,7 +90,9 @@ class ComposeGameController : public LiveSingleton<ComposeGameController> {
     engine::Ref<engine::Transform> occuedSpace;
     int LevelUpId = 0, LeftId = 0, RightId = 0;
     bool isStoreBuy = false, isCoins = false;
-    bool dropCoinsShown = false;  // the falling-coins effect
+    bool dropCoinsShown = false;                // the falling-coins effect
+    engine::Ref<engine::GameObject> dropCoins;  // its pooled copy while shown
+    static inline const std::string DropCoinsKey = "掉落金币";
 
     // Money.
     // Through the merge wallet: a negative amount is a price, paid only when the balance holds it.

@@ -89,6 +89,10 @@ class ContrastTest {
     static const ContrastTestItem* Find(int id);
     // Takes the group's features; false (logged) for an unknown id.
     static bool Apply(int testGroupId);
+    // The group's switches into the screens' and the ad manager's: those the start needs at once, and those
+    // of the layout, which the routine form copies once the start is over.
+    static void CopyFirstSwitches();
+    static void CopyLayoutSwitches();
     static inline std::vector<ContrastTestItem> _addedGroups;
     static inline int _testGroupId = -1;
     static inline bool _applied = false;
