@@ -3,6 +3,7 @@
 #include "data/Player.h"
 #include "economy/AdGates.h"
 #include "economy/StorePacks.h"
+#include "economy/WeaponPanels.h"
 #include "engine/GameObject.h"
 #include "services/IAPManager.h"
 
@@ -12,8 +13,11 @@ void AddEconomyServices(Services& s) {
     // The stamina is the player record's.
     s.game.economy.playerHp = [] { return tarnix::Player::instance().hp(); };
     s.game.economy.setPlayerHp = [](int hp) { tarnix::Player::instance().SetHp(hp); };
-    // offerWeapon stays empty: the weapon-got panel has no form yet that sells a weapon completed in the
-    // reward box or on the slot machine, so such a weapon waits in stock for the shop.
+    // A weapon completed in the reward box or on the slot machine is offered on the weapon-got screen's buy
+    // form; closing it without buying leaves the weapon in stock for the shop.
+    s.game.economy.offerWeapon = [](int32_t weaponId, bool level10, std::function<void()> closed) {
+        economy::PurchaseSuccess::OfferForPrice(weaponId, level10, std::move(closed));
+    };
     s.listeners.push_back([]() -> std::function<void()> {
         economy::StorePacks::Install();
         engine::GameObject* holder = engine::GameObject::Create("AdController");

@@ -1,12 +1,16 @@
 #include "economy/CurrencyAniCtrl.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <memory>
 
 #include "data/Player.h"
 #include "economy/Purchase.h"
+#include "engine/ComponentTypes.h"
 #include "frame/Game.h"
 #include "frame/boot/Global.h"
+#include "screens/Panels.h"
 #include "screens/UIManager.h"
 
 namespace economy {
@@ -32,6 +36,8 @@ void CurrencyAniCtrl::PlayCurrencyAni(int, bool hasItem) {
     coinPartShown = tempCoins != 0;
     diamondPartShown = tempDiamonds != 0;
     screens::UIManager::OnClearCurrency();
+    screens::Trace(fmt::format("payout: dollars {} diamonds {} paid, balances now {} {}", tempCoins,
+                               tempDiamonds, p.dollars(), p.diamonds()));
 
     Later(
         [this, currCoins, currDiamonds, tempCoins, tempDiamonds] {
@@ -51,6 +57,10 @@ void CurrencyAniCtrl::PlayCurrencyAni(int, bool hasItem) {
                             [this, currCoins, currDiamonds, tempCoins, tempDiamonds, k] {
                                 Count(currCoins, currCoins + tempCoins, currDiamonds,
                                       currDiamonds + tempDiamonds, static_cast<float>(k) / 10.0f);
+                                if (k == 10)
+                                    screens::Trace(fmt::format("payout: {} icons landed, counters {} {}",
+                                                               coinsLanded + diamondsLanded, coinsTxt,
+                                                               diamondsTxt));
                             },
                             0.6f + 0.05f * static_cast<float>(k));
                 },
@@ -73,3 +83,7 @@ void CurrencyAniCtrl::OnDestroy() {
 }
 
 }  // namespace economy
+
+ENGINE_COMPONENT_TYPES(CurrencyAniCtrl) {
+    engine::ComponentTypes::Define<economy::CurrencyAniCtrl>("CurrencyAniCtrl").Base<engine::Component>();
+}

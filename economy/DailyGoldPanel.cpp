@@ -7,6 +7,8 @@
 #include "economy/RewardedAd.h"
 #include "economy/WeaponRules.h"
 #include "engine/ComponentTypes.h"
+#include "screens/Tips.h"
+#include "screens/UIManager.h"
 #include "services/AdManager.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
@@ -20,10 +22,22 @@ void Show(engine::Ref<engine::GameObject>& go, bool on) {
 bool Shown(const engine::Ref<engine::GameObject>& go) {
     return go && go->activeSelf();
 }
+
+// The shared tip bar's no-ad words, when the bar is there.
+void NoAdTip() {
+    if (screens::UITips* tips = screens::UIManager::uiTips.get())
+        tips->PlayAnimation(screens::TipType::NoAds);
+}
 }  // namespace
 
 void DailyGoldItemCtrl::InitData(int index, bool isCur, bool isBefore) {
     if (goldNumber) goldNumber->setText(std::to_string(morlen::KPAdManager::Instance()->GetDailyGold(index)));
+    // The current step is dark on its highlight; the others are light.
+    if (signColor)
+        signColor->setColor(isCur ? blackCol : yellowCol);
+    else if (indexNumber)
+        indexNumber->setColor(isCur ? blackCol : engine::Color::white());
+    if (goldNumber) goldNumber->setColor(isCur ? blackCol : engine::Color::white());
     economy::Show(curItemBg, isCur);
     economy::Show(curIndexBg, isCur);
     economy::Show(ok, isBefore);
@@ -81,6 +95,7 @@ void DailyGoldAdController::PlayAds() {
         ready(false);
         if (!success) {
             noAdTipShown = true;
+            NoAdTip();
             return;
         }
         lastTag = fmt::format("{}_{}", Tag, morlen::SaveManager::Instance()->globalConfig.todayCount);
@@ -89,6 +104,7 @@ void DailyGoldAdController::PlayAds() {
     r.onGiveUp = [this, ready] {
         ready(false);
         noAdTipShown = true;
+        NoAdTip();
     };
     ready(true);
     if (!RewardedAd::Start(*this, std::move(r))) ready(false);
@@ -109,7 +125,8 @@ ENGINE_COMPONENT_TYPES(DailyGoldPanel) {
         .Field("indexNumber", &DailyGoldItemCtrl::indexNumber)
         .Field("ok", &DailyGoldItemCtrl::ok)
         .Field("curItemBg", &DailyGoldItemCtrl::curItemBg)
-        .Field("curIndexBg", &DailyGoldItemCtrl::curIndexBg);
+        .Field("curIndexBg", &DailyGoldItemCtrl::curIndexBg)
+        .Field("signColor", &DailyGoldItemCtrl::signColor);
     engine::ComponentTypes::Define<DailyGoldAdController>("DailyGoldAdController")
         .Base<engine::Component>()
         .Field("btnAd", &DailyGoldAdController::btnAd)

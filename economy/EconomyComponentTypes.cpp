@@ -5,7 +5,8 @@
     X(SlotMachine)                 \
     X(WeaponPanels)                \
     X(DailyGoldPanel)              \
-    X(StorePackPanels) X(WeaponSystem) X(AdRewardPanel) X(SuggestToBuyInfo) X(GivingWeaponsPanel)
+    X(StorePackPanels)             \
+    X(WeaponSystem) X(AdRewardPanel) X(SuggestToBuyInfo) X(GivingWeaponsPanel) X(CurrencyAniCtrl)
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
 SKARNWELL_ECONOMY_TYPES(SKARNWELL_DECLARE)

@@ -116,9 +116,11 @@ void RewardBoxViwe::Start() {
     InitRewardItem();
     boxText = 3;
     engine::Ref<RewardBoxViwe> me(this);
+    // Next stays hidden until the free prize is paid: leaving earlier would cancel its landing.
+    ShowButtons();
     if (BtnNext)
         listeners_ += BtnNext->onClick.AddListener([me] {
-            if (me && me->btnNextInteractable) me->OnNextLevel();
+            if (me && me->btnNextShown && me->btnNextInteractable) me->OnNextLevel();
         });
     if (BtnAd)
         listeners_ += BtnAd->onClick.AddListener([me] {
@@ -131,9 +133,16 @@ void RewardBoxViwe::Start() {
             if (!self) return;
             self->GetReward(RewardBoxType::Normal);
             self->btnAdShown = !self->IsLevel5or10;
+            self->btnNextShown = true;
+            self->ShowButtons();
             self->OnPurchaseClose();
         },
         1.0f);
+}
+
+void RewardBoxViwe::ShowButtons() {
+    if (BtnNext) BtnNext->gameObject().SetActive(btnNextShown);
+    if (BtnAd) BtnAd->gameObject().SetActive(btnAdShown);
 }
 
 void RewardBoxViwe::OnDestroy() {
@@ -245,6 +254,7 @@ void RewardBoxViwe::PlayRewardAd() {
             return;
         }
         btnAdShown = false;
+        ShowButtons();
         engine::Ref<RewardBoxViwe> me(this);
         anim_ = tarnix::Game::DelayedCall(
             [me] {

@@ -90,6 +90,7 @@ void WeaponTypeManager::WeaponShopInit(WeaponShopPanel& shop, pd::WeaponType typ
 void PurchaseTip::OnCoinInsufficient(pd::CurrencyType currency) {
     switch (currency) {
         case pd::Coin:
+        case pd::Dollar:
             shownText = "NO ENOUGH COINS";
             break;
         case pd::Diamond:
@@ -108,6 +109,47 @@ void PurchaseSuccess::Start() {
         listeners_ += btnClose->onClick.AddListener([me] {
             if (me) me->Close();
         });
+    if (BtnPurchase)
+        listeners_ += BtnPurchase->onClick.AddListener([me] {
+            if (me) me->OnPurchaseClick();
+        });
+}
+
+void PurchaseSuccess::ShowForPrice(int32_t weapon, bool isLevel10) {
+    OnShow(weapon);
+    const pd::Weapon* w = WeaponDesign(weapon);
+    if (BtnPurchase) BtnPurchase->gameObject().SetActive(w != nullptr);
+    if (btnClose) btnClose->gameObject().SetActive(!isLevel10 || !w);
+    if (w) Say(TxtPurchase, Global::CurrencyScaleConversion(w->price()));
+}
+
+PurchaseSuccess* PurchaseSuccess::OfferForPrice(int32_t weapon, bool isLevel10,
+                                                std::function<void()> closed) {
+    auto* screen = Open<PurchaseSuccess>(Path);
+    if (!screen) {
+        if (closed) closed();
+        return nullptr;
+    }
+    screen->onClose = std::move(closed);
+    screen->ShowForPrice(weapon, isLevel10);
+    return screen;
+}
+
+void PurchaseSuccess::OnPurchaseClick() {
+    const pd::Weapon* w = WeaponDesign(weaponId);
+    if (!w) return;
+    // The won weapon is paid in dollars whatever its shop currency.
+    Grant g;
+    g.weapons = {weaponId};
+    const Outcome o = Purchase::Buy(Cost{.dollars = w->price()}, g, Purchase::ForWeapon);
+    if (o == Outcome::TooPoor) {
+        if (!NoEnoughCoin) NoEnoughCoin = engine::Ref<PurchaseTip>(Open<PurchaseTip>(TipPath));
+        if (NoEnoughCoin) NoEnoughCoin->OnCoinInsufficient(w->currentcytype());
+        return;
+    }
+    if (o != Outcome::Done) return;
+    if (BtnPurchase) BtnPurchase->gameObject().SetActive(false);
+    if (btnClose) btnClose->gameObject().SetActive(true);
 }
 
 void PurchaseSuccess::OnShow(int32_t weapon) {
@@ -397,7 +439,9 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
     engine::ComponentTypes::Define<PurchaseSuccess>("PurchaseSuccess")
         .Base<engine::Component>()
         .Field("weaponName", &PurchaseSuccess::weaponName)
-        .Field("btnClose", &PurchaseSuccess::btnClose);
+        .Field("btnClose", &PurchaseSuccess::btnClose)
+        .Field("BtnPurchase", &PurchaseSuccess::BtnPurchase)
+        .Field("TxtPurchase", &PurchaseSuccess::TxtPurchase);
     engine::ComponentTypes::Define<WeaponShopPanel>("WeaponShopPanel")
         .Base<engine::Component>()
         .Field("btn_Back", &WeaponShopPanel::btn_Back)

@@ -537,6 +537,7 @@ ENGINE_COMPONENT_TYPES(LevelMap) {
         .Field("BtnLeft", &ChallengeView::BtnLeft)
         .Field("scrollMgr", &ChallengeView::scrollMgr)
         .Field("pageText", &ChallengeView::pageText)
+        .Field("currencyAni", &ChallengeView::currencyAni)
         .Field("btnCharts", &ChallengeView::btnCharts)
         .Field("btnRecords", &ChallengeView::btnRecords)
         .Field("fillFromTable", &ChallengeView::fillFromTable);

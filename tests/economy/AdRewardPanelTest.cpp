@@ -7,6 +7,7 @@
 #include "engine/Blueprints.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
+#include "engine/ui/EventSystem.h"
 #include "screens/ScreenComponentTypes.h"
 
 using economy::AdRewardPanel;
@@ -92,17 +93,27 @@ TEST_F(AdReward, AnAdShortOfThePricePaysDollarsAndStartsThePause) {
     EXPECT_TRUE(On(panel->btnAdCountDown));
     engine::Application::StepFrames(1, 0.02f);
     EXPECT_EQ(panel->txtAdCountDown->text(), "09:98");
-    Seconds(10.0f);
+    // A finger on the ad button meets the count-down in front of it for the whole pause.
+    Seconds(9.0f);
+    EXPECT_TRUE(engine::EventSystem::current().Press(panel->btnAd->gameObject()));
+    engine::Application::StepFrames(2, 0.02f);
+    EXPECT_EQ(Prefs::GetInt(AdRewardPanel::CountKey), 3) << "no second ad within the pause";
+    Seconds(1.0f);
     EXPECT_FALSE(On(panel->btnAdCountDown)) << "the pause is over";
+    EXPECT_TRUE(engine::EventSystem::current().Press(panel->btnAd->gameObject()));
+    engine::Application::StepFrames(2, 0.02f);
+    EXPECT_EQ(Prefs::GetInt(AdRewardPanel::CountKey), 4);
+    EXPECT_EQ(p.dollars(), 1000);
+    Seconds(10.0f);
 
     // An ad that fails or is skipped counts and pays nothing and shows the tip.
     for (auto outcome : {ScriptedProvider::Fail, ScriptedProvider::Skip}) {
         ad->outcome = outcome;
         panel->btnAd->onClick.Invoke();
         ASSERT_TRUE(panel->NoEnoughCoin);
-        EXPECT_EQ(panel->NoEnoughCoin->shownText, "PLEASE TRY AGAIN LATER");
-        EXPECT_EQ(p.dollars(), 500);
-        EXPECT_EQ(Prefs::GetInt(AdRewardPanel::CountKey), 3);
+        EXPECT_EQ(panel->NoEnoughCoin->shownText, "NO ENOUGH COINS") << "in the words of 17's dollar price";
+        EXPECT_EQ(p.dollars(), 1000);
+        EXPECT_EQ(Prefs::GetInt(AdRewardPanel::CountKey), 4);
         EXPECT_FALSE(On(panel->btnAdLoad));
     }
 }

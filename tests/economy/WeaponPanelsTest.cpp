@@ -11,6 +11,8 @@
 #include "engine/Resources.h"
 #include "frame/core/HostFacade.h"
 #include "screens/Panels.h"
+#include "screens/Tips.h"
+#include "screens/UIManager.h"
 #include "services/IAPManager.h"
 
 using ecotest::Economy;
@@ -137,8 +139,7 @@ TEST_F(WeaponPanels, ShopShortOfMoneyShowsTheTipAndChangesNothing) {
     Press(Cell(*shop, 3)->btn);
     Press(shop->equip_purchase);
     ASSERT_TRUE(shop->NoEnoughCoin);
-    EXPECT_EQ(shop->NoEnoughCoin->shownText, "PLEASE TRY AGAIN LATER")
-        << "dollars have no words of their own";
+    EXPECT_EQ(shop->NoEnoughCoin->tipTxt->text(), "NO ENOUGH COINS") << "dollars share the coins' words";
     Press(Cell(*shop, 7)->btn);
     Press(shop->equip_purchase);
     EXPECT_EQ(shop->NoEnoughCoin->tipTxt->text(), "NO ENOUGH DIAMONDS");
@@ -254,6 +255,17 @@ TEST_F(WeaponPanels, DailyGoldPanelPaysFiveStepsThenStops) {
     };
     EXPECT_EQ(state(), "C....");
     EXPECT_FLOAT_EQ(panel->barValue, 0);
+    // Without a number background the current step's number and amount are dark, the others white.
+    auto colours = [&] {
+        std::string s;
+        for (auto& c : panel->itemCtrls) {
+            const bool dark = c->goldNumber->color() == economy::DailyGoldItemCtrl::blackCol;
+            EXPECT_EQ(c->indexNumber->color() == economy::DailyGoldItemCtrl::blackCol, dark);
+            s += dark ? 'd' : c->goldNumber->color() == engine::Color::white() ? 'w' : '?';
+        }
+        return s;
+    };
+    EXPECT_EQ(colours(), "dwwww");
     EXPECT_EQ(panel->itemCtrls[0]->goldNumber->text(),
               std::to_string(morlen::KPAdManager::Instance()->GetDailyGold(0)));
     double expected = 0;
@@ -262,6 +274,9 @@ TEST_F(WeaponPanels, DailyGoldPanelPaysFiveStepsThenStops) {
         expected += morlen::KPAdManager::Instance()->GetDailyGold(i);
         Press(panel->btnAd);
         EXPECT_EQ(state(), after[i]) << i;
+        std::string lit = after[i];
+        for (char& ch : lit) ch = ch == 'C' ? 'd' : 'w';
+        EXPECT_EQ(colours(), lit) << i;
         EXPECT_DOUBLE_EQ(p.coins(), expected) << i;
         EXPECT_EQ(panel->lastTag, "KP_DAILY_GOLD_" + std::to_string(i + 1));
         EXPECT_FALSE(panel->goLoading->activeSelf());
@@ -279,9 +294,14 @@ TEST_F(WeaponPanels, DailyGoldFailureAndAnAnswerAfterClosing) {
     p.SetCoins(0);
     auto* panel = Open<economy::DailyGoldAdController>(economy::DailyGoldAdController::PortraitPath);
     ASSERT_TRUE(panel);
+    auto* bar = engine::GameObject::Create("Tips")->AddComponent<screens::UITips>();
+    bar->tipWords =
+        engine::Ref<engine::Text>(engine::GameObject::Create("Words")->AddComponent<engine::Text>());
+    screens::UIManager::uiTips = engine::Ref<screens::UITips>(bar);
     ad->outcome = ecotest::ScriptedProvider::Skip;
     Press(panel->btnAd);
     EXPECT_TRUE(panel->noAdTipShown);
+    EXPECT_EQ(bar->tipWords->text(), "PLEASE TRY AGAIN LATER") << "on the shared tip bar";
     EXPECT_EQ(morlen::SaveManager::Instance()->globalConfig.todayCount, 0);
     EXPECT_TRUE(panel->btnAd->interactable());
 
@@ -332,4 +352,47 @@ TEST_F(WeaponPanels, StoreScreensGrantThroughTheReceiverAndHideBoughtPacks) {
     EXPECT_EQ(p.dollars(), 2000);
     economy::StorePacks::Reset();
     tarnix::IAPManager::ResetStatics();
+}
+
+TEST_F(WeaponPanels, AWonWeaponIsSoldOnTheBuyFormForDollars) {
+    struct Case {
+        int dollars;
+        bool level10;
+        bool bought;
+    } cases[] = {{100, false, true}, {50, true, true}, {49, false, false}, {49, true, false}};
+    for (const Case& c : cases) {
+        Player& p = Player::instance();
+        p.weapons()[24] = pd::Inactive;
+        p.SetWeaponInStock(24);
+        p.SetDollars(c.dollars);
+        int closed = 0;
+        auto* screen = economy::PurchaseSuccess::OfferForPrice(24, c.level10, [&] { ++closed; });
+        ASSERT_TRUE(screen);
+        engine::Ref<economy::PurchaseSuccess> ref(screen);
+        Seconds(0.1f);
+        EXPECT_TRUE(screen->BtnPurchase->gameObject().activeSelf());
+        EXPECT_EQ(screen->TxtPurchase->text(), "50");
+        EXPECT_EQ(screen->btnClose->gameObject().activeSelf(), !c.level10) << "the level-10 case only buys";
+        Press(screen->BtnPurchase);
+        EXPECT_EQ(p.IsWeaponOwn(24), c.bought) << c.dollars;
+        EXPECT_EQ(p.dollars(), c.bought ? c.dollars - 50 : c.dollars);
+        EXPECT_EQ(screen->BtnPurchase->gameObject().activeSelf(), !c.bought);
+        if (!c.bought) {
+            ASSERT_TRUE(screen->NoEnoughCoin);
+            EXPECT_EQ(screen->NoEnoughCoin->tipTxt->text(), "NO ENOUGH COINS");
+            Press(screen->BtnPurchase);
+            EXPECT_EQ(p.dollars(), c.dollars) << "a second try takes nothing either";
+        } else {
+            EXPECT_TRUE(screen->btnClose->gameObject().activeSelf());
+            Press(screen->BtnPurchase);
+            EXPECT_EQ(p.dollars(), c.dollars - 50) << "paid once";
+        }
+        EXPECT_EQ(closed, 0);
+        engine::Ref<economy::PurchaseTip> tip = screen->NoEnoughCoin;
+        screen->btnClose->onClick.Invoke();
+        Seconds(0.1f);
+        EXPECT_FALSE(ref);
+        EXPECT_EQ(closed, 1);
+        if (tip) engine::DestroyImmediate(&tip->gameObject());
+    }
 }

@@ -45,6 +45,7 @@
 #include "merge/MergeComponentTypes.h"
 #include "screens/EnterViewPanel.h"
 #include "screens/Layers.h"
+#include "screens/LevelMap.h"
 #include "screens/LevelStart.h"
 #include "screens/MainScreen.h"
 #include "screens/PanelManager.h"
@@ -1001,4 +1002,40 @@ TEST_F(Screens, ShopMarksFollowTheBuildAndTheWeaponsAndTheEntryClipFollowsTheSpl
     }
     FramerateController::preScene.clear();
     tarnix::DataHooks::Get().designData = nullptr;
+}
+
+TEST_F(Screens, TheLevelMapPaysTheWonLevelsCurrencyWhenItsCardShows) {
+    LinkComponentTypes();
+    economy::LinkComponentTypes();
+    Zt::Framework::LinkComponentTypes();
+    engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR, engine::Blueprints::Parsing::OnFirstLoad);
+    StandInBoard();
+    FrameHooks::Get().mediators[Zt::Entity::MediatorEnum::Game] = [](const std::string& name,
+                                                                     engine::GameObject* view) {
+        return std::make_shared<GameMediator>(name, view);
+    };
+    auto* bp = engine::Resources::Load<engine::Blueprint>("UnPack/GameRootNew");
+    ASSERT_NE(bp, nullptr);
+    engine::GameObject* root = engine::Instantiate(bp);
+    engine::Application::StepFrames(2, 0.02f);
+    auto* map = root->GetComponentInChildren<ChallengeView>(true);
+    ASSERT_TRUE(map);
+    ASSERT_TRUE(map->currencyAni) << "the main screen carries the payout";
+
+    tarnix::Player::instance().SetDollars(100);
+    UIManager::setTempCoins(40);
+    Global::currLevel = 2;  // level 1 was just won: its card brings the currency home
+    auto record = std::make_shared<Zt::Protobuf::ProChallengeData>();
+    record->ID = 1;
+    auto* card = engine::GameObject::Create("card")->AddComponent<ChallengeItem>();
+    card->ConfigureCellData(record, map->currencyAni.get());
+    engine::Application::StepFrames(200, 0.02f);
+    EXPECT_EQ(tarnix::Player::instance().dollars(), 140);
+    EXPECT_FALSE(UIManager::HasTempCurrency());
+    auto shown = [&](const std::string& start) {
+        return std::any_of(traced.begin(), traced.end(),
+                           [&](const std::string& l) { return l.starts_with(start); });
+    };
+    EXPECT_TRUE(shown("payout: dollars 40 diamonds 0 paid")) << ::testing::PrintToString(traced);
+    EXPECT_TRUE(shown("payout: 5 icons landed, counters 140 0"));
 }

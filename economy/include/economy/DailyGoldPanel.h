@@ -11,6 +11,7 @@
 #include "engine/Connection.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -20,6 +21,10 @@ class DailyGoldItemCtrl : public engine::Component {
   public:
     engine::Ref<engine::Text> goldNumber, indexNumber;
     engine::Ref<engine::GameObject> ok, curItemBg, curIndexBg;
+    // The step number's background; without it the number itself takes the colours.
+    engine::Ref<engine::Image> signColor;
+    static constexpr engine::Color yellowCol{255 / 255.0f, 198 / 255.0f, 0, 1};
+    static constexpr engine::Color blackCol{41 / 255.0f, 54 / 255.0f, 89 / 255.0f, 1};
     void InitData(int index, bool isCur, bool isBefore);
 };
 

@@ -49,7 +49,8 @@ class RewardBoxViwe : public engine::Component {
     std::vector<RewardItemData> Datas;
     std::vector<int32_t> MaxRewardWeapon;
     bool IsLevel5or10 = false;
-    bool btnAdShown = false, btnLoadingShown = false, btnNextInteractable = true, noAdTipShown = false;
+    bool btnAdShown = false, btnNextShown = false, btnLoadingShown = false, btnNextInteractable = true,
+         noAdTipShown = false;
     bool freeGranted = false, adGranted = false;
     int boxText = 0;
 
@@ -71,6 +72,7 @@ class RewardBoxViwe : public engine::Component {
 
   private:
     bool Level10Case() const;
+    void ShowButtons();
     engine::RoutineHandle anim_;
     engine::Connections listeners_;
 };

@@ -69,13 +69,21 @@ class PurchaseTip : public engine::Component {
 class PurchaseSuccess : public engine::Component {
   public:
     static inline const std::string Path = "UnPack/Gain_weaponNew";
-    engine::Ref<engine::Text> weaponName;
-    engine::Ref<engine::Button> btnClose;
+    static inline const std::string TipPath = "UnPack/TipPurchase";
+    engine::Ref<engine::Text> weaponName, TxtPurchase;
+    engine::Ref<engine::Button> btnClose, BtnPurchase;
+    engine::Ref<PurchaseTip> NoEnoughCoin;
     int32_t weaponId = -1;
     std::function<void()> onClose;
 
     void Start() override;
     void OnShow(int32_t weapon);
+    // The buy form for a weapon won in the reward box or on the slot machine and not paid yet: its dollar
+    // price on the buy button; in the level-10 case there is no way out but buying.
+    void ShowForPrice(int32_t weapon, bool isLevel10);
+    // Opens the screen with the buy form; `closed` runs once when it closes.
+    static PurchaseSuccess* OfferForPrice(int32_t weapon, bool isLevel10, std::function<void()> closed);
+    void OnPurchaseClick();
     void Close();
 
   private:
