@@ -7,6 +7,7 @@
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/Input.h"
+#include "engine/Scene.h"
 #include "engine/Tweens.h"
 #include "frame/boot/Global.h"
 #include "frame/core/HostFacade.h"
@@ -172,9 +173,13 @@ void QuitView::BackToMain(std::function<void()> then) {
     auto* loader = Zt::Loader::ResLoaderMgr::Instance();
     if (!loader) return;
     engine::Debug::Log("quit: back to the main screen");
-    loader->LoadSceneAsync("Game", 4, {}, [then = std::move(then)](const std::string&) {
-        FramerateController::preScene = "Splash";
+    loader->LoadSceneAsync("Game", 4, {}, [then = std::move(then)](const std::string& name) {
         screens::PrventMultipleCall::reset();
+        if (!engine::SceneManager::GetSceneByName(name).isLoaded()) {
+            engine::Debug::LogError("quit: the main scene " + name + " did not load");
+            return;
+        }
+        FramerateController::preScene = "Splash";
         if (then) then();
     });
 }

@@ -10,6 +10,7 @@
 #include "economy/PhysicalContrl.h"
 #include "economy/RewardedAd.h"
 #include "engine/Debug.h"
+#include "engine/Scene.h"
 #include "frame/Game.h"
 #include "game/GameRandom.h"
 #include "match/ScoreFeedback.h"
@@ -408,8 +409,13 @@ void ShootMediator::QuitRoutine(std::function<void()> dojob) {
         log("match: no resource loader to go back to the main scene");
         return;
     }
-    loader->LoadSceneAsync("Game", 4, {}, [dojob = std::move(dojob)](const std::string&) {
+    loader->LoadSceneAsync("Game", 4, {}, [dojob = std::move(dojob)](const std::string& name) {
         screens::PrventMultipleCall::reset();
+        // What comes after the way back needs the main scene there.
+        if (!engine::SceneManager::GetSceneByName(name).isLoaded()) {
+            engine::Debug::LogError("match: the main scene " + name + " did not load");
+            return;
+        }
         if (dojob) dojob();
     });
 }
