@@ -213,15 +213,16 @@ void QuitView::Quit() {
 }
 
 void QuitView::Repaly() {
-    auto* view = engine::FindObjectOfType<ShootView>();
-    ShootMediator* mediator = view ? view->mMediator : nullptr;
-    const int level = mediator ? mediator->challenge().ID : 0;
+    engine::Ref<ShootView> view(engine::FindObjectOfType<ShootView>());
+    const int level = view && view->mMediator ? view->mMediator->challenge().ID : 0;
     CanelShootQuit();
-    if (!mediator) return;
+    if (!view || !view->mMediator) return;
     engine::Ref<QuitView> self(this);
-    After(0.8f, [self, mediator, level] {
+    // The match may be gone by then (its end, another way out): its mediator goes with its view.
+    After(0.8f, [self, view, level] {
+        if (!view || !view->mMediator) return;
         engine::Debug::Log(fmt::format("quit: level {} again", level));
-        mediator->OnReplay([self, level] {
+        view->mMediator->OnReplay([self, level] {
             if (self) self->worker(level);
         });
     });
