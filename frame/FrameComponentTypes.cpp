@@ -2,7 +2,8 @@
 
 #define SKARNWELL_FRAME_TYPES(X) \
     X(SplashView)                \
-    X(MediatorPlug) X(FramerateController) X(Global) X(GameLoaded) X(DelayDisable) X(ShadowProjector)
+    X(MediatorPlug)              \
+    X(FramerateController) X(Global) X(GameLoaded) X(DelayDisable) X(ShadowProjector) X(ComAudio)
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
 SKARNWELL_FRAME_TYPES(SKARNWELL_DECLARE)
