@@ -16,7 +16,8 @@
     X(RenderToCubeMap) \
     X(FxParticleDecalCtrl) \
     X(ScanEffectController) \
-    X(FullTurbo)
+    X(FullTurbo) \
+    X(QuitVoiceSet)
 // clang-format on
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
