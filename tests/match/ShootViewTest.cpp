@@ -9,9 +9,12 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/animation/Animation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/rendering/Camera.h"
 #include "match/BaseShootView.h"
+#include "match/CountDown.h"
+#include "match/PauseCtrl.h"
 #include "match/ShootMediator.h"
 #include "match/WatchMatch.h"
 #include "shooting/PlayerInfo.h"
@@ -40,8 +43,11 @@ struct Range {
     engine::Camera* eye = nullptr;
     std::shared_ptr<TargetObject> board;
     std::unique_ptr<ShootMediator> m;
+    std::shared_ptr<engine::AnimationClip> startClip;
 
-    explicit Range(Enum_ConstraintType type, int shots = 3, GameMode mode = GameMode::Play) {
+    // `countDown`: the seconds of a start count-down on the root (none without).
+    explicit Range(Enum_ConstraintType type, int shots = 3, GameMode mode = GameMode::Play,
+                   float countDown = 0) {
         PhysicalContrl::physicalVaule = 3;
         // The rig's models: the arm with its weapon mount, the gun with its arrow root, the arrow.
         engine::Resources::RegisterBlueprint("Blueprints/Arm/Arm", [](engine::GameObject& arm) {
@@ -58,6 +64,14 @@ struct Range {
         root = engine::GameObject::Create("ShootRootPanel");
         view = root->AddComponent<ShootView>();
         view->mTransShooter = &shooter->transform();
+        root->AddComponent<PauseCtrl>();
+        if (countDown > 0) {
+            auto* cd = engine::GameObject::Create("CountDownStart", &root->transform());
+            auto* ani = cd->AddComponent<engine::Animation>();
+            startClip = std::make_shared<engine::AnimationClip>(CountDownStart::StartClip, countDown);
+            ani->AddClip(startClip.get(), CountDownStart::StartClip);
+            cd->AddComponent<CountDownStart>()->ani = ani;
+        }
         Zt::Protobuf::ProChallengeData c;
         c.ID = 1;
         c.Condition = Zt::Protobuf::NullableString("10#20#30");
@@ -218,6 +232,9 @@ TEST(RangeView, TheFingerIsRecordedInPlayAndARecordsFingerAimsInAReplay) {
 
 TEST(RangeView, ATimedLevelsClockEndsItPastItsSeconds) {
     Range r(Time);
+    // This root has no start count-down: the clock starts on the next frame.
+    EXPECT_FALSE(r.view->timerEnable);
+    engine::Application::StepFrames(1, 0.02f);
     ASSERT_TRUE(r.view->timerEnable);
     engine::Application::StepFrames(240, 0.02f);  // 4.8 s of the 5 granted
     EXPECT_TRUE(r.view->readyToAim());
@@ -228,6 +245,50 @@ TEST(RangeView, ATimedLevelsClockEndsItPastItsSeconds) {
     EXPECT_FALSE(r.view->readyToAim());
     engine::Application::StepFrames(60, 0.02f);
     EXPECT_TRUE(r.ended()) << "and the result follows a second later";
+    // Nothing was scored: the clock ran out under the copper score, a loss charged as one.
+    EXPECT_EQ(r.proxy.shootParam().winLose, Zt::Data::WinOrLose::Lose);
+    EXPECT_EQ(r.proxy.shootParam().phase, Zt::Data::ShootPhase::Fail);
+    EXPECT_EQ(PhysicalContrl::physicalVaule, 2);
+}
+
+TEST(RangeView, TheClockStartsAfterTheCountDownAndAPauseHoldsBothAndTheShooter) {
+    Range r(Time, 3, GameMode::Play, 3.0f);
+    auto seconds = [](float s) { engine::Application::StepFrames(static_cast<int>(s * 50), 0.02f); };
+    EXPECT_FALSE(r.view->timerEnable);
+    EXPECT_EQ(r.view->countDown.text, "00:05");
+    seconds(1);
+    EXPECT_FALSE(r.view->timerEnable) << "the count-down is still on";
+    EXPECT_FALSE(r.view->readyToAim()) << "nothing to shoot before the start";
+    // A pause within the count-down holds it; the resume leaves the clock to the count-down's end.
+    ASSERT_TRUE(r.view->pauseCtrl);
+    r.view->pauseCtrl->PauseOrStart(true);
+    seconds(3);
+    EXPECT_FALSE(r.view->timerEnable);
+    r.view->pauseCtrl->PauseOrStart(false);
+    EXPECT_FALSE(r.view->timerEnable) << "the resume does not start the clock early";
+    seconds(1.9f);
+    EXPECT_FALSE(r.view->timerEnable);
+    seconds(0.2f);
+    EXPECT_TRUE(r.view->timerEnable) << "the clock starts when the count-down is over";
+    EXPECT_TRUE(r.view->readyToAim());
+    seconds(1.1f);
+    EXPECT_EQ(r.view->countDown.text, "00:04");
+
+    // A draw under way when the pause comes is called off; the paused shooter takes no finger and the clock
+    // stands.
+    r.view->AimBegin(r.Centre() - Vector2{0, 300});
+    r.view->pauseCtrl->PauseOrStart(true);
+    EXPECT_FALSE(r.view->readyToAim());
+    EXPECT_EQ(r.view->AimRelease(r.Centre()), AimEnd::None);
+    const float elapsed = r.view->elapsedTime;
+    seconds(3);
+    EXPECT_FLOAT_EQ(r.view->elapsedTime, elapsed);
+    EXPECT_EQ(r.view->countDown.text, "00:04");
+    EXPECT_EQ(r.player->curArrow, 0);
+    r.view->pauseCtrl->PauseOrStart(false);
+    EXPECT_TRUE(r.view->timerEnable);
+    seconds(1);
+    EXPECT_EQ(r.view->countDown.text, "00:03") << "the clock goes on from where it stood";
 }
 
 TEST(RangeViewSettlement, WhichSettlementAMatchEndPlays) {
