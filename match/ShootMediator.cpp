@@ -110,6 +110,8 @@ void ShootMediator::OnSceneLoadFinished() {
     MaxRound = 0;
     if (targetMode())
         for (const auto& [id, round] : level_.roundtargetids()) MaxRound = std::max(MaxRound, round);
+    else
+        MaxRound = BattleRoomManager::Instance().GetMaxRound();
     player_->maxRoundIndex = MaxRound;
     // Every draw of the match comes from here on from the seed, which the record keeps for its replay.
     // A replay draws from the seed of the record it plays.
@@ -126,6 +128,11 @@ void ShootMediator::OnSceneLoadFinished() {
                                 player_->choosenFieldID, seed_});
         recordRound();
     }
+}
+
+void ShootMediator::ResetMaxRound() {
+    player_->curRound = 0;
+    MaxRound = player_->maxRoundIndex = BattleRoomManager::Instance().GetMaxRound();
 }
 
 void ShootMediator::recordRound() {

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "frame/Game.h"
 #include "frame/ObjectPool.h"
+#include "frame/core/HostFacade.h"
 #include "frame/input/DragProcessor.h"
 #include "frame/scene/HostUtils.h"
 #include "frame/sound/SoundManager.h"
@@ -149,10 +150,14 @@ void ShootView::OnPause(bool paused) {
         engine::Debug::Log(fmt::format("match: {}, the clock at {}", paused ? "paused" : "resumed",
                                        countDown.text.empty() ? "--:--" : countDown.text));
     }
-    // The shooter holds too: a draw under way is called off.
+    // The shooter holds too: a draw under way is called off, an aim given up, without a shot.
     if (paused && state_ == State::Drawing && shooter_) {
-        shooter_->UICancelAiming();
+        if (shooter_->Status() == Shooter::Shoot_Status::Aiming)
+            shooter_->UICancelAiming();
+        else
+            shooter_->OnInputEnd({lastTouch_.x, lastTouch_.y, 0});
         state_ = State::Ready;
+        engine::Debug::Log("match: the draw is called off by the pause");
     }
     paused_ = paused;
 }
@@ -260,12 +265,7 @@ void ShootView::StartLoad(std::function<void()> finished) {
                 fitted = it->second.fittedweapon();
         clipController->OnInit(mMediator->challenge(), fitted, p->weapon().id(), p->currClipCapcity);
     }
-    if (shooter_ && tipsMgr) {
-        engine::Ref<screens::TouchTipsManager> tips(tipsMgr);
-        shooter_->OnTouchStart = [tips](engine::Vector3 at) {
-            if (tips) tips->tryShowTips({at.x, at.y});
-        };
-    }
+    RegisterUI();
     if (s.timeChallenge) {
         countDown.onWarning = [this] { PlayWaringVoice(); };
         SetCountDown(0);
@@ -356,10 +356,25 @@ void ShootView::RoundStart() {
     targets_->showRoundTarget(p->curRound);
     logRound();
     // A level of rounds counts each round's targets down on the HUD, once per round.
-    if (targetStateContrlUI && mMediator && mMediator->MaxRound > 0 && hudRound_ != p->curRound) {
+    if (mMediator && mMediator->MaxRound > 0 && hudRound_ != p->curRound) {
         hudRound_ = p->curRound;
-        targetStateContrlUI->OnWaveInit(*targets_, p->curRound);
+        ShowWaveTips(p->curRound);
+        if (targetStateContrlUI) targetStateContrlUI->OnWaveInit(*targets_, p->curRound);
     }
+}
+
+void ShootView::ShowWaveTips(int round) {
+    auto* tip = transform().Find("WaveTips");
+    if (!tip) return;
+    if (auto* text = tip->gameObject().GetComponentInChildren<engine::Text>())
+        text->setText(std::to_string(round + 1));
+    if (auto* ani = tip->gameObject().GetComponent<engine::Animation>()) {
+        ani->Play("WavePackingAni");
+        if (auto* state = ani->GetState("WavePackingAni")) state->setSpeed(0.5f);
+    }
+    if (targetStateContrlUI) targetStateContrlUI->ShowOrHideTapTips(true);
+    engine::Debug::Log(
+        fmt::format("match: wave {} of {}", round + 1, mMediator ? mMediator->MaxRound + 1 : 1));
 }
 
 void ShootView::StartCountDown() {
@@ -399,13 +414,84 @@ void ShootView::PlayWaringVoice() {
     }
 }
 
+void ShootView::RegisterUI() {
+    if (!shooter_) return;
+    engine::Ref<ShootView> self(this);
+    if (tipsMgr) {
+        engine::Ref<screens::TouchTipsManager> tips(tipsMgr);
+        shooter_->OnTouchStart = [tips](engine::Vector3 at) {
+            if (tips) tips->tryShowTips({at.x, at.y});
+        };
+        // The tips' way out is the game's quit question.
+        tips->doQuitWork = [] { ZtCore::HostFacade::Instance().SendNotification("quit"); };
+    }
+    shooter_->OnAimStatusChanged = [self](Shooter::Aiming_Status s) {
+        if (self) self->OnShooterAimStatusChanged(s);
+    };
+    shooter_->OnStatusChanged = [self](Shooter::Shoot_Status s) {
+        if (self) self->CancelBtnContrl(s);
+    };
+    shooter_->OnAssistant = [self](float alpha) {
+        if (self) self->showAssistantView(alpha);
+    };
+    shooter_->OnAssistantPos = [self](engine::Transform* scope) {
+        if (self) self->setAssistantViewPos(scope);
+    };
+    if (auto* cancel = transform().Find("PauseCanvas/BtnCancel")) {
+        goCancel = engine::Ref<engine::GameObject>(&cancel->gameObject());
+        if (auto* btn = goCancel->GetComponent<engine::Button>())
+            listeners_ += btn->onClick.AddListener([self] {
+                if (self && self->shooter_) self->shooter_->UICancelAiming();
+            });
+    }
+    if (auto* aid = transform().Find("Assistant"))
+        assistant_ = aid->gameObject().GetComponent<engine::Image>();
+}
+
+void ShootView::OnShooterAimStatusChanged(Shooter::Aiming_Status status) {
+    if (status == Shooter::Aiming_Status::Aim_Start && targetStateContrlUI)
+        targetStateContrlUI->ShowOrHideTapTips(false);
+}
+
+void ShootView::CancelBtnContrl(Shooter::Shoot_Status status) {
+    if (status == Shooter::Shoot_Status::Aiming)
+        AimCancel(true);
+    else if (status == Shooter::Shoot_Status::Idle || status == Shooter::Shoot_Status::Drawing ||
+             status == Shooter::Shoot_Status::Loosing)
+        AimCancel(false);
+}
+
+void ShootView::AimCancel(bool enable) {
+    if (!goCancel || goCancel->activeSelf() == enable) return;
+    goCancel->SetActive(enable);
+    engine::Debug::Log(fmt::format("match: the cancel button {}", enable ? "shown" : "hidden"));
+}
+
+void ShootView::showAssistantView(float alpha) {
+    if (!assistant_) return;
+    assistant_->gameObject().SetActive(alpha > 0);
+    engine::Color c{1, 1, 1, alpha > 0 ? std::clamp(alpha, 0.0f, 1.0f) : 0.0f};
+    assistant_->setColor(c);
+}
+
+void ShootView::setAssistantViewPos(engine::Transform* scope) {
+    if (!assistant_ || !scope || !eye_) return;
+    PlayerInfo* p = player();
+    const bool right = p && p->curHand == Hand::RightHand;
+    engine::Vector3 offset = scope->rotation() * engine::Vector3{-0.2f, 0, 0};
+    if (right) offset = offset * -1.0f;
+    const auto sp = eye_->WorldToScreenPoint(scope->position() + offset);
+    auto* rect = assistant_->gameObject().GetComponent<engine::RectTransform>();
+    const float half = rect ? static_cast<float>(static_cast<int>(rect->sizeDelta().x)) / 2 : 0;
+    assistant_->transform().setPosition({sp.x + (right ? -half : half), sp.y, 0});
+}
+
 void ShootView::OnTargetDie(TargetObject* target) {
     if (targetStateContrlUI) targetStateContrlUI->OnTargetDie(target);
 }
 
 void ShootView::HideCancel() {
-    if (goCancel && goCancel->activeSelf()) goCancel->SetActive(false);
-    if (shooter_) shooter_->UICancelAiming();
+    AimCancel(false);
 }
 
 void ShootView::NewRoundStart() {

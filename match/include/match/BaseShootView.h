@@ -13,12 +13,15 @@
 #include "config/records/Enums.h"
 #include "data/PlayerProxy.h"
 #include "engine/Component.h"
+#include "engine/Connection.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "engine/rendering/Camera.h"
+#include "engine/ui/Image.h"
 #include "match/ScoreFeedback.h"
+#include "shooting/Shooter.h"
 
 namespace Zt::Record {
 class WatchMatchExporter;
@@ -191,6 +194,17 @@ class ShootView : public BaseShootView {
     engine::Ref<engine::GameObject> goCancel;
 
   private:
+    // The shooter's callbacks to the view's widgets: the touch tips, the aim's stages, the cancel button and
+    // the scope's assistant image.
+    void RegisterUI();
+    void OnShooterAimStatusChanged(Shooter::Aiming_Status status);
+    void CancelBtnContrl(Shooter::Shoot_Status status);
+    // Shows or hides the aim-cancel button.
+    void AimCancel(bool enable);
+    void showAssistantView(float alpha);
+    void setAssistantViewPos(engine::Transform* scope);
+    // The wave tip of a level of rounds as a round begins, with the HUD's tap tips.
+    void ShowWaveTips(int round);
     // A timed level: the start count-down, then the clock and the first round.
     void StartCountDown();
     // The clock's last seconds: a warning beep each second, four times, then the game-over sound.
@@ -233,4 +247,6 @@ class ShootView : public BaseShootView {
     std::vector<engine::Tween> warnings_;
     bool clockStarted_ = false;
     int hudRound_ = -1;
+    engine::Ref<engine::Image> assistant_;
+    engine::Connections listeners_;
 };

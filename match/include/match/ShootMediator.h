@@ -40,6 +40,8 @@ class ShootMediator : public ZtCore::Mediator {
 
     void OnInit();
     void OnSceneLoadFinished();
+    // A battle room begins: its waves from the first.
+    void ResetMaxRound();
     void RoundFinish();
     void OnRoundFinished();
     void NextRoundStart(bool costBullet = true);
