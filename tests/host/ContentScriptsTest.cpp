@@ -35,6 +35,7 @@ const std::vector<Chain>& Chains() {
         {{"merge-tutorial.txt", {}}, {"merge-board.txt", {"--clock-offset", "30m"}}},
         {{"range-win.txt", {}}, {"range-replay.txt", {}}},
         {{"range-loss.txt", {}}},
+        {{"range-timed.txt", {}}},
         {{"result-draws.txt", {}}},
         {{"shop-purchase.txt", {}}, {"shop-restart.txt", {}}},
         {{"battle-stage.txt", {}}},
