@@ -380,6 +380,7 @@ SoakResult RunSoak(std::uint64_t seed, const FrameLoop& loop, Transcript& transc
     for (; ran < loop.frames && !play.stuck() && !engine::Application::isQuitting(); ++ran) {
         play.Tick(report);
         engine::Application::Step(loop.frameSeconds);
+        if (!loop.realtime) WaitForWorker();
     }
     SoakResult result{play.findings(), play.Report(seed, ran)};
     report(result.report);
