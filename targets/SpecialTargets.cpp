@@ -11,6 +11,7 @@
 #include "engine/ComponentTypes.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "frame/FrameComponentTypes.h"
 #include "frame/Game.h"
 #include "targets/AnimationPlayer.h"
 #include "targets/ExplodEffect.h"
@@ -234,7 +235,9 @@ int skarnwell_types_ExplodEffect();
 
 namespace targets {
 int LinkComponentTypes() {
-    return skarnwell_types_TargetController() + LinkFieldPluginTypes() + skarnwell_types_Destruction() +
-           skarnwell_types_HaemalStrand() + skarnwell_types_TargetEffects() + skarnwell_types_ExplodEffect();
+    // Target and field files name the frame's render components too.
+    return Zt::Framework::LinkComponentTypes() + skarnwell_types_TargetController() + LinkFieldPluginTypes() +
+           skarnwell_types_Destruction() + skarnwell_types_HaemalStrand() + skarnwell_types_TargetEffects() +
+           skarnwell_types_ExplodEffect();
 }
 }  // namespace targets

@@ -21,8 +21,10 @@ namespace fs = std::filesystem;
 
 struct Step {
     std::string script;
-    std::vector<std::string> args;        // besides the data, the player files and the script
-    std::vector<std::string> shows = {};  // lines the run must show, in this order
+    std::vector<std::string> args;              // besides the data, the player files and the script
+    std::vector<std::string> shows = {};        // lines the run must show, in this order
+    std::vector<std::string> quietAfter = {};   // texts that must not appear after the last shown line
+    std::vector<std::string> quietBefore = {};  // texts that must not appear before the first shown line
 };
 using Chain = std::vector<Step>;
 
@@ -70,6 +72,23 @@ const std::vector<Chain>& Chains() {
            "merge: BoxMoodAdd(Clone) landed on space",
            "UIBlueprintMerge/SettingPanel: sound off, every sound stopped",
            "UIBlueprintMerge/SettingPanel: sound on, music 3 playing"}}},
+        // Music off and on again on the main screen; the board silent with the sound switched off, also
+        // after a restart, until it is switched on again.
+        {{"settings.txt",
+          {},
+          {"UnPack/GameRootNew/Settings: music off", "sound: channel 0 stops BGM_LOBBY (music)",
+           "UnPack/GameRootNew/Settings: music on", "sound: channel 0 plays BGM_LOBBY (music)",
+           "sound: merge effect plays StoreBuy",
+           "UIBlueprintMerge/SettingPanel: sound off, every sound stopped"},
+          {" plays "}},
+         {"settings-restart.txt",
+          {},
+          {"UIBlueprintMerge/SettingPanel: sound on, music 3 playing",
+           "sound: channel 0 plays BGM_LOBBY (music)",
+           "script: press ComposeGameController(Clone)/CompoundMainPanel(Clone)/BtnBuy",
+           "sound: merge effect plays StoreBuy"},
+          {},
+          {" plays "}}},
         {{"quit-dialog.txt",
           {},
           {"quit: the dialog opens over the game", "script: press QuitRootPaneNew(Clone)/GameQuit/BtnCancel",
@@ -92,6 +111,11 @@ const std::vector<Chain>& Chains() {
            "panel: UnPack/LeveLEnterInfo: open", "panel: PracticeMainPanel: on show 31",
            "panel: UnPack/DungeonPorTrait/GameMainPanel: open",
            "panel: UnPack/GameRootNew/Settings: enter"}}},
+        {{"weapon-reward.txt",
+          {},
+          {"panel: unlock: on show weapon 2 Ranger", "item_name=Ranger, method=Pass Level",
+           "panel: unlock: weapon 2 done", "panel: UnPack/Gain_weaponNew: open", "weapons owned: 1 2 "}},
+         {"weapon-reward-restart.txt", {}, {"weapons owned: 1 2 "}}},
         {{"bow-level.txt",
           {},
           {"match: level 3 started", "match: end win", "match: level 4 started", "match: bow 20001",
@@ -151,6 +175,16 @@ TEST(ContentScripts, EveryShippedScriptRunsCleanOnTheStateItNeeds) {
                     }
                     at += line.size();
                 }
+                if (!step.shows.empty()) {
+                    const std::size_t first = output.find(step.shows.front());
+                    for (const auto& text : step.quietBefore)
+                        if (output.substr(0, first).find(text) != std::string::npos)
+                            found.push_back(step.script + ": before its first shown line: " + text);
+                }
+                if (at != std::string::npos)
+                    for (const auto& text : step.quietAfter)
+                        if (output.find(text, at) != std::string::npos)
+                            found.push_back(step.script + ": after its last shown line: " + text);
             }
             return found;
         }));

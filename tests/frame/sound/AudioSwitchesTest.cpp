@@ -27,7 +27,6 @@ class SwitchTest : public SoundTest {
     }
     void TearDown() override {
         GamePlayFSM::Instance().Reset();
-        ComAudioSettings::Reset();
         SoundTest::TearDown();
     }
     void enter(const std::string& scene) {
