@@ -130,12 +130,16 @@ TEST(BattleMenuScript, ShowsTheGunsBuysAStepAndFightsTheStageToItsBoss) {
             const bool bomb = l.find("its bomb goes off") != std::string::npos;
             if (h[3].matched) {
                 EXPECT_EQ(dealt, 0) << l;
-                if (!bomb) EXPECT_EQ(after, before) << l;
+                if (!bomb) {
+                    EXPECT_EQ(after, before) << l;
+                }
                 continue;
             }
             const double multiplier = (h[1] == "head" ? 1.5 : 1.0) * (h[5].matched ? 2 : 1);
             EXPECT_EQ(dealt, static_cast<int>(std::ceil(damage * multiplier))) << l;
-            if (!bomb) EXPECT_EQ(after, std::max(0, before - dealt)) << "the hit is taken once: " << l;
+            if (!bomb) {
+                EXPECT_EQ(after, std::max(0, before - dealt)) << "the hit is taken once: " << l;
+            }
             ++checked;
         }
     }
