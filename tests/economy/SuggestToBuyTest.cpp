@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "EconomyFixture.h"
+#include "config/ConfigFixture.h"
 #include "economy/EconomyComponentTypes.h"
 #include "economy/SuggestToBuyInfo.h"
 #include "engine/Blueprints.h"
@@ -28,6 +29,10 @@ class Suggest : public ecotest::Economy {
         match::LinkComponentTypes();
         (void)engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
         engine::Resources::Register("Sound/SE_PITH_ON", std::make_shared<engine::AudioClip>("SE_PITH_ON", 1));
+        // The result's progress bar reads the milestones' challenge records.
+        auto family = std::make_shared<Zt::Protobuf::ProChallengeDataFamilly>();
+        family->F.emplace();
+        configtest::writeTable("ChallengeData.cfg", Zt::Protobuf::HostProtobuf::serializeProtoObject(family));
     }
     void TearDown() override {
         engine::Resources::Unregister("Sound/SE_PITH_ON");
