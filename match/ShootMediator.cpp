@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "frame/Game.h"
 #include "game/GameRandom.h"
+#include "match/CrownSettle.h"
 #include "match/ScoreFeedback.h"
 #include "match/WatchMatch.h"
 #include "screens/LevelStart.h"
@@ -361,6 +362,9 @@ void ShootMediator::MatchEnd() {
         p.GoldScore = medals.gold;
         p.SilverScore = medals.silver;
         p.CopperScore = medals.copper;
+        if (!failure)
+            p.phase = crown::WonPhase(challenge_, level_.fittedweapon(), player_->combo, level_.crownpower(),
+                                      isBelleDie);
         p.combo = player_->combo;
         p.getCurrencies = acquireCurrency;
         p.residueBullets = std::max(0, player_->initedArrowCnt - player_->curArrow);
@@ -392,6 +396,15 @@ void ShootMediator::MatchEnd() {
         tarnix::PlayReports::LevelEnded(targetMode() ? "range" : "battle", level_.id(),
                                         "level " + std::to_string(level_.id()), !failure, player_->curScore,
                                         player_->kill);
+    // A won level settles in its view first (the win's stars and coins, the crown, a timed level's count);
+    // the settlement's end leads back.
+    if (targetMode() && !failure && !watched()) {
+        std::weak_ptr<int> alive = life_;
+        view_->QuitBattleAni(p, isBelleDie, [this, alive] {
+            if (!alive.expired()) OnGameOver();
+        });
+        return;
+    }
     later(failure ? 2.5f : 3.0f, [this] { OnGameOver(); });
 }
 

@@ -622,11 +622,15 @@ void ShootView::QuitBattleAni(const Zt::Data::PlayerShootParam& param, bool isBe
     state_ = State::Over;
     timerEnable = false;
     int crownPower = 0;
+    // The crown play is the level's: its fitted weapon, whatever the player brought.
+    tarnix::data::WeaponType fitted = p->weaponType();
     if (auto pre = tarnix::DataService::instance()->gamePredata())
-        if (auto it = pre->levels().find(mMediator->challenge().ID); it != pre->levels().end())
+        if (auto it = pre->levels().find(mMediator->challenge().ID); it != pre->levels().end()) {
             crownPower = it->second.crownpower();
-    const Settle kind = SettleFor(mMediator->challenge().ID, mMediator->challenge().ConstraintType,
-                                  p->weaponType(), param.phase, p->combo, crownPower, isBelleDie);
+            fitted = it->second.fittedweapon();
+        }
+    const Settle kind = SettleFor(mMediator->challenge().ID, mMediator->challenge().ConstraintType, fitted,
+                                  param.phase, p->combo, crownPower, isBelleDie);
     engine::Ref<ShootView> self(this);
     switch (kind) {
         case Settle::Countdown:

@@ -122,7 +122,13 @@ const std::vector<Chain>& Chains() {
           {},
           {"match: level 3 started", "match: end win", "match: level 4 started", "match: bow 20001",
            "shooter: bow Bow_Recurve loaded from ReadWritePath/Blueprints/Bow/Bow_Recurve",
-           "match: shot 1: drag", "release, bow 20001", "match: shot 5: drag", "match: end win"}}},
+           "match: shot 1: drag", "release, bow 20001", "match: shot 5: drag", "match: end win"}},
+         {"crown-level.txt",
+          {},
+          {"match: level 5 started", "match: the count-down settlement", "panel: unlock: weapon 11 done",
+           "match: level 6 started", "match: the crown settlement",
+           "UnPack/SettlePanelOfCrown: the light turns", "UnPack/SettlePanelOfCrown: celebration effect",
+           "UnPack/SettlePanelOfCrown: settled", "ready with a result (phase 5)", "medal 5"}}},
     };
     return chains;
 }

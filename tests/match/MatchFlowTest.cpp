@@ -16,6 +16,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "frame/FrameComponentTypes.h"
 #include "game/GameRandom.h"
+#include "match/CrownSettle.h"
 #include "match/MatchComponentTypes.h"
 #include "match/ScoreFeedback.h"
 #include "match/ShootMediator.h"
@@ -155,8 +156,9 @@ TEST(MatchEnd, WritesTheResultOfAWin) {
     t.shoot(-1);
     auto p = t.proxy.shootParam();
     EXPECT_EQ(p.winLose, Zt::Data::WinOrLose::Win);
-    EXPECT_EQ(p.phase, Zt::Data::ShootPhase::Gold);
-    EXPECT_EQ(t.proxy.forBGPhase, Zt::Data::ShootPhase::Gold);
+    // Level 7 is a rifle crown level, won with nothing protected falling: the crown.
+    EXPECT_EQ(p.phase, Zt::Data::ShootPhase::Crown);
+    EXPECT_EQ(t.proxy.forBGPhase, Zt::Data::ShootPhase::Crown);
     EXPECT_EQ(p.currlevel, 7);
     EXPECT_EQ(p.score, 95);
     EXPECT_EQ(p.GoldScore, 90);
@@ -164,10 +166,13 @@ TEST(MatchEnd, WritesTheResultOfAWin) {
     EXPECT_EQ(t.staminaCharged(), 0);
     EXPECT_EQ(t.view.misses, 1);
     EXPECT_EQ(t.view.rings, std::vector<int>{10});
-    // Three seconds later the match leaves for the main scene.
-    Match::Wait(2.9f);
+    // The view's crown settlement comes in after 1.5 s, plays its 1.5 s clip and ends a second later; then
+    // the match leaves for the main scene.
+    ASSERT_TRUE(t.view.settlement());
+    EXPECT_TRUE(t.view.settlement()->GetComponentInChildren<CrownSettlementPanel>());
+    Match::Wait(3.9f);
     EXPECT_FALSE(t.m->leaving());
-    Match::Wait(0.2f);
+    Match::Wait(0.3f);
     EXPECT_TRUE(t.m->leaving());
 }
 
