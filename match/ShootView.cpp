@@ -162,7 +162,13 @@ void ShootView::OnPause(bool paused) {
     paused_ = paused;
 }
 
-void ShootView::OnKeyDropped(engine::Vector3 at) {
+void ShootView::OnDropKey(int targetId, engine::Vector3 at) {
+    if (PlayerInfo* p = player()) {
+        p->keyTargetId = targetId;
+        p->dropKey = true;
+    }
+    engine::Debug::Log(fmt::format("match: target {} dropped its key at ({:.1f}, {:.1f}, {:.1f})", targetId,
+                                   at.x, at.y, at.z));
     auto* keys = GetComponentInChildren<screens::LevelKeyInfo>();
     if (!keys) return;
     if (!keys->mCamera) keys->mCamera = engine::Ref<engine::Camera>(eye_);
@@ -208,8 +214,10 @@ void ShootView::StartLoad(std::function<void()> finished) {
     } catch (const std::exception& e) {
         engine::Debug::LogError(fmt::format("match: the field table cannot be read: {}", e.what()));
     }
+    // The match's field manager: the field's plugin gives the targets' shadows its light and colour.
+    field_ = targetGroup_->AddComponent<FieldManager>();
     if (record)
-        targets_->load(record->RoundFactorGroupID, record->Mark.value_or(""), nullptr, 0);
+        targets_->load(record->RoundFactorGroupID, record->Mark.value_or(""), field_->mField, 0);
     else
         engine::Debug::LogError(fmt::format("match: field {} has no field record", field));
 
@@ -230,7 +238,6 @@ void ShootView::StartLoad(std::function<void()> finished) {
         if (!eye_) eye_ = eyeObject.AddComponent<engine::Camera>();
         shooter_->eyeCamera = eye_;
         // The range has no attend animation of its own: the field manager hands its bit over at once.
-        field_ = targetGroup_->AddComponent<FieldManager>();
         shooter_->SetPlayer(GameType::TargetPractice, mMediator->CurPlayer(), field_, this, nullptr);
         BindShooter();
         // The eye and the follow camera take their place on the loaded field.

@@ -211,6 +211,32 @@ TEST_F(Range, EverySampleRangeLevelHasRoundsMarksAKeyTargetAndAnObstacle) {
     EXPECT_GE(checked, 6);
 }
 
+// Every target a round of a sample range level lists stands when its round is shown and can be hurt: a
+// round that shows nothing would pass on any shot.
+TEST_F(Range, EveryTargetOfASampleRoundStandsWhenItsRoundIsShown) {
+    const std::string dir = std::string(SKARNWELL_CONTENT_DIR) + "/config/";
+    std::map<int, std::pair<int, std::string>> fields;
+    for (const auto& j : nlohmann::json::parse(ReadFile(dir + "FieldData.json")))
+        fields[j["ID"]] = {j["RoundFactorGroupID"], j["Mark"]};
+    for (const auto& [id, level] : design.levels()) {
+        if (level.gametype() != tarnix::data::Common) continue;
+        SCOPED_TRACE("level " + std::to_string(id));
+        engine::Application::Reset();
+        root = engine::GameObject::Create("TargetGroup");
+        mgr = TargetManager(Sources());
+        mgr.load(fields[id].first, fields[id].second, nullptr, 0);
+        for (int r = 0; r <= 4; ++r)
+            for (auto& t : mgr.GetRoundTargets(r)) {
+                if (!t->isRealTarget || t->prevTarObj) continue;  // a successor waits for its predecessor
+                t->Activate();
+                SCOPED_TRACE("target " + std::to_string(t->m_targetData.ID));
+                EXPECT_TRUE(t->gameObject->activeSelf());
+                EXPECT_TRUE(t->IsActivated());
+                EXPECT_NE(t->m_targetData.Attrib & 6, 0) << "hits take its life";
+            }
+    }
+}
+
 // Each monster and room target the battle stages name builds its body from its record and blueprint.
 TEST_F(Range, EveryBattleStageTargetHasItsBody) {
     tarnix::data::GamePredata stages;
@@ -616,44 +642,156 @@ TEST_F(Range, ControllerScoresAndTypeCatalogue) {
     EXPECT_EQ(TargetTypeManager::KindOf("balloon_red"), 17);
 }
 
-TEST_F(Range, BeeSwarmStingsTheFirstLivingWomanToDeath) {
-    auto deadWoman = Make(1109), woman = Make(1109), hive = Make(1108);
-    deadWoman->IsDead = true;
-    for (auto* t : {woman.get(), hive.get()}) t->Activate();
-    woman->gameObject->transform().setPosition({0, 0, 30});
-    auto* figure = woman->gameObject->AddComponent<TargetExplodEffect>();
-    auto* swarm = dynamic_cast<TargetHoneyFlyingEffect*>(hive->animPlayer());
-    ASSERT_TRUE(swarm);
-    auto [d, r] = Shot(1, 0);
-    r->hitRealPos = {0, 3, 20};
-    hive->MultiOnCollider(*d, *r, 0);
-    EXPECT_EQ(swarm->woman, woman.get());
-    EXPECT_TRUE(swarm->Flying);
-    EXPECT_TRUE(figure->IsAttackedByBee) << "chosen: she cheers no more";
-    while (swarm->Flying) swarm->Fly(0.1f);
-    EXPECT_EQ(figure->state, TargetExplodEffect::ObstacleAnimState::none) << "the bee reaction on arrival";
-    engine::Application::StepFrames(170, 1.0f / 60.0f);  // 2.8 s after arrival
-    EXPECT_FALSE(woman->IsDead);
-    engine::Application::StepFrames(20, 1.0f / 60.0f);
-    EXPECT_TRUE(woman->IsDead);
+// The swarm of a hive killed beside two women (the first dead): it flies from the hit point to the living
+// one's head at its speed whatever the frame length, covers her and stings her to death three seconds after
+// it arrives; the covering swarm and the buzz go 6.5 s after arrival.
+TEST_F(Range, BeeSwarmFliesAtItsSpeedAndStingsTheFirstLivingWoman) {
+    for (float dt : {1.0f / 60.0f, 1.0f / 20.0f}) {
+        SCOPED_TRACE(dt);
+        engine::Application::Reset();
+        root = engine::GameObject::Create("TargetGroup");
+        mgr = TargetManager(Sources());
+        auto deadWoman = Make(1109), woman = Make(1109), hive = Make(1108);
+        deadWoman->IsDead = true;
+        for (auto* t : {woman.get(), hive.get()}) t->Activate();
+        woman->gameObject->transform().setPosition({10, -1.7f, 20});  // her head at (10, 0, 20)
+        auto* figure = dynamic_cast<TargetExplodEffect*>(woman->animPlayer());
+        auto* swarm = dynamic_cast<TargetHoneyFlyingEffect*>(hive->animPlayer());
+        ASSERT_TRUE(figure && swarm);
+        EXPECT_EQ(swarm->FlyingSpeed, 5);
+        auto [d, r] = Shot(1, 0);
+        r->hitRealPos = {0, 0, 20};
+        hive->MultiOnCollider(*d, *r, 0);
+        EXPECT_TRUE(hive->IsDead);
+        EXPECT_EQ(swarm->woman, woman.get());
+        EXPECT_TRUE(figure->IsAttackedByBee) << "chosen: she cheers no more";
+        ASSERT_TRUE(swarm->honeyFlyingGo);
+        EXPECT_EQ(swarm->honeyFlyingGo->name(), "Fx_HoneyAttack(Clone)");
+        int frames = 0;
+        while (swarm->Flying && frames < 1000) engine::Application::StepFrames(1, dt), ++frames;
+        // 9.9 units at 5 a second, and the frame that finds it there.
+        EXPECT_NEAR(frames * dt, 9.9f / 5 + dt, dt + 0.001f);
+        EXPECT_EQ(figure->state, TargetExplodEffect::ObstacleAnimState::none)
+            << "the bee reaction on arrival";
+        engine::GameObject* cover = engine::GameObject::Find("Fx_BeeCover(Clone)");
+        ASSERT_TRUE(cover);
+        EXPECT_EQ(cover->transform().parent(), figure->BeePos.get());
+        engine::Ref<engine::GameObject> covering(cover);
+        const auto after = [&](float seconds) {
+            engine::Application::StepFrames(static_cast<int>(std::lround(seconds / dt)), dt);
+        };
+        after(TargetHoneyFlyingEffect::kStingDelay - 0.2f);
+        EXPECT_FALSE(woman->IsDead);
+        after(0.4f);
+        EXPECT_TRUE(woman->IsDead) << "stung as a shot would kill her";
+        EXPECT_FALSE(swarm->honeyFlyingGo) << "the flying swarm goes with the sting";
+        after(TargetHoneyFlyingEffect::kCoverLasts - TargetHoneyFlyingEffect::kStingDelay - 0.4f);
+        EXPECT_TRUE(covering);
+        after(0.4f);
+        EXPECT_FALSE(covering) << "the covering swarm lasts 6.5 s";
+    }
 }
 
-TEST_F(Range, FruitBurstsOnceAndTheKeyPigDropsItsKey) {
+// Without a living woman in the round the hive bursts and shows its burst effect for a second; its buzz stops
+// and no swarm flies. A swarm whose woman died on the way disperses where it was going: the swarm stays 2 s,
+// its dispersal 2.5 s.
+TEST_F(Range, BeeSwarmWithoutAWomanFadesAway) {
+    auto hive = Make(1108);
+    hive->Activate();
+    auto* swarm = dynamic_cast<TargetHoneyFlyingEffect*>(hive->animPlayer());
+    ASSERT_TRUE(swarm && swarm->ExplodeEffect);
+    auto [d, r] = Shot(1, 0);
+    hive->MultiOnCollider(*d, *r, 0);
+    EXPECT_FALSE(swarm->Flying);
+    EXPECT_FALSE(swarm->honeyFlyingGo);
+    EXPECT_TRUE(swarm->ExplodeEffect->activeSelf());
+    engine::Application::StepFrames(66);
+    EXPECT_FALSE(swarm->ExplodeEffect->activeSelf()) << "shown for a second";
+
+    auto hive2 = Make(1108), woman = Make(1109);
+    for (auto* t : {woman.get(), hive2.get()}) t->Activate();
+    auto* swarm2 = dynamic_cast<TargetHoneyFlyingEffect*>(hive2->animPlayer());
+    auto [d2, r2] = Shot(1, 0);
+    hive2->MultiOnCollider(*d2, *r2, 0);
+    ASSERT_TRUE(swarm2->Flying);
+    woman->IsDead = true;
+    engine::Ref<engine::GameObject> flying = swarm2->honeyFlyingGo;
+    while (swarm2->Flying) engine::Application::StepFrames(1);
+    engine::Ref<engine::GameObject> gone(engine::GameObject::Find("Fx_BeeDisperse(Clone)"));
+    ASSERT_TRUE(gone);
+    engine::Application::StepFrames(114);  // 1.9 s
+    EXPECT_TRUE(flying);
+    engine::Application::StepFrames(12);
+    EXPECT_FALSE(flying) << "the lost swarm stays 2 s";
+    EXPECT_TRUE(gone);
+    engine::Application::StepFrames(30);
+    EXPECT_FALSE(gone) << "its dispersal lasts 2.5 s";
+}
+
+// The bursts of the fruit, the key pig and the hive: which of a hit or a death bursts, the force every piece
+// gets (the default 300 along z plus the spread forward + up r1 + left r2 of that strength), the one burst,
+// and the key drop of the pig's death.
+TEST_F(Range, BurstsThrowEveryPieceWithTheirForce) {
+    auto& random = GameHooks::Get().random;
+    random.real = [engineDraw = random.real](float min, float max) {
+        if (min == 0.4f && max == 0.8f) return 0.6f;
+        if (min == -0.9f && max == 0.9f) return -0.5f;
+        return engineDraw(min, max);
+    };
+    int keyOf = 0;
+    engine::Vector3 keyAt;
+    GameHooks::Get().targets.dropKey = [&](int id, engine::Vector3 at) { keyOf = id, keyAt = at; };
+    struct Case {
+        int id;
+        std::size_t pieces;
+        bool hitBursts;
+    };
+    for (const Case& c : {Case{1110, 4, true}, Case{1105, 5, false}, Case{1108, 3, true}}) {
+        SCOPED_TRACE(c.id);
+        auto t = Make(c.id);
+        t->Activate();
+        auto* fruit = dynamic_cast<ExplodingFruit*>(t->animPlayer());
+        ASSERT_TRUE(fruit);
+        EXPECT_FLOAT_EQ(fruit->defaultExplosionForce, 300);
+        EXPECT_EQ(fruit->parts.size(), c.pieces);
+        auto [d, r] = Shot(1, 0);
+        r->hitCollider =
+            engine::Ref<engine::Collider>(t->gameObject->GetComponentInChildren<engine::Collider>());
+        EXPECT_FLOAT_EQ(fruit->hit(r.get(), d.get(), 1), 10);
+        EXPECT_EQ(fruit->hasExploded, c.hitBursts);
+        keyOf = 0;
+        EXPECT_FLOAT_EQ(fruit->death(r.get(), d.get()), 10);
+        EXPECT_FLOAT_EQ(fruit->death(r.get(), d.get()), 10);
+        EXPECT_EQ(fruit->bursts, 1) << "a second burst does nothing";
+        ASSERT_EQ(fruit->thrown.size(), c.pieces);
+        for (const auto& f : fruit->thrown) {
+            EXPECT_FLOAT_EQ(f.x, 150);  // left -0.5
+            EXPECT_FLOAT_EQ(f.y, 180);
+            EXPECT_FLOAT_EQ(f.z, 600);
+        }
+        EXPECT_TRUE(fruit->partsInnerRoot->gameObject().activeSelf());
+        EXPECT_FALSE(fruit->partsOuterRoot->gameObject().activeSelf());
+        for (auto& p : fruit->parts) EXPECT_FALSE(p.part->GetComponent<engine::Rigidbody>()->isKinematic());
+        EXPECT_EQ(keyOf, c.id == 1105 ? 1105 : 0);
+        if (c.id == 1105) {
+            EXPECT_EQ(keyAt, r->hitCollider->transform().position()) << "where it was hit";
+        }
+    }
+    // The spread of the engine's own draws stays between 1.08 and 1.57 times the strength.
+    random = GameRandom{};
     auto fruit = Make(1110);
     auto* f = dynamic_cast<ExplodingFruit*>(fruit->animPlayer());
-    ASSERT_TRUE(f);
-    f->death(nullptr, nullptr);
-    f->death(nullptr, nullptr);
-    EXPECT_EQ(f->bursts, 1);
-
-    auto pig = Make(1105);
-    pig->Activate();
-    int keyOf = 0;
-    GameHooks::Get().targets.dropKey = [&](int id, engine::Vector3) { keyOf = id; };
-    auto [d, r] = Shot(1, 0);
-    pig->MultiOnCollider(*d, *r, 0);
-    EXPECT_TRUE(pig->IsDead);
-    EXPECT_EQ(keyOf, 1105);
+    f->Explode();
+    for (const auto& push : f->thrown) {
+        EXPECT_GE(push.magnitude(), 1.077f * 300);
+        EXPECT_LE(push.magnitude(), 1.573f * 300);
+    }
+    // Whole again: the pieces back where they were and hidden, the outer shape still off.
+    f->Reset();
+    EXPECT_FALSE(f->hasExploded);
+    EXPECT_FALSE(f->partsInnerRoot->gameObject().activeSelf());
+    EXPECT_FALSE(f->partsOuterRoot->gameObject().activeSelf());
+    for (auto& p : f->parts) EXPECT_EQ(p.part->localPosition(), p.position);
 }
 
 }  // namespace

@@ -111,8 +111,8 @@ class ShootView : public BaseShootView {
     int GetMaxRound(int challengeId) override;
     // A pause of the player's match is recorded as its pause button.
     void OnPause(bool paused) override;
-    // A hit target dropped the level's key: it flies onto the view's key bar.
-    void OnKeyDropped(engine::Vector3 at);
+    // A hit target dropped the level's key: the player holds that target's key and it flies onto the key bar.
+    void OnDropKey(int targetId, engine::Vector3 at);
     virtual float ShowMiss();
     virtual float ShowRingNum(int score, int targets, bool achievement);
     virtual void showCurrent(const PlayerInfo& player, bool obstacleDied);
