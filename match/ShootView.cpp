@@ -803,6 +803,8 @@ void ShootView::landed(const std::shared_ptr<ShootData>& shot) {
 }
 
 void ShootView::Update() {
+    // The score bar rises a step a frame.
+    scoreView.StepBar();
     if (state_ == State::Flying) {
         engine::Physics::SyncTransforms();
         return;
