@@ -541,14 +541,14 @@ TEST_F(Results, TheWinSettlementCountsTheLevelCoinsOnce) {
         ShootPhase phase;
         int lotteryId;
         bool closeEarly;
-        int pending, stars;
+        int pending, stars, bursts;
     };
     const Row rows[] = {
-        {"gold", WinOrLose::Win, ShootPhase::Gold, 0, false, 60, 3},
-        {"copper", WinOrLose::Win, ShootPhase::Copper, 0, false, 10, 1},
-        {"silver with the doubling buff", WinOrLose::Win, ShootPhase::Silver, 100, false, 60, 2},
-        {"left before the count", WinOrLose::Win, ShootPhase::Gold, 0, true, 60, 3},
-        {"a loss hands back at once", WinOrLose::Lose, ShootPhase::Fail, 0, false, 0, 0},
+        {"gold", WinOrLose::Win, ShootPhase::Gold, 0, false, 60, 3, 3},
+        {"copper", WinOrLose::Win, ShootPhase::Copper, 0, false, 10, 1, 1},
+        {"silver with the doubling buff", WinOrLose::Win, ShootPhase::Silver, 100, false, 60, 2, 2},
+        {"left before the count", WinOrLose::Win, ShootPhase::Gold, 0, true, 60, 3, 0},
+        {"a loss hands back at once", WinOrLose::Lose, ShootPhase::Fail, 0, false, 0, 0, 0},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
@@ -569,6 +569,7 @@ TEST_F(Results, TheWinSettlementCountsTheLevelCoinsOnce) {
             engine::DestroyImmediate(&w->gameObject());
         } else {
             Seconds(5);
+            EXPECT_EQ(w->bursts, r.bursts) << "a burst for each star of the medal";
             if (r.w == WinOrLose::Win) {
                 EXPECT_EQ(done, 1) << "no interstitial: handed back after the clip";
                 EXPECT_EQ(w->currScore->text(), "77");
@@ -577,6 +578,42 @@ TEST_F(Results, TheWinSettlementCountsTheLevelCoinsOnce) {
             engine::DestroyImmediate(&w->gameObject());
         }
         EXPECT_EQ(screens::UIManager::TempCoins(), r.pending);
+    }
+}
+
+TEST_F(Results, TheMedalsFlyInAndTheShotsLeftFollowOneByOne) {
+    auto* w = Open<GameWinSettle>(GameWinSettle::Path);
+    ASSERT_TRUE(w && w->flights);
+    SettleAniCtrl& f = *w->flights;
+    Seconds(0.05f);
+    ASSERT_TRUE(f.pathsReady) << "the anchors make the paths at the first frame";
+    EXPECT_EQ(f.ltPathCopper.start, f.pos[2]->position());
+    EXPECT_EQ(f.ltPathCopper.end, f.pos[9]->position());
+    EXPECT_EQ(f.mainPathBullet.At(1), f.pos[12]->position());
+    EXPECT_EQ(f.mainPathBullet.At(0), f.pos[0]->position());
+
+    struct Row {
+        ShootPhase phase;
+        bool silver, gold;
+    };
+    for (const Row& r : {Row{ShootPhase::Copper, false, false}, Row{ShootPhase::Gold, true, true}}) {
+        SCOPED_TRACE(static_cast<int>(r.phase));
+        int done = 0;
+        f.bulletsFlown = 0;
+        f.PlayStarAni(Result(WinOrLose::Win, r.phase, 10), 3, nullptr, [&] { ++done; });
+        EXPECT_EQ(f.go_Sliver->activeSelf(), r.silver);
+        EXPECT_EQ(f.go_Gold->activeSelf(), r.gold);
+        Seconds(0.31f);
+        EXPECT_FALSE(f.go_Gold->activeSelf()) << "gold and silver go once gold arrived";
+        EXPECT_FALSE(f.go_Sliver->activeSelf());
+        Seconds(0.31f);
+        EXPECT_EQ(f.bulletsFlown, 1) << "the star arrived: the first bullet";
+        Seconds(0.16f);
+        EXPECT_EQ(f.bulletsFlown, 2) << "0.15 s apart";
+        EXPECT_EQ(done, 0);
+        Seconds(0.5f);
+        EXPECT_EQ(f.bulletsFlown, 3);
+        EXPECT_EQ(done, 1) << "called back after the last";
     }
 }
 
