@@ -221,6 +221,7 @@ void ShootView::StartLoad(std::function<void()> finished) {
             fitted = it->second.fittedweapon();
         award->Begin(mMediator->challenge(), fitted);
     }
+    CrownAccessInfo::ShowFor(*this, mMediator->challenge());
     // A watched match is played by its record's finger, from now on the record's clock.
     auto& importer = Zt::Record::WatchMatchImporter::getInstance();
     if (p->mode == GameMode::Watch && importer.match) {
@@ -344,6 +345,7 @@ void ShootView::showCurrent(const PlayerInfo& p, bool obstacleDied) {
     engine::Debug::Log(fmt::format("match: score {}{}, shots used {} of {}{}", p.curScore, medals,
                                    p.curArrow + 1, p.initedArrowCnt,
                                    obstacleDied ? ", an obstacle fell" : ""));
+    CrownAccessInfo::ShotFinished(p, obstacleDied);
 }
 
 void ShootView::SetCountDown(float elapsed) {

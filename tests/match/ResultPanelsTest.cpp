@@ -705,6 +705,38 @@ TEST(CrownIndicator, TheHeartBreaksOnceAndTheShotgunKeepsItsCells) {
     EXPECT_EQ(info->energyCount, 3) << "a full bar takes no more";
 }
 
+TEST_F(Results, TheMatchShowsTheCrownIndicatorOnlyOnCrownLevels) {
+    auto* view = Open<CrownAccessInfo>("UnPack/ShootRootPanel");
+    ASSERT_TRUE(view);
+    engine::Component& root = view->transform().root();
+    struct Row {
+        int level;
+        bool shown, heart, energy;
+    };
+    // Level 3 lies below the crown levels; 4 is a rifle crown level, 5 a shotgun one.
+    for (const Row& r : {Row{3, false, false, false}, Row{4, true, true, false}, Row{5, true, false, true}}) {
+        SCOPED_TRACE(r.level);
+        Zt::Protobuf::ProChallengeData c;
+        c.ID = r.level;
+        EXPECT_EQ(CrownAccessInfo::ShowFor(root, c) != nullptr, r.shown);
+        EXPECT_EQ(view->gameObject().activeSelf(), r.shown);
+        EXPECT_EQ(view->go_heart->activeSelf(), r.heart);
+        if (r.shown) {
+            EXPECT_EQ(view->go_energy->activeSelf(), r.energy);
+        }
+    }
+    // A shot that felled the protected target breaks the rifle level's heart, once.
+    Zt::Protobuf::ProChallengeData c;
+    c.ID = 4;
+    CrownAccessInfo::ShowFor(root, c);
+    PlayerInfo player;
+    CrownAccessInfo::ShotFinished(player, false);
+    EXPECT_FALSE(view->isDie);
+    CrownAccessInfo::ShotFinished(player, true);
+    EXPECT_TRUE(view->isDie);
+    EXPECT_TRUE(view->go_heart_gray->activeSelf());
+}
+
 TEST_F(Results, TheAwardFeedsWhatItFliesTo) {
     struct Row {
         const char* what;
