@@ -29,6 +29,7 @@
 #include "screens/LevelStart.h"
 #include "screens/Panels.h"
 #include "screens/ScrollLists.h"
+#include "screens/Settings.h"
 #include "screens/UnlockScreens.h"
 
 using tarnix::Player;
@@ -340,6 +341,17 @@ TEST_F(Results, ALossTakesTheRetryOrTheLevelCardByStamina) {
     EXPECT_TRUE(dynamic_cast<WinOrLosePanel*>(plain)) << "the panel of the build without the backpack";
 }
 
+TEST_F(Results, AWinAtThePromptLevelOpensTheRatingPromptWithTheLevel) {
+    engine::PlayerPrefs::SetInt(Global::Evaluation, 12);
+    results::OnPhysicalVauleNone(12);
+    Seconds(2.4f);
+    auto* prompt = engine::FindObjectOfType<screens::ToEvaluate>();
+    ASSERT_TRUE(prompt) << "the rating prompt instead of the level card";
+    EXPECT_EQ(prompt->level, 12) << "its answer leads to this level's card";
+    EXPECT_FALSE(Traced("UnPack/LeveLEnterInfo: open"));
+    engine::DestroyImmediate(&prompt->gameObject());
+}
+
 TEST_F(Results, TheWinButtonsLeadOnOnlyOnceLive) {
     Play(14);
     engine::PlayerPrefs::SetInt(Global::rewardMaxLevel, 13);
@@ -471,6 +483,27 @@ TEST_F(Results, BackClosesTheUnlockViewBeforeLeavingTheResult) {
     Seconds(0.1f);
     EXPECT_FALSE(ref);
     EXPECT_EQ(readies, 1);
+}
+
+TEST_F(Results, EachFigureEventCountsTheAmountsOverTheClipsLength) {
+    for (const char* event : {"PlayAniDollar", "PlayAniDiamond", "PlayAniAll"}) {
+        SCOPED_TRACE(event);
+        auto* s = CountdownSettlement::Open(nullptr, PlayerShootParam{});
+        ASSERT_TRUE(s);
+        auto* relay = s->GetComponent<FigureAniEvent>();
+        ASSERT_TRUE(relay) << "the count panel's object carries the relay";
+        s->dollars = 120;
+        s->diamonds = 8;
+        engine::AnimationEvent e;
+        e.functionName = event;
+        ASSERT_TRUE(relay->OnAnimationEvent(e));
+        Seconds(1.0f);
+        EXPECT_NE(s->dollarText->text(), "120") << "still counting";
+        Seconds(0.4f);
+        EXPECT_EQ(s->dollarText->text(), "120");
+        EXPECT_EQ(s->diamondText->text(), "8");
+        engine::DestroyImmediate(&s->transform().root().gameObject());
+    }
 }
 
 TEST_F(Results, AWatchedAdIsNeverLost) {
