@@ -17,14 +17,23 @@
 #include "engine/Blueprints.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Shader.h"
+#include "frame/core/Core.h"
 #include "game/GameHooks.h"
+#include "services/DetectHardware.h"
+#include "shooting/arrows/ArrowObject.h"
 #include "targets/AnimationPlayer.h"
 #include "targets/ExplodEffect.h"
+#include "targets/FieldManager.h"
 #include "targets/HaemalStrand.h"
+#include "targets/StaticObjectManager.h"
 #include "targets/TargetComponentTypes.h"
+#include "targets/TargetEffects.h"
 #include "targets/TargetManager.h"
 
 using Zt::Protobuf::ProTargetDataCfg;
@@ -622,6 +631,80 @@ TEST_F(Range, ControllerScoresAndTypeCatalogue) {
     EXPECT_EQ(TargetTypeManager::KindOf("STONEROADBLOCKS"), 0);
     EXPECT_EQ(TargetTypeManager::KindOf("container_lift 1"), -1);
     EXPECT_EQ(TargetTypeManager::KindOf("balloon_red"), 17);
+}
+
+// The range's field manager takes the kept field's plugin and the target load hands it to the targets' look:
+// a plate's planar shadow takes the harbour's light (with the ground height) and shadow colour, and a target
+// spawned later gets the same.
+TEST_F(Range, TheFieldManagersLightFallsInTheTargetsShadows) {
+    auto* bp = engine::Resources::Load<engine::Blueprint>("UnPack/Field_Harbor");
+    ASSERT_TRUE(bp);
+    StaticObjectManager::goField = engine::Instantiate(bp);
+    auto probe = std::make_shared<DetectHardware>();
+    probe->setPerformance(End_Device::MiddleEnd);  // hard shadows
+    ZtCore::Core::hardware = probe;
+    auto* fieldMgr = root->AddComponent<FieldManager>();
+    ASSERT_TRUE(fieldMgr->mField);
+    auto shader = engine::Shader::Register("Mobile/Diffuse");
+    std::vector<std::shared_ptr<engine::Material>> materials;
+    // The plates get their materials as the field is built, before the look is applied.
+    const auto dress = [&](TargetObject& t) {
+        auto* gather = t.gameObject->GetComponent<TargetRendererGather>();
+        ASSERT_TRUE(gather && !gather->Renderers.empty());
+        materials.push_back(std::make_shared<engine::Material>("plate", shader));
+        gather->Renderers[0]->setSharedMaterials({materials.back().get()});
+    };
+    auto plate = Make(1101);
+    dress(*plate);
+    mgr.PostProcessTargetReborn(plate.get(), "");
+    EXPECT_EQ(materials.back()->GetVector("_LightDir"), engine::Vector4(0, 0, 0, 0)) << "no field yet";
+    mgr.load(1, "70@12@0", fieldMgr->mField, 0);
+    mgr.PostProcessTargetReborn(plate.get(), "");
+    const engine::Vector3 sun = fieldMgr->mField->sunDirection();
+    EXPECT_EQ(materials.back()->shader()->name(), TargetRendererGather::HARD_SHADOW);
+    EXPECT_EQ(materials.back()->GetVector("_LightDir"), engine::Vector4(sun.x, sun.y, sun.z, 0));
+    EXPECT_EQ(materials.back()->GetColor("_ShadowColor"), (engine::Color{0, 0, 0, 0.24f}));
+    ZtCore::Core::hardware = nullptr;
+    StaticObjectManager::goField = {};
+}
+
+// The spark beside an arrow stuck in a real target blinks a tenth of a second on and off for 1.3 s and ends
+// hidden; an arrow in a target that does not count sparks nothing.
+TEST_F(Range, TheSparkBesideAStuckArrowBlinksAndEndsHidden) {
+    auto plate = Make(1101), sign = Make(30);
+    auto* holder = engine::GameObject::Create("holder");
+    auto* sparkObj = engine::GameObject::Create("Spark");
+    sparkObj->transform().SetParent(&holder->transform(), false);
+    sparkObj->SetActive(false);
+    auto* arrowObj = engine::GameObject::Create("Arrow");
+    arrowObj->transform().SetParent(&holder->transform(), false);
+    auto* arrow = arrowObj->AddComponent<ArrowObject>();
+    sign->sparkleOnCollision(arrow);
+    EXPECT_FALSE(sparkObj->activeSelf()) << "a distance sign does not count";
+    plate->sparkleOnCollision(arrow);
+    EXPECT_TRUE(sparkObj->activeSelf());
+    int changes = 0;
+    bool was = true;
+    for (int f = 0; f < 120; ++f) {
+        engine::Application::StepFrames(1);
+        if (sparkObj->activeSelf() != was) ++changes, was = !was;
+    }
+    EXPECT_FALSE(sparkObj->activeSelf()) << "it ends hidden";
+    // Seven blinks of 0.2 s: on and off each time, after the first frame.
+    EXPECT_GE(changes, 13);
+    EXPECT_LE(changes, 15);
+}
+
+// A dead target sends out no defence bullet; a living one does, activated under its node.
+TEST_F(Range, ADeadTargetSpawnsNoDefenceBullet) {
+    auto boss = Make(201);
+    engine::Transform* node = &boss->gameObject->transform();
+    boss->IsDead = true;
+    EXPECT_EQ(boss->CreateDefenceBullet(302, node), nullptr);
+    boss->IsDead = false;
+    auto bullet = boss->CreateDefenceBullet(302, node);
+    ASSERT_TRUE(bullet);
+    EXPECT_EQ(bullet->gameObject->transform().parent(), node);
 }
 
 // The swarm of a hive killed beside two women (the first dead): it flies from the hit point to the living
