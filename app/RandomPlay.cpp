@@ -108,6 +108,15 @@ bool RandomPlay::ExpectedError(const std::string& message) {
     if (std::any_of(expected.begin(), expected.end(),
                     [&](std::string_view e) { return message.find(e) != std::string::npos; }))
         return true;
+    // The gun choice prints the chosen level and the highest one, three spaces apart, at error level.
+    if (auto gap = message.find("   "); gap != std::string::npos && gap > 0) {
+        int chosen = 0, highest = 0;
+        const char* b = message.data();
+        const char* e = b + message.size();
+        auto [a, ea] = std::from_chars(b, b + gap, chosen);
+        auto [c, ec2] = std::from_chars(b + gap + 3, e, highest);
+        if (ea == std::errc() && a == b + gap && ec2 == std::errc() && c == e) return true;
+    }
     float offset = 0;
     auto [end, ec] = std::from_chars(message.data(), message.data() + message.size(), offset);
     return !message.empty() && ec == std::errc() && end == message.data() + message.size();
@@ -380,6 +389,7 @@ SoakResult RunSoak(std::uint64_t seed, const FrameLoop& loop, Transcript& transc
     for (; ran < loop.frames && !play.stuck() && !engine::Application::isQuitting(); ++ran) {
         play.Tick(report);
         engine::Application::Step(loop.frameSeconds);
+        if (!loop.realtime) WaitForWorker();
     }
     SoakResult result{play.findings(), play.Report(seed, ran)};
     report(result.report);

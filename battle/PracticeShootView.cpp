@@ -13,6 +13,7 @@
 #include "battle/FightTexts.h"
 #include "battle/HpBars.h"
 #include "battle/MonsterHits.h"
+#include "battle/Obstacles.h"
 #include "battle/ReviveOffers.h"
 #include "battle/RoomMonsters.h"
 #include "battle/RoomStrip.h"
@@ -70,6 +71,11 @@ PlayerInfo* PracticeShootView::Player() const {
 
 TargetManager* PracticeShootView::Targets() const {
     return world.targets ? world.targets() : TargetManager::Instance();
+}
+
+FenceObstacleContrl* PracticeShootView::Fence() const {
+    TargetManager* t = Targets();
+    return t ? t->fenceObstacleContrl.get() : nullptr;
 }
 
 ArmController* PracticeShootView::Arm() const {
@@ -136,6 +142,8 @@ void PracticeShootView::OnDestroy() {
     channels.DisconnectAll();
     ObjectPool::GetInstance()->OnClear();
     if (cast_) cast_->Release();
+    // The room's build goes with the match.
+    if (ownTargets_) ownTargets_->DestroyAllBuild();
     if (ownTargets_ && TargetManager::Instance() == ownTargets_.get()) TargetManager::SetInstance(nullptr);
     if (targetGroup_) engine::Destroy(targetGroup_.get());
     if (shooter_ && shooter_->baseView == this) shooter_->baseView = nullptr;
@@ -634,7 +642,11 @@ void PracticeShootView::OnPlayerBeAttack(int damage, bool isZombie) {
         PlayerRealDead();
         return;
     }
-    if (UnlimitedFirepower()) return;
+    if (UnlimitedFirepower()) {
+        // The room's fence takes the hit in place of the player's flash.
+        if (FenceObstacleContrl* fence = Fence()) fence->OnAttacked();
+        return;
+    }
     if (attackedAni && !attackedAni->IsPlaying("PracticeShootBossShineAni")) {
         if (pawPrint) pawPrint->SetActive(isZombie);
         attackedAni->Play("PracticeShootBossShineAni");
@@ -647,6 +659,10 @@ void PracticeShootView::OnPlayerBeAttack(int damage, bool isZombie) {
 void PracticeShootView::PlayerRealDead() {
     ++deaths;
     Log("battle: the player dies");
+    if (FenceObstacleContrl* fence = Fence()) {
+        fence->OnDie();
+        Log("battle: the room's fence falls");
+    }
     relivePanel = nullptr;
     if (world.matchEnd)
         world.matchEnd();

@@ -8,6 +8,7 @@
 #include "data/Player.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Tweens.h"
 #include "frame/Game.h"
 #include "frame/sound/SoundManager.h"
@@ -38,6 +39,15 @@ void Shown(engine::GameObject* g, bool on) {
     if (g) g->SetActive(on);
 }
 }  // namespace
+
+Zt::Data::ShootPhase crown::WonPhase(const Zt::Protobuf::ProChallengeData& challenge,
+                                     tarnix::data::WeaponType weapon, int combo, int crownPower,
+                                     bool obstacleDied) {
+    using Zt::Data::ShootPhase;
+    const auto kind = ShootView::SettleFor(challenge.ID, challenge.ConstraintType, weapon, ShootPhase::Crown,
+                                           combo, crownPower, obstacleDied);
+    return kind == ShootView::Settle::Crown ? ShootPhase::Crown : ShootPhase::Gold;
+}
 
 // --- the indicator
 
@@ -114,6 +124,7 @@ CrownSettlementPanel::CrownSettlementPanel() {
     AddEventHandler("PlayLightCirculAni", [this] { PlayLightCirculAni(); });
     AddEventHandler("PlayFX", [this] { PlayFX(); });
     AddEventHandler("OnSettle", [this] { OnSettle(); });
+    AddEventHandler("PlaySound", [this](const engine::AnimationEvent& e) { PlaySound(e.intParameter); });
 }
 
 CrownSettlementPanel* CrownSettlementPanel::Open(ShootView* v, const Zt::Data::PlayerShootParam& p,
@@ -208,11 +219,16 @@ void CrownSettlementPanel::PlayLightCirculAni() {
     tweens_.push_back(engine::Tweens::LocalRotateAxis(lightCircul->transform(), engine::Axis::Z, -360, 5.0f,
                                                       engine::RotateMode::FastBeyond360)
                           .SetLoops(-1));
+    screens::Trace(Path + ": the light turns");
 }
 
 void CrownSettlementPanel::PlayFX() {
     if (!fx) return;
-    if (auto* g = engine::Instantiate(fx.get(), &transform())) g->SetActive(true);
+    engine::GameObject* g = engine::Instantiate(fx.get(), &transform());
+    if (!g) return;
+    g->SetActive(true);
+    if (auto* particles = g->GetComponent<engine::ParticleSystem>()) particles->Play();
+    screens::Trace(Path + ": celebration effect");
 }
 
 void CrownSettlementPanel::PlaySound(int sound) {

@@ -19,6 +19,7 @@
 #include "engine/Transform.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/rendering/Renderer.h"
+#include "frame/FrameComponentTypes.h"
 #include "frame/Game.h"
 #include "game/GameRandom.h"
 #include "targets/AnimationPlayer.h"
@@ -537,8 +538,9 @@ int skarnwell_types_TargetAnimHooks();
 
 namespace targets {
 int LinkComponentTypes() {
-    return skarnwell_types_TargetController() + LinkFieldPluginTypes() + skarnwell_types_Destruction() +
-           skarnwell_types_HaemalStrand() + skarnwell_types_TargetEffects() + skarnwell_types_ExplodEffect() +
-           skarnwell_types_TargetAnimHooks();
+    // Target and field files name the frame's render components too.
+    return Zt::Framework::LinkComponentTypes() + skarnwell_types_TargetController() + LinkFieldPluginTypes() +
+           skarnwell_types_Destruction() + skarnwell_types_HaemalStrand() + skarnwell_types_TargetEffects() +
+           skarnwell_types_ExplodEffect() + skarnwell_types_TargetAnimHooks();
 }
 }  // namespace targets

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "battle/BattleRoomManager.h"
+#include "battle/Obstacles.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -20,6 +21,9 @@
 namespace {
 
 TargetManager* g_targetManager = nullptr;
+
+// How far behind the farthest target the miss catcher stands.
+constexpr float kMissCatcherBehind = 130;
 
 bool EmptyText(const Zt::Protobuf::NullableString& s) {
     return !s || s->empty() || *s == "none";
@@ -53,6 +57,7 @@ void TargetManager::load(int roundFactGroupID, const std::string& markable, IBas
     if (gameType != 0) {
         loadRoom("");
     } else {
+        missColl = MissCollider::ctorOne();
         LoadMarkTargets(markable);
         Zt::Protobuf::ProRoundFactorGCfg group;
         group.ID = group.GroupID = roundFactGroupID;
@@ -90,6 +95,9 @@ void TargetManager::load(int roundFactGroupID, const std::string& markable, IBas
     if (gameType == 1) BattleRoomManager::Instance().MatchPathForEnemy();
     // The field is built: its clip bundles go, the clips taken from them stay.
     clearAll();
+    if (gameType == 0 && missColl)
+        missColl->SetEnvs(Max_Target_Z, kMissCatcherBehind,
+                          sources.targetRoot ? sources.targetRoot() : nullptr);
 }
 
 void TargetManager::loadRoom(const std::string& markable) {
@@ -106,9 +114,11 @@ void TargetManager::loadRoom(const std::string& markable) {
         for (int id : ids) loadId(id, wave);
     for (int id : room->roomData.forevertargets())
         if (id > 0) loadId(id, 0);
-    if (room->roomData.roomtype() != tarnix::data::AwardRoom)
+    if (room->roomData.roomtype() != tarnix::data::AwardRoom) {
         for (int id : rooms.GetAllAwardBoxes())
             if (id > 0) loadId(id, 0);
+        CreateRoomBuild(room->roomData.id());
+    }
 }
 
 void TargetManager::ChangeRoomLoad(const std::string& markable) {
@@ -487,10 +497,6 @@ void TargetManager::DestroyAllMonster() {
             engine::Destroy(t->gameObject.get());
         }
     }
-}
-
-void TargetManager::DestroyAllBuild() {
-    if (engine::GameObject* g = engine::GameObject::Find("RoomBuildList")) engine::DestroyImmediate(g);
 }
 
 void TargetManager::ClearCurRoomMonster() {

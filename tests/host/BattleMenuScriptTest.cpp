@@ -126,15 +126,18 @@ TEST(BattleMenuScript, ShowsTheGunsBuysAStepAndFightsTheStageToItsBoss) {
              ++it) {
             const std::smatch& h = *it;
             const int dealt = std::stoi(h[2]), before = std::stoi(h[6]), after = std::stoi(h[7]);
+            // A carrier shot in its bomb dies of the bomb, whatever the shot did to the carrier.
+            const bool bomb = l.find("its bomb goes off") != std::string::npos;
             if (h[3].matched) {
                 EXPECT_EQ(dealt, 0) << l;
-                EXPECT_EQ(after, before) << l;
+                if (!bomb) {
+                    EXPECT_EQ(after, before) << l;
+                }
                 continue;
             }
             const double multiplier = (h[1] == "head" ? 1.5 : 1.0) * (h[5].matched ? 2 : 1);
             EXPECT_EQ(dealt, static_cast<int>(std::ceil(damage * multiplier))) << l;
-            // A carrier shot in its bomb dies of the bomb.
-            if (l.find("its bomb goes off") == std::string::npos) {
+            if (!bomb) {
                 EXPECT_EQ(after, std::max(0, before - dealt)) << "the hit is taken once: " << l;
             }
             ++checked;

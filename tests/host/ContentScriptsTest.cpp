@@ -21,8 +21,10 @@ namespace fs = std::filesystem;
 
 struct Step {
     std::string script;
-    std::vector<std::string> args;        // besides the data, the player files and the script
-    std::vector<std::string> shows = {};  // lines the run must show, in this order
+    std::vector<std::string> args;              // besides the data, the player files and the script
+    std::vector<std::string> shows = {};        // lines the run must show, in this order
+    std::vector<std::string> quietAfter = {};   // texts that must not appear after the last shown line
+    std::vector<std::string> quietBefore = {};  // texts that must not appear before the first shown line
 };
 using Chain = std::vector<Step>;
 
@@ -33,6 +35,7 @@ const std::vector<Chain>& Chains() {
         {{"merge-tutorial.txt", {}}, {"merge-board.txt", {"--clock-offset", "30m"}}},
         {{"range-win.txt", {}}, {"range-replay.txt", {}}},
         {{"range-loss.txt", {}}},
+        {{"range-timed.txt", {}}},
         {{"range-win.txt", {}},
          {"range-specials.txt",
           {},
@@ -51,6 +54,17 @@ const std::vector<Chain>& Chains() {
         {{"shop-purchase.txt", {}}, {"shop-restart.txt", {}}},
         {{"battle-stage.txt", {}}},
         {{"battle-feedback.txt", {}}},
+        // Each room's build placed with the room and taken away when the room or the match is left.
+        {{"battle-rooms.txt",
+          {},
+          {"room build 1: target 401 Boom_Barrel placed at (7, 0, 18)",
+           "room build 1: Crate_Stack placed at (-7, 0, 12)", "battle: room 1 cleared, the door opens",
+           "room build removed: Boom_Barrel(Clone), Crate_Stack(Clone)",
+           "room build 5: Fence_Long placed at (0, 0, 6)",
+           "room build 5: target 601 Target_Hanging placed at (-5, 4, 14)",
+           "room build 5: target 601 Target_Hanging placed at (5, 4, 14)", "battle: room 2 of 5",
+           "battle: the player dies", "battle: the room's fence falls",
+           "room build removed: Fence_Long(Clone), Target_Hanging(Clone), Target_Hanging(Clone)"}}},
         {{"level-map.txt", {}}},
         {{"rating-prompt.txt",
           {},
@@ -74,6 +88,24 @@ const std::vector<Chain>& Chains() {
            "merge: BoxMoodAdd(Clone) landed on space",
            "UIBlueprintMerge/SettingPanel: sound off, every sound stopped",
            "UIBlueprintMerge/SettingPanel: sound on, music 3 playing"}}},
+        // Music off and on again on the main screen; the board silent with the sound switched off, also
+        // after a restart, until it is switched on again.
+        {{"settings.txt",
+          {},
+          {"UnPack/GameRootNew/Settings: music off", "sound: channel 0 stops BGM_LOBBY (music)",
+           "UnPack/GameRootNew/Settings: music on", "sound: channel 0 plays BGM_LOBBY (music)",
+           "sound: merge effect plays StoreBuy",
+           "UIBlueprintMerge/SettingPanel: sound off, every sound stopped"},
+          {" plays "}},
+         {"settings-restart.txt",
+          {},
+          {"UIBlueprintMerge/SettingPanel: sound on, music 3 playing",
+           "sound: channel 0 plays BGM_LOBBY (music)",
+           "script: press ComposeGameController(Clone)/CompoundMainPanel(Clone)/BtnBuy",
+           "sound: merge effect plays StoreBuy", "quit: the dialog opens over the game", "quit: sound off",
+           "quit: sound on"},
+          {},
+          {" plays "}}},
         {{"quit-dialog.txt",
           {},
           {"quit: the dialog opens over the game", "script: press QuitRootPaneNew(Clone)/GameQuit/BtnCancel",
@@ -96,11 +128,22 @@ const std::vector<Chain>& Chains() {
            "panel: UnPack/LeveLEnterInfo: open", "panel: PracticeMainPanel: on show 31",
            "panel: UnPack/DungeonPorTrait/GameMainPanel: open",
            "panel: UnPack/GameRootNew/Settings: enter"}}},
+        {{"weapon-reward.txt",
+          {},
+          {"panel: unlock: on show weapon 2 Ranger", "item_name=Ranger, method=Pass Level",
+           "panel: unlock: weapon 2 done", "panel: UnPack/Gain_weaponNew: open", "weapons owned: 1 2 "}},
+         {"weapon-reward-restart.txt", {}, {"weapons owned: 1 2 "}}},
         {{"bow-level.txt",
           {},
           {"match: level 3 started", "match: end win", "match: level 4 started", "match: bow 20001",
            "shooter: bow Bow_Recurve loaded from ReadWritePath/Blueprints/Bow/Bow_Recurve",
-           "match: shot 1: drag", "release, bow 20001", "match: shot 5: drag", "match: end win"}}},
+           "match: shot 1: drag", "release, bow 20001", "match: shot 5: drag", "match: end win"}},
+         {"crown-level.txt",
+          {},
+          {"match: level 5 started", "match: the count-down settlement", "panel: unlock: weapon 11 done",
+           "match: level 6 started", "match: the crown settlement",
+           "UnPack/SettlePanelOfCrown: the light turns", "UnPack/SettlePanelOfCrown: celebration effect",
+           "UnPack/SettlePanelOfCrown: settled", "ready with a result (phase 5)", "medal 5"}}},
     };
     return chains;
 }
@@ -155,6 +198,16 @@ TEST(ContentScripts, EveryShippedScriptRunsCleanOnTheStateItNeeds) {
                     }
                     at += line.size();
                 }
+                if (!step.shows.empty()) {
+                    const std::size_t first = output.find(step.shows.front());
+                    for (const auto& text : step.quietBefore)
+                        if (output.substr(0, first).find(text) != std::string::npos)
+                            found.push_back(step.script + ": before its first shown line: " + text);
+                }
+                if (at != std::string::npos)
+                    for (const auto& text : step.quietAfter)
+                        if (output.find(text, at) != std::string::npos)
+                            found.push_back(step.script + ": after its last shown line: " + text);
             }
             return found;
         }));

@@ -12,6 +12,7 @@
 #include "economy/PhysicalContrl.h"
 #include "economy/RewardBox.h"
 #include "economy/SlotMachine.h"
+#include "economy/WeaponPanels.h"
 #include "engine/Blueprints.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
@@ -27,6 +28,8 @@
 #include "screens/EnterViewPanel.h"
 #include "screens/LevelStart.h"
 #include "screens/Panels.h"
+#include "screens/ScrollLists.h"
+#include "screens/UnlockScreens.h"
 
 using tarnix::Player;
 using Zt::Data::PlayerShootParam;
@@ -56,6 +59,20 @@ std::shared_ptr<tarnix::DesignData> ResultDesign() {
     };
     add(1, 300);
     add(2, 5);
+    // Levels 13 and 14 unlock a weapon: a gift in no currency, and one priced in dollars.
+    auto weapon = [&](int id, int price, CurrencyType currency, int level) {
+        Weapon& w = (*root.mutable_weapons())[id];
+        w.set_id(id);
+        w.set_name("W" + std::to_string(id));
+        w.set_price(price);
+        w.set_currentcytype(currency);
+        RewardedItem* r = (*root.mutable_levels())[level].add_rewardeditems();
+        r->set_type(WeaponItem);
+        r->set_subtype(id);
+        r->set_num(1);
+    };
+    weapon(2, 0, Coin, 13);
+    weapon(3, 300, Dollar, 14);
     return tarnix::DesignData::FromRoot(std::move(root));
 }
 
@@ -373,6 +390,87 @@ TEST_F(Results, TheLevelRewardIsGainedOnlyWhenTheCountPanelPays) {
         if (auto* left = engine::FindObjectOfType<WinOrLosePanel>(true))
             engine::DestroyImmediate(&left->gameObject());
     }
+}
+
+TEST_F(Results, AWonWeaponIsShownMarkedNewAndOwnedOnceTaken) {
+    struct Row {
+        const char* what;
+        int level, weapon;
+        bool owned;  // after the view's button
+    };
+    const Row rows[] = {
+        {"a gift: the button takes it", 13, 2, true},
+        {"too dear: the button only goes on", 14, 3, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        traced.clear();
+        Player::instance().SetDollars(100);
+        Play(r.level);
+        auto* panel = Open<WinOrLosePanel>(WinOrLosePanel::Path);
+        ASSERT_TRUE(panel);
+        engine::Ref<WinOrLosePanel> ref(panel);
+        panel->showWinOrLose(Result(WinOrLose::Win, ShootPhase::Gold, 100), nullptr);
+        ASSERT_TRUE(panel->unlockPanel3D);
+        engine::Ref<UnlockPanel3D> unlock = panel->unlockPanel3D;
+        EXPECT_TRUE(panel->isUnlockWeapon);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("W" + std::to_string(r.weapon), 0), -1) << "marked new";
+        Seconds(3.5f);
+        WeaponUnlockInfo3D* view = unlock->weaponUnlockInfo.get();
+        ASSERT_TRUE(view && view->gameObject().activeInHierarchy());
+        EXPECT_EQ(view->weaponName->text(), "W" + std::to_string(r.weapon));
+        EXPECT_EQ(view->go_Arrow->activeSelf(), !r.owned);
+        Press(view->btnPurchase);
+        Seconds(0.1f);
+        EXPECT_EQ(Player::instance().IsWeaponOwn(r.weapon), r.owned);
+        EXPECT_EQ(Player::instance().dollars(), 100) << "nothing paid";
+        EXPECT_EQ(Player::instance().GetLevelRewardGainCount(r.level), r.owned ? 1 : 0)
+            << "a reward not taken is offered again";
+        EXPECT_EQ(Traced("UnPack/Gain_weaponNew: open"), r.owned);
+        if (r.owned) {
+            auto* got = engine::FindObjectOfType<economy::PurchaseSuccess>();
+            ASSERT_TRUE(got);
+            Press(got->btnClose);
+            Seconds(0.1f);
+        }
+        EXPECT_FALSE(unlock) << "the view closes";
+        EXPECT_FALSE(panel->isUnlockWeapon);
+        ASSERT_TRUE(ref) << "the result panel stays";
+        engine::DestroyImmediate(&panel->gameObject());
+
+        // The next win of the level: a taken weapon is not given again.
+        traced.clear();
+        panel = Open<WinOrLosePanel>(WinOrLosePanel::Path);
+        panel->showWinOrLose(Result(WinOrLose::Win, ShootPhase::Gold, 100), nullptr);
+        Seconds(3.5f);
+        EXPECT_EQ(panel->isUnlockWeapon, !r.owned);
+        EXPECT_FALSE(Traced("Unpack/WinOrFai_lPanel: level reward weapons") && r.owned);
+        engine::DestroyImmediate(&panel->gameObject());
+        Clear();
+    }
+}
+
+TEST_F(Results, BackClosesTheUnlockViewBeforeLeavingTheResult) {
+    Player::instance().SetDollars(0);
+    Play(14);
+    auto* panel = Open<WinOrLosePanel>(WinOrLosePanel::Path);
+    ASSERT_TRUE(panel);
+    engine::Ref<WinOrLosePanel> ref(panel);
+    panel->showWinOrLose(Result(WinOrLose::Win, ShootPhase::Gold, 100), nullptr);
+    Seconds(3.5f);
+    engine::Ref<UnlockPanel3D> unlock = panel->unlockPanel3D;
+    ASSERT_TRUE(unlock && unlock->scrollView3D);
+    engine::Ref<screens::ScrollView3DUtil> carousel = unlock->scrollView3D;
+    panel->BackBtnOnClick();
+    Seconds(0.1f);
+    EXPECT_FALSE(unlock);
+    EXPECT_FALSE(carousel) << "the carousel goes with the view";
+    EXPECT_TRUE(ref);
+    EXPECT_EQ(readies, 0);
+    panel->BackBtnOnClick();
+    Seconds(0.1f);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(readies, 1);
 }
 
 TEST_F(Results, AWatchedAdIsNeverLost) {

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "battle/BattleComponentTypes.h"
+#include "battle/Obstacles.h"
 #include "config/loader/ResLoaderMgr.h"
 #include "engine/Application.h"
 #include "engine/AssetBundle.h"
@@ -23,6 +24,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/rendering/Material.h"
@@ -320,6 +322,22 @@ TEST_F(Range, SampleLevelBuildsItsRoundsMarksAndRoundRecord) {
         if (t->m_targetData.ID == 1112) child = t.get();
     ASSERT_TRUE(child && child->FatherObj);
     EXPECT_EQ(child->FatherObj->m_targetData.ID, 1111);
+}
+
+TEST_F(Range, AShootingLevelPutsOneMissCatcherBehindItsFarthestTarget) {
+    mgr.load(1, "70@12@0", nullptr, 0);
+    MissCollider* catcher = mgr.missColl.get();
+    ASSERT_NE(catcher, nullptr);
+    EXPECT_EQ(catcher->transform().parent(), &root->transform());
+    EXPECT_FLOAT_EQ(catcher->transform().position().z, mgr.Max_Target_Z + 130);
+    EXPECT_NE(catcher->GetComponent<engine::Collider>(), nullptr) << "it catches the shots";
+
+    TargetManager next(Sources());
+    next.load(1, "", nullptr, 0);
+    EXPECT_EQ(next.missColl.get(), catcher) << "the catcher in use is taken again";
+    TargetManager room(Sources());
+    room.load(0, "", nullptr, 1);
+    EXPECT_EQ(room.missColl, nullptr) << "a battle room has none";
 }
 
 TEST_F(Range, BuildingAFieldDropsTheClipBundlesItCached) {

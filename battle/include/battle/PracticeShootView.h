@@ -26,6 +26,7 @@ class UIRoomManager;
 class PlayerInfo;
 class TargetManager;
 class ArmController;
+class FenceObstacleContrl;
 class RoomMonsters;
 class TargetObject;
 class Shooter;
@@ -197,6 +198,8 @@ class PracticeShootView : public BaseShootView {
     PlayerInfo* Player() const;
     TargetManager* Targets() const;
     ArmController* Arm() const;
+    // The room build's fence, when the room has one.
+    FenceObstacleContrl* Fence() const;
     const tarnix::data::StageData* Stage() const;
     bool UnlimitedFirepower() const;
     // Each monster of the room gets its HP bar or blast sign.

@@ -24,6 +24,13 @@
 class ShootView;
 class PlayerInfo;
 
+namespace crown {
+// The medal a won target level ends with: the crown on a crown level that is not timed, won with the crown
+// play (a shotgun's combo at the level's crown power, a rifle's protected target standing); else gold.
+Zt::Data::ShootPhase WonPhase(const Zt::Protobuf::ProChallengeData& challenge,
+                              tarnix::data::WeaponType weapon, int combo, int crownPower, bool obstacleDied);
+}  // namespace crown
+
 class CrownAccessInfo : public engine::Component {
   public:
     int energyCount = 0, crownPower = 0;
