@@ -164,6 +164,7 @@ void DropDownTarget::OpenRigiAndDropDown() {
     }
     body->setUseGravity(true);
     body->setIsKinematic(false);
+    engine::Debug::Log(gameObject().name() + " comes down");
 }
 
 void DropDownTarget::Shatter(engine::Vector3 point) {

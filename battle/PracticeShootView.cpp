@@ -269,6 +269,7 @@ void PracticeShootView::OnEnteredRoom() {
         Zt::Util::DragProcessor::IsActivated = true;
         self->SetStopShoot(false);
         self->Log("battle: in the room, aim");
+        self->LogBuildTargets();
     }).SetTarget(this);
 }
 
@@ -450,6 +451,17 @@ bool PracticeShootView::EnemyPoint(const std::string& part, int& monsterId, engi
     monsterId = fallback->m_targetData.ID;
     screen = {sp.x, sp.y};
     return true;
+}
+
+void PracticeShootView::LogBuildTargets() {
+    TargetManager* t = Targets();
+    engine::GameObject* build = t ? t->roomBuildList.get() : nullptr;
+    if (!build) return;
+    for (const auto& target : t->targets)
+        if (target->gameObject && !target->IsDead &&
+            target->gameObject->transform().parent() == &build->transform())
+            Log(fmt::format("battle: room build: target {} at {}", target->m_targetData.ID,
+                            ScreenOf(*target)));
 }
 
 void PracticeShootView::LogEnemies(const char* why) {

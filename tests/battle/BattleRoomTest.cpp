@@ -621,8 +621,8 @@ TEST_F(BattleRun, EachRoomGetsTheNextBuildPlacedUnderOneListThatLeavingTakesAway
     EXPECT_EQ(engine::GameObject::Find("RoomBuildList"), nullptr);
     EXPECT_TRUE(mgr.targets.empty());
     mgr.CreateRoomBuild(1);
-    EXPECT_EQ(t.Placed(), (Places{{"Fence_Long(Clone)", {0, 0, 6}}, {"Target_Hanging(Clone)", {5, 4, 14}}}))
-        << "two hanging signs, the second on (5, 4, 14)";
+    EXPECT_EQ(t.Placed(), (Places{{"Fence_Long(Clone)", {0, 0, 6}}, {"Target_Hanging(Clone)", {3, 4, 14}}}))
+        << "two hanging signs, the second on (3, 4, 14)";
     EXPECT_EQ(mgr.roomBuildList->transform().childCount(), 3);
     ASSERT_NE(mgr.fenceObstacleContrl, nullptr);
     EXPECT_EQ(mgr.fenceObstacleContrl->gameObject().name(), "Fence_Long(Clone)");

@@ -185,6 +185,7 @@ quit
     }
 
     // The video aid: the recording program names the record, the game replays it and says when it is over.
+    // The program answers over a socket in its own time, so the wait for it is counted in many frames.
     namespace fs = std::filesystem;
     std::string recordName;
     for (const auto& e : fs::directory_iterator(fs::path(engine::Application::persistentDataPath()) / "Rec"))
@@ -196,7 +197,7 @@ quit
 press KpLoginPanel(Clone)/LoginBtn
 until-interactable GameRootNew(Clone)/BtnLevel 600
 dev-scene DevVideoReceiver
-until-scene Rec 600
+until-scene Rec 100000
 until-scene Game 3000
 until-interactable GameRootNew(Clone)/BtnLevel 1200
 seconds 1

@@ -109,9 +109,9 @@ struct Range {
         engine::GameObject* go = engine::GameObject::Create("Board");
         go->transform().setPosition({0, 0, 10});
         engine::GameObject::Create("score", &go->transform());
-        engine::GameObject* ring = engine::GameObject::Create("1", &go->transform());
-        ring->setTag("target");
-        ring->AddComponent<engine::BoxCollider>()->setSize({2, 2, 0.2f});
+        engine::GameObject* ringOne = engine::GameObject::Create("1", &go->transform());
+        ringOne->setTag("target");
+        ringOne->AddComponent<engine::BoxCollider>()->setSize({2, 2, 0.2f});
         // Attribute 4: a target a hit fells; one hit point.
         board = std::make_shared<TargetObject>(go, 4);
         board->scores = {10};

@@ -188,6 +188,8 @@ class PracticeShootView : public BaseShootView {
     void EnterRoomAnimAndSound();
     bool ForceQuitWork();
     // Where each living monster stands on the screen, for an aim.
+    // Where the room build's own targets stand, for a finger to aim at.
+    void LogBuildTargets();
     void LogEnemies(const char* why);
     std::string ScreenOf(const TargetObject& target) const;
     // The screen point of a part of the first living monster of the wave that has it (its body when no
