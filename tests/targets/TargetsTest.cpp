@@ -705,16 +705,16 @@ TEST_F(Range, ABasePlayerHandlesNothing) {
         EXPECT_FLOAT_EQ(player->PlayAnimation(state, nullptr, nullptr, 1), 0);
 }
 
-// The walker of level 5: its record's own animator controller plays on an animator of its own, whose states
-// use up the flags that led into them; it walks to its goal on its first frame, and its entrance marker goes
-// under the range's match view when the field is built.
+// The walker of level 5's first round: its record's own animator controller plays on an animator of its own,
+// whose states use up the flags that led into them; it walks to its goal on its first frame, and its entrance
+// marker goes under the range's match view when the field is built.
 TEST_F(Range, TheWalkerWalksToItsGoalThroughItsOwnAnimator) {
     auto* viewObject = engine::GameObject::Create("ShootRootPanel");
     viewObject->transform().setPosition({0, 5, 0});
     auto* view = viewObject->AddComponent<ShootView>();
     mgr.load(5, "70@12@0", nullptr, 0);
     TargetObject* walker = nullptr;
-    for (auto& t : mgr.GetRoundTargets(3))
+    for (auto& t : mgr.GetRoundTargets(1))
         if (t->m_targetData.ID == 1117) walker = t.get();
     ASSERT_TRUE(walker);
     engine::Transform* entrance = walker->gameObject->transform().Find("entrance");
