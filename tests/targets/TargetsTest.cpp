@@ -911,6 +911,25 @@ TEST_F(Range, BeeSwarmWithoutAWomanFadesAway) {
     EXPECT_FALSE(gone) << "its dispersal lasts 2.5 s";
 }
 
+// With the sound effects off the hive neither buzzes nor splashes, and stopping its buzz says nothing; with
+// them on it buzzes from its first frame, splashes at the burst and its buzz stops without a woman to attack.
+TEST_F(Range, AHiveSoundsOnlyWithTheSoundEffectsOn) {
+    for (bool muted : {true, false}) {
+        SCOPED_TRACE(muted);
+        GameHooks::Get().targets.muteType = [muted] { return muted ? 2 : 0; };
+        engine::LogCapture log;
+        auto hive = Make(1108);
+        hive->Activate();
+        engine::Application::StepFrames(1);
+        auto [d, r] = Shot(1, 0);
+        hive->MultiOnCollider(*d, *r, 0);
+        EXPECT_EQ(log.Contains("target: Hive(Clone) sound Bee_Buzz"), !muted);
+        EXPECT_EQ(log.Contains("target: Hive(Clone) sound Hive_Break"), !muted);
+        EXPECT_EQ(log.Contains("target: Hive(Clone) buzz stops"), !muted);
+        EXPECT_TRUE(log.Contains("target: Hive(Clone) bursts: 3 pieces thrown"));
+    }
+}
+
 // The bursts of the fruit, the key pig and the hive: which of a hit or a death bursts, the force every piece
 // gets (the default 300 along z plus the spread forward + up r1 + left r2 of that strength), the one burst,
 // and the key drop of the pig's death.
