@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "PlayScript.h"
 #include "battle/AwardRoom.h"
@@ -67,11 +68,20 @@ void AddBattleVerbs() {
         struct Fight {
             int frame = 0, turn = 0, shots = 0, pause = 0, awardTaken = -1;
             int from = -1;  // the rooms entered when the match view was first seen; its going ends the match
+            // Found once and kept while they stay active, not looked up on every frame.
+            engine::Ref<PracticeShootView> view;
+            engine::Ref<AwardRoomManager> award;
+        };
+        // The one of a kind that is active now: the kept one while it stays so, else a new find.
+        auto active = [](auto& kept) {
+            using T = std::remove_pointer_t<decltype(kept.get())>;
+            if (!kept || !kept->gameObject().activeInHierarchy()) kept = engine::FindObjectOfType<T>();
+            return kept.get();
         };
         auto fight = std::make_shared<Fight>();
         return [=]() -> std::optional<std::string> {
             static constexpr const char* kParts[] = {"head", "body", "bomb", "armL", "legR", "chest"};
-            auto* view = engine::FindObjectOfType<PracticeShootView>();
+            auto* view = active(fight->view);
             const std::string said = fmt::format("battle-fight {} {}: ", a[0], a[1]);
             if (!view) {
                 if (fight->from >= 0)
@@ -91,7 +101,7 @@ void AddBattleVerbs() {
                 return std::nullopt;
             }
             // The award room's gift is taken with its button once it is offered.
-            if (auto* award = engine::FindObjectOfType<AwardRoomManager>();
+            if (auto* award = active(fight->award);
                 award && award->mAwardItemData && award->btn && fight->awardTaken != view->roomsEntered() &&
                 award->btn->interactable() && award->btn->isActiveAndEnabled()) {
                 fight->awardTaken = view->roomsEntered();

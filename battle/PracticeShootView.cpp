@@ -38,6 +38,7 @@
 #include "engine/ui/Text.h"
 #include "frame/ObjectPool.h"
 #include "frame/input/DragProcessor.h"
+#include "match/HeadShot.h"
 #include "match/Shoot.h"
 #include "match/ShootMediator.h"
 #include "services/AdManager.h"
@@ -799,7 +800,14 @@ void PracticeShootView::ShowCurrentBullets(int bulletsInClip) {
 }
 
 void PracticeShootView::OnHeadShot() {
-    if (PlayerInfo* p = Player()) ++p->headShot;
+    // The root's counter counts and shows it; without one the count goes on alone.
+    auto* counter = GetComponentInChildren<HeadShotCtrl>(true);
+    if (PlayerInfo* p = Player()) {
+        if (counter)
+            counter->OnHeadShot(*p);
+        else
+            ++p->headShot;
+    }
     Log("battle: head shot");
 }
 

@@ -293,6 +293,7 @@ void ShootView::StartLoad(std::function<void()> finished) {
             fitted = it->second.fittedweapon();
         award->Begin(mMediator->challenge(), fitted);
     }
+    CrownAccessInfo::ShowFor(*this, mMediator->challenge());
     // A watched match is played by its record's finger, from now on the record's clock.
     auto& importer = Zt::Record::WatchMatchImporter::getInstance();
     if (p->mode == GameMode::Watch && importer.match) {
@@ -561,6 +562,7 @@ void ShootView::showCurrent(const PlayerInfo& p, bool obstacleDied) {
         clipController->ShowCurrBullets(p.curArrow + 1, p.bulletsInClip - 1);
         engine::Debug::Log(fmt::format("match: magazine {}", MagazineShown(*clipController)));
     }
+    CrownAccessInfo::ShotFinished(p, obstacleDied);
 }
 
 void ShootView::SetCountDown(float elapsed) {
@@ -803,6 +805,8 @@ void ShootView::landed(const std::shared_ptr<ShootData>& shot) {
 }
 
 void ShootView::Update() {
+    // The score bar rises a step a frame.
+    scoreView.StepBar();
     if (state_ == State::Flying) {
         engine::Physics::SyncTransforms();
         return;
