@@ -4,8 +4,23 @@
 #include <thread>
 
 #include "engine/Application.h"
+#include "engine/Debug.h"
+#include "frame/AsyncTask.h"
 
 namespace host {
+
+namespace {
+// A worker's job (the tables' load) takes milliseconds; one that takes this long is stuck, and the frames go
+// on rather than hang the host.
+constexpr std::chrono::milliseconds kWorkerWaitLimit{30000};
+
+}  // namespace
+
+void WaitForWorker() {
+    Zt::Util::AsyncTask* worker = Zt::Util::AsyncTask::Existing();
+    if (worker && !worker->WaitIdle(kWorkerWaitLimit))
+        engine::Debug::LogError("host: the worker thread did not finish its job; the frames go on");
+}
 
 int RunFrames(PlayScript* script, const FrameLoop& loop, const PlayScript::Reporter& report,
               const std::function<void()>& afterFrame, bool untilFinished) {
@@ -21,6 +36,7 @@ int RunFrames(PlayScript* script, const FrameLoop& loop, const PlayScript::Repor
             if (script->quitRequested()) break;
         }
         engine::Application::Step(loop.frameSeconds);
+        if (!loop.realtime) WaitForWorker();
         if (afterFrame) afterFrame();
         // The game itself quit (its quit dialog).
         if (engine::Application::isQuitting()) {
@@ -30,8 +46,6 @@ int RunFrames(PlayScript* script, const FrameLoop& loop, const PlayScript::Repor
         if (loop.realtime) {
             next += frame;
             std::this_thread::sleep_until(next);
-        } else if (script && script->waitingOnCondition()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
     return ran;

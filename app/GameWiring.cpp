@@ -36,6 +36,7 @@
 #include "frame/entity/MediatorPlug.h"
 #include "frame/scene/HostUtils.h"
 #include "frame/sound/BGMusic.h"
+#include "frame/sound/SoundHooks.h"
 #include "frame/sound/SoundLoader.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/splash/SplashMediator.h"
@@ -50,6 +51,7 @@
 #include "services/HttpClient.h"
 #include "services/RangersAppLog.h"
 #include "shooting/ShootData.h"
+#include "targets/StaticObjectManager.h"
 
 namespace host {
 
@@ -158,6 +160,24 @@ void AddCore(Services& s) {
     s.frame.sound.soundTable = [](int number) {
         return Zt::Data::SoundTableHook::Find(Zt::Data::DataCore::Instance(), number);
     };
+    // The background music follows the match proxy's mute type and the phase of the last result.
+    auto proxy = [] { return Zt::Data::DataCore::Instance().getNetworkProxy<Zt::Data::PlayerProxy>(); };
+    s.frame.sound.muteState = [proxy] {
+        auto p = proxy();
+        // Before the proxy exists: derived from the switch, as the proxy does.
+        if (!p)
+            return static_cast<int>(Zt::Sound::SoundHooks::IsSoundOn() ? Zt::Sound::MuteType::None
+                                                                       : Zt::Sound::MuteType::ALL);
+        return static_cast<int>(p->muteType());
+    };
+    s.frame.sound.bgPhaseIsNone = [proxy] {
+        auto p = proxy();
+        return !p || p->forBGPhase == Zt::Data::ShootPhase::None;
+    };
+    s.frame.sound.resetBGPhase = [proxy] {
+        if (auto p = proxy()) p->forBGPhase = Zt::Data::ShootPhase::None;
+    };
+    s.frame.sound.releaseField = [] { StaticObjectManager::safeFree(); };
     auto& boot = s.frame.boot;
     boot.loadResourceAsync = [](const std::string& path, int flag,
                                 std::function<void(engine::Object*)> done) {

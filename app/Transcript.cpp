@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/services/ServiceLog.h"
 #include "frame/core/HostFacade.h"
+#include "frame/sound/ComAudio.h"
 #include "frame/sound/SoundEngine.h"
 
 namespace host {
@@ -78,18 +80,38 @@ Transcript::~Transcript() {
 void Transcript::WatchSound() {
     if (soundSystem_) return;
     auto playing = std::make_shared<std::vector<std::string>>(Zt::Sound::SoundEngine::AUDIO_SOURCE_MAX_COUNT);
-    soundSystem_ = engine::Application::AddSystem(engine::FramePhase::AfterLateUpdate, [this, playing] {
-        auto* sound = Zt::Sound::SoundEngine::Instance_noneCreate();
-        if (!sound) return;
-        for (int i = 0; i < Zt::Sound::SoundEngine::AUDIO_SOURCE_MAX_COUNT; ++i) {
-            engine::AudioSource* src = sound->source(i);
-            std::string now = src && src->isPlaying() && src->clip() ? src->clip()->name() : std::string();
-            std::string& before = (*playing)[static_cast<std::size_t>(i)];
-            if (now != before && !now.empty())
-                Line("sound", fmt::format("channel {} plays {}{}", i, now, i == 0 ? " (music)" : ""));
-            before = now;
-        }
-    });
+    auto mergePlays = std::make_shared<std::map<const engine::AudioSource*, int>>();
+    auto mergeAudio = std::make_shared<const ComAudio*>(nullptr);
+    soundSystem_ = engine::Application::AddSystem(
+        engine::FramePhase::AfterLateUpdate, [this, playing, mergePlays, mergeAudio] {
+            auto* sound = Zt::Sound::SoundEngine::Instance_noneCreate();
+            if (!sound) return;
+            for (int i = 0; i < Zt::Sound::SoundEngine::AUDIO_SOURCE_MAX_COUNT; ++i) {
+                engine::AudioSource* src = sound->source(i);
+                std::string now =
+                    src && src->isPlaying() && src->clip() ? src->clip()->name() : std::string();
+                std::string& before = (*playing)[static_cast<std::size_t>(i)];
+                if (now != before && !now.empty())
+                    Line("sound", fmt::format("channel {} plays {}{}", i, now, i == 0 ? " (music)" : ""));
+                else if (i == 0 && now.empty() && !before.empty())
+                    Line("sound", fmt::format("channel 0 stops {} (music)", before));
+                before = now;
+            }
+            // The merge mode's own effect sources, by the count of their plays.
+            ComAudio* merge = ComAudio::Instance();
+            if (merge != *mergeAudio) mergePlays->clear();  // a new merge scene: new sources
+            *mergeAudio = merge;
+            if (merge) {
+                for (const auto& src : merge->effectSources()) {
+                    if (!src || !src->clip()) continue;
+                    int& seen = (*mergePlays)[src.get()];
+                    if (src->playCount() > seen)
+                        Line("sound", fmt::format("merge effect plays {}{}", src->clip()->name(),
+                                                  src->volume() <= 0 ? " (muted)" : ""));
+                    seen = src->playCount();
+                }
+            }
+        });
 }
 
 }  // namespace host

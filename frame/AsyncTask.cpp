@@ -43,6 +43,10 @@ void AsyncTask::Quit() {
     if (container[0]->IsRunning()) container[0]->QuitQueuePool();
 }
 
+bool AsyncTask::WaitIdle(std::chrono::milliseconds limit) {
+    return container[0]->WaitIdle(limit);
+}
+
 QueuePoolState AsyncTask::State() const {
     return container[0]->State();
 }

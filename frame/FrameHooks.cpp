@@ -52,6 +52,15 @@ std::vector<std::string> FrameHooks::Unfilled() const {
     Need(out, "frame.scene.asyncLoader", scene.asyncLoader);
     Need(out, "frame.render.equipPath", render.equipPath);
     Need(out, "frame.sound.soundTable", sound.soundTable);
+    Need(out, "frame.sound.isSoundOn", sound.isSoundOn);
+    Need(out, "frame.sound.setSoundOn", sound.setSoundOn);
+    Need(out, "frame.sound.muteState", sound.muteState);
+    Need(out, "frame.sound.bgPhaseIsNone", sound.bgPhaseIsNone);
+    Need(out, "frame.sound.resetBGPhase", sound.resetBGPhase);
+    Need(out, "frame.sound.releaseField", sound.releaseField);
+    Need(out, "frame.sound.loadMergeAudio", sound.loadMergeAudio);
+    Need(out, "frame.sound.saveMergeAudio", sound.saveMergeAudio);
+    Need(out, "frame.sound.mergePool", sound.mergePool);
     Need(out, "frame.core.dataCore", core.dataCore);
     Need(out, "frame.core.resLoader", core.resLoader);
     Need(out, "frame.core.sound", core.sound);

@@ -24,6 +24,7 @@
 #include "shooting/Shooter.h"
 #include "shooting/arrows/ArrowManager.h"
 #include "shooting/arrows/ArrowObject.h"
+#include "shooting/weapons/AmmoCounters.h"
 #include "shooting/weapons/ArmController.h"
 #include "shooting/weapons/Crosshairs.h"
 
@@ -521,6 +522,7 @@ engine::Routine StaticObjectManager::SwapWeapon(int weaponId, std::function<void
     if (shooter) {
         shooter->armCtrl = armCtrl.get();
         armCtrl->mShooter = shooter.get();
+        shooter->InitScopeCam(weaponId);
     }
     CopyCrosshair(*armCtrl);
     armCtrl->LoadMuzzleEffect(weaponId);
@@ -530,6 +532,17 @@ engine::Routine StaticObjectManager::SwapWeapon(int weaponId, std::function<void
             shooter->InitCrosshairState();
             UpdateCrosshairPos(cross->transform());
         }
+    // The player shoots the new weapon from now on, and the magazine counter counts its clip.
+    if (shooter && shooter->mCurPlayer) {
+        PlayerInfo& player = *shooter->mCurPlayer;
+        if (auto pre = Predata())
+            if (auto it = pre->weapons().find(weaponId); it != pre->weapons().end()) {
+                player.setWeapon(it->second);
+                Shooter::ClearCurWeapon();
+            }
+        if (auto* magazine = engine::FindObjectOfType<MagazineClipController>())
+            magazine->OnChangeWeapon(weaponId, PlayerInfo::GetWeaponClip(weaponId), player);
+    }
     isSwaping = false;
     if (callback) callback(true);
 }

@@ -1,7 +1,9 @@
 #include "frame/sound/ComAudio.h"
 
+#include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Tweens.h"
+#include "frame/FrameHooks.h"
 #include "frame/Game.h"
 #include "frame/sound/ComAudioSettings.h"
 #include "frame/sound/SoundHooks.h"
@@ -9,8 +11,8 @@
 namespace {
 
 // First inactive object of the key, else a new one under the parent; taken back after `time` seconds.
-engine::GameObject* LocalPool(const std::string& key, const engine::Blueprint* blueprint,
-                              engine::Transform* parent, float time) {
+engine::GameObject* LocalPool(const std::string& key, engine::Blueprint* blueprint, engine::Transform* parent,
+                              float time) {
     static std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> pools;
     auto& list = pools[key];
     std::erase_if(list, [](const engine::Ref<engine::GameObject>& g) { return !g; });
@@ -36,16 +38,13 @@ engine::GameObject* LocalPool(const std::string& key, const engine::Blueprint* b
     return obj;
 }
 
-ComAudio::Pool& PoolHook() {
-    static ComAudio::Pool pool = LocalPool;
-    return pool;
+engine::GameObject* Pooled(const std::string& key, engine::Blueprint* blueprint, engine::Transform* parent,
+                           float time) {
+    const auto& pool = FrameHooks::Get().sound.mergePool;
+    return pool ? pool(key, blueprint, parent, time) : LocalPool(key, blueprint, parent, time);
 }
 
 }  // namespace
-
-void ComAudio::SetPool(Pool pool) {
-    PoolHook() = pool ? std::move(pool) : Pool(LocalPool);
-}
 
 void ComAudio::Awake() {
     instance = this;
@@ -63,7 +62,7 @@ engine::AudioClip* ComAudio::SetDic(AudioType type) {
 }
 
 engine::AudioSource* ComAudio::playEffect(AudioType type) {
-    engine::GameObject* obj = PoolHook()(AudioTypeName(type), effectClip.get(), &transform(), 10);
+    engine::GameObject* obj = Pooled(AudioTypeName(type), effectClip.get(), &transform(), 10);
     if (!obj) return nullptr;
     obj->SetActive(true);
     auto* src = obj->GetComponent<engine::AudioSource>();
@@ -91,7 +90,7 @@ void ComAudio::PlaySound(AudioType type, float /*speed*/) {
 void ComAudio::startBgm(AudioType type, const bool* loop) {
     if (ComAudioSettings::Get().MuteBgm) return;
     if (!bgm) {
-        engine::GameObject* obj = PoolHook()(AudioTypeName(type), bgmClip.get(), &transform(), 0);
+        engine::GameObject* obj = Pooled(AudioTypeName(type), bgmClip.get(), &transform(), 0);
         if (!obj) return;
         obj->SetActive(true);
         bgm = obj->GetComponent<engine::AudioSource>();
@@ -159,4 +158,8 @@ void ComAudio::AudioPlay(AudioType type, bool loop, float time) {
 
 void ComAudio::StopMusicPlay() {
     AudioTween.Kill();
+}
+
+ENGINE_COMPONENT_TYPES(ComAudio) {
+    engine::ComponentTypes::Define<ComAudio>("ComAudio").Base<engine::Component>();
 }

@@ -1,30 +1,27 @@
 #include "frame/sound/ComAudioSettings.h"
 
+#include "engine/Application.h"
+#include "frame/FrameHooks.h"
+
 namespace {
-struct Store {
-    ComAudioSettings::Load load;
-    ComAudioSettings::Save save;
-    ComAudioSettings memory;
-};
-Store& S() {
-    static Store s;
+ComAudioSettings& Memory() {
+    static ComAudioSettings s;
     return s;
 }
+[[maybe_unused]] const bool resetRegistered = [] {
+    engine::Application::OnReset(engine::ResetStage::Frame, [] { Memory() = ComAudioSettings{}; });
+    return true;
+}();
 }  // namespace
 
-void ComAudioSettings::SetStore(Load load, Save save) {
-    S().load = std::move(load);
-    S().save = std::move(save);
-}
 ComAudioSettings ComAudioSettings::Get() {
-    return S().load ? S().load() : S().memory;
+    const auto& h = FrameHooks::Get().sound;
+    return h.loadMergeAudio ? h.loadMergeAudio() : Memory();
 }
 void ComAudioSettings::Put(const ComAudioSettings& s) {
-    if (S().save)
-        S().save(s);
+    const auto& h = FrameHooks::Get().sound;
+    if (h.saveMergeAudio)
+        h.saveMergeAudio(s);
     else
-        S().memory = s;
-}
-void ComAudioSettings::Reset() {
-    S() = Store{};
+        Memory() = s;
 }

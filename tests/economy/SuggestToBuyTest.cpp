@@ -29,10 +29,8 @@ class Suggest : public ecotest::Economy {
         match::LinkComponentTypes();
         (void)engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
         engine::Resources::Register("Sound/SE_PITH_ON", std::make_shared<engine::AudioClip>("SE_PITH_ON", 1));
-        // The result's progress bar reads the milestones' challenge records.
-        auto family = std::make_shared<Zt::Protobuf::ProChallengeDataFamilly>();
-        family->F.emplace();
-        configtest::writeTable("ChallengeData.cfg", Zt::Protobuf::HostProtobuf::serializeProtoObject(family));
+        // The result's level bar reads the challenge levels: ten plain ones.
+        configtest::writeChallengeLevels({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     }
     void TearDown() override {
         engine::Resources::Unregister("Sound/SE_PITH_ON");

@@ -229,9 +229,9 @@ TEST_F(WeaponPanels, LeavingAScreenThatReplacedTheMainScreenBringsItBack) {
         ready = 0;
         traced.clear();
         Press(button);
-        // The fixture's loader has no main screen file: the attempt by its path is what counts here.
-        ASSERT_EQ(traced.size(), 1u) << path;
-        EXPECT_EQ(traced[0].rfind("UnPack/GameRootNew: ", 0), 0u) << path;
+        // The main screen comes back first, before anything else is traced.
+        ASSERT_FALSE(traced.empty()) << path;
+        EXPECT_EQ(traced[0], "UnPack/GameRootNew: enter") << path;
         EXPECT_EQ(ready, 1) << path;
     };
     back("UnPack/ShopPanel", Open<economy::WeaponShopPanel>("UnPack/ShopPanel")->btn_Back);

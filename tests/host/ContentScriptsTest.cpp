@@ -21,8 +21,10 @@ namespace fs = std::filesystem;
 
 struct Step {
     std::string script;
-    std::vector<std::string> args;        // besides the data, the player files and the script
-    std::vector<std::string> shows = {};  // lines the run must show, in this order
+    std::vector<std::string> args;              // besides the data, the player files and the script
+    std::vector<std::string> shows = {};        // lines the run must show, in this order
+    std::vector<std::string> quietAfter = {};   // texts that must not appear after the last shown line
+    std::vector<std::string> quietBefore = {};  // texts that must not appear before the first shown line
 };
 using Chain = std::vector<Step>;
 
@@ -33,10 +35,37 @@ const std::vector<Chain>& Chains() {
         {{"merge-tutorial.txt", {}}, {"merge-board.txt", {"--clock-offset", "30m"}}},
         {{"range-win.txt", {}}, {"range-replay.txt", {}}},
         {{"range-loss.txt", {}}},
+        {{"range-timed.txt", {}}},
+        {{"range-win.txt", {}},
+         {"range-specials.txt",
+          {},
+          {"target: Fruit_Apple(Clone) sound Splash_Apple_",
+           "target: Fruit_Apple(Clone) bursts: 4 pieces thrown, force 300",
+           "target: Fruit_Apple(Clone) splash Splash", "target: KeyPig(Clone) sound Pig_Break",
+           "target: KeyPig(Clone) bursts: 5 pieces thrown, force 300", "target: KeyPig(Clone) splash Splash",
+           "match: target 1105 dropped its key", "target: Hive(Clone) sound Hive_Break",
+           "target: Hive(Clone) bursts: 3 pieces thrown, force 300", "target: Hive(Clone) burst effect Burst",
+           "target: Hive(Clone) sound Bee_Buzz", "target: Hive(Clone) swarm Fx_HoneyAttack(Clone) flies",
+           "target: Hive(Clone) swarm covers Woman(Clone) (Fx_BeeCover(Clone))",
+           "target: Hive(Clone) swarm stings Woman(Clone) to death", "panel: match: a key landed on slot 0",
+           "match: end win score 50", "target: Hive(Clone) buzz stops",
+           "panel: level 2 keeps its key (target 1105)"}}},
         {{"result-draws.txt", {}}},
         {{"shop-purchase.txt", {}}, {"shop-restart.txt", {}}},
         {{"battle-stage.txt", {}}},
         {{"battle-feedback.txt", {}}},
+        // Each room's build placed with the room and taken away when the room or the match is left.
+        {{"battle-rooms.txt",
+          {},
+          {"room build 1: target 401 Boom_Barrel placed at (7, 0, 18)",
+           "room build 1: Crate_Stack placed at (-7, 0, 12)", "battle: room 1 cleared, the door opens",
+           "room build removed: Boom_Barrel(Clone), Crate_Stack(Clone)",
+           "room build 5: Fence_Long placed at (0, 0, 6)",
+           "room build 5: target 601 Target_Hanging placed at (-3, 4, 14)",
+           "room build 5: target 601 Target_Hanging placed at (3, 4, 14)", "battle: room 2 of 5",
+           "battle: room build: target 601 at screen (181, 1166)", "Target_Hanging(Clone) comes down",
+           " hits monster 601 in the 1 for ", "battle: the player dies", "battle: the room's fence falls",
+           "room build removed: Fence_Long(Clone), Target_Hanging(Clone), Target_Hanging(Clone)"}}},
         {{"level-map.txt", {}}},
         {{"rating-prompt.txt",
           {},
@@ -48,7 +77,8 @@ const std::vector<Chain>& Chains() {
            "text EvaluationOfPrompt(Clone)/Box/Invite: \"!ﺎﻨﻤﻴﻗ ؟ﺪﻴﺼﻟﺎﺑ ﻊﺘﻤﺘﺴﺗ ﻞﻫ\\n\""}}},
         {{"dev-behaviours.txt",
           {},
-          {"script: developer scene DevTestBehaviours", "log: distance =0.1=0.506", "log: distance =1=2"}}},
+          {"script: developer scene DevTestBehaviours", "log: distance =0.1=0.506", "log: distance =1=2",
+           "log: target: Pear breaks into 2 pieces"}}},
         {{"merge-tutorial.txt", {}}, {"ads-spacing.txt", {"--game-clock"}}},
         {{"merge-gifts.txt",
           {},
@@ -59,6 +89,24 @@ const std::vector<Chain>& Chains() {
            "merge: BoxMoodAdd(Clone) landed on space",
            "UIBlueprintMerge/SettingPanel: sound off, every sound stopped",
            "UIBlueprintMerge/SettingPanel: sound on, music 3 playing"}}},
+        // Music off and on again on the main screen; the board silent with the sound switched off, also
+        // after a restart, until it is switched on again.
+        {{"settings.txt",
+          {},
+          {"UnPack/GameRootNew/Settings: music off", "sound: channel 0 stops BGM_LOBBY (music)",
+           "UnPack/GameRootNew/Settings: music on", "sound: channel 0 plays BGM_LOBBY (music)",
+           "sound: merge effect plays StoreBuy",
+           "UIBlueprintMerge/SettingPanel: sound off, every sound stopped"},
+          {" plays "}},
+         {"settings-restart.txt",
+          {},
+          {"UIBlueprintMerge/SettingPanel: sound on, music 3 playing",
+           "sound: channel 0 plays BGM_LOBBY (music)",
+           "script: press ComposeGameController(Clone)/CompoundMainPanel(Clone)/BtnBuy",
+           "sound: merge effect plays StoreBuy", "quit: the dialog opens over the game", "quit: sound off",
+           "quit: sound on"},
+          {},
+          {" plays "}}},
         {{"quit-dialog.txt",
           {},
           {"quit: the dialog opens over the game", "script: press QuitRootPaneNew(Clone)/GameQuit/BtnCancel",
@@ -151,6 +199,16 @@ TEST(ContentScripts, EveryShippedScriptRunsCleanOnTheStateItNeeds) {
                     }
                     at += line.size();
                 }
+                if (!step.shows.empty()) {
+                    const std::size_t first = output.find(step.shows.front());
+                    for (const auto& text : step.quietBefore)
+                        if (output.substr(0, first).find(text) != std::string::npos)
+                            found.push_back(step.script + ": before its first shown line: " + text);
+                }
+                if (at != std::string::npos)
+                    for (const auto& text : step.quietAfter)
+                        if (output.find(text, at) != std::string::npos)
+                            found.push_back(step.script + ": after its last shown line: " + text);
             }
             return found;
         }));

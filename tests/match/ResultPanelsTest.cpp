@@ -4,6 +4,8 @@
 // the start countdown and the stamina display.
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "config/ConfigFixture.h"
 #include "config/DataCore.h"
 #include "config/DataServiceCfgs.h"
@@ -111,14 +113,9 @@ class Results : public ecotest::Economy {
         (void)engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
         Zt::Data::DataCore::Instance().registerNetworkProxy(proxy);
         // Forty plain levels.
-        auto family = std::make_shared<Zt::Protobuf::ProChallengeDataFamilly>();
-        family->F.emplace();
-        for (int id = 1; id <= 40; ++id) {
-            auto c = std::make_shared<Zt::Protobuf::ProChallengeData>();
-            c->ID = id;
-            family->F->push_back(c);
-        }
-        configtest::writeTable("ChallengeData.cfg", Zt::Protobuf::HostProtobuf::serializeProtoObject(family));
+        std::vector<int> levels(40);
+        std::iota(levels.begin(), levels.end(), 1);
+        configtest::writeChallengeLevels(levels);
         Global::ResetStatics();
         PhysicalContrl::ResetStatics();
         screens::PrventMultipleCall::reset();

@@ -24,6 +24,10 @@ class AsyncTask {
     void Quit();
 
     QueuePoolState State() const;
+    // Waits until the jobs given so far have run, at most `limit`; true when the worker is idle.
+    bool WaitIdle(std::chrono::milliseconds limit);
+    // The worker of the running game, if one was made; null otherwise (it is never made here).
+    static AsyncTask* Existing() { return ::Singleton<AsyncTask>::Existing(); }
 
   private:
     friend class ::Singleton<AsyncTask>;

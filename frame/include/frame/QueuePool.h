@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -50,6 +51,7 @@ class QueuePool {
         if (Pool.empty()) return T{};
         T item = std::move(Pool.front());
         Pool.pop_front();
+        _running = static_cast<bool>(item);
         return item;
     }
 
@@ -63,6 +65,7 @@ class QueuePool {
             _state.store(QueuePoolState::Working, std::memory_order_release);
             Pool.push_back(T{});
             _wake.notify_all();
+            _idle.notify_all();
         }
         if (WorkThread.joinable() && WorkThread.get_id() != std::this_thread::get_id()) WorkThread.join();
     }
@@ -76,6 +79,12 @@ class QueuePool {
     }
 
     bool IsRunning() const { return WorkThread.joinable(); }
+
+    // Waits until every job queued so far has run (or the pool quits), at most `limit`; true when idle.
+    bool WaitIdle(std::chrono::milliseconds limit) {
+        std::unique_lock<std::mutex> lock(_locker);
+        return _idle.wait_for(lock, limit, [this] { return !Loop || (!_running && !HasJobs()); });
+    }
 
   private:
     // Runs until it takes the stop marker, so every item queued before the quit still gets its turn.
@@ -93,7 +102,16 @@ class QueuePool {
 
     void FinishJob() {
         std::lock_guard<std::mutex> lock(_locker);
+        _running = false;
         if (Loop) _state.store(QueuePoolState::Eagering, std::memory_order_release);
+        _idle.notify_all();
+    }
+
+    // Under _locker. A stop marker is not a job.
+    bool HasJobs() const {
+        for (const T& item : Pool)
+            if (item) return true;
+        return false;
     }
 
     bool IsLooping() {
@@ -104,7 +122,9 @@ class QueuePool {
     std::deque<T> Pool;
     std::mutex _locker;
     std::condition_variable _wake;
-    bool Loop = true;  // guarded by _locker
+    std::condition_variable _idle;
+    bool Loop = true;       // guarded by _locker
+    bool _running = false;  // a job is running; guarded by _locker
     std::function<void(T)> worker;
     std::atomic<QueuePoolState> _state{QueuePoolState::Eagering};
     std::thread WorkThread;  // last, so that it starts after everything it reads is made

@@ -14,12 +14,6 @@
 
 class ComAudio : public engine::Component {
   public:
-    // The merge mode's pool: (key, blueprint, parent, seconds until taken back; 0 keeps it) -> an object,
-    // not activated. The default pools here until the merge mode's own is connected.
-    using Pool = std::function<engine::GameObject*(const std::string&, const engine::Blueprint*,
-                                                   engine::Transform*, float)>;
-    static void SetPool(Pool pool);
-
     static ComAudio* Instance() { return instance.get(); }
 
     void Awake() override;

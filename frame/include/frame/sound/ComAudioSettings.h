@@ -1,8 +1,6 @@
-// The merge mode's audio settings, kept in its save record; each write stores the record at once.
-// Until the save record is connected they live in memory.
+// The merge mode's audio settings, kept in its save record (the sound hooks); each write stores the record at
+// once. Without the hooks they live in memory.
 #pragma once
-
-#include <functional>
 
 struct ComAudioSettings {
     bool MuteBgm = false;
@@ -10,10 +8,6 @@ struct ComAudioSettings {
     float BgmVolume = 1;
     float EffectVolume = 1;
 
-    using Load = std::function<ComAudioSettings()>;
-    using Save = std::function<void(const ComAudioSettings&)>;
-    static void SetStore(Load load, Save save);
     static ComAudioSettings Get();
     static void Put(const ComAudioSettings& s);
-    static void Reset();
 };

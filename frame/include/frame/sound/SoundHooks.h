@@ -7,6 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "frame/sound/ComAudioSettings.h"
+
+namespace engine {
+class Blueprint;
+class GameObject;
+class Transform;
+}  // namespace engine
+
 namespace Zt::Sound {
 
 // One row of the sound table: the clip's name in the folder "Sound" and its playing volume.
@@ -29,6 +37,14 @@ struct SoundHooks {
     std::function<void()> resetBGPhase;
     // Drops the static-object manager's loaded field.
     std::function<void()> releaseField;
+    // The merge mode's audio settings in its save record; without them they live in memory.
+    std::function<ComAudioSettings()> loadMergeAudio;
+    std::function<void(const ComAudioSettings&)> saveMergeAudio;
+    // The merge mode's pool: (key, blueprint, parent, seconds until taken back; 0 keeps it) -> an object,
+    // not activated. Without it the merge audio pools its own sources.
+    using MergePool =
+        std::function<engine::GameObject*(const std::string&, engine::Blueprint*, engine::Transform*, float)>;
+    MergePool mergePool;
 
     // What the sound service asks, through the installed hooks (FrameHooks::Get().sound).
     static std::optional<SoundRecord> FindSound(int number);
