@@ -2,14 +2,8 @@
 
 #include "shooting/Shooter.h"
 
-namespace {
-// How far ahead of the eye the ray point lies: the depth of the crosshair's plane, well short of any target.
-constexpr float kRayPointDepth = 10.0f;
-}  // namespace
-
 ShootSight::~ShootSight() {
     if (node_) engine::Destroy(node_.get());
-    if (rayPoint_) engine::Destroy(rayPoint_.get());
 }
 
 void ShootSight::Bind(Shooter& shooter, engine::Camera* eye) {
@@ -20,8 +14,7 @@ void ShootSight::Bind(Shooter& shooter, engine::Camera* eye) {
         // Only its projection is used: it draws nothing.
         view_->setEnabled(false);
     }
-    if (!rayPoint_) rayPoint_ = engine::GameObject::Create("TouchRayPoint");
-    shooter.SetTransScope(&node_->transform(), &rayPoint_->transform());
+    shooter.m_transScopePos = &node_->transform();
     if (shooter.aimCtrl) shooter.aimCtrl->scope = shooter.m_transScopePos;
 }
 
@@ -35,8 +28,6 @@ void ShootSight::Place(engine::Vector2 screen, bool fresh) {
     }
     const engine::Ray ray = view_->ScreenPointToRay({screen.x, screen.y, 0});
     node_->transform().setPosition(eye_->transform().position() + ray.direction);
-    if (rayPoint_)
-        rayPoint_->transform().setPosition(eye_->transform().position() + ray.direction * kRayPointDepth);
 }
 
 engine::Vector3 ShootSight::position() const {
