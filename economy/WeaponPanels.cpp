@@ -12,6 +12,7 @@
 #include "economy/RewardedAd.h"
 #include "economy/WeaponShowContrl.h"
 #include "engine/ComponentTypes.h"
+#include "engine/Debug.h"
 #include "engine/Messenger.h"
 #include "engine/Resources.h"
 #include "frame/boot/Global.h"
@@ -169,7 +170,26 @@ void PurchaseSuccess::OnPurchaseClick() {
 
 void PurchaseSuccess::OnShow(int32_t weapon) {
     weaponId = weapon;
-    if (const pd::Weapon* w = WeaponDesign(weapon)) Say(weaponName, w->name());
+    const pd::Weapon* w = WeaponDesign(weapon);
+    if (!w) return;
+    Say(weaponName, w->name());
+    const std::string full = std::to_string(w->maxfragmentcount());
+    Say(RewardTxt, full + " / " + full);
+    const bool rifle = w->weapontype() == pd::Riflt, shotgun = w->weapontype() == pd::Shotgun;
+    Show(goPropertyRiflt, rifle);
+    Show(goPropertyShotGun, shotgun);
+    if (rifle) {
+        Say(prepareSpeedRatioText, fmt::format("{}s", w->displaypreparespeed()));
+        Say(bulletSpeedRatioText, fmt::format("{}m/s", w->displaybulletspeed()));
+        Say(magnificationRatioText, fmt::format("+{}%", w->displayscopefov()));
+    } else if (shotgun) {
+        // A shotgun carries its chamber capacity in the bullet speed and its range in the scope's field.
+        Say(chamberCapacityText, std::to_string(w->displaybulletspeed()));
+        Say(attackRangeText, fmt::format("+{}%", w->displayscopefov()));
+    } else {
+        engine::Debug::Log("can not found this type of weapon");
+    }
+    Zt::Sound::SoundManager::Instance()->Play("SE_CLASSIC_RESULT_WIN", 2, false, 1);
 }
 
 void PurchaseSuccess::Close() {
@@ -598,7 +618,15 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
         .Field("weaponName", &PurchaseSuccess::weaponName)
         .Field("btnClose", &PurchaseSuccess::btnClose)
         .Field("BtnPurchase", &PurchaseSuccess::BtnPurchase)
-        .Field("TxtPurchase", &PurchaseSuccess::TxtPurchase);
+        .Field("TxtPurchase", &PurchaseSuccess::TxtPurchase)
+        .Field("RewardTxt", &PurchaseSuccess::RewardTxt)
+        .Field("goPropertyRiflt", &PurchaseSuccess::goPropertyRiflt)
+        .Field("goPropertyShotGun", &PurchaseSuccess::goPropertyShotGun)
+        .Field("prepareSpeedRatioText", &PurchaseSuccess::prepareSpeedRatioText)
+        .Field("bulletSpeedRatioText", &PurchaseSuccess::bulletSpeedRatioText)
+        .Field("magnificationRatioText", &PurchaseSuccess::magnificationRatioText)
+        .Field("chamberCapacityText", &PurchaseSuccess::chamberCapacityText)
+        .Field("attackRangeText", &PurchaseSuccess::attackRangeText);
     engine::ComponentTypes::Define<WeaponShopPanel>("WeaponShopPanel")
         .Base<engine::Component>()
         .Field("btn_Back", &WeaponShopPanel::btn_Back)

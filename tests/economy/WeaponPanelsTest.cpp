@@ -476,3 +476,40 @@ TEST_F(WeaponPanels, BackpackTabRedPointsMarkAnAffordableWeaponInStock) {
         engine::DestroyImmediate(&bag->gameObject());
     }
 }
+
+TEST_F(WeaponPanels, PurchaseResultShowsTheStatsOfARifleOrAShotgun) {
+    pd::GamePredata root = ecotest::EconomyDesign()->root();
+    auto& rifle = (*root.mutable_weapons())[3];
+    rifle.set_displaypreparespeed(1.5f), rifle.set_displaybulletspeed(600), rifle.set_displayscopefov(30);
+    auto& shotgun = (*root.mutable_weapons())[23];
+    shotgun.set_displaybulletspeed(6), shotgun.set_displayscopefov(20);
+    design_ = tarnix::DesignData::Parse(root.SerializeAsString());
+    struct Case {
+        int32_t weapon;
+        bool rifleStats, shotgunStats;
+        std::vector<std::string> texts;  // prepare, bullet, magnification / chamber, range
+    } cases[] = {{3, true, false, {"1.5s", "600m/s", "+30%"}},
+                 {23, false, true, {"6", "+20%"}},
+                 {40, false, false, {}}};  // a machine gun shows no stats
+    for (const Case& c : cases) {
+        auto* screen = Open<economy::PurchaseSuccess>("UnPack/Gain_weaponNew");
+        ASSERT_TRUE(screen);
+        screen->OnShow(c.weapon);
+        EXPECT_EQ(screen->goPropertyRiflt->activeSelf(), c.rifleStats) << c.weapon;
+        EXPECT_EQ(screen->goPropertyShotGun->activeSelf(), c.shotgunStats) << c.weapon;
+        if (c.rifleStats) {
+            EXPECT_EQ(screen->prepareSpeedRatioText->text(), c.texts[0]);
+            EXPECT_EQ(screen->bulletSpeedRatioText->text(), c.texts[1]);
+            EXPECT_EQ(screen->magnificationRatioText->text(), c.texts[2]);
+        }
+        if (c.shotgunStats) {
+            EXPECT_EQ(screen->chamberCapacityText->text(), c.texts[0]);
+            EXPECT_EQ(screen->attackRangeText->text(), c.texts[1]);
+        }
+        engine::DestroyImmediate(&screen->gameObject());
+    }
+    // A weapon collected by fragments shows them complete.
+    auto* screen = Open<economy::PurchaseSuccess>("UnPack/Gain_weaponNew");
+    screen->OnShow(14);
+    EXPECT_EQ(screen->RewardTxt->text(), "40 / 40");
+}

@@ -74,7 +74,9 @@ class PurchaseSuccess : public engine::Component {
   public:
     static inline const std::string Path = "UnPack/Gain_weaponNew";
     static inline const std::string TipPath = "UnPack/TipPurchase";
-    engine::Ref<engine::Text> weaponName, TxtPurchase;
+    engine::Ref<engine::Text> weaponName, TxtPurchase, RewardTxt, prepareSpeedRatioText, bulletSpeedRatioText,
+        magnificationRatioText, chamberCapacityText, attackRangeText;
+    engine::Ref<engine::GameObject> goPropertyRiflt, goPropertyShotGun;
     engine::Ref<engine::Button> btnClose, BtnPurchase;
     engine::Ref<PurchaseTip> NoEnoughCoin;
     int32_t weaponId = -1;
