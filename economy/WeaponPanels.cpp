@@ -45,10 +45,6 @@ T* Open(const std::string& path, engine::Transform* parent = nullptr) {
     engine::GameObject* go = engine::Instantiate(bp, parent);
     return go ? go->GetComponent<T>() : nullptr;
 }
-void ClearChildren(engine::Transform* t) {
-    if (!t) return;
-    for (int i = t->childCount() - 1; i >= 0; --i) engine::DestroyImmediate(&t->GetChild(i)->gameObject());
-}
 }  // namespace
 
 // --- cells and tabs
@@ -71,21 +67,27 @@ void WeaponItemUI::ResetCurretInfo() {
 }
 
 void WeaponTypeManager::WeaponShopInit(WeaponShopPanel& shop, pd::WeaponType type) {
-    shown = type;
     for (auto& c : cells)
-        if (c) engine::DestroyImmediate(&c->gameObject());
-    cells.clear();
-    ClearChildren(content.get());
+        if (c) c->gameObject().SetActive(false);
+    shown = type;
+    auto& list = typeList[type];
+    if (list.empty())
+        for (int32_t id : WeaponShowContrl::TabWeapons(type)) {
+            auto* cell = Open<WeaponItemUI>(CellPath, content.get());
+            if (!cell) break;
+            cell->gameObject().setName(std::to_string(id));
+            cell->weaponId = id;
+            cell->shop = engine::Ref<WeaponShopPanel>(&shop);
+            list.emplace_back(cell);
+        }
     WeaponItemUI* pick = nullptr;
-    for (int32_t id : WeaponShowContrl::TabWeapons(type)) {
-        auto* cell = Open<WeaponItemUI>(CellPath, content.get());
-        if (!cell) break;
-        cell->gameObject().setName(std::to_string(id));
-        cell->weaponId = id;
-        cell->shop = engine::Ref<WeaponShopPanel>(&shop);
-        cells.emplace_back(cell);
-        if (!pick || P().IsWeaponInUse(id)) pick = cell;
+    for (auto& c : list) {
+        if (!c) continue;
+        c->gameObject().SetActive(true);
+        c->ResetCurretInfo();
+        if (!pick || P().IsWeaponInUse(c->weaponId)) pick = c.get();
     }
+    cells = list;
     if (pick) shop.Select(*pick);
 }
 

@@ -98,6 +98,17 @@ TEST_F(WeaponPanels, ShopActionAreaFollowsTheWeaponState) {
     EXPECT_EQ(TabNames(*shop), "23 27 28 37 25 24 36 38 29 26");
     shop->typeManager->WeaponShopInit(*shop, pd::Machinegun);
     EXPECT_EQ(TabNames(*shop), "40");
+    // Each tab's cells are built on its first visit and kept, hidden, while another tab shows.
+    const auto machineguns = shop->typeManager->cells;
+    shop->typeManager->WeaponShopInit(*shop, pd::Riflt);
+    EXPECT_FALSE(machineguns[0]->gameObject().activeSelf());
+    const auto rifles = shop->typeManager->cells;
+    shop->typeManager->WeaponShopInit(*shop, pd::Machinegun);
+    shop->typeManager->WeaponShopInit(*shop, pd::Riflt);
+    EXPECT_EQ(shop->typeManager->cells, rifles) << "not rebuilt";
+    for (auto& c : rifles) EXPECT_TRUE(c->gameObject().activeSelf());
+    EXPECT_EQ(shop->typeManager->content->childCount(), 16 + 10 + 1)
+        << "one cell per weapon of the tabs visited";
 }
 
 TEST_F(WeaponPanels, ShopBuysOnceWithTheExactBalanceThenEquips) {

@@ -51,10 +51,14 @@ class WeaponTypeManager : public engine::Component {
   public:
     static inline const std::string CellPath = "UnPack/WeaponItem";
     engine::Ref<engine::Transform> content;
+    // The cells of the tab on show; each tab's cells are built on its first visit and kept, hidden, while the
+    // other tab shows.
     std::vector<engine::Ref<WeaponItemUI>> cells;
+    std::map<tarnix::data::WeaponType, std::vector<engine::Ref<WeaponItemUI>>> typeList;
     tarnix::data::WeaponType shown = tarnix::data::Riflt;
 
-    // Builds the tab's cells and selects the weapon in use when it is among them, else the first.
+    // Opens the tab (its cells built on the first visit) and selects the weapon in use when it is among them,
+    // else the first.
     void WeaponShopInit(WeaponShopPanel& shop, tarnix::data::WeaponType type);
 };
 
