@@ -349,6 +349,8 @@ bool ShootView::TargetPoint(engine::Vector2& at, bool standingOnly) const {
     if (!p || !targets_) return false;
     for (const auto& t : targets_->GetRoundTargets(p->curRound)) {
         if (!t->isRealTarget || !t->gameObject) continue;
+        // A figure whose fall loses the level is never the one to aim at.
+        if (ShootMediator::EndsTheLevel(*t)) continue;
         if (standingOnly && (!t->IsActivated() || !t->gameObject->activeInHierarchy())) continue;
         if (auto sp = screenPoint(*t)) {
             at = *sp;
