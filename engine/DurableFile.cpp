@@ -19,7 +19,17 @@ namespace engine {
 
 namespace {
 std::atomic<void (*)(const std::string&)> observer{nullptr};
+std::atomic<long> fileSyncs{0}, folderSyncs{0}, renames{0};
 }  // namespace
+
+DurableCounts DurableWriteCounts() {
+    return {fileSyncs.load(), folderSyncs.load(), renames.load()};
+}
+
+int detail::Rename(const std::string& from, const std::string& to) {
+    ++renames;
+    return ::rename(from.c_str(), to.c_str());
+}
 
 void SetDurableWriteObserver(void (*fn)(const std::string& path)) {
     observer.store(fn);
@@ -35,13 +45,12 @@ bool DurableWrite(const std::string& path, const std::string& contents, std::str
     return detail::WriteNow(path, contents, error);
 }
 
-bool detail::WriteNow(const std::string& path, const std::string& contents, std::string& error,
-                      bool syncFolder) {
+bool detail::WriteTemp(const std::string& path, const std::string& contents, std::string& error, bool sync) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path target(path);
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    std::string temp = path + ".tmp";
+    const std::string temp = TempPath(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         error = "can't create " + temp + ": " + std::strerror(errno);
@@ -60,27 +69,48 @@ bool detail::WriteNow(const std::string& path, const std::string& contents, std:
         p += n;
         left -= static_cast<std::size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
+    if (ok && sync) {
+        ++fileSyncs;
+        if (::fsync(fd) != 0) ok = false;
+    }
     if (!ok) error = "can't write " + temp + ": " + std::strerror(errno);
     if (::close(fd) != 0 && ok) {
         ok = false;
         error = "can't write " + temp + ": " + std::strerror(errno);
     }
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-        ok = false;
-        error = "can't replace " + path + ": " + std::strerror(errno);
-    }
-    if (!ok) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    // The rename is only durable once the folder's entry is on disk too.
-    std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
-    int dir = syncFolder ? ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    if (!ok) fs::remove(temp, ec);
+    return ok;
+}
+
+std::string detail::TempPath(const std::string& path) {
+    return path + ".tmp";
+}
+
+bool detail::PlaceTemp(const std::string& path, std::string& error) {
+    const std::string temp = TempPath(path);
+    if (Rename(temp, path) == 0) return true;
+    error = "can't replace " + path + ": " + std::strerror(errno);
+    std::error_code ec;
+    std::filesystem::remove(temp, ec);
+    return false;
+}
+
+void detail::SyncFolderOf(const std::string& path) {
+    const std::filesystem::path p(path);
+    const std::string folder = p.has_parent_path() ? p.parent_path().string() : std::string(".");
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
+        ++folderSyncs;
         ::fsync(dir);
         ::close(dir);
     }
+}
+
+bool detail::WriteNow(const std::string& path, const std::string& contents, std::string& error,
+                      bool syncFolder) {
+    if (!WriteTemp(path, contents, error) || !PlaceTemp(path, error)) return false;
+    // The rename is only durable once the folder's entry is on disk too.
+    if (syncFolder) SyncFolderOf(path);
     detail::NotifyWritten(path);
     return true;
 }
@@ -144,28 +174,28 @@ bool WriteDigest(const std::string& path, const std::string& contents, std::stri
 }
 
 bool DurableWriteDigested(const std::string& path, const std::string& contents, std::string& error) {
-    if (SaveCommit::Open()) {
-        // One unit already: the file and its digest land together.
-        return DurableWrite(path, contents, error) && WriteDigest(path, contents, error);
-    }
-    std::error_code ec;
-    std::filesystem::remove(DigestPath(path), ec);
-    if (!DurableWrite(path, contents, error)) return false;
-    return WriteDigest(path, contents, error);
+    const std::string digest = detail::Sha256Hex(contents) + "\n";
+    // The digest needs no sync of its own: one lost to a machine stop fails the check, and the file's
+    // reader takes its last good copy instead.
+    if (SaveCommit::Open())
+        return DurableWrite(path, contents, error) && detail::GatherWrite(DigestPath(path), digest, false);
+    detail::FinishCutOffCommit();
+    return detail::WriteDigestedNow(path, contents, digest, error);
 }
 
 CheckedRead ReadChecked(const std::string& path, std::string& out) {
     bool missing = false;
     if (!ReadWholeFile(path, out, missing)) return missing ? CheckedRead::Missing : CheckedRead::Unreadable;
-    switch (CheckDigest(path, out)) {
-        case DigestCheck::Match:
-            return CheckedRead::Good;
-        case DigestCheck::None:
-            return CheckedRead::NoDigest;
-        case DigestCheck::Mismatch:
-            break;
-    }
-    return CheckedRead::Mismatch;
+    const DigestCheck check = CheckDigest(path, out);
+    if (check == DigestCheck::Match) return CheckedRead::Good;
+    // A save stopped between the new file's rename and its digest's: the digest waits beside, and matches.
+    const std::string pending = detail::TempPath(DigestPath(path));
+    std::string waiting;
+    if (detail::ReadNow(pending, waiting, missing) && waiting == detail::Sha256Hex(out) + "\n" &&
+        (detail::GatherWrite(DigestPath(path), waiting, false) ||
+         detail::Rename(pending, DigestPath(path)) == 0))
+        return CheckedRead::Good;
+    return check == DigestCheck::None ? CheckedRead::NoDigest : CheckedRead::Mismatch;
 }
 
 CheckedRead ReadCheckedAgainstCopy(const std::string& path, const std::string& copyPath, std::string& out) {
@@ -212,15 +242,19 @@ void KeepAsCopy(const std::string& path, const std::string& copyPath) {
             return false;
         };
         if (!keep(path, copyPath)) return;
-        if (!keep(DigestPath(path), DigestPath(copyPath))) detail::GatherRemove(DigestPath(copyPath));
+        // A digest beside either file is from before digests went inside.
+        std::error_code ec;
+        if (!keep(DigestPath(path), DigestPath(copyPath)) &&
+            std::filesystem::exists(DigestPath(copyPath), ec))
+            detail::GatherRemove(DigestPath(copyPath));
         return;
     }
     std::error_code ec;
     if (std::filesystem::exists(DigestPath(path), ec))
-        std::rename(DigestPath(path).c_str(), DigestPath(copyPath).c_str());
+        detail::Rename(DigestPath(path), DigestPath(copyPath));
     else
         std::filesystem::remove(DigestPath(copyPath), ec);
-    std::rename(path.c_str(), copyPath.c_str());
+    detail::Rename(path, copyPath);
 }
 
 }  // namespace engine

@@ -96,31 +96,40 @@ GameObject* GameObject::Find(std::string_view path) {
     bool rooted = path.front() == '/';
     if (rooted) path.remove_prefix(1);
     auto slash = path.find('/');
+    GameObject* found = nullptr;
     if (slash == std::string_view::npos && !rooted) {
-        for (GameObject* g : World::Get().Live())
-            if (g->activeInHierarchy_ && g->name() == path) return g;
-        return nullptr;
+        detail::VisitLiveObjects([&](GameObject& g) {
+            if (g.activeInHierarchy_ && g.name() == path) found = &g;
+            return found != nullptr;
+        });
+        return found;
     }
     std::string_view first = path.substr(0, slash);
     std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-    for (GameObject* g : World::Get().Live()) {
-        if (g->transform_->parent_ || g->name() != first) continue;
-        Transform* t = rest.empty() ? g->transform_ : g->transform_->Find(rest);
-        if (t && t->gameObject_->activeInHierarchy_) return t->gameObject_;
-    }
-    return nullptr;
+    detail::VisitLiveObjects([&](GameObject& g) {
+        if (g.transform_->parent_ || g.name() != first) return false;
+        Transform* t = rest.empty() ? g.transform_ : g.transform_->Find(rest);
+        if (t && t->gameObject_->activeInHierarchy_) found = t->gameObject_;
+        return found != nullptr;
+    });
+    return found;
 }
 
 GameObject* GameObject::FindWithTag(const std::string& tag) {
-    for (GameObject* g : World::Get().Live())
-        if (g->activeInHierarchy_ && g->tag_ == tag) return g;
-    return nullptr;
+    GameObject* found = nullptr;
+    detail::VisitLiveObjects([&](GameObject& g) {
+        if (g.activeInHierarchy_ && g.tag_ == tag) found = &g;
+        return found != nullptr;
+    });
+    return found;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
     std::vector<GameObject*> out;
-    for (GameObject* g : World::Get().Live())
-        if (g->activeInHierarchy_ && g->tag_ == tag) out.push_back(g);
+    detail::VisitLiveObjects([&](GameObject& g) {
+        if (g.activeInHierarchy_ && g.tag_ == tag) out.push_back(&g);
+        return false;
+    });
     return out;
 }
 
@@ -218,6 +227,15 @@ GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion
 namespace detail {
 std::vector<GameObject*> LiveObjects() {
     return World::Get().Live();
+}
+
+unsigned long long SceneVersion() {
+    return World::Get().sceneVersion;
+}
+
+void VisitLiveObjects(const std::function<bool(GameObject&)>& fn) {
+    for (const auto& g : World::Get().objects)
+        if (g && g->IsAlive() && fn(*g)) return;
 }
 }  // namespace detail
 

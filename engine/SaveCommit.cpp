@@ -12,6 +12,7 @@
 #include "detail/SaveJournal.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/DurableFile.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ struct Op {
     std::string path;
     std::string bytes;
     std::string from;
+    bool sync = true;  // false: a digest, whose loss fails its file's check
 };
 
 struct ThreadCommit {
@@ -61,20 +63,12 @@ bool InsideFolder(const std::string& path, const std::string& folder) {
     return !rel.empty() && *rel.begin() != ".." && rel != ".";
 }
 
-void SyncFolderOf(const std::string& path) {
-    const fs::path p(path);
-    const std::string folder = p.has_parent_path() ? p.parent_path().string() : std::string(".");
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-}
+using detail::SyncFolderOf;
 
 bool Apply(const Op& op, std::string& error, bool syncFolder = true) {
     if (op.kind == 'M') {
         // Nothing to write when the file is still there to move; a journal's replay writes its bytes.
-        if (::rename(op.from.c_str(), op.path.c_str()) == 0) {
+        if (detail::Rename(op.from, op.path) == 0) {
             if (syncFolder) SyncFolderOf(op.path);
             detail::NotifyWritten(op.path);
             return true;
@@ -186,6 +180,72 @@ bool RecoverLocked() {
     return true;
 }
 
+// The file at `from` also becomes `to` (its last good copy) while it stays where it is: a second name for
+// the same bytes. The old copy goes first; meanwhile the file itself is good, so no reader needs the copy.
+// Where links can't be made, its bytes are written there.
+bool LinkAside(const Op& op, std::string& error) {
+    std::error_code ec;
+    fs::remove(op.path, ec);
+    if (::link(op.from.c_str(), op.path.c_str()) == 0) {
+        detail::NotifyWritten(op.path);
+        return true;
+    }
+    return detail::WriteNow(op.path, op.bytes, error, false);
+}
+
+// One file written with its digest, its last good copy kept: no journal is needed. Both new files are made
+// beside, the copy takes the old file's bytes by a link while the old file stays, then the new file's rename
+// is the moment the save happens and its digest follows (a reader finishes that last step after a stop, see
+// ReadChecked). The file is synced, the folder once at the end. False, with `error` empty, when the unit
+// is not of that shape.
+bool WriteRotated(const std::vector<Op>& ops, std::string& error) {
+    std::vector<const Op*> writes;
+    for (const auto& op : ops)
+        if (op.kind == 'W') writes.push_back(&op);
+    if (writes.empty() || writes.size() > 2) return false;
+    if (writes.size() == 2 && writes[0]->path == DigestPath(writes[1]->path)) std::swap(writes[0], writes[1]);
+    const Op* file = writes[0];
+    const Op* digest = writes.size() == 2 ? writes[1] : nullptr;
+    const std::string digestPath = DigestPath(file->path);
+    if (digest && digest->path != digestPath) return false;
+    auto isDigest = [](const std::string& p) {
+        return p.size() > 7 && p.compare(p.size() - 7, 7, ".digest") == 0;
+    };
+    for (const auto& op : ops) {
+        if (op.kind == 'M' && op.from != file->path && op.from != digestPath) return false;
+        if (op.kind == 'R' && !isDigest(op.path)) return false;
+    }
+    std::error_code ec;
+    auto dropTemps = [&] {
+        fs::remove(detail::TempPath(file->path), ec);
+        if (digest) fs::remove(detail::TempPath(digest->path), ec);
+    };
+    if (!detail::WriteTemp(file->path, file->bytes, error, file->sync)) return false;
+    if (digest && !detail::WriteTemp(digest->path, digest->bytes, error, digest->sync)) {
+        dropTemps();
+        return false;
+    }
+    std::vector<std::string> folders{fs::path(file->path).parent_path().string()};
+    for (const auto& op : ops) {
+        if (op.kind == 'W') continue;
+        if (!(op.kind == 'M' ? LinkAside(op, error) : Apply(op, error, false))) {
+            dropTemps();
+            return false;
+        }
+        const std::string f = fs::path(op.path).parent_path().string();
+        if (std::find(folders.begin(), folders.end(), f) == folders.end()) folders.push_back(f);
+    }
+    if (!detail::PlaceTemp(file->path, error)) {
+        dropTemps();
+        return false;
+    }
+    detail::NotifyWritten(file->path);
+    if (digest && !detail::PlaceTemp(digest->path, error)) return false;
+    for (const auto& f : folders) SyncFolderOf(f + "/.");
+    if (digest) detail::NotifyWritten(digest->path);
+    return true;
+}
+
 void Commit() {
     std::vector<Op> ops;
     ops.swap(tc.retry);
@@ -206,8 +266,17 @@ void Commit() {
         tc.retry = AsReplayed(ops);  // a move may have happened already: written again instead
     };
     // Files outside the save folder have no journal to finish them: each one is whole on its own.
-    for (const auto& op : direct)
-        if (!Apply(op, error)) return fail(error);
+    if (!WriteRotated(direct, error)) {
+        if (!error.empty()) return fail(error);
+        for (const auto& op : direct)
+            if (!Apply(op, error)) return fail(error);
+    }
+    // One file with its digest and copy needs no journal.
+    if (WriteRotated(journaled, error)) {
+        recoveryFailed = false;
+        return;
+    }
+    if (!error.empty()) return fail(error);
     const bool withJournal = journaled.size() > 1;
     if (withJournal && !detail::WriteNow(journal, Encode(journaled), error)) return fail(error);
     // With the journal on disk each folder is synced once, after all its files, before the journal goes.
@@ -259,10 +328,17 @@ bool SaveCommit::Recover() {
 
 namespace detail {
 
-bool GatherWrite(const std::string& path, const std::string& contents) {
+bool GatherWrite(const std::string& path, const std::string& contents, bool sync) {
     if (tc.depth == 0) return false;
-    Put(tc.ops, Op{'W', Key(path), contents, {}});
+    Put(tc.ops, Op{'W', Key(path), contents, {}, sync});
     return true;
+}
+
+bool WriteDigestedNow(const std::string& path, const std::string& contents, const std::string& digest,
+                      std::string& error) {
+    const std::vector<Op> ops{Op{'W', path, contents, {}}, Op{'W', DigestPath(path), digest, {}, false}};
+    std::lock_guard lock(journalMutex);
+    return WriteRotated(ops, error);
 }
 
 bool GatherRemove(const std::string& path) {

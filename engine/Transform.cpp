@@ -218,6 +218,7 @@ void MoveTo(V& v, T item, int index) {
 }  // namespace
 
 void Transform::SetSiblingIndex(int index) {
+    ++detail::World::Get().sceneVersion;  // the draw order changes
     if (parent_) {
         MoveTo(parent_->children_, this, index);
     } else if (auto* scene = SiblingScene(*this)) {

@@ -73,9 +73,32 @@ tarnix::data::WeaponType CrownAccessInfo::Init(const tarnix::data::Level& level)
     return weapon;
 }
 
+CrownAccessInfo* CrownAccessInfo::ShowFor(engine::Component& view,
+                                          const Zt::Protobuf::ProChallengeData& challenge) {
+    auto* info = view.GetComponentInChildren<CrownAccessInfo>(true);
+    if (!info) return nullptr;
+    const bool crownLevel = challenge.ID >= screens::UIManager::LevelFlag && challenge.ID < 434;
+    auto level = crownLevel ? LevelRecord(challenge.ID) : nullptr;
+    info->gameObject().SetActive(level != nullptr);
+    if (!level) return nullptr;
+    info->Init(*level);
+    engine::Debug::Log(std::string("match: crown ") +
+                       (info->weapon == tarnix::data::Riflt ? "heart shown"
+                        : info->weapon == tarnix::data::Shotgun
+                            ? "energy bar of " + std::to_string(info->crownPower)
+                            : "not kept by this weapon"));
+    return info;
+}
+
+void CrownAccessInfo::ShotFinished(const PlayerInfo& player, bool isBelleDie) {
+    auto* info = engine::FindObjectOfType<CrownAccessInfo>();
+    if (info) info->OnShootFinished(&player, info->weapon, isBelleDie);
+}
+
 void CrownAccessInfo::OnShootFinished(const PlayerInfo*, tarnix::data::WeaponType type, bool isBelleDie) {
     if (type != tarnix::data::Riflt || !isBelleDie || isDie) return;
     isDie = true;
+    engine::Debug::Log("match: crown heart broken");
     settlement::Sound("SE_HEART_BROKEN");
     PlayClip(ani.get(), "HeartBrokenAni");
     Shown(go_heart_red.get(), false);

@@ -26,6 +26,7 @@
 #include "screens/EnterViewPanel.h"
 #include "screens/LevelStart.h"
 #include "screens/Panels.h"
+#include "screens/Settings.h"
 #include "screens/UIManager.h"
 #include "screens/UnlockScreens.h"
 #include "services/AdManager.h"
@@ -186,7 +187,8 @@ void OnPhysicalVauleNone(int level) {
                     CreatEnterPanel(level);
                     break;
                 case FollowUp::Kind::RatingPrompt:
-                    screens::OpenPanel("UnPack/EvaluationOfPromptNew");
+                    // The prompt opens the level's card once answered.
+                    screens::ToEvaluate::Open(nullptr, level);
                     break;
                 default:
                     OpenGift(f, level);

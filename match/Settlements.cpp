@@ -254,6 +254,22 @@ void CountdownSettlement::OnReceiveComplete() {
     if (!isReward && view && view->mMediator) view->mMediator->OnGameOver();
 }
 
+FigureAniEvent::FigureAniEvent() {
+    AddEventHandler("PlayAniDollar", [this] { PlayAniDollar(); });
+    AddEventHandler("PlayAniDiamond", [this] { PlayAniDiamond(); });
+    AddEventHandler("PlayAniAll", [this] { PlayAniAll(); });
+    AddEventHandler("PlaySound", [this](const engine::AnimationEvent& e) { PlaySound(e.intParameter); });
+}
+
+void FigureAniEvent::PlayFigure() {
+    if (!panel) panel = GetComponent<CountdownSettlement>();
+    if (panel) panel->PlayfigureAni(CountdownSettlement::figureLength);
+}
+
+void FigureAniEvent::PlaySound(int sound) {
+    Zt::Sound::SoundManager::Instance()->PlaySoundfx(sound, false);
+}
+
 int CrownCoins(const tarnix::data::Level& level, Zt::Data::ShootPhase phase) {
     using Zt::Data::ShootPhase;
     switch (phase) {
@@ -280,6 +296,9 @@ int SettleCrown(const tarnix::data::Level& level, const Zt::Data::PlayerShootPar
 }
 
 ENGINE_COMPONENT_TYPES(Settlements) {
+    engine::ComponentTypes::Define<FigureAniEvent>("FigureAniEvent")
+        .Base<engine::Component>()
+        .Field("panel", &FigureAniEvent::panel);
     engine::ComponentTypes::Define<CountdownSettlement>("CountdownSettlement")
         .Base<engine::Component>()
         .Field("dollarText", &CountdownSettlement::dollarText)

@@ -293,6 +293,7 @@ void ShootView::StartLoad(std::function<void()> finished) {
             fitted = it->second.fittedweapon();
         award->Begin(mMediator->challenge(), fitted);
     }
+    CrownAccessInfo::ShowFor(*this, mMediator->challenge());
     // A watched match is played by its record's finger, from now on the record's clock.
     auto& importer = Zt::Record::WatchMatchImporter::getInstance();
     if (p->mode == GameMode::Watch && importer.match) {
@@ -348,6 +349,8 @@ bool ShootView::TargetPoint(engine::Vector2& at, bool standingOnly) const {
     if (!p || !targets_) return false;
     for (const auto& t : targets_->GetRoundTargets(p->curRound)) {
         if (!t->isRealTarget || !t->gameObject) continue;
+        // What must not be shot (the woman, a bee, an oil drum) is never the one to aim at.
+        if (auto* ctrl = t->targetCtrl(); ctrl && ctrl->TcType != ObstacleType::None) continue;
         if (standingOnly && (!t->IsActivated() || !t->gameObject->activeInHierarchy())) continue;
         if (auto sp = screenPoint(*t)) {
             at = *sp;
@@ -561,6 +564,7 @@ void ShootView::showCurrent(const PlayerInfo& p, bool obstacleDied) {
         clipController->ShowCurrBullets(p.curArrow + 1, p.bulletsInClip - 1);
         engine::Debug::Log(fmt::format("match: magazine {}", MagazineShown(*clipController)));
     }
+    CrownAccessInfo::ShotFinished(p, obstacleDied);
 }
 
 void ShootView::SetCountDown(float elapsed) {
@@ -803,6 +807,8 @@ void ShootView::landed(const std::shared_ptr<ShootData>& shot) {
 }
 
 void ShootView::Update() {
+    // The score bar rises a step a frame.
+    scoreView.StepBar();
     if (state_ == State::Flying) {
         engine::Physics::SyncTransforms();
         return;

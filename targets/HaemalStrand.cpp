@@ -15,6 +15,21 @@ namespace {
 // Found by name through the built-in store, not cached: the bar is made once per target.
 constexpr int kBarLoadMode = Zt::Loader::No_Cache | Zt::Loader::Blueprint;
 
+// The camera every bar faces, under the camera rig: looked up again only once the rig is gone, not for
+// every target.
+engine::Transform* TrackorCamera() {
+    static engine::Ref<engine::GameObject> trackor;
+    static engine::Ref<engine::Camera> camera;
+    engine::GameObject* rig = trackor.get();
+    if (!rig || !rig->activeInHierarchy() || rig->name() != "Trackor") {
+        rig = engine::GameObject::Find("Trackor");
+        trackor = rig;
+        camera = nullptr;
+    }
+    if (rig && !camera) camera = rig->GetComponentInChildren<engine::Camera>(true);
+    return camera ? &camera->transform() : nullptr;
+}
+
 engine::Image* FillOf(engine::Transform* segment) {
     if (!segment || segment->childCount() == 0) return nullptr;
     return segment->GetChild(0)->gameObject().GetComponent<engine::Image>();
@@ -85,8 +100,7 @@ void RoleHaemalStrandCtrl::Init(int life) {
     if (hPTrans->childCount() > 0)
         haemalStrandInfo = hPTrans->GetChild(0)->gameObject().GetComponent<HaemalStrandInfo>();
     if (haemalStrandInfo) haemalStrandInfo->OnInit(life);
-    if (auto* trackor = engine::GameObject::Find("Trackor"))
-        if (auto* cam = trackor->GetComponentInChildren<engine::Camera>(true)) mCamera = &cam->transform();
+    if (engine::Transform* cam = TrackorCamera()) mCamera = cam;
 }
 
 void RoleHaemalStrandCtrl::Update() {

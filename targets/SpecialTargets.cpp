@@ -534,12 +534,13 @@ int skarnwell_types_Destruction();
 int skarnwell_types_HaemalStrand();
 int skarnwell_types_TargetEffects();
 int skarnwell_types_ExplodEffect();
+int skarnwell_types_TargetAnimHooks();
 
 namespace targets {
 int LinkComponentTypes() {
     // Target and field files name the frame's render components too.
     return Zt::Framework::LinkComponentTypes() + skarnwell_types_TargetController() + LinkFieldPluginTypes() +
            skarnwell_types_Destruction() + skarnwell_types_HaemalStrand() + skarnwell_types_TargetEffects() +
-           skarnwell_types_ExplodEffect();
+           skarnwell_types_ExplodEffect() + skarnwell_types_TargetAnimHooks();
 }
 }  // namespace targets

@@ -16,6 +16,7 @@
 #include "game/GameRandom.h"
 #include "services/DetectHardware.h"
 #include "targets/FieldManager.h"
+#include "targets/TargetAnimHooks.h"
 
 namespace {
 
@@ -242,6 +243,10 @@ void TargetManager::PostProcessTargetReborn(TargetObject* target, const std::str
 
 void TargetManager::postProcessIfLoadFinished(const std::string& markable, IBaseField* fieldEnv) {
     for (auto& t : targets) ApplyLook(*t, markable, fieldEnv);
+    // The markers that stand with the match view go under it once their targets are built.
+    for (auto& t : targets)
+        if (t->gameObject)
+            for (auto* at : t->gameObject->GetComponentsInChildren<TargetEnterLocation>(true)) at->OnInit();
     for (auto& t : targets) {
         if (!t->hasNextObjCreateImmediately()) continue;
         for (auto& other : targets) {

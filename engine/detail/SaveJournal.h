@@ -10,15 +10,27 @@ namespace engine::detail {
 // `syncFolder` the caller syncs the folder later (once for several files).
 bool WriteNow(const std::string& path, const std::string& contents, std::string& error,
               bool syncFolder = true);
+// The parts of WriteNow: the bytes in the temporary file beside `path` (synced unless told not to), then
+// renamed over it (the temporary file is removed when either fails); the folder's sync makes it durable.
+bool WriteTemp(const std::string& path, const std::string& contents, std::string& error, bool sync = true);
+bool PlaceTemp(const std::string& path, std::string& error);
+std::string TempPath(const std::string& path);
+void SyncFolderOf(const std::string& path);
+// ::rename, counted for DurableWriteCounts.
+int Rename(const std::string& from, const std::string& to);
 // The whole file as it is on disk.
 bool ReadNow(const std::string& path, std::string& out, bool& missing);
 
 // Tells the durable-write observer that `path` took its new bytes (a write or a move).
 void NotifyWritten(const std::string& path);
 
-// True when this thread's open commit took the write (or the removal) in.
-bool GatherWrite(const std::string& path, const std::string& contents);
+// True when this thread's open commit took the write (or the removal) in. A write without `sync` is one
+// whose loss to a machine stop is detected (a digest): a commit without a journal does not sync it.
+bool GatherWrite(const std::string& path, const std::string& contents, bool sync = true);
 bool GatherRemove(const std::string& path);
+// The file and its digest written now as one save, outside a commit.
+bool WriteDigestedNow(const std::string& path, const std::string& contents, const std::string& digest,
+                      std::string& error);
 // `from`, whose bytes on disk are `bytes`, becomes `to` when the commit lands.
 bool GatherMove(const std::string& from, const std::string& to, const std::string& bytes);
 

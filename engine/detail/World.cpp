@@ -333,6 +333,8 @@ void World::Collect() {
         behavioursToAdd.erase(std::remove_if(behavioursToAdd.begin(), behavioursToAdd.end(),
                                              [](const Behaviour& b) { return !b.component->IsAlive(); }),
                               behavioursToAdd.end());
+    // What the type scans kept may be among them.
+    if (!graveyard.empty() || !deadComponents.empty()) ++sceneVersion;
     graveyard.clear();
     deadComponents.clear();
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "detail/World.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
@@ -45,6 +46,12 @@ Component* Canvas::eventCamera() {
     Canvas* root = rootCanvas();
     if (root->renderMode_ == RenderMode::ScreenSpaceOverlay) return nullptr;
     return root->worldCamera_.get();
+}
+
+void Canvas::setOverrideSorting(bool o) {
+    if (o == overrideSorting_) return;
+    overrideSorting_ = o;
+    ++detail::World::Get().sceneVersion;  // the draw order changes
 }
 
 void Canvas::Refresh() {

@@ -36,6 +36,26 @@ void NumberGraphics(GameObject& g, std::map<const Graphic*, int>& depth, int& co
     for (Transform* child : g.transform().children()) NumberGraphics(child->gameObject(), depth, *use);
 }
 
+// Each root canvas's graphics with their draw order (by address, as the walk's map gave them), numbered
+// again only after the scene changed: a change of objects, activity, parents or sibling order.
+const std::vector<std::pair<const Graphic*, int>>& DrawOrder(Canvas& root) {
+    static unsigned long long numberedAt = ~0ull;
+    static std::map<const Canvas*, std::vector<std::pair<const Graphic*, int>>> numbered;
+    const unsigned long long now = detail::World::Get().sceneVersion;
+    if (numberedAt != now) {
+        numbered.clear();
+        numberedAt = now;
+    }
+    auto [it, fresh] = numbered.try_emplace(&root);
+    if (fresh) {
+        std::map<const Graphic*, int> depth;
+        int counter = 0;
+        NumberGraphics(root.gameObject(), depth, counter);
+        it->second.assign(depth.begin(), depth.end());
+    }
+    return it->second;
+}
+
 std::optional<Ray> RayFor(Canvas& root, Vector2 sp) {
     if (root.renderMode() == RenderMode::WorldSpace) return Canvas::ScreenPointToRay(root.worldCamera(), sp);
     return Ray({sp.x, sp.y, -100000.0f}, Vector3::forward());
@@ -103,12 +123,9 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 sp) const {
     for (Canvas* cv : canvases) {
         if (!cv->IsAlive() || !cv->enabled() || !cv->isRootCanvas()) continue;
         cv->Refresh();
-        std::map<const Graphic*, int> depth;
-        int counter = 0;
-        NumberGraphics(cv->gameObject(), depth, counter);
         std::optional<Ray> ray = RayFor(*cv, sp);
         if (!ray) continue;
-        for (auto& [gc, d] : depth) {
+        for (auto& [gc, d] : DrawOrder(*cv)) {
             auto* gr = const_cast<Graphic*>(gc);
             if (!gr->isActiveAndEnabled() || !gr->raycastTarget) continue;
             Canvas* own = gr->canvas();

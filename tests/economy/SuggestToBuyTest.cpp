@@ -30,14 +30,7 @@ class Suggest : public ecotest::Economy {
         (void)engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
         engine::Resources::Register("Sound/SE_PITH_ON", std::make_shared<engine::AudioClip>("SE_PITH_ON", 1));
         // The result's level bar reads the challenge levels: ten plain ones.
-        auto family = std::make_shared<Zt::Protobuf::ProChallengeDataFamilly>();
-        family->F.emplace();
-        for (int id = 1; id <= 10; ++id) {
-            auto c = std::make_shared<Zt::Protobuf::ProChallengeData>();
-            c->ID = id;
-            family->F->push_back(c);
-        }
-        configtest::writeTable("ChallengeData.cfg", Zt::Protobuf::HostProtobuf::serializeProtoObject(family));
+        configtest::writeChallengeLevels({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     }
     void TearDown() override {
         engine::Resources::Unregister("Sound/SE_PITH_ON");

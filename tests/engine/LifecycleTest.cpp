@@ -275,3 +275,34 @@ TEST(ResetStages, RunInStageOrderAroundTheWorldReset) {
     EXPECT_EQ(order,
               (std::vector<std::string>{"threads", "objects", "game", "game 2", "config", "data", "frame"}));
 }
+
+// The finds by type are kept between changes of the scene: each change must show in the next find, in
+// the order of the objects' creation (and of the components on an object), derived types included.
+TEST_F(Lifecycle, FindsByTypeFollowEveryChangeOfTheScene) {
+    struct Special : Counter {};
+    auto* a = GameObject::Create("A");
+    auto* b = GameObject::Create("B");
+    Counter* counterB = b->AddComponent<Counter>();
+    auto found = [](bool inactive = false) { return FindObjectsOfType<Counter>(inactive); };
+    EXPECT_EQ(found(), (std::vector<Counter*>{counterB}));
+    // Added later to the older object: first, as the objects' order has it.
+    Counter* counterA = a->AddComponent<Special>();
+    EXPECT_EQ(found(), (std::vector<Counter*>{counterA, counterB}));
+    EXPECT_EQ(FindObjectOfType<Counter>(), counterA);
+    EXPECT_EQ(FindObjectOfType<Special>(), counterA);
+    a->SetActive(false);
+    EXPECT_EQ(FindObjectOfType<Counter>(), counterB);
+    EXPECT_EQ(found(true), (std::vector<Counter*>{counterA, counterB}));
+    a->SetActive(true);
+    Destroy(counterA);
+    Application::Step(1.0f / 60);
+    EXPECT_EQ(found(true), (std::vector<Counter*>{counterB}));
+    EXPECT_EQ(FindObjectOfType<Special>(true), nullptr);
+    Counter* counterC = GameObject::Create("C")->AddComponent<Counter>();
+    EXPECT_EQ(found(), (std::vector<Counter*>{counterB, counterC}));
+    DestroyImmediate(b);
+    EXPECT_EQ(found(true), (std::vector<Counter*>{counterC}));
+    Destroy(&counterC->gameObject());
+    Application::Step(1.0f / 60);
+    EXPECT_TRUE(found(true).empty());
+}

@@ -153,6 +153,71 @@ TEST(SaveCommit, AStopAtAnyWriteOfTheCommitLeavesEveryFileNewOnceRead) {
     }
 }
 
+// One file saved with its last good copy in a commit of its own, as a store saves at the end of a frame.
+void SaveOne(const std::string& bytes) {
+    std::string error;
+    SaveCommit commit;
+    engine::KeepAsCopy(In("coins.bin"), In("coins.bin") + ".bak");
+    ASSERT_TRUE(engine::DurableWriteDigested(In("coins.bin"), bytes, error)) << error;
+}
+
+// Such a save needs no journal: the file is synced once and its folder once, the old file becomes the copy
+// without being written again, and a stop after any of its steps leaves the old save or the new one, each
+// read back whole with its copy and without a complaint.
+TEST(SaveCommit, OneFileWithItsCopyIsOneSyncOfTheFileAndOneOfItsFolder) {
+    SaveOne("100");
+    SaveOne("100");
+    const engine::DurableCounts before = engine::DurableWriteCounts();
+    g_writes.clear();
+    engine::SetDurableWriteObserver(&CountWrite);
+    SaveOne("90");
+    engine::SetDurableWriteObserver(nullptr);
+    const engine::DurableCounts after = engine::DurableWriteCounts();
+    EXPECT_EQ(after.fileSyncs - before.fileSyncs, 1);
+    EXPECT_EQ(after.folderSyncs - before.folderSyncs, 1);
+    EXPECT_EQ(g_writes["save.journal"], 0);
+    std::string bytes;
+    EXPECT_EQ(engine::ReadCheckedAgainstCopy(In("coins.bin"), In("coins.bin") + ".bak", bytes),
+              engine::CheckedRead::Good);
+    EXPECT_EQ(bytes, "90");
+    EXPECT_EQ(engine::ReadChecked(In("coins.bin") + ".bak", bytes), engine::CheckedRead::Good);
+    EXPECT_EQ(bytes, "100");
+
+    int writes = 0;
+    for (const auto& [name, n] : g_writes) writes += n;
+    ASSERT_GE(writes, 2);
+    for (int kill = 1; kill <= writes; ++kill) {
+        SCOPED_TRACE("killed after write " + std::to_string(kill));
+        SaveOne("100");
+        SaveOne("100");
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            g_killAt = kill;
+            engine::SetDurableWriteObserver(&KillAtWrite);
+            SaveOne("50");
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        Logs logs;
+        EXPECT_EQ(engine::ReadCheckedAgainstCopy(In("coins.bin"), In("coins.bin") + ".bak", bytes),
+                  engine::CheckedRead::Good);
+        EXPECT_TRUE(bytes == "100" || bytes == "50") << bytes;
+        EXPECT_EQ(engine::ReadChecked(In("coins.bin") + ".bak", bytes), engine::CheckedRead::Good);
+        EXPECT_EQ(bytes, "100");
+        EXPECT_TRUE(logs.lines.empty()) << logs.lines.front();
+    }
+
+    // A digest left waiting by a save stopped before its file's rename does not make damage good.
+    SaveOne("100");
+    std::string error;
+    ASSERT_TRUE(engine::DurableWrite(In("coins.bin.digest.tmp"), "sha256 0\n", error));
+    std::ofstream(In("coins.bin"), std::ios::binary) << "101";
+    EXPECT_EQ(engine::ReadChecked(In("coins.bin"), bytes), engine::CheckedRead::Mismatch);
+}
+
 // A journal sealed as the game seals one, from its operations.
 std::string Sealed(const std::vector<std::pair<std::string, std::string>>& writes) {
     std::string body = "skarnwell save journal 1\n";

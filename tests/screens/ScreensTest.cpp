@@ -1046,14 +1046,7 @@ TEST_F(Screens, TheLevelButtonOffersTheNextLevelAndPastTheLastTheLastAgain) {
     Zt::Framework::LinkComponentTypes();
     engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR, engine::Blueprints::Parsing::OnFirstLoad);
     // Three target levels, then a battle stage whose id does not follow them.
-    auto family = std::make_shared<Zt::Protobuf::ProChallengeDataFamilly>();
-    family->F.emplace();
-    for (int id : {1, 2, 3, 101}) {
-        auto c = std::make_shared<Zt::Protobuf::ProChallengeData>();
-        c->ID = id;
-        family->F->push_back(c);
-    }
-    configtest::writeTable("ChallengeData.cfg", Zt::Protobuf::HostProtobuf::serializeProtoObject(family));
+    configtest::writeChallengeLevels({1, 2, 3, 101});
     struct Case {
         int reached, offered;
     };

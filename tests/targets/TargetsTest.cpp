@@ -18,15 +18,30 @@
 #include "engine/Blueprints.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Shader.h"
+#include "frame/core/Core.h"
 #include "game/GameHooks.h"
+#include "match/BaseShootView.h"
+#include "services/DetectHardware.h"
+#include "shooting/arrows/ArrowObject.h"
 #include "targets/AnimationPlayer.h"
 #include "targets/ExplodEffect.h"
+#include "targets/FieldManager.h"
 #include "targets/HaemalStrand.h"
+#include "targets/StaticObjectManager.h"
+#include "targets/TargetAnimHooks.h"
 #include "targets/TargetComponentTypes.h"
+#include "targets/TargetEffects.h"
 #include "targets/TargetManager.h"
 
 using Zt::Protobuf::ProTargetDataCfg;
@@ -640,6 +655,174 @@ TEST_F(Range, ControllerScoresAndTypeCatalogue) {
     EXPECT_EQ(TargetTypeManager::KindOf("STONEROADBLOCKS"), 0);
     EXPECT_EQ(TargetTypeManager::KindOf("container_lift 1"), -1);
     EXPECT_EQ(TargetTypeManager::KindOf("balloon_red"), 17);
+}
+
+// The range's field manager takes the kept field's plugin and the target load hands it to the targets' look:
+// a plate's planar shadow takes the harbour's light (with the ground height) and shadow colour, and a target
+// spawned later gets the same.
+TEST_F(Range, TheFieldManagersLightFallsInTheTargetsShadows) {
+    auto* bp = engine::Resources::Load<engine::Blueprint>("UnPack/Field_Harbor");
+    ASSERT_TRUE(bp);
+    StaticObjectManager::goField = engine::Instantiate(bp);
+    auto probe = std::make_shared<DetectHardware>();
+    probe->setPerformance(End_Device::MiddleEnd);  // hard shadows
+    ZtCore::Core::hardware = probe;
+    auto* fieldMgr = root->AddComponent<FieldManager>();
+    ASSERT_TRUE(fieldMgr->mField);
+    auto shader = engine::Shader::Register("Mobile/Diffuse");
+    std::vector<std::shared_ptr<engine::Material>> materials;
+    // The plates get their materials as the field is built, before the look is applied.
+    const auto dress = [&](TargetObject& t) {
+        auto* gather = t.gameObject->GetComponent<TargetRendererGather>();
+        ASSERT_TRUE(gather && !gather->Renderers.empty());
+        materials.push_back(std::make_shared<engine::Material>("plate", shader));
+        gather->Renderers[0]->setSharedMaterials({materials.back().get()});
+    };
+    auto plate = Make(1101);
+    dress(*plate);
+    mgr.PostProcessTargetReborn(plate.get(), "");
+    EXPECT_EQ(materials.back()->GetVector("_LightDir"), engine::Vector4(0, 0, 0, 0)) << "no field yet";
+    mgr.load(1, "70@12@0", fieldMgr->mField, 0);
+    mgr.PostProcessTargetReborn(plate.get(), "");
+    const engine::Vector3 sun = fieldMgr->mField->sunDirection();
+    EXPECT_EQ(materials.back()->shader()->name(), TargetRendererGather::HARD_SHADOW);
+    EXPECT_EQ(materials.back()->GetVector("_LightDir"), engine::Vector4(sun.x, sun.y, sun.z, 0));
+    EXPECT_EQ(materials.back()->GetColor("_ShadowColor"), (engine::Color{0, 0, 0, 0.24f}));
+    ZtCore::Core::hardware = nullptr;
+    StaticObjectManager::goField = {};
+}
+
+// A player that handles nothing leaves the target to its own animations: every state gives 0 and nothing is
+// handled or paused, whatever it was asked before; wait plays nothing.
+TEST_F(Range, ABasePlayerHandlesNothing) {
+    auto* player = engine::GameObject::Create("p")->AddComponent<AnimationPlayer>();
+    EXPECT_FALSE(player->PauseAnimation(0));
+    EXPECT_FALSE(player->IsAnimPause());
+    EXPECT_FALSE(player->PauseAnimation());
+    EXPECT_FALSE(player->StopAnimation());
+    for (auto state : {TargetObjAniState::idle, TargetObjAniState::reaction, TargetObjAniState::hit,
+                       TargetObjAniState::death, TargetObjAniState::wait})
+        EXPECT_FLOAT_EQ(player->PlayAnimation(state, nullptr, nullptr, 1), 0);
+}
+
+// The walker of level 5: its record's own animator controller plays on an animator of its own, whose states
+// use up the flags that led into them; it walks to its goal on its first frame, and its entrance marker goes
+// under the range's match view when the field is built.
+TEST_F(Range, TheWalkerWalksToItsGoalThroughItsOwnAnimator) {
+    auto* viewObject = engine::GameObject::Create("ShootRootPanel");
+    viewObject->transform().setPosition({0, 5, 0});
+    auto* view = viewObject->AddComponent<ShootView>();
+    mgr.load(5, "70@12@0", nullptr, 0);
+    TargetObject* walker = nullptr;
+    for (auto& t : mgr.GetRoundTargets(3))
+        if (t->m_targetData.ID == 1117) walker = t.get();
+    ASSERT_TRUE(walker);
+    engine::Transform* entrance = walker->gameObject->transform().Find("entrance");
+    ASSERT_FALSE(entrance) << "the marker left the walker";
+    auto* marker = viewObject->GetComponentInChildren<TargetEnterLocation>(true);
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->view.get(), view);
+    EXPECT_EQ(marker->transform().position(), (engine::Vector3{-4, 0, 40})) << "where it stood";
+
+    auto* animator = walker->gameObject->GetComponent<engine::Animator>();
+    ASSERT_TRUE(animator && animator->runtimeAnimatorController());
+    EXPECT_EQ(animator->runtimeAnimatorController()->name(), "1117");
+    walker->Activate();
+    engine::Application::StepFrames(2);
+    auto* agent = walker->gameObject->GetComponent<engine::NavMeshAgent>();
+    ASSERT_TRUE(agent);
+    EXPECT_EQ(agent->destination(), (engine::Vector3{2, 0, 40}));
+
+    animator->SetBool("PlayAdmission", true);
+    animator->SetBool("PlayHitBack", true);
+    animator->Play("HitBack");
+    animator->Update(0);
+    EXPECT_FALSE(animator->GetBool("PlayHitBack"));
+    EXPECT_TRUE(animator->GetBool("PlayAdmission"));
+    animator->SetInteger("HitCount", 3);
+    TargetBaseAnimatorManager().OnStateMachineEnter(*animator, 0);
+    EXPECT_EQ(animator->GetInteger("HitCount"), 0);
+    EXPECT_FALSE(animator->GetBool("PlayAdmission"));
+}
+
+// A woman's player left paused by the round before plays on when her round is shown again.
+TEST_F(Range, AWomanLeftPausedPlaysOnWhenShownAgain) {
+    records[1109].CtrlAniFileName = "float_up";
+    auto woman = Make(1109);
+    auto* figure = dynamic_cast<TargetExplodEffect*>(woman->animPlayer());
+    ASSERT_TRUE(figure);
+    engine::RuntimeAnimatorController controller("woman");
+    controller.AddParameter("mSpeed", engine::AnimatorControllerParameterType::Float);
+    controller.AddState("baseAction", nullptr);
+    figure->anim = woman->gameObject->AddComponent<engine::Animator>();
+    figure->anim->setRuntimeAnimatorController(&controller);
+    woman->Activate();
+    figure->PauseAnimation(0);
+    ASSERT_TRUE(figure->IsAnimPause());
+    woman->Activate();
+    EXPECT_FALSE(figure->IsAnimPause());
+}
+
+// A target clip comes from the target clip bundles by "bundle#clip", the bundle's name in lower case; an
+// empty spec or "none" loads nothing.
+TEST_F(Range, ATargetClipLoadsFromItsBundle) {
+    Zt::Loader::ResLoaderMgr::Instance();
+    std::vector<std::string> files;
+    CachedManager::InstallBundleLoader([&](const std::string& file) -> engine::AssetBundle* {
+        files.push_back(file);
+        return engine::AssetBundle::FromAssets(
+            file, {{"Wave", std::make_shared<engine::AnimationClip>("Wave", 1.0f)},
+                   {"Text", std::make_shared<engine::TextAsset>("Text", "x")}});
+    });
+    TargetEventAnimClip loader;
+    EXPECT_EQ(loader.load(mgr, ""), nullptr);
+    EXPECT_EQ(loader.load(mgr, "none"), nullptr);
+    EXPECT_TRUE(files.empty());
+    engine::AnimationClip* clip = loader.load(mgr, "Crowd_FX#Wave");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name(), "Wave");
+    EXPECT_EQ(files, std::vector<std::string>{"TargetsEtc/crowd_fx"});
+    EXPECT_EQ(loader.load(mgr, "Crowd_FX#Text"), nullptr) << "no clip";
+    CachedManager::InstallBundleLoader(nullptr);
+}
+
+// The spark beside an arrow stuck in a real target blinks a tenth of a second on and off for 1.3 s and ends
+// hidden; an arrow in a target that does not count sparks nothing.
+TEST_F(Range, TheSparkBesideAStuckArrowBlinksAndEndsHidden) {
+    auto plate = Make(1101), sign = Make(30);
+    auto* holder = engine::GameObject::Create("holder");
+    auto* sparkObj = engine::GameObject::Create("Spark");
+    sparkObj->transform().SetParent(&holder->transform(), false);
+    sparkObj->SetActive(false);
+    auto* arrowObj = engine::GameObject::Create("Arrow");
+    arrowObj->transform().SetParent(&holder->transform(), false);
+    auto* arrow = arrowObj->AddComponent<ArrowObject>();
+    sign->sparkleOnCollision(arrow);
+    EXPECT_FALSE(sparkObj->activeSelf()) << "a distance sign does not count";
+    plate->sparkleOnCollision(arrow);
+    EXPECT_TRUE(sparkObj->activeSelf());
+    int changes = 0;
+    bool was = true;
+    for (int f = 0; f < 120; ++f) {
+        engine::Application::StepFrames(1);
+        if (sparkObj->activeSelf() != was) ++changes, was = !was;
+    }
+    EXPECT_FALSE(sparkObj->activeSelf()) << "it ends hidden";
+    // Seven blinks of 0.2 s: on and off each time, after the first frame.
+    EXPECT_GE(changes, 13);
+    EXPECT_LE(changes, 15);
+}
+
+// A dead target sends out no defence bullet; a living one does, activated under its node.
+TEST_F(Range, ADeadTargetSpawnsNoDefenceBullet) {
+    auto boss = Make(201);
+    engine::Transform* node = &boss->gameObject->transform();
+    boss->IsDead = true;
+    EXPECT_EQ(boss->CreateDefenceBullet(302, node), nullptr);
+    boss->IsDead = false;
+    auto bullet = boss->CreateDefenceBullet(302, node);
+    ASSERT_TRUE(bullet);
+    EXPECT_EQ(bullet->gameObject->transform().parent(), node);
 }
 
 // The swarm of a hive killed beside two women (the first dead): it flies from the hit point to the living

@@ -15,6 +15,15 @@ bool DurableWrite(const std::string& path, const std::string& contents, std::str
 // place (null for none): for counting writes in tests and benchmarks, and for the kill tests.
 void SetDurableWriteObserver(void (*observer)(const std::string& path));
 
+// What the durable writes have cost the process so far: syncs of files and of folders, and renames; for the
+// tests and benchmarks that hold saves to one sync each.
+struct DurableCounts {
+    long fileSyncs = 0;
+    long folderSyncs = 0;
+    long renames = 0;
+};
+DurableCounts DurableWriteCounts();
+
 // The whole file; false when it can't be read (`missing` tells a file that is not there).
 bool ReadWholeFile(const std::string& path, std::string& out, bool& missing);
 
@@ -26,7 +35,7 @@ enum class DigestCheck { Match, Mismatch, None };
 DigestCheck CheckDigest(const std::string& path, const std::string& contents);
 bool WriteDigest(const std::string& path, const std::string& contents, std::string& error);
 
-// DurableWrite with the digest: the old digest goes first, then the file, then its new digest.
+// DurableWrite with the digest, as one write: the file synced, its digest beside it, the folder synced once.
 bool DurableWriteDigested(const std::string& path, const std::string& contents, std::string& error);
 
 enum class CheckedRead { Good, NoDigest, Mismatch, Missing, Unreadable, DiffersFromCopy };

@@ -195,29 +195,48 @@ GameObject* Instantiate(const GameObject* original, Vector3 position, Quaternion
 
 namespace detail {
 std::vector<GameObject*> LiveObjects();
+// Changes with every object or component made, destroyed or freed, every activation and enable change.
+unsigned long long SceneVersion();
+// Calls `fn` with each live object in order of creation, until it returns true; nothing may be made or
+// destroyed meanwhile.
+void VisitLiveObjects(const std::function<bool(GameObject&)>& fn);
+
+// The live components of type T (active or not) in the order FindObjectOfType gives them, kept until the
+// scene changes: a frame that makes and destroys nothing finds them without a scan.
+template <class T>
+const std::vector<T*>& ComponentsOfType() {
+    struct Scan {
+        unsigned long long version = ~0ull;
+        std::vector<T*> found;
+    };
+    static Scan scan;
+    if (scan.version != SceneVersion()) {
+        scan.found.clear();
+        VisitLiveObjects([](GameObject& g) {
+            for (auto& c : g.components())
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    if (c->IsAlive()) scan.found.push_back(t);
+            return false;
+        });
+        scan.version = SceneVersion();
+    }
+    return scan.found;
 }
+}  // namespace detail
 
 // The first component of type T on an active object of the loaded scenes (kept objects included), in
 // order of creation.
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-    for (GameObject* g : detail::LiveObjects()) {
-        if (!includeInactive && !g->activeInHierarchy()) continue;
-        for (auto& c : g->components())
-            if (auto* t = dynamic_cast<T*>(c.get()))
-                if (c->IsAlive()) return t;
-    }
+    for (T* t : detail::ComponentsOfType<T>())
+        if (t->IsAlive() && (includeInactive || t->gameObject().activeInHierarchy())) return t;
     return nullptr;
 }
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> out;
-    for (GameObject* g : detail::LiveObjects()) {
-        if (!includeInactive && !g->activeInHierarchy()) continue;
-        for (auto& c : g->components())
-            if (auto* t = dynamic_cast<T*>(c.get()))
-                if (c->IsAlive()) out.push_back(t);
-    }
+    for (T* t : detail::ComponentsOfType<T>())
+        if (t->IsAlive() && (includeInactive || t->gameObject().activeInHierarchy())) out.push_back(t);
     return out;
 }
 

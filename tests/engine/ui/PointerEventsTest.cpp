@@ -235,6 +235,29 @@ class RightHalfOnly : public Component, public ICanvasRaycastFilter {
     bool IsRaycastLocationValid(Vector2 sp, Component*) override { return sp.x >= 400; }
 };
 
+// The draw order is kept between hit tests: each change of it must show in the next one.
+TEST_F(PointerEvents, TheFrontmostAfterEachChangeOfTheDrawOrderIsHit) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    RectTransform* first = MakeRect("First", canvas->transform(), {0, 0}, {200, 200});
+    first->gameObject().AddComponent<Image>();
+    RectTransform* second = MakeRect("Second", canvas->transform(), {0, 0}, {200, 200});
+    second->gameObject().AddComponent<Image>();
+    auto front = [&] { return EventSystem::current().RaycastAll(S({0, 0})).front().name(); };
+    EXPECT_EQ(front(), "Second");
+    second->SetAsFirstSibling();
+    EXPECT_EQ(front(), "First");
+    RectTransform* holder = MakeRect("Holder", canvas->transform(), {0, 0}, {10, 10});
+    second->SetParent(holder);
+    EXPECT_EQ(front(), "Second");
+    holder->gameObject().SetActive(false);
+    EXPECT_EQ(front(), "First");
+    holder->gameObject().SetActive(true);
+    EXPECT_EQ(front(), "Second");
+    Destroy(&holder->gameObject());
+    Frames(1);
+    EXPECT_EQ(front(), "First");
+}
+
 TEST_F(PointerEvents, HitFiltersAndAlphaThresholdDecideWhatIsHit) {
     Canvas* canvas = MakeCanvas("Canvas");
     int under = 0;

@@ -25,7 +25,7 @@ class Canvas : public Component {
     int sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int o) { sortingOrder_ = o; }
     bool overrideSorting() const { return overrideSorting_; }
-    void setOverrideSorting(bool o) { overrideSorting_ = o; }
+    void setOverrideSorting(bool o);
 
     bool isRootCanvas() const;
     Canvas* rootCanvas();
