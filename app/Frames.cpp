@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/net/TcpClient.h"
 #include "frame/AsyncTask.h"
 
 namespace host {
@@ -13,6 +14,10 @@ namespace {
 // A worker's job (the tables' load) takes milliseconds; one that takes this long is stuck, and the frames go
 // on rather than hang the host.
 constexpr std::chrono::milliseconds kWorkerWaitLimit{30000};
+// A frame that waits on a script's condition while a connection is open gives the other side up to this much
+// real time to answer (the pace the host kept before it stepped frames as fast as they go); it goes on at
+// once when news comes.
+constexpr std::chrono::milliseconds kConnectionSlice{1};
 
 }  // namespace
 
@@ -36,7 +41,10 @@ int RunFrames(PlayScript* script, const FrameLoop& loop, const PlayScript::Repor
             if (script->quitRequested()) break;
         }
         engine::Application::Step(loop.frameSeconds);
-        if (!loop.realtime) WaitForWorker();
+        if (!loop.realtime) {
+            WaitForWorker();
+            if (script && script->waitingOnCondition()) engine::TcpClient::WaitForNews(kConnectionSlice);
+        }
         if (afterFrame) afterFrame();
         // The game itself quit (its quit dialog).
         if (engine::Application::isQuitting()) {

@@ -78,4 +78,4 @@ BENCHMARK(BM_ArrowFlightFrame_Subject)->Name("ArrowFlightFrame/subject");
 BENCHMARK(BM_ArrowFlightFrame_Baseline)->Name("ArrowFlightFrame/baseline");
 // The bare frame of twenty idle objects is a few tens of nanoseconds; each flight adds about a tenth of a
 // microsecond (a routine step, a move and a look-at), so the ratio is large while the frame stays cheap.
-SKARNWELL_RATIO_TARGET("ArrowFlightFrame", 60.0);
+SKARNWELL_RATIO_TARGET("ArrowFlightFrame", 15.0);

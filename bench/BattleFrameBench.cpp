@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int kMonsters = 50, kTexts = 20, kBooms = 10;
+constexpr int kTexts = 20, kBooms = 10;
 constexpr float kFrame = 1.0f / 60;
 
 void Report(benchmark::State& state, std::vector<double>& ms) {
@@ -49,6 +49,7 @@ void Frames(benchmark::State& state, F&& perFrame) {
     std::vector<double> ms;
     ms.reserve(1 << 16);
     int frame = 0;
+    const long allocsBefore = bench::Allocations();
     for (auto _ : state) {
         perFrame(frame++);
         auto t0 = std::chrono::steady_clock::now();
@@ -56,11 +57,15 @@ void Frames(benchmark::State& state, F&& perFrame) {
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
+    // The frames' own allocations (the timing's list was reserved before).
+    state.counters["allocs_per_frame"] =
+        frame > 0 ? static_cast<double>(bench::Allocations() - allocsBefore) / frame : 0;
     Report(state, ms);
 }
 
 struct Battle {
-    std::vector<TargetObject> monsters = std::vector<TargetObject>(kMonsters);
+    const int kMonsters;
+    std::vector<TargetObject> monsters;
     std::vector<tarnix::UI::HpManager*> bars;
     std::vector<engine::NavMeshAgent*> agents;
     std::vector<FloatDamageText*> texts;
@@ -70,7 +75,7 @@ struct Battle {
     std::shared_ptr<ShootData> shot =
         ShootData::GetData({}, {}, {}, {}, 0, EnvMaterials::None, HitObjectType::None, 0);
 
-    Battle() {
+    explicit Battle(int count) : kMonsters(count), monsters(static_cast<std::size_t>(count)) {
         targets::LinkComponentTypes();
         battle::LinkComponentTypes();
         engine::Blueprints::LoadFolder(SKARNWELL_BENCH_CONTENT);
@@ -149,10 +154,11 @@ struct Battle {
 // The engine doing the same work by hand: the same agents walking, the same quads whose edge moves, the same
 // rising value tweens, over the same number of objects.
 struct Bare {
+    const int kMonsters;
     std::vector<engine::NavMeshAgent*> agents;
     std::vector<std::shared_ptr<engine::Mesh>> meshes;
     std::vector<engine::GameObject*> texts;
-    Bare() {
+    explicit Bare(int count) : kMonsters(count) {
         for (int i = 0; i < kMonsters; ++i) {
             auto* m = engine::GameObject::Create("Monster");
             m->transform().setPosition({static_cast<float>(i % 10) - 5, 0, 15 + static_cast<float>(i / 10)});
@@ -203,7 +209,7 @@ struct Bare {
 void BattleFrame_Subject(benchmark::State& state) {
     engine::Application::Reset();
     {
-        Battle b;
+        Battle b(static_cast<int>(state.range(0)));
         Frames(state, [&b](int f) { b.Frame(f); });
     }
     BattleHooks::Get().playerTargetPos = nullptr;
@@ -213,7 +219,7 @@ void BattleFrame_Subject(benchmark::State& state) {
 void BattleFrame_Baseline(benchmark::State& state) {
     engine::Application::Reset();
     {
-        Bare b;
+        Bare b(static_cast<int>(state.range(0)));
         Frames(state, [&b](int f) { b.Frame(f); });
     }
     engine::Application::Reset();
@@ -221,6 +227,7 @@ void BattleFrame_Baseline(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BattleFrame_Subject)->Name("BattleFrame/subject")->Iterations(6000);
-BENCHMARK(BattleFrame_Baseline)->Name("BattleFrame/baseline")->Iterations(6000);
-SKARNWELL_RATIO_TARGET("BattleFrame", 2.0);
+// 50 monsters as in a busy room, 800 to show what grows with their number.
+BENCHMARK(BattleFrame_Subject)->Name("BattleFrame/subject")->Arg(50)->Arg(800)->Iterations(6000);
+BENCHMARK(BattleFrame_Baseline)->Name("BattleFrame/baseline")->Arg(50)->Arg(800)->Iterations(6000);
+SKARNWELL_RATIO_TARGET("BattleFrame", 1.8);

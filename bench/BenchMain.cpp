@@ -3,20 +3,53 @@
 //
 // With repetitions each side's time is the median of its runs, so one noisy run does not decide a pair.
 // SKARNWELL_BENCH_PROBE=fair|slowed adds a pair whose subject does the baseline's work once or four times,
-// for checking that the runner itself fails on a miss.
+// for checking that the runner itself fails on a miss; SKARNWELL_BENCH_SLOW=<pair> makes that pair's subject
+// do its work twice (see Ratio.h), for checking that a pair catches a 2x slowdown.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <new>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Ratio.h"
 #include "engine/Debug.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+long bench::Allocations() {
+    return allocations.load(std::memory_order_relaxed);
+}
+
+// Counted for the benchmarks that report allocations per frame.
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return ::operator new(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -65,8 +98,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
             }
             bool ok = ratio <= target->second;
             if (!ok) failed.push_back(label);
-            std::printf("  %-40s %6.2fx  (target at most %.2fx: %s)\n", label.c_str(), ratio, target->second,
-                        ok ? "met" : "MISSED");
+            // Headroom: how many times slower the subject may get before the pair fails.
+            std::printf("  %-40s %8.2fx  target at most %8.2fx  headroom %5.2fx  %s\n", label.c_str(), ratio,
+                        target->second, target->second / ratio, ok ? "met" : "MISSED");
         }
         // A failing benchmark outside any pair still fails the run.
         for (const std::string& e : errors_)

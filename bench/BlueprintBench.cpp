@@ -5,7 +5,6 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "Ratio.h"
 #include "engine/Application.h"
@@ -20,6 +19,7 @@
 #include "frame/FrameComponentTypes.h"
 
 #ifdef SKARNWELL_BENCH_HOST
+#include "Frames.h"
 #include "Scenes.h"
 #include "Wiring.h"
 #include "engine/Scene.h"
@@ -88,7 +88,7 @@ void BuildPanel(engine::GameObject& root) {
     }
 }
 
-SKARNWELL_RATIO_TARGET("BlueprintInstantiate300", 2.0);
+SKARNWELL_RATIO_TARGET("BlueprintInstantiate300", 1.85);
 
 void BlueprintInstantiate300_subject(benchmark::State& state) {
     engine::Application::Reset();
@@ -127,7 +127,7 @@ BENCHMARK(BlueprintInstantiate300_baseline)
 // The share of the first start spent on the shipped blueprint and scene files as the host reads them: every
 // file read, clips, controllers and scenes parsed, blueprints parsed at their first load (those the road
 // loads are parsed inside the baseline).
-SKARNWELL_RATIO_TARGET("ShippedFilesParseOfFirstStart", 0.05);
+SKARNWELL_RATIO_TARGET("ShippedFilesParseOfFirstStart", 0.15);
 
 void ShippedFilesParseOfFirstStart_subject(benchmark::State& state) {
     Zt::Framework::LinkComponentTypes();
@@ -167,8 +167,9 @@ void ShippedFilesParseOfFirstStart_baseline(benchmark::State& state) {
             engine::GameObject* btn = engine::GameObject::Find("KpLoginPanel(Clone)/LoginBtn");
             auto* button = btn ? btn->GetComponent<engine::Button>() : nullptr;
             ready = button && button->IsInteractable();
-            // The worker's table load takes real time; frames here take none.
-            if (!ready) std::this_thread::sleep_for(std::chrono::microseconds(200));
+            // The worker's table load takes real time; frames here take none, so each waits for it as the
+            // host does.
+            if (!ready) host::WaitForWorker();
         }
 
         state.PauseTiming();

@@ -137,7 +137,7 @@ void BM_ConfigLoad_PlainProtobuf(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ConfigLoad_PlainProtobuf)->Name("ConfigLoad/baseline")->Unit(benchmark::kMicrosecond);
-SKARNWELL_RATIO_TARGET("ConfigLoad", 2.5);
+SKARNWELL_RATIO_TARGET("ConfigLoad", 1.45);
 
 // Decoding alone, from bytes in memory: the record serializer into new families...
 void BM_FamilyDecode_HostProtobuf(benchmark::State& state) {

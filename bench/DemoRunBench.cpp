@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "Frames.h"
@@ -24,57 +25,77 @@ namespace {
 int demoFrames = 0;
 
 // The game does a whole game's work in each frame where the bare loop does none: the pair reports the cost
-// of the game over the engine; the target only catches a demo gone far slower than it was.
-SKARNWELL_RATIO_TARGET("DemoRun", 20000.0);
+// of the game over the engine, measured at about 210x on a busy machine; a demo twice as slow misses.
+SKARNWELL_RATIO_TARGET("DemoRun", 310.0);
 
 constexpr int kDemoFrameLimit = 60000;
 
-void DemoRun_subject(benchmark::State& state) {
+// Plays the demo once from a fresh folder under `root`; its frames. Untimed around the timed part `timed`
+// (the whole run from the wiring to the quit).
+int PlayDemo(const std::filesystem::path& persistent, const std::function<void(bool)>& timing,
+             double& seconds) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / "skarnwell-bench-demo";
-    host::AddScriptVerbs();
     std::string error;
+    auto script = host::PlayScript::Parse(host::DemoScript(), error);
+    fs::remove_all(persistent);
+    fs::create_directories(persistent / "cache");
+    engine::Application::Reset();
+    engine::Application::setPersistentDataPath(persistent.string());
+    engine::Application::setStreamingAssetsPath(SKARNWELL_BENCH_BUILTIN);
+    engine::Application::setDataPath(SKARNWELL_BENCH_BUILTIN);
+    engine::Application::setTemporaryCachePath((persistent / "cache").string());
+    timing(true);
+    auto begin = std::chrono::steady_clock::now();
+    host::Wiring wiring = host::Wiring::Install(host::BuildServices(nullptr));
+    host::RegisterScenes();
+    engine::SceneManager::LoadScene("Splash");
+    // The whole demo: to its quit, with the host's own frame limit as the bound.
+    const int frames = host::RunFrames(
+        &*script, {kDemoFrameLimit}, [](const std::string&) {}, {}, true);
+    engine::Application::Quit();
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    timing(false);
+    engine::Application::Reset();
+    wiring.Uninstall();
+    return frames;
+}
+
+const std::filesystem::path& DemoRoot() {
+    static const std::filesystem::path root = std::filesystem::temp_directory_path() / "skarnwell-bench-demo";
+    return root;
+}
+
+void DemoRun_subject(benchmark::State& state) {
+    host::AddScriptVerbs();
     int run = 0, frames = 0;
     double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto script = host::PlayScript::Parse(host::DemoScript(), error);
-        const fs::path persistent = root / std::to_string(run++);
-        fs::remove_all(persistent);
-        fs::create_directories(persistent / "cache");
-        engine::Application::Reset();
-        engine::Application::setPersistentDataPath(persistent.string());
-        engine::Application::setStreamingAssetsPath(SKARNWELL_BENCH_BUILTIN);
-        engine::Application::setDataPath(SKARNWELL_BENCH_BUILTIN);
-        engine::Application::setTemporaryCachePath((persistent / "cache").string());
-        state.ResumeTiming();
-
-        auto begin = std::chrono::steady_clock::now();
-        host::Wiring wiring = host::Wiring::Install(host::BuildServices(nullptr));
-        host::RegisterScenes();
-        engine::SceneManager::LoadScene("Splash");
-        // The whole demo: to its quit, with the host's own frame limit as the bound.
-        frames = host::RunFrames(
-            &*script, {kDemoFrameLimit}, [](const std::string&) {}, {}, true);
-        engine::Application::Quit();
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-
-        state.PauseTiming();
-        engine::Application::Reset();
-        wiring.Uninstall();
+        frames = PlayDemo(
+            DemoRoot() / std::to_string(run++),
+            [&](bool on) { on ? state.ResumeTiming() : state.PauseTiming(); }, seconds);
         state.ResumeTiming();
     }
     demoFrames = frames;
     state.counters["frames"] = frames;
     state.counters["fps"] = seconds > 0 ? frames / seconds : 0;
     std::error_code ec;
-    fs::remove_all(root, ec);
+    std::filesystem::remove_all(DemoRoot(), ec);
 }
 BENCHMARK(DemoRun_subject)->Name("DemoRun/subject")->Unit(benchmark::kMillisecond);
 
 void DemoRun_baseline(benchmark::State& state) {
+    if (demoFrames == 0) {
+        // Run first: the demo's frames are learnt from one untimed play (the same count every time).
+        host::AddScriptVerbs();
+        double seconds = 0;
+        demoFrames = PlayDemo(
+            DemoRoot() / "count", [](bool) {}, seconds);
+        std::error_code ec;
+        std::filesystem::remove_all(DemoRoot(), ec);
+    }
     engine::Application::Reset();
-    const int frames = demoFrames > 0 ? demoFrames : 200;
+    const int frames = demoFrames;
     for (auto _ : state)
         for (int i = 0; i < frames; ++i) engine::Application::Step(1.0f / 60);
     state.counters["frames"] = frames;

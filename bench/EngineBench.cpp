@@ -30,7 +30,9 @@ void ComponentUpdate_subject(benchmark::State& state) {
     engine::Application::Reset();
     for (int i = 0; i < kObjects; ++i) engine::GameObject::Create("o")->AddComponent<Spinner>();
     engine::Application::Step(0.016f);  // Start
-    for (auto _ : state) engine::Application::Step(0.016f);
+    const int times = bench::Slowed("ComponentUpdate");
+    for (auto _ : state)
+        for (int t = 0; t < times; ++t) engine::Application::Step(0.016f);
     state.SetItemsProcessed(state.iterations() * kObjects);
     engine::Application::Reset();
 }
@@ -50,7 +52,7 @@ void ComponentUpdate_baseline(benchmark::State& state) {
     engine::Application::Reset();
 }
 BENCHMARK(ComponentUpdate_baseline)->Name("ComponentUpdate/baseline");
-SKARNWELL_RATIO_TARGET("ComponentUpdate", 2.0);
+SKARNWELL_RATIO_TARGET("ComponentUpdate", 1.5);
 
 struct Host : engine::Component {};
 
@@ -173,7 +175,7 @@ BENCHMARK(DestroyWithRoutines_baseline)
     ->Arg(400)
     ->Arg(1600)
     ->Unit(benchmark::kMicrosecond);
-SKARNWELL_RATIO_TARGET("DestroyWithRoutines", 3.0);
+SKARNWELL_RATIO_TARGET("DestroyWithRoutines", 2.8);
 
 // Linear: 1,600 destroyed in one frame cost at most 5/4 of four frames of 400 each (so 1,600 at once at most
 // five times 400), with the same 1,600 objects alive beforehand, so that both sides see the same caches.
@@ -185,7 +187,7 @@ void DestroyScaling_baseline(benchmark::State& state) {
 }
 BENCHMARK(DestroyScaling_subject)->Name("DestroyScaling/subject")->Unit(benchmark::kMicrosecond);
 BENCHMARK(DestroyScaling_baseline)->Name("DestroyScaling/baseline")->Unit(benchmark::kMicrosecond);
-SKARNWELL_RATIO_TARGET("DestroyScaling", 1.25);
+SKARNWELL_RATIO_TARGET("DestroyScaling", 1.15);
 
 // The same without the common objects: 1,600 against 400 alone, printed for scale (the step from L2 to L3
 // sizes shows here, on the plain loop as well).
@@ -267,7 +269,7 @@ void Broadcast_baseline(benchmark::State& state) {
 }
 BENCHMARK(Broadcast_subject)->Name("Broadcast/subject")->Arg(1)->Arg(64);
 BENCHMARK(Broadcast_baseline)->Name("Broadcast/baseline")->Arg(1)->Arg(64);
-SKARNWELL_RATIO_TARGET("Broadcast", 3.0);
+SKARNWELL_RATIO_TARGET("Broadcast", 2.0);
 
 // ---------------------------------------------------------------- routines waiting on nodes
 
@@ -303,6 +305,6 @@ void NodeWait_baseline(benchmark::State& state) {
 }
 BENCHMARK(NodeWait_subject)->Name("NodeWait/subject")->Unit(benchmark::kMicrosecond);
 BENCHMARK(NodeWait_baseline)->Name("NodeWait/baseline")->Unit(benchmark::kMicrosecond);
-SKARNWELL_RATIO_TARGET("NodeWait", 2.0);
+SKARNWELL_RATIO_TARGET("NodeWait", 1.4);
 
 }  // namespace

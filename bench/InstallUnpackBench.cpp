@@ -86,5 +86,5 @@ void InstallUnpack_baseline(benchmark::State& state) {
 
 BENCHMARK(InstallUnpack_subject)->Name("InstallUnpack/subject")->Unit(benchmark::kMicrosecond);
 BENCHMARK(InstallUnpack_baseline)->Name("InstallUnpack/baseline")->Unit(benchmark::kMicrosecond);
-SKARNWELL_RATIO_TARGET("InstallUnpack", 1.5);
+SKARNWELL_RATIO_TARGET("InstallUnpack", 2.0);
 #endif

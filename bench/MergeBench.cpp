@@ -71,7 +71,7 @@ void BM_MergeSecond_Bare(benchmark::State& state) {
 BENCHMARK(BM_MergeSecond_Bare)->Name("MergeSecond/baseline")->Unit(benchmark::kMicrosecond);
 // A board second holds one durable write of the coin balance (the income tick saves it); the rest is the
 // guns' income labels and the controller's timers.
-SKARNWELL_RATIO_TARGET("MergeSecond", 3000.0);
+SKARNWELL_RATIO_TARGET("MergeSecond", 900.0);
 
 void BM_OfflineYear_Settle(benchmark::State& state) {
     Fresh("skarnwell-bench-offline");
@@ -100,6 +100,6 @@ void BM_OfflineYear_Write(benchmark::State& state) {
     engine::Application::Reset();
 }
 BENCHMARK(BM_OfflineYear_Write)->Name("OfflineYear/baseline")->Unit(benchmark::kMicrosecond);
-SKARNWELL_RATIO_TARGET("OfflineYear", 1.5);
+SKARNWELL_RATIO_TARGET("OfflineYear", 0.35);
 
 }  // namespace

@@ -285,7 +285,7 @@ void BM_BulletRaycasts64x512(benchmark::State& state) {
     Application::Reset();
 }
 BENCHMARK(BM_BulletRaycasts64x512)->Name("Raycasts64x512/baseline")->Unit(benchmark::kMicrosecond);
-SKARNWELL_RATIO_TARGET("Raycasts64x512", 1.5);
+SKARNWELL_RATIO_TARGET("Raycasts64x512", 0.8);
 
 // The brute-force loop, for scale (no target).
 void BM_BruteForceRaycasts64x512(benchmark::State& state) {

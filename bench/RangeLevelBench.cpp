@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
+#include "Frames.h"
 #include "PlayScript.h"
 #include "Ratio.h"
 #include "Scenes.h"
@@ -47,15 +47,14 @@ ScriptParts SplitWinScript() {
     return parts;
 }
 
-// Runs a script frame by frame; `sleepWhileWaiting` gives the worker real time while the script waits on it.
-int Play(host::PlayScript& script, bool sleepWhileWaiting) {
+// Runs a script frame by frame, each frame waiting for the worker's jobs as the host's frames do.
+int Play(host::PlayScript& script) {
     int frames = 0;
     const host::PlayScript::Reporter quiet = [](const std::string&) {};
     while (frames < 20000 && script.Tick(quiet)) {
         engine::Application::Step(1.0f / 60);
+        host::WaitForWorker();
         ++frames;
-        if (sleepWhileWaiting && script.waitingOnCondition())
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return frames;
 }
@@ -63,9 +62,9 @@ int Play(host::PlayScript& script, bool sleepWhileWaiting) {
 // The frames of the last timed level, for the baseline.
 int levelFrames = 0;
 
-// Measured at about 230x (40 ms of wall time for 712 frames, some 17,000 frames a second); the target leaves
-// room for the wall clock of the asynchronous loads.
-SKARNWELL_RATIO_TARGET("RangeLevelRun", 400.0);
+// Measured at about 125x on a busy machine (each frame waits for the worker's jobs as the host's do); a level
+// twice as slow misses.
+SKARNWELL_RATIO_TARGET("RangeLevelRun", 185.0);
 
 void RangeLevelRun_subject(benchmark::State& state) {
     const ScriptParts parts = SplitWinScript();
@@ -94,11 +93,11 @@ void RangeLevelRun_subject(benchmark::State& state) {
         host::Wiring wiring = host::Wiring::Install(host::BuildServices(nullptr));
         host::RegisterScenes();
         engine::SceneManager::LoadScene("Splash");
-        Play(*login, true);
+        Play(*login);
         const auto start = std::chrono::steady_clock::now();
         state.ResumeTiming();
 
-        levelFrames = Play(*level, false);
+        levelFrames = Play(*level);
 
         state.PauseTiming();
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

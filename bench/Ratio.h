@@ -2,6 +2,7 @@
 // a target with SKARNWELL_RATIO_TARGET; the runner prints subject time / baseline time for each pair.
 #pragma once
 
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -15,6 +16,16 @@ inline std::map<std::string, double>& Targets() {
 struct TargetRegistrar {
     TargetRegistrar(const char* pair, double maxRatio) { Targets()[pair] = maxRatio; }
 };
+
+// Every allocation the process made so far (operator new, counted in BenchMain.cpp).
+long Allocations();
+
+// How many times the subject of `pair` does its timed work: 2 when SKARNWELL_BENCH_SLOW names the pair (the
+// bench's own test slows a subject on purpose, and the pair must fail), else 1.
+inline int Slowed(const char* pair) {
+    const char* slow = std::getenv("SKARNWELL_BENCH_SLOW");
+    return slow && std::string(slow) == pair ? 2 : 1;
+}
 
 }  // namespace bench
 

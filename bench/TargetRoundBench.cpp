@@ -3,6 +3,7 @@
 // blueprints with the engine's own calls.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -59,28 +60,53 @@ Round& TheRound() {
     return r;
 }
 
+// Both sides end each round as a match does: one frame stepped with the round standing (its targets' first
+// updates), then everything the round made destroyed and a frame stepped to let it go, untimed.
+constexpr float kFrame = 1.0f / 60;
+
+std::vector<engine::GameObject*> Roots() {
+    std::vector<engine::GameObject*> out;
+    engine::detail::VisitLiveObjects([&](engine::GameObject& g) {
+        if (!g.transform().parent()) out.push_back(&g);
+        return false;
+    });
+    return out;
+}
+
+// Destroys every root object made since `before` and steps the frame that frees them.
+void ClearRound(const std::vector<engine::GameObject*>& before) {
+    for (engine::GameObject* g : Roots())
+        if (std::find(before.begin(), before.end(), g) == before.end()) engine::Destroy(g);
+    engine::Application::Step(kFrame);
+}
+
 void TargetRound_Subject(benchmark::State& state) {
     Round& round = TheRound();
+    const std::vector<engine::GameObject*> before = Roots();
+    const int times = bench::Slowed("TargetRound");
     for (auto _ : state) {
-        auto* root = engine::GameObject::Create("TargetGroup");
-        TargetSources s;
-        s.record = [&round](int id) -> const Zt::Protobuf::ProTargetDataCfg* {
-            auto it = round.records.find(id);
-            return it == round.records.end() ? nullptr : &it->second;
-        };
-        s.targetRoot = [root] { return &root->transform(); };
-        s.curRound = [] { return 1; };
-        TargetManager mgr(s);
-        for (int id : round.ids) mgr.LoadTree(nullptr, round.records.at(id), nullptr, 1, "");
-        if (static_cast<int>(mgr.GetRoundTargets(1).size()) != kTargets) {
-            state.SkipWithError("the round did not build its 40 targets");
-            return;
+        for (int t = 0; t < times; ++t) {
+            auto* root = engine::GameObject::Create("TargetGroup");
+            TargetSources s;
+            s.record = [&round](int id) -> const Zt::Protobuf::ProTargetDataCfg* {
+                auto it = round.records.find(id);
+                return it == round.records.end() ? nullptr : &it->second;
+            };
+            s.targetRoot = [root] { return &root->transform(); };
+            s.curRound = [] { return 1; };
+            TargetManager mgr(s);
+            for (int id : round.ids) mgr.LoadTree(nullptr, round.records.at(id), nullptr, 1, "");
+            if (static_cast<int>(mgr.GetRoundTargets(1).size()) != kTargets) {
+                state.SkipWithError("the round did not build its 40 targets");
+                return;
+            }
+            engine::Application::Step(kFrame);
+            benchmark::DoNotOptimize(mgr.targets.data());
+            state.PauseTiming();
+            mgr = TargetManager();
+            ClearRound(before);
+            state.ResumeTiming();
         }
-        benchmark::DoNotOptimize(mgr.targets.data());
-        state.PauseTiming();
-        mgr = TargetManager();
-        engine::DestroyImmediate(root);
-        state.ResumeTiming();
     }
 }
 
@@ -90,6 +116,7 @@ void TargetRound_Baseline(benchmark::State& state) {
     for (int id : round.ids)
         blueprints.push_back(engine::Resources::Load<engine::Blueprint>("Blueprints/Targets/" +
                                                                         *round.records.at(id).ResourceName));
+    const std::vector<engine::GameObject*> before = Roots();
     for (auto _ : state) {
         auto* root = engine::GameObject::Create("TargetGroup");
         for (std::size_t i = 0; i < blueprints.size(); ++i) {
@@ -99,8 +126,9 @@ void TargetRound_Baseline(benchmark::State& state) {
             g->transform().setLocalScale({r.Scale, r.Scale, r.Scale});
             benchmark::DoNotOptimize(g);
         }
+        engine::Application::Step(kFrame);
         state.PauseTiming();
-        engine::DestroyImmediate(root);
+        ClearRound(before);
         state.ResumeTiming();
     }
 }
@@ -109,4 +137,4 @@ void TargetRound_Baseline(benchmark::State& state) {
 
 BENCHMARK(TargetRound_Subject)->Name("TargetRound/subject");
 BENCHMARK(TargetRound_Baseline)->Name("TargetRound/baseline");
-SKARNWELL_RATIO_TARGET("TargetRound", 2.0);
+SKARNWELL_RATIO_TARGET("TargetRound", 1.85);

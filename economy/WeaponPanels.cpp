@@ -103,6 +103,18 @@ void PurchaseTip::OnCoinInsufficient(pd::CurrencyType currency) {
     gameObject().SetActive(true);
 }
 
+void PurchaseTip::TipsOfNoAd() {
+    shownText = "PLEASE TRY AGAIN LATER";
+    Say(tipTxt, shownText);
+    gameObject().SetActive(true);
+}
+
+void PurchaseTip::TipsOfDrawing() {
+    shownText = "IN THE DRAWINGS";
+    Say(tipTxt, shownText);
+    gameObject().SetActive(true);
+}
+
 void PurchaseSuccess::Start() {
     engine::Ref<PurchaseSuccess> me(this);
     if (btnClose)

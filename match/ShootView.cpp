@@ -349,8 +349,8 @@ bool ShootView::TargetPoint(engine::Vector2& at, bool standingOnly) const {
     if (!p || !targets_) return false;
     for (const auto& t : targets_->GetRoundTargets(p->curRound)) {
         if (!t->isRealTarget || !t->gameObject) continue;
-        // What must not be shot (the woman, a bee, an oil drum) is never the one to aim at.
-        if (auto* ctrl = t->targetCtrl(); ctrl && ctrl->TcType != ObstacleType::None) continue;
+        // A figure whose fall loses the level is never the one to aim at.
+        if (ShootMediator::EndsTheLevel(*t)) continue;
         if (standingOnly && (!t->IsActivated() || !t->gameObject->activeInHierarchy())) continue;
         if (auto sp = screenPoint(*t)) {
             at = *sp;

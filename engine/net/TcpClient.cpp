@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -21,6 +22,9 @@ namespace engine {
 
 namespace {
 enum class Kind { Connected, Received, Closed, Error };
+// Told of every note a connection's thread posts, for the host's wait on them.
+std::mutex newsMutex;
+std::condition_variable newsArrived;
 struct Note {
     Kind kind;
     std::string text;
@@ -37,8 +41,16 @@ struct TcpClient::Shared {
     TcpClient* owner = nullptr;  // main thread only
 
     void Post(Kind k, std::string text = {}) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            notes.push_back({k, std::move(text)});
+        }
+        std::lock_guard<std::mutex> lock(newsMutex);
+        newsArrived.notify_all();
+    }
+    bool HasNotes() {
         std::lock_guard<std::mutex> lock(mutex);
-        notes.push_back({k, std::move(text)});
+        return !notes.empty();
     }
     bool Closing() {
         std::lock_guard<std::mutex> lock(mutex);
@@ -292,6 +304,20 @@ void TcpClient::Dispatch() {
         }
         if (keep->Closing()) return;  // closed by a handler: nothing more
     }
+}
+
+bool TcpClient::WaitForNews(std::chrono::milliseconds limit) {
+    std::vector<std::shared_ptr<Shared>> open;
+    for (auto& w : Registry())
+        if (auto s = w.lock(); s && s->owner && !s->Closing()) open.push_back(std::move(s));
+    if (open.empty()) return false;
+    auto news = [&] {
+        for (auto& s : open)
+            if (s->HasNotes()) return true;
+        return false;
+    };
+    std::unique_lock<std::mutex> lock(newsMutex);
+    return newsArrived.wait_for(lock, limit, news);
 }
 
 void TcpClient::DispatchAll() {

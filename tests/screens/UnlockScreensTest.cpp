@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
+#include "merge/MergePanels.h"
 #include "screens/UnlockScreens.h"
 
 using tarnix::Player;
@@ -109,6 +110,48 @@ TEST_F(Unlock, APurchasePaysFromTheBalanceHeldWhenBuyingAndKeepsWhatCameMeanwhil
     ASSERT_TRUE(v->OnclickPurchase());
     EXPECT_EQ(p.diamonds(), 20);
     EXPECT_EQ(p.dollars(), 1200);
+}
+
+TEST_F(Unlock, PagesMoveTheDotTheArrowsAndTheModelThatSpins) {
+    engine::Resources::RegisterBlueprint(WeaponUnlockInfo3D::PointPath, [](engine::GameObject& root) {
+        auto* lit = engine::GameObject::Create("Current", &root.transform());
+        lit->SetActive(false);
+    });
+    WeaponUnlockInfo3D* v = View();
+    v->btn_img_left = engine::GameObject::Create("LeftImg", &v->transform())->AddComponent<engine::Image>();
+    v->btn_img_right = engine::GameObject::Create("RightImg", &v->transform())->AddComponent<engine::Image>();
+    for (int slot = 0; slot < 3; ++slot) {
+        auto* model = engine::GameObject::Create("Model", &v->transform());
+        model->AddComponent<TouchHelp>()->canRotate = false;
+        v->dicWeaponModel[slot] = model;
+    }
+    v->Init({3, 5, 7});
+    ASSERT_EQ(v->points.size(), 3u) << "a dot a weapon";
+    auto lit = [&](int i) {
+        return v->points[static_cast<std::size_t>(i)]->transform().GetChild(0)->gameObject().activeSelf();
+    };
+    auto spins = [&](int slot) { return v->dicWeaponModel[slot]->GetComponent<TouchHelp>()->canRotate; };
+    EXPECT_TRUE(lit(0));
+    EXPECT_FALSE(v->btn_left->interactable());
+    EXPECT_FLOAT_EQ(v->btn_img_left->color().a, 0.3f);
+
+    struct Row {
+        int page;
+        bool left, right;
+    };
+    for (const Row& r : {Row{1, true, true}, Row{2, true, false}, Row{0, false, true}}) {
+        SCOPED_TRACE(r.page);
+        v->OnPageChanged(r.page);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(lit(i), i == r.page);
+        for (int slot = 0; slot < 3; ++slot)
+            EXPECT_EQ(spins(slot), slot == r.page) << "only the page's model spins";
+        EXPECT_EQ(v->btn_left->interactable(), r.left);
+        EXPECT_EQ(v->btn_right->interactable(), r.right);
+        EXPECT_FLOAT_EQ(v->btn_img_right->color().a, r.right ? 1.0f : 0.3f);
+        EXPECT_EQ(v->weaponName->text(),
+                  "W" + std::to_string(std::array<int, 3>{3, 5, 7}[static_cast<std::size_t>(r.page)]));
+    }
+    engine::Resources::Unregister(WeaponUnlockInfo3D::PointPath);
 }
 
 TEST_F(Unlock, TheFlatPanelBuysAndEquipsWithDollars) {

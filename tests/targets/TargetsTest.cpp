@@ -705,16 +705,16 @@ TEST_F(Range, ABasePlayerHandlesNothing) {
         EXPECT_FLOAT_EQ(player->PlayAnimation(state, nullptr, nullptr, 1), 0);
 }
 
-// The walker of level 5: its record's own animator controller plays on an animator of its own, whose states
-// use up the flags that led into them; it walks to its goal on its first frame, and its entrance marker goes
-// under the range's match view when the field is built.
+// The walker of level 5's first round: its record's own animator controller plays on an animator of its own,
+// whose states use up the flags that led into them; it walks to its goal on its first frame, and its entrance
+// marker goes under the range's match view when the field is built.
 TEST_F(Range, TheWalkerWalksToItsGoalThroughItsOwnAnimator) {
     auto* viewObject = engine::GameObject::Create("ShootRootPanel");
     viewObject->transform().setPosition({0, 5, 0});
     auto* view = viewObject->AddComponent<ShootView>();
     mgr.load(5, "70@12@0", nullptr, 0);
     TargetObject* walker = nullptr;
-    for (auto& t : mgr.GetRoundTargets(3))
+    for (auto& t : mgr.GetRoundTargets(1))
         if (t->m_targetData.ID == 1117) walker = t.get();
     ASSERT_TRUE(walker);
     engine::Transform* entrance = walker->gameObject->transform().Find("entrance");
@@ -909,6 +909,25 @@ TEST_F(Range, BeeSwarmWithoutAWomanFadesAway) {
     EXPECT_TRUE(gone);
     engine::Application::StepFrames(30);
     EXPECT_FALSE(gone) << "its dispersal lasts 2.5 s";
+}
+
+// With the sound effects off the hive neither buzzes nor splashes, and stopping its buzz says nothing; with
+// them on it buzzes from its first frame, splashes at the burst and its buzz stops without a woman to attack.
+TEST_F(Range, AHiveSoundsOnlyWithTheSoundEffectsOn) {
+    for (bool muted : {true, false}) {
+        SCOPED_TRACE(muted);
+        GameHooks::Get().targets.muteType = [muted] { return muted ? 2 : 0; };
+        engine::LogCapture log;
+        auto hive = Make(1108);
+        hive->Activate();
+        engine::Application::StepFrames(1);
+        auto [d, r] = Shot(1, 0);
+        hive->MultiOnCollider(*d, *r, 0);
+        EXPECT_EQ(log.Contains("target: Hive(Clone) sound Bee_Buzz"), !muted);
+        EXPECT_EQ(log.Contains("target: Hive(Clone) sound Hive_Break"), !muted);
+        EXPECT_EQ(log.Contains("target: Hive(Clone) buzz stops"), !muted);
+        EXPECT_TRUE(log.Contains("target: Hive(Clone) bursts: 3 pieces thrown"));
+    }
 }
 
 // The bursts of the fruit, the key pig and the hive: which of a hit or a death bursts, the force every piece

@@ -63,6 +63,9 @@ class PurchaseTip : public engine::Component {
     engine::Ref<engine::Text> tipTxt;
     std::string shownText;
     void OnCoinInsufficient(tarnix::data::CurrencyType currency);
+    // The rewarded ad could not be had; the slot machine is still turning.
+    void TipsOfNoAd();
+    void TipsOfDrawing();
 };
 
 // The weapon-got screen after a purchase or a gift.

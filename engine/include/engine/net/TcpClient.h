@@ -2,6 +2,7 @@
 // queued and handed to the handlers on the main thread, in the frame's AfterUpdate part.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,9 @@ class TcpClient {
 
     // Hands queued events to every client's handlers; the frame loop does this in AfterUpdate.
     static void DispatchAll();
+    // Waits, at most `limit`, until an open connection has news (connected, a line, closed, an error) for the
+    // next dispatch; false at once when no connection is open.
+    static bool WaitForNews(std::chrono::milliseconds limit);
 
     struct Shared;
 
