@@ -50,8 +50,24 @@ const std::vector<Chain>& Chains() {
            "target: Hive(Clone) swarm stings Woman(Clone) to death", "panel: match: a key landed on slot 0",
            "match: end win score 50", "target: Hive(Clone) buzz stops",
            "panel: level 2 keeps its key (target 1105)"}}},
-        {{"result-draws.txt", {}}},
+        // The box's free prize and its three ad prizes fly out and land; the machine's key run pays its three
+        // cells on the reward panel.
+        {{"result-draws.txt",
+          {},
+          {"plays SE_RESULT_TROPHY", "plays SE_OPEN_BOX", "UnPack/RewardBoxView: free prize lands",
+           "plays SE_MISS_ROCKS", "UnPack/RewardBoxView: ad prize 3 lands", "plays SE_RESULT_TROPHY",
+           "plays SE_CHANGEWEAPON", "plays UI_BUTTON", "UnPack/SlotMachineReward: prize",
+           "plays SE_MISSION_BRONZE"}}},
         {{"shop-purchase.txt", {}}, {"shop-restart.txt", {}}},
+        // The backpack from the shop button: the owned shotgun selected and equipped by its action.
+        {{"backpack.txt",
+          {},
+          {"panel: UnPack/BackpackPanel: open", "panel: UnPack/BackpackPanel: cell 1 selected (equipped)",
+           "panel: UnPack/BackpackPanel: cell 23 selected (got)", "plays SE_CHANGEWEAPON",
+           "panel: UnPack/BackpackPanel: weapon 23 equipped",
+           "panel: UnPack/BackpackPanel: cell 1 selected (got)",
+           "panel: UnPack/BackpackPanel: cell 11 selected (collecting)",
+           "panel: UnPack/GameRootNew: enter"}}},
         {{"battle-stage.txt", {}}},
         {{"battle-feedback.txt", {}}},
         // Each room's build placed with the room and taken away when the room or the match is left.
