@@ -83,11 +83,23 @@ const std::vector<Chain>& Chains() {
            " hits monster 601 in the 1 for ", "battle: the player dies", "battle: the room's fence falls",
            "room build removed: Fence_Long(Clone), Target_Hanging(Clone), Target_Hanging(Clone)"}}},
         {{"level-map.txt", {}}},
+        // Six levels won by presses and drags; level 7's press asks first, and "later" opens its card.
         {{"rating-prompt.txt",
           {},
-          {"text EvaluationOfPrompt(Clone)/Box/Invite: \"Enjoying the hunt? Rate us!\""}}},
+          {"text EvaluationOfPromptNew(Clone)/Box/Invite: \"If you like this game, please rate it. Thanks!\"",
+           "UnPack/EvaluationOfPromptNew: later (next prompt at 25)", "UnPack/LeveLEnterInfo: level 7",
+           "practice-passed=7"}}},
         // On an Arabic system the language table's text is shaped and its lines set right to left.
         {{"rating-prompt.txt",
+          {"--language", "Arabic"},
+          {"the device's system language is Arabic",
+           "text EvaluationOfPromptNew(Clone)/Box/Invite: \"!ﺍﺮﻜﺷ .ﺎﻬﻤﻴﻴﻘﺗ ﻰﺟﺮﻳ ،ﺔﺒﻌﻠﻟﺍ ﻩﺬﻫ ﻚﺘﺒﺠﻋﺃ "
+           "ﺍﺫﺇ\\n\""}}},
+        // The battle menu has no way in here (it opens with the developer verb): at level 6 its enter asks.
+        {{"battle-rating-prompt.txt",
+          {},
+          {"text EvaluationOfPrompt(Clone)/Box/Invite: \"Enjoying the hunt? Rate us!\""}}},
+        {{"battle-rating-prompt.txt",
           {"--language", "Arabic"},
           {"the device's system language is Arabic",
            "text EvaluationOfPrompt(Clone)/Box/Invite: \"!ﺎﻨﻤﻴﻗ ؟ﺪﻴﺼﻟﺎﺑ ﻊﺘﻤﺘﺴﺗ ﻞﻫ\\n\""}}},
