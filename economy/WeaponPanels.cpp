@@ -20,6 +20,7 @@
 #include "frame/splash/UIEnum.h"
 #include "screens/MainScreen.h"
 #include "screens/Panels.h"
+#include "screens/Tips.h"
 #include "screens/UIManager.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
@@ -363,13 +364,23 @@ void WeaponAttributeItem::Refresh() {
     const bool more = it != rows.end() && it->second.nextproid() > 0;
     Show(onUpgarde, more);
     Show(onUpgradeComplete, !more);
-    Say(price, more ? std::to_string(it->second.costgold()) : "");
+    Say(price, more ? "$" + std::to_string(it->second.costgold()) : "");
 }
 
 void WeaponAttributeItem::Upgrade(bool byAd) {
     lastOutcome = UpgradeAttribute(static_cast<pd::PropertyOrder>(properOrder), byAd);
+    if (lastOutcome == Outcome::Done)
+        Zt::Sound::SoundManager::Instance()->Play("UI_TIMERACE_ENTRYFEE", 2, false, 1);
     Refresh();
 }
+
+namespace {
+// The shared tip bar's no-ad words, when the bar is there.
+void NoAdTip() {
+    if (screens::UITips* tips = screens::UIManager::uiTips.get())
+        tips->PlayAnimation(screens::TipType::NoAds);
+}
+}  // namespace
 
 void WeaponAttributeItem::PlayAd() {
     if (isAdPaly) return;
@@ -380,12 +391,19 @@ void WeaponAttributeItem::PlayAd() {
     // The step is the reward: granted once, also when the row is gone meanwhile.
     const auto order = static_cast<pd::PropertyOrder>(properOrder);
     r.grant = [order] { UpgradeAttribute(order, true); };
-    r.onResult = [this](bool) {
+    r.onResult = [this](bool success) {
+        if (success) {
+            Zt::Sound::SoundManager::Instance()->Play("UI_TIMERACE_ENTRYFEE", 2, false, 1);
+            tarnix::PmzExt::LogRewardedAd(tarnix::Pmz::instance(), "KP_LEVELUP");
+        } else {
+            NoAdTip();
+        }
         isAdPaly = false;
         Show(goLoading, false);
         Refresh();
     };
     r.onGiveUp = [this] {
+        NoAdTip();
         isAdPaly = false;
         Show(goLoading, false);
     };

@@ -176,22 +176,34 @@ TEST_F(WeaponPanels, AttributeRowsByCoinsAndByAd) {
     Seconds(0.1f);
     auto rows = go->GetComponentsInChildren<economy::WeaponAttributeItem>();
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0]->price->text(), "30");
+    EXPECT_EQ(rows[0]->price->text(), "$30");
     EXPECT_FALSE(rows[2]->onUpgarde->activeSelf()) << "a complete row shows its end";
     EXPECT_TRUE(rows[2]->onUpgradeComplete->activeSelf());
 
     Press(rows[0]->btnUpgrade);
     EXPECT_EQ(p.GetWeaponProperty(pd::First), 101);
     EXPECT_DOUBLE_EQ(p.coins(), 20);
-    EXPECT_EQ(rows[0]->price->text(), "60");
+    EXPECT_EQ(rows[0]->price->text(), "$60");
     Press(rows[0]->btnUpgrade);
     EXPECT_EQ(rows[0]->lastOutcome, economy::Outcome::TooPoor);
     EXPECT_EQ(p.GetWeaponProperty(pd::First), 101);
     EXPECT_DOUBLE_EQ(p.coins(), 20);
 
+    // An ad that pays nothing: the shared tip bar's no-ad words, and no step.
+    auto* bar = engine::GameObject::Create("Tips")->AddComponent<screens::UITips>();
+    bar->tipWords =
+        engine::Ref<engine::Text>(engine::GameObject::Create("Words")->AddComponent<engine::Text>());
+    screens::UIManager::uiTips = engine::Ref<screens::UITips>(bar);
+    ad->outcome = ecotest::ScriptedProvider::Skip;
+    Press(rows[1]->btnAd);
+    EXPECT_EQ(bar->tipWords->text(), "PLEASE TRY AGAIN LATER");
+    EXPECT_EQ(p.GetWeaponProperty(pd::Second), 100);
+    bar->tipWords->setText("");
+
     ad->outcome = ecotest::ScriptedProvider::Complete;
     Press(rows[1]->btnAd);
     EXPECT_EQ(p.GetWeaponProperty(pd::Second), 101) << "the ad's step is free";
+    EXPECT_EQ(bar->tipWords->text(), "") << "no tip after a paid ad";
     EXPECT_DOUBLE_EQ(p.coins(), 20);
     EXPECT_FALSE(rows[1]->goLoading->activeSelf());
 
