@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <ranges>
 
 #include "engine/AsyncOperation.h"
 #include "engine/Debug.h"
@@ -232,17 +233,18 @@ void World::DestroyObjectTree(GameObject& root) {
     if (!root.IsAlive()) return;
     ++sceneVersion;
     // A list from the pool: hooks below may destroy other trees meanwhile.
-    std::vector<GameObject*> tree;
+    std::vector<std::pair<GameObject*, Transform*>> entries;
     if (!treeScratch.empty()) {
-        tree = std::move(treeScratch.back());
+        entries = std::move(treeScratch.back());
         treeScratch.pop_back();
-        tree.clear();
+        entries.clear();
     }
-    auto collect = [&tree](auto& self, GameObject& g) -> void {
-        tree.push_back(&g);
+    auto collect = [&entries](auto& self, GameObject& g) -> void {
+        entries.emplace_back(&g, g.transform_->parent_);
         for (Transform* child : g.transform_->children_) self(self, *child->gameObject_);
     };
     collect(collect, root);
+    auto tree = entries | std::views::keys;
     // Detach first, so that hooks see the tree already gone from its parent.
     if (Transform* p = root.transform_->parent_) {
         auto& kids = p->children_;
@@ -264,7 +266,19 @@ void World::DestroyObjectTree(GameObject& root) {
             if (c->awoken_) SafeCall(*c, "OnDestroy", [&] { c->OnDestroy(); });
         }
     }
-    for (GameObject* g : tree) {
+    for (auto [g, before] : entries) {
+        // A hook may have moved a piece of the tree out of it (to the scene's root or under a live object):
+        // take it out again, so that nothing alive keeps a dead object.
+        Transform* t = g->transform_;
+        if (g != &root && t->parent_ != before) {
+            if (Transform* p = t->parent_) {
+                auto& kids = p->children_;
+                kids.erase(std::remove(kids.begin(), kids.end(), t), kids.end());
+                t->parent_ = nullptr;
+            } else {
+                UnregisterRoot(g);
+            }
+        }
         for (auto& c : g->components_) {
             c->MarkDestroyed();
             StopAll(*c);  // any started by the hooks above
@@ -274,7 +288,7 @@ void World::DestroyObjectTree(GameObject& root) {
         deadObjects.push_back(g);
     }
     objectsDirty = true;
-    treeScratch.push_back(std::move(tree));
+    treeScratch.push_back(std::move(entries));
 }
 
 void World::DestroyComponent(Component& c) {

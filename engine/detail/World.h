@@ -149,7 +149,8 @@ class World {
     std::vector<Behaviour> behavioursToAdd;
     // Destroyed objects waiting to leave `objects`, which keeps holes (null) until it is compacted.
     std::vector<GameObject*> deadObjects;
-    std::vector<std::vector<GameObject*>> treeScratch;
+    // Lists of a destroyed tree: each object with the parent it had when the destroy began.
+    std::vector<std::vector<std::pair<GameObject*, Transform*>>> treeScratch;
     std::size_t objectHoles = 0;
     std::vector<Component*> pendingStart;
     // Changes whenever an object or component appears, goes, is switched on or off, moves in the hierarchy

@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/Scene.h"
 
 using namespace engine;
 
@@ -230,6 +231,38 @@ TEST_F(Lifecycle, BlueprintsAwakeAfterTheWholeTreeIsBuilt) {
     EXPECT_EQ(copy->GetComponent<Reader>()->value, 7);
     EXPECT_EQ(copy->transform().childCount(), 1);
     Resources::Unregister("Blueprints/Test/Thing");
+}
+
+// A destroy hook that moves a piece of its own tree away (to the scene's root, or under an object that lives
+// on) does not keep it alive: the dead piece leaves the scene and its new parent, and the next destroy of
+// everything finds only live objects.
+struct KeepsAChild : Component {
+    Ref<GameObject> child;
+    Ref<Transform> to;  // none: the scene's root
+    void OnDestroy() override {
+        if (child) child->transform().SetParent(to.get());
+    }
+};
+
+TEST_F(Lifecycle, APieceMovedOutOfADestroyedTreeDiesWithIt) {
+    for (bool toScene : {true, false}) {
+        SCOPED_TRACE(toScene ? "to the scene's root" : "under a live object");
+        auto* keeper = GameObject::Create("keeper");
+        auto* root = GameObject::Create("root");
+        auto* child = GameObject::Create("child", &root->transform());
+        auto* hook = root->AddComponent<KeepsAChild>();
+        hook->child = child;
+        if (!toScene) hook->to = &keeper->transform();
+        const int rootsBefore = SceneManager::GetActiveScene().rootCount();
+        Ref<GameObject> kept(child);
+        DestroyImmediate(root);
+        Application::Step(0.02f);  // the dead objects are freed
+        EXPECT_TRUE(kept == nullptr);
+        EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), rootsBefore - 1);
+        EXPECT_EQ(keeper->transform().childCount(), 0);
+        DestroyImmediate(keeper);
+        Application::Step(0.02f);
+    }
 }
 
 TEST_F(Lifecycle, QuitCallsHooksThenDestroysEverything) {
