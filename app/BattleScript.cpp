@@ -22,6 +22,13 @@
 
 namespace host {
 
+namespace {
+// How long a one-off aim holds the finger on its part: the gun's fire delay and a bullet's flight fit in it.
+constexpr int kAimHoldFrames = 30;
+// How long a fight's finger waits for the next bullet before it lets go (a reload takes about a second).
+constexpr int kFightHoldFrames = 150;
+}  // namespace
+
 void AddBattleVerbs() {
     // The carousel's arrows are 3D sprites hit by a ray from the menu's camera; a script turns it by page.
     PlayScript::AddVerb("battle-page", 1, 1, [](const std::vector<std::string>& a) -> std::string {
@@ -41,19 +48,22 @@ void AddBattleVerbs() {
         GameRandom::Get().Seed(seed);
         return "battle-seed " + a[0];
     });
-    // The battle's monsters walk: the aim drags the finger to where a part of the first one standing is now
+    // The battle's monsters walk: the aim puts the finger on where a part of the first one standing is now
     // (its body when none has the part); the script gives the drag its frames.
     PlayScript::AddVerb("battle-aim", 1, 1, [](const std::vector<std::string>& a) -> std::string {
         auto* view = engine::FindObjectOfType<PracticeShootView>();
         int id = 0;
         engine::Vector2 at;
         if (!view || !view->EnemyPoint(a[0], id, at)) return "battle-aim " + a[0] + " (no monster standing)";
-        engine::Input::Drag({540, 600}, at, 3);
+        // The finger lands on the part and stays while the gun fires through it.
+        engine::Input::TouchDown(0, at);
+        for (int i = 0; i < kAimHoldFrames; ++i) engine::Input::TouchMove(0, at);
+        engine::Input::TouchUp(0, at);
         return fmt::format("battle-aim {}: monster {} at ({:.0f}, {:.0f})", a[0], id, at.x, at.y);
     });
-    // A fight the way a player keeps at it: whenever the gun can fire, a drag to the next part in turn (head,
-    // body, a carrier's bomb, a zombie's limbs) of the first monster standing, until the player has walked
-    // into ROOMS more rooms ("all": until the match is over) or FRAMES have gone by.
+    // A fight the way a player keeps at it: whenever the gun can fire, the finger on the next part in turn
+    // (head, body, a carrier's bomb, a zombie's limbs) of the first monster standing, until the player has
+    // walked into ROOMS more rooms ("all": until the match is over) or FRAMES have gone by.
     PlayScript::AddTaskVerb("battle-fight", 2, 2, [](const std::vector<std::string>& a) -> PlayScript::Task {
         static constexpr int kLoadFrames = 1200;
         const bool all = a[0] == "all";
@@ -67,6 +77,9 @@ void AddBattleVerbs() {
         frames = std::max(1, frames);
         struct Fight {
             int frame = 0, turn = 0, shots = 0, pause = 0, awardTaken = -1;
+            // A press held on a part: its frames so far and the view's bullets when it landed (-1: none).
+            int held = 0, firedBefore = -1;
+            engine::Vector2 at;
             int from = -1;  // the rooms entered when the match view was first seen; its going ends the match
             // Found once and kept while they stay active, not looked up on every frame.
             engine::Ref<PracticeShootView> view;
@@ -84,18 +97,56 @@ void AddBattleVerbs() {
             auto* view = active(fight->view);
             const std::string said = fmt::format("battle-fight {} {}: ", a[0], a[1]);
             if (!view) {
+                // A finger still held when the match goes is lifted.
+                if (fight->firedBefore >= 0) {
+                    engine::Input::TouchUp(0, fight->at);
+                    fight->firedBefore = -1;
+                }
                 if (fight->from >= 0)
-                    return said + fmt::format("the match is over after {} drags", fight->shots);
+                    return said + fmt::format("the match is over after {} presses", fight->shots);
                 // A stage loads in a few seconds; a script that never entered one stops waiting soon.
                 if (++fight->frame > std::min(frames, kLoadFrames)) return said + "no battle came to fight";
                 return std::nullopt;
             }
             if (fight->from < 0) fight->from = view->roomsEntered();
+            const bool ending =
+                (!all && view->roomsEntered() - fight->from >= rooms) || fight->frame >= frames;
+            if (ending && fight->firedBefore >= 0) {
+                engine::Input::TouchUp(0, fight->at);
+                fight->firedBefore = -1;
+            }
             if (!all && view->roomsEntered() - fight->from >= rooms)
                 return said +
-                       fmt::format("in room {} after {} drags", view->roomsEntered() + 1, fight->shots);
-            if (++fight->frame > frames) return said + fmt::format("gave up after {} drags", fight->shots);
-            // The drag takes its frames; the shot its own before the gun is free again.
+                       fmt::format("in room {} after {} presses", view->roomsEntered() + 1, fight->shots);
+            if (++fight->frame > frames) return said + fmt::format("gave up after {} presses", fight->shots);
+            // A fallen player offered a revive stops fighting: the script takes or leaves the offer.
+            if (view->relivePanel && view->relivePanel->activeInHierarchy()) {
+                if (fight->firedBefore >= 0) {
+                    engine::Input::TouchUp(0, fight->at);
+                    fight->firedBefore = -1;
+                }
+                return said + fmt::format("down in room {} after {} presses, a revive offered",
+                                          view->roomsEntered() + 1, fight->shots);
+            }
+            // The finger stays on the part until the gun has fired through it (an arm that looses on the
+            // release: until it aims, the zoom need not end), then lets go: a finger that moved would turn
+            // the aim.
+            if (fight->firedBefore >= 0) {
+                const Shooter* s = view->MatchShooter();
+                const bool drawn = s && s->weaponType() != tarnix::data::Machinegun &&
+                                   s->Status() == Shooter::Shoot_Status::Aiming;
+                if (view->shotsFired() > fight->firedBefore || drawn || ++fight->held > kFightHoldFrames ||
+                    view->mChangingRoom) {
+                    engine::Input::TouchUp(0, fight->at);
+                    fight->firedBefore = -1;
+                    fight->pause = 1;
+                    ++fight->turn;
+                } else {
+                    engine::Input::TouchMove(0, fight->at);
+                }
+                return std::nullopt;
+            }
+            // The release takes its frame; the shot its own before the gun is free again.
             if (fight->pause > 0) {
                 --fight->pause;
                 return std::nullopt;
@@ -112,11 +163,15 @@ void AddBattleVerbs() {
             if (!view->ReadyToAim()) return std::nullopt;
             int id = 0;
             engine::Vector2 at;
-            const char* part = kParts[fight->turn++ % std::size(kParts)];
-            if (!view->EnemyPoint(part, id, at)) return std::nullopt;
-            engine::Input::Drag({540, 600}, at, 3);
+            if (!view->EnemyPoint(kParts[fight->turn % std::size(kParts)], id, at)) {
+                ++fight->turn;
+                return std::nullopt;
+            }
+            engine::Input::TouchDown(0, at);
+            fight->at = at;
+            fight->held = 0;
+            fight->firedBefore = view->shotsFired();
             ++fight->shots;
-            fight->pause = 4;
             return std::nullopt;
         };
     });

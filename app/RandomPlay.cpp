@@ -108,6 +108,15 @@ bool RandomPlay::ExpectedError(const std::string& message) {
     if (std::any_of(expected.begin(), expected.end(),
                     [&](std::string_view e) { return message.find(e) != std::string::npos; }))
         return true;
+    // The carousel's select button prints the chosen and the highest gun level ("1   2") at error level.
+    if (const auto gap = message.find("   "); gap != std::string::npos) {
+        int chosen = 0, highest = 0;
+        const char* text = message.data();
+        auto [a, ea] = std::from_chars(text, text + gap, chosen);
+        auto [b, eb] = std::from_chars(text + gap + 3, text + message.size(), highest);
+        if (ea == std::errc() && a == text + gap && eb == std::errc() && b == text + message.size())
+            return true;
+    }
     float offset = 0;
     auto [end, ec] = std::from_chars(message.data(), message.data() + message.size(), offset);
     return !message.empty() && ec == std::errc() && end == message.data() + message.size();
@@ -242,7 +251,8 @@ bool RandomPlay::Shoot(const PlayScript::Reporter& report) {
     std::uniform_int_distribution<int> percent(0, 99);
     auto between = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(random_); };
     engine::Vector2 at;
-    int settle = 0;  // frames after the drag before the next action
+    int settle = 0;                   // frames after the drag before the next action
+    int minSteps = 3, maxSteps = 12;  // the drag's frames
     const char* aim = "the field";
     if (auto* battle = engine::FindObjectOfType<PracticeShootView>();
         battle && battle->isActiveAndEnabled()) {
@@ -254,6 +264,10 @@ bool RandomPlay::Shoot(const PlayScript::Reporter& report) {
         else
             at = {between(60, 1020), between(700, 1150)};
         settle = std::uniform_int_distribution<int>(4, 24)(random_);
+        // A battle gun fires only once it is drawn (a rifle's draw takes about 45 frames; a machine gun fires
+        // while it is held): the finger stays longer.
+        minSteps = 50;
+        maxSteps = 70;
     } else if (auto* range = engine::FindObjectOfType<ShootView>(); range && range->isActiveAndEnabled()) {
         if (percent(random_) < 70 && range->TargetPoint(at)) {
             aim = "a target";
@@ -266,7 +280,7 @@ bool RandomPlay::Shoot(const PlayScript::Reporter& report) {
     } else {
         return false;
     }
-    int steps = std::uniform_int_distribution<int>(3, 12)(random_);
+    int steps = std::uniform_int_distribution<int>(minSteps, maxSteps)(random_);
     engine::Input::Drag(kAimFrom, at, steps);
     report(fmt::format("shoot at {} {:.0f} {:.0f} over {} frames", aim, at.x, at.y, steps));
     cooldown_ = steps + settle;

@@ -1,35 +1,26 @@
 // The hooks of the targets and fields.
-#include <fmt/format.h>
 
 #include <memory>
 
 #include "GameHookWiring.h"
 #include "Wiring.h"
-#include "engine/Debug.h"
 #include "frame/core/HostFacade.h"
 #include "frame/sound/SoundHooks.h"
 #include "match/BaseShootView.h"
 #include "match/ShootMediator.h"
-#include "shooting/PlayerInfo.h"
 
 namespace host {
 
 namespace {
 
-// A dropped key goes to the running match when its view is the range's: its player holds that target's key.
-// A battle has no keys to take.
+// A dropped key goes to the running match when its view is the range's. A battle has no keys to take.
 void TakeKey(int targetId, engine::Vector3 at) {
     auto match = std::dynamic_pointer_cast<ShootMediator>(
         ZtCore::HostFacade::Instance().RetrieveMediator(ShootMediator::NAME));
     engine::GameObject* viewObject = match ? match->ViewComponent() : nullptr;
     auto* view = viewObject ? dynamic_cast<ShootView*>(viewObject->GetComponent<BaseShootView>()) : nullptr;
     if (!view || !match->CurPlayer()) return;
-    PlayerInfo& player = *match->CurPlayer();
-    player.keyTargetId = targetId;
-    player.dropKey = true;
-    engine::Debug::Log(fmt::format("match: target {} dropped its key at ({:.1f}, {:.1f}, {:.1f})", targetId,
-                                   at.x, at.y, at.z));
-    view->OnKeyDropped(at);
+    view->OnDropKey(targetId, at);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/Transform.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationState.h"
+#include "engine/rendering/Material.h"
 #include "frame/Game.h"
 #include "frame/sound/SoundController.h"
 
@@ -121,5 +122,6 @@ ENGINE_COMPONENT_TYPES(BaseRoomInfo) {
         .Field("bossDoorNode", &BaseRoomInfo::bossDoorNode)
         .Field("playerDestination", &BaseRoomInfo::playerDestination)
         .Field("displayAllPoint", &BaseRoomInfo::displayAllPoint)
-        .Field("moveSpeed", &BaseRoomInfo::moveSpeed);
+        .Field("moveSpeed", &BaseRoomInfo::moveSpeed)
+        .Field("roomMat", &BaseRoomInfo::roomMat);
 }

@@ -8,7 +8,10 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Texture.h"
 #include "frame/core/HostFacade.h"
 
 std::vector<int> BattleRoomInfo::GetTargets(int wave) const {
@@ -81,6 +84,8 @@ bool BattleRoomManager::RandomRoomInfos(int stageId) {
 
 namespace {
 
+constexpr const char* kRoomTextureFolder = "ScenesTextures/";
+
 engine::GameObject* FindInScene(const engine::Scene& scene, const std::string& name) {
     if (!scene.IsValid()) return nullptr;
     for (engine::GameObject* root : scene.GetRootGameObjects()) {
@@ -95,6 +100,8 @@ engine::GameObject* FindInScene(const engine::Scene& scene, const std::string& n
 engine::Routine BattleRoomManager::LoadBattleRoom(bool isInit, std::function<void()> done) {
     if (mCurRoomIndex < 0 || mCurRoomIndex >= static_cast<int>(mRoomInfoList.size())) co_return;
     const std::string scene = mRoomInfoList[static_cast<std::size_t>(mCurRoomIndex)].roomData.resname();
+    const std::string texture =
+        mRoomInfoList[static_cast<std::size_t>(mCurRoomIndex)].roomData.restexturename();
     operation = engine::SceneManager::LoadSceneAsync(scene, engine::LoadSceneMode::Additive);
     if (isInit) {
         operation->allowSceneActivation = false;
@@ -122,6 +129,14 @@ engine::Routine BattleRoomManager::LoadBattleRoom(bool isInit, std::function<voi
         // The run goes on without paths or doors: the waves come at once and the room can still be left.
         engine::Debug::LogWarning("battleRoomManager LoadBattleRoom no room info in scene " + scene);
     if (onFieldRoot) onFieldRoot(field);
+    if (!texture.empty() && roomInfo && roomInfo->roomMat) {
+        engine::Ref<BaseRoomInfo> room(roomInfo);
+        auto request = engine::Resources::LoadAsync(kRoomTextureFolder + texture);
+        while (!request->isDone()) co_yield nullptr;
+        // The room may have gone while the texture loaded; the old texture is let go with the swap.
+        if (auto* loaded = dynamic_cast<engine::Texture*>(request->asset()); loaded && room && room->roomMat)
+            room->roomMat->setMainTexture(loaded);
+    }
     if (done) done();
 }
 

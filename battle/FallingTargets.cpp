@@ -5,6 +5,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
@@ -12,6 +13,7 @@
 #include "frame/sound/MuteType.h"
 #include "frame/sound/SoundHooks.h"
 #include "game/GameRandom.h"
+#include "targets/ShatterTool.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
 
@@ -94,7 +96,9 @@ void DropDownController::BreakApart() {
 // ---- DropDownTarget
 
 void DropDownTarget::Awake() {
-    pitch = GameRandom::Get().Range(0.7f, 1.1f);
+    mAudioSource = GetComponent<engine::AudioSource>();
+    const float pitch = GameRandom::Get().Range(0.7f, 1.1f);
+    if (mAudioSource) mAudioSource->setPitch(pitch);
     for (auto& h : HidingObjs)
         if (h) h->SetActive(true);
 }
@@ -133,7 +137,7 @@ float DropDownTarget::death(ShootResult*, ShootData* data) {
 void DropDownTarget::Break() {
     for (auto& h : HidingObjs)
         if (h) h->SetActive(false);
-    if (!EffectsMuted()) MonsterHits::PlaySound(mAudioSource);
+    if (mAudioSource && !EffectsMuted()) mAudioSource->Play();
     Freeze(gameObject());
     const engine::Transform& t = transform();
     for (auto& chunk : Chunks) {
@@ -160,6 +164,11 @@ void DropDownTarget::OpenRigiAndDropDown() {
     }
     body->setUseGravity(true);
     body->setIsKinematic(false);
+    engine::Debug::Log(gameObject().name() + " comes down");
+}
+
+void DropDownTarget::Shatter(engine::Vector3 point) {
+    if (auto* tool = GetComponent<ShatterTool>()) tool->Shatter(point, transform().position());
 }
 
 void DropDownTarget::OnCollisionEnter(const engine::Collision& collision) {
@@ -194,7 +203,7 @@ ENGINE_COMPONENT_TYPES(DropDownTarget) {
         .Field("ExplosionForce", &DropDownTarget::ExplosionForce)
         .Field("ChunksRotation", &DropDownTarget::ChunksRotation)
         .Field("displayTime", &DropDownTarget::displayTime)
-        .Field("mAudioSource", &DropDownTarget::mAudioSource)
+        .Field("damageTextTrans", &DropDownTarget::damageTextTrans)
         .Field("dropDownSound", &DropDownTarget::dropDownSound)
         .Field("dropForce", &DropDownTarget::dropForce)
         .Field("dropMass", &DropDownTarget::dropMass);

@@ -13,6 +13,7 @@
 #include "battle/FightTexts.h"
 #include "battle/HpBars.h"
 #include "battle/MonsterHits.h"
+#include "battle/Obstacles.h"
 #include "battle/ReviveOffers.h"
 #include "battle/RoomMonsters.h"
 #include "battle/RoomStrip.h"
@@ -37,8 +38,10 @@
 #include "engine/ui/Text.h"
 #include "frame/ObjectPool.h"
 #include "frame/input/DragProcessor.h"
+#include "match/HeadShot.h"
 #include "match/Shoot.h"
 #include "match/ShootMediator.h"
+#include "match/ShootSight.h"
 #include "services/AdManager.h"
 #include "services/ContrastTest.h"
 #include "shooting/PlayerInfo.h"
@@ -46,6 +49,7 @@
 #include "shooting/camera/CameraHelpers.h"
 #include "shooting/weapons/ArmController.h"
 #include "shooting/weapons/ArmView.h"
+#include "targets/FieldManager.h"
 #include "targets/TargetController.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
@@ -70,6 +74,11 @@ PlayerInfo* PracticeShootView::Player() const {
 
 TargetManager* PracticeShootView::Targets() const {
     return world.targets ? world.targets() : TargetManager::Instance();
+}
+
+FenceObstacleContrl* PracticeShootView::Fence() const {
+    TargetManager* t = Targets();
+    return t ? t->fenceObstacleContrl.get() : nullptr;
 }
 
 ArmController* PracticeShootView::Arm() const {
@@ -136,9 +145,17 @@ void PracticeShootView::OnDestroy() {
     channels.DisconnectAll();
     ObjectPool::GetInstance()->OnClear();
     if (cast_) cast_->Release();
+    // The room's build goes with the match.
+    if (ownTargets_) ownTargets_->DestroyAllBuild();
     if (ownTargets_ && TargetManager::Instance() == ownTargets_.get()) TargetManager::SetInstance(nullptr);
     if (targetGroup_) engine::Destroy(targetGroup_.get());
-    if (shooter_ && shooter_->baseView == this) shooter_->baseView = nullptr;
+    if (shooter_ && shooter_->baseView == this) {
+        shooter_->baseView = nullptr;
+        shooter_->machinegunFire = nullptr;
+        shooter_->fireStarter = nullptr;
+        if (shooter_->input) shooter_->input->Clear();
+    }
+    sight_.reset();
     if (readTouches) BattleHooks::Get().playerTargetPos = nullptr;
 }
 
@@ -185,8 +202,11 @@ void PracticeShootView::StartLoad(std::function<void()> finished) {
         shooter_->eyeCamera = eye_;
         shooter_->mCurPlayer = mMediator->CurPlayer();
         shooter_->baseView = this;
-        // The machine gun of the match: its damage, accuracy, clip and fire cycle.
-        shooter_->SetPlayer(GameType::ActualCombat, mMediator->CurPlayer(), nullptr, this, nullptr);
+        // The machine gun of the match: its damage, accuracy, clip and fire cycle. The battle has no attend
+        // animation: its field manager hands the bit over at once.
+        field_ = targetGroup_->AddComponent<FieldManager>();
+        shooter_->SetPlayer(GameType::ActualCombat, mMediator->CurPlayer(), field_, this, nullptr);
+        BindShooter();
         engine::Ref<engine::Camera> eye(eye_);
         BattleHooks::Get().playerTargetPos = [eye] {
             return eye ? eye->transform().position() : engine::Vector3{0, 1, 0};
@@ -261,6 +281,7 @@ void PracticeShootView::OnEnteredRoom() {
         Zt::Util::DragProcessor::IsActivated = true;
         self->SetStopShoot(false);
         self->Log("battle: in the room, aim");
+        self->LogBuildTargets();
     }).SetTarget(this);
 }
 
@@ -444,6 +465,17 @@ bool PracticeShootView::EnemyPoint(const std::string& part, int& monsterId, engi
     return true;
 }
 
+void PracticeShootView::LogBuildTargets() {
+    TargetManager* t = Targets();
+    engine::GameObject* build = t ? t->roomBuildList.get() : nullptr;
+    if (!build) return;
+    for (const auto& target : t->targets)
+        if (target->gameObject && !target->IsDead &&
+            target->gameObject->transform().parent() == &build->transform())
+            Log(fmt::format("battle: room build: target {} at {}", target->m_targetData.ID,
+                            ScreenOf(*target)));
+}
+
 void PracticeShootView::LogEnemies(const char* why) {
     TargetManager* t = Targets();
     PlayerInfo* p = Player();
@@ -460,8 +492,11 @@ void PracticeShootView::LogEnemies(const char* why) {
 
 bool PracticeShootView::ReadyToAim() const {
     PlayerInfo* p = Player();
-    return readTouches && p && p->curHp > 0 && !IsStopShoot() && !flying_ && !isPause && !aiming_ &&
-           !mChangingRoom && !mIsMatching;
+    // The gun's fire gate and a bullet still in flight do not keep the finger off: held on its next
+    // target, it fires as soon as the gun can.
+    return readTouches && p && p->curHp > 0 && !isPause && !aiming_ && !mChangingRoom && !mIsMatching &&
+           shooter_ && shooter_->VisionOk() && shooter_->Status() != Shooter::Shoot_Status::Disable &&
+           Zt::Util::DragProcessor::IsActivated;
 }
 
 bool PracticeShootView::OverButton(engine::Vector2 screen) {
@@ -473,37 +508,84 @@ bool PracticeShootView::OverButton(engine::Vector2 screen) {
     return false;
 }
 
-void PracticeShootView::AimBegin(engine::Vector2 screen) {
-    PlayerInfo* p = Player();
-    if (!p || p->curHp <= 0 || IsStopShoot() || flying_ || isPause) return;
-    aiming_ = true;
-    dragFrom_ = screen;
-    // The wave's monsters take hits from the aim on.
-    if (TargetManager* t = Targets()) t->roundCollision(p->curRound, true);
+void PracticeShootView::BindShooter() {
+    // The finger reaches the shooter through the view, which places the sight under it first; the gun
+    // fires while it is held.
+    if (shooter_->input)
+        shooter_->input->SetEvent(
+            [this](engine::Vector3 p) {
+                if (readTouches) AimBegin({p.x, p.y});
+            },
+            [this](engine::Vector3 p) {
+                if (readTouches) AimMove({p.x, p.y});
+            },
+            [this](engine::Vector3 p) {
+                return readTouches ? AimRelease({p.x, p.y}) : MoveEndStatus::None;
+            });
+    sight_ = std::make_unique<ShootSight>();
+    sight_->Bind(*shooter_, eye_);
+    shooter_->machinegunFire = [this](Shooter&, bool aimed, const Shooter::ShootResult_Raycast& sr) {
+        FireBullet(aimed, sr);
+    };
+    // Any other arm looses one bullet on the release, through the point the finger let go on.
+    shooter_->fireStarter = [this](Shooter&, engine::Vector3, tarnix::data::WeaponType) {
+        FireBullet(false, Shooter::ShootResult_Raycast{});
+    };
 }
 
-void PracticeShootView::AimRelease(engine::Vector2 screen) {
-    if (!aiming_) return;
-    aiming_ = false;
+void PracticeShootView::AimBegin(engine::Vector2 screen) {
     PlayerInfo* p = Player();
-    if (!shooter_ || !eye_ || !p || IsStopShoot() || p->curHp <= 0) return;
+    if (!p || !shooter_ || p->curHp <= 0 || isPause) return;
+    // A finger landing on a button presses the button, it does not aim.
+    if (OverButton(screen)) return;
+    aiming_ = true;
+    dragFrom_ = lastTouch_ = screen;
+    emptySaid_ = false;
+    // The wave's monsters take hits from the aim on.
+    if (TargetManager* t = Targets()) t->roundCollision(p->curRound, true);
+    if (sight_) sight_->Place(screen, true);
+    shooter_->OnInput({screen.x, screen.y, 0});
+}
+
+void PracticeShootView::AimMove(engine::Vector2 screen) {
+    if (!aiming_ || !shooter_) return;
+    lastTouch_ = screen;
+    if (sight_) sight_->Place(screen, false);
+    shooter_->OnInputIng({screen.x, screen.y, 0});
+}
+
+MoveEndStatus PracticeShootView::AimRelease(engine::Vector2 screen) {
+    if (!aiming_) return MoveEndStatus::None;
+    aiming_ = false;
+    if (!shooter_) return MoveEndStatus::None;
+    if (sight_) sight_->Place(screen, false);
+    return shooter_->OnInputEnd({screen.x, screen.y, 0});
+}
+
+void PracticeShootView::FireBullet(bool aimed, const Shooter::ShootResult_Raycast& sr) {
+    PlayerInfo* p = Player();
+    // One bullet in flight at a time: the next waits for its hits.
+    if (!shooter_ || !p || flying_ || IsStopShoot() || p->curHp <= 0) return;
     if (!p->isInfiniteCartridge && p->bulletsInClip < 1) {
-        Log("battle: the clip is empty");
+        if (!emptySaid_) Log("battle: the clip is empty");
+        emptySaid_ = true;
         return;
     }
     ++shotNumber_;
-    const engine::Ray ray = eye_->ScreenPointToRay({screen.x, screen.y, 0});
-    const engine::Vector3 start = ray.origin + ray.direction;
-    Log(fmt::format("battle: shot {}: drag {} to {}, release", shotNumber_, Screen(dragFrom_),
-                    Screen(screen)));
+    Log(fmt::format("battle: shot {}: drag {} to {}, {}", shotNumber_, Screen(dragFrom_), Screen(lastTouch_),
+                    aimed ? "aimed" : "free"));
     engine::Physics::SyncTransforms();
     flying_ = true;
     hits_.clear();
+    const engine::Vector3 start = sight_ ? sight_->position() : shooter_->transform().position();
     engine::Ref<Shooter> shooter(shooter_);
-    shooter_->StartCoroutine(
-        shooter_->Fire_Machinegun(false, start, p->weaponType(), [shooter](std::shared_ptr<ShootData> shot) {
-            if (shooter) shooter->PostFire(std::move(shot));
-        }));
+    auto post = [shooter](std::shared_ptr<ShootData> shot) {
+        if (shooter) shooter->PostFire(std::move(shot));
+    };
+    if (aimed)
+        shooter_->StartCoroutine(shooter_->Fire_Machinegun(false, sr, start, p->weaponType(), post));
+    else
+        shooter_->StartCoroutine(shooter_->Fire_Machinegun(false, start, p->weaponType(), post));
 }
 
 void PracticeShootView::OnShotHitting(const ShootData&, const ShootResult& r, TargetObject& t, int) {
@@ -542,6 +624,11 @@ void PracticeShootView::Landed() {
     Log(fmt::format("battle: shot {} hits {}, clip {}", shotNumber_, hits_.empty() ? "nothing" : hits_,
                     p ? p->bulletsInClip : 0));
     hits_.clear();
+    // An arm that looses on the release is ready for the next bullet once this one has landed.
+    if (shooter_ && shooter_->weaponType() != tarnix::data::Machinegun) {
+        shooter_->PrepareNextArrow(nullptr);
+        shooter_->PlayerOnReady(false, false, false);
+    }
     // A gun without a fire clip of its own ends its fire cycle with the shot: an empty clip reloads.
     if (p && !mCheckFireAnim && p->bulletsInClip < 1) {
         Log("battle: reload");
@@ -561,15 +648,6 @@ void PracticeShootView::RoundStart() {
 void PracticeShootView::Update() {
     float dt = engine::Time::deltaTime();
     if (cast_ && cast_->Tell()) LogEnemies("aim");
-    if (readTouches)
-        for (const auto& touch : engine::Input::touches()) {
-            if (touch.fingerId != 0) continue;
-            if (touch.phase == engine::TouchPhase::Began) {
-                // A finger landing on a button presses the button, it does not aim.
-                if (!OverButton(touch.position)) AimBegin(touch.position);
-            } else if (touch.phase == engine::TouchPhase::Ended)
-                AimRelease(touch.position);
-        }
     if (mCheckFireAnim) {
         mFireAnimDeltaTime += dt;
         if (mFireAnimDeltaTime > mFireAnimLength) {
@@ -634,7 +712,11 @@ void PracticeShootView::OnPlayerBeAttack(int damage, bool isZombie) {
         PlayerRealDead();
         return;
     }
-    if (UnlimitedFirepower()) return;
+    if (UnlimitedFirepower()) {
+        // The room's fence takes the hit in place of the player's flash.
+        if (FenceObstacleContrl* fence = Fence()) fence->OnAttacked();
+        return;
+    }
     if (attackedAni && !attackedAni->IsPlaying("PracticeShootBossShineAni")) {
         if (pawPrint) pawPrint->SetActive(isZombie);
         attackedAni->Play("PracticeShootBossShineAni");
@@ -647,6 +729,10 @@ void PracticeShootView::OnPlayerBeAttack(int damage, bool isZombie) {
 void PracticeShootView::PlayerRealDead() {
     ++deaths;
     Log("battle: the player dies");
+    if (FenceObstacleContrl* fence = Fence()) {
+        fence->OnDie();
+        Log("battle: the room's fence falls");
+    }
     relivePanel = nullptr;
     if (world.matchEnd)
         world.matchEnd();
@@ -771,7 +857,14 @@ void PracticeShootView::ShowCurrentBullets(int bulletsInClip) {
 }
 
 void PracticeShootView::OnHeadShot() {
-    if (PlayerInfo* p = Player()) ++p->headShot;
+    // The root's counter counts and shows it; without one the count goes on alone.
+    auto* counter = GetComponentInChildren<HeadShotCtrl>(true);
+    if (PlayerInfo* p = Player()) {
+        if (counter)
+            counter->OnHeadShot(*p);
+        else
+            ++p->headShot;
+    }
     Log("battle: head shot");
 }
 

@@ -1,21 +1,30 @@
 #include "economy/RewardBox.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 
 #include "config/DataCore.h"
 #include "data/DataService.h"
+#include "data/LevelRows.h"
 #include "data/Player.h"
 #include "data/PlayerProxy.h"
 #include "economy/EconomyHooks.h"
 #include "economy/Purchase.h"
 #include "economy/RewardedAd.h"
+#include "economy/WeaponPanels.h"
 #include "economy/WeaponRules.h"
 #include "engine/ComponentTypes.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Tweens.h"
 #include "frame/Game.h"
+#include "frame/sound/SoundManager.h"
 #include "frame/util/random/WeightNum.h"
 #include "game/GameRandom.h"
+#include "screens/Panels.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
 
@@ -32,6 +41,15 @@ struct ProxyView {
     Zt::Data::PlayerParameter param;
     int32_t maxlevel = 1;
 };
+void PlaySound(const char* name) {
+    Zt::Sound::SoundManager::Instance()->Play(name, 2, false, 1);
+}
+void Shown(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+void Say(const engine::Ref<engine::Text>& t, const std::string& s) {
+    if (t) t->setText(s);
+}
 ProxyView Proxy() {
     ProxyView v;
     if (auto proxy = Zt::Data::DataCore::Instance().getNetworkProxy<Zt::Data::PlayerProxy>()) {
@@ -49,7 +67,7 @@ float LuckyDrawDollars() {
     const auto& levels = design->levels();
     auto it = levels.find(Proxy().maxlevel);
     if (it == levels.end()) return 0;
-    return static_cast<float>(it->second.coinsstar1() + it->second.coinsstar2() + it->second.coinsstar3());
+    return static_cast<float>(tarnix::LevelRows::AllStarCoins(it->second));
 }
 
 std::vector<RewardItemData> Draw(const std::vector<int>& counts, const std::vector<int>& ranges, int places) {
@@ -108,16 +126,128 @@ void Pay(const std::vector<RewardItemData>& items, std::vector<int32_t>& complet
 
 }  // namespace prizes
 
+RewardBoxItem* RewardBoxItem::Create(engine::Transform* parent) {
+    engine::GameObject* go = nullptr;
+    if (auto* bp = engine::Resources::Load<engine::Blueprint>(Path)) go = engine::Instantiate(bp, parent);
+    if (!go) go = engine::GameObject::Create("RewardBoxItem", parent);
+    auto* item = go->GetComponent<RewardBoxItem>();
+    if (!item) item = go->AddComponent<RewardBoxItem>();
+    return item;
+}
+
+void RewardBoxItem::InitData(const RewardItemData& data) {
+    Data = data;
+    if (data.Type == RewardItemType::WeaponFagments) {
+        if (CountTxt) CountTxt->gameObject().SetActive(false);
+        Shown(WeaponObj, true);
+        InitStateWeaponFagments(data, false);
+    } else {
+        InitStateDollars(data);
+    }
+}
+
+void RewardBoxItem::Background(const engine::Ref<engine::GameObject>& shown) {
+    for (const auto* bg : {&Bg_A, &Bg_B, &Bg_S}) Shown(*bg, bg->get() == shown.get());
+}
+
+void RewardBoxItem::InitStateDollars(const RewardItemData& data) {
+    Shown(Progress, false);
+    Shown(LevelBack, false);
+    Shown(WeaponObj, false);
+    if (Icon_Weapon) Icon_Weapon->gameObject().SetActive(false);
+    if (CountTxt) CountTxt->gameObject().SetActive(true);
+    Say(CountTxt, "x " + std::to_string(data.Count));
+    Shown(Icon_Dollar, true);
+    Background(data.Count <= 999 ? Bg_B : data.Count <= 1999 ? Bg_A : Bg_S);
+}
+
+void RewardBoxItem::InitStateWeaponFagments(const RewardItemData& data, bool onlyUpdateData) {
+    const pd::Weapon* w = WeaponDesign(data.Id);
+    if (!w) return;
+    if (!onlyUpdateData) {
+        LoadLevelImg(w->grade());
+        LoadWeaponShowImg(w->id());
+    }
+    LoadWeaponFagments(P().GetFragmentCounts(w->id()), w->maxfragmentcount());
+    Say(WeaponTxt, "x " + std::to_string(data.Count));
+}
+
+void RewardBoxItem::UpdateWeaponData(int32_t count) {
+    if (Data.Type == RewardItemType::WeaponFagments) {
+        Data.Count = count;
+        InitStateWeaponFagments(Data, true);
+    }
+    if (!WeaponTxt) return;
+    engine::Ref<engine::Text> txt = WeaponTxt;
+    engine::Tweens::Scale(txt->transform(), engine::Vector3{1.3f, 1.3f, 1}, 0.2f).OnComplete([txt] {
+        if (txt) engine::Tweens::Scale(txt->transform(), engine::Vector3{1, 1, 1}, 0.2f);
+    });
+}
+
+void RewardBoxItem::LoadLevelImg(int grade) {
+    static const char* const letters[] = {"C", "B", "A", "S", "SS", "SSS"};
+    Shown(LevelBack, true);
+    std::string name;
+    if (grade >= 0 && grade <= 5)
+        name = letters[grade];
+    else
+        engine::Debug::LogError(">>>>>>>>没有这个等级枪");
+    if (LevelImg) {
+        if (auto* sprite = engine::Resources::Load<engine::Sprite>("Weapon/WeaponLevel/" + name))
+            LevelImg->setSprite(sprite);
+        LevelImg->SetNativeSize();
+    }
+    Background(grade < pd::A ? Bg_B : grade == pd::A ? Bg_A : Bg_S);
+}
+
+void RewardBoxItem::LoadWeaponShowImg(int32_t weaponID) {
+    Shown(Icon_Dollar, false);
+    if (!Icon_Weapon) return;
+    Icon_Weapon->gameObject().SetActive(true);
+    Icon_Weapon->transform().setLocalScale({0.35f, 0.35f, 1});
+    if (auto* sprite =
+            engine::Resources::Load<engine::Sprite>("Weapon/WeaponDiagram/" + std::to_string(weaponID)))
+        Icon_Weapon->setSprite(sprite);
+    Icon_Weapon->SetNativeSize();
+}
+
+void RewardBoxItem::LoadWeaponFagments(int32_t curr, int32_t sum) {
+    Shown(Progress, true);
+    Shown(WeaponObj, true);
+    curr = std::min(curr, sum);
+    const bool complete = curr >= sum;
+    Shown(Progress_Blue, !complete);
+    Shown(Progress_Green, complete);
+    const engine::Ref<engine::GameObject>& bar = complete ? Progress_Green : Progress_Blue;
+    if (bar && sum > 0)
+        engine::Tweens::ScaleX(bar->transform(), static_cast<float>(curr) / static_cast<float>(sum), 0.4f);
+    Say(Progress_Txt, std::to_string(curr) + "/" + std::to_string(sum));
+}
+
+void RewardBoxItem::OnDestroy() {
+    for (const auto* bar : {&Progress_Blue, &Progress_Green})
+        if (*bar) engine::Tweens::Kill(&(*bar)->transform());
+    if (WeaponTxt) engine::Tweens::Kill(&WeaponTxt->transform());
+}
+
 void RewardBoxViwe::Start() {
     tarnix::PmzExt::LogRewardBoxOpen(tarnix::Pmz::instance());
     const auto param = Proxy().param;
     IsLevel5or10 = (param.choosenFieldID == 10 && Proxy().maxlevel == 10) ||
                    (param.choosenFieldID == 5 && Proxy().maxlevel == 5);
+    Shown(BtnLoading, false);
     InitRewardItem();
-    boxText = 3;
+    engine::Transform* parent = Container ? &Container->transform() : &transform();
+    for (int i = 0; i < 4; ++i) {
+        RewardBoxItem* item = RewardBoxItem::Create(parent);
+        item->transform().setLocalScale({1, 1, 1});
+        item->transform().setLocalPosition({0, 0, 0});
+        item->gameObject().SetActive(false);
+        if (i < static_cast<int>(Datas.size())) item->InitData(Datas[static_cast<std::size_t>(i)]);
+        ItemList.emplace_back(item);
+    }
+    SetBoxTxt(static_cast<int>(Datas.size()) - 1);
     engine::Ref<RewardBoxViwe> me(this);
-    // Next stays hidden until the free prize is paid: leaving earlier would cancel its landing.
-    ShowButtons();
     if (BtnNext)
         listeners_ += BtnNext->onClick.AddListener([me] {
             if (me && me->btnNextShown && me->btnNextInteractable) me->OnNextLevel();
@@ -126,37 +256,165 @@ void RewardBoxViwe::Start() {
         listeners_ += BtnAd->onClick.AddListener([me] {
             if (me) me->PlayRewardAd();
         });
-    // The free prize lands when the opening clip has played.
-    engine::Ref<RewardBoxViwe> self(this);
+    PlaySound("SE_RESULT_TROPHY");
+    // Next stays hidden until the free prize is paid: leaving earlier would cancel its landing.
+    ShowButtons();
+    // The box opens when its entry clip has played.
     anim_ = tarnix::Game::DelayedCall(
-        [self] {
-            if (!self) return;
-            self->GetReward(RewardBoxType::Normal);
-            self->btnAdShown = !self->IsLevel5or10;
-            self->btnNextShown = true;
-            self->ShowButtons();
-            self->OnPurchaseClose();
+        [me] {
+            if (!me) return;
+            PlaySound("SE_OPEN_BOX");
+            me->PlayFlyAnim(RewardBoxType::Normal);
         },
         1.0f);
+}
+
+void RewardBoxViwe::SetBoxTxt(int count) {
+    boxText = std::max(0, count);
+    Shown(Box_OpenImg, count >= 1);
+    if (count >= 1) Say(Box_OpenTxt, std::to_string(count));
+}
+
+void RewardBoxViwe::PlayFlyAnim(RewardBoxType type) {
+    engine::Ref<RewardBoxViwe> me(this);
+    // Flies one prize out of the box; `landed` runs when it has reached the middle.
+    auto fly = [](RewardBoxItem& item, float length, std::function<void()> landed) {
+        auto& t = item.transform();
+        t.setLocalScale({0.4f, 0.4f, 0.4f});
+        t.setLocalPosition({0, -350, 0});
+        item.gameObject().SetActive(true);
+        PlaySound("UI_TURN_OUT");
+        engine::Tweens::Scale(t, 1.8f, 0.2f);
+        engine::Tweens::LocalRotateAxis(t, engine::Axis::Z, 720, length, engine::RotateMode::FastBeyond360);
+        engine::Tweens::LocalMoveY(t, 0, length).OnComplete(std::move(landed));
+    };
+    if (type == RewardBoxType::Normal) {
+        if (ItemList.empty() || !ItemList.front() || Datas.empty()) return LandFree();
+        PlaySettleFx();
+        fly(*ItemList.front(), 0.3f, [me] {
+            if (me) me->LandFree();
+        });
+        return;
+    }
+    const std::vector<float> columns = Columns();
+    const float scale = ColumnScale();
+    if (!ItemList.empty() && ItemList.front() && !columns.empty()) {
+        auto& t = ItemList.front()->transform();
+        engine::Tweens::Scale(t, scale, 0.1f);
+        engine::Tweens::LocalMoveX(t, columns.front(), 0.1f);
+    }
+    PlaySound("SE_MISS_ROCKS");
+    SetBoxTxt(3);
+    for (int j = 1; j < 4 && j < static_cast<int>(ItemList.size()) && j < static_cast<int>(columns.size());
+         ++j) {
+        engine::Ref<RewardBoxItem> item = ItemList[static_cast<std::size_t>(j)];
+        if (!item) continue;
+        const RewardItemData data = Datas[static_cast<std::size_t>(j)];
+        if (data.Type == RewardItemType::WeaponFagments) item->UpdateWeaponData(data.Count);
+        const float column = columns[static_cast<std::size_t>(j)];
+        engine::Tweens::DelayedCall(static_cast<float>(j - 1), [me, item, j, data, column, scale, fly] {
+            if (!me || !item) return;
+            me->PlaySettleFx();
+            fly(*item, 0.2f, [me, item, j, data, column, scale] {
+                engine::Tweens::DelayedCall(0.5f, [me, item, j, data, column, scale] {
+                    if (!me || !item) return;
+                    engine::Tweens::Scale(item->transform(), scale, 0.1f);
+                    engine::Tweens::LocalMoveX(item->transform(), column, 0.1f)
+                        .OnComplete([me, item, j, data] {
+                            if (!me || !item) return;
+                            PlaySound("SE_MISS_ROCKS");
+                            me->SetBoxTxt(3 - j);
+                            // Same weapon, same column: the landing shows the running total.
+                            if (data.Type == RewardItemType::WeaponFagments)
+                                item->UpdateWeaponData(me->GetAppendCount(j, data.Id));
+                            screens::Trace(
+                                fmt::format("{}: ad prize {} lands: {} {} {}", Path, j,
+                                            data.Type == RewardItemType::Dollars ? "dollars" : "fragments",
+                                            data.Count, data.Id));
+                        });
+                });
+            });
+        });
+    }
+}
+
+void RewardBoxViwe::PlaySettleFx() {
+    ++settleFx;
+}
+
+void RewardBoxViwe::LandFree() {
+    if (freeGranted) return;
+    GetReward(RewardBoxType::Normal);
+    if (!Datas.empty()) {
+        const RewardItemData& d = Datas.front();
+        if (!ItemList.empty() && ItemList.front()) ItemList.front()->UpdateWeaponData(d.Count);
+        screens::Trace(fmt::format("{}: free prize lands: {} {} {}", Path,
+                                   d.Type == RewardItemType::Dollars ? "dollars" : "fragments", d.Count,
+                                   d.Id));
+    }
+    btnAdShown = !IsLevel5or10;
+    btnNextShown = true;
+    ShowButtons();
+    engine::Ref<RewardBoxViwe> me(this);
+    anim_ = tarnix::Game::DelayedCall(
+        [me] {
+            if (me) me->OnPurchaseClose();
+        },
+        0.5f);
+}
+
+void RewardBoxViwe::TipOfNoEnoughCoin() {
+    noAdTipShown = true;
+    if (!noEnoughCoin_) {
+        if (auto* bp = engine::Resources::Load<engine::Blueprint>(PurchaseSuccess::TipPath))
+            noEnoughCoin_ = engine::Ref<engine::GameObject>(engine::Instantiate(bp));
+    }
+    if (noEnoughCoin_)
+        if (auto* tip = noEnoughCoin_->GetComponent<PurchaseTip>()) tip->TipsOfNoAd();
 }
 
 void RewardBoxViwe::ShowButtons() {
     if (BtnNext) BtnNext->gameObject().SetActive(btnNextShown);
     if (BtnAd) BtnAd->gameObject().SetActive(btnAdShown);
+    Shown(BtnLoading, btnLoadingShown);
 }
 
 void RewardBoxViwe::OnDestroy() {
     tarnix::Game::CancelCall(anim_);
+    if (noEnoughCoin_) engine::Destroy(noEnoughCoin_.get());
 }
 
 }  // namespace economy
 
 ENGINE_COMPONENT_TYPES(RewardBox) {
+    using economy::RewardBoxItem;
     using economy::RewardBoxViwe;
     engine::ComponentTypes::Define<RewardBoxViwe>("RewardBoxViwe")
         .Base<engine::Component>()
         .Field("BtnAd", &RewardBoxViwe::BtnAd)
-        .Field("BtnNext", &RewardBoxViwe::BtnNext);
+        .Field("BtnNext", &RewardBoxViwe::BtnNext)
+        .Field("BtnLoading", &RewardBoxViwe::BtnLoading)
+        .Field("Container", &RewardBoxViwe::Container)
+        .Field("Box_Open", &RewardBoxViwe::Box_Open)
+        .Field("Box_Close", &RewardBoxViwe::Box_Close)
+        .Field("Box_OpenImg", &RewardBoxViwe::Box_OpenImg)
+        .Field("Box_OpenTxt", &RewardBoxViwe::Box_OpenTxt);
+    engine::ComponentTypes::Define<RewardBoxItem>("RewardBoxItem")
+        .Base<engine::Component>()
+        .Field("LevelBack", &RewardBoxItem::LevelBack)
+        .Field("LevelImg", &RewardBoxItem::LevelImg)
+        .Field("Icon_Dollar", &RewardBoxItem::Icon_Dollar)
+        .Field("Icon_Weapon", &RewardBoxItem::Icon_Weapon)
+        .Field("CountTxt", &RewardBoxItem::CountTxt)
+        .Field("WeaponTxt", &RewardBoxItem::WeaponTxt)
+        .Field("WeaponObj", &RewardBoxItem::WeaponObj)
+        .Field("Progress", &RewardBoxItem::Progress)
+        .Field("Progress_Blue", &RewardBoxItem::Progress_Blue)
+        .Field("Progress_Green", &RewardBoxItem::Progress_Green)
+        .Field("Progress_Txt", &RewardBoxItem::Progress_Txt)
+        .Field("Bg_A", &RewardBoxItem::Bg_A)
+        .Field("Bg_B", &RewardBoxItem::Bg_B)
+        .Field("Bg_S", &RewardBoxItem::Bg_S);
 }
 
 namespace economy {
@@ -230,6 +488,7 @@ void RewardBoxViwe::PlayRewardAd() {
     if (btnLoadingShown || adGranted || IsLevel5or10) return;
     btnLoadingShown = true;
     btnNextInteractable = false;
+    ShowButtons();
     tarnix::PmzExt::LogRewardBoxAdRequest(tarnix::Pmz::instance());
     AdRequest r;
     r.times = TimesOf("RewardBoxViwe");
@@ -249,26 +508,37 @@ void RewardBoxViwe::PlayRewardAd() {
         btnLoadingShown = false;
         tarnix::PmzExt::LogRewardedAd(tarnix::Pmz::instance(), "WEAPON");
         if (!success) {
-            noAdTipShown = true;
+            TipOfNoEnoughCoin();
             btnNextInteractable = true;
+            ShowButtons();
             return;
         }
         btnAdShown = false;
         ShowButtons();
+        Shown(Box_Open, false);
+        Shown(Box_Close, true);
         engine::Ref<RewardBoxViwe> me(this);
         anim_ = tarnix::Game::DelayedCall(
             [me] {
                 if (!me) return;
-                me->boxText = 0;
-                me->OnPurchaseClose();
-                me->btnNextInteractable = true;
+                PlaySound("SE_OPEN_BOX");
+                me->PlayFlyAnim(RewardBoxType::Ad);
+                me->anim_ = tarnix::Game::DelayedCall(
+                    [me] {
+                        if (!me) return;
+                        me->SetBoxTxt(0);
+                        me->OnPurchaseClose();
+                        me->btnNextInteractable = true;
+                    },
+                    4.0f);
             },
-            4.5f);
+            0.5f);
     };
     r.onGiveUp = [this] {
         btnLoadingShown = false;
         btnNextInteractable = true;
-        noAdTipShown = true;
+        ShowButtons();
+        TipOfNoEnoughCoin();
     };
     RewardedAd::Start(*this, std::move(r));
 }

@@ -1,5 +1,7 @@
 #include "economy/SlotMachine.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <numeric>
 
@@ -8,13 +10,19 @@
 #include "economy/EconomyHooks.h"
 #include "economy/Purchase.h"
 #include "economy/RewardedAd.h"
+#include "economy/WeaponPanels.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Ease.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "frame/Game.h"
+#include "frame/boot/Global.h"
+#include "frame/sound/SoundManager.h"
 #include "game/GameRandom.h"
+#include "screens/Panels.h"
 #include "screens/UIManager.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
@@ -27,6 +35,22 @@ namespace {
 tarnix::Player& P() {
     return tarnix::Player::instance();
 }
+void PlaySound(const char* name) {
+    Zt::Sound::SoundManager::Instance()->Play(name, 2, false, 1);
+}
+void Shown(const engine::Ref<engine::GameObject>& go, bool on) {
+    if (go) go->SetActive(on);
+}
+void Say(const engine::Ref<engine::Text>& t, const std::string& s) {
+    if (t) t->setText(s);
+}
+// Makes the purchase tip once and keeps it.
+PurchaseTip* Tip(engine::Ref<engine::GameObject>& kept) {
+    if (!kept)
+        if (auto* bp = engine::Resources::Load<engine::Blueprint>(PurchaseSuccess::TipPath))
+            kept = engine::Ref<engine::GameObject>(engine::Instantiate(bp));
+    return kept ? kept->GetComponent<PurchaseTip>() : nullptr;
+}
 // Shuffles in place from the game's random source, last place first.
 template <class T>
 void Shuffle(std::vector<T>& list) {
@@ -38,12 +62,103 @@ void Shuffle(std::vector<T>& list) {
 }
 }  // namespace
 
+void SlotMachineItem::Background(const engine::Ref<engine::GameObject>& shown) {
+    for (const auto* bg : {&IconB, &IconA, &IconS}) Shown(*bg, bg->get() == shown.get());
+}
+
+void SlotMachineItem::InitState(const RewardItemData& data, int id) {
+    Id = id;
+    Data = data;
+    const bool fragments = data.Type == RewardItemType::WeaponFagments;
+    Shown(Icon, !fragments);
+    Shown(StateTxt, !fragments);
+    if (IconWeapon) IconWeapon->gameObject().SetActive(fragments);
+    Shown(StateImgTxt, fragments);
+    if (fragments) {
+        if (IconWeapon) {
+            if (auto* sprite = engine::Resources::Load<engine::Sprite>("Weapon/WeaponDiagram/" +
+                                                                       std::to_string(data.Id)))
+                IconWeapon->setSprite(sprite);
+            IconWeapon->SetNativeSize();
+        }
+        Say(StateImgTxt_Txt, std::to_string(data.Count));
+        SetWeaponIconBg(data.Count);
+    } else {
+        Say(StateTxt_Txt, std::to_string(data.Count));
+        SetDollarIconBg(data.Count);
+    }
+}
+
+void SlotMachineItem::SetWeaponIconBg(int count) {
+    Background(count <= 2 ? IconB : count <= 4 ? IconA : IconS);
+}
+
+void SlotMachineItem::SetDollarIconBg(int count) {
+    Background(count <= 999 ? IconB : count <= 1999 ? IconA : IconS);
+}
+
+void SlotMachineItem::UpdateSelect(bool able) {
+    Shown(SelectImg, able);
+}
+
+void SlotMachineItem::UpdateComplete(bool able) {
+    Shown(CompleteImg, able);
+    Shown(CompleteMask, able);
+    PlaySound("SE_GETCURRENCY");
+    engine::Ref<SlotMachineItem> me(this);
+    engine::Tweens::Scale(transform(), engine::Vector3{1.2f, 1.2f, 1}, 0.1f).OnComplete([me] {
+        if (me) engine::Tweens::Scale(me->transform(), engine::Vector3{1, 1, 1}, 0.1f);
+    });
+}
+
+void SlotMachineItem::OnDestroy() {
+    engine::Tweens::Kill(&transform());
+}
+
+void SlotMachineReward::InitItem() {
+    ItemList.clear();
+    engine::Transform* parent = Container ? &Container->transform() : &transform();
+    const float xs[] = {-200, 0, 200};
+    for (float x : xs) {
+        RewardBoxItem* item = RewardBoxItem::Create(parent);
+        auto& t = item->transform();
+        t.setLocalScale({1.2f, 1.2f, 1});
+        if (auto* rect = dynamic_cast<engine::RectTransform*>(&t)) rect->setPivot({0.5f, 0});
+        t.setLocalPosition({x, 50, 0});
+        item->gameObject().SetActive(false);
+        ItemList.emplace_back(item);
+    }
+    for (std::size_t i = 0; i < ItemList.size() && i < Datas.size(); ++i) ItemList[i]->InitData(Datas[i]);
+}
+
 void SlotMachineReward::OnShow(std::vector<RewardItemData> datas) {
     Datas = std::move(datas);
     MaxRewardWeapon.clear();
+    InitItem();
     // Paid before any animation, so closing early takes nothing back.
     prizes::Pay(Datas, MaxRewardWeapon);
     engine::Ref<SlotMachineReward> self(this);
+    // The prizes drop in one after another; each count pulses when it has landed.
+    for (std::size_t i = 0; i < ItemList.size() && i < Datas.size(); ++i) {
+        engine::Ref<RewardBoxItem> item = ItemList[i];
+        engine::Tweens::DelayedCall(0.4f * static_cast<float>(i), [item] {
+            if (!item) return;
+            item->gameObject().SetActive(true);
+            engine::Tweens::LocalMoveY(item->transform(), -120, 0.1f).OnComplete([item] {
+                if (!item) return;
+                engine::Tweens::ScaleY(item->transform(), 1, 0.1f).OnComplete([item] {
+                    if (!item) return;
+                    engine::Tweens::ScaleY(item->transform(), 1.2f, 0.1f).OnComplete([item] {
+                        if (item) item->UpdateWeaponData(item->Data.Count);
+                    });
+                });
+            });
+        });
+    }
+    for (const RewardItemData& d : Datas)
+        screens::Trace(fmt::format("{}: prize {} {} {}", SlotMachineView::RewardPath,
+                                   d.Type == RewardItemType::Dollars ? "dollars" : "fragments", d.Count,
+                                   d.Id));
     if (BtnGet)
         listeners_ += BtnGet->onClick.AddListener([self] {
             if (self) self->OnGetClick();
@@ -88,7 +203,6 @@ void SlotMachineReward::OnDestroy() {
 
 void SlotMachineView::Start() {
     tarnix::PmzExt::LogSlotMachineOpen(tarnix::Pmz::instance());
-    if (Items.empty()) Items.resize(DefaultCells);
     InitStatus();
     btnCloseShown = false;
     engine::Ref<SlotMachineView> self(this);
@@ -105,12 +219,51 @@ void SlotMachineView::Start() {
         DrawBtnEnabled = false;
         btnCloseShown = true;
     }
+    ShowButtons();
+    PlaySound("SE_RESULT_TROPHY");
+}
+
+void SlotMachineView::ShowButtons() {
+    if (BtnClose) BtnClose->gameObject().SetActive(btnCloseShown);
+    if (BtnDraw) BtnDraw->gameObject().SetActive(btnDrawShown);
+    if (BtnRocker) BtnRocker->gameObject().SetActive(btnDrawShown);
+    Shown(BtnLoading, btnLoadingShown);
+}
+
+void SlotMachineView::ShowKeys(int keys) {
+    Say(KeyCountTxt, "x " + std::to_string(keys));
+}
+
+void SlotMachineView::Light(int cell, bool on) {
+    if (cell < 0 || cell >= static_cast<int>(Cells.size())) return;
+    Cells[static_cast<std::size_t>(cell)].selected = on;
+    if (cell < static_cast<int>(Items.size()) && Items[static_cast<std::size_t>(cell)])
+        Items[static_cast<std::size_t>(cell)]->UpdateSelect(on);
+}
+
+void SlotMachineView::UpdateBtnStatus(LotteryType status) {
+    BtnStatus = status;
+    const bool cn = Global::isCnVersion();
+    Shown(BtnStateDrawCN, status == LotteryType::Key && cn);
+    Shown(BtnStateDrawEN, status == LotteryType::Key && !cn);
+    Shown(BtnStateDrawAgainCN, status == LotteryType::Ad && cn);
+    Shown(BtnStateDrawAgainEN, status == LotteryType::Ad && !cn);
+    Shown(BtnStateClose, status == LotteryType::Over);
+}
+
+void SlotMachineView::TipMessage(bool ad) {
+    tip = ad ? Tip::NoAd : Tip::Drawing;
+    if (PurchaseTip* t = economy::Tip(noEnoughCoin_)) ad ? t->TipsOfNoAd() : t->TipsOfDrawing();
 }
 
 void SlotMachineView::InitStatus() {
     PlayCount = 0;
     CurrId = 0;
-    MaxCount = static_cast<int>(Items.size());
+    // Cells of the layout; a machine without a layout keeps a ring of its own.
+    Items.erase(std::remove(Items.begin(), Items.end(), engine::Ref<SlotMachineItem>()), Items.end());
+    if (Cells.empty()) Cells.resize(Items.empty() ? DefaultCells : Items.size());
+    MaxCount = static_cast<int>(Cells.size());
+    ShowKeys(P().Keys());
     UpdateBtnStatus(LotteryType::Key);
     LtyStatus = LotteryStatus::None;
     std::vector<int> cells(static_cast<std::size_t>(MaxCount));
@@ -121,12 +274,16 @@ void SlotMachineView::InitStatus() {
     ItemList = prizes::Draw({5, 5, 4, 3, 3}, {1, 2, 3, 4, 8}, MaxCount);
     Shuffle(ItemList);
     for (int k = 0; k < MaxCount; ++k) {
-        SlotMachineItem& cell = Items[static_cast<std::size_t>(k)];
+        SlotCell& cell = Cells[static_cast<std::size_t>(k)];
         cell = {};
         cell.Id = k;
         cell.Data = ItemList[static_cast<std::size_t>(k)];
+        if (k < static_cast<int>(Items.size())) {
+            Items[static_cast<std::size_t>(k)]->InitState(cell.Data, k);
+            Items[static_cast<std::size_t>(k)]->UpdateSelect(false);
+        }
     }
-    Items[0].selected = true;
+    Light(0, true);
 }
 
 void SlotMachineView::Later(std::function<void()> fn, float seconds) {
@@ -162,6 +319,30 @@ void SlotMachineView::OnDrawClick() {
 }
 
 void SlotMachineView::PlayKeysAnim() {
+    PlaySound("SE_CHANGEWEAPON");
+    // Three key copies fly from the key icon to the machine, made once and reused.
+    if (KeyImg && keysAnimList_.empty())
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject* copy = engine::Instantiate(KeyImg.get(), &transform());
+            copy->transform().setLocalScale({1, 1, 1});
+            copy->SetActive(false);
+            keysAnimList_.emplace_back(copy);
+        }
+    for (std::size_t i = 0; i < keysAnimList_.size(); ++i) {
+        engine::Ref<engine::GameObject> key = keysAnimList_[i];
+        engine::Ref<engine::GameObject> from = KeyImg, to = KeyAnimEndPos;
+        engine::Tweens::DelayedCall(0.2f * static_cast<float>(i + 1), [key, from, to] {
+            if (!key || !from) return;
+            key->transform().setPosition(from->transform().position());
+            key->SetActive(true);
+            PlaySound("UI_STAGE_INFO");
+            const engine::Vector3 end = to ? to->transform().position() : from->transform().position();
+            engine::Tweens::Move(key->transform(), end, 0.5f).SetEase(engine::Ease::InBack).OnComplete([key] {
+                PlaySound("SE_GETCURRENCY");
+                if (key) key->SetActive(false);
+            });
+        });
+    }
     // The keys are spent when the flying copies have landed.
     Later(
         [this] {
@@ -172,6 +353,7 @@ void SlotMachineView::PlayKeysAnim() {
                 none.keys = -P().Keys();
                 Purchase::Give(none, Purchase::ForRewardedAd);
             }
+            ShowKeys(P().Keys());
             PlayMachine();
         },
         1.1f);
@@ -181,6 +363,7 @@ void SlotMachineView::PlayRewardAd() {
     if (btnLoadingShown) return;
     btnLoadingShown = true;
     btnDrawShown = false;
+    ShowButtons();
     tarnix::PmzExt::LogSlotMachineAdRequest(tarnix::Pmz::instance());
     AdRequest r;
     r.times = TimesOf("SlotMachineView");
@@ -195,21 +378,43 @@ void SlotMachineView::PlayRewardAd() {
         btnDrawShown = true;
         tarnix::PmzExt::LogRewardedAd(tarnix::Pmz::instance(), "WEAPON");
         if (!success) {
+            ShowButtons();
             DrawBtnEnabled = true;
             TipMessage(true);
             return;
         }
         btnCloseShown = false;
-        Later([this] { PlayKeysAnim(); }, 0.8f);
+        ShowButtons();
+        ShowKeys(P().Keys());
+        Later([this] { PlayKeysAnim(); }, PlayAddKeysAnim());
     };
     // The draw button comes back with the tip, so the player may ask for the ad again.
     r.onGiveUp = [this] {
         btnLoadingShown = false;
         btnDrawShown = true;
+        ShowButtons();
         DrawBtnEnabled = true;
         TipMessage(true);
     };
     RewardedAd::Start(*this, std::move(r));
+}
+
+float SlotMachineView::PlayAddKeysAnim() {
+    engine::Ref<SlotMachineView> self(this);
+    for (int k = 1; k <= 3; ++k)
+        engine::Tweens::DelayedCall(0.3f * static_cast<float>(k - 1), [self, k] {
+            if (!self) return;
+            if (self->KeyImg) {
+                engine::Ref<engine::GameObject> key = self->KeyImg;
+                engine::Tweens::Scale(key->transform(), engine::Vector3{1.2f, 1.2f, 1}, 0.1f)
+                    .OnComplete([key] {
+                        if (key) engine::Tweens::Scale(key->transform(), engine::Vector3{1, 1, 1}, 0.1f);
+                    });
+            }
+            self->ShowKeys(k);
+            PlaySound("SE_GETCURRENCY");
+        });
+    return 0.8f;
 }
 
 void SlotMachineView::PlayMachine() {
@@ -268,10 +473,11 @@ void SlotMachineView::Update() {
 void SlotMachineView::SelectNext() {
     SumFrame += 1;
     if (SumFrame <= DisFrame || MaxCount == 0) return;
+    PlaySound("UI_BUTTON");
     CurrId = (CurrId + 1) % MaxCount;
     DisFrame = SumFrame + SpeedNum;
-    Items[static_cast<std::size_t>(PrevId)].selected = false;
-    Items[static_cast<std::size_t>(CurrId)].selected = true;
+    Light(PrevId, false);
+    Light(CurrId, true);
     PrevId = CurrId;
     ++steps;
 }
@@ -279,7 +485,9 @@ void SlotMachineView::SelectNext() {
 void SlotMachineView::SelectOver() {
     ClearState();
     ++PlayCount;
-    Items[static_cast<std::size_t>(CurrId)].complete = true;
+    Cells[static_cast<std::size_t>(CurrId)].complete = true;
+    if (CurrId < static_cast<int>(Items.size()))
+        Items[static_cast<std::size_t>(CurrId)]->UpdateComplete(true);
     if (PlayCount > 2)
         SelectComplete();
     else
@@ -297,6 +505,7 @@ void SlotMachineView::SelectComplete() {
         1.0f);
     if (BtnStatus == LotteryType::Key || BtnStatus == LotteryType::Ad) {
         btnCloseShown = true;
+        ShowButtons();
         UpdateBtnStatus(BtnStatus == LotteryType::Key ? LotteryType::Ad : LotteryType::Over);
     }
 }
@@ -311,8 +520,9 @@ void SlotMachineView::TipOfReward(LotteryType status) {
     const std::size_t first = status == LotteryType::Key ? 0 : MaxPlayCount;
     std::vector<RewardItemData> won;
     for (std::size_t i = first; i < first + MaxPlayCount && i < ResList.size(); ++i)
-        for (const SlotMachineItem& cell : Items)
+        for (const SlotCell& cell : Cells)
             if (cell.Id == ResList[i]) won.push_back(cell.Data);
+    PlaySound("SE_MISSION_BRONZE");
     screens::UIManager::CancelCurrRoutine();
     engine::GameObject* panel = nullptr;
     if (auto* bp = engine::Resources::Load<engine::Blueprint>(RewardPath)) panel = engine::Instantiate(bp);
@@ -324,12 +534,16 @@ void SlotMachineView::TipOfReward(LotteryType status) {
 
 void SlotMachineView::OnClose() {
     tarnix::Game::CancelCall(delay_);
+    for (auto& key : keysAnimList_)
+        if (key) engine::Destroy(key.get());
+    keysAnimList_.clear();
     ClearState();
     engine::Destroy(&gameObject());
 }
 
 void SlotMachineView::OnDestroy() {
     tarnix::Game::CancelCall(delay_);
+    if (noEnoughCoin_) engine::Destroy(noEnoughCoin_.get());
 }
 
 }  // namespace economy
@@ -341,8 +555,35 @@ ENGINE_COMPONENT_TYPES(SlotMachine) {
         .Base<engine::Component>()
         .Field("BtnDraw", &SlotMachineView::BtnDraw)
         .Field("BtnRocker", &SlotMachineView::BtnRocker)
-        .Field("BtnClose", &SlotMachineView::BtnClose);
+        .Field("BtnClose", &SlotMachineView::BtnClose)
+        .Field("BtnLoading", &SlotMachineView::BtnLoading)
+        .Field("BtnStateDrawCN", &SlotMachineView::BtnStateDrawCN)
+        .Field("BtnStateDrawEN", &SlotMachineView::BtnStateDrawEN)
+        .Field("BtnStateDrawAgainCN", &SlotMachineView::BtnStateDrawAgainCN)
+        .Field("BtnStateDrawAgainEN", &SlotMachineView::BtnStateDrawAgainEN)
+        .Field("BtnStateClose", &SlotMachineView::BtnStateClose)
+        .Field("KeyImg", &SlotMachineView::KeyImg)
+        .Field("KeyCountTxt", &SlotMachineView::KeyCountTxt)
+        .Field("KeyAnimEndPos", &SlotMachineView::KeyAnimEndPos)
+        .Field("Items", &SlotMachineView::Items);
     engine::ComponentTypes::Define<SlotMachineReward>("SlotMachineReward")
         .Base<engine::Component>()
-        .Field("BtnGet", &SlotMachineReward::BtnGet);
+        .Field("BtnGet", &SlotMachineReward::BtnGet)
+        .Field("Container", &SlotMachineReward::Container);
+    using economy::SlotMachineItem;
+    engine::ComponentTypes::Define<SlotMachineItem>("SlotMachineItem")
+        .Base<engine::Component>()
+        .Field("IconB", &SlotMachineItem::IconB)
+        .Field("IconA", &SlotMachineItem::IconA)
+        .Field("IconS", &SlotMachineItem::IconS)
+        .Field("SelectImg", &SlotMachineItem::SelectImg)
+        .Field("CompleteImg", &SlotMachineItem::CompleteImg)
+        .Field("CompleteMask", &SlotMachineItem::CompleteMask)
+        .Field("Icon", &SlotMachineItem::Icon)
+        .Field("IconWeapon", &SlotMachineItem::IconWeapon)
+        .Field("StateTxt", &SlotMachineItem::StateTxt)
+        .Field("StateTxt_Txt", &SlotMachineItem::StateTxt_Txt)
+        .Field("StateImgTxt", &SlotMachineItem::StateImgTxt)
+        .Field("StateImgTxt_Img", &SlotMachineItem::StateImgTxt_Img)
+        .Field("StateImgTxt_Txt", &SlotMachineItem::StateImgTxt_Txt);
 }

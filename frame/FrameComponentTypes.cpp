@@ -1,9 +1,24 @@
 #include "frame/FrameComponentTypes.h"
 
+// clang-format off
 #define SKARNWELL_FRAME_TYPES(X) \
-    X(SplashView)                \
-    X(MediatorPlug)              \
-    X(FramerateController) X(Global) X(GameLoaded) X(DelayDisable) X(ShadowProjector) X(ComAudio)
+    X(SplashView) \
+    X(MediatorPlug) \
+    X(FramerateController) \
+    X(Global) \
+    X(GameLoaded) \
+    X(DelayDisable) \
+    X(ShadowProjector) \
+    X(ComAudio) \
+    X(ShadowPlane) \
+    X(TransformLightProbPower) \
+    X(RefreshShader) \
+    X(RenderToCubeMap) \
+    X(FxParticleDecalCtrl) \
+    X(ScanEffectController) \
+    X(FullTurbo) \
+    X(QuitVoiceSet)
+// clang-format on
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
 SKARNWELL_FRAME_TYPES(SKARNWELL_DECLARE)

@@ -1,6 +1,7 @@
 #include "match/CountDown.h"
 
 #include "engine/ComponentTypes.h"
+#include "engine/Debug.h"
 #include "engine/Tweens.h"
 #include "frame/boot/Global.h"
 #include "frame/sound/SoundManager.h"
@@ -24,6 +25,7 @@ float CountDownStart::ClipLength(const std::string& clip) const {
 }
 
 engine::Tween CountDownStart::PlayCountDownAni(float delay) {
+    beatsLeft_ = static_cast<int>(GetAniLength() + 0.5f);
     engine::Ref<CountDownStart> me(this);
     start_ = engine::Tweens::DelayedCall(delay, [me] {
         if (me && me->ani) me->ani->Play(StartClip);
@@ -58,6 +60,11 @@ void CountDownStart::OnSettle() {
 }
 
 void CountDownStart::PlaySound(int number) {
+    // One beat a second, the last one the start.
+    if (beatsLeft_ > 0)
+        engine::Debug::Log("match: count-down " + std::to_string(beatsLeft_--));
+    else
+        engine::Debug::Log("match: count-down go");
     Zt::Sound::SoundManager::Instance()->FadeInSoundFx(number, false, 0);
 }
 

@@ -8,6 +8,7 @@
 #include "data/Player.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Tweens.h"
 #include "frame/Game.h"
 #include "frame/sound/SoundManager.h"
@@ -39,6 +40,15 @@ void Shown(engine::GameObject* g, bool on) {
 }
 }  // namespace
 
+Zt::Data::ShootPhase crown::WonPhase(const Zt::Protobuf::ProChallengeData& challenge,
+                                     tarnix::data::WeaponType weapon, int combo, int crownPower,
+                                     bool obstacleDied) {
+    using Zt::Data::ShootPhase;
+    const auto kind = ShootView::SettleFor(challenge.ID, challenge.ConstraintType, weapon, ShootPhase::Crown,
+                                           combo, crownPower, obstacleDied);
+    return kind == ShootView::Settle::Crown ? ShootPhase::Crown : ShootPhase::Gold;
+}
+
 // --- the indicator
 
 tarnix::data::WeaponType CrownAccessInfo::Init(const tarnix::data::Level& level) {
@@ -63,9 +73,32 @@ tarnix::data::WeaponType CrownAccessInfo::Init(const tarnix::data::Level& level)
     return weapon;
 }
 
+CrownAccessInfo* CrownAccessInfo::ShowFor(engine::Component& view,
+                                          const Zt::Protobuf::ProChallengeData& challenge) {
+    auto* info = view.GetComponentInChildren<CrownAccessInfo>(true);
+    if (!info) return nullptr;
+    const bool crownLevel = challenge.ID >= screens::UIManager::LevelFlag && challenge.ID < 434;
+    auto level = crownLevel ? LevelRecord(challenge.ID) : nullptr;
+    info->gameObject().SetActive(level != nullptr);
+    if (!level) return nullptr;
+    info->Init(*level);
+    engine::Debug::Log(std::string("match: crown ") +
+                       (info->weapon == tarnix::data::Riflt ? "heart shown"
+                        : info->weapon == tarnix::data::Shotgun
+                            ? "energy bar of " + std::to_string(info->crownPower)
+                            : "not kept by this weapon"));
+    return info;
+}
+
+void CrownAccessInfo::ShotFinished(const PlayerInfo& player, bool isBelleDie) {
+    auto* info = engine::FindObjectOfType<CrownAccessInfo>();
+    if (info) info->OnShootFinished(&player, info->weapon, isBelleDie);
+}
+
 void CrownAccessInfo::OnShootFinished(const PlayerInfo*, tarnix::data::WeaponType type, bool isBelleDie) {
     if (type != tarnix::data::Riflt || !isBelleDie || isDie) return;
     isDie = true;
+    engine::Debug::Log("match: crown heart broken");
     settlement::Sound("SE_HEART_BROKEN");
     PlayClip(ani.get(), "HeartBrokenAni");
     Shown(go_heart_red.get(), false);
@@ -114,6 +147,7 @@ CrownSettlementPanel::CrownSettlementPanel() {
     AddEventHandler("PlayLightCirculAni", [this] { PlayLightCirculAni(); });
     AddEventHandler("PlayFX", [this] { PlayFX(); });
     AddEventHandler("OnSettle", [this] { OnSettle(); });
+    AddEventHandler("PlaySound", [this](const engine::AnimationEvent& e) { PlaySound(e.intParameter); });
 }
 
 CrownSettlementPanel* CrownSettlementPanel::Open(ShootView* v, const Zt::Data::PlayerShootParam& p,
@@ -208,11 +242,16 @@ void CrownSettlementPanel::PlayLightCirculAni() {
     tweens_.push_back(engine::Tweens::LocalRotateAxis(lightCircul->transform(), engine::Axis::Z, -360, 5.0f,
                                                       engine::RotateMode::FastBeyond360)
                           .SetLoops(-1));
+    screens::Trace(Path + ": the light turns");
 }
 
 void CrownSettlementPanel::PlayFX() {
     if (!fx) return;
-    if (auto* g = engine::Instantiate(fx.get(), &transform())) g->SetActive(true);
+    engine::GameObject* g = engine::Instantiate(fx.get(), &transform());
+    if (!g) return;
+    g->SetActive(true);
+    if (auto* particles = g->GetComponent<engine::ParticleSystem>()) particles->Play();
+    screens::Trace(Path + ": celebration effect");
 }
 
 void CrownSettlementPanel::PlaySound(int sound) {

@@ -3,6 +3,7 @@
 #include "engine/ComponentTypes.h"
 #include "match/BaseShootView.h"
 #include "match/ShootMediator.h"
+#include "match/TargetStateUI.h"
 #include "shooting/PlayerInfo.h"
 #include "targets/TargetManager.h"
 
@@ -22,8 +23,12 @@ void PauseCtrl::Awake() {
     // Only a timed level has a clock to hold.
     h.levelTimer = [v](bool enabled) {
         ShootMediator* mediator = v ? v->mMediator : nullptr;
+        // A resume within the start count-down leaves the clock to the count-down's end.
         if (mediator && mediator->challenge().ConstraintType == Zt::Protobuf::Enum_ConstraintType::Time)
-            v->timerEnable = enabled;
+            v->timerEnable = enabled && v->clockStarted() && !v->over();
+    };
+    h.hud = [v](bool paused) {
+        if (v && v->targetStateContrlUI) v->targetStateContrlUI->OnPauseOrStart(paused);
     };
     h.timedLevel = true;
     pause_ = std::make_unique<TargetPause>(std::move(h));

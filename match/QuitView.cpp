@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/PracticeShootView.h"
 #include "config/loader/ResLoaderMgr.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
@@ -12,12 +13,14 @@
 #include "frame/boot/Global.h"
 #include "frame/core/HostFacade.h"
 #include "frame/fsm/FramerateController.h"
+#include "frame/input/DragProcessor.h"
 #include "frame/sound/SoundManager.h"
 #include "match/BaseShootView.h"
 #include "match/ShootMediator.h"
 #include "screens/LevelStart.h"
 #include "screens/UIManager.h"
 #include "services/PlayReports.h"
+#include "shooting/Shooter.h"
 #include "targets/StaticObjectManager.h"
 
 namespace {
@@ -76,9 +79,13 @@ float QuitView::Play(engine::Animation* animation, const std::string& clipName) 
 
 void QuitView::After(float seconds, std::function<void()> fn) {
     engine::Ref<QuitView> self(this);
-    calls_.push_back(engine::Tweens::DelayedCall(seconds, [self, fn = std::move(fn)] {
-        if (self) fn();
-    }));
+    // Real time: the dialog's own steps go on while a paused battle stands still.
+    calls_.push_back(engine::Tweens::DelayedCall(
+        seconds,
+        [self, fn = std::move(fn)] {
+            if (self) fn();
+        },
+        true));
 }
 
 void QuitView::ShowChildren(bool shown) {
@@ -118,7 +125,10 @@ void QuitView::showQuitView() {
 void QuitView::PauseOrStart(bool isPause) {
     if (isPause) {
         auto* view = engine::FindObjectOfType<ShootView>();
-        if (!view || !view->pauseCtrl) return;
+        if (!view || !view->pauseCtrl) {
+            PauseBattle();
+            return;
+        }
         paused_ = view;
         view->pauseCtrl->PauseOrStart(true);
         Pause = true;
@@ -127,11 +137,38 @@ void QuitView::PauseOrStart(bool isPause) {
     }
     if (!Pause) return;
     Pause = false;
+    if (battle_) {
+        ResumeBattle();
+        return;
+    }
     if (paused_ && paused_->pauseCtrl) {
         paused_->pauseCtrl->PauseOrStart(false);
         engine::Debug::Log("quit: the match goes on");
     }
     paused_ = nullptr;
+}
+
+void QuitView::PauseBattle() {
+    auto* battle = engine::FindObjectOfType<PracticeShootView>();
+    if (!battle) return;
+    // The battle stands still under the dialog: its monsters, its clock and the shooter; what it was before
+    // (a revive offer may hold it already) comes back with the resume.
+    battle_ = BattleHold{engine::Time::timeScale(), Zt::Util::DragProcessor::IsActivated,
+                         Shooter::Bound() && Shooter::Bound()->isStopShoot};
+    Zt::Util::DragProcessor::IsActivated = false;
+    if (auto* s = Shooter::Bound()) s->isStopShoot = true;
+    engine::Time::setTimeScale(0);
+    Pause = true;
+    engine::Debug::Log("quit: the battle is paused");
+}
+
+void QuitView::ResumeBattle() {
+    const BattleHold held = *battle_;
+    battle_.reset();
+    engine::Time::setTimeScale(held.timeScale);
+    Zt::Util::DragProcessor::IsActivated = held.drag;
+    if (auto* s = Shooter::Bound()) s->isStopShoot = held.stopShoot;
+    engine::Debug::Log("quit: the battle goes on");
 }
 
 void QuitView::OnFadeOut(engine::Animation* animation, const std::string& clipName) {
@@ -167,6 +204,7 @@ void QuitView::CanelGameQuit() {
 }
 
 void QuitView::BackToMain(std::function<void()> then) {
+    if (Pause) PauseOrStart(false);
     ZtCore::HostFacade::Instance().SendNotification("free");
     engine::Tweens::KillAll();
     calls_.clear();

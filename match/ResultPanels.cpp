@@ -26,7 +26,9 @@
 #include "screens/EnterViewPanel.h"
 #include "screens/LevelStart.h"
 #include "screens/Panels.h"
+#include "screens/Settings.h"
 #include "screens/UIManager.h"
+#include "screens/UnlockScreens.h"
 #include "services/AdManager.h"
 
 namespace {
@@ -185,7 +187,8 @@ void OnPhysicalVauleNone(int level) {
                     CreatEnterPanel(level);
                     break;
                 case FollowUp::Kind::RatingPrompt:
-                    screens::OpenPanel("UnPack/EvaluationOfPromptNew");
+                    // The prompt opens the level's card once answered.
+                    screens::ToEvaluate::Open(nullptr, level);
                     break;
                 default:
                     OpenGift(f, level);
@@ -314,10 +317,14 @@ void WinOrLosePanel::showWinOrLose(const Zt::Data::PlayerShootParam& result, std
     results::ResultMusic("SE_CLASSIC_RESULT_WIN", 1.0f);
     PlayParachuteAni(currLevel);
     SetWeaponUnLock();
-    endVaule = SliderEnd(MaxLevel == currLevel ? currLevel : MaxLevel + 1);
+    InitSliderVaule(MaxLevel == currLevel ? currLevel : MaxLevel + 1);
     PlayClip(winAni, "WinRewardAni");
     Later(1.0f, [this] {
-        if (MaxLevel == currLevel) advancedTo = SliderEnd(currLevel);
+        if (MaxLevel == currLevel) {
+            advancedTo = SliderEnd(currLevel);
+            screens::Trace(Path + ": progress bar " + std::to_string(advancedTo - 7) + " to " +
+                           std::to_string(advancedTo));
+        }
         if (!isUnlock) Later(0.3f, [this] { ShowPurchaseTips(); });
     });
     Later(1.3f, [this] { ShowUnlockPanel(currLevel); });
@@ -331,6 +338,31 @@ void WinOrLosePanel::SetCurrency() {
 
 void WinOrLosePanel::ShowPurchaseTips() {
     if (suggestToBuy) suggestToBuy->ExhibitionPurchasable();
+}
+
+void WinOrLosePanel::SetScrollViewActive(bool on) {
+    if (unlockPanel3D) unlockPanel3D->SetscrollView3DActive(on);
+}
+
+bool WinOrLosePanel::getWeaponState(int32_t weaponId) const {
+    const tarnix::data::Weapon* w = economy::WeaponDesign(weaponId);
+    return w && engine::PlayerPrefs::HasKey(w->name());
+}
+
+UnlockProgressInfo* WinOrLosePanel::SliderOf(int level) const {
+    return level > 20 ? sliderSecond.get() : sliderOne.get();
+}
+
+void WinOrLosePanel::InitSliderVaule(int level) {
+    // The bar lands on the level's frame at once; a panel without bars keeps the block's end frame.
+    endVaule = SliderEnd(level);
+    UnlockProgressInfo* bar = SliderOf(level);
+    if (!bar) return;
+    for (auto* other : {sliderOne.get(), sliderSecond.get()})
+        if (other) other->gameObject().SetActive(other == bar);
+    endVaule = bar->SetButtonInfo(level);
+    screens::Trace(Path + ": progress bar of level " + std::to_string(level) + " at " +
+                   std::to_string(endVaule));
 }
 
 void WinOrLosePanel::PlayParachuteAni(int level) {
@@ -368,9 +400,17 @@ void WinOrLosePanel::SetWeaponUnLock() {
         level->rewardeditems().empty())
         return;
     if (level->rewardeditems(0).type() != tarnix::data::CurrencyItem) {
-        // The weapon unlock is the unlock carousel's; without it the reward stays ungained for a later win.
-        engine::Debug::Log("WinOrLosePanel: the weapon reward of level " + std::to_string(currLevel) +
-                           " waits for the unlock carousel");
+        itemType = tarnix::data::WeaponItem;
+        std::vector<int32_t> ids;
+        for (const auto& item : level->rewardeditems())
+            if (!screens::UIManager::IsAdRewardWeapon(item.subtype())) ids.push_back(item.subtype());
+        // Without the unlock view the reward stays ungained for a later win.
+        if (!unlockPanel3D || ids.empty()) return;
+        unlockPanel3D->winOrLose = this;
+        unlockPanel3D->countDownSettle = settle;
+        unlockPanel3D->BatchActive(ids);
+        isUnlock = true;
+        NavigationShown(false);
         return;
     }
     itemType = tarnix::data::CurrencyItem;
@@ -388,23 +428,38 @@ void WinOrLosePanel::SetWeaponUnLock() {
 
 void WinOrLosePanel::ShowUnlockPanel(int level) {
     if (!isUnlock) return;
-    const float L = PlayClip(animation, level < 81 ? "CoverOpen" : "BoxOpen");
+    UnlockProgressInfo* bar = level < 21 ? sliderOne.get() : sliderSecond.get();
+    float L = bar ? bar->PlayAni(level < 81 ? TreasureBoxAni::CoverOpen : TreasureBoxAni::BoxOpen) : 0;
+    if (L <= 0) L = PlayClip(animation, level < 81 ? "CoverOpen" : "BoxOpen");
     Later(L / 3, [] { Sound("SE_OPEN_BOX"); });
     Later(L * 0.5f, [] { Sound("SE_MISSION_BRONZE"); });
     Later(L + 0.1f, [this, level] {
-        screens::Trace(Path + ": level reward " + std::to_string(dollarsReward) + " dollars " +
-                       std::to_string(diamondReward) + " diamonds");
-        if (settle) {
-            settle->gameObject().SetActive(true);
-            settle->isWinPanel = true;
-            settle->isReward = true;
-            settle->winOrLose = this;
-            settle->dollars = dollarsReward;
-            settle->diamonds = diamondReward;
-            // The reward counts as gained once the count panel has paid it.
-            const int lv = level;
-            settle->onPaid = [lv] { tarnix::Player::instance().SetLevelRewardGainCount(lv, 1); };
-            settle->PalyEnterAni();
+        // The reward counts as gained once it was taken: the count panel paid it, or the weapon is owned.
+        const int lv = level;
+        auto gained = [lv] { tarnix::Player::instance().SetLevelRewardGainCount(lv, 1); };
+        if (itemType == tarnix::data::WeaponItem && unlockPanel3D) {
+            screens::Trace(Path + ": level reward weapons");
+            unlockPanel3D->gameObject().SetActive(true);
+            if (unlockPanel3D->weaponUnlockInfo) unlockPanel3D->weaponUnlockInfo->onOwned = gained;
+            unlockPanel3D->PopupAni();
+        } else {
+            screens::Trace(Path + ": level reward " + std::to_string(dollarsReward) + " dollars " +
+                           std::to_string(diamondReward) + " diamonds");
+            if (unlockPanel3D) {
+                unlockPanel3D->winOrLose = this;
+                unlockPanel3D->countDownSettle = settle;
+                unlockPanel3D->gameObject().SetActive(true);
+                unlockPanel3D->RewardCurrency(dollarsReward, diamondReward, gained);
+            } else if (settle) {
+                settle->gameObject().SetActive(true);
+                settle->isWinPanel = true;
+                settle->isReward = true;
+                settle->winOrLose = this;
+                settle->dollars = dollarsReward;
+                settle->diamonds = diamondReward;
+                settle->onPaid = gained;
+                settle->PalyEnterAni();
+            }
         }
         isUnlock = false;
         NavigationShown(true);
@@ -412,7 +467,12 @@ void WinOrLosePanel::ShowUnlockPanel(int level) {
 }
 
 void WinOrLosePanel::BackBtnOnClick() {
-    if (isUnlockWeapon) return;
+    if (isUnlockWeapon) {
+        // Back closes the unlock view first.
+        if (unlockPanel3D) engine::Destroy(&unlockPanel3D->gameObject());
+        isUnlockWeapon = false;
+        return;
+    }
     Shown(levelMap, true);
     screens::Trace(Path + ": home");
     engine::Destroy(&gameObject());
@@ -862,7 +922,10 @@ ENGINE_COMPONENT_TYPES(ResultPanels) {
         .Field("winState", &WinOrLosePanel::winState)
         .Field("failState", &WinOrLosePanel::failState)
         .Field("settle", &WinOrLosePanel::settle)
-        .Field("suggestToBuy", &WinOrLosePanel::suggestToBuy);
+        .Field("suggestToBuy", &WinOrLosePanel::suggestToBuy)
+        .Field("unlockPanel3D", &WinOrLosePanel::unlockPanel3D)
+        .Field("sliderOne", &WinOrLosePanel::sliderOne)
+        .Field("sliderSecond", &WinOrLosePanel::sliderSecond);
     ComponentTypes::Define<BattleResultItem>("BattleResultItem")
         .Base<engine::Component>()
         .Field("Box", &BattleResultItem::Box)

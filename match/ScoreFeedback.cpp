@@ -65,6 +65,12 @@ void ScoreInfo::showCurrentScore(int score) {
     if (score >= mGoldScore) goldLit = true;
 }
 
+bool ScoreInfo::StepBar() {
+    if (bar >= barTarget) return false;
+    bar += BarStep;
+    return true;
+}
+
 void GameCountDown::OnCountDown(float t, float progress) {
     int minute = static_cast<int>(t / 60);
     int second = static_cast<int>(std::fmod(t, 60.0f));

@@ -185,12 +185,15 @@ int skarnwell_types_ShotResults();
 int skarnwell_types_CrownSettle();
 int skarnwell_types_QuitView();
 int skarnwell_types_PauseCtrl();
+int skarnwell_types_TargetStateUI();
+int skarnwell_types_HeadShot();
 
 namespace match {
 int LinkComponentTypes() {
     return skarnwell_types_Shoot() + skarnwell_types_RecScreen() + skarnwell_types_ShotResults() +
            skarnwell_types_ResultPanels() + skarnwell_types_Settlements() + skarnwell_types_WinSettle() +
            skarnwell_types_CountDown() + skarnwell_types_CrownSettle() +
-           skarnwell_types_SimulateTouchInput() + skarnwell_types_QuitView() + skarnwell_types_PauseCtrl();
+           skarnwell_types_SimulateTouchInput() + skarnwell_types_QuitView() + skarnwell_types_PauseCtrl() +
+           skarnwell_types_TargetStateUI() + skarnwell_types_HeadShot();
 }
 }  // namespace match

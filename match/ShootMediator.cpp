@@ -7,15 +7,18 @@
 #include "battle/PracticeShootView.h"
 #include "battle/ReviveOffers.h"
 #include "config/loader/ResLoaderMgr.h"
+#include "data/LevelRows.h"
 #include "economy/PhysicalContrl.h"
 #include "economy/RewardedAd.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
 #include "frame/Game.h"
 #include "game/GameRandom.h"
+#include "match/CrownSettle.h"
 #include "match/ScoreFeedback.h"
 #include "match/WatchMatch.h"
 #include "screens/LevelStart.h"
+#include "services/AdManager.h"
 #include "services/PlayReports.h"
 #include "shooting/Shooter.h"
 #include "shooting/WindManager.h"
@@ -108,7 +111,9 @@ void ShootMediator::OnSceneLoadFinished() {
     player_->curRound = 0;
     MaxRound = 0;
     if (targetMode())
-        for (const auto& [id, round] : level_.roundtargetids()) MaxRound = std::max(MaxRound, round);
+        MaxRound = tarnix::LevelRows::RoundCount(level_);
+    else
+        MaxRound = BattleRoomManager::Instance().GetMaxRound();
     player_->maxRoundIndex = MaxRound;
     // Every draw of the match comes from here on from the seed, which the record keeps for its replay.
     // A replay draws from the seed of the record it plays.
@@ -125,6 +130,11 @@ void ShootMediator::OnSceneLoadFinished() {
                                 player_->choosenFieldID, seed_});
         recordRound();
     }
+}
+
+void ShootMediator::ResetMaxRound() {
+    player_->curRound = 0;
+    MaxRound = player_->maxRoundIndex = BattleRoomManager::Instance().GetMaxRound();
 }
 
 void ShootMediator::recordRound() {
@@ -146,9 +156,30 @@ TargetObject* ShootMediator::findTarget(const ShootResult& r) const {
     return targets && r.hitCollider ? targets->foundTarget(player_->curRound, r.hitCollider.get()) : nullptr;
 }
 
-void ShootMediator::showMiss(bool obstacleChosen) {
-    (void)obstacleChosen;
-    if (view_) view_->ShowMiss();
+float ShootMediator::ShowMiss(TargetObject* obstacle) {
+    if (!view_) return 0;
+    const float shown = view_->ShowMiss();
+    // A clean miss: the round's obstacles react to it.
+    if (!obstacle)
+        if (auto* targets = TargetManager::Instance())
+            for (auto* o : targets->FoundObstacleTarget(player_->curRound))
+                if (auto* anim = o->animPlayer()) anim->MissAction();
+    return shown;
+}
+
+float ShootMediator::ShowRingNum(int score, int targets, bool achievement) {
+    if (!view_) return 0;
+    const float shown = view_->ShowRingNum(score, targets, achievement);
+    if (score > 9)
+        if (auto* mgr = TargetManager::Instance())
+            for (auto* o : mgr->FoundObstacleTarget(player_->curRound))
+                if (auto* anim = o->animPlayer()) anim->CongratulateAction();
+    return shown;
+}
+
+bool ShootMediator::EndsTheLevel(const TargetObject& obstacle) {
+    auto* ctrl = obstacle.targetCtrl();
+    return ctrl && (ctrl->TcType == ObstacleType::Woman || ctrl->TcType == ObstacleType::KPObstacle);
 }
 
 void ShootMediator::OnRoundFinished() {
@@ -170,28 +201,30 @@ void ShootMediator::OnRoundFinished() {
         }
     }
 
-    bool obstacle = false;
+    TargetObject* obstacle = nullptr;
     for (const auto& r : results) {
         if (!r) continue;
         auto* t = findTarget(*r);
         if (!t) continue;
         auto* ctrl = t->targetCtrl();
         if (!obstacle && t->IsDead && ctrl && ctrl->TcType != ObstacleType::None) {
-            obstacle = true;
+            obstacle = t;
             isBelleDie = true;
         }
+        if (t->isRealTarget && view_) view_->OnTargetDie(t);
     }
 
+    float uiDelay = 0;
     if (!isTimeLevel()) {
         if (count == 0) {
-            showMiss(obstacle);
+            uiDelay = ShowMiss(obstacle);
         } else if (count == 1) {
             int s = results[0] ? results[0]->hitScore : -1;
             if (s == -1) {
-                showMiss(obstacle);
+                uiDelay = ShowMiss(obstacle);
             } else if (s > 0) {
                 player_->curScore += s;
-                if (view_) view_->ShowRingNum(s, 0, false);
+                uiDelay = ShowRingNum(s, 0, false);
             }
             ShootResultSound::PlayScoreSounds(player_->roundRecorder.get(), 0, s);
         } else {
@@ -199,16 +232,30 @@ void ShootMediator::OnRoundFinished() {
             for (const auto& r : results)
                 if (r && r->hitScore > 0) sum += r->hitScore, ++hits;
             player_->curScore += sum;
-            if (sum != 0) {
-                if (view_) view_->ShowRingNum(sum, hits, hits > 1);
-            } else {
-                showMiss(obstacle);
-            }
+            uiDelay = sum != 0 ? ShowRingNum(sum, hits, hits > 1) : ShowMiss(obstacle);
             ShootResultSound::PlayScoreSounds(player_->roundRecorder.get(), hits, sum);
         }
     }
     if (view_) view_->showCurrent(*player_, isBelleDie);
+    // The figure that must not be hit has fallen: the level is lost once her fall has been seen.
+    if (obstacle && targetMode() && EndsTheLevel(*obstacle)) {
+        log("match: " + (obstacle->gameObject ? obstacle->gameObject->name() : std::string("an obstacle")) +
+            " fell: the level is lost");
+        stopShooting();
+        NextRoundStartCallBack(std::max(uiDelay, ObstacleCueSeconds), obstacle);
+        return;
+    }
     NextRoundStart(true);
+}
+
+void ShootMediator::NextRoundStartCallBack(float uiDelay, TargetObject* target) {
+    if (uiDelay <= 0) return;
+    if (!target) {
+        later(uiDelay, [this] { NextRoundStart(true); });
+        return;
+    }
+    auto* ctrl = target->targetCtrl();
+    later(std::max(uiDelay, ctrl ? ctrl->DelayMatchedTime : 0.0f), [this] { HitObstcleGameOver(); });
 }
 
 void ShootMediator::NextRoundStart(bool costBullet) {
@@ -316,6 +363,9 @@ void ShootMediator::MatchEnd() {
         p.GoldScore = medals.gold;
         p.SilverScore = medals.silver;
         p.CopperScore = medals.copper;
+        if (!failure)
+            p.phase = crown::WonPhase(challenge_, level_.fittedweapon(), player_->combo, level_.crownpower(),
+                                      isBelleDie);
         p.combo = player_->combo;
         p.getCurrencies = acquireCurrency;
         p.residueBullets = std::max(0, player_->initedArrowCnt - player_->curArrow);
@@ -347,6 +397,15 @@ void ShootMediator::MatchEnd() {
         tarnix::PlayReports::LevelEnded(targetMode() ? "range" : "battle", level_.id(),
                                         "level " + std::to_string(level_.id()), !failure, player_->curScore,
                                         player_->kill);
+    // A won level settles in its view first (the win's stars and coins, the crown, a timed level's count);
+    // the settlement's end leads back.
+    if (targetMode() && !failure && !watched()) {
+        std::weak_ptr<int> alive = life_;
+        view_->QuitBattleAni(p, isBelleDie, [this, alive] {
+            if (!alive.expired()) OnGameOver();
+        });
+        return;
+    }
     later(failure ? 2.5f : 3.0f, [this] { OnGameOver(); });
 }
 
@@ -383,10 +442,20 @@ void ShootMediator::HitObstcleGameOver() {
         proxy_->setShootParam(p);
         proxy_->forBGPhase = Zt::Data::ShootPhase::Fail;
     }
+    if (wmExporter) {
+        wmExporter->RoundEnd(player_->curScore);
+        wmExporter->MatchEnd();
+    }
+    log(EndLine(true));
     if (!watched())
         tarnix::PlayReports::LevelEnded(targetMode() ? "range" : "battle", level_.id(),
                                         "level " + std::to_string(level_.id()), false, player_->curScore,
                                         player_->kill);
+    if (view_) view_->OnLevelEnd(currRoundFiredBullets);
+    if (!watched() && tarnix::AdManager::IsInitialized()) {
+        auto* ads = tarnix::AdManager::Instance();
+        if (ads->interstitialAdState() == tarnix::AdState::Loaded) ads->ShowInterstitialAd();
+    }
     OnGameOver();
 }
 
@@ -423,6 +492,8 @@ void ShootMediator::QuitRoutine(std::function<void()> dojob) {
 void ShootMediator::OnElapsedTimeUpdate(float elapsed) {
     if (!isTimeLevel() || timeUp_ || elapsed <= static_cast<float>(player_->initedSecord)) return;
     timeUp_ = true;
+    // The clock ran out under the copper score: the level is lost, and charged as a loss.
+    if (player_->curScore < MedalThresholds::Parse(challenge_.Condition).copper) OnFail();
     if (view_) view_->StopTimer();
     later(1.0f, [this] { MatchEnd(); });
     if (view_) view_->OnLevelEnd(currRoundFiredBullets);

@@ -2,8 +2,14 @@
 
 #include "shooting/Shooter.h"
 
+namespace {
+// How far ahead of the eye the ray point lies: the depth of the crosshair's plane, well short of any target.
+constexpr float kRayPointDepth = 10.0f;
+}  // namespace
+
 ShootSight::~ShootSight() {
     if (node_) engine::Destroy(node_.get());
+    if (rayPoint_) engine::Destroy(rayPoint_.get());
 }
 
 void ShootSight::Bind(Shooter& shooter, engine::Camera* eye) {
@@ -14,7 +20,8 @@ void ShootSight::Bind(Shooter& shooter, engine::Camera* eye) {
         // Only its projection is used: it draws nothing.
         view_->setEnabled(false);
     }
-    shooter.m_transScopePos = &node_->transform();
+    if (!rayPoint_) rayPoint_ = engine::GameObject::Create("TouchRayPoint");
+    shooter.SetTransScope(&node_->transform(), &rayPoint_->transform());
     if (shooter.aimCtrl) shooter.aimCtrl->scope = shooter.m_transScopePos;
 }
 
@@ -28,6 +35,8 @@ void ShootSight::Place(engine::Vector2 screen, bool fresh) {
     }
     const engine::Ray ray = view_->ScreenPointToRay({screen.x, screen.y, 0});
     node_->transform().setPosition(eye_->transform().position() + ray.direction);
+    if (rayPoint_)
+        rayPoint_->transform().setPosition(eye_->transform().position() + ray.direction * kRayPointDepth);
 }
 
 engine::Vector3 ShootSight::position() const {

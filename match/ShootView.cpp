@@ -9,21 +9,28 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
+#include "engine/Tweens.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Canvas.h"
 #include "frame/Game.h"
 #include "frame/ObjectPool.h"
+#include "frame/core/HostFacade.h"
 #include "frame/input/DragProcessor.h"
 #include "frame/scene/HostUtils.h"
+#include "frame/sound/SoundManager.h"
 #include "match/BaseShootView.h"
+#include "match/CountDown.h"
 #include "match/CrownSettle.h"
 #include "match/ScoreFeedback.h"
 #include "match/Settlements.h"
 #include "match/ShootMediator.h"
 #include "match/ShootSight.h"
+#include "match/ShotResults.h"
 #include "match/SimulateTouchInput.h"
+#include "match/TargetStateUI.h"
 #include "match/WatchMatch.h"
 #include "match/WinSettle.h"
+#include "screens/AnimWidgets.h"
 #include "screens/EnterViewPanel.h"
 #include "screens/LevelMap.h"
 #include "screens/UIManager.h"
@@ -31,7 +38,9 @@
 #include "shooting/ShootData.h"
 #include "shooting/Shooter.h"
 #include "shooting/WindManager.h"
+#include "shooting/arrows/ArrowManager.h"
 #include "shooting/arrows/ArrowObject.h"
+#include "shooting/weapons/AmmoCounters.h"
 #include "targets/FieldManager.h"
 #include "targets/StaticObjectManager.h"
 #include "targets/TargetController.h"
@@ -88,6 +97,24 @@ const char* WeaponName(tarnix::data::WeaponType t) {
     }
 }
 
+// What the ring widget shows now: its miss, its score or its combo.
+std::string RingShown(const UIShootResult* ring) {
+    if (!ring) return "nothing (no widget)";
+    auto shownText = [](const engine::Text* t) {
+        return t && t->gameObject().activeInHierarchy() ? t->text() : std::string();
+    };
+    if (ring->combo && ring->combo->activeSelf())
+        return fmt::format("\"{}\" \"{}\"", shownText(ring->comboCount), shownText(ring->comboScore));
+    if (const auto miss = shownText(ring->txt_Miss_Result); !miss.empty()) return "\"" + miss + "\"";
+    return "\"" + shownText(ring->txt_Result_Common) + "\"";
+}
+
+std::string MagazineShown(const MagazineClipController& m) {
+    const bool shotgun = m.currType == tarnix::data::Shotgun;
+    const engine::Text* t = shotgun ? m.text_shotGun.get() : m.text_Rifle.get();
+    return "\"" + (t ? t->text() : std::string()) + "\"";
+}
+
 }  // namespace
 
 ShootView::ShootView() = default;
@@ -109,10 +136,39 @@ Zt::Record::WatchMatchExporter* ShootView::matchRecorder() const {
 void ShootView::OnPause(bool paused) {
     if (paused && !paused_)
         if (auto* rec = matchRecorder()) rec->BtnRecord(Zt::Protobuf::ProBtnEnum::BTN_PAUSE);
+    if (paused != paused_ && mMediator &&
+        mMediator->challenge().ConstraintType == Enum_ConstraintType::Time) {
+        // The start count-down holds with the clock.
+        for (auto* t : {&m_ani, &m_ctrlDelayCall}) {
+            if (!*t) continue;
+            if (paused)
+                t->Pause();
+            else
+                t->Play();
+        }
+        if (countDownstart) countDownstart->PauseAni(paused);
+        engine::Debug::Log(fmt::format("match: {}, the clock at {}", paused ? "paused" : "resumed",
+                                       countDown.text.empty() ? "--:--" : countDown.text));
+    }
+    // The shooter holds too: a draw under way is called off, an aim given up, without a shot.
+    if (paused && state_ == State::Drawing && shooter_) {
+        if (shooter_->Status() == Shooter::Shoot_Status::Aiming)
+            shooter_->UICancelAiming();
+        else
+            shooter_->OnInputEnd({lastTouch_.x, lastTouch_.y, 0});
+        state_ = State::Ready;
+        engine::Debug::Log("match: the draw is called off by the pause");
+    }
     paused_ = paused;
 }
 
-void ShootView::OnKeyDropped(engine::Vector3 at) {
+void ShootView::OnDropKey(int targetId, engine::Vector3 at) {
+    if (PlayerInfo* p = player()) {
+        p->keyTargetId = targetId;
+        p->dropKey = true;
+    }
+    engine::Debug::Log(fmt::format("match: target {} dropped its key at ({:.1f}, {:.1f}, {:.1f})", targetId,
+                                   at.x, at.y, at.z));
     auto* keys = GetComponentInChildren<screens::LevelKeyInfo>();
     if (!keys) return;
     if (!keys->mCamera) keys->mCamera = engine::Ref<engine::Camera>(eye_);
@@ -158,8 +214,10 @@ void ShootView::StartLoad(std::function<void()> finished) {
     } catch (const std::exception& e) {
         engine::Debug::LogError(fmt::format("match: the field table cannot be read: {}", e.what()));
     }
+    // The match's field manager: the field's plugin gives the targets' shadows its light and colour.
+    field_ = targetGroup_->AddComponent<FieldManager>();
     if (record)
-        targets_->load(record->RoundFactorGroupID, record->Mark.value_or(""), nullptr, 0);
+        targets_->load(record->RoundFactorGroupID, record->Mark.value_or(""), field_->mField, 0);
     else
         engine::Debug::LogError(fmt::format("match: field {} has no field record", field));
 
@@ -180,7 +238,6 @@ void ShootView::StartLoad(std::function<void()> finished) {
         if (!eye_) eye_ = eyeObject.AddComponent<engine::Camera>();
         shooter_->eyeCamera = eye_;
         // The range has no attend animation of its own: the field manager hands its bit over at once.
-        field_ = targetGroup_->AddComponent<FieldManager>();
         shooter_->SetPlayer(GameType::TargetPractice, mMediator->CurPlayer(), field_, this, nullptr);
         BindShooter();
         // The eye and the follow camera take their place on the loaded field.
@@ -201,15 +258,30 @@ void ShootView::StartLoad(std::function<void()> finished) {
             if (!t->isRealTarget) t->Activate();
     }
     auto medals = MedalThresholds::Parse(mMediator->challenge().Condition);
+    // The root's widgets: the ring, the start count-down, the target HUD, the magazine and the touch tips.
+    ringUI = GetComponentInChildren<UIShootResult>(true);
+    countDownstart = GetComponentInChildren<CountDownStart>(true);
+    targetStateContrlUI = GetComponentInChildren<TargetStateContrlUI>(true);
+    clipController = GetComponentInChildren<MagazineClipController>(true);
+    tipsMgr = GetComponentInChildren<screens::TouchTipsManager>(true);
+    if (targetStateContrlUI && !targetStateContrlUI->uiCamera) targetStateContrlUI->uiCamera = eye_;
+    if (clipController) {
+        auto fitted = tarnix::data::Riflt;
+        if (auto design = tarnix::DataService::instance()->gamePredata())
+            if (auto it = design->levels().find(mMediator->challenge().ID); it != design->levels().end())
+                fitted = it->second.fittedweapon();
+        clipController->OnInit(mMediator->challenge(), fitted, p->weapon().id(), p->currClipCapcity);
+    }
+    RegisterUI();
     if (s.timeChallenge) {
-        timerEnable = true;
-        countDown.onWarning = [] { engine::Debug::Log("match: the clock's last five seconds"); };
+        countDown.onWarning = [this] { PlayWaringVoice(); };
         SetCountDown(0);
+        StartCountDown();
     } else {
         scoreView.Init(medals.gold, medals.copper, medals.silver, medals.gold);
+        RoundStart();
+        state_ = State::Ready;
     }
-    RoundStart();
-    state_ = State::Ready;
     // The award taken on the level card flies in as the player's match begins.
     if (auto* award = GetComponentInChildren<AwardInfo>(); award && p->mode == GameMode::Play) {
         award->shootView = this;
@@ -221,6 +293,7 @@ void ShootView::StartLoad(std::function<void()> finished) {
             fitted = it->second.fittedweapon();
         award->Begin(mMediator->challenge(), fitted);
     }
+    CrownAccessInfo::ShowFor(*this, mMediator->challenge());
     // A watched match is played by its record's finger, from now on the record's clock.
     auto& importer = Zt::Record::WatchMatchImporter::getInstance();
     if (p->mode == GameMode::Watch && importer.match) {
@@ -276,6 +349,8 @@ bool ShootView::TargetPoint(engine::Vector2& at, bool standingOnly) const {
     if (!p || !targets_) return false;
     for (const auto& t : targets_->GetRoundTargets(p->curRound)) {
         if (!t->isRealTarget || !t->gameObject) continue;
+        // A figure whose fall loses the level is never the one to aim at.
+        if (ShootMediator::EndsTheLevel(*t)) continue;
         if (standingOnly && (!t->IsActivated() || !t->gameObject->activeInHierarchy())) continue;
         if (auto sp = screenPoint(*t)) {
             at = *sp;
@@ -290,6 +365,143 @@ void ShootView::RoundStart() {
     if (!p || !targets_) return;
     targets_->showRoundTarget(p->curRound);
     logRound();
+    // A level of rounds counts each round's targets down on the HUD, once per round.
+    if (mMediator && mMediator->MaxRound > 0 && hudRound_ != p->curRound) {
+        hudRound_ = p->curRound;
+        ShowWaveTips(p->curRound);
+        if (targetStateContrlUI) targetStateContrlUI->OnWaveInit(*targets_, p->curRound);
+    }
+}
+
+void ShootView::ShowWaveTips(int round) {
+    auto* tip = transform().Find("WaveTips");
+    if (!tip) return;
+    if (auto* text = tip->gameObject().GetComponentInChildren<engine::Text>())
+        text->setText(std::to_string(round + 1));
+    if (auto* ani = tip->gameObject().GetComponent<engine::Animation>()) {
+        ani->Play("WavePackingAni");
+        if (auto* state = ani->GetState("WavePackingAni")) state->setSpeed(0.5f);
+    }
+    if (targetStateContrlUI) targetStateContrlUI->ShowOrHideTapTips(true);
+    engine::Debug::Log(
+        fmt::format("match: wave {} of {}", round + 1, mMediator ? mMediator->MaxRound + 1 : 1));
+}
+
+void ShootView::StartCountDown() {
+    const float wait = 0;
+    float length = 0;
+    if (countDownstart) {
+        m_ani = countDownstart->PlayCountDownAni(wait);
+        length = countDownstart->GetAniLength();
+    }
+    engine::Debug::Log(fmt::format("match: the start count-down, {:.0f} s", wait + length));
+    engine::Ref<ShootView> self(this);
+    m_ctrlDelayCall = engine::Tweens::DelayedCall(wait + length, [self] {
+        if (!self || self->state_ == State::Over) return;
+        self->clockStarted_ = true;
+        self->timerEnable = true;
+        engine::Debug::Log("match: the clock starts");
+        self->RoundStart();
+        self->state_ = State::Ready;
+    });
+}
+
+void ShootView::PlayWaringVoice() {
+    static constexpr int Warnings = 4;
+    auto* sound = Zt::Sound::SoundManager::Instance();
+    const int mask = static_cast<int>(Zt::Sound::MuteType::SoundEff);
+    for (int i = 0; i <= Warnings; ++i) {
+        warnings_.push_back(engine::Tweens::DelayedCall(static_cast<float>(i), [sound, mask, i] {
+            if (i < Warnings) {
+                engine::Debug::Log(fmt::format("match: warning {} of {}", i + 1, Warnings));
+                sound->Play("SE_WARNING", mask, false, 1);
+            } else {
+                engine::Debug::Log("match: the game-over sound");
+                sound->Play("SE_GAMEOVER", mask, false, 1);
+            }
+        }));
+        warnings_.back().SetTarget(this);
+    }
+}
+
+void ShootView::RegisterUI() {
+    if (!shooter_) return;
+    engine::Ref<ShootView> self(this);
+    if (tipsMgr) {
+        engine::Ref<screens::TouchTipsManager> tips(tipsMgr);
+        shooter_->OnTouchStart = [tips](engine::Vector3 at) {
+            if (tips) tips->tryShowTips({at.x, at.y});
+        };
+        // The tips' way out is the game's quit question.
+        tips->doQuitWork = [] { ZtCore::HostFacade::Instance().SendNotification("quit"); };
+    }
+    shooter_->OnAimStatusChanged = [self](Shooter::Aiming_Status s) {
+        if (self) self->OnShooterAimStatusChanged(s);
+    };
+    shooter_->OnStatusChanged = [self](Shooter::Shoot_Status s) {
+        if (self) self->CancelBtnContrl(s);
+    };
+    shooter_->OnAssistant = [self](float alpha) {
+        if (self) self->showAssistantView(alpha);
+    };
+    shooter_->OnAssistantPos = [self](engine::Transform* scope) {
+        if (self) self->setAssistantViewPos(scope);
+    };
+    if (auto* cancel = transform().Find("PauseCanvas/BtnCancel")) {
+        goCancel = engine::Ref<engine::GameObject>(&cancel->gameObject());
+        if (auto* btn = goCancel->GetComponent<engine::Button>())
+            listeners_ += btn->onClick.AddListener([self] {
+                if (self && self->shooter_) self->shooter_->UICancelAiming();
+            });
+    }
+    if (auto* aid = transform().Find("Assistant"))
+        assistant_ = aid->gameObject().GetComponent<engine::Image>();
+}
+
+void ShootView::OnShooterAimStatusChanged(Shooter::Aiming_Status status) {
+    if (status == Shooter::Aiming_Status::Aim_Start && targetStateContrlUI)
+        targetStateContrlUI->ShowOrHideTapTips(false);
+}
+
+void ShootView::CancelBtnContrl(Shooter::Shoot_Status status) {
+    if (status == Shooter::Shoot_Status::Aiming)
+        AimCancel(true);
+    else if (status == Shooter::Shoot_Status::Idle || status == Shooter::Shoot_Status::Drawing ||
+             status == Shooter::Shoot_Status::Loosing)
+        AimCancel(false);
+}
+
+void ShootView::AimCancel(bool enable) {
+    if (!goCancel || goCancel->activeSelf() == enable) return;
+    goCancel->SetActive(enable);
+    engine::Debug::Log(fmt::format("match: the cancel button {}", enable ? "shown" : "hidden"));
+}
+
+void ShootView::showAssistantView(float alpha) {
+    if (!assistant_) return;
+    assistant_->gameObject().SetActive(alpha > 0);
+    engine::Color c{1, 1, 1, alpha > 0 ? std::clamp(alpha, 0.0f, 1.0f) : 0.0f};
+    assistant_->setColor(c);
+}
+
+void ShootView::setAssistantViewPos(engine::Transform* scope) {
+    if (!assistant_ || !scope || !eye_) return;
+    PlayerInfo* p = player();
+    const bool right = p && p->curHand == Hand::RightHand;
+    engine::Vector3 offset = scope->rotation() * engine::Vector3{-0.2f, 0, 0};
+    if (right) offset = offset * -1.0f;
+    const auto sp = eye_->WorldToScreenPoint(scope->position() + offset);
+    auto* rect = assistant_->gameObject().GetComponent<engine::RectTransform>();
+    const float half = rect ? static_cast<float>(static_cast<int>(rect->sizeDelta().x)) / 2 : 0;
+    assistant_->transform().setPosition({sp.x + (right ? -half : half), sp.y, 0});
+}
+
+void ShootView::OnTargetDie(TargetObject* target) {
+    if (targetStateContrlUI) targetStateContrlUI->OnTargetDie(target);
+}
+
+void ShootView::HideCancel() {
+    AimCancel(false);
 }
 
 void ShootView::NewRoundStart() {
@@ -320,15 +532,19 @@ int ShootView::GetMaxRound(int challengeId) {
 }
 
 float ShootView::ShowMiss() {
-    engine::Debug::Log("match: miss");
-    return 0.5f;
+    const float shown = ringUI ? ringUI->showMiss() : 0;
+    engine::Debug::Log(fmt::format("match: the ring widget shows {} for {:.2f} s", RingShown(ringUI), shown));
+    return shown;
 }
 
 float ShootView::ShowRingNum(int score, int targets, bool achievement) {
-    engine::Debug::Log(fmt::format("match: ring {}{}{}", score,
+    PlayerInfo* p = player();
+    const int weapon = p ? static_cast<int>(p->weaponType()) : 0;
+    const float shown = ringUI ? ringUI->ShowRingNum(score, targets, achievement, weapon) : 0;
+    engine::Debug::Log(fmt::format("match: ring {}{}{}: the ring widget shows {} for {:.2f} s", score,
                                    targets > 1 ? fmt::format(" on {} targets", targets) : std::string(),
-                                   achievement ? ", achievement" : ""));
-    return 1.0f;
+                                   achievement ? ", achievement" : "", RingShown(ringUI), shown));
+    return shown;
 }
 
 void ShootView::showCurrent(const PlayerInfo& p, bool obstacleDied) {
@@ -344,6 +560,11 @@ void ShootView::showCurrent(const PlayerInfo& p, bool obstacleDied) {
     engine::Debug::Log(fmt::format("match: score {}{}, shots used {} of {}{}", p.curScore, medals,
                                    p.curArrow + 1, p.initedArrowCnt,
                                    obstacleDied ? ", an obstacle fell" : ""));
+    if (clipController) {
+        clipController->ShowCurrBullets(p.curArrow + 1, p.bulletsInClip - 1);
+        engine::Debug::Log(fmt::format("match: magazine {}", MagazineShown(*clipController)));
+    }
+    CrownAccessInfo::ShotFinished(p, obstacleDied);
 }
 
 void ShootView::SetCountDown(float elapsed) {
@@ -367,6 +588,7 @@ void ShootView::OnRoundChanged(int round) {
 void ShootView::OnLevelEnd(int firedInRound) {
     state_ = State::Over;
     timerEnable = false;
+    if (targetStateContrlUI) targetStateContrlUI->OnGameOver();
     // The watched match is over, whatever the record holds after it.
     if (replay_) replay_->Leave();
     engine::Debug::Log(fmt::format("match: level over, {} shots fired in the last round", firedInRound));
@@ -375,6 +597,18 @@ void ShootView::OnLevelEnd(int firedInRound) {
 bool ShootView::ForceQuitWork() {
     state_ = State::Over;
     timerEnable = false;
+    m_ctrlDelayCall.Kill();
+    for (auto& w : warnings_) w.Kill();
+    warnings_.clear();
+    // Nothing of the match goes on into the main scene: the tips, the finger, the sounds, the arrows.
+    if (tipsMgr) tipsMgr->interrupt();
+    if (shooter_) {
+        if (shooter_->input) shooter_->input->Clear();
+        shooter_->OnAimStatusChanged = nullptr;
+        shooter_->OnTouchStart = nullptr;
+    }
+    Zt::Sound::SoundManager::Instance()->StopAll();
+    if (auto* arrows = ArrowManager::instance()) arrows->SafeClearAll();
     return true;
 }
 
@@ -399,28 +633,43 @@ void ShootView::QuitBattleAni(const Zt::Data::PlayerShootParam& param, bool isBe
     state_ = State::Over;
     timerEnable = false;
     int crownPower = 0;
+    // The crown play is the level's: its fitted weapon, whatever the player brought.
+    tarnix::data::WeaponType fitted = p->weaponType();
     if (auto pre = tarnix::DataService::instance()->gamePredata())
-        if (auto it = pre->levels().find(mMediator->challenge().ID); it != pre->levels().end())
+        if (auto it = pre->levels().find(mMediator->challenge().ID); it != pre->levels().end()) {
             crownPower = it->second.crownpower();
-    const Settle kind = SettleFor(mMediator->challenge().ID, mMediator->challenge().ConstraintType,
-                                  p->weaponType(), param.phase, p->combo, crownPower, isBelleDie);
+            fitted = it->second.fittedweapon();
+        }
+    const Settle kind = SettleFor(mMediator->challenge().ID, mMediator->challenge().ConstraintType, fitted,
+                                  param.phase, p->combo, crownPower, isBelleDie);
     engine::Ref<ShootView> self(this);
     switch (kind) {
-        case Settle::Countdown:
+        case Settle::Countdown: {
             // The weapon button's half-second move, then the count-down settlement counts its money.
-            steps_.push_back(tarnix::Game::DelayedCall(
-                [self, param, callBack] {
-                    if (!self) return;
-                    engine::Debug::Log("match: the count-down settlement");
-                    auto* s = CountdownSettlement::Open(self.get(), param);
-                    self->settlement_ = s ? &s->transform().root().gameObject() : nullptr;
-                    if (s)
-                        s->PalyEnterAni();
-                    else if (callBack)
-                        callBack();
-                },
-                0.5f));
+            auto settle = [self, param, callBack] {
+                if (!self) return;
+                self->steps_.push_back(tarnix::Game::DelayedCall(
+                    [self, param, callBack] {
+                        if (!self) return;
+                        if (self->countDownstart) self->countDownstart->OnSettle();
+                        engine::Debug::Log("match: the count-down settlement");
+                        auto* s = CountdownSettlement::Open(self.get(), param);
+                        self->settlement_ = s ? &s->transform().root().gameObject() : nullptr;
+                        if (s)
+                            s->PalyEnterAni();
+                        else if (callBack)
+                            callBack();
+                    },
+                    0.5f));
+            };
+            // The clock's "TIME'S UP" first, when the view has its count-down.
+            if (countDownstart) {
+                engine::Debug::Log("match: time's up");
+                countDownstart->OnTimeOut(settle);
+            } else
+                settle();
             break;
+        }
         case Settle::Crown: {
             engine::Debug::Log("match: the crown settlement");
             auto* c = CrownSettlementPanel::Open(this, param, mMediator->challenge(), callBack);
@@ -569,6 +818,8 @@ void ShootView::landed(const std::shared_ptr<ShootData>& shot) {
 }
 
 void ShootView::Update() {
+    // The score bar rises a step a frame.
+    scoreView.StepBar();
     if (state_ == State::Flying) {
         engine::Physics::SyncTransforms();
         return;
@@ -593,6 +844,9 @@ bool ShootView::overlayAt(engine::Vector2 screen) const {
 
 void ShootView::OnDestroy() {
     ObjectPool::GetInstance()->OnClear();
+    m_ani.Kill();
+    m_ctrlDelayCall.Kill();
+    for (auto& w : warnings_) w.Kill();
     for (auto& h : steps_) tarnix::Game::CancelCall(h);
     if (targetGroup_) engine::Destroy(targetGroup_.get());
     sight_.reset();

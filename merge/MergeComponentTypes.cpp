@@ -1,5 +1,7 @@
 #include "merge/MergeComponentTypes.h"
 
+#include "frame/FrameComponentTypes.h"
+
 #define SKARNWELL_MERGE_TYPES(X) \
     X(ComposeGameController)     \
     X(MergeBoard)                \
@@ -12,7 +14,8 @@ SKARNWELL_MERGE_TYPES(SKARNWELL_DECLARE)
 namespace merge {
 
 int LinkComponentTypes() {
-    int n = 0;
+    // The merge files name the frame's sound and render components too.
+    int n = Zt::Framework::LinkComponentTypes();
 #define SKARNWELL_CALL(id) n += skarnwell_types_##id();
     SKARNWELL_MERGE_TYPES(SKARNWELL_CALL)
 #undef SKARNWELL_CALL

@@ -448,7 +448,12 @@ void GameView::OpenLevelCard() {
     auto proxy = Proxy();
     auto record = std::make_shared<Zt::Protobuf::ProChallengeData>();
     record->ID = (proxy ? proxy->maxLevelPractice() : 0) + 1;
-    if (auto* found = tarnix::DataServiceCfgs::challengeDataCfgs().Find(record->ID))
+    // Past the last level (the levels run from 1 without a gap) the card offers the last one again.
+    auto& levels = tarnix::DataServiceCfgs::challengeDataCfgs();
+    int last = 0;
+    while (levels.Find(last + 1)) ++last;
+    if (last > 0 && record->ID > last) record->ID = last;
+    if (auto* found = levels.Find(record->ID))
         if (*found) record = *found;
     EnterViewPanel::Record card = record;
     auto openCard = [card] { EnterViewPanel::Open(card, EnterViewPanel::TargetLevelAction()); };

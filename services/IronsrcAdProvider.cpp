@@ -38,9 +38,14 @@ void IronsrcAdProvider::Subscribe() {
     keep(s.onInterstitialLoadFailed,
          [this](const engine::AdError&) { interstitialState = AdState::Failure; });
     keep(s.onInterstitialShowSucceeded, [this] { interstitialState = AdState::Shown; });
-    keep(s.onInterstitialShowFailed,
-         [this](const engine::AdError&) { interstitialState = AdState::Failure; });
-    keep(s.onInterstitialClosed, [this] { interstitialState = AdState::Close; });
+    keep(s.onInterstitialShowFailed, [this](const engine::AdError&) {
+        interstitialState = AdState::Failure;
+        if (auto close = std::move(interstitialClose_)) close();
+    });
+    keep(s.onInterstitialClosed, [this] {
+        interstitialState = AdState::Close;
+        if (auto close = std::move(interstitialClose_)) close();
+    });
     keep(s.onRewardedVideoAvailabilityChanged, [this](bool available) {
         if (available) rewardedState = AdState::Loaded;
     });
@@ -101,7 +106,8 @@ void IronsrcAdProvider::LoadInterstitialAd() {
     interstitialState = AdState::Request;
 }
 
-void IronsrcAdProvider::ShowInterstitialAd(std::function<void()>) {
+void IronsrcAdProvider::ShowInterstitialAd(std::function<void()> onClose) {
+    interstitialClose_ = std::move(onClose);
     sdk_->ShowInterstitial("DefaultInterstitial");
 }
 

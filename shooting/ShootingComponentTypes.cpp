@@ -1,5 +1,7 @@
 #include "shooting/ShootingComponentTypes.h"
 
+#include "frame/FrameComponentTypes.h"
+
 int skarnwell_types_ArmView();
 int skarnwell_types_ArmController();
 int skarnwell_types_GunShellController();
@@ -18,7 +20,8 @@ int skarnwell_types_CancelShootCtrl();
 namespace shooting {
 
 int LinkComponentTypes() {
-    int n = 0;
+    // Weapon and arrow files name the frame's render components too.
+    int n = Zt::Framework::LinkComponentTypes();
     n += skarnwell_types_ArmView();
     n += skarnwell_types_ArmController();
     n += skarnwell_types_GunShellController();

@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Renderer.h"
 #include "game/GameRandom.h"
+#include "targets/ShatterTool.h"
 #include "targets/TargetHooks.h"
 
 namespace {
@@ -79,8 +80,17 @@ void Rotate::Update() {
     transform().setEulerAngles({angle_x, angle_y, angle_z});
 }
 
+void destruction::Shatter(engine::Vector3 point) {
+    if (auto* tool = GetComponent<ShatterTool>()) tool->Shatter(point, transform().position());
+}
+
 ENGINE_COMPONENT_TYPES(Destruction) {
     using engine::ComponentTypes;
+    ComponentTypes::Define<ShatterTool>("ShatterTool")
+        .Base<engine::Component>()
+        .Field("generation", &ShatterTool::generation)
+        .Field("generationLimit", &ShatterTool::generationLimit)
+        .Field("separation", &ShatterTool::separation);
     ComponentTypes::Define<destruction>("destruction")
         .Base<AnimationPlayer>()
         .Field("Chunks", &destruction::Chunks)

@@ -75,7 +75,10 @@ ENGINE_COMPONENT_TYPES(FieldPlugins) {
         .Base<BaseField>()
         .Field("EnemyRoutesRoot", &FactoryPlugin::EnemyRoutesRoot);
     ComponentTypes::Define<FlagCloth>("FlagCloth").Base<engine::Component>();
-    ComponentTypes::Define<StadiumPlugin>("StadiumPlugin").Base<BaseField>();
+    ComponentTypes::Define<StadiumPlugin>("StadiumPlugin")
+        .Base<BaseField>()
+        .Field("Horizontal_Flag", &StadiumPlugin::Horizontal_Flag)
+        .Field("Vertial_Flag", &StadiumPlugin::Vertial_Flag);
     ComponentTypes::Define<StadiumPluginEx>("StadiumPluginEx").Base<BaseField>();
 }
 

@@ -18,12 +18,14 @@
 #include "frame/scene/HostUtils.h"
 #include "screens/LevelStart.h"
 #include "services/ContrastTest.h"
+#include "services/DetectHardware.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
 #include "shooting/AimController.h"
 #include "shooting/Shooter.h"
 #include "shooting/arrows/ArrowManager.h"
 #include "shooting/arrows/ArrowObject.h"
+#include "shooting/weapons/AmmoCounters.h"
 #include "shooting/weapons/ArmController.h"
 #include "shooting/weapons/Crosshairs.h"
 
@@ -90,7 +92,7 @@ std::shared_ptr<EquipLoad> StartEquip(const std::string& asset, Zt::Loader::Equi
                                       engine::Ref<GameObject>& slot) {
     auto load = std::make_shared<EquipLoad>();
     load->loader = std::make_unique<Zt::Loader::EquipBlueprintLoader>();
-    load->loader->init(asset, Zt::Loader::Material_Feature::MOBILEDIFF, type);
+    load->loader->init(asset, DetectHardware::DeviceTier(), type);
     std::weak_ptr<EquipLoad> weak = load;
     load->loader->LoadAsync(nullptr, [weak, &slot](GameObject* obj) {
         if (auto l = weak.lock()) l->done = true;
@@ -521,6 +523,7 @@ engine::Routine StaticObjectManager::SwapWeapon(int weaponId, std::function<void
     if (shooter) {
         shooter->armCtrl = armCtrl.get();
         armCtrl->mShooter = shooter.get();
+        shooter->InitScopeCam(weaponId);
     }
     CopyCrosshair(*armCtrl);
     armCtrl->LoadMuzzleEffect(weaponId);
@@ -530,6 +533,17 @@ engine::Routine StaticObjectManager::SwapWeapon(int weaponId, std::function<void
             shooter->InitCrosshairState();
             UpdateCrosshairPos(cross->transform());
         }
+    // The player shoots the new weapon from now on, and the magazine counter counts its clip.
+    if (shooter && shooter->mCurPlayer) {
+        PlayerInfo& player = *shooter->mCurPlayer;
+        if (auto pre = Predata())
+            if (auto it = pre->weapons().find(weaponId); it != pre->weapons().end()) {
+                player.setWeapon(it->second);
+                Shooter::ClearCurWeapon();
+            }
+        if (auto* magazine = engine::FindObjectOfType<MagazineClipController>())
+            magazine->OnChangeWeapon(weaponId, PlayerInfo::GetWeaponClip(weaponId), player);
+    }
     isSwaping = false;
     if (callback) callback(true);
 }

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/Routine.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "frame/Game.h"
+#include "frame/RoutineProvider.h"
 #include "game/GameRandom.h"
 #include "shooting/arrows/ArrowObject.h"
 #include "targets/TargetManager.h"
@@ -294,6 +297,8 @@ std::shared_ptr<TargetObject> TargetObject::Spawn(int targetID, TargetObject* fa
     }
     TargetManager* mgr = mTargetMgr;
     auto t = mgr->LoadTree(father, *rec, parent, round, mMarkable);
+    // A spawned target gets the look the field gave the targets loaded with it.
+    if (t) mgr->PostProcessTargetReborn(t.get(), mMarkable);
     return t;
 }
 
@@ -330,7 +335,7 @@ std::shared_ptr<TargetObject> TargetObject::CreateAttackBullet(int targetID, eng
 }
 
 std::shared_ptr<TargetObject> TargetObject::CreateDefenceBullet(int targetID, engine::Transform* node) {
-    if (!node) return nullptr;
+    if (IsDead || !node) return nullptr;
     int round = mTargetMgr && mTargetMgr->sources.curRound ? mTargetMgr->sources.curRound() : mRound;
     auto t = Spawn(targetID, this, node, round, "CreateDefenceBullet Unknow Target ID: ");
     if (t) t->Activate();
@@ -354,10 +359,33 @@ engine::Animator* TargetObject::animator() const {
     return gameObject ? gameObject->GetComponent<engine::Animator>() : nullptr;
 }
 
+namespace {
+// The spark beside a stuck arrow blinks a tenth of a second on, a tenth off, for 1.3 s, and ends hidden.
+engine::Routine Blink(engine::Ref<engine::GameObject> spark) {
+    if (!spark) co_return;
+    spark->SetActive(true);
+    co_yield engine::WaitFrames{1};
+    const float start = engine::Time::time();
+    do {
+        if (!spark) co_return;
+        spark->SetActive(true);
+        co_yield engine::WaitForSeconds{0.1f};
+        if (!spark) co_return;
+        spark->SetActive(false);
+        co_yield engine::WaitForSeconds{0.1f};
+    } while (engine::Time::time() - start < 1.3f);
+}
+}  // namespace
+
 void TargetObject::spark(engine::Transform* at) {
-    if (at) ++sparks;
+    if (!at) return;
+    ++sparks;
+    RoutineProvider::Instance()->StartCoroutine(Blink(engine::Ref<engine::GameObject>(&at->gameObject())));
 }
 
 void TargetObject::sparkleOnCollision(ArrowObject* arrow) {
-    if (arrow && isRealTarget) ++sparkles;
+    if (!arrow || !isRealTarget) return;
+    ++sparkles;
+    engine::Transform* holder = arrow->transform().parent();
+    if (engine::Transform* at = holder ? holder->Find("Spark") : nullptr) spark(at);
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "battle/BattleRoomManager.h"
+#include "battle/Obstacles.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -15,10 +16,14 @@
 #include "game/GameRandom.h"
 #include "services/DetectHardware.h"
 #include "targets/FieldManager.h"
+#include "targets/TargetAnimHooks.h"
 
 namespace {
 
 TargetManager* g_targetManager = nullptr;
+
+// How far behind the farthest target the miss catcher stands.
+constexpr float kMissCatcherBehind = 130;
 
 bool EmptyText(const Zt::Protobuf::NullableString& s) {
     return !s || s->empty() || *s == "none";
@@ -52,6 +57,7 @@ void TargetManager::load(int roundFactGroupID, const std::string& markable, IBas
     if (gameType != 0) {
         loadRoom("");
     } else {
+        missColl = MissCollider::ctorOne();
         LoadMarkTargets(markable);
         Zt::Protobuf::ProRoundFactorGCfg group;
         group.ID = group.GroupID = roundFactGroupID;
@@ -89,6 +95,9 @@ void TargetManager::load(int roundFactGroupID, const std::string& markable, IBas
     if (gameType == 1) BattleRoomManager::Instance().MatchPathForEnemy();
     // The field is built: its clip bundles go, the clips taken from them stay.
     clearAll();
+    if (gameType == 0 && missColl)
+        missColl->SetEnvs(Max_Target_Z, kMissCatcherBehind,
+                          sources.targetRoot ? sources.targetRoot() : nullptr);
 }
 
 void TargetManager::loadRoom(const std::string& markable) {
@@ -105,9 +114,11 @@ void TargetManager::loadRoom(const std::string& markable) {
         for (int id : ids) loadId(id, wave);
     for (int id : room->roomData.forevertargets())
         if (id > 0) loadId(id, 0);
-    if (room->roomData.roomtype() != tarnix::data::AwardRoom)
+    if (room->roomData.roomtype() != tarnix::data::AwardRoom) {
         for (int id : rooms.GetAllAwardBoxes())
             if (id > 0) loadId(id, 0);
+        CreateRoomBuild(room->roomData.id());
+    }
 }
 
 void TargetManager::ChangeRoomLoad(const std::string& markable) {
@@ -232,6 +243,10 @@ void TargetManager::PostProcessTargetReborn(TargetObject* target, const std::str
 
 void TargetManager::postProcessIfLoadFinished(const std::string& markable, IBaseField* fieldEnv) {
     for (auto& t : targets) ApplyLook(*t, markable, fieldEnv);
+    // The markers that stand with the match view go under it once their targets are built.
+    for (auto& t : targets)
+        if (t->gameObject)
+            for (auto* at : t->gameObject->GetComponentsInChildren<TargetEnterLocation>(true)) at->OnInit();
     for (auto& t : targets) {
         if (!t->hasNextObjCreateImmediately()) continue;
         for (auto& other : targets) {
@@ -482,10 +497,6 @@ void TargetManager::DestroyAllMonster() {
             engine::Destroy(t->gameObject.get());
         }
     }
-}
-
-void TargetManager::DestroyAllBuild() {
-    if (engine::GameObject* g = engine::GameObject::Find("RoomBuildList")) engine::DestroyImmediate(g);
 }
 
 void TargetManager::ClearCurRoomMonster() {

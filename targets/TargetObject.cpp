@@ -11,6 +11,7 @@
 #include "engine/Transform.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationState.h"
+#include "engine/animation/RuntimeAnimatorController.h"
 #include "frame/DelayDisable.h"
 #include "frame/Game.h"
 #include "frame/sound/SoundManager.h"
@@ -18,6 +19,7 @@
 #include "targets/AnimationPlayer.h"
 #include "targets/ExplodEffect.h"
 #include "targets/HaemalStrand.h"
+#include "targets/TargetAnimHooks.h"
 #include "targets/TargetClips.h"
 #include "targets/TargetManager.h"
 
@@ -126,6 +128,15 @@ std::shared_ptr<TargetObject> TargetObject::GetTarget(TargetObject* father, int 
         }
         obj->SetActive(true);
     }
+    // A record with an animator controller of its own plays through an animator on the target.
+    const std::string animatorPath = "Animators/" + std::to_string(cfg.ID);
+    if (engine::Resources::Exists(animatorPath))
+        if (auto* controller = engine::Resources::Load<engine::RuntimeAnimatorController>(animatorPath)) {
+            engine::Animator* a = obj->GetComponent<engine::Animator>();
+            if (!a) a = obj->AddComponent<engine::Animator>();
+            TargetBaseAnimatorManager::AttachTo(*controller);
+            a->setRuntimeAnimatorController(controller);
+        }
     return target;
 }
 
@@ -400,6 +411,9 @@ void TargetObject::Activate() {
                 ctrlDelayPaused = false;
                 if (animPlayed) AniEventCtrlPlay(name);
             }
+            // A woman whose player was left paused plays on with her round.
+            if (auto* own = targetCtrl(); own && own->TcType == ObstacleType::Woman)
+                if (auto* player = animPlayer(); player && player->IsAnimPause()) player->PauseAnimation(1);
         }
     }
     if (animFirstPlay && !IsDead) animFirstPlay = false;

@@ -1,6 +1,7 @@
 #include "frame/render/FxParticleDecalCtrl.h"
 
 #include "engine/Application.h"
+#include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 
 void FxParticleDecalCtrl::OnEnable() {
@@ -16,4 +17,12 @@ void FxParticleDecalCtrl::Update() {
         if (spriteRender) spriteRender->setColor(oldColor);
         gameObject().SetActive(false);
     }
+}
+
+ENGINE_COMPONENT_TYPES(FxParticleDecalCtrl) {
+    engine::ComponentTypes::Define<FxParticleDecalCtrl>("FxParticleDecalCtrl")
+        .Base<engine::Component>()
+        .Field("TimeMultiplier", &FxParticleDecalCtrl::TimeMultiplier)
+        .Field("oldColor", &FxParticleDecalCtrl::oldColor)
+        .Field("spriteRender", &FxParticleDecalCtrl::spriteRender);
 }

@@ -1,5 +1,6 @@
 #include "frame/render/RefreshShader.h"
 
+#include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/rendering/Renderer.h"
 #include "engine/rendering/Shader.h"
@@ -9,4 +10,8 @@ void RefreshShader::Start() {
     engine::Material* material = renderer ? renderer->sharedMaterial() : nullptr;
     if (!material || !material->shader()) return;
     material->setShader(engine::Shader::Find(material->shader()->name()));
+}
+
+ENGINE_COMPONENT_TYPES(RefreshShader) {
+    engine::ComponentTypes::Define<RefreshShader>("RefreshShader").Base<engine::Component>();
 }

@@ -1,5 +1,6 @@
 #include "frame/render/RenderToCubeMap.h"
 
+#include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/rendering/Camera.h"
 
@@ -10,4 +11,10 @@ void RenderToCubeMap::renderToCubemap() {
     holder->transform().setPosition(Target->position());
     camera->RenderToCubemap(newOne.get());
     engine::DestroyImmediate(holder);
+}
+
+ENGINE_COMPONENT_TYPES(RenderToCubeMap) {
+    engine::ComponentTypes::Define<RenderToCubeMap>("RenderToCubeMap")
+        .Base<engine::Component>()
+        .Field("Target", &RenderToCubeMap::Target);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Graphics.h"
@@ -78,4 +79,12 @@ void ScanEffectController::OnDisable() {
 void ScanEffectController::OnRenderImage(engine::Texture* source, engine::RenderTexture* destination) {
     if (scanMat) scanMat->SetFloat("_ScanDistance", mDis);
     engine::Graphics::Blit(source, destination, scanMat.get());
+}
+
+ENGINE_COMPONENT_TYPES(ScanEffectController) {
+    engine::ComponentTypes::Define<ScanEffectController>("ScanEffectController")
+        .Base<engine::Component>()
+        .Field("scanMat", &ScanEffectController::scanMat)
+        .Field("velocity", &ScanEffectController::velocity)
+        .Field("scanDuring", &ScanEffectController::scanDuring);
 }

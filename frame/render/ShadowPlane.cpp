@@ -1,5 +1,6 @@
 #include "frame/render/ShadowPlane.h"
 
+#include "engine/ComponentTypes.h"
 #include "engine/Resources.h"
 #include "engine/animation/Animation.h"
 #include "frame/scene/SceneHooks.h"
@@ -39,4 +40,8 @@ void ShadowPlane::LateUpdate() {
     engine::Transform& shadow = m_obShadow->transform();
     shadow.setPosition({followed.x, m_rayhit.point.y + kFollowLift, followed.z});
     shadow.setRotation(engine::Quaternion::identity());
+}
+
+ENGINE_COMPONENT_TYPES(ShadowPlane) {
+    engine::ComponentTypes::Define<ShadowPlane>("ShadowPlane").Base<engine::Component>();
 }

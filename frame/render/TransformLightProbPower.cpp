@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Application.h"
+#include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/rendering/MeshRenderer.h"
@@ -20,4 +21,12 @@ void TransformLightProbPower::Update() {
     t += phase < blinkTime ? dt : -dt;
     t = engine::Mathf::Clamp01(t);
     mMat->SetFloat("_LightProbeInt", from + (to - from) * t);
+}
+
+ENGINE_COMPONENT_TYPES(TransformLightProbPower) {
+    engine::ComponentTypes::Define<TransformLightProbPower>("TransformLightProbPower")
+        .Base<engine::Component>()
+        .Field("blinkTime", &TransformLightProbPower::blinkTime)
+        .Field("from", &TransformLightProbPower::from)
+        .Field("to", &TransformLightProbPower::to);
 }

@@ -6,10 +6,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "battle/BattleComponentTypes.h"
 #include "battle/BattleHooks.h"
 #include "battle/BattleRoomManager.h"
 #include "battle/DropGroupManager.h"
 #include "battle/EnemyController.h"
+#include "battle/Obstacles.h"
 #include "data/DataHooks.h"
 #include "data/DesignData.h"
 #include "data/Player.h"
@@ -19,13 +21,20 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/Transform.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/physics/NavMeshAgent.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Shader.h"
+#include "engine/rendering/Texture.h"
 #include "match/ShootMediator.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/Shooter.h"
+#include "targets/TargetComponentTypes.h"
+#include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
 
 namespace {
@@ -549,6 +558,147 @@ TEST_F(EnemyWalk, FlatMonstersFaceTheirWayAndAHitPausesOnlyAWalkingMonster) {
     EXPECT_FALSE(c.mIsPause);
     EXPECT_FALSE(c.navMeshAgent->isStopped());
     EXPECT_EQ(anim.resumes, 1);
+}
+
+// A target manager that knows the records the sample room builds name.
+struct BuildTargets {
+    BuildTargets() {
+        for (auto [id, name] : {std::pair{401, "Boom_Barrel"}, std::pair{601, "Target_Hanging"},
+                                std::pair{604, "Target_CrateShell"}}) {
+            auto& r = records[id];
+            r.ID = id;
+            r.ResourceName = name;
+            r.Life = 10;
+            r.Attrib = 2;
+        }
+        TargetSources s;
+        s.record = [this](int id) -> const Zt::Protobuf::ProTargetDataCfg* {
+            auto it = records.find(id);
+            return it == records.end() ? nullptr : &it->second;
+        };
+        s.curRound = [] { return 0; };
+        mgr = std::make_unique<TargetManager>(s);
+    }
+    // name -> local position of each object of the build.
+    std::map<std::string, engine::Vector3> Placed() const {
+        std::map<std::string, engine::Vector3> out;
+        if (!mgr->roomBuildList) return out;
+        engine::Transform& list = mgr->roomBuildList->transform();
+        for (int i = 0; i < list.childCount(); ++i)
+            out[list.GetChild(i)->gameObject().name()] = list.GetChild(i)->localPosition();
+        return out;
+    }
+    std::map<int, Zt::Protobuf::ProTargetDataCfg> records;
+    std::unique_ptr<TargetManager> mgr;
+};
+
+TEST_F(BattleRun, EachRoomGetsTheNextBuildPlacedUnderOneListThatLeavingTakesAway) {
+    targets::LinkComponentTypes();
+    battle::LinkComponentTypes();
+    ASSERT_TRUE(run.RandomRoomInfos(1));  // entries "1", "Barricade", "Barricade", "0"
+    BuildTargets t;
+    TargetManager& mgr = *t.mgr;
+
+    mgr.CreateRoomBuild(1);  // build 1: the barrel and a stack of crates
+    using Places = std::map<std::string, engine::Vector3>;
+    EXPECT_EQ(t.Placed(), (Places{{"Boom_Barrel(Clone)", {7, 0, 18}}, {"Crate_Stack(Clone)", {-7, 0, 12}}}));
+    engine::GameObject* list = mgr.roomBuildList.get();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->name(), "RoomBuildList");
+    EXPECT_EQ(list->transform().parent(), nullptr) << "at the scene root";
+    engine::Transform* crates = list->transform().Find("Crate_Stack(Clone)");
+    EXPECT_NEAR(crates->localEulerAngles().y, 45, 1e-3);
+    EXPECT_EQ(crates->localScale(), (engine::Vector3{1.2f, 1.2f, 1.2f}));
+    ASSERT_EQ(mgr.GetRoundTargets(0).size(), 1u);
+    const auto& barrel = mgr.GetRoundTargets(0).front();
+    EXPECT_EQ(barrel->m_targetData.ID, 401);
+    EXPECT_FALSE(barrel->IsDead) << "activated";
+    EXPECT_TRUE(barrel->gameObject->activeInHierarchy());
+    EXPECT_EQ(mgr.fenceObstacleContrl, nullptr) << "no fence in this build";
+
+    // Leaving the room takes the whole build; the next room takes the next entry: room 1's barricade.
+    mgr.ClearAll();
+    EXPECT_EQ(engine::GameObject::Find("RoomBuildList"), nullptr);
+    EXPECT_TRUE(mgr.targets.empty());
+    mgr.CreateRoomBuild(1);
+    EXPECT_EQ(t.Placed(), (Places{{"Fence_Long(Clone)", {0, 0, 6}}, {"Target_Hanging(Clone)", {3, 4, 14}}}))
+        << "two hanging signs, the second on (3, 4, 14)";
+    EXPECT_EQ(mgr.roomBuildList->transform().childCount(), 3);
+    ASSERT_NE(mgr.fenceObstacleContrl, nullptr);
+    EXPECT_EQ(mgr.fenceObstacleContrl->gameObject().name(), "Fence_Long(Clone)");
+    mgr.ClearAll();
+    EXPECT_EQ(mgr.fenceObstacleContrl, nullptr) << "the fence went with its build";
+
+    // The third entry is a barricade too; the fourth names no build; then they are used up.
+    for (int room : {3, 1, 2}) {
+        mgr.CreateRoomBuild(room);
+        if (room == 3) {
+            EXPECT_EQ(t.Placed().count("Sandbags(Clone)"), 1u);
+            EXPECT_EQ(t.Placed().count("Target_CrateShell(Clone)"), 1u);
+        } else {
+            EXPECT_EQ(mgr.roomBuildList, nullptr) << room;
+        }
+        mgr.ClearAll();
+    }
+    EXPECT_EQ(mgr.roomBuildList, nullptr);
+    EXPECT_EQ(engine::GameObject::Find("RoomBuildList"), nullptr);
+
+    // A new run's first room starts the entries again.
+    ASSERT_TRUE(Load(true));
+    mgr.CreateRoomBuild(2);
+    EXPECT_EQ(t.Placed().count("Boom_Barrel(Clone)"), 1u) << "entry \"1\" holds whatever the room";
+}
+
+TEST_F(BattleRun, ADecorationThatCannotBeMadeIsLeftOutAndTheRestIsPlaced) {
+    auto& build = (*root.mutable_roombuilddatas())[1];
+    build.set_blueprintnames(1, "No_Such_Prop");
+    ASSERT_TRUE(run.RandomRoomInfos(1));
+    BuildTargets t;
+    engine::LogCapture log;
+    t.mgr->CreateRoomBuild(1);
+    EXPECT_EQ(t.Placed().size(), 1u);
+    EXPECT_EQ(t.Placed().count("Boom_Barrel(Clone)"), 1u);
+    EXPECT_TRUE(log.Has(
+        engine::LogType::Error,
+        "utils CreateSceneObject blueprint is null blueprint string:Blueprints/Targets/No_Such_Prop"));
+}
+
+TEST_F(BattleRun, ARoomTextureReplacesTheRoomMaterialsMainTexture) {
+    auto shader = std::make_shared<engine::Shader>("Standard");
+    auto mat = std::make_shared<engine::Material>("RoomWall", shader.get());
+    auto old = std::make_shared<engine::Texture2D>("Day", 4, 4);
+    mat->setMainTexture(old.get());
+    engine::Resources::Register("Materials/RoomWall", mat);
+    engine::Resources::Register("ScenesTextures/Dusk", std::make_shared<engine::Texture2D>("Dusk", 4, 4));
+    engine::Resources::Register("ScenesTextures/NotATexture", std::make_shared<engine::TextAsset>("x", "x"));
+    ASSERT_TRUE(engine::Blueprints::RegisterScene("Room_Textured",
+                                                  "objects:\n"
+                                                  "  - name: GoField\n"
+                                                  "    components:\n"
+                                                  "      - BaseRoomInfo: { roomMat: Materials/RoomWall }\n",
+                                                  "Room_Textured.yaml"));
+    auto& stage = (*root.mutable_stagedatas())[3];  // one common room, room 1, twice
+    auto& room = (*root.mutable_roomdatas())[1];
+    room.set_resname("Room_Textured");
+    struct Case {
+        const char* texture;
+        const char* expected;
+    };
+    for (const Case c :
+         {Case{"", "Day"}, Case{"Missing", "Day"}, Case{"NotATexture", "Day"}, Case{"Dusk", "Dusk"}}) {
+        mat->setMainTexture(old.get());
+        room.set_restexturename(c.texture);
+        design.reset();
+        ASSERT_TRUE(run.RandomRoomInfos(stage.id()));
+        ASSERT_TRUE(Load(true)) << c.texture;
+        ASSERT_NE(run.roomInfo, nullptr);
+        EXPECT_EQ(run.roomInfo->roomMat, mat.get());
+        EXPECT_EQ(mat->mainTexture()->name(), c.expected) << c.texture;
+        engine::SceneManager::UnloadScene("Room_Textured");
+    }
+    engine::Resources::Unregister("Materials/RoomWall");
+    engine::Resources::Unregister("ScenesTextures/Dusk");
+    engine::Resources::Unregister("ScenesTextures/NotATexture");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "battle/AwardRoom.h"
 #include "battle/BattleComponentTypes.h"
+#include "battle/Obstacles.h"
 #include "battle/PracticeShootView.h"
 #include "battle/ReviveOffers.h"
 #include "economy/EconomyHooks.h"
@@ -17,6 +18,7 @@
 #include "engine/Messenger.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
+#include "engine/animation/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -517,6 +519,34 @@ TEST_F(Waves, ClearingAWaveReleasesTheNextOnTheNextFrameAndTheLastOneLeavesTheRo
 }  // namespace
 
 namespace {
+
+TEST_F(Waves, TheRoomsFenceTakesTheHitsOfAnUnlimitedStageAndFallsWithThePlayer) {
+    auto* fence =
+        engine::Instantiate(engine::Resources::Load<engine::Blueprint>("Blueprints/Targets/Fence_Short"));
+    mgr.fenceObstacleContrl = fence->GetComponent<FenceObstacleContrl>();
+    auto* anim = fence->GetComponent<engine::Animation>();
+    struct Case {
+        tarnix::data::StageDisplayType stage;
+        bool shakes;
+    };
+    for (const Case k :
+         {Case{tarnix::data::CommonStage, false}, Case{tarnix::data::UnlimitedFirepower, true}}) {
+        stage.set_stagetype(k.stage);
+        anim->Stop();
+        view->OnPlayerBeAttack(10, false);
+        EXPECT_EQ(anim->IsPlaying("Door_Hit"), k.shakes) << k.stage;
+    }
+    view->OnPlayerBeAttack(200, false);
+    EXPECT_EQ(matchEnds, 1);
+    EXPECT_TRUE(anim->IsPlaying("Door_Die"));
+    EXPECT_NE(std::find(logs.begin(), logs.end(), "battle: the room's fence falls"), logs.end());
+
+    // Without a fence the same hits and death go as before.
+    mgr.fenceObstacleContrl = nullptr;
+    player.curHp = 100;
+    view->OnPlayerBeAttack(200, false);
+    EXPECT_EQ(matchEnds, 2);
+}
 
 class BulletsOffer : public BattleView {
   protected:

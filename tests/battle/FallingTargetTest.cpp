@@ -13,12 +13,17 @@
 #include "engine/Transform.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "frame/FrameHooks.h"
 #include "frame/sound/MuteType.h"
+#include "game/GameHooks.h"
 #include "targets/FieldPlugins.h"
+#include "targets/ShatterTool.h"
 #include "targets/StaticObjectManager.h"
 #include "targets/TargetComponentTypes.h"
 #include "targets/TargetManager.h"
@@ -43,9 +48,10 @@ class Falling : public ::testing::Test {
         TargetManager::SetInstance(nullptr);
         engine::Application::Reset();
     }
-    // A hanging target of life 1 with two chunks.
-    DropDownTarget& Hanging(const std::string& name) {
+    // A hanging target of life 1 with two chunks, and its breaking sound when asked.
+    DropDownTarget& Hanging(const std::string& name, bool withSound = false) {
         auto* go = engine::GameObject::Create(name);
+        if (withSound) go->AddComponent<engine::AudioSource>()->setClip(&breakClip);
         auto* body = go->AddComponent<engine::Rigidbody>();
         body->setIsKinematic(true);
         body->setUseGravity(false);
@@ -77,6 +83,7 @@ class Falling : public ::testing::Test {
     }
 
     TargetManager mgr;
+    engine::AudioClip breakClip{"SE_WOOD_BREAK", 1.0f};
     engine::GameObject* ground = nullptr;
     engine::BoxCollider* groundCollider = nullptr;
 };
@@ -120,6 +127,83 @@ TEST_F(Falling, MutedEffectsSilenceTheBreakButTheChunksStillFly) {
     FrameHooks::Get().sound.muteState = [] { return 7; };
     EXPECT_EQ(DropDownTarget::muteType(), 0) << "an undefined value mutes nothing";
     FrameHooks::Get().sound = {};
+}
+
+TEST_F(Falling, TheBreakSoundPlaysAtThePitchDrawnWhenMadeUnlessEffectsAreMuted) {
+    GameHooks::Get().random.real = [](float min, float max) { return min == 0.7f ? 0.95f : (min + max) / 2; };
+    struct Case {
+        int mute;
+        bool plays;
+    };
+    for (const Case k : {Case{0, true}, Case{static_cast<int>(Zt::Sound::MuteType::SoundEff), false},
+                         Case{static_cast<int>(Zt::Sound::MuteType::BG), true}}) {
+        FrameHooks::Get().sound.muteState = [k] { return k.mute; };
+        DropDownTarget& t = Hanging("Sounding", true);
+        auto* audio = t.GetComponent<engine::AudioSource>();
+        EXPECT_FLOAT_EQ(audio->pitch(), 0.95f);
+        t.hit(nullptr, nullptr, 1);
+        EXPECT_EQ(audio->isPlaying(), k.plays) << k.mute;
+        for (auto& chunk : t.Chunks) EXPECT_TRUE(Flying(*chunk)) << k.mute;
+    }
+    FrameHooks::Get().sound = {};
+}
+
+TEST_F(Falling, AShatterToolSplitsATargetInTwoUntilItsGenerationLimit) {
+    DropDownTarget& plain = Hanging("Plain");
+    plain.Shatter({0, 1, 5});
+    engine::Application::Step(1.0f / 60);
+    EXPECT_NE(engine::GameObject::Find("Plain"), nullptr) << "without the tool nothing happens";
+
+    DropDownTarget& t = Hanging("Sign");
+    t.gameObject().AddComponent<ShatterTool>()->generationLimit = 2;
+    t.Shatter({0, 1, 5});  // a cut along the shot: the pieces part sideways
+    engine::Application::Step(1.0f / 60);
+    EXPECT_EQ(engine::GameObject::Find("Sign"), nullptr) << "the whole target gives way to its pieces";
+    engine::GameObject* a = engine::GameObject::Find("Sign_a");
+    engine::GameObject* b = engine::GameObject::Find("Sign_b");
+    ASSERT_TRUE(a && b);
+    EXPECT_NEAR(a->transform().position().x, -0.1f, 1e-5f);
+    EXPECT_NEAR(b->transform().position().x, 0.1f, 1e-5f);
+    EXPECT_NEAR(a->transform().position().z, 0, 1e-5f);
+    ASSERT_NE(a->GetComponent<DropDownTarget>(), nullptr);
+    a->GetComponent<DropDownTarget>()->Shatter({0, 1, 5});
+    engine::Application::Step(1.0f / 60);
+    EXPECT_NE(engine::GameObject::Find("Sign_a"), nullptr) << "a piece at the limit stays whole";
+    EXPECT_FALSE(a->GetComponent<ShatterTool>()->Shatter({0, 1, 0}, {0, 1, 0})) << "no cut without a line";
+}
+
+TEST_F(Falling, TheShippedFallingTargetsBreakFromTheirBlueprints) {
+    auto* crate = engine::Instantiate(
+        engine::Resources::Load<engine::Blueprint>("Blueprints/Targets/Target_CrateShell"));
+    auto* shell = crate->GetComponent<DropDownController>();
+    ASSERT_NE(shell, nullptr);
+    engine::Application::Step(1.0f / 60);  // its first frame records the planks
+    ASSERT_EQ(shell->mOrigPositions.size(), 2u);
+    EXPECT_FLOAT_EQ(shell->hit(nullptr, nullptr, 1), 2);
+    EXPECT_FALSE(shell->partsOuterRoot->activeSelf());
+    EXPECT_TRUE(shell->partsInnerRoot->activeSelf());
+    for (auto& [plank, pos] : shell->mOrigPositions) {
+        EXPECT_TRUE(plank->gameObject().GetComponent<engine::Rigidbody>()->useGravity());
+        EXPECT_FALSE(plank->gameObject().GetComponent<engine::Rigidbody>()->isKinematic());
+        EXPECT_TRUE(plank->gameObject().GetComponent<engine::Collider>()->enabled());
+    }
+
+    auto* sign =
+        engine::Instantiate(engine::Resources::Load<engine::Blueprint>("Blueprints/Targets/Target_Hanging"));
+    auto* hanging = sign->GetComponent<DropDownTarget>();
+    ASSERT_NE(hanging, nullptr);
+    ASSERT_EQ(hanging->Chunks.size(), 3u);
+    ASSERT_EQ(hanging->HidingObjs.size(), 1u);
+    EXPECT_TRUE(hanging->HidingObjs[0]->activeSelf());
+    auto* body = sign->GetComponent<engine::Rigidbody>();
+    EXPECT_TRUE(body->isKinematic()) << "it hangs";
+    hanging->OpenRigiAndDropDown();
+    EXPECT_FALSE(body->isKinematic());
+    EXPECT_TRUE(body->useGravity());
+    EXPECT_FLOAT_EQ(hanging->death(nullptr, nullptr), 8);
+    EXPECT_FALSE(hanging->HidingObjs[0]->activeSelf());
+    for (auto& chunk : hanging->Chunks) EXPECT_TRUE(Flying(*chunk));
+    EXPECT_NE(sign->GetComponent<ShatterTool>(), nullptr);
 }
 
 class Cue : public Falling {

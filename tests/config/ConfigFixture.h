@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "config/records/HostProtobuf.h"
+#include "config/records/RecordLayouts.h"
 #include "engine/Application.h"
 
 namespace configtest {
@@ -30,6 +32,18 @@ std::string writeFamily(const std::string& file, std::shared_ptr<Records>... rec
     fam->F.emplace();
     (fam->F->push_back(records), ...);
     return writeTable(file, Zt::Protobuf::HostProtobuf::serializeProtoObject(fam));
+}
+
+// A challenge table of plain levels with these ids.
+inline std::string writeChallengeLevels(const std::vector<int>& ids) {
+    auto fam = std::make_shared<Zt::Protobuf::ProChallengeDataFamilly>();
+    fam->F.emplace();
+    for (int id : ids) {
+        auto c = std::make_shared<Zt::Protobuf::ProChallengeData>();
+        c->ID = id;
+        fam->F->push_back(c);
+    }
+    return writeTable("ChallengeData.cfg", Zt::Protobuf::HostProtobuf::serializeProtoObject(fam));
 }
 
 }  // namespace configtest

@@ -69,7 +69,7 @@ TEST(MapOrder, TheShippedFileKeepsTheOrderItsTextListsEntriesIn) {
     EXPECT_EQ(KeysOf(one.commonEnemyWaves), (std::vector<int32_t>{2, 1}));
     EXPECT_EQ(KeysOf(one.dropGroups), (std::vector<int32_t>{0, 2, 12, 3}));
     EXPECT_EQ(KeysOf(d->Stage(2).awardEnemys), (std::vector<int32_t>{302, 301}));
-    EXPECT_EQ(d->Keys(Table::roomBuildDatas), (std::vector<int32_t>{1, 3, 2, 4}));
+    EXPECT_EQ(d->Keys(Table::roomBuildDatas), (std::vector<int32_t>{1, 3, 2, 4, 5}));
     // Roll 1 to 20 falls on the first entry as stored, not the smallest key.
     EXPECT_EQ(WeightedPick::ByRoll(one.commonEnemys, 20), 103);
     EXPECT_EQ(WeightedPick::ByRoll(one.commonEnemys, 21), 101);

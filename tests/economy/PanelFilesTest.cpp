@@ -4,6 +4,7 @@
 #include "economy/EconomyComponentTypes.h"
 #include "economy/RewardBox.h"
 #include "economy/SlotMachine.h"
+#include "economy/WeaponPanels.h"
 #include "engine/Blueprints.h"
 #include "engine/Resources.h"
 #include "game/GameRandom.h"
@@ -96,4 +97,172 @@ TEST_F(PanelFiles, RewardBoxButtons) {
     Seconds(0.1f);
     EXPECT_TRUE(next);
     EXPECT_FALSE(ref);
+}
+
+namespace {
+bool Active(const engine::Ref<engine::GameObject>& go) {
+    return go && go->activeSelf();
+}
+std::string Words(const engine::Ref<engine::Text>& t) {
+    return t ? t->text() : "(none)";
+}
+// The shown one of three backgrounds: "A", "B", "S", or "" when not exactly one is shown.
+std::string ShownBg(const engine::Ref<engine::GameObject>& a, const engine::Ref<engine::GameObject>& b,
+                    const engine::Ref<engine::GameObject>& s) {
+    const int n = Active(a) + Active(b) + Active(s);
+    if (n != 1) return "";
+    return Active(a) ? "A" : Active(b) ? "B" : "S";
+}
+}  // namespace
+
+TEST_F(PanelFiles, PrizeObjectShowsAPileOrAWeaponsFragments) {
+    auto* item = economy::RewardBoxItem::Create(nullptr);
+    ASSERT_TRUE(item->CountTxt && item->WeaponTxt && item->Progress_Txt) << "wired from its file";
+    struct Pile {
+        int count;
+        const char* bg;
+    } piles[] = {{600, "B"}, {999, "B"}, {1000, "A"}, {1999, "A"}, {2000, "S"}};
+    for (const Pile& p : piles) {
+        item->InitData({p.count, 1002, economy::RewardItemType::Dollars});
+        EXPECT_EQ(Words(item->CountTxt), "x " + std::to_string(p.count));
+        EXPECT_EQ(ShownBg(item->Bg_A, item->Bg_B, item->Bg_S), p.bg) << p.count;
+        EXPECT_TRUE(Active(item->Icon_Dollar));
+        EXPECT_FALSE(Active(item->WeaponObj));
+        EXPECT_FALSE(Active(item->Progress));
+    }
+    // Fragments: the bar against the weapon's full count, blue until complete, capped at the full count.
+    const int full = 40;  // the fixture's fragment weapons
+    struct Frag {
+        int owned;
+        bool complete;
+        int shown;
+    } frags[] = {{0, false, 0}, {full - 1, false, full - 1}, {full, true, full}, {full + 5, true, full}};
+    for (const Frag& f : frags) {
+        Player::instance().SetFragmentCounts(14, f.owned);
+        item->InitData({3, 14, economy::RewardItemType::WeaponFagments});
+        EXPECT_EQ(Words(item->WeaponTxt), "x 3");
+        EXPECT_EQ(Words(item->Progress_Txt), std::to_string(f.shown) + "/" + std::to_string(full)) << f.owned;
+        EXPECT_EQ(Active(item->Progress_Green), f.complete) << f.owned;
+        EXPECT_EQ(Active(item->Progress_Blue), !f.complete) << f.owned;
+        EXPECT_FALSE(Active(item->Icon_Dollar));
+        EXPECT_TRUE(item->Icon_Weapon && item->Icon_Weapon->gameObject().activeSelf());
+        EXPECT_TRUE(Active(item->LevelBack));
+    }
+    item->UpdateWeaponData(7);
+    EXPECT_EQ(Words(item->WeaponTxt), "x 7") << "a landing shows the running total";
+}
+
+TEST_F(PanelFiles, RewardBoxShowsItsPrizesTheBadgeAndTheNoAdTip) {
+    GameRandom::Get().Seed(5);
+    engine::GameObject* go = Open("UnPack/RewardBoxView");
+    ASSERT_TRUE(go);
+    auto* box = go->GetComponent<economy::RewardBoxViwe>();
+    Seconds(0.1f);
+    ASSERT_EQ(box->ItemList.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        ASSERT_TRUE(box->ItemList[i]);
+        EXPECT_EQ(box->ItemList[i]->Data, box->Datas[i]) << i;
+        EXPECT_EQ(box->ItemList[i]->transform().parent(), &box->Container->transform());
+        EXPECT_FALSE(box->ItemList[i]->gameObject().activeSelf()) << "hidden until it flies out";
+    }
+    EXPECT_EQ(Words(box->Box_OpenTxt), "3");
+    Seconds(1.5f);
+    EXPECT_TRUE(box->ItemList[0]->gameObject().activeSelf()) << "the free prize has flown out";
+    EXPECT_FALSE(box->ItemList[1]->gameObject().activeSelf());
+    // A failed ad: the no-ad tip in the Part's words; Next works again.
+    ad->outcome = ecotest::ScriptedProvider::Fail;
+    Press(box->BtnAd);
+    Seconds(0.5f);
+    EXPECT_TRUE(box->noAdTipShown);
+    auto* tip = engine::GameObject::Find("TipPurchase(Clone)");
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->GetComponent<economy::PurchaseTip>()->tipTxt->text(), "PLEASE TRY AGAIN LATER");
+    EXPECT_TRUE(box->btnNextInteractable);
+    // A watched ad: the three prizes fly out one a second, the badge counts down to nothing.
+    ad->outcome = ecotest::ScriptedProvider::Complete;
+    Press(box->BtnAd);
+    Seconds(5.0f);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(box->ItemList[i]->gameObject().activeSelf()) << i;
+    EXPECT_FALSE(Active(box->Box_OpenImg));
+    EXPECT_TRUE(Active(box->Box_Close));
+    EXPECT_FALSE(Active(box->Box_Open));
+}
+
+TEST_F(PanelFiles, SlotMachineCellsKeysLabelsAndTips) {
+    GameRandom::Get().Seed(6);
+    Player::instance().SetKeys(3);
+    engine::GameObject* go = Open("UnPack/SlotMachine");
+    ASSERT_TRUE(go);
+    auto* v = go->GetComponent<economy::SlotMachineView>();
+    Seconds(0.1f);
+    ASSERT_EQ(v->Items.size(), v->Cells.size()) << "the ring of the layout";
+    ASSERT_GE(v->Items.size(), 6u);
+    int lit = 0;
+    for (std::size_t k = 0; k < v->Items.size(); ++k) {
+        const auto& cell = *v->Items[k];
+        EXPECT_EQ(cell.Data, v->Cells[k].Data) << k;
+        const bool frag = cell.Data.Type == economy::RewardItemType::WeaponFagments;
+        EXPECT_EQ(Words(frag ? cell.StateImgTxt_Txt : cell.StateTxt_Txt), std::to_string(cell.Data.Count))
+            << k;
+        EXPECT_EQ(Active(cell.StateImgTxt), frag);
+        EXPECT_EQ(Active(cell.StateTxt), !frag);
+        EXPECT_NE(ShownBg(cell.IconA, cell.IconB, cell.IconS), "") << k;
+        lit += Active(cell.SelectImg);
+    }
+    EXPECT_EQ(lit, 1);
+    EXPECT_TRUE(Active(v->Items[0]->SelectImg));
+    EXPECT_EQ(Words(v->KeyCountTxt), "x 3");
+    EXPECT_TRUE(Active(v->BtnStateDrawEN));
+    EXPECT_FALSE(Active(v->BtnStateDrawAgainEN) || Active(v->BtnStateClose) || Active(v->BtnStateDrawCN));
+    EXPECT_FALSE(v->BtnClose->gameObject().activeSelf());
+
+    Press(v->BtnDraw);
+    Press(v->BtnRocker);  // while it turns
+    auto* tip = engine::GameObject::Find("TipPurchase(Clone)");
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->GetComponent<economy::PurchaseTip>()->tipTxt->text(), "IN THE DRAWINGS");
+    engine::Application::StepUntil([v] { return v->DrawBtnEnabled; }, 2000, 0.05f);
+    EXPECT_EQ(Words(v->KeyCountTxt), "x 0");
+    int marked = 0;
+    for (const auto& cell : v->Items) marked += Active(cell->CompleteImg) && Active(cell->CompleteMask);
+    EXPECT_EQ(marked, 3);
+    EXPECT_TRUE(Active(v->BtnStateDrawAgainEN));
+    EXPECT_FALSE(Active(v->BtnStateDrawEN));
+    EXPECT_TRUE(v->BtnClose->gameObject().activeSelf());
+    // The reward panel's three prize objects, each dropped in and showing its prize.
+    ASSERT_TRUE(v->lastReward);
+    Seconds(1.5f);
+    ASSERT_EQ(v->lastReward->ItemList.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& item = v->lastReward->ItemList[i];
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->Data, v->lastReward->Datas[i]);
+        EXPECT_TRUE(item->gameObject().activeSelf()) << i;
+        EXPECT_FLOAT_EQ(item->transform().localPosition().y, -120);
+    }
+    Press(v->lastReward->BtnGet);
+
+    // The ad run: the keys counted up, spent again; then only closing is left.
+    Press(v->BtnDraw);
+    Seconds(0.5f);
+    engine::Application::StepUntil([v] { return v->DrawBtnEnabled; }, 2000, 0.05f);
+    EXPECT_EQ(Words(v->KeyCountTxt), "x 0");
+    EXPECT_TRUE(Active(v->BtnStateClose));
+    EXPECT_FALSE(Active(v->BtnStateDrawAgainEN));
+}
+
+TEST_F(PanelFiles, SlotCellBackgroundsByCount) {
+    auto* go = Open("UnPack/SlotMachine");
+    ASSERT_TRUE(go);
+    auto* cell = go->GetComponent<economy::SlotMachineView>()->Items.at(0).get();
+    struct Case {
+        bool weapon;
+        int count;
+        const char* bg;
+    } cases[] = {{true, 1, "B"},    {true, 2, "B"},     {true, 3, "A"},     {true, 4, "A"},    {true, 5, "S"},
+                 {false, 999, "B"}, {false, 1000, "A"}, {false, 1999, "A"}, {false, 2000, "S"}};
+    for (const Case& c : cases) {
+        c.weapon ? cell->SetWeaponIconBg(c.count) : cell->SetDollarIconBg(c.count);
+        EXPECT_EQ(ShownBg(cell->IconA, cell->IconB, cell->IconS), c.bg) << c.weapon << " " << c.count;
+    }
 }

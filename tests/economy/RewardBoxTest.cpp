@@ -166,7 +166,7 @@ TEST_F(Prizes, BoxFreePrizeAndAdPrizes) {
         Seconds(0.1f);
         ASSERT_EQ(box->Datas.size(), 4u);
         const auto datas = box->Datas;
-        Seconds(1.0f);
+        Seconds(1.5f);  // the opening clip and the free prize's flight
         EXPECT_EQ(Dollars(), datas[0].Count) << "the free prize";
         EXPECT_TRUE(box->btnAdShown);
         ad->outcome = c.outcome;
@@ -235,14 +235,14 @@ TEST_F(Slots, SixDistinctTargetsAndThePrizeCells) {
     auto* many = Open(7);
     std::multiset<int> counts;
     int piles = 0;
-    for (const auto& cell : many->Items)
+    for (const auto& cell : many->Cells)
         cell.Data.Type == RewardItemType::WeaponFagments ? (void)counts.insert(cell.Data.Count)
                                                          : (void)++piles;
     EXPECT_EQ(counts, (std::multiset<int>{3, 3, 4, 5, 5}));
     EXPECT_EQ(piles, economy::SlotMachineView::DefaultCells - 5);
     Collecting({});
     auto* none = Open(7);
-    for (const auto& cell : none->Items) EXPECT_EQ(cell.Data.Type, RewardItemType::Dollars);
+    for (const auto& cell : none->Cells) EXPECT_EQ(cell.Data.Type, RewardItemType::Dollars);
 }
 
 TEST_F(Slots, TheLightStepsOncePerSpeedFrames) {
@@ -252,14 +252,14 @@ TEST_F(Slots, TheLightStepsOncePerSpeedFrames) {
     } cases[] = {{2, 30, 10}, {30, 62, 2}, {40, 41, 1}, {40, 42, 2}, {0, 5, 5}};
     for (const Case& c : cases) {
         economy::SlotMachineView v;
-        v.Items.resize(12);
+        v.Cells.resize(12);
         v.MaxCount = 12;
         v.SpeedNum = c.speed;
         for (int f = 0; f < c.frames; ++f) v.SelectNext();
         EXPECT_EQ(v.steps, c.steps) << c.speed << " over " << c.frames;
         EXPECT_EQ(v.CurrId, c.steps % 12);
         int lit = 0;
-        for (const auto& cell : v.Items) lit += cell.selected;
+        for (const auto& cell : v.Cells) lit += cell.selected;
         EXPECT_EQ(lit, 1);
     }
 }
@@ -277,8 +277,8 @@ TEST_F(Slots, KeyRunThenAdRunPayTheirSixCells) {
     auto paidOf = [v](std::size_t from) {
         int dollars = 0;
         for (std::size_t i = from; i < from + 3; ++i) {
-            EXPECT_TRUE(v->Items[static_cast<std::size_t>(v->ResList[i])].complete) << i;
-            const auto& d = v->Items[static_cast<std::size_t>(v->ResList[i])].Data;
+            EXPECT_TRUE(v->Cells[static_cast<std::size_t>(v->ResList[i])].complete) << i;
+            const auto& d = v->Cells[static_cast<std::size_t>(v->ResList[i])].Data;
             if (d.Type == RewardItemType::Dollars) dollars += d.Count;
         }
         return dollars;
@@ -293,7 +293,7 @@ TEST_F(Slots, KeyRunThenAdRunPayTheirSixCells) {
     EXPECT_EQ(Dollars(), keyRun + paidOf(3));
     EXPECT_EQ(v->BtnStatus, economy::LotteryType::Over);
     int marked = 0;
-    for (const auto& cell : v->Items) marked += cell.complete;
+    for (const auto& cell : v->Cells) marked += cell.complete;
     EXPECT_EQ(marked, 6);
 }
 

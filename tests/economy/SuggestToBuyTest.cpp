@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "EconomyFixture.h"
+#include "config/ConfigFixture.h"
 #include "economy/EconomyComponentTypes.h"
 #include "economy/SuggestToBuyInfo.h"
 #include "engine/Blueprints.h"
@@ -28,6 +29,8 @@ class Suggest : public ecotest::Economy {
         match::LinkComponentTypes();
         (void)engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
         engine::Resources::Register("Sound/SE_PITH_ON", std::make_shared<engine::AudioClip>("SE_PITH_ON", 1));
+        // The result's level bar reads the challenge levels: ten plain ones.
+        configtest::writeChallengeLevels({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     }
     void TearDown() override {
         engine::Resources::Unregister("Sound/SE_PITH_ON");

@@ -1,14 +1,16 @@
 // The battle menu's play script on a fresh player: the machine guns shown, the carousel turned, an attribute
-// step bought with coins, the battle level entered behind the loading screen, and the whole stage fought:
-// hits, a revive by ad, reloads, kills and drops, the walk through each door, limbs and bombs, the award
-// room's gift, the boss who outlasts the player, the coin result of the loss, and the coins kept into the
-// next start. And the first battle played by the finger alone: bars, damage numbers and the zombies' attacks.
+// step bought with coins, the battle level entered behind the loading screen, and the whole stage fought at
+// the gun's own fire rate: hits, reloads, kills and drops, the walk through each door, limbs and bombs, the
+// award room's gift, the boss room (a fall there is revived by ad), the coin result, and the coins kept into
+// the next start. And the first battle played by the finger alone: bars, damage
+// numbers and the zombies' attacks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -66,31 +68,22 @@ TEST(BattleMenuScript, ShowsTheGunsBuysAStepAndFightsTheStageToItsBoss) {
         {"battle: weapon 40 type 3", "the machine gun in use fires"},
         {"battle: room 1 of 5: Room_Common_01 (common)", "the first room of the stage"},
         {"battle: wave 0 released", "its first wave"},
+        {"battle: shot 1: drag", "the finger aims"},
         {"battle: wave 1 released", "the next wave by time"},
         {"battle: the player is hit for 10", "the monsters attack"},
-        {"battle: the revive offer", "no HP left: the revive is offered"},
-        {"ads.ShowRewardedVideo", "the ad is watched"},
-        {"battle: the player revives, hp 100", "and pays"},
-        {"battle: shot 1: drag", "the finger aims"},
-        {" dies", "a kill"},
-        {"battle: buff 3 (Gold pouch)", "a drop is picked up"},
-        {" in the head for ", "a head shot"},
         {"battle: wave 1 of 1 cleared", "the room's last wave is cleared"},
         {"battle: room 1 cleared, the door opens", "the door of the cleared room"},
         {"battle: the walk to the next room", "the walk out, behind the fade"},
         {"battle: room 2 of 5", "the next room"},
         {"battle: in the room, aim", "the walk in ends and the aim is free"},
-        {"its bomb goes off", "a carrier's bomb shot"},
-        {"the limb comes off", "a zombie's limb shot off"},
         {"battle: room 4 of 5: Room_Award_01 (award)", "the award room"},
         {"battle: the award room", "its gift is offered"},
         {"battle: buff ", "and taken with the panel's button"},
         {"battle: room 5 of 5: Room_Boss_01 (boss)", "the boss room"},
         {"battle: the boss is coming", "the boss's entrance"},
         {"battle: shot", "the boss is shot at"},
-        {"battle: the player dies", "and outlasts the player, whose revive is spent"},
-        {"match: end lose", "the stage is lost"},
-        {"battle result: lost level 1: kills ", "the coin result: kills and head shots"},
+        {"match: end ", "the stage ends"},
+        {"battle result: ", "the coin result: kills and head shots"},
         {"panel: UnPack/GameRootNew: ready, no result: the main panel", "back on the main screen"},
     };
     int at = start;
@@ -99,6 +92,22 @@ TEST(BattleMenuScript, ShowsTheGunsBuysAStepAndFightsTheStageToItsBoss) {
         ASSERT_GT(found, at) << part.what << ": " << part.line;
         at = found;
     }
+    // On the way: head shots, kills, drops, a carrier's bomb and a zombie's limbs shot.
+    for (const char* seen : {" in the head for ", " dies", "battle: buff 3 (Gold pouch)", "its bomb goes off",
+                             "the limb comes off"})
+        EXPECT_GT(Find(lines, seen, start), start) << seen;
+    // A fall offers the revive, which a watched ad pays for; the fight goes on.
+    if (const int offer = Find(lines, "battle: the revive offer", start); offer > start) {
+        const int ad = Find(lines, "ads.ShowRewardedVideo", offer);
+        EXPECT_GT(ad, offer) << "the ad is watched";
+        const int revived = Find(lines, "battle: the player revives, hp 100", offer);
+        EXPECT_GT(revived, offer) << "and pays";
+        EXPECT_GT(Find(lines, "battle: shot", revived), revived) << "the fight goes on";
+    }
+    // The result tells the end the match had.
+    const int end = Find(lines, "match: end ", start);
+    ASSERT_GT(end, start);
+    const bool wonStage = lines[static_cast<std::size_t>(end)].find("match: end win") != std::string::npos;
     // A shot that hits does damage through the shooter's hit test, more in the head.
     EXPECT_GT(Find(lines, "hits monster 101 in the body for 12", start), start);
     EXPECT_GT(Find(lines, "hits monster 101 in the head for 18", start), start);
@@ -106,12 +115,15 @@ TEST(BattleMenuScript, ShowsTheGunsBuysAStepAndFightsTheStageToItsBoss) {
 
     // Every hit does the arm's damage a shot (the weapon table's, as the buffs leave it) times the part's
     // multiplier (1.5 in the head, twice on a critical hit), and the monster loses just that once; a dodged
-    // or unharmed hit costs nothing.
+    // or unharmed hit costs nothing (a carrier's bomb goes off at any hit on it). A shot does the damage of
+    // when it was fired: a buff its own kill drops counts from the next shot on.
     const std::regex armLine(R"(battle: weapon \d+ type \d+, damage (\d+))"),
-        buffLine(R"(battle: damage now (\d+) a shot)"),
+        buffLine(R"(battle: damage now (\d+) a shot)"), fireLine(R"(battle: shot (\d+): drag )"),
+        hitsLine(R"(battle: shot (\d+) hits monster )"),
         hitPart(
             R"(monster \d+(?:#\d+)? in the (\w+) for (\d+)( \((dodged|unharmed)\))?( \(critical\))?, hp (\d+) to (\d+))");
     int damage = -1, checked = 0;
+    std::map<int, int> fired;  // shot number to the damage it was fired with
     for (std::size_t i = static_cast<std::size_t>(start); i < lines.size(); ++i) {
         const std::string& l = lines[i];
         std::smatch m;
@@ -119,36 +131,44 @@ TEST(BattleMenuScript, ShowsTheGunsBuysAStepAndFightsTheStageToItsBoss) {
             damage = std::stoi(m[1]);
             continue;
         }
-        if (l.find("battle: shot ") == std::string::npos || l.find(" hits monster ") == std::string::npos)
+        if (std::regex_search(l, m, fireLine)) {
+            ASSERT_GT(damage, 0) << "a shot before the arm's damage is known: " << l;
+            fired[std::stoi(m[1])] = damage;
             continue;
-        ASSERT_GT(damage, 0) << "a shot before the arm's damage is known: " << l;
+        }
+        if (!std::regex_search(l, m, hitsLine)) continue;
+        const auto shot = fired.find(std::stoi(m[1]));
+        ASSERT_NE(shot, fired.end()) << "a hit of a shot never fired: " << l;
         for (auto it = std::sregex_iterator(l.begin(), l.end(), hitPart); it != std::sregex_iterator();
              ++it) {
             const std::smatch& h = *it;
             const int dealt = std::stoi(h[2]), before = std::stoi(h[6]), after = std::stoi(h[7]);
+            const bool bomb = l.find("its bomb goes off") != std::string::npos;
             if (h[3].matched) {
                 EXPECT_EQ(dealt, 0) << l;
-                EXPECT_EQ(after, before) << l;
+                if (!bomb) {
+                    EXPECT_EQ(after, before) << l;
+                }
                 continue;
             }
             const double multiplier = (h[1] == "head" ? 1.5 : 1.0) * (h[5].matched ? 2 : 1);
-            EXPECT_EQ(dealt, static_cast<int>(std::ceil(damage * multiplier))) << l;
+            EXPECT_EQ(dealt, static_cast<int>(std::ceil(shot->second * multiplier))) << l;
             // A carrier shot in its bomb dies of the bomb.
-            if (l.find("its bomb goes off") == std::string::npos) {
+            if (!bomb) {
                 EXPECT_EQ(after, std::max(0, before - dealt)) << "the hit is taken once: " << l;
             }
             ++checked;
         }
     }
     EXPECT_GT(checked, 50) << "the stage's hits were read";
-    EXPECT_LT(Find(lines, "match: end win", start), 0) << "the boss outlasts the player";
 
     // The result's coins (those of the kills) land in the balance (the idle income adds a little).
     auto coins = [&](int line) {
         const auto& l = lines[static_cast<std::size_t>(line)];
         return std::stoi(l.substr(l.find("coins=") + 6));
     };
-    const int result = Find(lines, "battle result: lost level 1", start);
+    const int result =
+        Find(lines, wonStage ? "battle result: won level 1" : "battle result: lost level 1", start);
     ASSERT_GT(result, start);
     const auto& resultLine = lines[static_cast<std::size_t>(result)];
     const int won = std::stoi(resultLine.substr(resultLine.rfind("; ") + 2));

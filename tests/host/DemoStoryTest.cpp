@@ -49,9 +49,10 @@ TEST(DemoStory, OneRunPlaysEveryModeInOrderAndEndsWithTheAccount) {
         {"weapon 42: owned", "a weapon bought"},
         {"(battle)", "a battle stage from the battle menu"},
         {"plays monster_show_", "its monsters come in with their sounds"},
-        {"battle: room 1 cleared, the door opens", "its first room cleared"},
-        {"battle: room 2 of", "and the next one fought"},
-        {"battle result: ", "the battle's coin result"},
+        // At the gun's own fire rate the first room's monsters outlast this player's rifle.
+        {"battle: shot 1: drag", "its first room fought through the shooter"},
+        {"battle: shot 1 hits monster", "the first shot's one hit"},
+        {"battle result: lost level 2", "the battle's coin result"},
         {"host: quit", "the quit"},
         {"balances dollars=", "the closing account: the balances"},
         {"merge board coins=", "the merge board"},
@@ -73,11 +74,16 @@ TEST(DemoStory, OneRunPlaysEveryModeInOrderAndEndsWithTheAccount) {
               0)
         << again;
     const std::vector<hosttest::StoryStep> later = {
+        // The login goes from the splash straight to the main screen, whose map view plays its entry clip.
+        {"scene: unloaded Splash", "the login"},
+        {"panel: UnPack/GameRootNew: EnterMapViewAni", "the main screen's entry clip"},
         {"panel: merge: offline ", "the offline income"},
+        // The first run's battle stage was lost, so the board starts that stage again (the player stands
+        // still and falls) and the map offers the target level after the first run's.
+        {"panel: level: start 2 (battle)", "the board's battle"},
         {"panel: merge: bought level 0", "the merge board: a gun bought"},
         {": merge", "and merged"},
-        // The battle started from the board is won first, so the map offers the level after it.
-        {"panel: level: start 4 (target)", "the next target level"},
+        {"panel: level: start 2 (target)", "the next target level"},
         {"range-fight 4800: the match is over", "played to its end"},
         {"panel: UnPack/Key: open", "its key target shot down, the key flies to the key bar"},
         {"keeps its key (target ", "the won level keeps the key"},

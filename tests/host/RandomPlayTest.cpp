@@ -113,6 +113,8 @@ TEST(RandomPlay, CountsExceptionsAndUnexpectedErrors) {
         {engine::LogType::Error, "SaveDataCom.Instance.SelectGun=2", false},
         {engine::LogType::Error, "194.30112", false},
         {engine::LogType::Error, "194 guns", true},
+        {engine::LogType::Error, "1   2", false},
+        {engine::LogType::Error, "1   2 guns", true},
         {engine::LogType::Warning, "slow frame", false},
     };
     Quiet quiet;

@@ -123,14 +123,17 @@ TEST(ThreadsRangeScripts, AWonLevelIsRecordedAndItsReplayShootsTheSame) {
         {"script: press GameRootNew(Clone)/BtnLevel", "panel: UnPack/LeveLEnterInfo: level 1",
          "script: press LeveLEnterInfo(Clone)/Card/BtnPlay", "panel: level: start 1 (target)",
          "panel: loading: in", "notification: sready", "match: level 1 started: rounds 0 to 4",
-         "match: round 0 of 4", "match: shot 1: drag", "match: shot 1 hit nothing", "match: round 1 begins",
+         // Round 0's plate stands and takes the first shot.
+         "match: round 0 of 4", "match: round 0: Target_Plate(Clone) (target) at (0.0, 1.5, 20.0)",
+         "match: shot 1: drag", "match: shot 1 hit Target_Plate(Clone)", "match: score 10 (medal copper)",
+         "match: round 1 begins",
          // On the field where their records put them; the bull's eye shows the ring effect where it hit.
          "match: round 1: Target_Plate(Clone) (target) at (-2.0, 1.5, 20.0)",
          "match: Target_Plate(Clone): effect Fx_Bullseye(Clone) at (-1.9, 2.1, 19.9)",
-         "match: shot 2 hit Target_Plate(Clone)", "match: ring 10", "match: score 10 (medal copper)",
-         "match: shot 3 hit Target_Bottle(Clone)", "match: round 2 begins",
-         "match: shot 4 hit Target_Balloon(Clone)", "match: score 30 (medal gold)",
-         "match: end win score 30, stars 3", "panel: UnPack/GameRootNew: ready with a result (phase 4)",
+         "match: shot 2 hit Target_Plate(Clone)", "match: ring 10", "match: score 20 (medal silver)",
+         "match: shot 3 hit Target_Bottle(Clone)", "match: score 30 (medal gold)", "match: round 2 begins",
+         "match: shot 4 hit Target_Balloon(Clone)", "match: score 40 (medal gold)",
+         "match: end win score 40, stars 3", "panel: UnPack/GameRootNew: ready with a result (phase 4)",
          // The result panel by its path; without it the main panel comes back.
          "panel: Unpack/WinOrFai_lPanel:", "script: balances", "script: progress",
          "panel: level: start 2 (target)", "match: level 2 started"});
@@ -151,7 +154,7 @@ TEST(ThreadsRangeScripts, AWonLevelIsRecordedAndItsReplayShootsTheSame) {
     hosttest::ExpectInOrder(
         replay, {"script: press GameRootNew(Clone)/LevelMap/BtnRecords", "rec: 1 records",
                  "rec: card 0: level 1", "script: press RecRoot(Clone)/Cards/Card0", "rec: playing",
-                 "notification: sready", "match: replaying the record", "match: end win score 30",
+                 "notification: sready", "match: replaying the record", "match: end win score 40",
                  "panel: UnPack/GameRootNew: ready, no result", "script: press RecRoot(Clone)/BtnBack",
                  "rec: back to the main screen", "panel: UnPack/GameRootNew: ready, no result",
                  // Pressed during a replay, the back button leaves it.
@@ -182,6 +185,7 @@ quit
     }
 
     // The video aid: the recording program names the record, the game replays it and says when it is over.
+    // The program answers over a socket in its own time, so the wait for it is counted in many frames.
     namespace fs = std::filesystem;
     std::string recordName;
     for (const auto& e : fs::directory_iterator(fs::path(engine::Application::persistentDataPath()) / "Rec"))
@@ -193,7 +197,7 @@ quit
 press KpLoginPanel(Clone)/LoginBtn
 until-interactable GameRootNew(Clone)/BtnLevel 600
 dev-scene DevVideoReceiver
-until-scene Rec 600
+until-scene Rec 100000
 until-scene Game 3000
 until-interactable GameRootNew(Clone)/BtnLevel 1200
 seconds 1
@@ -201,7 +205,7 @@ quit
 )");
     hosttest::ExpectInOrder(aided, {"script: developer scene DevVideoReceiver", "notification: recs",
                                     "rec: playing the named record " + recordName, "notification: reco",
-                                    "match: replaying the record", "match: end win score 30",
+                                    "match: replaying the record", "match: end win score 40",
                                     "panel: UnPack/GameRootNew: ready, no result"});
     EXPECT_EQ(PlayLines(aided, IndexOf(aided, "rec: playing"), aided.size()), played)
         << "the named record replays the match";

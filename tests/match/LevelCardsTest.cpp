@@ -1,8 +1,13 @@
 // The level cards for the player's progress and their pages; the round's target markers.
 #include <gtest/gtest.h>
 
+#include "engine/Blueprints.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "frame/FrameComponentTypes.h"
 #include "match/LevelCards.h"
 #include "match/ShootSetup.h"
+#include "targets/TargetComponentTypes.h"
 
 namespace {
 
@@ -105,6 +110,23 @@ TEST(ShootSetup, DistanceSignsAndMatchRoots) {
     EXPECT_EQ(MatchRootPanelPath(0, true), "UnPack/ShootRootPanel");
     EXPECT_EQ(MatchRootPanelPath(1, false), "UnPack/Dungeon/PracticeShootRoot");
     EXPECT_EQ(MatchRootPanelPath(1, true), "UnPack/DungeonPorTrait/PracticeShootRoot");
+}
+
+TEST(ShootSetup, TheDistanceSignsAreMadeFromTheirBlueprintsAndAMissingOneIsNull) {
+    Zt::Framework::LinkComponentTypes();
+    targets::LinkComponentTypes();
+    if (!engine::Resources::Load<engine::Blueprint>("Blueprints/Targets/cmsdistancesign@30"))
+        engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
+    EXPECT_TRUE(tarnix::LevelBattleFieldLoader::LoadDistanceSigns(29).empty());
+    const auto signs = tarnix::LevelBattleFieldLoader::LoadDistanceSigns(130);
+    ASSERT_EQ(signs.size(), 6u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        ASSERT_TRUE(signs[i]) << i;
+        EXPECT_EQ(signs[i]->name().rfind("cmsdistancesign@" + std::to_string(30 + 20 * i), 0), 0u);
+    }
+    EXPECT_FALSE(signs[4]) << "the field has no 110 m sign";
+    EXPECT_FALSE(signs[5]);
+    EXPECT_FALSE(tarnix::LevelBattleFieldLoader::LoadUI()) << "no old root ships";
 }
 
 }  // namespace

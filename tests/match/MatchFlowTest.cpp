@@ -13,11 +13,14 @@
 #include "engine/Application.h"
 #include "engine/Blueprints.h"
 #include "engine/Resources.h"
+#include "engine/physics/BoxCollider.h"
 #include "frame/FrameComponentTypes.h"
 #include "game/GameRandom.h"
+#include "match/CrownSettle.h"
 #include "match/MatchComponentTypes.h"
 #include "match/ScoreFeedback.h"
 #include "match/ShootMediator.h"
+#include "targets/TargetController.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
 
@@ -153,8 +156,9 @@ TEST(MatchEnd, WritesTheResultOfAWin) {
     t.shoot(-1);
     auto p = t.proxy.shootParam();
     EXPECT_EQ(p.winLose, Zt::Data::WinOrLose::Win);
-    EXPECT_EQ(p.phase, Zt::Data::ShootPhase::Gold);
-    EXPECT_EQ(t.proxy.forBGPhase, Zt::Data::ShootPhase::Gold);
+    // Level 7 is a rifle crown level, won with nothing protected falling: the crown.
+    EXPECT_EQ(p.phase, Zt::Data::ShootPhase::Crown);
+    EXPECT_EQ(t.proxy.forBGPhase, Zt::Data::ShootPhase::Crown);
     EXPECT_EQ(p.currlevel, 7);
     EXPECT_EQ(p.score, 95);
     EXPECT_EQ(p.GoldScore, 90);
@@ -162,10 +166,13 @@ TEST(MatchEnd, WritesTheResultOfAWin) {
     EXPECT_EQ(t.staminaCharged(), 0);
     EXPECT_EQ(t.view.misses, 1);
     EXPECT_EQ(t.view.rings, std::vector<int>{10});
-    // Three seconds later the match leaves for the main scene.
-    Match::Wait(2.9f);
+    // The view's crown settlement comes in after 1.5 s, plays its 1.5 s clip and ends a second later; then
+    // the match leaves for the main scene.
+    ASSERT_TRUE(t.view.settlement());
+    EXPECT_TRUE(t.view.settlement()->GetComponentInChildren<CrownSettlementPanel>());
+    Match::Wait(3.9f);
     EXPECT_FALSE(t.m->leaving());
-    Match::Wait(0.2f);
+    Match::Wait(0.3f);
     EXPECT_TRUE(t.m->leaving());
 }
 
@@ -277,6 +284,106 @@ TEST(TimeLevel, EndsOneSecondAfterTheGrantedSeconds) {
     EXPECT_TRUE(t.ended());
     t.m->OnTargetAutoDestory();  // after the end: only the log line
     EXPECT_EQ(t.player->curArrow, 0);
+}
+
+TEST(TimeLevel, AClockRunOutUnderTheCopperScoreIsALossChargedAndPassingNothing) {
+    struct Row {
+        const char* what;
+        int score;
+        bool lost;
+    };
+    const Row rows[] = {
+        {"nothing scored", 0, true},
+        {"just under copper", 29, true},
+        {"copper reached", 30, false},
+        {"past gold", 120, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        morlen::SaveManager::Instance()->playerConfig.maxLevel = 3;
+        Match t("30#60#90", Time, 0, 10);
+        t.proxy.create(1, 1, 1, 1, 7, Zt::Data::Hand::RightHand, Zt::Data::GameMode::Play,
+                       Zt::Data::GameType::TargetPractice);
+        t.player->initedSecord = 30;
+        t.player->curScore = row.score;
+        t.m->OnElapsedTimeUpdate(30.5f);
+        Match::Wait(1.1f);
+        ASSERT_TRUE(t.ended());
+        const auto p = t.proxy.shootParam();
+        EXPECT_EQ(p.winLose, row.lost ? Zt::Data::WinOrLose::Lose : Zt::Data::WinOrLose::Win);
+        EXPECT_EQ(p.phase, row.lost ? Zt::Data::ShootPhase::Fail : Zt::Data::ShootPhase::Gold);
+        EXPECT_EQ(t.staminaCharged(), row.lost ? 1 : 0);
+        if (row.lost) {
+            t.proxy.changeParam();
+            EXPECT_EQ(morlen::SaveManager::Instance()->playerConfig.maxLevel, 3) << "a loss opens nothing";
+        }
+    }
+}
+
+// A shot that fells an obstacle of the round: the figures that must not be hit lose the level once their
+// fall has been seen; an oil drum or a bee that falls is part of the play.
+TEST(ObstacleHit, AFallenFigureThatMustNotBeHitLosesTheLevelAfterItsFall) {
+    struct Row {
+        const char* what;
+        ObstacleType type;
+        bool lost;
+    };
+    const Row rows[] = {
+        {"the woman", ObstacleType::Woman, true},
+        {"the range's woman obstacle", ObstacleType::KPObstacle, true},
+        {"an oil drum", ObstacleType::OilDrum, false},
+        {"a bee", ObstacleType::Bee, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Match t("30#60#90", Count, 0, 10);
+        auto* go = engine::GameObject::Create("Obstacle");
+        auto* collider = go->AddComponent<engine::BoxCollider>();
+        auto* ctrl = go->AddComponent<tarnix::TargetController>();
+        ctrl->TcType = row.type;
+        ctrl->DelayMatchedTime = 2;
+        ctrl->AddEntity(collider, 0);
+        auto obstacle = std::make_shared<TargetObject>(go, 0);
+        obstacle->IsDead = true;
+        t.targets.Add(0, obstacle);
+        auto shot = std::make_shared<ShootData>();
+        auto hit = std::make_shared<ShootResult>();
+        hit->hitScore = -1;
+        hit->hitCollider = collider;
+        shot->listResults.push_back(hit);
+        t.player->setCurShoot(shot);
+        t.m->RoundFinish();
+        EXPECT_TRUE(t.m->isBelleDie);
+        if (!row.lost) {
+            EXPECT_EQ(t.view.newRounds, 1) << "the next shot at once";
+            EXPECT_FALSE(t.ended());
+            continue;
+        }
+        EXPECT_EQ(t.view.newRounds, 0) << "no next shot";
+        // The ring shows a second; the fall takes the obstacle's own two.
+        Match::Wait(1.9f);
+        EXPECT_FALSE(t.ended());
+        Match::Wait(0.2f);
+        ASSERT_TRUE(t.ended());
+        EXPECT_EQ(t.proxy.shootParam().winLose, Zt::Data::WinOrLose::Lose);
+        EXPECT_EQ(t.proxy.shootParam().phase, Zt::Data::ShootPhase::Fail);
+        EXPECT_EQ(t.staminaCharged(), 1);
+        EXPECT_EQ(t.view.levelEnds, 1);
+        EXPECT_TRUE(t.m->leaving());
+    }
+}
+
+TEST(NextRoundStartCallBack, WaitsForTheWidgetAndWithoutADelayDoesNothing) {
+    Match t("30#60#90", Count, 0, 10);
+    t.m->NextRoundStartCallBack(0, nullptr);
+    Match::Wait(1.0f);
+    EXPECT_EQ(t.player->curArrow, 0);
+    t.m->NextRoundStartCallBack(0.5f, nullptr);
+    Match::Wait(0.4f);
+    EXPECT_EQ(t.player->curArrow, 0);
+    Match::Wait(0.2f);
+    EXPECT_EQ(t.player->curArrow, 1) << "the shot is charged when the next one is prepared";
+    EXPECT_EQ(t.view.newRounds, 1);
 }
 
 }  // namespace

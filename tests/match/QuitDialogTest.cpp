@@ -2,7 +2,13 @@
 // resumes both; the dialog opens only when closed and Cancel closes only a shown one.
 #include <gtest/gtest.h>
 
+#include "battle/PracticeShootView.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Tweens.h"
+#include "frame/input/DragProcessor.h"
 #include "match/QuitDialog.h"
+#include "match/QuitView.h"
 
 namespace {
 
@@ -33,6 +39,38 @@ TEST(QuitDialog, BackKeyPausesTheMatchAndCancelResumesIt) {
         pause.Update();
         EXPECT_TRUE(timer);
         EXPECT_TRUE(dialog.showQuit_View(&pause));  // closed: opens again
+    }
+}
+
+// Over a battle the dialog holds the whole fight: the monsters and every clock on game time stand still and
+// the shooter takes no finger, and the close gives back what was there before (a revive offer keeps its own
+// hold).
+TEST(QuitDialog, OverABattleTheFightStandsStillUntilTheDialogCloses) {
+    for (float before : {1.0f, 0.0f}) {
+        SCOPED_TRACE(before == 1 ? "a running fight" : "a fight held by its revive offer");
+        engine::Time::setTimeScale(before);
+        Zt::Util::DragProcessor::IsActivated = true;
+        engine::GameObject::Create("Battle")->AddComponent<PracticeShootView>();
+        auto* quit = engine::GameObject::Create("Quit")->AddComponent<QuitView>();
+        engine::Application::StepFrames(1);
+        int monsterSteps = 0;
+        auto step = engine::Tweens::DelayedCall(0.5f, [&] { ++monsterSteps; });
+        quit->showQuit_View();
+        EXPECT_TRUE(quit->Pause);
+        EXPECT_EQ(engine::Time::timeScale(), 0);
+        EXPECT_FALSE(Zt::Util::DragProcessor::IsActivated);
+        engine::Application::StepFrames(60);
+        EXPECT_EQ(monsterSteps, 0) << "nothing on game time moves";
+        EXPECT_EQ(quit->Status(), QuitStatus::FadeIn_End) << "the dialog's own steps run on real time";
+        quit->CanelShootQuit();
+        engine::Application::StepFrames(5);
+        EXPECT_FALSE(quit->Pause);
+        EXPECT_EQ(engine::Time::timeScale(), before);
+        EXPECT_TRUE(Zt::Util::DragProcessor::IsActivated);
+        engine::Application::StepFrames(60);
+        EXPECT_EQ(monsterSteps, before == 1 ? 1 : 0);
+        step.Kill();
+        engine::Time::setTimeScale(1);
     }
 }
 

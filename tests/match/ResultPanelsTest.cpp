@@ -4,6 +4,8 @@
 // the start countdown and the stamina display.
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "config/ConfigFixture.h"
 #include "config/DataCore.h"
 #include "config/DataServiceCfgs.h"
@@ -12,6 +14,7 @@
 #include "economy/PhysicalContrl.h"
 #include "economy/RewardBox.h"
 #include "economy/SlotMachine.h"
+#include "economy/WeaponPanels.h"
 #include "engine/Blueprints.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
@@ -27,6 +30,9 @@
 #include "screens/EnterViewPanel.h"
 #include "screens/LevelStart.h"
 #include "screens/Panels.h"
+#include "screens/ScrollLists.h"
+#include "screens/Settings.h"
+#include "screens/UnlockScreens.h"
 
 using tarnix::Player;
 using Zt::Data::PlayerShootParam;
@@ -56,6 +62,20 @@ std::shared_ptr<tarnix::DesignData> ResultDesign() {
     };
     add(1, 300);
     add(2, 5);
+    // Levels 13 and 14 unlock a weapon: a gift in no currency, and one priced in dollars.
+    auto weapon = [&](int id, int price, CurrencyType currency, int level) {
+        Weapon& w = (*root.mutable_weapons())[id];
+        w.set_id(id);
+        w.set_name("W" + std::to_string(id));
+        w.set_price(price);
+        w.set_currentcytype(currency);
+        RewardedItem* r = (*root.mutable_levels())[level].add_rewardeditems();
+        r->set_type(WeaponItem);
+        r->set_subtype(id);
+        r->set_num(1);
+    };
+    weapon(2, 0, Coin, 13);
+    weapon(3, 300, Dollar, 14);
     return tarnix::DesignData::FromRoot(std::move(root));
 }
 
@@ -93,14 +113,9 @@ class Results : public ecotest::Economy {
         (void)engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
         Zt::Data::DataCore::Instance().registerNetworkProxy(proxy);
         // Forty plain levels.
-        auto family = std::make_shared<Zt::Protobuf::ProChallengeDataFamilly>();
-        family->F.emplace();
-        for (int id = 1; id <= 40; ++id) {
-            auto c = std::make_shared<Zt::Protobuf::ProChallengeData>();
-            c->ID = id;
-            family->F->push_back(c);
-        }
-        configtest::writeTable("ChallengeData.cfg", Zt::Protobuf::HostProtobuf::serializeProtoObject(family));
+        std::vector<int> levels(40);
+        std::iota(levels.begin(), levels.end(), 1);
+        configtest::writeChallengeLevels(levels);
         Global::ResetStatics();
         PhysicalContrl::ResetStatics();
         screens::PrventMultipleCall::reset();
@@ -323,6 +338,17 @@ TEST_F(Results, ALossTakesTheRetryOrTheLevelCardByStamina) {
     EXPECT_TRUE(dynamic_cast<WinOrLosePanel*>(plain)) << "the panel of the build without the backpack";
 }
 
+TEST_F(Results, AWinAtThePromptLevelOpensTheRatingPromptWithTheLevel) {
+    engine::PlayerPrefs::SetInt(Global::Evaluation, 12);
+    results::OnPhysicalVauleNone(12);
+    Seconds(2.4f);
+    auto* prompt = engine::FindObjectOfType<screens::ToEvaluate>();
+    ASSERT_TRUE(prompt) << "the rating prompt instead of the level card";
+    EXPECT_EQ(prompt->level, 12) << "its answer leads to this level's card";
+    EXPECT_FALSE(Traced("UnPack/LeveLEnterInfo: open"));
+    engine::DestroyImmediate(&prompt->gameObject());
+}
+
 TEST_F(Results, TheWinButtonsLeadOnOnlyOnceLive) {
     Play(14);
     engine::PlayerPrefs::SetInt(Global::rewardMaxLevel, 13);
@@ -372,6 +398,108 @@ TEST_F(Results, TheLevelRewardIsGainedOnlyWhenTheCountPanelPays) {
         }
         if (auto* left = engine::FindObjectOfType<WinOrLosePanel>(true))
             engine::DestroyImmediate(&left->gameObject());
+    }
+}
+
+TEST_F(Results, AWonWeaponIsShownMarkedNewAndOwnedOnceTaken) {
+    struct Row {
+        const char* what;
+        int level, weapon;
+        bool owned;  // after the view's button
+    };
+    const Row rows[] = {
+        {"a gift: the button takes it", 13, 2, true},
+        {"too dear: the button only goes on", 14, 3, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        traced.clear();
+        Player::instance().SetDollars(100);
+        Play(r.level);
+        auto* panel = Open<WinOrLosePanel>(WinOrLosePanel::Path);
+        ASSERT_TRUE(panel);
+        engine::Ref<WinOrLosePanel> ref(panel);
+        panel->showWinOrLose(Result(WinOrLose::Win, ShootPhase::Gold, 100), nullptr);
+        ASSERT_TRUE(panel->unlockPanel3D);
+        engine::Ref<UnlockPanel3D> unlock = panel->unlockPanel3D;
+        EXPECT_TRUE(panel->isUnlockWeapon);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("W" + std::to_string(r.weapon), 0), -1) << "marked new";
+        Seconds(3.5f);
+        WeaponUnlockInfo3D* view = unlock->weaponUnlockInfo.get();
+        ASSERT_TRUE(view && view->gameObject().activeInHierarchy());
+        EXPECT_EQ(view->weaponName->text(), "W" + std::to_string(r.weapon));
+        EXPECT_EQ(view->go_Arrow->activeSelf(), !r.owned);
+        Press(view->btnPurchase);
+        Seconds(0.1f);
+        EXPECT_EQ(Player::instance().IsWeaponOwn(r.weapon), r.owned);
+        EXPECT_EQ(Player::instance().dollars(), 100) << "nothing paid";
+        EXPECT_EQ(Player::instance().GetLevelRewardGainCount(r.level), r.owned ? 1 : 0)
+            << "a reward not taken is offered again";
+        EXPECT_EQ(Traced("UnPack/Gain_weaponNew: open"), r.owned);
+        if (r.owned) {
+            auto* got = engine::FindObjectOfType<economy::PurchaseSuccess>();
+            ASSERT_TRUE(got);
+            Press(got->btnClose);
+            Seconds(0.1f);
+        }
+        EXPECT_FALSE(unlock) << "the view closes";
+        EXPECT_FALSE(panel->isUnlockWeapon);
+        ASSERT_TRUE(ref) << "the result panel stays";
+        engine::DestroyImmediate(&panel->gameObject());
+
+        // The next win of the level: a taken weapon is not given again.
+        traced.clear();
+        panel = Open<WinOrLosePanel>(WinOrLosePanel::Path);
+        panel->showWinOrLose(Result(WinOrLose::Win, ShootPhase::Gold, 100), nullptr);
+        Seconds(3.5f);
+        EXPECT_EQ(panel->isUnlockWeapon, !r.owned);
+        EXPECT_FALSE(Traced("Unpack/WinOrFai_lPanel: level reward weapons") && r.owned);
+        engine::DestroyImmediate(&panel->gameObject());
+        Clear();
+    }
+}
+
+TEST_F(Results, BackClosesTheUnlockViewBeforeLeavingTheResult) {
+    Player::instance().SetDollars(0);
+    Play(14);
+    auto* panel = Open<WinOrLosePanel>(WinOrLosePanel::Path);
+    ASSERT_TRUE(panel);
+    engine::Ref<WinOrLosePanel> ref(panel);
+    panel->showWinOrLose(Result(WinOrLose::Win, ShootPhase::Gold, 100), nullptr);
+    Seconds(3.5f);
+    engine::Ref<UnlockPanel3D> unlock = panel->unlockPanel3D;
+    ASSERT_TRUE(unlock && unlock->scrollView3D);
+    engine::Ref<screens::ScrollView3DUtil> carousel = unlock->scrollView3D;
+    panel->BackBtnOnClick();
+    Seconds(0.1f);
+    EXPECT_FALSE(unlock);
+    EXPECT_FALSE(carousel) << "the carousel goes with the view";
+    EXPECT_TRUE(ref);
+    EXPECT_EQ(readies, 0);
+    panel->BackBtnOnClick();
+    Seconds(0.1f);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(readies, 1);
+}
+
+TEST_F(Results, EachFigureEventCountsTheAmountsOverTheClipsLength) {
+    for (const char* event : {"PlayAniDollar", "PlayAniDiamond", "PlayAniAll"}) {
+        SCOPED_TRACE(event);
+        auto* s = CountdownSettlement::Open(nullptr, PlayerShootParam{});
+        ASSERT_TRUE(s);
+        auto* relay = s->GetComponent<FigureAniEvent>();
+        ASSERT_TRUE(relay) << "the count panel's object carries the relay";
+        s->dollars = 120;
+        s->diamonds = 8;
+        engine::AnimationEvent e;
+        e.functionName = event;
+        ASSERT_TRUE(relay->OnAnimationEvent(e));
+        Seconds(1.0f);
+        EXPECT_NE(s->dollarText->text(), "120") << "still counting";
+        Seconds(0.4f);
+        EXPECT_EQ(s->dollarText->text(), "120");
+        EXPECT_EQ(s->diamondText->text(), "8");
+        engine::DestroyImmediate(&s->transform().root().gameObject());
     }
 }
 
@@ -443,14 +571,14 @@ TEST_F(Results, TheWinSettlementCountsTheLevelCoinsOnce) {
         ShootPhase phase;
         int lotteryId;
         bool closeEarly;
-        int pending, stars;
+        int pending, stars, bursts;
     };
     const Row rows[] = {
-        {"gold", WinOrLose::Win, ShootPhase::Gold, 0, false, 60, 3},
-        {"copper", WinOrLose::Win, ShootPhase::Copper, 0, false, 10, 1},
-        {"silver with the doubling buff", WinOrLose::Win, ShootPhase::Silver, 100, false, 60, 2},
-        {"left before the count", WinOrLose::Win, ShootPhase::Gold, 0, true, 60, 3},
-        {"a loss hands back at once", WinOrLose::Lose, ShootPhase::Fail, 0, false, 0, 0},
+        {"gold", WinOrLose::Win, ShootPhase::Gold, 0, false, 60, 3, 3},
+        {"copper", WinOrLose::Win, ShootPhase::Copper, 0, false, 10, 1, 1},
+        {"silver with the doubling buff", WinOrLose::Win, ShootPhase::Silver, 100, false, 60, 2, 2},
+        {"left before the count", WinOrLose::Win, ShootPhase::Gold, 0, true, 60, 3, 0},
+        {"a loss hands back at once", WinOrLose::Lose, ShootPhase::Fail, 0, false, 0, 0, 0},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
@@ -471,6 +599,7 @@ TEST_F(Results, TheWinSettlementCountsTheLevelCoinsOnce) {
             engine::DestroyImmediate(&w->gameObject());
         } else {
             Seconds(5);
+            EXPECT_EQ(w->bursts, r.bursts) << "a burst for each star of the medal";
             if (r.w == WinOrLose::Win) {
                 EXPECT_EQ(done, 1) << "no interstitial: handed back after the clip";
                 EXPECT_EQ(w->currScore->text(), "77");
@@ -479,6 +608,42 @@ TEST_F(Results, TheWinSettlementCountsTheLevelCoinsOnce) {
             engine::DestroyImmediate(&w->gameObject());
         }
         EXPECT_EQ(screens::UIManager::TempCoins(), r.pending);
+    }
+}
+
+TEST_F(Results, TheMedalsFlyInAndTheShotsLeftFollowOneByOne) {
+    auto* w = Open<GameWinSettle>(GameWinSettle::Path);
+    ASSERT_TRUE(w && w->flights);
+    SettleAniCtrl& f = *w->flights;
+    Seconds(0.05f);
+    ASSERT_TRUE(f.pathsReady) << "the anchors make the paths at the first frame";
+    EXPECT_EQ(f.ltPathCopper.start, f.pos[2]->position());
+    EXPECT_EQ(f.ltPathCopper.end, f.pos[9]->position());
+    EXPECT_EQ(f.mainPathBullet.At(1), f.pos[12]->position());
+    EXPECT_EQ(f.mainPathBullet.At(0), f.pos[0]->position());
+
+    struct Row {
+        ShootPhase phase;
+        bool silver, gold;
+    };
+    for (const Row& r : {Row{ShootPhase::Copper, false, false}, Row{ShootPhase::Gold, true, true}}) {
+        SCOPED_TRACE(static_cast<int>(r.phase));
+        int done = 0;
+        f.bulletsFlown = 0;
+        f.PlayStarAni(Result(WinOrLose::Win, r.phase, 10), 3, nullptr, [&] { ++done; });
+        EXPECT_EQ(f.go_Sliver->activeSelf(), r.silver);
+        EXPECT_EQ(f.go_Gold->activeSelf(), r.gold);
+        Seconds(0.31f);
+        EXPECT_FALSE(f.go_Gold->activeSelf()) << "gold and silver go once gold arrived";
+        EXPECT_FALSE(f.go_Sliver->activeSelf());
+        Seconds(0.31f);
+        EXPECT_EQ(f.bulletsFlown, 1) << "the star arrived: the first bullet";
+        Seconds(0.16f);
+        EXPECT_EQ(f.bulletsFlown, 2) << "0.15 s apart";
+        EXPECT_EQ(done, 0);
+        Seconds(0.5f);
+        EXPECT_EQ(f.bulletsFlown, 3);
+        EXPECT_EQ(done, 1) << "called back after the last";
     }
 }
 
@@ -568,6 +733,38 @@ TEST(CrownIndicator, TheHeartBreaksOnceAndTheShotgunKeepsItsCells) {
     EXPECT_EQ(info->energyCount, 3);
     info->PlayFlyAnimation(nullptr, nullptr, nullptr);
     EXPECT_EQ(info->energyCount, 3) << "a full bar takes no more";
+}
+
+TEST_F(Results, TheMatchShowsTheCrownIndicatorOnlyOnCrownLevels) {
+    auto* view = Open<CrownAccessInfo>("UnPack/ShootRootPanel");
+    ASSERT_TRUE(view);
+    engine::Component& root = view->transform().root();
+    struct Row {
+        int level;
+        bool shown, heart, energy;
+    };
+    // Level 3 lies below the crown levels; 4 is a rifle crown level, 5 a shotgun one.
+    for (const Row& r : {Row{3, false, false, false}, Row{4, true, true, false}, Row{5, true, false, true}}) {
+        SCOPED_TRACE(r.level);
+        Zt::Protobuf::ProChallengeData c;
+        c.ID = r.level;
+        EXPECT_EQ(CrownAccessInfo::ShowFor(root, c) != nullptr, r.shown);
+        EXPECT_EQ(view->gameObject().activeSelf(), r.shown);
+        EXPECT_EQ(view->go_heart->activeSelf(), r.heart);
+        if (r.shown) {
+            EXPECT_EQ(view->go_energy->activeSelf(), r.energy);
+        }
+    }
+    // A shot that felled the protected target breaks the rifle level's heart, once.
+    Zt::Protobuf::ProChallengeData c;
+    c.ID = 4;
+    CrownAccessInfo::ShowFor(root, c);
+    PlayerInfo player;
+    CrownAccessInfo::ShotFinished(player, false);
+    EXPECT_FALSE(view->isDie);
+    CrownAccessInfo::ShotFinished(player, true);
+    EXPECT_TRUE(view->isDie);
+    EXPECT_TRUE(view->go_heart_gray->activeSelf());
 }
 
 TEST_F(Results, TheAwardFeedsWhatItFliesTo) {

@@ -102,6 +102,28 @@ TEST(ScoreInfo, LightsEachMedalWhenReached) {
     EXPECT_EQ(info.curScore, "65");
 }
 
+TEST(ScoreInfo, TheBarRisesInStepsTowardEachNewScoreAndNeverFalls) {
+    ScoreInfo info;
+    info.Init(90, 30, 60, 90);
+    auto rise = [&info] {
+        int steps = 0;
+        while (info.StepBar()) ++steps;
+        return steps;
+    };
+    info.showCurrentScore(15);  // a sixth of the bar
+    EXPECT_EQ(rise(), 6);
+    EXPECT_GE(info.bar, 1.0f / 6);
+    EXPECT_LT(info.bar, 1.0f / 6 + ScoreInfo::BarStep);
+    info.showCurrentScore(75);  // five sixths: on from where the bar stands
+    EXPECT_EQ(rise(), 22);
+    EXPECT_GE(info.bar, 5.0f / 6);
+    const float high = info.bar;
+    info.Init(90, 30, 60, 90);
+    info.showCurrentScore(0);
+    EXPECT_FALSE(info.StepBar());
+    EXPECT_FLOAT_EQ(info.bar, high) << "the bar only rises";
+}
+
 TEST(GameCountDown, ShowsTimeFillAndWarnsOnce) {
     struct Row {
         float t, progress;

@@ -9,10 +9,16 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/animation/Animation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/rendering/Camera.h"
+#include "engine/ui/Text.h"
 #include "match/BaseShootView.h"
+#include "match/CountDown.h"
+#include "match/PauseCtrl.h"
+#include "match/Settlements.h"
 #include "match/ShootMediator.h"
+#include "match/ShotResults.h"
 #include "match/WatchMatch.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/Shooter.h"
@@ -40,8 +46,13 @@ struct Range {
     engine::Camera* eye = nullptr;
     std::shared_ptr<TargetObject> board;
     std::unique_ptr<ShootMediator> m;
+    std::shared_ptr<engine::AnimationClip> startClip;
+    std::vector<std::shared_ptr<engine::AnimationClip>> clips;
+    UIShootResult* ring = nullptr;
 
-    explicit Range(Enum_ConstraintType type, int shots = 3, GameMode mode = GameMode::Play) {
+    // `countDown`: the seconds of a start count-down on the root (none without).
+    explicit Range(Enum_ConstraintType type, int shots = 3, GameMode mode = GameMode::Play,
+                   float countDown = 0) {
         PhysicalContrl::physicalVaule = 3;
         // The rig's models: the arm with its weapon mount, the gun with its arrow root, the arrow.
         engine::Resources::RegisterBlueprint("Blueprints/Arm/Arm", [](engine::GameObject& arm) {
@@ -58,6 +69,32 @@ struct Range {
         root = engine::GameObject::Create("ShootRootPanel");
         view = root->AddComponent<ShootView>();
         view->mTransShooter = &shooter->transform();
+        root->AddComponent<PauseCtrl>();
+        // The ring widget: its score and miss texts and its two clips.
+        auto* ringGo = engine::GameObject::Create("Ring", &root->transform());
+        ring = ringGo->AddComponent<UIShootResult>();
+        ring->animCtrl = ringGo->AddComponent<engine::Animation>();
+        for (auto [name, length] :
+             {std::pair{"ShootResult_Show", 0.8f}, std::pair{"ShootResult_achievement", 1.2f}}) {
+            clips.push_back(std::make_shared<engine::AnimationClip>(name, length));
+            ring->animCtrl->AddClip(clips.back().get(), name);
+        }
+        ring->common = engine::GameObject::Create("Common", &ringGo->transform());
+        ring->combo = engine::GameObject::Create("Combo", &ringGo->transform());
+        auto text = [](const char* name, engine::GameObject* parent) {
+            return engine::GameObject::Create(name, &parent->transform())->AddComponent<engine::Text>();
+        };
+        ring->txt_Result_Common = text("Score", ring->common);
+        ring->txt_Miss_Result = text("Miss", ring->common);
+        ring->comboCount = text("Count", ring->combo);
+        ring->comboScore = text("Score", ring->combo);
+        if (countDown > 0) {
+            auto* cd = engine::GameObject::Create("CountDownStart", &root->transform());
+            auto* ani = cd->AddComponent<engine::Animation>();
+            startClip = std::make_shared<engine::AnimationClip>(CountDownStart::StartClip, countDown);
+            ani->AddClip(startClip.get(), CountDownStart::StartClip);
+            cd->AddComponent<CountDownStart>()->ani = ani;
+        }
         Zt::Protobuf::ProChallengeData c;
         c.ID = 1;
         c.Condition = Zt::Protobuf::NullableString("10#20#30");
@@ -73,9 +110,9 @@ struct Range {
         engine::GameObject* go = engine::GameObject::Create("Board");
         go->transform().setPosition({0, 0, 10});
         engine::GameObject::Create("score", &go->transform());
-        engine::GameObject* ring = engine::GameObject::Create("1", &go->transform());
-        ring->setTag("target");
-        ring->AddComponent<engine::BoxCollider>()->setSize({2, 2, 0.2f});
+        engine::GameObject* ringOne = engine::GameObject::Create("1", &go->transform());
+        ringOne->setTag("target");
+        ringOne->AddComponent<engine::BoxCollider>()->setSize({2, 2, 0.2f});
         // Attribute 4: a target a hit fells; one hit point.
         board = std::make_shared<TargetObject>(go, 4);
         board->scores = {10};
@@ -116,10 +153,11 @@ TEST(RangeView, ADragReleasedOverATargetFiresThroughTheEyeAndIsScored) {
         Vector2 offset;  // from the screen's centre
         int score;
         bool down, ended;
+        const char* ring;  // what the ring widget shows
     };
     const Row rows[] = {
-        {"on the board", {0, 0}, 10, true, true},
-        {"beside the board", {400, 0}, 0, false, false},
+        {"on the board", {0, 0}, 10, true, true, "10"},
+        {"beside the board", {400, 0}, 0, false, false, "MISS"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -129,6 +167,10 @@ TEST(RangeView, ADragReleasedOverATargetFiresThroughTheEyeAndIsScored) {
         EXPECT_EQ(r.player->curArrow, 1) << "one shot used";
         EXPECT_EQ(r.player->curScore, row.score);
         EXPECT_EQ(r.board->IsDead, row.down);
+        // The ring widget shows the shot's own result.
+        const engine::Text* shown = row.score > 0 ? r.ring->txt_Result_Common : r.ring->txt_Miss_Result;
+        EXPECT_TRUE(shown->gameObject().activeSelf());
+        EXPECT_EQ(shown->text(), row.ring);
         // The score widget: copper is 10, the bar's first third full.
         EXPECT_EQ(r.view->scoreView.copperLit, row.score >= 10);
         EXPECT_FLOAT_EQ(r.view->scoreView.barTarget, row.score >= 10 ? 1.0f / 3 : 0.0f);
@@ -136,6 +178,44 @@ TEST(RangeView, ADragReleasedOverATargetFiresThroughTheEyeAndIsScored) {
         EXPECT_EQ(r.ended(), row.ended);
         EXPECT_EQ(r.view->readyToAim(), !row.ended);
     }
+}
+
+TEST(RangeView, TheRingWidgetShowsEachResultForItsClipsLength) {
+    struct Row {
+        const char* what;
+        int score, targets;
+        bool achievement, miss;
+        const char* count;  // the combo's count, or null for the plain score
+        const char* score_text;
+        float seconds;
+    };
+    const Row rows[] = {
+        {"a miss", 0, 0, false, true, nullptr, "MISS", 0.8f},
+        {"a single hit", 9, 0, false, false, nullptr, "9", 0.8f},
+        {"two targets at once", 20, 2, true, false, "x 2", "20", 1.2f},
+        {"four targets at once", 40, 4, true, false, "x 4", "40", 1.2f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Range r(Count);
+        const float seconds =
+            row.miss ? r.view->ShowMiss() : r.view->ShowRingNum(row.score, row.targets, row.achievement);
+        EXPECT_FLOAT_EQ(seconds, row.seconds);
+        EXPECT_EQ(r.ring->combo->activeSelf(), row.count != nullptr);
+        if (row.count) {
+            EXPECT_EQ(r.ring->comboCount->text(), row.count);
+            EXPECT_EQ(r.ring->comboScore->text(), row.score_text);
+        } else {
+            const engine::Text* t = row.miss ? r.ring->txt_Miss_Result : r.ring->txt_Result_Common;
+            EXPECT_TRUE(t->gameObject().activeSelf());
+            EXPECT_EQ(t->text(), row.score_text);
+        }
+    }
+    // Without the widget nothing is shown and the match waits for nothing.
+    Range bare(Count);
+    bare.view->ringUI = nullptr;
+    EXPECT_EQ(bare.view->ShowMiss(), 0);
+    EXPECT_EQ(bare.view->ShowRingNum(10, 0, false), 0);
 }
 
 TEST(RangeView, NoShotWithoutAnAimAndNoneAfterTheLevelEnds) {
@@ -218,6 +298,9 @@ TEST(RangeView, TheFingerIsRecordedInPlayAndARecordsFingerAimsInAReplay) {
 
 TEST(RangeView, ATimedLevelsClockEndsItPastItsSeconds) {
     Range r(Time);
+    // This root has no start count-down: the clock starts on the next frame.
+    EXPECT_FALSE(r.view->timerEnable);
+    engine::Application::StepFrames(1, 0.02f);
     ASSERT_TRUE(r.view->timerEnable);
     engine::Application::StepFrames(240, 0.02f);  // 4.8 s of the 5 granted
     EXPECT_TRUE(r.view->readyToAim());
@@ -228,6 +311,50 @@ TEST(RangeView, ATimedLevelsClockEndsItPastItsSeconds) {
     EXPECT_FALSE(r.view->readyToAim());
     engine::Application::StepFrames(60, 0.02f);
     EXPECT_TRUE(r.ended()) << "and the result follows a second later";
+    // Nothing was scored: the clock ran out under the copper score, a loss charged as one.
+    EXPECT_EQ(r.proxy.shootParam().winLose, Zt::Data::WinOrLose::Lose);
+    EXPECT_EQ(r.proxy.shootParam().phase, Zt::Data::ShootPhase::Fail);
+    EXPECT_EQ(PhysicalContrl::physicalVaule, 2);
+}
+
+TEST(RangeView, TheClockStartsAfterTheCountDownAndAPauseHoldsBothAndTheShooter) {
+    Range r(Time, 3, GameMode::Play, 3.0f);
+    auto seconds = [](float s) { engine::Application::StepFrames(static_cast<int>(s * 50), 0.02f); };
+    EXPECT_FALSE(r.view->timerEnable);
+    EXPECT_EQ(r.view->countDown.text, "00:05");
+    seconds(1);
+    EXPECT_FALSE(r.view->timerEnable) << "the count-down is still on";
+    EXPECT_FALSE(r.view->readyToAim()) << "nothing to shoot before the start";
+    // A pause within the count-down holds it; the resume leaves the clock to the count-down's end.
+    ASSERT_TRUE(r.view->pauseCtrl);
+    r.view->pauseCtrl->PauseOrStart(true);
+    seconds(3);
+    EXPECT_FALSE(r.view->timerEnable);
+    r.view->pauseCtrl->PauseOrStart(false);
+    EXPECT_FALSE(r.view->timerEnable) << "the resume does not start the clock early";
+    seconds(1.9f);
+    EXPECT_FALSE(r.view->timerEnable);
+    seconds(0.2f);
+    EXPECT_TRUE(r.view->timerEnable) << "the clock starts when the count-down is over";
+    EXPECT_TRUE(r.view->readyToAim());
+    seconds(1.1f);
+    EXPECT_EQ(r.view->countDown.text, "00:04");
+
+    // A draw under way when the pause comes is called off; the paused shooter takes no finger and the clock
+    // stands.
+    r.view->AimBegin(r.Centre() - Vector2{0, 300});
+    r.view->pauseCtrl->PauseOrStart(true);
+    EXPECT_FALSE(r.view->readyToAim());
+    EXPECT_EQ(r.view->AimRelease(r.Centre()), AimEnd::None);
+    const float elapsed = r.view->elapsedTime;
+    seconds(3);
+    EXPECT_FLOAT_EQ(r.view->elapsedTime, elapsed);
+    EXPECT_EQ(r.view->countDown.text, "00:04");
+    EXPECT_EQ(r.player->curArrow, 0);
+    r.view->pauseCtrl->PauseOrStart(false);
+    EXPECT_TRUE(r.view->timerEnable);
+    seconds(1);
+    EXPECT_EQ(r.view->countDown.text, "00:03") << "the clock goes on from where it stood";
 }
 
 TEST(RangeViewSettlement, WhichSettlementAMatchEndPlays) {
@@ -281,6 +408,33 @@ TEST(RangeViewSettlement, TheWinSettlementComesASecondLaterAndAMissingPanelGoesO
     engine::Application::StepFrames(10, 0.02f);
     EXPECT_EQ(called, 1) << "no win settlement panel here: the match goes on without it";
     EXPECT_FALSE(r.view->settlement());
+}
+
+TEST(RangeViewSettlement, ATimedLevelShowsTimesUpThenItsCountDownSettlement) {
+    engine::Resources::RegisterBlueprint(ShootView::CountdownSettlePath, [](engine::GameObject& root) {
+        root.AddComponent<CountdownSettlement>();
+    });
+    Range r(Time, 3, GameMode::Play, 3.0f);
+    auto* countDown = r.root->GetComponentInChildren<CountDownStart>();
+    ASSERT_TRUE(countDown);
+    auto timeOut = std::make_shared<engine::AnimationClip>(CountDownStart::TimeOutClip, 1.0f);
+    countDown->ani->AddClip(timeOut.get(), CountDownStart::TimeOutClip);
+    countDown->goTimeOut = engine::GameObject::Create("TimeOut", &countDown->transform());
+    countDown->goTimeOut->SetActive(false);
+    int called = 0;
+    Zt::Data::PlayerShootParam param;
+    param.phase = Zt::Data::ShootPhase::Gold;
+    r.view->QuitBattleAni(param, false, [&] { ++called; });
+    EXPECT_TRUE(countDown->goTimeOut->activeSelf()) << "TIME'S UP at once";
+    engine::Application::StepFrames(70, 0.02f);
+    EXPECT_FALSE(r.view->settlement()) << "the banner's clip, then the weapon button's half second";
+    engine::Application::StepFrames(10, 0.02f);
+    ASSERT_TRUE(r.view->settlement());
+    EXPECT_TRUE(r.view->settlement()->GetComponentInChildren<CountdownSettlement>());
+    EXPECT_FALSE(countDown->goTimeOut->activeSelf()) << "the banner goes as the settlement comes";
+    EXPECT_EQ(called, 0) << "the settlement's take ends the match, not the view";
+    engine::DestroyImmediate(r.view->settlement());
+    engine::Resources::Unregister(ShootView::CountdownSettlePath);
 }
 
 }  // namespace

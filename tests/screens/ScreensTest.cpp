@@ -8,6 +8,7 @@
 
 #include "ContentBlueprints.h"
 #include "battle/BattleRoomManager.h"
+#include "config/ConfigFixture.h"
 #include "config/DataCore.h"
 #include "data/DataHooks.h"
 #include "data/DesignData.h"
@@ -1038,4 +1039,27 @@ TEST_F(Screens, TheLevelMapPaysTheWonLevelsCurrencyWhenItsCardShows) {
     };
     EXPECT_TRUE(shown("payout: dollars 40 diamonds 0 paid")) << ::testing::PrintToString(traced);
     EXPECT_TRUE(shown("payout: 5 icons landed, counters 140 0"));
+}
+
+TEST_F(Screens, TheLevelButtonOffersTheNextLevelAndPastTheLastTheLastAgain) {
+    LinkComponentTypes();
+    Zt::Framework::LinkComponentTypes();
+    engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR, engine::Blueprints::Parsing::OnFirstLoad);
+    // Three target levels, then a battle stage whose id does not follow them.
+    configtest::writeChallengeLevels({1, 2, 3, 101});
+    struct Case {
+        int reached, offered;
+    };
+    for (Case c : {Case{0, 1}, Case{2, 3}, Case{3, 3}, Case{7, 3}}) {
+        SCOPED_TRACE(c.reached);
+        morlen::SaveManager::Instance()->playerConfig.maxLevel = c.reached;
+        engine::GameObject* g = engine::GameObject::Create("Root");
+        g->AddComponent<GameView>()->OpenLevelCard();
+        engine::Application::StepFrames(2, 0.02f);
+        auto* card = engine::GameObject::Find("LeveLEnterInfo(Clone)");
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->GetComponent<EnterViewPanel>()->challenge()->ID, c.offered);
+        engine::DestroyImmediate(card);
+        engine::DestroyImmediate(g);
+    }
 }

@@ -8,6 +8,9 @@
 #include "config/records/SoundItemRecords.h"
 #include "economy/EconomyFixture.h"
 #include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
+#include "merge/MergePanels.h"
 #include "screens/UnlockScreens.h"
 
 using tarnix::Player;
@@ -109,6 +112,48 @@ TEST_F(Unlock, APurchasePaysFromTheBalanceHeldWhenBuyingAndKeepsWhatCameMeanwhil
     EXPECT_EQ(p.dollars(), 1200);
 }
 
+TEST_F(Unlock, PagesMoveTheDotTheArrowsAndTheModelThatSpins) {
+    engine::Resources::RegisterBlueprint(WeaponUnlockInfo3D::PointPath, [](engine::GameObject& root) {
+        auto* lit = engine::GameObject::Create("Current", &root.transform());
+        lit->SetActive(false);
+    });
+    WeaponUnlockInfo3D* v = View();
+    v->btn_img_left = engine::GameObject::Create("LeftImg", &v->transform())->AddComponent<engine::Image>();
+    v->btn_img_right = engine::GameObject::Create("RightImg", &v->transform())->AddComponent<engine::Image>();
+    for (int slot = 0; slot < 3; ++slot) {
+        auto* model = engine::GameObject::Create("Model", &v->transform());
+        model->AddComponent<TouchHelp>()->canRotate = false;
+        v->dicWeaponModel[slot] = model;
+    }
+    v->Init({3, 5, 7});
+    ASSERT_EQ(v->points.size(), 3u) << "a dot a weapon";
+    auto lit = [&](int i) {
+        return v->points[static_cast<std::size_t>(i)]->transform().GetChild(0)->gameObject().activeSelf();
+    };
+    auto spins = [&](int slot) { return v->dicWeaponModel[slot]->GetComponent<TouchHelp>()->canRotate; };
+    EXPECT_TRUE(lit(0));
+    EXPECT_FALSE(v->btn_left->interactable());
+    EXPECT_FLOAT_EQ(v->btn_img_left->color().a, 0.3f);
+
+    struct Row {
+        int page;
+        bool left, right;
+    };
+    for (const Row& r : {Row{1, true, true}, Row{2, true, false}, Row{0, false, true}}) {
+        SCOPED_TRACE(r.page);
+        v->OnPageChanged(r.page);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(lit(i), i == r.page);
+        for (int slot = 0; slot < 3; ++slot)
+            EXPECT_EQ(spins(slot), slot == r.page) << "only the page's model spins";
+        EXPECT_EQ(v->btn_left->interactable(), r.left);
+        EXPECT_EQ(v->btn_right->interactable(), r.right);
+        EXPECT_FLOAT_EQ(v->btn_img_right->color().a, r.right ? 1.0f : 0.3f);
+        EXPECT_EQ(v->weaponName->text(),
+                  "W" + std::to_string(std::array<int, 3>{3, 5, 7}[static_cast<std::size_t>(r.page)]));
+    }
+    engine::Resources::Unregister(WeaponUnlockInfo3D::PointPath);
+}
+
 TEST_F(Unlock, TheFlatPanelBuysAndEquipsWithDollars) {
     Player& p = Player::instance();
     p.SetDollars(300);
@@ -122,6 +167,61 @@ TEST_F(Unlock, TheFlatPanelBuysAndEquipsWithDollars) {
     EXPECT_EQ(p.dollars(), 0);
     EXPECT_TRUE(p.IsWeaponOwn(3));
     EXPECT_TRUE(p.IsWeaponInUse(3));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("W3", 0), 1) << "bought: no new sign";
+
+    // Closed without buying, the weapon keeps its new sign.
+    auto* h = engine::GameObject::Create("UnlockPanel");
+    auto* closed = h->AddComponent<UnlockPanel>();
+    closed->OnShow(5, "W5");
+    closed->OnClick();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("W5", 0), -1);
+}
+
+TEST_F(Unlock, TheFlatPanelShowsPicturesGradesAndItsList) {
+    struct Grade {
+        tarnix::data::WeaponGrade grade;
+        const char* name;
+    } grades[] = {{tarnix::data::C, "C"}, {tarnix::data::B, "B"},   {tarnix::data::A, "A"},
+                  {tarnix::data::S, "S"}, {tarnix::data::SS, "SS"}, {tarnix::data::SSS, "SSS"}};
+    for (const Grade& g : grades) EXPECT_EQ(UnlockPanel::GradeName(g.grade), g.name);
+
+    auto icon = std::make_shared<engine::Sprite>("gradeC", engine::Vector2{30, 20});
+    auto picture = std::make_shared<engine::Sprite>("w3", engine::Vector2{200, 100});
+    engine::Resources::Register("Weapon/WeaponLevel/C", icon);
+    engine::Resources::Register("Weapon/WeaponDiagram/3", picture);
+    engine::Resources::RegisterBlueprint(UnlockPanel::ItemPath, [](engine::GameObject& root) {
+        auto* item = root.AddComponent<UnlockItem>();
+        item->gun = engine::GameObject::Create("Gun", &root.transform())->AddComponent<engine::Image>();
+        item->weaponName =
+            engine::GameObject::Create("Name", &root.transform())->AddComponent<engine::Text>();
+        item->weaponLevel =
+            engine::GameObject::Create("Grade", &root.transform())->AddComponent<engine::Image>();
+    });
+    auto* g = engine::GameObject::Create("UnlockPanel");
+    auto* u = g->AddComponent<UnlockPanel>();
+    u->gun = engine::GameObject::Create("Gun", &g->transform())->AddComponent<engine::Image>();
+    u->weaponLv = engine::GameObject::Create("Grade", &g->transform())->AddComponent<engine::Image>();
+    u->content = engine::GameObject::Create("Content", &g->transform());
+    u->OnShow(3, "W3");
+    EXPECT_EQ(u->gun->sprite(), picture.get());
+    EXPECT_EQ(u->weaponLv->sprite(), icon.get());
+
+    u->BatchActive({3, 7});
+    auto& list = u->content->transform();
+    ASSERT_EQ(list.childCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        auto* item = list.GetChild(i)->gameObject().GetComponent<UnlockItem>();
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->weaponName->text(), i == 0 ? "W3" : "W7");
+        EXPECT_EQ(item->weaponLevel->sprite(), icon.get());
+    }
+    EXPECT_EQ(list.GetChild(0)->gameObject().GetComponent<UnlockItem>()->gun->sprite(), picture.get());
+    EXPECT_EQ(list.GetChild(1)->gameObject().GetComponent<UnlockItem>()->gun->sprite(), nullptr)
+        << "no picture for weapon 7";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("W7", 0), -1) << "a listed weapon is marked new";
+    engine::Resources::Unregister("Weapon/WeaponLevel/C");
+    engine::Resources::Unregister("Weapon/WeaponDiagram/3");
+    engine::Resources::Unregister(UnlockPanel::ItemPath);
 }
 
 TEST_F(Unlock, MilestonesPickTheirButtonByTheChallengeAndTheirLookByTheLevelReached) {

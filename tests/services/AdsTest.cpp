@@ -165,6 +165,18 @@ TEST_F(Ads, ProviderStatesFollowTheServiceEvents) {
     }
     EXPECT_TRUE(p.HasLoadedRewardedAd());
 
+    // The shown interstitial's caller hears of its close, or of its failure to show, once.
+    for (bool fails : {false, true}) {
+        int closes = 0;
+        p.ShowInterstitialAd([&] { ++closes; });
+        if (fails)
+            sdk.onInterstitialShowFailed.Invoke(err);
+        else
+            sdk.onInterstitialClosed.Invoke();
+        sdk.onInterstitialClosed.Invoke();
+        EXPECT_EQ(closes, 1) << (fails ? "failed" : "closed");
+    }
+
     // A load is asked only outside Request and Loaded.
     sdk.onInterstitialReady.Invoke();
     ServiceLog::Clear();

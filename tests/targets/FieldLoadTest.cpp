@@ -4,6 +4,8 @@
 // and the field manager and plugins on the field files.
 #include <gtest/gtest.h>
 
+#include "data/DataHooks.h"
+#include "data/DesignData.h"
 #include "engine/Application.h"
 #include "engine/Blueprints.h"
 #include "engine/Debug.h"
@@ -19,8 +21,11 @@
 #include "engine/rendering/Shader.h"
 #include "frame/RoutineProvider.h"
 #include "frame/scene/HostUtils.h"
+#include "shooting/PlayerInfo.h"
+#include "shooting/Shooter.h"
 #include "shooting/ShootingComponentTypes.h"
 #include "shooting/arrows/ArrowObject.h"
+#include "shooting/weapons/AmmoCounters.h"
 #include "targets/FieldManager.h"
 #include "targets/FieldPlugins.h"
 #include "targets/StaticObjectManager.h"
@@ -360,6 +365,33 @@ TEST_F(FieldLoad, SwapWhileSwappingIsRefusedAndTheFirstCompletes) {
     ASSERT_TRUE(engine::Application::StepUntil([&] { return answers.size() == 3; }, 300));
     EXPECT_FALSE(answers.back());
     EXPECT_FALSE(SOM::isSwaping);
+}
+
+// After a swap the shooter's player shoots the new weapon and the magazine counter counts its clip.
+TEST_F(FieldLoad, SwapGivesThePlayerTheNewWeaponAndTheMagazineItsClip) {
+    tarnix::data::GamePredata root;
+    for (auto [id, clip] : {std::pair{1, 5}, std::pair{2, 8}}) {
+        auto& w = (*root.mutable_weapons())[id];
+        w.set_id(id);
+        w.set_weapontype(WeaponType::Riflt);
+        w.set_clip(clip);
+    }
+    auto design = tarnix::DesignData::FromRoot(root);
+    tarnix::DataHooks::Get().designData = [design] { return design; };
+    auto* shooter = engine::GameObject::Create("shooter")->AddComponent<Shooter>();
+    shooter->mCurPlayer = std::make_shared<PlayerInfo>();
+    shooter->mCurPlayer->setWeapon(root.weapons().at(1));
+    auto* magazine = engine::GameObject::Create("magazine")->AddComponent<MagazineClipController>();
+    magazine->curr_Weapon = 1;
+    bool done = false;
+    auto* runner = engine::GameObject::Create("runner")->AddComponent<FieldManager>();
+    runner->StartCoroutine(SOM::SwapWeapon(2, [&](bool ok) { done = ok; }));
+    ASSERT_TRUE(engine::Application::StepUntil([&] { return done; }, 300));
+    EXPECT_EQ(shooter->mCurPlayer->weapon().id(), 2);
+    EXPECT_EQ(magazine->curr_Weapon, 2);
+    EXPECT_EQ(magazine->preWeapon, 1);
+    EXPECT_EQ(magazine->clipCapcity, 8);
+    tarnix::DataHooks::Get().designData = nullptr;
 }
 
 TEST_F(FieldLoad, SafeReuseDestroysStuckArrowsAndHidesTheRigsAtTheOrigin) {

@@ -11,20 +11,37 @@
 #include <sstream>
 
 #include "battle/BattleComponentTypes.h"
+#include "battle/Obstacles.h"
 #include "config/loader/ResLoaderMgr.h"
 #include "engine/Application.h"
 #include "engine/AssetBundle.h"
 #include "engine/Blueprints.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Shader.h"
+#include "frame/core/Core.h"
 #include "game/GameHooks.h"
+#include "match/BaseShootView.h"
+#include "services/DetectHardware.h"
+#include "shooting/arrows/ArrowObject.h"
 #include "targets/AnimationPlayer.h"
 #include "targets/ExplodEffect.h"
+#include "targets/FieldManager.h"
 #include "targets/HaemalStrand.h"
+#include "targets/StaticObjectManager.h"
+#include "targets/TargetAnimHooks.h"
 #include "targets/TargetComponentTypes.h"
+#include "targets/TargetEffects.h"
 #include "targets/TargetManager.h"
 
 using Zt::Protobuf::ProTargetDataCfg;
@@ -209,6 +226,32 @@ TEST_F(Range, EverySampleRangeLevelHasRoundsMarksAKeyTargetAndAnObstacle) {
     EXPECT_GE(checked, 6);
 }
 
+// Every target a round of a sample range level lists stands when its round is shown and can be hurt: a
+// round that shows nothing would pass on any shot.
+TEST_F(Range, EveryTargetOfASampleRoundStandsWhenItsRoundIsShown) {
+    const std::string dir = std::string(SKARNWELL_CONTENT_DIR) + "/config/";
+    std::map<int, std::pair<int, std::string>> fields;
+    for (const auto& j : nlohmann::json::parse(ReadFile(dir + "FieldData.json")))
+        fields[j["ID"]] = {j["RoundFactorGroupID"], j["Mark"]};
+    for (const auto& [id, level] : design.levels()) {
+        if (level.gametype() != tarnix::data::Common) continue;
+        SCOPED_TRACE("level " + std::to_string(id));
+        engine::Application::Reset();
+        root = engine::GameObject::Create("TargetGroup");
+        mgr = TargetManager(Sources());
+        mgr.load(fields[id].first, fields[id].second, nullptr, 0);
+        for (int r = 0; r <= 4; ++r)
+            for (auto& t : mgr.GetRoundTargets(r)) {
+                if (!t->isRealTarget || t->prevTarObj) continue;  // a successor waits for its predecessor
+                t->Activate();
+                SCOPED_TRACE("target " + std::to_string(t->m_targetData.ID));
+                EXPECT_TRUE(t->gameObject->activeSelf());
+                EXPECT_TRUE(t->IsActivated());
+                EXPECT_NE(t->m_targetData.Attrib & 6, 0) << "hits take its life";
+            }
+    }
+}
+
 // Each monster and room target the battle stages name builds its body from its record and blueprint.
 TEST_F(Range, EveryBattleStageTargetHasItsBody) {
     tarnix::data::GamePredata stages;
@@ -279,6 +322,22 @@ TEST_F(Range, SampleLevelBuildsItsRoundsMarksAndRoundRecord) {
         if (t->m_targetData.ID == 1112) child = t.get();
     ASSERT_TRUE(child && child->FatherObj);
     EXPECT_EQ(child->FatherObj->m_targetData.ID, 1111);
+}
+
+TEST_F(Range, AShootingLevelPutsOneMissCatcherBehindItsFarthestTarget) {
+    mgr.load(1, "70@12@0", nullptr, 0);
+    MissCollider* catcher = mgr.missColl.get();
+    ASSERT_NE(catcher, nullptr);
+    EXPECT_EQ(catcher->transform().parent(), &root->transform());
+    EXPECT_FLOAT_EQ(catcher->transform().position().z, mgr.Max_Target_Z + 130);
+    EXPECT_NE(catcher->GetComponent<engine::Collider>(), nullptr) << "it catches the shots";
+
+    TargetManager next(Sources());
+    next.load(1, "", nullptr, 0);
+    EXPECT_EQ(next.missColl.get(), catcher) << "the catcher in use is taken again";
+    TargetManager room(Sources());
+    room.load(0, "", nullptr, 1);
+    EXPECT_EQ(room.missColl, nullptr) << "a battle room has none";
 }
 
 TEST_F(Range, BuildingAFieldDropsTheClipBundlesItCached) {
@@ -598,44 +657,343 @@ TEST_F(Range, ControllerScoresAndTypeCatalogue) {
     EXPECT_EQ(TargetTypeManager::KindOf("balloon_red"), 17);
 }
 
-TEST_F(Range, BeeSwarmStingsTheFirstLivingWomanToDeath) {
-    auto deadWoman = Make(1109), woman = Make(1109), hive = Make(1108);
-    deadWoman->IsDead = true;
-    for (auto* t : {woman.get(), hive.get()}) t->Activate();
-    woman->gameObject->transform().setPosition({0, 0, 30});
-    auto* figure = woman->gameObject->AddComponent<TargetExplodEffect>();
-    auto* swarm = dynamic_cast<TargetHoneyFlyingEffect*>(hive->animPlayer());
-    ASSERT_TRUE(swarm);
-    auto [d, r] = Shot(1, 0);
-    r->hitRealPos = {0, 3, 20};
-    hive->MultiOnCollider(*d, *r, 0);
-    EXPECT_EQ(swarm->woman, woman.get());
-    EXPECT_TRUE(swarm->Flying);
-    EXPECT_TRUE(figure->IsAttackedByBee) << "chosen: she cheers no more";
-    while (swarm->Flying) swarm->Fly(0.1f);
-    EXPECT_EQ(figure->state, TargetExplodEffect::ObstacleAnimState::none) << "the bee reaction on arrival";
-    engine::Application::StepFrames(170, 1.0f / 60.0f);  // 2.8 s after arrival
-    EXPECT_FALSE(woman->IsDead);
-    engine::Application::StepFrames(20, 1.0f / 60.0f);
-    EXPECT_TRUE(woman->IsDead);
+// The range's field manager takes the kept field's plugin and the target load hands it to the targets' look:
+// a plate's planar shadow takes the harbour's light (with the ground height) and shadow colour, and a target
+// spawned later gets the same.
+TEST_F(Range, TheFieldManagersLightFallsInTheTargetsShadows) {
+    auto* bp = engine::Resources::Load<engine::Blueprint>("UnPack/Field_Harbor");
+    ASSERT_TRUE(bp);
+    StaticObjectManager::goField = engine::Instantiate(bp);
+    auto probe = std::make_shared<DetectHardware>();
+    probe->setPerformance(End_Device::MiddleEnd);  // hard shadows
+    ZtCore::Core::hardware = probe;
+    auto* fieldMgr = root->AddComponent<FieldManager>();
+    ASSERT_TRUE(fieldMgr->mField);
+    auto shader = engine::Shader::Register("Mobile/Diffuse");
+    std::vector<std::shared_ptr<engine::Material>> materials;
+    // The plates get their materials as the field is built, before the look is applied.
+    const auto dress = [&](TargetObject& t) {
+        auto* gather = t.gameObject->GetComponent<TargetRendererGather>();
+        ASSERT_TRUE(gather && !gather->Renderers.empty());
+        materials.push_back(std::make_shared<engine::Material>("plate", shader));
+        gather->Renderers[0]->setSharedMaterials({materials.back().get()});
+    };
+    auto plate = Make(1101);
+    dress(*plate);
+    mgr.PostProcessTargetReborn(plate.get(), "");
+    EXPECT_EQ(materials.back()->GetVector("_LightDir"), engine::Vector4(0, 0, 0, 0)) << "no field yet";
+    mgr.load(1, "70@12@0", fieldMgr->mField, 0);
+    mgr.PostProcessTargetReborn(plate.get(), "");
+    const engine::Vector3 sun = fieldMgr->mField->sunDirection();
+    EXPECT_EQ(materials.back()->shader()->name(), TargetRendererGather::HARD_SHADOW);
+    EXPECT_EQ(materials.back()->GetVector("_LightDir"), engine::Vector4(sun.x, sun.y, sun.z, 0));
+    EXPECT_EQ(materials.back()->GetColor("_ShadowColor"), (engine::Color{0, 0, 0, 0.24f}));
+    ZtCore::Core::hardware = nullptr;
+    StaticObjectManager::goField = {};
 }
 
-TEST_F(Range, FruitBurstsOnceAndTheKeyPigDropsItsKey) {
+// A player that handles nothing leaves the target to its own animations: every state gives 0 and nothing is
+// handled or paused, whatever it was asked before; wait plays nothing.
+TEST_F(Range, ABasePlayerHandlesNothing) {
+    auto* player = engine::GameObject::Create("p")->AddComponent<AnimationPlayer>();
+    EXPECT_FALSE(player->PauseAnimation(0));
+    EXPECT_FALSE(player->IsAnimPause());
+    EXPECT_FALSE(player->PauseAnimation());
+    EXPECT_FALSE(player->StopAnimation());
+    for (auto state : {TargetObjAniState::idle, TargetObjAniState::reaction, TargetObjAniState::hit,
+                       TargetObjAniState::death, TargetObjAniState::wait})
+        EXPECT_FLOAT_EQ(player->PlayAnimation(state, nullptr, nullptr, 1), 0);
+}
+
+// The walker of level 5's first round: its record's own animator controller plays on an animator of its own,
+// whose states use up the flags that led into them; it walks to its goal on its first frame, and its entrance
+// marker goes under the range's match view when the field is built.
+TEST_F(Range, TheWalkerWalksToItsGoalThroughItsOwnAnimator) {
+    auto* viewObject = engine::GameObject::Create("ShootRootPanel");
+    viewObject->transform().setPosition({0, 5, 0});
+    auto* view = viewObject->AddComponent<ShootView>();
+    mgr.load(5, "70@12@0", nullptr, 0);
+    TargetObject* walker = nullptr;
+    for (auto& t : mgr.GetRoundTargets(1))
+        if (t->m_targetData.ID == 1117) walker = t.get();
+    ASSERT_TRUE(walker);
+    engine::Transform* entrance = walker->gameObject->transform().Find("entrance");
+    ASSERT_FALSE(entrance) << "the marker left the walker";
+    auto* marker = viewObject->GetComponentInChildren<TargetEnterLocation>(true);
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->view.get(), view);
+    EXPECT_EQ(marker->transform().position(), (engine::Vector3{-4, 0, 40})) << "where it stood";
+
+    auto* animator = walker->gameObject->GetComponent<engine::Animator>();
+    ASSERT_TRUE(animator && animator->runtimeAnimatorController());
+    EXPECT_EQ(animator->runtimeAnimatorController()->name(), "1117");
+    walker->Activate();
+    engine::Application::StepFrames(2);
+    auto* agent = walker->gameObject->GetComponent<engine::NavMeshAgent>();
+    ASSERT_TRUE(agent);
+    EXPECT_EQ(agent->destination(), (engine::Vector3{2, 0, 40}));
+
+    animator->SetBool("PlayAdmission", true);
+    animator->SetBool("PlayHitBack", true);
+    animator->Play("HitBack");
+    animator->Update(0);
+    EXPECT_FALSE(animator->GetBool("PlayHitBack"));
+    EXPECT_TRUE(animator->GetBool("PlayAdmission"));
+    animator->SetInteger("HitCount", 3);
+    TargetBaseAnimatorManager().OnStateMachineEnter(*animator, 0);
+    EXPECT_EQ(animator->GetInteger("HitCount"), 0);
+    EXPECT_FALSE(animator->GetBool("PlayAdmission"));
+}
+
+// A woman's player left paused by the round before plays on when her round is shown again.
+TEST_F(Range, AWomanLeftPausedPlaysOnWhenShownAgain) {
+    records[1109].CtrlAniFileName = "float_up";
+    auto woman = Make(1109);
+    auto* figure = dynamic_cast<TargetExplodEffect*>(woman->animPlayer());
+    ASSERT_TRUE(figure);
+    engine::RuntimeAnimatorController controller("woman");
+    controller.AddParameter("mSpeed", engine::AnimatorControllerParameterType::Float);
+    controller.AddState("baseAction", nullptr);
+    figure->anim = woman->gameObject->AddComponent<engine::Animator>();
+    figure->anim->setRuntimeAnimatorController(&controller);
+    woman->Activate();
+    figure->PauseAnimation(0);
+    ASSERT_TRUE(figure->IsAnimPause());
+    woman->Activate();
+    EXPECT_FALSE(figure->IsAnimPause());
+}
+
+// A target clip comes from the target clip bundles by "bundle#clip", the bundle's name in lower case; an
+// empty spec or "none" loads nothing.
+TEST_F(Range, ATargetClipLoadsFromItsBundle) {
+    Zt::Loader::ResLoaderMgr::Instance();
+    std::vector<std::string> files;
+    CachedManager::InstallBundleLoader([&](const std::string& file) -> engine::AssetBundle* {
+        files.push_back(file);
+        return engine::AssetBundle::FromAssets(
+            file, {{"Wave", std::make_shared<engine::AnimationClip>("Wave", 1.0f)},
+                   {"Text", std::make_shared<engine::TextAsset>("Text", "x")}});
+    });
+    TargetEventAnimClip loader;
+    EXPECT_EQ(loader.load(mgr, ""), nullptr);
+    EXPECT_EQ(loader.load(mgr, "none"), nullptr);
+    EXPECT_TRUE(files.empty());
+    engine::AnimationClip* clip = loader.load(mgr, "Crowd_FX#Wave");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->name(), "Wave");
+    EXPECT_EQ(files, std::vector<std::string>{"TargetsEtc/crowd_fx"});
+    EXPECT_EQ(loader.load(mgr, "Crowd_FX#Text"), nullptr) << "no clip";
+    CachedManager::InstallBundleLoader(nullptr);
+}
+
+// The spark beside an arrow stuck in a real target blinks a tenth of a second on and off for 1.3 s and ends
+// hidden; an arrow in a target that does not count sparks nothing.
+TEST_F(Range, TheSparkBesideAStuckArrowBlinksAndEndsHidden) {
+    auto plate = Make(1101), sign = Make(30);
+    auto* holder = engine::GameObject::Create("holder");
+    auto* sparkObj = engine::GameObject::Create("Spark");
+    sparkObj->transform().SetParent(&holder->transform(), false);
+    sparkObj->SetActive(false);
+    auto* arrowObj = engine::GameObject::Create("Arrow");
+    arrowObj->transform().SetParent(&holder->transform(), false);
+    auto* arrow = arrowObj->AddComponent<ArrowObject>();
+    sign->sparkleOnCollision(arrow);
+    EXPECT_FALSE(sparkObj->activeSelf()) << "a distance sign does not count";
+    plate->sparkleOnCollision(arrow);
+    EXPECT_TRUE(sparkObj->activeSelf());
+    int changes = 0;
+    bool was = true;
+    for (int f = 0; f < 120; ++f) {
+        engine::Application::StepFrames(1);
+        if (sparkObj->activeSelf() != was) ++changes, was = !was;
+    }
+    EXPECT_FALSE(sparkObj->activeSelf()) << "it ends hidden";
+    // Seven blinks of 0.2 s: on and off each time, after the first frame.
+    EXPECT_GE(changes, 13);
+    EXPECT_LE(changes, 15);
+}
+
+// A dead target sends out no defence bullet; a living one does, activated under its node.
+TEST_F(Range, ADeadTargetSpawnsNoDefenceBullet) {
+    auto boss = Make(201);
+    engine::Transform* node = &boss->gameObject->transform();
+    boss->IsDead = true;
+    EXPECT_EQ(boss->CreateDefenceBullet(302, node), nullptr);
+    boss->IsDead = false;
+    auto bullet = boss->CreateDefenceBullet(302, node);
+    ASSERT_TRUE(bullet);
+    EXPECT_EQ(bullet->gameObject->transform().parent(), node);
+}
+
+// The swarm of a hive killed beside two women (the first dead): it flies from the hit point to the living
+// one's head at its speed whatever the frame length, covers her and stings her to death three seconds after
+// it arrives; the covering swarm and the buzz go 6.5 s after arrival.
+TEST_F(Range, BeeSwarmFliesAtItsSpeedAndStingsTheFirstLivingWoman) {
+    for (float dt : {1.0f / 60.0f, 1.0f / 20.0f}) {
+        SCOPED_TRACE(dt);
+        engine::Application::Reset();
+        root = engine::GameObject::Create("TargetGroup");
+        mgr = TargetManager(Sources());
+        auto deadWoman = Make(1109), woman = Make(1109), hive = Make(1108);
+        deadWoman->IsDead = true;
+        for (auto* t : {woman.get(), hive.get()}) t->Activate();
+        woman->gameObject->transform().setPosition({10, -1.7f, 20});  // her head at (10, 0, 20)
+        auto* figure = dynamic_cast<TargetExplodEffect*>(woman->animPlayer());
+        auto* swarm = dynamic_cast<TargetHoneyFlyingEffect*>(hive->animPlayer());
+        ASSERT_TRUE(figure && swarm);
+        EXPECT_EQ(swarm->FlyingSpeed, 5);
+        auto [d, r] = Shot(1, 0);
+        r->hitRealPos = {0, 0, 20};
+        hive->MultiOnCollider(*d, *r, 0);
+        EXPECT_TRUE(hive->IsDead);
+        EXPECT_EQ(swarm->woman, woman.get());
+        EXPECT_TRUE(figure->IsAttackedByBee) << "chosen: she cheers no more";
+        ASSERT_TRUE(swarm->honeyFlyingGo);
+        EXPECT_EQ(swarm->honeyFlyingGo->name(), "Fx_HoneyAttack(Clone)");
+        int frames = 0;
+        while (swarm->Flying && frames < 1000) engine::Application::StepFrames(1, dt), ++frames;
+        // 9.9 units at 5 a second, and the frame that finds it there.
+        EXPECT_NEAR(frames * dt, 9.9f / 5 + dt, dt + 0.001f);
+        EXPECT_EQ(figure->state, TargetExplodEffect::ObstacleAnimState::none)
+            << "the bee reaction on arrival";
+        engine::GameObject* cover = engine::GameObject::Find("Fx_BeeCover(Clone)");
+        ASSERT_TRUE(cover);
+        EXPECT_EQ(cover->transform().parent(), figure->BeePos.get());
+        engine::Ref<engine::GameObject> covering(cover);
+        const auto after = [&](float seconds) {
+            engine::Application::StepFrames(static_cast<int>(std::lround(seconds / dt)), dt);
+        };
+        after(TargetHoneyFlyingEffect::kStingDelay - 0.2f);
+        EXPECT_FALSE(woman->IsDead);
+        after(0.4f);
+        EXPECT_TRUE(woman->IsDead) << "stung as a shot would kill her";
+        EXPECT_FALSE(swarm->honeyFlyingGo) << "the flying swarm goes with the sting";
+        after(TargetHoneyFlyingEffect::kCoverLasts - TargetHoneyFlyingEffect::kStingDelay - 0.4f);
+        EXPECT_TRUE(covering);
+        after(0.4f);
+        EXPECT_FALSE(covering) << "the covering swarm lasts 6.5 s";
+    }
+}
+
+// Without a living woman in the round the hive bursts and shows its burst effect for a second; its buzz stops
+// and no swarm flies. A swarm whose woman died on the way disperses where it was going: the swarm stays 2 s,
+// its dispersal 2.5 s.
+TEST_F(Range, BeeSwarmWithoutAWomanFadesAway) {
+    auto hive = Make(1108);
+    hive->Activate();
+    auto* swarm = dynamic_cast<TargetHoneyFlyingEffect*>(hive->animPlayer());
+    ASSERT_TRUE(swarm && swarm->ExplodeEffect);
+    auto [d, r] = Shot(1, 0);
+    hive->MultiOnCollider(*d, *r, 0);
+    EXPECT_FALSE(swarm->Flying);
+    EXPECT_FALSE(swarm->honeyFlyingGo);
+    EXPECT_TRUE(swarm->ExplodeEffect->activeSelf());
+    engine::Application::StepFrames(66);
+    EXPECT_FALSE(swarm->ExplodeEffect->activeSelf()) << "shown for a second";
+
+    auto hive2 = Make(1108), woman = Make(1109);
+    for (auto* t : {woman.get(), hive2.get()}) t->Activate();
+    auto* swarm2 = dynamic_cast<TargetHoneyFlyingEffect*>(hive2->animPlayer());
+    auto [d2, r2] = Shot(1, 0);
+    hive2->MultiOnCollider(*d2, *r2, 0);
+    ASSERT_TRUE(swarm2->Flying);
+    woman->IsDead = true;
+    engine::Ref<engine::GameObject> flying = swarm2->honeyFlyingGo;
+    while (swarm2->Flying) engine::Application::StepFrames(1);
+    engine::Ref<engine::GameObject> gone(engine::GameObject::Find("Fx_BeeDisperse(Clone)"));
+    ASSERT_TRUE(gone);
+    engine::Application::StepFrames(114);  // 1.9 s
+    EXPECT_TRUE(flying);
+    engine::Application::StepFrames(12);
+    EXPECT_FALSE(flying) << "the lost swarm stays 2 s";
+    EXPECT_TRUE(gone);
+    engine::Application::StepFrames(30);
+    EXPECT_FALSE(gone) << "its dispersal lasts 2.5 s";
+}
+
+// With the sound effects off the hive neither buzzes nor splashes, and stopping its buzz says nothing; with
+// them on it buzzes from its first frame, splashes at the burst and its buzz stops without a woman to attack.
+TEST_F(Range, AHiveSoundsOnlyWithTheSoundEffectsOn) {
+    for (bool muted : {true, false}) {
+        SCOPED_TRACE(muted);
+        GameHooks::Get().targets.muteType = [muted] { return muted ? 2 : 0; };
+        engine::LogCapture log;
+        auto hive = Make(1108);
+        hive->Activate();
+        engine::Application::StepFrames(1);
+        auto [d, r] = Shot(1, 0);
+        hive->MultiOnCollider(*d, *r, 0);
+        EXPECT_EQ(log.Contains("target: Hive(Clone) sound Bee_Buzz"), !muted);
+        EXPECT_EQ(log.Contains("target: Hive(Clone) sound Hive_Break"), !muted);
+        EXPECT_EQ(log.Contains("target: Hive(Clone) buzz stops"), !muted);
+        EXPECT_TRUE(log.Contains("target: Hive(Clone) bursts: 3 pieces thrown"));
+    }
+}
+
+// The bursts of the fruit, the key pig and the hive: which of a hit or a death bursts, the force every piece
+// gets (the default 300 along z plus the spread forward + up r1 + left r2 of that strength), the one burst,
+// and the key drop of the pig's death.
+TEST_F(Range, BurstsThrowEveryPieceWithTheirForce) {
+    auto& random = GameHooks::Get().random;
+    random.real = [engineDraw = random.real](float min, float max) {
+        if (min == 0.4f && max == 0.8f) return 0.6f;
+        if (min == -0.9f && max == 0.9f) return -0.5f;
+        return engineDraw(min, max);
+    };
+    int keyOf = 0;
+    engine::Vector3 keyAt;
+    GameHooks::Get().targets.dropKey = [&](int id, engine::Vector3 at) { keyOf = id, keyAt = at; };
+    struct Case {
+        int id;
+        std::size_t pieces;
+        bool hitBursts;
+    };
+    for (const Case& c : {Case{1110, 4, true}, Case{1105, 5, false}, Case{1108, 3, true}}) {
+        SCOPED_TRACE(c.id);
+        auto t = Make(c.id);
+        t->Activate();
+        auto* fruit = dynamic_cast<ExplodingFruit*>(t->animPlayer());
+        ASSERT_TRUE(fruit);
+        EXPECT_FLOAT_EQ(fruit->defaultExplosionForce, 300);
+        EXPECT_EQ(fruit->parts.size(), c.pieces);
+        auto [d, r] = Shot(1, 0);
+        r->hitCollider =
+            engine::Ref<engine::Collider>(t->gameObject->GetComponentInChildren<engine::Collider>());
+        EXPECT_FLOAT_EQ(fruit->hit(r.get(), d.get(), 1), 10);
+        EXPECT_EQ(fruit->hasExploded, c.hitBursts);
+        keyOf = 0;
+        EXPECT_FLOAT_EQ(fruit->death(r.get(), d.get()), 10);
+        EXPECT_FLOAT_EQ(fruit->death(r.get(), d.get()), 10);
+        EXPECT_EQ(fruit->bursts, 1) << "a second burst does nothing";
+        ASSERT_EQ(fruit->thrown.size(), c.pieces);
+        for (const auto& f : fruit->thrown) {
+            EXPECT_FLOAT_EQ(f.x, 150);  // left -0.5
+            EXPECT_FLOAT_EQ(f.y, 180);
+            EXPECT_FLOAT_EQ(f.z, 600);
+        }
+        EXPECT_TRUE(fruit->partsInnerRoot->gameObject().activeSelf());
+        EXPECT_FALSE(fruit->partsOuterRoot->gameObject().activeSelf());
+        for (auto& p : fruit->parts) EXPECT_FALSE(p.part->GetComponent<engine::Rigidbody>()->isKinematic());
+        EXPECT_EQ(keyOf, c.id == 1105 ? 1105 : 0);
+        if (c.id == 1105) {
+            EXPECT_EQ(keyAt, r->hitCollider->transform().position()) << "where it was hit";
+        }
+    }
+    // The spread of the engine's own draws stays between 1.08 and 1.57 times the strength.
+    random = GameRandom{};
     auto fruit = Make(1110);
     auto* f = dynamic_cast<ExplodingFruit*>(fruit->animPlayer());
-    ASSERT_TRUE(f);
-    f->death(nullptr, nullptr);
-    f->death(nullptr, nullptr);
-    EXPECT_EQ(f->bursts, 1);
-
-    auto pig = Make(1105);
-    pig->Activate();
-    int keyOf = 0;
-    GameHooks::Get().targets.dropKey = [&](int id, engine::Vector3) { keyOf = id; };
-    auto [d, r] = Shot(1, 0);
-    pig->MultiOnCollider(*d, *r, 0);
-    EXPECT_TRUE(pig->IsDead);
-    EXPECT_EQ(keyOf, 1105);
+    f->Explode();
+    for (const auto& push : f->thrown) {
+        EXPECT_GE(push.magnitude(), 1.077f * 300);
+        EXPECT_LE(push.magnitude(), 1.573f * 300);
+    }
+    // Whole again: the pieces back where they were and hidden, the outer shape still off.
+    f->Reset();
+    EXPECT_FALSE(f->hasExploded);
+    EXPECT_FALSE(f->partsInnerRoot->gameObject().activeSelf());
+    EXPECT_FALSE(f->partsOuterRoot->gameObject().activeSelf());
+    for (auto& p : f->parts) EXPECT_EQ(p.part->localPosition(), p.position);
 }
 
 }  // namespace

@@ -12,6 +12,10 @@
 #include "engine/Routine.h"
 
 namespace engine {
+class Material;
+}
+
+namespace engine {
 class Animation;
 class Transform;
 }  // namespace engine
@@ -74,6 +78,8 @@ class BaseRoomInfo : public engine::Component {
     engine::Transform* playerDestination = nullptr;
     bool displayAllPoint = true;
     float moveSpeed = 30;
+    // The material that takes the room's texture of the run (none: the room keeps its look).
+    engine::Material* roomMat = nullptr;
 
     // The run's unlimited-firepower stages take their own path set.
     static constexpr const char* kPathSet = "PathNode/PathPoint";

@@ -12,6 +12,7 @@
 #include "targets/AnimationPlayer.h"
 
 namespace engine {
+class AudioSource;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -43,9 +44,8 @@ class DropDownTarget : public AnimationPlayer, public engine::CollisionReceiver 
     float ExplosionForce = 200;
     float ChunksRotation = 20;
     float displayTime = 8;
-    // The breaking sound, played at its own pitch.
-    std::string mAudioSource;
-    float pitch = 1;
+    // The breaking sound: the target's own audio source, at a pitch drawn when the target is made.
+    engine::Ref<engine::AudioSource> mAudioSource;
     bool mIsOnGround = false;
     std::string dropDownSound;
     float dropForce = 500;
@@ -57,6 +57,8 @@ class DropDownTarget : public AnimationPlayer, public engine::CollisionReceiver 
     float death(ShootResult* result, ShootData* data) override;
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OpenRigiAndDropDown();
+    // Shatters the target at the point (when it carries a shatter tool), cut toward its own position.
+    void Shatter(engine::Vector3 point);
     // The player's mute type, or none for an undefined value.
     static int muteType();
 

@@ -12,7 +12,9 @@
 #include "engine/Connection.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "frame/input/MoveEndStatus.h"
 #include "match/BaseShootView.h"
+#include "shooting/Shooter.h"
 
 namespace engine {
 class Animation;
@@ -26,6 +28,7 @@ class UIRoomManager;
 class PlayerInfo;
 class TargetManager;
 class ArmController;
+class FenceObstacleContrl;
 class RoomMonsters;
 class TargetObject;
 class Shooter;
@@ -162,14 +165,18 @@ class PracticeShootView : public BaseShootView {
     // The last heart tip's amount (-1 for none).
     int lastHeartTip = -1;
 
-    // The aiming finger: a drag from its landing to its release fires the shooter's hit test through the
-    // release point.
+    // The aiming finger, handed to the shooter: the gun fires while it is held, each bullet through the
+    // point the finger is on.
     void AimBegin(engine::Vector2 screen);
+    void AimMove(engine::Vector2 screen);
+    MoveEndStatus AimRelease(engine::Vector2 screen);
     // A pressable widget of the screens lies under the point.
     static bool OverButton(engine::Vector2 screen);
-    void AimRelease(engine::Vector2 screen);
+    // The bullets fired so far this match.
+    int shotsFired() const { return shotNumber_; }
     bool readTouches = false;
-    // A drag landing now would be taken as an aim: the fight is on, nothing in flight, no finger down.
+    // A finger landing now would be taken as an aim: the fight is on, the shooter takes touches, no finger
+    // down.
     bool ReadyToAim() const;
     int roomsEntered() const { return roomIndex_; }
     // The match's targets and shooter, for what the monsters leave behind (a dropped item flies to the
@@ -187,6 +194,8 @@ class PracticeShootView : public BaseShootView {
     void EnterRoomAnimAndSound();
     bool ForceQuitWork();
     // Where each living monster stands on the screen, for an aim.
+    // Where the room build's own targets stand, for a finger to aim at.
+    void LogBuildTargets();
     void LogEnemies(const char* why);
     std::string ScreenOf(const TargetObject& target) const;
     // The screen point of a part of the first living monster of the wave that has it (its body when no
@@ -197,6 +206,8 @@ class PracticeShootView : public BaseShootView {
     PlayerInfo* Player() const;
     TargetManager* Targets() const;
     ArmController* Arm() const;
+    // The room build's fence, when the room has one.
+    FenceObstacleContrl* Fence() const;
     const tarnix::data::StageData* Stage() const;
     bool UnlimitedFirepower() const;
     // Each monster of the room gets its HP bar or blast sign.
@@ -231,7 +242,13 @@ class PracticeShootView : public BaseShootView {
     Shooter* shooter_ = nullptr;
     engine::Camera* eye_ = nullptr;
     bool aiming_ = false;
-    engine::Vector2 dragFrom_{};
+    engine::Vector2 dragFrom_{}, lastTouch_{};
+    bool emptySaid_ = false;
+    class FieldManager* field_ = nullptr;
+    std::unique_ptr<class ShootSight> sight_;
+    void BindShooter();
+    // The shooter's machine-gun fire: one bullet through the sight, unless one is still in flight.
+    void FireBullet(bool aimed, const Shooter::ShootResult_Raycast& sr);
     bool flying_ = false;
     int shotNumber_ = 0;
     int roomIndex_ = 0;

@@ -5,12 +5,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/Routine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace economy {
 
@@ -39,20 +42,51 @@ std::vector<RewardItemData> Draw(const std::vector<int>& counts, const std::vect
 void Pay(const std::vector<RewardItemData>& items, std::vector<int32_t>& completed);
 }  // namespace prizes
 
+// One prize on screen (the reward box and the slot machine's reward panel): a dollar pile with its count, or
+// a weapon's picture, grade and fragment bar (blue while incomplete, green when complete).
+class RewardBoxItem : public engine::Component {
+  public:
+    static inline const std::string Path = "UnPack/RewardBoxItem";
+    engine::Ref<engine::GameObject> LevelBack, Icon_Dollar, WeaponObj, Progress, Progress_Blue,
+        Progress_Green, Bg_A, Bg_B, Bg_S;
+    engine::Ref<engine::Image> LevelImg, Icon_Weapon;
+    engine::Ref<engine::Text> CountTxt, WeaponTxt, Progress_Txt;
+    RewardItemData Data;
+
+    void InitData(const RewardItemData& data);
+    void InitStateDollars(const RewardItemData& data);
+    void InitStateWeaponFagments(const RewardItemData& data, bool onlyUpdateData);
+    void UpdateWeaponData(int32_t count);
+    void LoadLevelImg(int grade);
+    void LoadWeaponShowImg(int32_t weaponID);
+    void LoadWeaponFagments(int32_t curr, int32_t sum);
+    void OnDestroy() override;
+    // Makes a prize object from its blueprint under `parent` (a bare one without the blueprint).
+    static RewardBoxItem* Create(engine::Transform* parent);
+
+  private:
+    void Background(const engine::Ref<engine::GameObject>& shown);
+};
+
 class RewardBoxViwe : public engine::Component {
   public:
+    static inline const std::string Path = "UnPack/RewardBoxView";
     static constexpr int32_t Level5or10RewardId = 11;
     // Set by the opener; runs once when the player goes on.
     static inline std::function<void()> OnNextLevelAction;
 
     engine::Ref<engine::Button> BtnAd, BtnNext;
+    engine::Ref<engine::GameObject> Container, Box_Open, Box_Close, Box_OpenImg, BtnLoading;
+    engine::Ref<engine::Text> Box_OpenTxt;
     std::vector<RewardItemData> Datas;
+    std::vector<engine::Ref<RewardBoxItem>> ItemList;
     std::vector<int32_t> MaxRewardWeapon;
     bool IsLevel5or10 = false;
     bool btnAdShown = false, btnNextShown = false, btnLoadingShown = false, btnNextInteractable = true,
          noAdTipShown = false;
     bool freeGranted = false, adGranted = false;
     int boxText = 0;
+    int settleFx = 0;  // bursts played
 
     void Start() override;
     void OnDestroy() override;
@@ -66,6 +100,10 @@ class RewardBoxViwe : public engine::Component {
     std::vector<float> Columns() const;
     float ColumnScale() const;
     void PlayRewardAd();
+    void SetBoxTxt(int count);
+    void PlayFlyAnim(RewardBoxType type);
+    void PlaySettleFx();
+    void TipOfNoEnoughCoin();
     void OnPurchaseClose();
     void OnPurchaseSuccess(int32_t weaponId);
     void OnNextLevel();
@@ -73,7 +111,9 @@ class RewardBoxViwe : public engine::Component {
   private:
     bool Level10Case() const;
     void ShowButtons();
+    void LandFree();
     engine::RoutineHandle anim_;
+    engine::Ref<engine::GameObject> noEnoughCoin_;
     engine::Connections listeners_;
 };
 

@@ -19,18 +19,43 @@ namespace economy {
 enum class LotteryType { None = 0, Key = 1, Ad = 2, Over = 3 };
 enum class LotteryStatus { None = 0, Accelerate = 1, UniformSpeed = 2, SlowDown = 3, FindTarget = 4 };
 
-struct SlotMachineItem {
+// The ring's state of one cell.
+struct SlotCell {
     int Id = 0;
     RewardItemData Data;
     bool selected = false;
     bool complete = false;
 };
 
+// One cell on screen: a weapon's picture with its fragment count, or a dollar pile; lit by the running
+// light and marked when a stop takes it.
+class SlotMachineItem : public engine::Component {
+  public:
+    int Id = 0;
+    RewardItemData Data;
+    engine::Ref<engine::GameObject> IconB, IconA, IconS, SelectImg, CompleteImg, CompleteMask, Icon, StateTxt,
+        StateImgTxt;
+    engine::Ref<engine::Image> IconWeapon, StateImgTxt_Img;
+    engine::Ref<engine::Text> StateTxt_Txt, StateImgTxt_Txt;
+
+    void InitState(const RewardItemData& data, int id);
+    void SetWeaponIconBg(int count);
+    void SetDollarIconBg(int count);
+    void UpdateSelect(bool able);
+    void UpdateComplete(bool able);
+    void OnDestroy() override;
+
+  private:
+    void Background(const engine::Ref<engine::GameObject>& shown);
+};
+
 // The reward panel of a run: pays the run's prizes at once when shown and offers completed weapons.
 class SlotMachineReward : public engine::Component {
   public:
     engine::Ref<engine::Button> BtnGet;
+    engine::Ref<engine::GameObject> Container;
     std::vector<RewardItemData> Datas;
+    std::vector<engine::Ref<RewardBoxItem>> ItemList;
     std::vector<int32_t> MaxRewardWeapon;
     bool getEnabled = false;
 
@@ -41,6 +66,7 @@ class SlotMachineReward : public engine::Component {
     void OnDestroy() override;
 
   private:
+    void InitItem();
     engine::RoutineHandle tween_;
     engine::Connections listeners_;
 };
@@ -56,7 +82,13 @@ class SlotMachineView : public engine::Component {
 
     static inline const std::string RewardPath = "UnPack/SlotMachineReward";
     engine::Ref<engine::Button> BtnDraw, BtnRocker, BtnClose;
-    std::vector<SlotMachineItem> Items;
+    engine::Ref<engine::GameObject> BtnLoading, BtnStateDrawCN, BtnStateDrawEN, BtnStateDrawAgainCN,
+        BtnStateDrawAgainEN, BtnStateClose, KeyImg, KeyAnimEndPos;
+    engine::Ref<engine::Text> KeyCountTxt;
+    // The cells in ring order, from the layout.
+    std::vector<engine::Ref<SlotMachineItem>> Items;
+    // The ring's state, one entry per cell (DefaultCells when the layout has none).
+    std::vector<SlotCell> Cells;
     std::vector<RewardItemData> ItemList;
     std::vector<int> ResList;
     float SpeedNum = 0, DisFrame = 0, SumFrame = 0;
@@ -76,7 +108,7 @@ class SlotMachineView : public engine::Component {
     void OnDestroy() override;
 
     void InitStatus();
-    void UpdateBtnStatus(LotteryType status) { BtnStatus = status; }
+    void UpdateBtnStatus(LotteryType status);
     void OnDrawClick();
     void PlayKeysAnim();
     void PlayRewardAd();
@@ -87,11 +119,17 @@ class SlotMachineView : public engine::Component {
     void SelectComplete();
     void ClearState();
     void TipOfReward(LotteryType status);
-    void TipMessage(bool ad) { tip = ad ? Tip::NoAd : Tip::Drawing; }
+    void TipMessage(bool ad);
+    float PlayAddKeysAnim();
     void OnClose();
 
   private:
     void Later(std::function<void()> fn, float seconds);
+    void ShowKeys(int keys);
+    void Light(int cell, bool on);
+    void ShowButtons();
+    engine::Ref<engine::GameObject> noEnoughCoin_;
+    std::vector<engine::Ref<engine::GameObject>> keysAnimList_;
     engine::RoutineHandle delay_, ad_;
     engine::Connections listeners_;
     float phaseTime_ = 0;

@@ -13,14 +13,21 @@
 #include "config/records/Enums.h"
 #include "data/PlayerProxy.h"
 #include "engine/Component.h"
+#include "engine/Connection.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"
+#include "engine/Tween.h"
 #include "engine/rendering/Camera.h"
+#include "engine/ui/Image.h"
 #include "match/ScoreFeedback.h"
+#include "shooting/Shooter.h"
 
 namespace Zt::Record {
 class WatchMatchExporter;
+}
+namespace screens {
+class TouchTipsManager;
 }
 class TargetObject;
 class ShootMediator;
@@ -104,15 +111,20 @@ class ShootView : public BaseShootView {
     int GetMaxRound(int challengeId) override;
     // A pause of the player's match is recorded as its pause button.
     void OnPause(bool paused) override;
-    // A hit target dropped the level's key: it flies onto the view's key bar.
-    void OnKeyDropped(engine::Vector3 at);
+    // A hit target dropped the level's key: the player holds that target's key and it flies onto the key bar.
+    void OnDropKey(int targetId, engine::Vector3 at);
     virtual float ShowMiss();
     virtual float ShowRingNum(int score, int targets, bool achievement);
     virtual void showCurrent(const PlayerInfo& player, bool obstacleDied);
     virtual void OnRoundChanged(int round);
     virtual void OnLevelEnd(int firedInRound);
-    virtual void HideCancel() {}
+    // The aim-cancel button leaves (the revive offer lies over the match).
+    virtual void HideCancel();
     virtual void StopTimer() { timerEnable = false; }
+    // A real target of the shot is down: its marker leaves the HUD's count.
+    virtual void OnTargetDie(TargetObject* target);
+    // A timed level's clock has begun (after the start count-down).
+    bool clockStarted() const { return clockStarted_; }
     // The clean-up before the match is left: no shot in flight, the aim dropped.
     bool ForceQuitWork();
 
@@ -173,7 +185,30 @@ class ShootView : public BaseShootView {
     // The match's pause control, set by the match.
     TargetPause* pauseCtrl = nullptr;
 
+    // The widgets of the match root, found when the match loads (each may be missing).
+    class UIShootResult* ringUI = nullptr;
+    class CountDownStart* countDownstart = nullptr;
+    class TargetStateContrlUI* targetStateContrlUI = nullptr;
+    class MagazineClipController* clipController = nullptr;
+    screens::TouchTipsManager* tipsMgr = nullptr;
+    engine::Ref<engine::GameObject> goCancel;
+
   private:
+    // The shooter's callbacks to the view's widgets: the touch tips, the aim's stages, the cancel button and
+    // the scope's assistant image.
+    void RegisterUI();
+    void OnShooterAimStatusChanged(Shooter::Aiming_Status status);
+    void CancelBtnContrl(Shooter::Shoot_Status status);
+    // Shows or hides the aim-cancel button.
+    void AimCancel(bool enable);
+    void showAssistantView(float alpha);
+    void setAssistantViewPos(engine::Transform* scope);
+    // The wave tip of a level of rounds as a round begins, with the HUD's tap tips.
+    void ShowWaveTips(int round);
+    // A timed level: the start count-down, then the clock and the first round.
+    void StartCountDown();
+    // The clock's last seconds: a warning beep each second, four times, then the game-over sound.
+    void PlayWaringVoice();
     // Landed: the shot is scored and the mediator decides (the next shot, a round, an offer, the end).
     enum class State { Loading, Ready, Drawing, Flying, Landed, Over };
     void fire(engine::Vector3 start, tarnix::data::WeaponType type);
@@ -207,4 +242,11 @@ class ShootView : public BaseShootView {
     bool paused_ = false;
     engine::Ref<engine::GameObject> settlement_;
     std::vector<engine::RoutineHandle> steps_;
+    // The count-down's start clip and the delayed start of the clock after it.
+    engine::Tween m_ani, m_ctrlDelayCall;
+    std::vector<engine::Tween> warnings_;
+    bool clockStarted_ = false;
+    int hudRound_ = -1;
+    engine::Ref<engine::Image> assistant_;
+    engine::Connections listeners_;
 };

@@ -38,6 +38,7 @@ class CountDownStart : public engine::Component, public engine::AnimationEventRe
   private:
     float ClipLength(const std::string& clip) const;
     engine::Tween start_, timeOut_;
+    int beatsLeft_ = 0;
 };
 
 class CountDownPanel : public engine::Component {

@@ -24,6 +24,13 @@
 class ShootView;
 class PlayerInfo;
 
+namespace crown {
+// The medal a won target level ends with: the crown on a crown level that is not timed, won with the crown
+// play (a shotgun's combo at the level's crown power, a rifle's protected target standing); else gold.
+Zt::Data::ShootPhase WonPhase(const Zt::Protobuf::ProChallengeData& challenge,
+                              tarnix::data::WeaponType weapon, int combo, int crownPower, bool obstacleDied);
+}  // namespace crown
+
 class CrownAccessInfo : public engine::Component {
   public:
     int energyCount = 0, crownPower = 0;
@@ -34,6 +41,11 @@ class CrownAccessInfo : public engine::Component {
 
     // Sets the indicator up for the level; returns the level's fitted weapon.
     tarnix::data::WeaponType Init(const tarnix::data::Level& level);
+    // The indicator under the match view: shown and set up on a crown level, hidden on any other. Null when
+    // the view has none or the level no crown.
+    static CrownAccessInfo* ShowFor(engine::Component& view, const Zt::Protobuf::ProChallengeData& challenge);
+    // After a shot: the match's indicator, when one shows, hears of it.
+    static void ShotFinished(const PlayerInfo& player, bool isBelleDie);
     // After every shot: a rifle level's heart breaks once when the protected target died.
     void OnShootFinished(const PlayerInfo* player, tarnix::data::WeaponType type, bool isBelleDie);
     // A floating energy word reached the bar: the icon flies onto the next cell, which fills.

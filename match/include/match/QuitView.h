@@ -3,6 +3,7 @@
 // level again or to go home.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,14 @@ class QuitView : public engine::Component {
     void After(float seconds, std::function<void()> fn);
     void ShowChildren(bool shown);
     void BackToMain(std::function<void()> then);
+    // A battle under the dialog: held by the time scale, its input and its shooter.
+    void PauseBattle();
+    void ResumeBattle();
+    struct BattleHold {
+        float timeScale;
+        bool drag, stopShoot;
+    };
+    std::optional<BattleHold> battle_;
 
     QuitDialog dialog_;
     engine::Ref<ShootView> paused_;  // the range view this dialog paused

@@ -22,6 +22,8 @@
 namespace economy {
 class SuggestToBuyInfo;
 }
+class UnlockPanel3D;
+class UnlockProgressInfo;
 
 // The rules the two result panels share, apart from their objects.
 namespace results {
@@ -70,6 +72,9 @@ class WinOrLosePanel : public engine::Component {
     engine::Ref<engine::GameObject> winState, failState;
     engine::Ref<CountdownSettlement> settle;
     engine::Ref<economy::SuggestToBuyInfo> suggestToBuy;
+    engine::Ref<UnlockPanel3D> unlockPanel3D;
+    // The progress bars of levels up to 20 and above.
+    engine::Ref<UnlockProgressInfo> sliderOne, sliderSecond;
     // The level map behind the panel, hidden while it shows.
     engine::Ref<engine::GameObject> levelMap;
 
@@ -90,6 +95,8 @@ class WinOrLosePanel : public engine::Component {
     void showWinOrLose(const Zt::Data::PlayerShootParam& result, std::function<void()> tryMore);
     void SetCurrency();
     void ShowPurchaseTips();
+    void SetScrollViewActive(bool on);
+    bool getWeaponState(int32_t weaponId) const;
     void BackBtnOnClick();
     void enterLevelOnClick();
     void Replay();
@@ -105,6 +112,8 @@ class WinOrLosePanel : public engine::Component {
     void SetWeaponUnLock();
     void ShowUnlockPanel(int level);
     void NavigationShown(bool on);
+    void InitSliderVaule(int level);
+    UnlockProgressInfo* SliderOf(int level) const;
     void Later(float seconds, std::function<void()> fn);
     engine::Connections listeners_;
     std::vector<engine::Tween> later_;

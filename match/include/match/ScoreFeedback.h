@@ -26,6 +26,12 @@ class ScoreInfo {
     void showCurrentScore(int score);
     std::string curScore = "0", highScore, bottomTopScore;
     float barTarget = 0;
+    // The bar as shown: it only rises, a step at a time, toward its target, and may pass it by less than a
+    // step.
+    float bar = 0;
+    static constexpr float BarStep = 0.03f;
+    // One step of the bar's rise; false once it has reached its target.
+    bool StepBar();
     bool copperLit = false, silverLit = false, goldLit = false;
     int mCopperScore = 0, mSilverScore = 0, mGoldScore = 0, mTopScore = 0;
 };

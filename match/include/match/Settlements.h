@@ -102,6 +102,21 @@ class CountdownSettlement : public engine::Component, public engine::AnimationEv
     engine::RoutineHandle later_;
 };
 
+// The count clips' events on the count panel's object: each figure event starts the panel's count over the
+// clip's 1.27 s; a sound event plays its sound effect.
+class FigureAniEvent : public engine::Component, public engine::AnimationEventReceiver {
+  public:
+    engine::Ref<CountdownSettlement> panel;
+    FigureAniEvent();
+    void PlayAniDollar() { PlayFigure(); }
+    void PlayAniDiamond() { PlayFigure(); }
+    void PlayAniAll() { PlayFigure(); }
+    void PlaySound(int sound);
+
+  private:
+    void PlayFigure();
+};
+
 // The coins of a won crown level by the result's medal.
 int CrownCoins(const tarnix::data::Level& level, Zt::Data::ShootPhase phase);
 

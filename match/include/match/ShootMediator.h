@@ -28,6 +28,8 @@ class ShootMediator : public ZtCore::Mediator {
   public:
     static constexpr const char* NAME = "ShootMediator";
     static constexpr int returnOfBullet = 3;
+    // The least time a fallen obstacle is seen before the loss, when the ring widget shows nothing.
+    static constexpr float ObstacleCueSeconds = 1.0f;
 
     ShootMediator(std::string name, engine::GameObject* viewObject, BaseShootView* view,
                   std::shared_ptr<PlayerInfo> player, Zt::Protobuf::ProChallengeData challenge,
@@ -38,9 +40,20 @@ class ShootMediator : public ZtCore::Mediator {
 
     void OnInit();
     void OnSceneLoadFinished();
+    // A battle room begins: its waves from the first.
+    void ResetMaxRound();
     void RoundFinish();
     void OnRoundFinished();
     void NextRoundStart(bool costBullet = true);
+    // After `uiDelay` seconds: the next shot, or with a fallen target that must not be hit, the loss (once
+    // the target's own fall has played). Nothing without a delay.
+    void NextRoundStartCallBack(float uiDelay, TargetObject* target);
+    // Whether a fallen obstacle loses the level: the figures the player must not hit.
+    static bool EndsTheLevel(const TargetObject& obstacle);
+    // The ring widget's miss or score, with the obstacles' reactions; the seconds it shows (0 without a
+    // range view).
+    float ShowMiss(TargetObject* obstacle);
+    float ShowRingNum(int score, int targets, bool achievement);
     void OnFail();
     void PhysiclVauleReduceOfFail();
     void OnPlayAD();
@@ -83,7 +96,6 @@ class ShootMediator : public ZtCore::Mediator {
     bool roundCleared() const;
     void stopShooting();
     void later(float seconds, std::function<void()> fn);
-    void showMiss(bool obstacleChosen);
     void log(const std::string& text) const;
     // The transcript line of the match end: result, score, stars and the currencies collected.
     std::string EndLine(bool failure) const;

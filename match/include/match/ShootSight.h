@@ -16,13 +16,14 @@ class ShootSight {
     ShootSight& operator=(const ShootSight&) = delete;
     ~ShootSight();
 
-    // Makes the sight and makes it the shooter's scope point (and its aim controller's).
+    // Makes the sight and makes it the shooter's scope point (and its aim controller's); the ray point (the
+    // centre of a pellet spray) lies ahead of it on the same ray.
     void Bind(Shooter& shooter, engine::Camera* eye);
     // The sight under a screen point; `fresh`: the finger lands now, in the eye's view of this moment.
     void Place(engine::Vector2 screen, bool fresh);
     engine::Vector3 position() const;
 
   private:
-    engine::Ref<engine::GameObject> node_;
+    engine::Ref<engine::GameObject> node_, rayPoint_;
     engine::Ref<engine::Camera> eye_, view_;
 };

@@ -46,6 +46,42 @@ void Sound(const std::string& name);
 float ShowDoubleTips(engine::GameObject* badge);
 }  // namespace settlement
 
+// A cubic Bezier path through four anchors, in the tweening library's order: start, end control, start
+// control, end.
+struct SettlePath {
+    engine::Vector3 start, endControl, startControl, end;
+    engine::Vector3 At(float u) const;
+};
+
+// Flies the medal icons and the bullet icons of the win settlement along their paths.
+class SettleAniCtrl : public engine::Component {
+  public:
+    // The anchors the paths go through; at least 13.
+    static constexpr int anchorCount = 13;
+    std::vector<engine::Ref<engine::Transform>> pos;
+    engine::Ref<engine::GameObject> go_Copper, go_Sliver, go_Gold, bullet;
+    float aniTime = 0.3f;
+    SettlePath ltPathCopper, ltPathSliver, mainPathStar, mainPathBullet;
+    bool pathsReady = false;
+    // Bullets flown so far, for the transcript and tests.
+    int bulletsFlown = 0;
+
+    void Start() override;
+    void OnDestroy() override;
+    // Takes the anchors' positions now (done at the first frame, or by the first flight).
+    bool MakePaths();
+    // The medals of the record's phase fly in; the star then flies on and `count` bullets follow, and `done`
+    // runs after the last. The callback argument is not used.
+    void PlayStarAni(const Zt::Data::PlayerShootParam& record, int count, std::function<void()> callback,
+                     std::function<void()> done);
+    void BulletAni(int count, std::function<void()> callback);
+
+  private:
+    void Fly(engine::GameObject* icon, const SettlePath& path, float seconds, bool turn,
+             std::function<void()> arrived);
+    std::vector<engine::Tween> tweens_;
+};
+
 class GameWinSettle : public engine::Component, public engine::AnimationEventReceiver {
   public:
     static inline const std::string Path = "UnPack/SettlePanelOfWinNew";
@@ -62,6 +98,13 @@ class GameWinSettle : public engine::Component, public engine::AnimationEventRec
     engine::Ref<engine::Animation> animation;
     engine::Ref<engine::Button> mButton;
     engine::Ref<ShootView> view;
+    // The star burst, the celebration effect made at the start, and the medal flights.
+    engine::Ref<engine::Animation> ani;
+    engine::Ref<engine::GameObject> fx;
+    engine::Ref<SettleAniCtrl> flights;
+    bool isPlay1 = false, isPlay2 = false, isPlay3 = false;
+    // Star bursts played, for the transcript and tests.
+    int bursts = 0;
     Zt::Data::PlayerShootParam param_;
     // The coins counted into the pending coins, and the factor of a lottery buff.
     int counted = 0, factor = 1;
@@ -79,6 +122,14 @@ class GameWinSettle : public engine::Component, public engine::AnimationEventRec
     void OnSettle(std::function<void()> callback);
     // The animation event that counts the level's coins.
     void PlayFigureAni();
+    // The star events: the first sets which bursts may play by the medal, each plays its star's burst.
+    void SettleAniEventCopper();
+    void SettleAniEventSilver();
+    void SettleAniEventGlod();
+    void PlayAni(bool flag, engine::GameObject* star);
+    void OnSettleStart();
+    void OnScoreShow();
+    void PlaySound(int sound);
 
   private:
     void CountTo(int from, int to, float seconds);

@@ -171,7 +171,7 @@ class GameView : public engine::Component {
     void EnterShop();
     void OnClickGiftBag();
     void EnterAdReward();
-    // Opens the level entry card of the level after the highest one played.
+    // Opens the level entry card of the level after the highest one played; past the last, the last.
     void OpenLevelCard();
     // Outside the backpack build, the shop's reminder shows while a common weapon the player has not seen
     // yet waits to be unlocked.

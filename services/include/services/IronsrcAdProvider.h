@@ -56,6 +56,8 @@ class IronsrcAdProvider : public AdProvider {
     bool initDone = false;
     AdState bannerState = AdState::Nil;
     AdState interstitialState = AdState::Nil;
+    // The shown interstitial's close call, run once when it closes or fails to show.
+    std::function<void()> interstitialClose_;
     AdState rewardedState = AdState::Nil;
     engine::RoutineHandle rewardedCor;
     RewardCallback rewardedCallback;

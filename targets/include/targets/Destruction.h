@@ -31,6 +31,8 @@ class destruction : public AnimationPlayer {
         return time;
     }
     void Crushing();
+    // Shatters the object at the point (when it carries a shatter tool), cut toward its own position.
+    void Shatter(engine::Vector3 point);
     bool crushed() const { return crushed_; }
 
   private:

@@ -14,7 +14,9 @@
 #include "frame/CachedManager.h"
 #include "targets/TargetObject.h"
 
+class FenceObstacleContrl;
 class IBaseField;
+class MissCollider;
 
 // An item a killed monster dropped, waiting for the player: picked up once, by its own timer or when the
 // manager collects every drop.
@@ -96,6 +98,9 @@ class TargetManager : public CachedManager {
     std::vector<Zt::Protobuf::ProTargetGroupCfg> GetTargetIDs(const std::string& strGroupId,
                                                               const std::vector<float>& randoms, int index);
     bool CheckLevelKey() const;
+    // The room's build (decorations and targets) from the run's next build entry, under a new "RoomBuildList"
+    // at the scene root; nothing for a room without one.
+    void CreateRoomBuild(int roomID);
     void postProcessIfLoadFinished(const std::string& markable, IBaseField* fieldEnv);
     // The look of one target made after the load (a reborn target, a soldier, a bullet).
     void PostProcessTargetReborn(TargetObject* target, const std::string& markable);
@@ -142,6 +147,13 @@ class TargetManager : public CachedManager {
     void DestroyAllMonster();
     void DestroyAllBuild();
     void ClearCurRoomMonster();
+
+    // The fence of the first room-build object that carries one; gone with its build.
+    engine::Ref<FenceObstacleContrl> fenceObstacleContrl;
+    // The catcher of a shooting level's misses, behind the farthest target.
+    engine::Ref<MissCollider> missColl;
+    // What the last room build made.
+    engine::Ref<engine::GameObject> roomBuildList;
 
   private:
     void loadRoom(const std::string& markable);

@@ -147,28 +147,30 @@ TEST_F(SwitchTest, SoundControllerPlaysItsNamedSources) {
 TEST_F(SwitchTest, QuitDialogFlipsOnlyTheSwitchAndItsIcon) {
     mgr->PlayBGM(3, true);
     frames(2);
-    auto* q = engine::GameObject::Create("Quit")->AddComponent<QuitVoiceSet>();
+    auto* go = engine::GameObject::Create("Quit");
+    auto* q = go->AddComponent<QuitVoiceSet>();
+    q->btnSoundOff = go->AddComponent<engine::Button>();
+    q->soundeff = engine::GameObject::Create("Icon")->AddComponent<engine::Image>();
     frames(1);
-    EXPECT_EQ(q->soundeff, "soundOn");
-    q->btnSoundOff();
+    EXPECT_TRUE(q->ShowsOn());
+    q->btnSoundOff->onClick.Invoke();
     EXPECT_FALSE(SoundController::IsSoundOn());
-    EXPECT_EQ(q->soundeff, "soundOff");
+    EXPECT_FALSE(q->ShowsOn());
     EXPECT_TRUE(ch(0)->isPlaying());  // the music itself is not touched
-    q->btnSoundOff();
+    q->btnSoundOff->onClick.Invoke();
     EXPECT_TRUE(SoundController::IsSoundOn());
+    EXPECT_TRUE(q->ShowsOn());
 
     struct Case {
         int mute;
-        const char* before;
-        const char* after;
+        bool before, after;  // the icon shows "sound on"
     };
-    for (Case c :
-         {Case{3, "soundOn", "soundOff"}, Case{0, "soundOff", "soundOn"}, Case{1, "soundOff", "soundOff"},
-          Case{2, "soundOn", "soundOn"}, Case{7, "soundOff", "soundOn"}}) {
+    for (Case c : {Case{3, true, false}, Case{0, false, true}, Case{1, false, false}, Case{2, true, true},
+                   Case{7, false, true}}) {
         SCOPED_TRACE(c.mute);
-        q->soundeff = c.before;
+        q->Init(c.before ? 0 : 3);
         q->Init(c.mute);
-        EXPECT_EQ(q->soundeff, c.after);
+        EXPECT_EQ(q->ShowsOn(), c.after);
     }
 }
 

@@ -14,5 +14,7 @@ class ShadowPlane : public engine::Component {
     // Finds the ground below and lays the shadow on it; nothing without ground or without the blueprint.
     void Initialize();
 
+    // A placed shadow lays itself on its first frame.
+    void Start() override { Initialize(); }
     void LateUpdate() override;
 };
