@@ -83,10 +83,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
                 errors_.insert(name);
                 continue;
             }
-            if (r.run_type == Run::RT_Iteration)
+            if (r.run_type == Run::RT_Iteration) {
                 times_[name].push_back(r.GetAdjustedRealTime());
-            else if (r.aggregate_name == "median")
+                cpuTimes_[name].push_back(r.GetAdjustedCPUTime());
+            } else if (r.aggregate_name == "median") {
                 medians_[name] = r.GetAdjustedRealTime();
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -106,7 +108,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
             seen.insert(pair);
             auto target = bench::Targets().find(pair);
             bool broken = errors_.count(name) || errors_.count(pair + "/baseline" + rest);
-            double subject = Time(name), baseline = Time(pair + "/baseline" + rest);
+            const bool cpu = bench::OnCpu().count(pair) > 0;
+            if (cpu) label += " (cpu)";
+            double subject = Time(name, cpu), baseline = Time(pair + "/baseline" + rest, cpu);
             if (broken || subject < 0 || baseline <= 0) {
                 std::printf("  %-40s   FAILED (a side errored or is missing)\n", label.c_str());
                 if (target != bench::Targets().end()) failed.push_back(label);
@@ -141,19 +145,21 @@ class RatioReporter : public benchmark::ConsoleReporter {
         return names;
     }
     // The median of the runs of one benchmark; -1 when it has none.
-    double Time(const std::string& name) const {
-        auto it = times_.find(name);
-        if (it != times_.end() && !it->second.empty()) {
+    double Time(const std::string& name, bool cpu = false) const {
+        const auto& runs = cpu ? cpuTimes_ : times_;
+        auto it = runs.find(name);
+        if (it != runs.end() && !it->second.empty()) {
             std::vector<double> v = it->second;
             std::sort(v.begin(), v.end());
             std::size_t n = v.size();
             return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
         }
         auto m = medians_.find(name);
-        return m == medians_.end() ? -1 : m->second;
+        return m == medians_.end() || cpu ? -1 : m->second;
     }
 
     std::map<std::string, std::vector<double>> times_;
+    std::map<std::string, std::vector<double>> cpuTimes_;
     std::map<std::string, double> medians_;
     std::set<std::string> errors_;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 
 namespace bench {
@@ -15,6 +16,16 @@ inline std::map<std::string, double>& Targets() {
 
 struct TargetRegistrar {
     TargetRegistrar(const char* pair, double maxRatio) { Targets()[pair] = maxRatio; }
+};
+
+// Pairs judged on the main thread's CPU time instead of wall time: those whose sides wait on the disk's
+// syncs, whose pace on a shared machine is not the code's.
+inline std::set<std::string>& OnCpu() {
+    static std::set<std::string> s;
+    return s;
+}
+struct CpuRegistrar {
+    explicit CpuRegistrar(const char* pair) { OnCpu().insert(pair); }
 };
 
 // The durable writes' syncs as a save makes them, for baselines of subjects that save: `fileSyncs` small
@@ -37,3 +48,5 @@ inline int Slowed(const char* pair) {
 #define SKARNWELL_RATIO_CAT(a, b) SKARNWELL_RATIO_CAT2(a, b)
 #define SKARNWELL_RATIO_TARGET(pair, maxRatio) \
     static ::bench::TargetRegistrar SKARNWELL_RATIO_CAT(ratio_target_, __LINE__)(pair, maxRatio)
+#define SKARNWELL_RATIO_ON_CPU(pair) \
+    static ::bench::CpuRegistrar SKARNWELL_RATIO_CAT(ratio_cpu_, __LINE__)(pair)

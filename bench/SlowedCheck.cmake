@@ -2,7 +2,7 @@
 #   cmake -DBENCH=<program> -DPAIR=<pair> -P SlowedCheck.cmake
 set(ENV{SKARNWELL_BENCH_SLOW} ${PAIR})
 execute_process(
-  COMMAND ${BENCH} --benchmark_filter=^${PAIR}/ --benchmark_repetitions=3 --benchmark_min_time=0.05
+  COMMAND ${BENCH} --benchmark_filter=^${PAIR}/ --benchmark_repetitions=5 --benchmark_min_time=0.1
           --benchmark_enable_random_interleaving=true
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}${err}")
