@@ -106,7 +106,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
             std::string rest = name.substr(slash + 8);
             std::string label = pair + rest;
             seen.insert(pair);
-            auto target = bench::Targets().find(pair);
+            // A target of one argument ("Pair/64") holds over the pair's own.
+            auto target = bench::Targets().find(pair + rest);
+            if (target == bench::Targets().end()) target = bench::Targets().find(pair);
             bool broken = errors_.count(name) || errors_.count(pair + "/baseline" + rest);
             const bool cpu = bench::OnCpu().count(pair) > 0;
             if (cpu) label += " (cpu)";
