@@ -47,7 +47,6 @@
 #include "shooting/PlayerInfo.h"
 #include "shooting/Shooter.h"
 #include "shooting/camera/CameraHelpers.h"
-#include "shooting/camera/LocalMoveCamera.h"
 #include "shooting/weapons/ArmController.h"
 #include "shooting/weapons/ArmView.h"
 #include "targets/FieldManager.h"
@@ -154,7 +153,6 @@ void PracticeShootView::OnDestroy() {
         shooter_->baseView = nullptr;
         shooter_->machinegunFire = nullptr;
         shooter_->fireStarter = nullptr;
-        if (shooter_->followCam) shooter_->followCam->CameraTrackFinished = nullptr;
         if (shooter_->input) shooter_->input->Clear();
     }
     sight_.reset();
@@ -511,6 +509,9 @@ bool PracticeShootView::OverButton(engine::Vector2 screen) {
 }
 
 void PracticeShootView::BindShooter() {
+    // The battle readies its next bullet at the landing and its shots are not followed: at the follow
+    // camera's pace (a second after each hit) a new player's first room can no longer be cleared.
+    shooter_->followCam = nullptr;
     // The finger reaches the shooter through the view, which places the sight under it first; the gun
     // fires while it is held.
     if (shooter_->input)
@@ -526,11 +527,6 @@ void PracticeShootView::BindShooter() {
             });
     sight_ = std::make_unique<ShootSight>();
     sight_->Bind(*shooter_, eye_);
-    if (shooter_->followCam)
-        shooter_->followCam->CameraTrackFinished = [this] {
-            ReadyForNextBullet();
-            if (trackCameraEvent) trackCameraEvent();
-        };
     shooter_->machinegunFire = [this](Shooter&, bool aimed, const Shooter::ShootResult_Raycast& sr) {
         FireBullet(aimed, sr);
     };
@@ -567,12 +563,6 @@ MoveEndStatus PracticeShootView::AimRelease(engine::Vector2 screen) {
     if (!shooter_) return MoveEndStatus::None;
     if (sight_) sight_->Place(screen, false);
     return shooter_->OnInputEnd({screen.x, screen.y, 0});
-}
-
-void PracticeShootView::ReadyForNextBullet() {
-    if (!shooter_ || shooter_->weaponType() == tarnix::data::Machinegun) return;
-    shooter_->PrepareNextArrow(nullptr);
-    shooter_->PlayerOnReady(false, false, false);
 }
 
 void PracticeShootView::FireBullet(bool aimed, const Shooter::ShootResult_Raycast& sr) {
@@ -637,9 +627,11 @@ void PracticeShootView::Landed() {
     Log(fmt::format("battle: shot {} hits {}, clip {}", shotNumber_, hits_.empty() ? "nothing" : hits_,
                     p ? p->bulletsInClip : 0));
     hits_.clear();
-    // An arm that looses on the release is ready for the next bullet once this one has landed, or, with a
-    // shot camera, once the camera is done with it: a reset before would leave the camera stuck on this shot.
-    if (!(shooter_ && shooter_->followCam)) ReadyForNextBullet();
+    // An arm that looses on the release is ready for the next bullet once this one has landed.
+    if (shooter_ && shooter_->weaponType() != tarnix::data::Machinegun) {
+        shooter_->PrepareNextArrow(nullptr);
+        shooter_->PlayerOnReady(false, false, false);
+    }
     // A gun without a fire clip of its own ends its fire cycle with the shot: an empty clip reloads.
     if (p && !mCheckFireAnim && p->bulletsInClip < 1) {
         Log("battle: reload");

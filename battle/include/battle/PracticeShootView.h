@@ -249,8 +249,6 @@ class PracticeShootView : public BaseShootView {
     void BindShooter();
     // The shooter's machine-gun fire: one bullet through the sight, unless one is still in flight.
     void FireBullet(bool aimed, const Shooter::ShootResult_Raycast& sr);
-    // An arm that looses on the release takes its next bullet and goes back to ready.
-    void ReadyForNextBullet();
     bool flying_ = false;
     int shotNumber_ = 0;
     int roomIndex_ = 0;
