@@ -98,7 +98,11 @@ void AddSplash(Services& s) {
     // A scene that does not exist completes too, without loading.
     h.loadSceneAsync = [](const std::string& scene, int mode, std::function<void(bool)> done) {
         Loader().LoadSceneAsync(scene, mode, {}, [done, scene](const std::string&) {
-            if (done) done(engine::SceneManager::GetSceneByName(scene).isLoaded());
+            const bool loaded = engine::SceneManager::GetSceneByName(scene).isLoaded();
+            // The game-play machine hears of the change from the splash, so the main screen knows it came
+            // from there and plays its entry clip.
+            if (loaded) HostUtils::JumpToScene(ZtCore::Core::GameFSM, "Splash", scene);
+            if (done) done(loaded);
         });
     };
     h.checkWeapons = [] { tarnix::VersionUpgradeAdapter::CheckWeapons(); };

@@ -17,16 +17,19 @@
 #include "ScriptVerbs.h"
 #include "Wiring.h"
 #include "engine/Application.h"
+#include "engine/DurableFile.h"
 #include "engine/Scene.h"
 
 namespace {
 
-// Set by the demo run; the baseline steps as many frames.
+// Set by the demo run; the baseline steps as many frames and syncs as often as its saves did.
 int demoFrames = 0;
+engine::DurableCounts demoSyncs;
 
-// The game does a whole game's work in each frame where the bare loop does none: the pair reports the cost
-// of the game over the engine, measured at about 210x on a busy machine; a demo twice as slow misses.
-SKARNWELL_RATIO_TARGET("DemoRun", 310.0);
+// The game does a whole game's work in each frame where the bare loop does none (both sides make the same
+// syncs, the demo's saves and the baseline's plain files): the pair reports the cost of the game over the
+// engine and the disk; a demo twice as slow misses.
+SKARNWELL_RATIO_TARGET("DemoRun", 2.1);
 
 constexpr int kDemoFrameLimit = 60000;
 
@@ -45,6 +48,7 @@ int PlayDemo(const std::filesystem::path& persistent, const std::function<void(b
     engine::Application::setDataPath(SKARNWELL_BENCH_BUILTIN);
     engine::Application::setTemporaryCachePath((persistent / "cache").string());
     timing(true);
+    const engine::DurableCounts before = engine::DurableWriteCounts();
     auto begin = std::chrono::steady_clock::now();
     host::Wiring wiring = host::Wiring::Install(host::BuildServices(nullptr));
     host::RegisterScenes();
@@ -55,6 +59,8 @@ int PlayDemo(const std::filesystem::path& persistent, const std::function<void(b
     engine::Application::Quit();
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     timing(false);
+    const engine::DurableCounts after = engine::DurableWriteCounts();
+    demoSyncs = {after.fileSyncs - before.fileSyncs, after.folderSyncs - before.folderSyncs, 0};
     engine::Application::Reset();
     wiring.Uninstall();
     return frames;
@@ -96,8 +102,13 @@ void DemoRun_baseline(benchmark::State& state) {
     }
     engine::Application::Reset();
     const int frames = demoFrames;
-    for (auto _ : state)
+    std::filesystem::create_directories(DemoRoot());
+    for (auto _ : state) {
         for (int i = 0; i < frames; ++i) engine::Application::Step(1.0f / 60);
+        bench::SyncLikeSaves(DemoRoot().string(), demoSyncs.fileSyncs, demoSyncs.folderSyncs);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(DemoRoot(), ec);
     state.counters["frames"] = frames;
     engine::Application::Reset();
 }

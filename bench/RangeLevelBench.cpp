@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "Frames.h"
@@ -18,6 +19,7 @@
 #include "Wiring.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/DurableFile.h"
 #include "engine/Scene.h"
 
 namespace {
@@ -62,66 +64,98 @@ int Play(host::PlayScript& script) {
 // The frames of the last timed level, for the baseline.
 int levelFrames = 0;
 
-// Measured at about 125x on a busy machine (each frame waits for the worker's jobs as the host's do); a level
-// twice as slow misses.
-SKARNWELL_RATIO_TARGET("RangeLevelRun", 185.0);
+// The level's frames over the engine's with the same syncs on both sides (each frame waits for the worker's
+// jobs as the host's do); a level twice as slow misses.
+SKARNWELL_RATIO_TARGET("RangeLevelRun", 4.0);
+
+// The syncs of the timed level's saves, for the baseline.
+engine::DurableCounts levelSyncs;
+
+const fs::path& LevelRoot() {
+    static const fs::path root = fs::temp_directory_path() / "skarnwell-bench-range-level";
+    return root;
+}
+
+// One start from a fresh folder: the login played untimed, then the level between `timing(true)` and
+// `timing(false)`; its wall time. Empty with `error` set when it could not be played.
+double PlayLevel(const fs::path& persistent, const std::function<void(bool)>& timing, std::string& error) {
+    const ScriptParts parts = SplitWinScript();
+    fs::remove_all(persistent);
+    fs::create_directories(persistent);
+    engine::Application::Reset();
+    engine::Debug::SetSink([](const engine::LogEntry&) {});
+    engine::Application::setPersistentDataPath(persistent.string());
+    engine::Application::setStreamingAssetsPath(SKARNWELL_BENCH_BUILTIN);
+    engine::Application::setTemporaryCachePath(persistent.string());
+    auto login = host::PlayScript::Parse(parts.login, error);
+    auto level = host::PlayScript::Parse(parts.level, error);
+    if (!login || !level) {
+        error = "the win script does not parse: " + error;
+        return 0;
+    }
+    host::Wiring wiring = host::Wiring::Install(host::BuildServices(nullptr));
+    host::RegisterScenes();
+    engine::SceneManager::LoadScene("Splash");
+    Play(*login);
+    const engine::DurableCounts before = engine::DurableWriteCounts();
+    const auto start = std::chrono::steady_clock::now();
+    timing(true);
+
+    levelFrames = Play(*level);
+
+    timing(false);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const engine::DurableCounts after = engine::DurableWriteCounts();
+    levelSyncs = {after.fileSyncs - before.fileSyncs, after.folderSyncs - before.folderSyncs, 0};
+    if (!level->finished()) error = "the level did not come back to the main screen";
+    engine::Application::Quit();
+    engine::Application::Reset();
+    wiring.Uninstall();
+    return wall;
+}
 
 void RangeLevelRun_subject(benchmark::State& state) {
-    const ScriptParts parts = SplitWinScript();
-    const fs::path root = fs::temp_directory_path() / "skarnwell-bench-range-level";
     host::AddScriptVerbs();
     int run = 0;
     double wall = 0;
     long long frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const fs::path persistent = root / std::to_string(run++);
-        fs::remove_all(persistent);
-        fs::create_directories(persistent);
-        engine::Application::Reset();
-        engine::Debug::SetSink([](const engine::LogEntry&) {});
-        engine::Application::setPersistentDataPath(persistent.string());
-        engine::Application::setStreamingAssetsPath(SKARNWELL_BENCH_BUILTIN);
-        engine::Application::setTemporaryCachePath(persistent.string());
         std::string error;
-        auto login = host::PlayScript::Parse(parts.login, error);
-        auto level = host::PlayScript::Parse(parts.level, error);
-        if (!login || !level) {
-            state.SkipWithError(("the win script does not parse: " + error).c_str());
-            return;
-        }
-        host::Wiring wiring = host::Wiring::Install(host::BuildServices(nullptr));
-        host::RegisterScenes();
-        engine::SceneManager::LoadScene("Splash");
-        Play(*login);
-        const auto start = std::chrono::steady_clock::now();
-        state.ResumeTiming();
-
-        levelFrames = Play(*level);
-
-        state.PauseTiming();
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        wall += PlayLevel(
+            LevelRoot() / std::to_string(run++),
+            [&](bool on) { on ? state.ResumeTiming() : state.PauseTiming(); }, error);
         frames += levelFrames;
-        if (!level->finished()) state.SkipWithError("the level did not come back to the main screen");
-        engine::Application::Quit();
-        engine::Application::Reset();
-        wiring.Uninstall();
+        if (!error.empty()) state.SkipWithError(error.c_str());
         state.ResumeTiming();
     }
     state.counters["level_frames"] = static_cast<double>(levelFrames);
     state.counters["frames_per_second"] = wall > 0 ? static_cast<double>(frames) / wall : 0;
     std::error_code ec;
-    fs::remove_all(root, ec);
+    fs::remove_all(LevelRoot(), ec);
 }
 BENCHMARK(RangeLevelRun_subject)->Name("RangeLevelRun/subject")->Unit(benchmark::kMillisecond);
 
-// The same number of frames of the engine alone: its frame phases over an empty world.
+// The same number of frames of the engine alone (its frame phases over an empty world) and as many syncs as
+// the level's saves made.
 void RangeLevelRun_baseline(benchmark::State& state) {
-    const int n = levelFrames > 0 ? levelFrames : 600;
+    if (levelFrames == 0) {
+        // Run first: the level's frames and syncs are learnt from one untimed play.
+        host::AddScriptVerbs();
+        std::string error;
+        PlayLevel(
+            LevelRoot() / "count", [](bool) {}, error);
+    }
+    const int n = levelFrames;
     engine::Application::Reset();
-    for (auto _ : state)
+    fs::create_directories(LevelRoot());
+    for (auto _ : state) {
         for (int i = 0; i < n; ++i) engine::Application::Step(1.0f / 60);
+        bench::SyncLikeSaves(LevelRoot().string(), levelSyncs.fileSyncs, levelSyncs.folderSyncs);
+    }
     state.counters["level_frames"] = n;
+    std::error_code ec;
+    fs::remove_all(LevelRoot(), ec);
 }
 BENCHMARK(RangeLevelRun_baseline)->Name("RangeLevelRun/baseline")->Unit(benchmark::kMillisecond);
 

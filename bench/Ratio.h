@@ -17,6 +17,10 @@ struct TargetRegistrar {
     TargetRegistrar(const char* pair, double maxRatio) { Targets()[pair] = maxRatio; }
 };
 
+// The durable writes' syncs as a save makes them, for baselines of subjects that save: `fileSyncs` small
+// files written and synced in `folder`, and the folder synced `folderSyncs` times.
+void SyncLikeSaves(const std::string& folder, long fileSyncs, long folderSyncs);
+
 // Every allocation the process made so far (operator new, counted in BenchMain.cpp).
 long Allocations();
 

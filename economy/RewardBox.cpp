@@ -7,6 +7,7 @@
 
 #include "config/DataCore.h"
 #include "data/DataService.h"
+#include "data/LevelRows.h"
 #include "data/Player.h"
 #include "data/PlayerProxy.h"
 #include "economy/EconomyHooks.h"
@@ -66,7 +67,7 @@ float LuckyDrawDollars() {
     const auto& levels = design->levels();
     auto it = levels.find(Proxy().maxlevel);
     if (it == levels.end()) return 0;
-    return static_cast<float>(it->second.coinsstar1() + it->second.coinsstar2() + it->second.coinsstar3());
+    return static_cast<float>(tarnix::LevelRows::AllStarCoins(it->second));
 }
 
 std::vector<RewardItemData> Draw(const std::vector<int>& counts, const std::vector<int>& ranges, int places) {

@@ -7,15 +7,20 @@
 #include "data/DataService.h"
 #include "data/LevelRows.h"
 #include "data/Player.h"
+#include "economy/AdRewardPanel.h"
 #include "economy/Purchase.h"
 #include "economy/RewardedAd.h"
 #include "economy/WeaponShowContrl.h"
 #include "engine/ComponentTypes.h"
+#include "engine/Debug.h"
 #include "engine/Messenger.h"
 #include "engine/Resources.h"
 #include "frame/boot/Global.h"
+#include "frame/sound/SoundManager.h"
 #include "frame/splash/UIEnum.h"
 #include "screens/MainScreen.h"
+#include "screens/Panels.h"
+#include "screens/Tips.h"
 #include "screens/UIManager.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
@@ -28,7 +33,7 @@ namespace {
 tarnix::Player& P() {
     return tarnix::Player::instance();
 }
-void Show(engine::Ref<engine::GameObject>& go, bool on) {
+void Show(const engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
 void Say(engine::Ref<engine::Text>& t, std::string s) {
@@ -40,10 +45,6 @@ T* Open(const std::string& path, engine::Transform* parent = nullptr) {
     if (!bp) return nullptr;
     engine::GameObject* go = engine::Instantiate(bp, parent);
     return go ? go->GetComponent<T>() : nullptr;
-}
-void ClearChildren(engine::Transform* t) {
-    if (!t) return;
-    for (int i = t->childCount() - 1; i >= 0; --i) engine::DestroyImmediate(&t->GetChild(i)->gameObject());
 }
 }  // namespace
 
@@ -67,21 +68,27 @@ void WeaponItemUI::ResetCurretInfo() {
 }
 
 void WeaponTypeManager::WeaponShopInit(WeaponShopPanel& shop, pd::WeaponType type) {
-    shown = type;
     for (auto& c : cells)
-        if (c) engine::DestroyImmediate(&c->gameObject());
-    cells.clear();
-    ClearChildren(content.get());
+        if (c) c->gameObject().SetActive(false);
+    shown = type;
+    auto& list = typeList[type];
+    if (list.empty())
+        for (int32_t id : WeaponShowContrl::TabWeapons(type)) {
+            auto* cell = Open<WeaponItemUI>(CellPath, content.get());
+            if (!cell) break;
+            cell->gameObject().setName(std::to_string(id));
+            cell->weaponId = id;
+            cell->shop = engine::Ref<WeaponShopPanel>(&shop);
+            list.emplace_back(cell);
+        }
     WeaponItemUI* pick = nullptr;
-    for (int32_t id : WeaponShowContrl::TabWeapons(type)) {
-        auto* cell = Open<WeaponItemUI>(CellPath, content.get());
-        if (!cell) break;
-        cell->gameObject().setName(std::to_string(id));
-        cell->weaponId = id;
-        cell->shop = engine::Ref<WeaponShopPanel>(&shop);
-        cells.emplace_back(cell);
-        if (!pick || P().IsWeaponInUse(id)) pick = cell;
+    for (auto& c : list) {
+        if (!c) continue;
+        c->gameObject().SetActive(true);
+        c->ResetCurretInfo();
+        if (!pick || P().IsWeaponInUse(c->weaponId)) pick = c.get();
     }
+    cells = list;
     if (pick) shop.Select(*pick);
 }
 
@@ -166,7 +173,26 @@ void PurchaseSuccess::OnPurchaseClick() {
 
 void PurchaseSuccess::OnShow(int32_t weapon) {
     weaponId = weapon;
-    if (const pd::Weapon* w = WeaponDesign(weapon)) Say(weaponName, w->name());
+    const pd::Weapon* w = WeaponDesign(weapon);
+    if (!w) return;
+    Say(weaponName, w->name());
+    const std::string full = std::to_string(w->maxfragmentcount());
+    Say(RewardTxt, full + " / " + full);
+    const bool rifle = w->weapontype() == pd::Riflt, shotgun = w->weapontype() == pd::Shotgun;
+    Show(goPropertyRiflt, rifle);
+    Show(goPropertyShotGun, shotgun);
+    if (rifle) {
+        Say(prepareSpeedRatioText, fmt::format("{}s", w->displaypreparespeed()));
+        Say(bulletSpeedRatioText, fmt::format("{}m/s", w->displaybulletspeed()));
+        Say(magnificationRatioText, fmt::format("+{}%", w->displayscopefov()));
+    } else if (shotgun) {
+        // A shotgun carries its chamber capacity in the bullet speed and its range in the scope's field.
+        Say(chamberCapacityText, std::to_string(w->displaybulletspeed()));
+        Say(attackRangeText, fmt::format("+{}%", w->displayscopefov()));
+    } else {
+        engine::Debug::Log("can not found this type of weapon");
+    }
+    Zt::Sound::SoundManager::Instance()->Play("SE_CLASSIC_RESULT_WIN", 2, false, 1);
 }
 
 void PurchaseSuccess::Close() {
@@ -338,13 +364,23 @@ void WeaponAttributeItem::Refresh() {
     const bool more = it != rows.end() && it->second.nextproid() > 0;
     Show(onUpgarde, more);
     Show(onUpgradeComplete, !more);
-    Say(price, more ? std::to_string(it->second.costgold()) : "");
+    Say(price, more ? "$" + std::to_string(it->second.costgold()) : "");
 }
 
 void WeaponAttributeItem::Upgrade(bool byAd) {
     lastOutcome = UpgradeAttribute(static_cast<pd::PropertyOrder>(properOrder), byAd);
+    if (lastOutcome == Outcome::Done)
+        Zt::Sound::SoundManager::Instance()->Play("UI_TIMERACE_ENTRYFEE", 2, false, 1);
     Refresh();
 }
+
+namespace {
+// The shared tip bar's no-ad words, when the bar is there.
+void NoAdTip() {
+    if (screens::UITips* tips = screens::UIManager::uiTips.get())
+        tips->PlayAnimation(screens::TipType::NoAds);
+}
+}  // namespace
 
 void WeaponAttributeItem::PlayAd() {
     if (isAdPaly) return;
@@ -355,12 +391,19 @@ void WeaponAttributeItem::PlayAd() {
     // The step is the reward: granted once, also when the row is gone meanwhile.
     const auto order = static_cast<pd::PropertyOrder>(properOrder);
     r.grant = [order] { UpgradeAttribute(order, true); };
-    r.onResult = [this](bool) {
+    r.onResult = [this](bool success) {
+        if (success) {
+            Zt::Sound::SoundManager::Instance()->Play("UI_TIMERACE_ENTRYFEE", 2, false, 1);
+            tarnix::PmzExt::LogRewardedAd(tarnix::Pmz::instance(), "KP_LEVELUP");
+        } else {
+            NoAdTip();
+        }
         isAdPaly = false;
         Show(goLoading, false);
         Refresh();
     };
     r.onGiveUp = [this] {
+        NoAdTip();
         isAdPaly = false;
         Show(goLoading, false);
     };
@@ -374,23 +417,88 @@ void WeaponAttributeItem::PlayAd() {
 
 void BackpackItemUI::Start() {
     engine::Ref<BackpackItemUI> me(this);
-    if (btn)
-        listeners_ += btn->onClick.AddListener([me] {
-            if (!me || WeaponStateOf(me->weaponId) != pd::Own || P().IsWeaponInUse(me->weaponId)) return;
-            Grant g;
-            g.equip = me->weaponId;
-            Purchase::Give(g, Purchase::ForWeapon);
-            if (auto* panel = me->gameObject().GetComponentInParent<BackpackPanelMgr>())
-                for (auto& c : panel->cells)
-                    if (c) c->Refresh();
+    auto wire = [&](engine::Ref<engine::Button>& b, void (BackpackItemUI::*fn)()) {
+        if (b)
+            listeners_ += b->onClick.AddListener([me, fn] {
+                if (me) (me.get()->*fn)();
+            });
+    };
+    wire(btn, &BackpackItemUI::OnSelectWeapon);
+    wire(btn_Equip, &BackpackItemUI::OnEquip);
+    if (btn_Purchase)
+        listeners_ += btn_Purchase->onClick.AddListener([me] {
+            if (me)
+                if (auto* panel = me->Panel()) panel->OnPurchase(me->weaponId);
+        });
+    if (btn_ByAd)
+        listeners_ += btn_ByAd->onClick.AddListener([me] {
+            if (!me || !screens::UIManager::IsOpenAdRewardFun()) return;
+            if (auto* panel = me->Panel()) panel->OnAdRewardClick(me->weaponId);
         });
     Refresh();
+}
+
+BackpackPanelMgr* BackpackItemUI::Panel() {
+    return gameObject().GetComponentInParent<BackpackPanelMgr>();
 }
 
 void BackpackItemUI::Refresh() {
     look = BackpackCellLook(weaponId);
     Say(stateTxt, CellLookName(look));
+    Show(equipLogo, look == CellLook::Equipped);
     if (const pd::Weapon* w = WeaponDesign(weaponId)) Say(nameTxt, w->name());
+    CheckCompoundState();
+}
+
+void BackpackItemUI::CheckCompoundState() {
+    const pd::Weapon* w = WeaponDesign(weaponId);
+    Show(redPoint, w && WeaponStateOf(weaponId) == pd::InStock && P().dollars() >= w->price());
+}
+
+void BackpackItemUI::ResetPreItem() {
+    Show(go_Equip, false);
+    Show(go_Puechase, false);
+    Show(go_ByAd, false);
+}
+
+void BackpackItemUI::OnSelectWeapon() {
+    BackpackPanelMgr* panel = Panel();
+    if (panel && panel->preItem.get() == this) return;
+    Zt::Sound::SoundManager::Instance()->Play("SE_CHANGEWEAPON", 2, false, 1);
+    if (panel) {
+        if (panel->preItem) panel->preItem->ResetPreItem();
+        panel->preItem = engine::Ref<BackpackItemUI>(this);
+    }
+    ResetPreItem();
+    Refresh();
+    const pd::Weapon* w = WeaponDesign(weaponId);
+    switch (look) {
+        case CellLook::Got:
+            Show(go_Equip, true);
+            break;
+        case CellLook::Complete:
+            Show(go_Puechase, true);
+            if (w) Say(price, std::to_string(w->price()));
+            break;
+        case CellLook::AdPriceNotGot:
+            Show(go_ByAd, true);
+            break;
+        default:
+            break;
+    }
+    screens::Trace(
+        fmt::format("{}: cell {} selected ({})", BackpackPanelMgr::Path, weaponId, CellLookName(look)));
+}
+
+void BackpackItemUI::OnEquip() {
+    if (WeaponStateOf(weaponId) != pd::Own || P().IsWeaponInUse(weaponId)) return;
+    Zt::Sound::SoundManager::Instance()->Play("SE_CHANGEWEAPON", 2, false, 1);
+    Grant g;
+    g.equip = weaponId;
+    Purchase::Give(g, Purchase::ForWeapon);
+    Show(go_Equip, false);
+    screens::Trace(fmt::format("{}: weapon {} equipped", BackpackPanelMgr::Path, weaponId));
+    if (auto* panel = Panel()) panel->Refresh();
 }
 
 void BackpackPanelMgr::Start() {
@@ -415,16 +523,93 @@ void BackpackPanelMgr::Start() {
 }
 
 void BackpackPanelMgr::ShowType(pd::WeaponType type) {
+    if (type == shown) return;
+    for (auto& c : cells)
+        if (c) c->gameObject().SetActive(false);
+    auto& list = typeList[type];
+    if (list.empty())
+        for (int32_t id : WeaponShowContrl::TabWeapons(type)) {
+            auto* cell = Open<BackpackItemUI>(CellPath, content.get());
+            if (!cell) break;
+            cell->gameObject().setName(std::to_string(id));
+            cell->weaponId = id;
+            // Four to a row, in show order.
+            const int i = static_cast<int>(list.size());
+            cell->transform().setLocalPosition({-360.0f + 240.0f * static_cast<float>(i % 4),
+                                                360.0f - 280.0f * static_cast<float>(i / 4), 0});
+            list.emplace_back(cell);
+        }
+    for (auto& c : list)
+        if (c) c->gameObject().SetActive(true);
+    cells = list;
     shown = type;
-    cells.clear();
-    ClearChildren(content.get());
-    for (int32_t id : WeaponShowContrl::TabWeapons(type)) {
-        auto* cell = Open<BackpackItemUI>(CellPath, content.get());
-        if (!cell) break;
-        cell->gameObject().setName(std::to_string(id));
-        cell->weaponId = id;
-        cells.emplace_back(cell);
+    // The type's weapon in use is selected first, else its first weapon.
+    const int32_t inUse = P().GetWeaponInUse(type);
+    engine::Ref<BackpackItemUI> first;
+    for (auto& c : cells)
+        if (c && c->weaponId == inUse) first = c;
+    if (!first && !cells.empty()) first = cells.front();
+    if (first) {
+        first->Refresh();
+        first->OnSelectWeapon();
     }
+    Refresh();
+}
+
+void BackpackPanelMgr::OnPurchase(int32_t weaponId) {
+    const pd::Weapon* w = WeaponDesign(weaponId);
+    if (!w) return;
+    if (WeaponStateOf(weaponId) != pd::InStock) {
+        lastOutcome = Outcome::Locked;
+        return;
+    }
+    Cost c;
+    c.dollars = w->price();
+    Grant g;
+    g.weapons = {weaponId};
+    lastOutcome = Purchase::Buy(c, g, Purchase::ForWeapon);
+    if (lastOutcome == Outcome::TooPoor) {
+        if (!NoEnoughCoin)
+            NoEnoughCoin = engine::Ref<PurchaseTip>(Open<PurchaseTip>(PurchaseSuccess::TipPath));
+        // The words of the weapon's own currency, though dollars are what was short.
+        if (NoEnoughCoin) NoEnoughCoin->OnCoinInsufficient(w->currentcytype());
+        return;
+    }
+    if (lastOutcome != Outcome::Done) return;
+    Say(dollarTxt, Global::CurrencyScaleConversion(P().dollars()));
+    screens::Trace(fmt::format("{}: weapon {} bought for {} dollars, {} left", Path, weaponId, w->price(),
+                               P().dollars()));
+    purchaseSuss = engine::Ref<PurchaseSuccess>(Open<PurchaseSuccess>(PurchaseSuccess::Path));
+    if (purchaseSuss) purchaseSuss->OnShow(weaponId);
+    tarnix::PmzExt::LogWeaponPurchase(tarnix::Pmz::instance(), weaponId);
+    if (preItem) preItem->ResetPreItem();
+    preItem = {};
+    Refresh();
+}
+
+void BackpackPanelMgr::OnAdRewardClick(int32_t weaponId) {
+    engine::Destroy(&gameObject());
+    if (auto* panel = Open<AdRewardPanel>(AdRewardPanel::Path)) panel->OnShow(weaponId);
+}
+
+bool BackpackPanelMgr::Check(pd::WeaponType type) const {
+    auto it = typeList.find(type);
+    if (it == typeList.end()) return false;
+    for (const auto& c : it->second) {
+        if (!c) continue;
+        const pd::Weapon* w = WeaponDesign(c->weaponId);
+        if (w && WeaponStateOf(c->weaponId) == pd::InStock && w->price() <= P().dollars()) return true;
+    }
+    return false;
+}
+
+void BackpackPanelMgr::Refresh() {
+    if (typeList.empty()) return;
+    Show(point_rifle, Check(pd::Riflt));
+    Show(point_shotGun, Check(pd::Shotgun));
+    for (auto& [type, list] : typeList)
+        for (auto& c : list)
+            if (c) c->Refresh();
 }
 
 }  // namespace economy
@@ -453,7 +638,15 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
         .Field("weaponName", &PurchaseSuccess::weaponName)
         .Field("btnClose", &PurchaseSuccess::btnClose)
         .Field("BtnPurchase", &PurchaseSuccess::BtnPurchase)
-        .Field("TxtPurchase", &PurchaseSuccess::TxtPurchase);
+        .Field("TxtPurchase", &PurchaseSuccess::TxtPurchase)
+        .Field("RewardTxt", &PurchaseSuccess::RewardTxt)
+        .Field("goPropertyRiflt", &PurchaseSuccess::goPropertyRiflt)
+        .Field("goPropertyShotGun", &PurchaseSuccess::goPropertyShotGun)
+        .Field("prepareSpeedRatioText", &PurchaseSuccess::prepareSpeedRatioText)
+        .Field("bulletSpeedRatioText", &PurchaseSuccess::bulletSpeedRatioText)
+        .Field("magnificationRatioText", &PurchaseSuccess::magnificationRatioText)
+        .Field("chamberCapacityText", &PurchaseSuccess::chamberCapacityText)
+        .Field("attackRangeText", &PurchaseSuccess::attackRangeText);
     engine::ComponentTypes::Define<WeaponShopPanel>("WeaponShopPanel")
         .Base<engine::Component>()
         .Field("btn_Back", &WeaponShopPanel::btn_Back)
@@ -481,6 +674,15 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
     engine::ComponentTypes::Define<BackpackItemUI>("BackpackItemUI")
         .Base<engine::Component>()
         .Field("btn", &BackpackItemUI::btn)
+        .Field("btn_Equip", &BackpackItemUI::btn_Equip)
+        .Field("btn_Purchase", &BackpackItemUI::btn_Purchase)
+        .Field("btn_ByAd", &BackpackItemUI::btn_ByAd)
+        .Field("price", &BackpackItemUI::price)
+        .Field("go_Equip", &BackpackItemUI::go_Equip)
+        .Field("go_Puechase", &BackpackItemUI::go_Puechase)
+        .Field("go_ByAd", &BackpackItemUI::go_ByAd)
+        .Field("redPoint", &BackpackItemUI::redPoint)
+        .Field("equipLogo", &BackpackItemUI::equipLogo)
         .Field("stateTxt", &BackpackItemUI::stateTxt)
         .Field("nameTxt", &BackpackItemUI::nameTxt);
     engine::ComponentTypes::Define<BackpackPanelMgr>("BackpackPanelMgr")
@@ -489,6 +691,8 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
         .Field("btn_Riflt", &BackpackPanelMgr::btn_Riflt)
         .Field("btn_Shotgun", &BackpackPanelMgr::btn_Shotgun)
         .Field("btn_Close", &BackpackPanelMgr::btn_Close)
+        .Field("point_rifle", &BackpackPanelMgr::point_rifle)
+        .Field("point_shotGun", &BackpackPanelMgr::point_shotGun)
         .Field("dollarTxt", &BackpackPanelMgr::dollarTxt)
         .Field("diamondTxt", &BackpackPanelMgr::diamondTxt);
 }

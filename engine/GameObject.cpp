@@ -79,16 +79,21 @@ bool GameObject::IsPersistent() const {
     return scene().handle() == World::Get().persistentScene;
 }
 
+namespace {
+// Depth first, while `fn` returns true; false once it stopped. A plain recursion: the finds in children run
+// every frame for some components and must not allocate.
+bool WalkTree(const GameObject& g, bool includeInactive, const std::function<bool(const GameObject&)>& fn) {
+    if (!g.IsAlive()) return true;
+    if (!includeInactive && !g.activeInHierarchy()) return true;
+    if (!fn(g)) return false;
+    for (Transform* child : g.transform().children())
+        if (!WalkTree(child->gameObject(), includeInactive, fn)) return false;
+    return true;
+}
+}  // namespace
+
 void GameObject::VisitTree(bool includeInactive, const std::function<bool(const GameObject&)>& fn) const {
-    std::function<bool(const GameObject&)> walk = [&](const GameObject& g) {
-        if (!g.IsAlive()) return true;
-        if (!includeInactive && !g.activeInHierarchy_) return true;
-        if (!fn(g)) return false;
-        for (Transform* child : g.transform_->children_)
-            if (!walk(*child->gameObject_)) return false;
-        return true;
-    };
-    walk(*this);
+    WalkTree(*this, includeInactive, fn);
 }
 
 GameObject* GameObject::Find(std::string_view path) {

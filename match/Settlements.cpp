@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "data/LevelRows.h"
 #include "data/Player.h"
 #include "economy/Purchase.h"
 #include "economy/RewardRandomInfo.h"
@@ -61,7 +62,7 @@ void CountdownSettlement::OnSettleCurrency(const Zt::Data::PlayerShootParam& par
 }
 
 void CountdownSettlement::ThreeStarCurrency(const tarnix::data::Level& level, bool backpack) {
-    dollars = level.coinsstar1() + level.coinsstar2() + level.coinsstar3();
+    dollars = tarnix::LevelRows::AllStarCoins(level);
     if (!backpack) diamonds = 10;
 }
 
@@ -271,18 +272,10 @@ void FigureAniEvent::PlaySound(int sound) {
 }
 
 int CrownCoins(const tarnix::data::Level& level, Zt::Data::ShootPhase phase) {
-    using Zt::Data::ShootPhase;
-    switch (phase) {
-        case ShootPhase::Copper:
-            return level.coinsstar1();
-        case ShootPhase::Silver:
-            return level.coinsstar1() + level.coinsstar2();
-        case ShootPhase::Gold:
-        case ShootPhase::Crown:
-            return level.coinsstar1() + level.coinsstar2() + level.coinsstar3();
-        default:
-            return 0;
-    }
+    // A crown pays what gold pays.
+    const auto medal = phase == Zt::Data::ShootPhase::Crown ? tarnix::MedalPhase::Gold
+                                                            : static_cast<tarnix::MedalPhase>(phase);
+    return tarnix::LevelRows::StarCoins(level, medal);
 }
 
 int SettleCrown(const tarnix::data::Level& level, const Zt::Data::PlayerShootParam& param, int challengeId) {

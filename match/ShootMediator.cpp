@@ -7,6 +7,7 @@
 #include "battle/PracticeShootView.h"
 #include "battle/ReviveOffers.h"
 #include "config/loader/ResLoaderMgr.h"
+#include "data/LevelRows.h"
 #include "economy/PhysicalContrl.h"
 #include "economy/RewardedAd.h"
 #include "engine/Debug.h"
@@ -110,7 +111,7 @@ void ShootMediator::OnSceneLoadFinished() {
     player_->curRound = 0;
     MaxRound = 0;
     if (targetMode())
-        for (const auto& [id, round] : level_.roundtargetids()) MaxRound = std::max(MaxRound, round);
+        MaxRound = tarnix::LevelRows::RoundCount(level_);
     else
         MaxRound = BattleRoomManager::Instance().GetMaxRound();
     player_->maxRoundIndex = MaxRound;

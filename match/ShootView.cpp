@@ -650,21 +650,32 @@ void ShootView::QuitBattleAni(const Zt::Data::PlayerShootParam& param, bool isBe
                                   param.phase, p->combo, crownPower, isBelleDie);
     engine::Ref<ShootView> self(this);
     switch (kind) {
-        case Settle::Countdown:
+        case Settle::Countdown: {
             // The weapon button's half-second move, then the count-down settlement counts its money.
-            steps_.push_back(tarnix::Game::DelayedCall(
-                [self, param, callBack] {
-                    if (!self) return;
-                    engine::Debug::Log("match: the count-down settlement");
-                    auto* s = CountdownSettlement::Open(self.get(), param);
-                    self->settlement_ = s ? &s->transform().root().gameObject() : nullptr;
-                    if (s)
-                        s->PalyEnterAni();
-                    else if (callBack)
-                        callBack();
-                },
-                0.5f));
+            auto settle = [self, param, callBack] {
+                if (!self) return;
+                self->steps_.push_back(tarnix::Game::DelayedCall(
+                    [self, param, callBack] {
+                        if (!self) return;
+                        if (self->countDownstart) self->countDownstart->OnSettle();
+                        engine::Debug::Log("match: the count-down settlement");
+                        auto* s = CountdownSettlement::Open(self.get(), param);
+                        self->settlement_ = s ? &s->transform().root().gameObject() : nullptr;
+                        if (s)
+                            s->PalyEnterAni();
+                        else if (callBack)
+                            callBack();
+                    },
+                    0.5f));
+            };
+            // The clock's "TIME'S UP" first, when the view has its count-down.
+            if (countDownstart) {
+                engine::Debug::Log("match: time's up");
+                countDownstart->OnTimeOut(settle);
+            } else
+                settle();
             break;
+        }
         case Settle::Crown: {
             engine::Debug::Log("match: the crown settlement");
             auto* c = CrownSettlementPanel::Open(this, param, mMediator->challenge(), callBack);

@@ -75,6 +75,13 @@ float UIShootResult::showMiss() {
     return Play("ShootResult_Show");
 }
 
+// The backpack build's count clip starts the count from its own event.
+UISettle::UISettle() {
+    AddEventHandler("PlayfigureAni", [this](const engine::AnimationEvent& e) {
+        PlayfigureAni(e.floatParameter > 0 ? e.floatParameter : 1.27f);
+    });
+}
+
 void UISettle::Start() {
     if (clickToReceive) listeners_ += clickToReceive->onClick.AddListener([this] { ReceiveCurrency(); });
 }

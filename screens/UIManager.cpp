@@ -3,6 +3,7 @@
 #include "battle/BattleRoomManager.h"
 #include "config/DataCore.h"
 #include "data/DataService.h"
+#include "data/LevelRows.h"
 #include "data/Player.h"
 #include "data/PlayerProxy.h"
 #include "data/SaveDataCom.h"
@@ -231,7 +232,7 @@ float UIManager::GetLuckyDrawDollars() {
     const auto& levels = design->levels();
     auto it = levels.find(MaxLevel());
     if (it == levels.end()) return 0;
-    return static_cast<float>(it->second.coinsstar1() + it->second.coinsstar2() + it->second.coinsstar3());
+    return static_cast<float>(tarnix::LevelRows::AllStarCoins(it->second));
 }
 
 void UIManager::CheckGoldPack(const std::vector<std::string>& productIds) {

@@ -3,6 +3,7 @@
 #include "engine/Debug.h"
 #include "engine/Device.h"
 #include "engine/QualitySettings.h"
+#include "frame/core/Core.h"
 
 DetectHardware::DetectHardware()
     : DetectHardware(graphicsDeviceType, engine::Device::graphicsMemorySize(),
@@ -48,6 +49,11 @@ Material_Feature DetectHardware::m_feature() const {
         default:
             return Material_Feature::MOBILEDIFF;
     }
+}
+
+Material_Feature DetectHardware::DeviceTier() {
+    const DetectHardware* probe = ZtCore::Core::hardware.get();
+    return probe ? probe->m_feature() : Material_Feature::MOBILEDIFF;
 }
 
 Shadow_Feature DetectHardware::s_feature() const {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/DataService.h"
+#include "data/LevelRows.h"
 #include "engine/Debug.h"
 #include "shooting/ShootingHooks.h"
 
@@ -74,10 +75,7 @@ std::shared_ptr<PlayerInfo> PlayerInfo::CreateSimulate(int arm_id, int bow_id, i
 
 int PlayerInfo::GetWeaponClip(int weaponID) {
     auto data = tarnix::DataService::instance()->gamePredata();
-    if (data) {
-        auto it = data->weapons().find(weaponID);
-        if (it != data->weapons().end()) return it->second.clip();
-    }
+    if (data) return tarnix::WeaponRows::BattleClip(*data, weaponID);
     engine::Debug::LogError("can not found this weapon data");
     return 10;
 }

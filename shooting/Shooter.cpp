@@ -17,6 +17,7 @@
 #include "match/BaseShootView.h"
 #include "match/WatchMatch.h"
 #include "services/ContrastTest.h"
+#include "services/DetectHardware.h"
 #include "shooting/ShootingHooks.h"
 #include "shooting/WindManager.h"
 #include "shooting/arrows/ArrowManager.h"
@@ -337,7 +338,7 @@ void Shooter::LoadArm() {
             return;
         }
     if (!mEquipLoader) mEquipLoader = std::make_unique<Zt::Loader::EquipBlueprintLoader>();
-    mEquipLoader->init("Arm", Material_Feature::MOBILEDIFF, EquipType::Arm);
+    mEquipLoader->init("Arm", DetectHardware::DeviceTier(), EquipType::Arm);
     mEquipLoader->LoadAsync(aimCtrl ? &aimCtrl->transform() : &transform(),
                             [this](engine::GameObject* obj) { ArmLoaded(obj); });
 }
@@ -363,7 +364,7 @@ void Shooter::LoadRigBow() {
             return;
         }
     bowLoader_ = std::make_unique<Zt::Loader::EquipBlueprintLoader>();
-    bowLoader_->init("Bow", Material_Feature::MOBILEDIFF, EquipType::Bow);
+    bowLoader_->init("Bow", DetectHardware::DeviceTier(), EquipType::Bow);
     bowLoader_->LoadAsync(m_transBowPos ? m_transBowPos.get() : &transform(),
                           [this](engine::GameObject* obj) { BowLoaded(obj); });
 }

@@ -18,6 +18,7 @@
 #include "frame/scene/HostUtils.h"
 #include "screens/LevelStart.h"
 #include "services/ContrastTest.h"
+#include "services/DetectHardware.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
 #include "shooting/AimController.h"
@@ -91,7 +92,7 @@ std::shared_ptr<EquipLoad> StartEquip(const std::string& asset, Zt::Loader::Equi
                                       engine::Ref<GameObject>& slot) {
     auto load = std::make_shared<EquipLoad>();
     load->loader = std::make_unique<Zt::Loader::EquipBlueprintLoader>();
-    load->loader->init(asset, Zt::Loader::Material_Feature::MOBILEDIFF, type);
+    load->loader->init(asset, DetectHardware::DeviceTier(), type);
     std::weak_ptr<EquipLoad> weak = load;
     load->loader->LoadAsync(nullptr, [weak, &slot](GameObject* obj) {
         if (auto l = weak.lock()) l->done = true;

@@ -6,6 +6,7 @@
 #include "frame/Game.h"
 #include "frame/scene/HostUtils.h"
 #include "game/GameRandom.h"
+#include "services/DetectHardware.h"
 
 using engine::Vector3;
 
@@ -38,7 +39,7 @@ void ArrowManager::clearInstance() {
 
 ArrowManager::ArrowManager(const Zt::Protobuf::ProArrowCfg& arrowCfg, int arrowCount)
     : totalArrowCount(arrowCount + 1), mArrowCfg(arrowCfg) {
-    _loader.init(Str(arrowCfg.ResourceName), Material_Feature::MOBILEDIFF, EquipType::Arrow);
+    _loader.init(Str(arrowCfg.ResourceName), DetectHardware::DeviceTier(), EquipType::Arrow);
     ArrowGroup = &engine::GameObject::Create("ArrowGroup")->transform();
     LoadScar();
 }

@@ -9,6 +9,7 @@
 #include "economy/WeaponPanels.h"
 #include "engine/Blueprints.h"
 #include "engine/Resources.h"
+#include "frame/boot/Global.h"
 #include "frame/core/HostFacade.h"
 #include "screens/Panels.h"
 #include "screens/Tips.h"
@@ -97,6 +98,17 @@ TEST_F(WeaponPanels, ShopActionAreaFollowsTheWeaponState) {
     EXPECT_EQ(TabNames(*shop), "23 27 28 37 25 24 36 38 29 26");
     shop->typeManager->WeaponShopInit(*shop, pd::Machinegun);
     EXPECT_EQ(TabNames(*shop), "40");
+    // Each tab's cells are built on its first visit and kept, hidden, while another tab shows.
+    const auto machineguns = shop->typeManager->cells;
+    shop->typeManager->WeaponShopInit(*shop, pd::Riflt);
+    EXPECT_FALSE(machineguns[0]->gameObject().activeSelf());
+    const auto rifles = shop->typeManager->cells;
+    shop->typeManager->WeaponShopInit(*shop, pd::Machinegun);
+    shop->typeManager->WeaponShopInit(*shop, pd::Riflt);
+    EXPECT_EQ(shop->typeManager->cells, rifles) << "not rebuilt";
+    for (auto& c : rifles) EXPECT_TRUE(c->gameObject().activeSelf());
+    EXPECT_EQ(shop->typeManager->content->childCount(), 16 + 10 + 1)
+        << "one cell per weapon of the tabs visited";
 }
 
 TEST_F(WeaponPanels, ShopBuysOnceWithTheExactBalanceThenEquips) {
@@ -164,22 +176,34 @@ TEST_F(WeaponPanels, AttributeRowsByCoinsAndByAd) {
     Seconds(0.1f);
     auto rows = go->GetComponentsInChildren<economy::WeaponAttributeItem>();
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0]->price->text(), "30");
+    EXPECT_EQ(rows[0]->price->text(), "$30");
     EXPECT_FALSE(rows[2]->onUpgarde->activeSelf()) << "a complete row shows its end";
     EXPECT_TRUE(rows[2]->onUpgradeComplete->activeSelf());
 
     Press(rows[0]->btnUpgrade);
     EXPECT_EQ(p.GetWeaponProperty(pd::First), 101);
     EXPECT_DOUBLE_EQ(p.coins(), 20);
-    EXPECT_EQ(rows[0]->price->text(), "60");
+    EXPECT_EQ(rows[0]->price->text(), "$60");
     Press(rows[0]->btnUpgrade);
     EXPECT_EQ(rows[0]->lastOutcome, economy::Outcome::TooPoor);
     EXPECT_EQ(p.GetWeaponProperty(pd::First), 101);
     EXPECT_DOUBLE_EQ(p.coins(), 20);
 
+    // An ad that pays nothing: the shared tip bar's no-ad words, and no step.
+    auto* bar = engine::GameObject::Create("Tips")->AddComponent<screens::UITips>();
+    bar->tipWords =
+        engine::Ref<engine::Text>(engine::GameObject::Create("Words")->AddComponent<engine::Text>());
+    screens::UIManager::uiTips = engine::Ref<screens::UITips>(bar);
+    ad->outcome = ecotest::ScriptedProvider::Skip;
+    Press(rows[1]->btnAd);
+    EXPECT_EQ(bar->tipWords->text(), "PLEASE TRY AGAIN LATER");
+    EXPECT_EQ(p.GetWeaponProperty(pd::Second), 100);
+    bar->tipWords->setText("");
+
     ad->outcome = ecotest::ScriptedProvider::Complete;
     Press(rows[1]->btnAd);
     EXPECT_EQ(p.GetWeaponProperty(pd::Second), 101) << "the ad's step is free";
+    EXPECT_EQ(bar->tipWords->text(), "") << "no tip after a paid ad";
     EXPECT_DOUBLE_EQ(p.coins(), 20);
     EXPECT_FALSE(rows[1]->goLoading->activeSelf());
 
@@ -208,14 +232,74 @@ TEST_F(WeaponPanels, BackpackCellsShowTheirLookAndEquipOwnedWeapons) {
     EXPECT_EQ(look(1), economy::CellLook::Equipped);
     EXPECT_EQ(look(3), economy::CellLook::Got);
     for (auto& c : bag->cells)
-        if (c->weaponId == 3) Press(c->btn);
+        if (c->weaponId == 3) {
+            Press(c->btn);  // selected: its equip action shows
+            EXPECT_TRUE(c->go_Equip->activeSelf());
+            Press(c->btn_Equip);
+            EXPECT_FALSE(c->go_Equip->activeSelf());
+        }
     EXPECT_TRUE(p.IsWeaponInUse(3));
     EXPECT_EQ(look(3), economy::CellLook::Equipped);
     EXPECT_EQ(look(1), economy::CellLook::Got);
+    const auto rifles = bag->cells;
     Press(bag->btn_Shotgun);
     ASSERT_EQ(bag->cells.size(), 10u);
     EXPECT_EQ(bag->cells[0]->weaponId, 23);
     EXPECT_EQ(bag->cells[1]->weaponId, 27) << "the shotguns' show order";
+    for (auto& c : rifles) EXPECT_FALSE(c->gameObject().activeSelf()) << "kept, hidden";
+    Press(bag->btn_Riflt);
+    EXPECT_EQ(bag->cells, rifles) << "each type's cells are built once";
+    for (auto& c : rifles) EXPECT_TRUE(c->gameObject().activeSelf());
+}
+
+TEST_F(WeaponPanels, BackpackSellsAWeaponInStockForDollars) {
+    // 3 costs 300 dollars, 7 costs 10 diamonds: the backpack takes dollars for both.
+    struct Case {
+        int32_t weapon;
+        int dollars;
+        bool bought;
+        const char* tip;  // the shortage words, "" when none
+    } cases[] = {{3, 299, false, "NO ENOUGH COINS"},
+                 {3, 300, true, ""},
+                 {3, 1000, true, ""},
+                 {7, 9, false, "NO ENOUGH DIAMONDS"},
+                 {7, 10, true, ""}};
+    for (const Case& c : cases) {
+        Player& p = Player::instance();
+        p.weapons()[c.weapon] = pd::InStock;
+        p.mutableInfo().set_dollars(c.dollars);
+        p.mutableInfo().set_diamonds(100);
+        auto* bag = Open<economy::BackpackPanelMgr>("UnPack/BackpackPanel");
+        ASSERT_TRUE(bag);
+        economy::BackpackItemUI* cell = nullptr;
+        for (auto& x : bag->cells)
+            if (x->weaponId == c.weapon) cell = x.get();
+        ASSERT_TRUE(cell) << c.weapon;
+        const pd::Weapon* w = economy::WeaponDesign(c.weapon);
+        const int price = c.weapon == 3 ? 300 : 10;
+        EXPECT_EQ(cell->redPoint->activeSelf(), c.dollars >= price) << "ready to buy";
+        Press(cell->btn);
+        ASSERT_TRUE(cell->go_Puechase->activeSelf());
+        EXPECT_EQ(cell->price->text(), std::to_string(w->price()));
+        Press(cell->btn_Purchase);
+        EXPECT_EQ(economy::WeaponStateOf(c.weapon) == pd::Own, c.bought) << c.weapon << " " << c.dollars;
+        EXPECT_EQ(p.dollars(), c.bought ? c.dollars - price : c.dollars);
+        EXPECT_EQ(p.diamonds(), 100) << "never diamonds";
+        if (c.bought) {
+            ASSERT_TRUE(bag->purchaseSuss) << "the purchase result";
+            EXPECT_EQ(bag->purchaseSuss->weaponId, c.weapon);
+            EXPECT_EQ(cell->look, economy::CellLook::Got);
+            EXPECT_FALSE(cell->redPoint->activeSelf());
+            EXPECT_EQ(bag->dollarTxt->text(), Global::CurrencyScaleConversion(p.dollars()));
+            engine::DestroyImmediate(&bag->purchaseSuss->gameObject());
+        } else {
+            ASSERT_TRUE(bag->NoEnoughCoin);
+            EXPECT_EQ(bag->NoEnoughCoin->tipTxt->text(), c.tip);
+            engine::DestroyImmediate(&bag->NoEnoughCoin->gameObject());
+        }
+        p.weapons()[c.weapon] = pd::Inactive;
+        engine::DestroyImmediate(&bag->gameObject());
+    }
 }
 
 TEST_F(WeaponPanels, LeavingAScreenThatReplacedTheMainScreenBringsItBack) {
@@ -395,4 +479,60 @@ TEST_F(WeaponPanels, AWonWeaponIsSoldOnTheBuyFormForDollars) {
         EXPECT_EQ(closed, 1);
         if (tip) engine::DestroyImmediate(&tip->gameObject());
     }
+}
+
+TEST_F(WeaponPanels, BackpackTabRedPointsMarkAnAffordableWeaponInStock) {
+    Player& p = Player::instance();
+    for (int32_t id : {1, 3, 5, 6, 7, 9, 23, 40}) p.weapons()[id] = pd::Own;
+    p.weapons()[23] = pd::InStock;  // a shotgun for 100 dollars
+    struct Case {
+        int dollars;
+        bool shotgunPoint;
+    } cases[] = {{99, false}, {100, true}};
+    for (const Case& c : cases) {
+        p.mutableInfo().set_dollars(c.dollars);
+        auto* bag = Open<economy::BackpackPanelMgr>("UnPack/BackpackPanel");
+        ASSERT_TRUE(bag);
+        Press(bag->btn_Shotgun);
+        EXPECT_EQ(bag->point_shotGun->activeSelf(), c.shotgunPoint) << c.dollars;
+        EXPECT_FALSE(bag->point_rifle->activeSelf()) << "no rifle in stock";
+        engine::DestroyImmediate(&bag->gameObject());
+    }
+}
+
+TEST_F(WeaponPanels, PurchaseResultShowsTheStatsOfARifleOrAShotgun) {
+    pd::GamePredata root = ecotest::EconomyDesign()->root();
+    auto& rifle = (*root.mutable_weapons())[3];
+    rifle.set_displaypreparespeed(1.5f), rifle.set_displaybulletspeed(600), rifle.set_displayscopefov(30);
+    auto& shotgun = (*root.mutable_weapons())[23];
+    shotgun.set_displaybulletspeed(6), shotgun.set_displayscopefov(20);
+    design_ = tarnix::DesignData::Parse(root.SerializeAsString());
+    struct Case {
+        int32_t weapon;
+        bool rifleStats, shotgunStats;
+        std::vector<std::string> texts;  // prepare, bullet, magnification / chamber, range
+    } cases[] = {{3, true, false, {"1.5s", "600m/s", "+30%"}},
+                 {23, false, true, {"6", "+20%"}},
+                 {40, false, false, {}}};  // a machine gun shows no stats
+    for (const Case& c : cases) {
+        auto* screen = Open<economy::PurchaseSuccess>("UnPack/Gain_weaponNew");
+        ASSERT_TRUE(screen);
+        screen->OnShow(c.weapon);
+        EXPECT_EQ(screen->goPropertyRiflt->activeSelf(), c.rifleStats) << c.weapon;
+        EXPECT_EQ(screen->goPropertyShotGun->activeSelf(), c.shotgunStats) << c.weapon;
+        if (c.rifleStats) {
+            EXPECT_EQ(screen->prepareSpeedRatioText->text(), c.texts[0]);
+            EXPECT_EQ(screen->bulletSpeedRatioText->text(), c.texts[1]);
+            EXPECT_EQ(screen->magnificationRatioText->text(), c.texts[2]);
+        }
+        if (c.shotgunStats) {
+            EXPECT_EQ(screen->chamberCapacityText->text(), c.texts[0]);
+            EXPECT_EQ(screen->attackRangeText->text(), c.texts[1]);
+        }
+        engine::DestroyImmediate(&screen->gameObject());
+    }
+    // A weapon collected by fragments shows them complete.
+    auto* screen = Open<economy::PurchaseSuccess>("UnPack/Gain_weaponNew");
+    screen->OnShow(14);
+    EXPECT_EQ(screen->RewardTxt->text(), "40 / 40");
 }

@@ -50,8 +50,24 @@ const std::vector<Chain>& Chains() {
            "panel: match: a key landed on slot 0", "target: Hive(Clone) swarm stings Woman(Clone) to death",
            "match: end win score 50", "target: Hive(Clone) buzz stops",
            "panel: level 2 keeps its key (target 1105)"}}},
-        {{"result-draws.txt", {}}},
+        // The box's free prize and its three ad prizes fly out and land; the machine's key run pays its three
+        // cells on the reward panel.
+        {{"result-draws.txt",
+          {},
+          {"plays SE_RESULT_TROPHY", "plays SE_OPEN_BOX", "UnPack/RewardBoxView: free prize lands",
+           "plays SE_MISS_ROCKS", "UnPack/RewardBoxView: ad prize 3 lands", "plays SE_RESULT_TROPHY",
+           "plays SE_CHANGEWEAPON", "plays UI_BUTTON", "UnPack/SlotMachineReward: prize",
+           "plays SE_MISSION_BRONZE"}}},
         {{"shop-purchase.txt", {}}, {"shop-restart.txt", {}}},
+        // The backpack from the shop button: the owned shotgun selected and equipped by its action.
+        {{"backpack.txt",
+          {},
+          {"panel: UnPack/BackpackPanel: open", "panel: UnPack/BackpackPanel: cell 1 selected (equipped)",
+           "panel: UnPack/BackpackPanel: cell 23 selected (got)", "plays SE_CHANGEWEAPON",
+           "panel: UnPack/BackpackPanel: weapon 23 equipped",
+           "panel: UnPack/BackpackPanel: cell 1 selected (got)",
+           "panel: UnPack/BackpackPanel: cell 11 selected (collecting)",
+           "panel: UnPack/GameRootNew: enter"}}},
         {{"battle-stage.txt", {}}},
         {{"battle-feedback.txt", {}}},
         // Each room's build placed with the room and taken away when the room or the match is left.
@@ -67,11 +83,23 @@ const std::vector<Chain>& Chains() {
            " hits monster 601 in the 1 for ", "battle: the player dies", "battle: the room's fence falls",
            "room build removed: Fence_Long(Clone), Target_Hanging(Clone), Target_Hanging(Clone)"}}},
         {{"level-map.txt", {}}},
+        // Six levels won by presses and drags; level 7's press asks first, and "later" opens its card.
         {{"rating-prompt.txt",
           {},
-          {"text EvaluationOfPrompt(Clone)/Box/Invite: \"Enjoying the hunt? Rate us!\""}}},
+          {"text EvaluationOfPromptNew(Clone)/Box/Invite: \"If you like this game, please rate it. Thanks!\"",
+           "UnPack/EvaluationOfPromptNew: later (next prompt at 25)", "UnPack/LeveLEnterInfo: level 7",
+           "practice-passed=7"}}},
         // On an Arabic system the language table's text is shaped and its lines set right to left.
         {{"rating-prompt.txt",
+          {"--language", "Arabic"},
+          {"the device's system language is Arabic",
+           "text EvaluationOfPromptNew(Clone)/Box/Invite: \"!ﺍﺮﻜﺷ .ﺎﻬﻤﻴﻴﻘﺗ ﻰﺟﺮﻳ ،ﺔﺒﻌﻠﻟﺍ ﻩﺬﻫ ﻚﺘﺒﺠﻋﺃ "
+           "ﺍﺫﺇ\\n\""}}},
+        // The battle menu has no way in here (it opens with the developer verb): at level 6 its enter asks.
+        {{"battle-rating-prompt.txt",
+          {},
+          {"text EvaluationOfPrompt(Clone)/Box/Invite: \"Enjoying the hunt? Rate us!\""}}},
+        {{"battle-rating-prompt.txt",
           {"--language", "Arabic"},
           {"the device's system language is Arabic",
            "text EvaluationOfPrompt(Clone)/Box/Invite: \"!ﺎﻨﻤﻴﻗ ؟ﺪﻴﺼﻟﺎﺑ ﻊﺘﻤﺘﺴﺗ ﻞﻫ\\n\""}}},

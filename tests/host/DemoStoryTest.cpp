@@ -74,6 +74,9 @@ TEST(DemoStory, OneRunPlaysEveryModeInOrderAndEndsWithTheAccount) {
               0)
         << again;
     const std::vector<hosttest::StoryStep> later = {
+        // The login goes from the splash straight to the main screen, whose map view plays its entry clip.
+        {"scene: unloaded Splash", "the login"},
+        {"panel: UnPack/GameRootNew: EnterMapViewAni", "the main screen's entry clip"},
         {"panel: merge: offline ", "the offline income"},
         // The first run's battle stage was lost, so the board starts that stage again (the player stands
         // still and falls) and the map offers the target level after the first run's.

@@ -61,7 +61,7 @@ TEST(ThreadsLevelMapScript, MainScreenRunsCleanOnANewPlayer) {
 
 TEST(ThreadsLevelMapScript, TheBattleEntryAsksForARatingAtItsLevel) {
     engine::Application::setStreamingAssetsPath(SKARNWELL_TEST_BUILTIN_DIR);
-    const auto lines = hosttest::PlayScriptText(hosttest::ContentScript("rating-prompt.txt"));
+    const auto lines = hosttest::PlayScriptText(hosttest::ContentScript("battle-rating-prompt.txt"));
     ExpectCleanRun(lines);
     hosttest::ExpectInOrder(
         lines, {"PracticeMainPanel: enter level 7", "rating: the battle prompt at level 6",

@@ -16,6 +16,7 @@
 #include "match/BaseShootView.h"
 #include "match/CountDown.h"
 #include "match/PauseCtrl.h"
+#include "match/Settlements.h"
 #include "match/ShootMediator.h"
 #include "match/ShotResults.h"
 #include "match/WatchMatch.h"
@@ -459,6 +460,33 @@ TEST(RangeViewSettlement, TheWinSettlementComesASecondLaterAndAMissingPanelGoesO
     engine::Application::StepFrames(10, 0.02f);
     EXPECT_EQ(called, 1) << "no win settlement panel here: the match goes on without it";
     EXPECT_FALSE(r.view->settlement());
+}
+
+TEST(RangeViewSettlement, ATimedLevelShowsTimesUpThenItsCountDownSettlement) {
+    engine::Resources::RegisterBlueprint(ShootView::CountdownSettlePath, [](engine::GameObject& root) {
+        root.AddComponent<CountdownSettlement>();
+    });
+    Range r(Time, 3, GameMode::Play, 3.0f);
+    auto* countDown = r.root->GetComponentInChildren<CountDownStart>();
+    ASSERT_TRUE(countDown);
+    auto timeOut = std::make_shared<engine::AnimationClip>(CountDownStart::TimeOutClip, 1.0f);
+    countDown->ani->AddClip(timeOut.get(), CountDownStart::TimeOutClip);
+    countDown->goTimeOut = engine::GameObject::Create("TimeOut", &countDown->transform());
+    countDown->goTimeOut->SetActive(false);
+    int called = 0;
+    Zt::Data::PlayerShootParam param;
+    param.phase = Zt::Data::ShootPhase::Gold;
+    r.view->QuitBattleAni(param, false, [&] { ++called; });
+    EXPECT_TRUE(countDown->goTimeOut->activeSelf()) << "TIME'S UP at once";
+    engine::Application::StepFrames(70, 0.02f);
+    EXPECT_FALSE(r.view->settlement()) << "the banner's clip, then the weapon button's half second";
+    engine::Application::StepFrames(10, 0.02f);
+    ASSERT_TRUE(r.view->settlement());
+    EXPECT_TRUE(r.view->settlement()->GetComponentInChildren<CountdownSettlement>());
+    EXPECT_FALSE(countDown->goTimeOut->activeSelf()) << "the banner goes as the settlement comes";
+    EXPECT_EQ(called, 0) << "the settlement's take ends the match, not the view";
+    engine::DestroyImmediate(r.view->settlement());
+    engine::Resources::Unregister(ShootView::CountdownSettlePath);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "data/SaveFixture.h"
 #include "engine/Application.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/animation/Animation.h"
@@ -131,6 +132,17 @@ TEST_F(GiftSettle, TheEntryClipFollowsTheAmountsAndTheTakePaysOnce) {
     EXPECT_EQ(p.diamonds(), diamonds + 20);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("AlreadyReceived"), 1);
     EXPECT_FALSE(s->parents->activeSelf());
+    // The backpack build's clip counts from its event, which the settle receives.
+    clips[0]->AddEvent({0.2f, "PlayfigureAni", "", 0, 1.27f});
+    screens::UIManager::isOpenBackPack = true;
+    s->OnSettleRewardCurrency(300, 0);
+    {
+        engine::LogCapture log;
+        s->PalyEnterAni();
+        engine::Application::StepFrames(40, 0.05f);
+        EXPECT_TRUE(log.messages(engine::LogType::Error).empty()) << "the event has its receiver";
+    }
+    EXPECT_EQ(s->dollarText->text(), "300") << "the event started the count";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/QualitySettings.h"
 #include "engine/services/PlatformServices.h"
 #include "frame/boot/Global.h"
+#include "frame/core/Core.h"
 #include "services/ContrastTest.h"
 #include "services/DetectHardware.h"
 #include "services/DeviceInfo.h"
@@ -77,11 +78,16 @@ TEST(HardwareClass, ScoresAndFeatures) {
             << c.memory << ": the engine draws with it";
         EXPECT_EQ(d.quality(), c.quality) << c.memory;
         EXPECT_EQ(d.m_feature(), c.material) << c.memory;
+        // The equipment loaders take the tier of the probe the start-up made.
+        ZtCore::Core::hardware = std::make_shared<DetectHardware>(d);
+        EXPECT_EQ(DetectHardware::DeviceTier(), c.material) << c.memory;
         EXPECT_EQ(d.s_feature(), c.shadow) << c.memory;
         bool on = c.perf != End_Device::LowEnd;
         EXPECT_EQ(d.l_feature() == Runtime_light::Enable, on);
         EXPECT_EQ(d.f_feature() == Fog_Feature::Enable, on);
     }
+    ZtCore::Core::hardware.reset();
+    EXPECT_EQ(DetectHardware::DeviceTier(), Material_Feature::MOBILEDIFF) << "before the start-up's probe";
     Hardware h = Hardware::Build(GraphicsDeviceType::OpenGLES3, 2048, 2000);
     EXPECT_EQ(h.OPENGL_ES_API, 3);
     EXPECT_EQ(h.Graphics_MemorySize, 8);

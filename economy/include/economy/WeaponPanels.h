@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,10 +51,14 @@ class WeaponTypeManager : public engine::Component {
   public:
     static inline const std::string CellPath = "UnPack/WeaponItem";
     engine::Ref<engine::Transform> content;
+    // The cells of the tab on show; each tab's cells are built on its first visit and kept, hidden, while the
+    // other tab shows.
     std::vector<engine::Ref<WeaponItemUI>> cells;
+    std::map<tarnix::data::WeaponType, std::vector<engine::Ref<WeaponItemUI>>> typeList;
     tarnix::data::WeaponType shown = tarnix::data::Riflt;
 
-    // Builds the tab's cells and selects the weapon in use when it is among them, else the first.
+    // Opens the tab (its cells built on the first visit) and selects the weapon in use when it is among them,
+    // else the first.
     void WeaponShopInit(WeaponShopPanel& shop, tarnix::data::WeaponType type);
 };
 
@@ -73,7 +78,9 @@ class PurchaseSuccess : public engine::Component {
   public:
     static inline const std::string Path = "UnPack/Gain_weaponNew";
     static inline const std::string TipPath = "UnPack/TipPurchase";
-    engine::Ref<engine::Text> weaponName, TxtPurchase;
+    engine::Ref<engine::Text> weaponName, TxtPurchase, RewardTxt, prepareSpeedRatioText, bulletSpeedRatioText,
+        magnificationRatioText, chamberCapacityText, attackRangeText;
+    engine::Ref<engine::GameObject> goPropertyRiflt, goPropertyShotGun;
     engine::Ref<engine::Button> btnClose, BtnPurchase;
     engine::Ref<PurchaseTip> NoEnoughCoin;
     int32_t weaponId = -1;
@@ -149,32 +156,57 @@ class WeaponAttributeItem : public engine::Component {
     engine::Connections listeners_;
 };
 
-// A backpack cell: its look from WeaponRules, and equip on press for an owned weapon.
+class BackpackPanelMgr;
+
+// A backpack cell: its look from WeaponRules; when selected, the actions its state allows (equip an owned
+// weapon, buy one in stock for dollars, go to the ad-price weapons screen).
 class BackpackItemUI : public engine::Component {
   public:
-    engine::Ref<engine::Button> btn;
-    engine::Ref<engine::Text> stateTxt, nameTxt;
+    engine::Ref<engine::Button> btn, btn_Equip, btn_Purchase, btn_ByAd;
+    engine::Ref<engine::Text> stateTxt, nameTxt, price;
+    engine::Ref<engine::GameObject> go_Equip, go_Puechase, go_ByAd, redPoint, equipLogo;
     int32_t weaponId = -1;
     CellLook look = CellLook::Error;
 
     void Start() override;
     void Refresh();
+    void OnSelectWeapon();
+    void OnEquip();
+    // Hides the actions of a cell no longer selected.
+    void ResetPreItem();
+    void CheckCompoundState();
 
   private:
+    BackpackPanelMgr* Panel();
     engine::Connections listeners_;
 };
 
 class BackpackPanelMgr : public engine::Component {
   public:
+    static inline const std::string Path = "UnPack/BackpackPanel";
     static inline const std::string CellPath = "UnPack/BackpackItem";
     engine::Ref<engine::Transform> content;
     engine::Ref<engine::Button> btn_Riflt, btn_Shotgun, btn_Close;
     engine::Ref<engine::Text> dollarTxt, diamondTxt;
+    engine::Ref<engine::GameObject> point_rifle, point_shotGun;
+    // The cells of the type on show; each type's cells are built once and kept, hidden, while the other
+    // shows.
     std::vector<engine::Ref<BackpackItemUI>> cells;
-    tarnix::data::WeaponType shown = tarnix::data::Riflt;
+    std::map<tarnix::data::WeaponType, std::vector<engine::Ref<BackpackItemUI>>> typeList;
+    tarnix::data::WeaponType shown = tarnix::data::Bow;
+    engine::Ref<BackpackItemUI> preItem;
+    engine::Ref<PurchaseTip> NoEnoughCoin;
+    engine::Ref<PurchaseSuccess> purchaseSuss;
+    Outcome lastOutcome = Outcome::Done;
 
     void Start() override;
     void ShowType(tarnix::data::WeaponType type);
+    // Every backpack weapon is paid in dollars, whatever its own currency.
+    void OnPurchase(int32_t weaponId);
+    void OnAdRewardClick(int32_t weaponId);
+    void Refresh();
+    // A weapon in stock of that type that the player's dollars pay for.
+    bool Check(tarnix::data::WeaponType type) const;
 
   private:
     engine::Connections listeners_;

@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Connection.h"
+#include "engine/animation/AnimationEvent.h"
 
 namespace engine {
 class Animation;
@@ -36,8 +37,9 @@ class UIShootResult : public engine::Component {
     float Play(const std::string& clip);
 };
 
-class UISettle : public engine::Component {
+class UISettle : public engine::Component, public engine::AnimationEventReceiver {
   public:
+    UISettle();
     engine::Text *dollarText = nullptr, *diamondText = nullptr;
     engine::Button* clickToReceive = nullptr;
     int dollars = 0, diamonds = 0;

@@ -29,6 +29,8 @@ class DetectHardware {
 
     int quality() const;
     Material_Feature m_feature() const;
+    // The material tier of the device's probe made at start-up; the lowest before there is one.
+    static Material_Feature DeviceTier();
     Shadow_Feature s_feature() const;
     Runtime_light l_feature() const;
     Fog_Feature f_feature() const;
