@@ -509,6 +509,9 @@ bool PracticeShootView::OverButton(engine::Vector2 screen) {
 }
 
 void PracticeShootView::BindShooter() {
+    // The battle readies its next bullet at the landing and its shots are not followed: at the follow
+    // camera's pace (a second after each hit) a new player's first room can no longer be cleared.
+    shooter_->followCam = nullptr;
     // The finger reaches the shooter through the view, which places the sight under it first; the gun
     // fires while it is held.
     if (shooter_->input)

@@ -40,6 +40,7 @@
 #include "shooting/WindManager.h"
 #include "shooting/arrows/ArrowManager.h"
 #include "shooting/arrows/ArrowObject.h"
+#include "shooting/camera/LocalMoveCamera.h"
 #include "shooting/weapons/AmmoCounters.h"
 #include "targets/FieldManager.h"
 #include "targets/StaticObjectManager.h"
@@ -245,6 +246,11 @@ void ShootView::StartLoad(std::function<void()> finished) {
         if (engine::GameObject* loaded = StaticObjectManager::goField.get()) fieldName = loaded->name();
         if (auto at = fieldName.find("(Clone)"); at != std::string::npos) fieldName.erase(at);
         shooter_->SetPos(fieldName, record.get());
+        // The shot's camera ends each shot: the mediator scores it once the camera is done with it.
+        if (shooter_->followCam)
+            shooter_->followCam->CameraTrackFinished = [this] {
+                if (trackCameraEvent) trackCameraEvent();
+            };
     }
     // The clean-up before the way back to the main scene.
     mMediator->doQuitWork = [this] { return ForceQuitWork(); };
@@ -812,8 +818,8 @@ void ShootView::landed(const std::shared_ptr<ShootData>& shot) {
         }
     }
     engine::Debug::Log(fmt::format("match: shot {} hit {}", shotNumber_, hits.empty() ? "nothing" : hits));
-    // The shot's flight is over: the mediator scores it and decides what comes next.
-    if (trackCameraEvent) trackCameraEvent();
+    // The shot's flight is over: without a shot camera to end it, the mediator scores it now.
+    if (trackCameraEvent && !(shooter_ && shooter_->followCam)) trackCameraEvent();
     if (replay_) replay_->RoundEndAnim();
 }
 
@@ -854,6 +860,7 @@ void ShootView::OnDestroy() {
     if (shooter_ && shooter_->baseView == this) {
         shooter_->baseView = nullptr;
         shooter_->fireStarter = nullptr;
+        if (shooter_->followCam) shooter_->followCam->CameraTrackFinished = nullptr;
         if (shooter_->input) shooter_->input->Clear();
     }
 }

@@ -47,7 +47,7 @@ const std::vector<Chain>& Chains() {
            "target: Hive(Clone) bursts: 3 pieces thrown, force 300", "target: Hive(Clone) burst effect Burst",
            "target: Hive(Clone) sound Bee_Buzz", "target: Hive(Clone) swarm Fx_HoneyAttack(Clone) flies",
            "target: Hive(Clone) swarm covers Woman(Clone) (Fx_BeeCover(Clone))",
-           "target: Hive(Clone) swarm stings Woman(Clone) to death", "panel: match: a key landed on slot 0",
+           "panel: match: a key landed on slot 0", "target: Hive(Clone) swarm stings Woman(Clone) to death",
            "match: end win score 50", "target: Hive(Clone) buzz stops",
            "panel: level 2 keeps its key (target 1105)"}}},
         // The box's free prize and its three ad prizes fly out and land; the machine's key run pays its three

@@ -22,6 +22,7 @@
 #include "match/WatchMatch.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/Shooter.h"
+#include "shooting/camera/LocalMoveCamera.h"
 #include "shooting/weapons/ArmController.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
@@ -50,9 +51,12 @@ struct Range {
     std::vector<std::shared_ptr<engine::AnimationClip>> clips;
     UIShootResult* ring = nullptr;
 
-    // `countDown`: the seconds of a start count-down on the root (none without).
+    LocalMoveCamera* followCam = nullptr;
+
+    // `countDown`: the seconds of a start count-down on the root (none without); `followCamera`: the shot
+    // camera beside the shooter, as the match roots have it.
     explicit Range(Enum_ConstraintType type, int shots = 3, GameMode mode = GameMode::Play,
-                   float countDown = 0) {
+                   float countDown = 0, bool followCamera = false) {
         PhysicalContrl::physicalVaule = 3;
         // The rig's models: the arm with its weapon mount, the gun with its arrow root, the arrow.
         engine::Resources::RegisterBlueprint("Blueprints/Arm/Arm", [](engine::GameObject& arm) {
@@ -66,6 +70,11 @@ struct Range {
         engine::GameObject* aim = engine::GameObject::Create("AimController", &shooter->transform());
         eye = engine::GameObject::Create("EyeCamera", &aim->transform())->AddComponent<engine::Camera>();
         shooter->AddComponent<Shooter>()->armCtrl = shooter->AddComponent<ArmController>();
+        if (followCamera) {
+            engine::GameObject* cam = engine::GameObject::Create("FollowCamera", &shooter->transform());
+            cam->AddComponent<engine::Camera>();
+            followCam = cam->AddComponent<LocalMoveCamera>();
+        }
         root = engine::GameObject::Create("ShootRootPanel");
         view = root->AddComponent<ShootView>();
         view->mTransShooter = &shooter->transform();
@@ -177,6 +186,49 @@ TEST(RangeView, ADragReleasedOverATargetFiresThroughTheEyeAndIsScored) {
         // A cleared round of a level without rounds ends it; otherwise the next drag is taken.
         EXPECT_EQ(r.ended(), row.ended);
         EXPECT_EQ(r.view->readyToAim(), !row.ended);
+    }
+}
+
+TEST(RangeView, WithAShotCameraTheRoundWaitsForTheCamerasEnd) {
+    struct Row {
+        const char* what;
+        Vector2 offset;  // from the screen's centre
+        int score;
+        // From the stop to the camera's end: half a second on a board the shot passes through, 0.6 s on a
+        // miss.
+        float cameraSeconds;
+    };
+    const Row rows[] = {
+        {"on the board", {0, 0}, 10, 0.5f},
+        {"beside the board", {400, 0}, 0, 0.6f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Range r(Count, 3, GameMode::Play, 0, true);
+        ASSERT_TRUE(engine::Application::StepUntil([&] { return r.view->readyToAim(); }, 30));
+        auto* s = r.shooter->GetComponent<Shooter>();
+        ASSERT_EQ(s->followCam.get(), r.followCam) << "the shooter found the camera beside it";
+        ASSERT_TRUE(
+            engine::Application::StepUntil([s] { return s->Status() == Shooter::Shoot_Status::Idle; }, 60));
+        r.view->AimBegin(r.Centre() + row.offset - Vector2{0, 300});
+        ASSERT_TRUE(engine::Application::StepUntil(
+            [s] { return s->Status() == Shooter::Shoot_Status::Aiming; }, 120));
+        ASSERT_EQ(r.view->AimRelease(r.Centre() + row.offset), AimEnd::Loosing);
+        // The flight lands within a few frames; the camera then holds the round for its stop.
+        ASSERT_TRUE(engine::Application::StepUntil(
+            [&] { return r.followCam->curStatus == LocalMoveCamera::status::Focus; }, 30));
+        EXPECT_EQ(r.board->IsDead, row.score > 0) << "the hit itself is delivered at the landing";
+        engine::Application::StepFrames(static_cast<int>(row.cameraSeconds * 60) - 6);
+        EXPECT_EQ(r.player->curScore, 0) << "not scored while the camera is still on the shot";
+        EXPECT_FALSE(r.ended());
+        EXPECT_FALSE(r.view->readyToAim()) << "no next drag before the camera's end";
+        engine::Application::StepFrames(12);
+        EXPECT_EQ(r.player->curScore, row.score) << "scored once the camera is done";
+        EXPECT_FALSE(r.followCam->pathTaken.empty() && r.followCam->pathRoutine.empty())
+            << "the camera went its way for the shot";
+        // A hit on the only target ends the level; a miss takes the next drag.
+        EXPECT_EQ(r.ended(), row.score > 0);
+        EXPECT_EQ(r.view->readyToAim(), row.score == 0);
     }
 }
 
