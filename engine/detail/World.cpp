@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <ranges>
 
 #include "engine/AsyncOperation.h"
 #include "engine/Debug.h"
@@ -244,7 +243,6 @@ void World::DestroyObjectTree(GameObject& root) {
         for (Transform* child : g.transform_->children_) self(self, *child->gameObject_);
     };
     collect(collect, root);
-    auto tree = entries | std::views::keys;
     // Detach first, so that hooks see the tree already gone from its parent.
     if (Transform* p = root.transform_->parent_) {
         auto& kids = p->children_;
@@ -254,13 +252,13 @@ void World::DestroyObjectTree(GameObject& root) {
     } else {
         UnregisterRoot(&root);
     }
-    for (GameObject* g : tree) {
+    for (auto [g, parent] : entries) {
         for (auto& c : g->components_) {
             DisableHook(*c);
             StopAll(*c);
         }
     }
-    for (GameObject* g : tree) {
+    for (auto [g, parent] : entries) {
         for (std::size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
             if (c->awoken_) SafeCall(*c, "OnDestroy", [&] { c->OnDestroy(); });
