@@ -144,6 +144,18 @@ void Spin(const engine::Ref<engine::GameObject>& model, bool on) {
 void TurnOut() {
     Zt::Sound::SoundManager::Instance()->Play("UI_TURN_OUT", 2, false, 1);
 }
+// Shows the count panel with a level reward's currencies for the result panel; none without the panel.
+CountdownSettlement* ShowRewardCount(CountdownSettlement* s, engine::Component* winOrLose, int dollars,
+                                     int diamonds) {
+    if (!s) return nullptr;
+    s->gameObject().SetActive(true);
+    s->isWinPanel = true;
+    s->isReward = true;
+    s->winOrLose = winOrLose;
+    s->dollars = dollars;
+    s->diamonds = diamonds;
+    return s;
+}
 }  // namespace
 
 void WeaponUnlockInfo3D::Start() {
@@ -408,16 +420,8 @@ void UnlockPanel3D::PopupAni() {
 void UnlockPanel3D::RewardCurrency(int dollars, int diamonds, std::function<void()> onPaid) {
     Shown(go_Currency, true);
     TurnOut();
-    if (countDownSettle) {
-        CountdownSettlement& s = *countDownSettle;
-        s.gameObject().SetActive(true);
-        s.isWinPanel = true;
-        s.isReward = true;
-        s.winOrLose = winOrLose;
-        s.dollars = dollars;
-        s.diamonds = diamonds;
-        s.onPaid = std::move(onPaid);
-    }
+    if (CountdownSettlement* s = ShowRewardCount(countDownSettle.get(), winOrLose.get(), dollars, diamonds))
+        s->onPaid = std::move(onPaid);
     Shown(box, false);
     if (countDownSettle) countDownSettle->PalyEnterAni();
 }
@@ -553,15 +557,7 @@ void UnlockPanel::PopupAni(bool isBatch) {
 void UnlockPanel::RewardCurrency(int dollars, int diamonds) {
     Shown(go_Currency, true);
     TurnOut();
-    if (countDownSettle) {
-        CountdownSettlement& s = *countDownSettle;
-        s.gameObject().SetActive(true);
-        s.isWinPanel = true;
-        s.isReward = true;
-        s.winOrLose = winOrLose;
-        s.dollars = dollars;
-        s.diamonds = diamonds;
-    }
+    ShowRewardCount(countDownSettle.get(), winOrLose.get(), dollars, diamonds);
     Shown(box, false);
     if (countDownSettle) countDownSettle->PalyEnterAni();
 }
