@@ -164,9 +164,6 @@ void ComposeGameController::OnAwake() {
         screens::Trace(fmt::format("merge: offline income collected {} coins, balance {}", v,
                                    SaveDataCom::Instance().CoinsNum()));
     };
-    offline.addDiamond = [self](int v) {
-        if (self) self->AddDiamond(v);
-    };
     offline.moneyText = [](double v) { return GetString(v); };
     if (!engine::FindObjectOfType<GoldOutputController>(true)) {
         engine::GameObject* g = engine::GameObject::Create("GoldOutputController");

@@ -960,6 +960,7 @@ void BattleResultPanelMerge::showWinOrLose(const Zt::Data::PlayerShootParam& res
     RefreshFree12Gun();
     screens::Trace(fmt::format("UIBlueprintMerge/BattleResultPanelMerge: won {} guns, {} diamonds, {} coins",
                                battleRewards.size(), diamonds, golds));
+    if (boxAnimation && boxAnimation->Play(BoxOpenClip)) return;
     engine::Ref<BattleResultPanelMerge> self(this);
     engine::Tweens::DelayedCall(openBoxDelay, [self] {
         if (self) ComEventCenter::Broadcast(ComEventTypeEnum::OpenRewardBox);
@@ -1230,6 +1231,7 @@ ENGINE_COMPONENT_TYPES(MergePanels) {
         .Field("winPoint", &BattleResultPanelMerge::winPoint)
         .Field("failPoint", &BattleResultPanelMerge::failPoint)
         .Field("goDiamond", &BattleResultPanelMerge::goDiamond)
+        .Field("boxAnimation", &BattleResultPanelMerge::boxAnimation)
         .Field("goldParent", &BattleResultPanelMerge::goldParent)
         .Field("parentContent", &BattleResultPanelMerge::parentContent)
         .Field("goRewardItem", &BattleResultPanelMerge::goRewardItem)

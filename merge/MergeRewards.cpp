@@ -589,7 +589,7 @@ void LevelUpPanel::OnEnter() {
     PanelBase::OnEnter();
     ++session_;
     open_ = true;
-    adLoading = false;
+    SetAdLoading(false);
     if (btn_Free) btn_Free->setInteractable(true);
     if (!bowsPool)
         if (ComposeGameController* c = Controller()) bowsPool = c->bowsPool;
@@ -645,9 +645,18 @@ void LevelUpPanel::ClickGet() {
     Pop();
 }
 
+void LevelUpPanel::SetAdLoading(bool on) {
+    adLoading = on;
+    if (!adLoadUICtrl) return;
+    if (on)
+        adLoadUICtrl->OnLoading();
+    else
+        adLoadUICtrl->OnCancelLoad();
+}
+
 void LevelUpPanel::OnClickAd() {
     if (adLoading || !open_) return;
-    adLoading = true;
+    SetAdLoading(true);
     if (btn_Free) btn_Free->setInteractable(false);
     engine::Ref<LevelUpPanel> self(this);
     const int session = session_;
@@ -660,14 +669,14 @@ void LevelUpPanel::OnClickAd() {
         },
         [self, session] {
             if (!self || self->session_ != session) return;
-            self->adLoading = false;
+            self->SetAdLoading(false);
             if (self->btn_Free) self->btn_Free->setInteractable(true);
             NoAdTip();
         });
 }
 
 void LevelUpPanel::OnAdPlayComplete() {
-    adLoading = false;
+    SetAdLoading(false);
     ComEventCenter::Broadcast(ComEventTypeEnum::StopCompoundGuid);
     ComposeGameController* c = Controller();
     if (!c || !Place(c->RightId, false)) return;
@@ -751,7 +760,8 @@ ENGINE_COMPONENT_TYPES(MergeRewards) {
         .Field("text_LeftName", &LevelUpPanel::text_LeftName)
         .Field("text_RightName", &LevelUpPanel::text_RightName)
         .Field("text_LeftLv", &LevelUpPanel::text_LeftLv)
-        .Field("text_RightLv", &LevelUpPanel::text_RightLv);
+        .Field("text_RightLv", &LevelUpPanel::text_RightLv)
+        .Field("adLoadUICtrl", &LevelUpPanel::adLoadUICtrl);
     engine::ComponentTypes::Define<PlayerLevelPanel>("PlayerLevelPanel")
         .Base<screens::PanelBase>()
         .Field("btn_Get", &PlayerLevelPanel::btn_Get)

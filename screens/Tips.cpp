@@ -13,6 +13,7 @@
 #include "frame/boot/Global.h"
 #include "frame/scene/HostAnimUtility.h"
 #include "frame/sound/ComAudio.h"
+#include "merge/MergeWallet.h"
 #include "screens/Panels.h"
 #include "screens/UIManager.h"
 #include "services/AdManager.h"
@@ -97,6 +98,9 @@ void OfflinePanel::ResetMerge() {
 }
 
 namespace {
+// The price of three times the offline income.
+constexpr int32_t kTripleIncomeDiamonds = 10;
+
 double OfflineMoney() {
     auto& m = OfflinePanel::merge();
     return m.offlineMoney ? m.offlineMoney() : 0.0;
@@ -133,13 +137,14 @@ void OfflinePanel::Close() {
 }
 
 void OfflinePanel::Get() {
-    SaveDataCom& save = SaveDataCom::Instance();
-    if (save.DiamondNum() < 10) return;
-    if (auto& f = merge().addDiamond)
-        f(-10);
-    else
-        save.SetDiamondNum(save.DiamondNum() - 10);
-    AddCoins(3 * OfflineMoney());
+    // The diamonds and the tripled income land in one save: a stop in between loses neither.
+    {
+        SaveDataCom::Batch once;
+        if (merge::MergeWallet::Buy({.diamonds = kTripleIncomeDiamonds}, {}, "offline income tripled") !=
+            economy::Outcome::Done)
+            return;
+        AddCoins(3 * OfflineMoney());
+    }
     Finish(*this);
     if (ComAudio* a = ComAudio::Instance()) a->PlaySound(AudioType::Click);
 }

@@ -101,6 +101,10 @@ void BtnEnterEvent::OnBtnEnter() {
     if (gameEnterCtrl) gameEnterCtrl->OnEnter();
 }
 
+AnimationEvent::AnimationEvent() {
+    AddEventHandler("OnOpenRewardBox", [this] { OnOpenRewardBox(); });
+}
+
 void AnimationEvent::OnOpenRewardBox() {
     ComEventCenter::Broadcast(ComEventTypeEnum::OpenRewardBox);
 }

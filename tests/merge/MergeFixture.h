@@ -120,6 +120,15 @@ inline engine::Blueprint* ContentBlueprint(const std::string& path) {
     return engine::Blueprints::Register(path, s.str(), file);
 }
 
+// Registers an animation clip file of the content folder under its resource path.
+inline void ContentClip(const std::string& path) {
+    std::string file = std::string(SKARNWELL_CONTENT_DIR) + "/blueprints/" + path + ".yaml";
+    std::ifstream in(file);
+    std::ostringstream s;
+    s << in.rdbuf();
+    engine::Blueprints::RegisterClip(path, s.str(), file);
+}
+
 // Rewarded ads that the test answers by hand.
 struct AdStandIn {
     economy::AdCalls::RewardCallback answer;

@@ -302,10 +302,17 @@ TEST_F(Rewards, TheLevelUpOfferPlacesOneGunOnItsSpaceAndIgnoresALateAd) {
     EXPECT_EQ(Spaces(), board);
     EXPECT_EQ(GunOn(space)->ID, 2);
 
-    // A watched ad places the better gun; a store box kept with close arrives as a box.
+    // A watched ad places the better gun, the button showing its spinner until the answer; a store box kept
+    // with close arrives as a box.
     std::tie(p, space) = offer(1, 3, false);
+    ASSERT_TRUE(p->adLoadUICtrl);
+    EXPECT_FALSE(p->adLoadUICtrl->IsLoading());
     p->OnClickAd();
+    EXPECT_TRUE(p->adLoadUICtrl->goLoadPoint->activeSelf());
+    EXPECT_FALSE(p->adLoadUICtrl->goAdPoint->activeSelf());
     ASSERT_TRUE(ads.Answer(true));
+    EXPECT_FALSE(p->adLoadUICtrl->IsLoading());
+    EXPECT_TRUE(p->adLoadUICtrl->goAdPoint->activeSelf());
     engine::Application::StepFrames(2);
     EXPECT_EQ(GunOn(space)->ID, 3);
     EXPECT_FALSE(OnTop(screens::ComPanelType::LevelUpPanel));

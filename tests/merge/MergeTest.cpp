@@ -38,6 +38,7 @@
 #include "merge/MergeTables.h"
 #include "merge/ObjectPool.h"
 #include "screens/Panels.h"
+#include "screens/ScreenComponentTypes.h"
 #include "screens/UIManager.h"
 
 using namespace CompoundInterface;
@@ -458,6 +459,8 @@ TEST_F(Merge, AWonBattleShowsItsRewardCellsFliesThemInCelebratesAndQualifiesTheF
     std::vector<int> rolls = {100, 0, 100};
     std::size_t next = 0;
     ScriptWholeDraws([&] { return next < rolls.size() ? rolls[next++] : 0; });
+    screens::LinkComponentTypes();  // the box's clip relay is a screens widget
+    ContentClip("UIBlueprintMerge/AnimationClips/RewardBoxOpen");
     auto* panelObject = engine::Instantiate(ContentBlueprint("UIBlueprintMerge/BattleResultPanelMerge"));
     auto* panel = panelObject->GetComponent<BattleResultPanelMerge>();
     ASSERT_NE(panel, nullptr);
@@ -489,7 +492,9 @@ TEST_F(Merge, AWonBattleShowsItsRewardCellsFliesThemInCelebratesAndQualifiesTheF
     EXPECT_TRUE(panel->go_fx_left->activeSelf());
     EXPECT_FALSE(panel->go_fx_right->activeSelf());
 
-    // The rewards wait unseen until the box opens, then reach the end point at full size.
+    // The rewards wait unseen until the box's opening clip ends, then reach the end point at full size.
+    ASSERT_TRUE(panel->boxAnimation);
+    EXPECT_TRUE(panel->boxAnimation->IsPlaying(BattleResultPanelMerge::BoxOpenClip));
     engine::Transform& rewards = panel->parentContent->transform();
     EXPECT_FLOAT_EQ(rewards.localScale().x, 0);
     engine::Application::StepFrames(18, 1.0f / 60.0f);  // 0.3 s: the box is still shut

@@ -34,6 +34,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "frame/ComEventCenter.h"
 #include "frame/FrameComponentTypes.h"
 #include "frame/FrameHooks.h"
 #include "frame/boot/Global.h"
@@ -418,10 +419,15 @@ TEST_F(Screens, OfflinePanelCollectsOnceThriceForDiamondsAndTwiceForAnAd) {
 
     open()->Close();
     EXPECT_EQ(coins, 100);
+    // The diamonds go through the merge wallet, which also tells the diamond counters.
+    int diamondRefreshes = 0;
+    engine::Connection refresh = ComEventCenter::Listen<>(ComEventTypeEnum::FreshDiamond,
+                                                          EventCallBack<>([&] { ++diamondRefreshes; }));
     SaveDataCom::Instance().SetDiamondNum(10);
     open()->Get();
     EXPECT_EQ(coins, 400);
     EXPECT_EQ(SaveDataCom::Instance().DiamondNum(), 0);
+    EXPECT_EQ(diamondRefreshes, 1);
     OfflinePanel* p = open();
     p->Get();  // fewer than 10 diamonds: nothing
     EXPECT_EQ(coins, 400);

@@ -248,7 +248,10 @@ class BattleResultPanelMerge : public engine::Component {
     engine::Ref<engine::GameObject> winPoint, failPoint, goDiamond, goldParent, parentContent;
     // The reward cell template, the fly-in's ends and the celebration template with its two copies.
     engine::Ref<engine::GameObject> goRewardItem, startPos, endPos, goFx, go_fx_left, go_fx_right;
-    // Seconds from the win to the box opening, when the reward flies in.
+    // The reward box: its opening clip ends with the event that flies the reward in.
+    engine::Ref<engine::Animation> boxAnimation;
+    static inline const std::string BoxOpenClip = "RewardBoxOpen";
+    // Without a box to play, seconds from the win to the reward's fly-in.
     float openBoxDelay = 0.5f;
 
     void Awake() override;

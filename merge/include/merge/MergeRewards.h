@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/AdGates.h"
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/Routine.h"
@@ -145,6 +146,8 @@ class LevelUpPanel : public screens::PanelBase {
     engine::Ref<engine::Image> LeftImage, RightImage;
     engine::Ref<engine::Text> text_LeftName, text_RightName, text_LeftLv, text_RightLv;
     CompoundInterface::BowsPool* bowsPool = nullptr;
+    // The ad button's look: its ad icon, or its spinner while an ad loads.
+    engine::Ref<::AdLoadUICtrl> adLoadUICtrl;
     bool adLoading = false;
 
     void Start() override;
@@ -155,6 +158,7 @@ class LevelUpPanel : public screens::PanelBase {
     void OnClickAd();
 
   private:
+    void SetAdLoading(bool on);
     // Puts the gun on the reserved space once; false when the offer has ended already.
     bool Place(int id, bool asBox);
     void OnAdPlayComplete();

@@ -58,7 +58,6 @@ class OfflinePanel : public PanelBase {
     struct Merge {
         std::function<double()> offlineMoney;
         std::function<void(double)> addCoins;
-        std::function<void(int)> addDiamond;
         std::function<std::string(double)> moneyText;
     };
     static Merge& merge();

@@ -9,6 +9,7 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/animation/AnimationEvent.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -130,8 +131,9 @@ class ButtonTouchHandler : public engine::Component,
 };
 
 // The reward box clip's event relay.
-class AnimationEvent : public engine::Component {
+class AnimationEvent : public engine::Component, public engine::AnimationEventReceiver {
   public:
+    AnimationEvent();
     void OnOpenRewardBox();
 };
 
