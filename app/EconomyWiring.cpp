@@ -25,7 +25,6 @@ void AddEconomyServices(Services& s) {
         holder->AddComponent<AdController>();
         engine::Ref<engine::GameObject> placed(holder);
         return [placed] {
-            tarnix::IAPManager::OnSkusQueryRespond = nullptr;
             economy::StorePacks::Reset();
             if (placed) engine::DestroyImmediate(placed.get());
         };

@@ -103,7 +103,6 @@ void AdRewardPanel::Start() {
 }
 
 void AdRewardPanel::OnDestroy() {
-    if (UIManager::onAdRewardToComplete && shown_) UIManager::onAdRewardToComplete = nullptr;
     if (Scrol3DContainer) engine::Destroy(Scrol3DContainer.get());
 }
 
@@ -123,9 +122,9 @@ void AdRewardPanel::InitView() {
     RewardList.clear();
     IsOpenUnlockView = IsFunComplete = false;
     engine::Ref<AdRewardPanel> me(this);
-    UIManager::onAdRewardToComplete = [me](float t) {
+    adCooling_ = UIManager::onAdRewardToComplete.Add([me](float t) {
         if (me) me->OnAdCooling(t);
-    };
+    });
     if (engine::GameObject* content = Make(ContentPath)) {
         Scrol3DContainer = engine::Ref<engine::GameObject>(content);
         ScrollViewUtil =
@@ -482,7 +481,7 @@ void AdRewardPanel::TipOfNoEnoughCoin() {
 }
 
 void AdRewardPanel::OnClickBack() {
-    UIManager::onAdRewardToComplete = nullptr;
+    adCooling_.disconnect();
     for (auto& [index, model] : DicWeaponModel)
         if (model) engine::Destroy(model.get());
     DicWeaponModel.clear();

@@ -569,11 +569,7 @@ void RewardBoxViwe::OnPurchaseSuccess(int32_t weaponId) {
 }
 
 void RewardBoxViwe::OnNextLevel() {
-    if (OnNextLevelAction) {
-        auto action = std::move(OnNextLevelAction);
-        OnNextLevelAction = nullptr;
-        action();
-    }
+    OnNextLevelAction.Invoke();
     engine::Destroy(&gameObject());
 }
 

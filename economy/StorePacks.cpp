@@ -26,6 +26,11 @@ std::map<int, Sale>& Sales() {
     static std::map<int, Sale> sales;
     return sales;
 }
+// The packs' listener of the purchase updates.
+engine::Connection& PurchaseUpdates() {
+    static engine::Connection c;
+    return c;
+}
 bool* Flag(int pack) {
     morlen::GlobalConfig& g = morlen::SaveManager::Instance()->globalConfig;
     switch (pack) {
@@ -77,7 +82,10 @@ bool StorePacks::GiftPackRecorded(int pack) {
 }
 
 void StorePacks::Install() {
-    tarnix::IAPManager::OnSkusQueryRespond = [](const std::vector<std::string>& skus) { Receive(skus); };
+    // One listener however often it is installed.
+    if (!PurchaseUpdates().connected())
+        PurchaseUpdates() = tarnix::IAPManager::OnSkusQueryRespond.Add(
+            [](const std::vector<std::string>& skus) { Receive(skus); });
 }
 
 bool StorePacks::Sell(PackScreen screen, int pack, int amount, engine::Component* seller,
@@ -142,6 +150,7 @@ std::vector<int> StorePacks::Receive(const std::vector<std::string>& skus) {
 
 void StorePacks::Reset() {
     Sales().clear();
+    PurchaseUpdates().disconnect();
 }
 
 }  // namespace economy

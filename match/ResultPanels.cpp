@@ -816,9 +816,12 @@ void BattleResultPanel::ArrowAnim() {
 void BattleResultPanel::ShowRewardBox() {
     screens::UIManager::CancelCurrRoutine();
     engine::Ref<BattleResultPanel> me(this);
-    economy::RewardBoxViwe::OnNextLevelAction = [me] {
-        if (me) me->EnterLevelOnClick();
-    };
+    // Once: the box's Next leads on to the level.
+    nextLevel_ = economy::RewardBoxViwe::OnNextLevelAction.Add([me] {
+        if (!me) return;
+        me->nextLevel_.disconnect();
+        me->EnterLevelOnClick();
+    });
     opened = RewardBoxPath;
     // Without the box the panel's own buttons lead on.
     if (!screens::OpenPanel(RewardBoxPath)) BtnEnabled(true);

@@ -182,7 +182,7 @@ void UIManager::Update() {
     float dt = engine::Time::deltaTime();
     if (IsAdCountDown) {
         coolingTime -= dt;
-        if (onCoolingToComplete) onCoolingToComplete(coolingTime);
+        onCoolingToComplete.Invoke(coolingTime);
         if (coolingTime <= 0) {
             IsAdCountDown = false;
             coolingTime = mFT;
@@ -190,7 +190,7 @@ void UIManager::Update() {
     }
     if (IsAdRewardCd) {
         AdRewardTime -= dt;
-        if (onAdRewardToComplete) onAdRewardToComplete(AdRewardTime);
+        onAdRewardToComplete.Invoke(AdRewardTime);
         if (AdRewardTime <= 0) {
             IsAdRewardCd = false;
             AdRewardTime = AdRewardCountDown;
@@ -207,7 +207,8 @@ void UIManager::ResetStatics() {
     isNewEvaluate = isNewVersion = isOpenPractical = isOpenBackPack = isHorizontalVersion = true;
     IsAdCountDown = IsAdRewardCd = false;
     coolingTime = AdRewardTime = 0;
-    onCoolingToComplete = onAdRewardToComplete = nullptr;
+    onCoolingToComplete.Clear();
+    onAdRewardToComplete.Clear();
     uiTips = nullptr;
     upgradeAdEnable = OpenAttackedFX = OpenZombieFx = IsOpenFloatText = true;
     IsOpenInterstitial = InitEnterMainPanel = isEnterShop = false;

@@ -25,7 +25,7 @@ void IAPManager::OnPurchasesUpdated(const std::vector<std::string>& skus) {
     std::vector<std::string> once;
     for (const auto& s : skus)
         if (std::find(once.begin(), once.end(), s) == once.end()) once.push_back(s);
-    if (OnSkusQueryRespond) OnSkusQueryRespond(once);
+    OnSkusQueryRespond.Invoke(once);
 }
 
 void IAPManager::OnError(int code, const std::string& error) {
@@ -69,7 +69,7 @@ void IAPManager::ResetStatics() {
     Game::CancelCall(reinitCor);
     reinitCor = {};
     loopCount = MaxRestarts;
-    OnSkusQueryRespond = nullptr;
+    OnSkusQueryRespond.Clear();
     OnInitError.Clear();
     OnSkusQueryError.Clear();
     OnPurchaseError.Clear();

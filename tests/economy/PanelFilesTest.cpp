@@ -75,7 +75,7 @@ TEST_F(PanelFiles, RewardBoxButtons) {
     auto* box = go->GetComponent<economy::RewardBoxViwe>();
     ASSERT_TRUE(box);
     bool next = false;
-    economy::RewardBoxViwe::OnNextLevelAction = [&] { next = true; };
+    engine::Connection onNext = economy::RewardBoxViwe::OnNextLevelAction.Add([&] { next = true; });
     engine::Ref<economy::RewardBoxViwe> ref(box);
     // Next is hidden and ignored until the free prize has landed, so an early press cannot lose it.
     Seconds(0.1f);

@@ -38,7 +38,7 @@ TEST_F(Packs, AnUpdateGrantsEachKnownPackOnce) {
     EXPECT_TRUE(StorePacks::Receive({"com.other", "junk"}).empty());
     EXPECT_FALSE(tarnix::AdManager::NoForcedAds());
 
-    tarnix::IAPManager::OnSkusQueryRespond({Sku(2), "junk", Sku(2)});
+    tarnix::IAPManager::OnSkusQueryRespond.Invoke({Sku(2), "junk", Sku(2)});
     EXPECT_EQ(Player::instance().coins(), 500);
     EXPECT_EQ(told, 1);
     EXPECT_TRUE(StorePacks::CoinPackRecorded(2));

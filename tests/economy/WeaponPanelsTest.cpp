@@ -413,7 +413,8 @@ TEST_F(WeaponPanels, StoreScreensGrantThroughTheReceiverAndHideBoughtPacks) {
     ASSERT_EQ(items.size(), 3u);
     engine::Ref<economy::IapUIItemController> second(items[1]);
     Press(second->btnPurchase);
-    tarnix::IAPManager::OnSkusQueryRespond({economy::StorePacks::SkuOf(2), economy::StorePacks::SkuOf(2)});
+    tarnix::IAPManager::OnSkusQueryRespond.Invoke(
+        {economy::StorePacks::SkuOf(2), economy::StorePacks::SkuOf(2)});
     EXPECT_DOUBLE_EQ(p.coins(), second->rewardCoins) << "one grant for a pack named twice";
     EXPECT_TRUE(second->getIt->activeSelf());
     EXPECT_FALSE(second->btnPurchase->interactable());
@@ -431,7 +432,7 @@ TEST_F(WeaponPanels, StoreScreensGrantThroughTheReceiverAndHideBoughtPacks) {
     Press(packs[0]->btnPurchase);
     // The store answers after the screen closed: still granted, never into the closed screen.
     engine::DestroyImmediate(&gifts->gameObject());
-    tarnix::IAPManager::OnSkusQueryRespond({economy::StorePacks::SkuOf(1)});
+    tarnix::IAPManager::OnSkusQueryRespond.Invoke({economy::StorePacks::SkuOf(1)});
     EXPECT_TRUE(economy::StorePacks::GiftPackRecorded(1));
     EXPECT_EQ(p.dollars(), 2000);
     economy::StorePacks::Reset();

@@ -57,12 +57,12 @@ TEST(ThreadsWiring, WireUnwireAndWireAgainThenTheRoadRuns) {
         EXPECT_THAT(InstalledUnfilled(), ::testing::UnorderedElementsAreArray(hooksStillToBeReached));
         EXPECT_TRUE(FrameHooks::Get().persistRoot);
         // The store's receiver and the ad controller on its own object.
-        EXPECT_TRUE(tarnix::IAPManager::OnSkusQueryRespond);
+        EXPECT_EQ(tarnix::IAPManager::OnSkusQueryRespond.size(), 1u);
         engine::GameObject* holder = engine::GameObject::Find("AdController");
         ASSERT_TRUE(holder);
         EXPECT_TRUE(holder->GetComponent<AdController>());
     }
-    EXPECT_FALSE(tarnix::IAPManager::OnSkusQueryRespond);
+    EXPECT_TRUE(tarnix::IAPManager::OnSkusQueryRespond.empty());
     EXPECT_FALSE(engine::GameObject::Find("AdController"));
     // Every hook back to empty, the optional ones too.
     EXPECT_EQ(InstalledUnfilled(), everyNeededHook);
@@ -131,12 +131,12 @@ TEST(Wiring, AMovedHandleTakesTheServicesBackOnce) {
         EXPECT_FALSE(outer.installed());  // NOLINT(bugprone-use-after-move)
         EXPECT_TRUE(FrameHooks::Get().persistRoot);
         // The store's receiver and the ad controller on its own object.
-        EXPECT_TRUE(tarnix::IAPManager::OnSkusQueryRespond);
+        EXPECT_EQ(tarnix::IAPManager::OnSkusQueryRespond.size(), 1u);
         engine::GameObject* holder = engine::GameObject::Find("AdController");
         ASSERT_TRUE(holder);
         EXPECT_TRUE(holder->GetComponent<AdController>());
     }
-    EXPECT_FALSE(tarnix::IAPManager::OnSkusQueryRespond);
+    EXPECT_TRUE(tarnix::IAPManager::OnSkusQueryRespond.empty());
     EXPECT_FALSE(engine::GameObject::Find("AdController"));
     EXPECT_FALSE(FrameHooks::Get().persistRoot);
     outer.Uninstall();  // NOLINT(bugprone-use-after-move): nothing left to take back

@@ -18,9 +18,8 @@ class Store : public ::testing::Test {
   protected:
     void SetUp() override {
         IAPManager::ResetStatics();
-        IAPManager::OnSkusQueryRespond = [this](const std::vector<std::string>& skus) {
-            updates.push_back(skus);
-        };
+        receiver = IAPManager::OnSkusQueryRespond.Add(
+            [this](const std::vector<std::string>& skus) { updates.push_back(skus); });
     }
     void TearDown() override { IAPManager::ResetStatics(); }
     int Inits() const {
@@ -30,6 +29,7 @@ class Store : public ::testing::Test {
         return n;
     }
     std::vector<std::vector<std::string>> updates;
+    engine::Connection receiver;
 };
 }  // namespace
 

@@ -764,7 +764,7 @@ TEST_F(Range, AWomanLeftPausedPlaysOnWhenShownAgain) {
 }
 
 // A target clip comes from the target clip bundles by "bundle#clip", the bundle's name in lower case; an
-// empty spec or "none" loads nothing.
+// empty name or "none" loads nothing.
 TEST_F(Range, ATargetClipLoadsFromItsBundle) {
     Zt::Loader::ResLoaderMgr::Instance();
     std::vector<std::string> files;

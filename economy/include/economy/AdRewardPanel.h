@@ -106,6 +106,7 @@ class AdRewardPanel : public engine::Component {
     bool adLoading_ = false;
     engine::RoutineHandle waitRoutine_;
     engine::Connections listeners_;
+    engine::Connection adCooling_;  // the ad reward's count-down, while the panel shows it
 };
 
 }  // namespace economy

@@ -10,6 +10,7 @@
 
 #include "engine/Component.h"
 #include "engine/Connection.h"
+#include "engine/Event.h"
 #include "engine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -73,7 +74,7 @@ class RewardBoxViwe : public engine::Component {
     static inline const std::string Path = "UnPack/RewardBoxView";
     static constexpr int32_t Level5or10RewardId = 11;
     // Set by the opener; runs once when the player goes on.
-    static inline std::function<void()> OnNextLevelAction;
+    static inline engine::Event<> OnNextLevelAction;
 
     engine::Ref<engine::Button> BtnAd, BtnNext;
     engine::Ref<engine::GameObject> Container, Box_Open, Box_Close, Box_OpenImg, BtnLoading;

@@ -203,6 +203,7 @@ class BattleResultPanel : public engine::Component {
     void BtnEnabled(bool win);
     engine::Vector3 DotAt(int dot) const;
     engine::Tween& Keep(engine::Tween t);
+    engine::Connection nextLevel_;  // the reward box's Next, while the box is open
     engine::Connections listeners_;
     std::vector<engine::Tween> tweens_;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Routine.h"
 
 namespace tarnix::data {
@@ -31,10 +32,11 @@ class UIManager : public engine::Component {
     static inline bool isHorizontalVersion = true;
     static inline bool IsAdCountDown = false;
     static inline float coolingTime = 0;
-    static inline std::function<void(float)> onCoolingToComplete;
+    // Told the time left of each running count-down, every frame.
+    static inline engine::Event<float> onCoolingToComplete;
     static inline bool IsAdRewardCd = false;
     static inline float AdRewardTime = 0;
-    static inline std::function<void(float)> onAdRewardToComplete;
+    static inline engine::Event<float> onAdRewardToComplete;
     static inline int AdRewardCD = 43200;
     static inline int AdRewardDollars = 500;
     static inline engine::Ref<UITips> uiTips;

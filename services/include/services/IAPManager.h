@@ -24,8 +24,8 @@ class IAPManager {
     static constexpr float RestartDelay = 5.0f;
 
     static inline int loopCount = MaxRestarts;
-    // The one receiver of purchase updates; setting it replaces the previous one.
-    static inline std::function<void(const std::vector<std::string>&)> OnSkusQueryRespond;
+    // Told the owned products of each purchase update.
+    static inline engine::Event<const std::vector<std::string>&> OnSkusQueryRespond;
     static inline engine::Event<> OnInitError, OnSkusQueryError, OnPurchaseError, OnAcknowledgedError,
         OnNoTransRestore;
 

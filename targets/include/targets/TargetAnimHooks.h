@@ -44,7 +44,8 @@ class TargetEventAnimClip {
   public:
     static constexpr const char* Eff_Base = "TargetsEtc";
     virtual ~TargetEventAnimClip() = default;
-    // Null for an empty spec, a spec without one '#', a missing object or one that is no clip.
+    // Null for an empty name, a name without one '#', a missing object or one that is no clip: the
+    // target then plays without that clip.
     virtual engine::AnimationClip* load(TargetManager& targetMgr, const std::string& SpecOne);
 };
 
