@@ -19,6 +19,7 @@
 #include "frame/boot/Global.h"
 #include "frame/core/HostFacade.h"
 #include "frame/sound/SoundManager.h"
+#include "game/UiSteps.h"
 #include "screens/MainScreen.h"
 #include "screens/Panels.h"
 #include "screens/ScrollLists.h"
@@ -53,9 +54,7 @@ bool Shown(const engine::Ref<T>& r) {
     else
         return r->gameObject().activeSelf();
 }
-void Say(engine::Ref<engine::Text>& t, std::string s) {
-    if (t) t->setText(std::move(s));
-}
+using game::ui::Say;
 engine::GameObject* Make(const std::string& path, engine::Transform* parent = nullptr) {
     auto* bp = engine::Resources::Load<engine::Blueprint>(path);
     return bp ? engine::Instantiate(bp, parent) : nullptr;

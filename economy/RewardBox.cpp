@@ -24,6 +24,7 @@
 #include "frame/sound/SoundManager.h"
 #include "frame/util/random/WeightNum.h"
 #include "game/GameRandom.h"
+#include "game/UiSteps.h"
 #include "screens/Panels.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
@@ -41,15 +42,9 @@ struct ProxyView {
     Zt::Data::PlayerParameter param;
     int32_t maxlevel = 1;
 };
-void PlaySound(const char* name) {
-    Zt::Sound::SoundManager::Instance()->Play(name, 2, false, 1);
-}
-void Shown(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-void Say(const engine::Ref<engine::Text>& t, const std::string& s) {
-    if (t) t->setText(s);
-}
+using game::ui::PlaySound;
+using game::ui::Say;
+using game::ui::Shown;
 ProxyView Proxy() {
     ProxyView v;
     if (auto proxy = Zt::Data::DataCore::Instance().getNetworkProxy<Zt::Data::PlayerProxy>()) {

@@ -22,6 +22,7 @@
 #include "frame/boot/Global.h"
 #include "frame/sound/SoundManager.h"
 #include "game/GameRandom.h"
+#include "game/UiSteps.h"
 #include "screens/Panels.h"
 #include "screens/UIManager.h"
 #include "services/Pmz.h"
@@ -35,15 +36,9 @@ namespace {
 tarnix::Player& P() {
     return tarnix::Player::instance();
 }
-void PlaySound(const char* name) {
-    Zt::Sound::SoundManager::Instance()->Play(name, 2, false, 1);
-}
-void Shown(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
-void Say(const engine::Ref<engine::Text>& t, const std::string& s) {
-    if (t) t->setText(s);
-}
+using game::ui::PlaySound;
+using game::ui::Say;
+using game::ui::Shown;
 // Makes the purchase tip once and keeps it.
 PurchaseTip* Tip(engine::Ref<engine::GameObject>& kept) {
     if (!kept)

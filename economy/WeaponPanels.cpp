@@ -18,6 +18,7 @@
 #include "frame/boot/Global.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/splash/UIEnum.h"
+#include "game/UiSteps.h"
 #include "screens/MainScreen.h"
 #include "screens/Panels.h"
 #include "screens/Tips.h"
@@ -36,9 +37,7 @@ tarnix::Player& P() {
 void Show(const engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
 }
-void Say(engine::Ref<engine::Text>& t, std::string s) {
-    if (t) t->setText(std::move(s));
-}
+using game::ui::Say;
 template <class T>
 T* Open(const std::string& path, engine::Transform* parent = nullptr) {
     auto* bp = engine::Resources::Load<engine::Blueprint>(path);

@@ -15,6 +15,7 @@
 #include "frame/fsm/FramerateController.h"
 #include "frame/input/DragProcessor.h"
 #include "frame/sound/SoundManager.h"
+#include "game/UiSteps.h"
 #include "match/BaseShootView.h"
 #include "match/ShootMediator.h"
 #include "screens/LevelStart.h"
@@ -30,9 +31,7 @@ void Sound(const char* name) {
                                               1);
 }
 
-void Shown(const engine::Ref<engine::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
+using game::ui::Shown;
 
 template <class T>
 void Wire(engine::Connections& c, const engine::Ref<engine::Button>& b, QuitView* v, T fn) {

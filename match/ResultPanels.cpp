@@ -23,6 +23,7 @@
 #include "frame/core/HostFacade.h"
 #include "frame/sound/SoundManager.h"
 #include "game/GameRandom.h"
+#include "game/UiSteps.h"
 #include "screens/EnterViewPanel.h"
 #include "screens/LevelStart.h"
 #include "screens/Panels.h"
@@ -63,9 +64,7 @@ std::shared_ptr<const tarnix::data::Level> DesignLevel(int level) {
 void Sound(const std::string& name) {
     Zt::Sound::SoundManager::Instance()->Play(name, 2, false, 1);
 }
-void Shown(const engine::Ref<engine::GameObject>& go, bool on) {
-    if (go) go->SetActive(on);
-}
+using game::ui::Shown;
 void Shown(const engine::Ref<engine::Button>& b, bool on) {
     if (b) b->gameObject().SetActive(on);
 }

@@ -16,6 +16,7 @@
 #include "frame/language/MultipleLanguagesInfo.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/text/UiTextLayoutTarget.h"
+#include "game/UiSteps.h"
 #include "match/RatingPrompts.h"
 #include "screens/LevelStart.h"
 #include "screens/Panels.h"
@@ -33,9 +34,7 @@ std::function<void()> Call(C* c, F f) {
         if (self) (self.get()->*f)();
     };
 }
-void PlaySound(const char* name) {
-    Zt::Sound::SoundManager::Instance()->Play(name, 2, false, 1);
-}
+using game::ui::PlaySound;
 bool Has(Zt::Data::MuteType mask, Zt::Data::MuteType flag) {
     int m = static_cast<int>(mask);
     if (m < 0 || m > 3) m = 0;  // not a defined mask: nothing muted

@@ -15,6 +15,7 @@
 #include "engine/Resources.h"
 #include "engine/Tweens.h"
 #include "frame/sound/SoundManager.h"
+#include "game/UiSteps.h"
 #include "match/ResultPanels.h"
 #include "match/Settlements.h"
 #include "merge/MergePanels.h"
@@ -134,9 +135,7 @@ void UnlockLevelInfo::SetBtnInfo(int l, bool isCommon) {
 
 namespace {
 constexpr float kEnterScaleTime = 0.3f;
-void Shown(const engine::Ref<engine::GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
+using game::ui::Shown;
 void Spin(const engine::Ref<engine::GameObject>& model, bool on) {
     if (!model) return;
     if (auto* touch = model->GetComponentInChildren<TouchHelp>(true)) touch->canRotate = on;
