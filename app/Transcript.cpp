@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -80,10 +79,9 @@ Transcript::~Transcript() {
 void Transcript::WatchSound() {
     if (soundSystem_) return;
     auto playing = std::make_shared<std::vector<std::string>>(Zt::Sound::SoundEngine::AUDIO_SOURCE_MAX_COUNT);
-    auto mergePlays = std::make_shared<std::map<const engine::AudioSource*, int>>();
-    auto mergeAudio = std::make_shared<const ComAudio*>(nullptr);
-    soundSystem_ = engine::Application::AddSystem(
-        engine::FramePhase::AfterLateUpdate, [this, playing, mergePlays, mergeAudio] {
+    auto mergeSeen = std::make_shared<std::pair<const ComAudio*, std::size_t>>(nullptr, 0);
+    soundSystem_ =
+        engine::Application::AddSystem(engine::FramePhase::AfterLateUpdate, [this, playing, mergeSeen] {
             auto* sound = Zt::Sound::SoundEngine::Instance_noneCreate();
             if (!sound) return;
             for (int i = 0; i < Zt::Sound::SoundEngine::AUDIO_SOURCE_MAX_COUNT; ++i) {
@@ -97,19 +95,17 @@ void Transcript::WatchSound() {
                     Line("sound", fmt::format("channel 0 stops {} (music)", before));
                 before = now;
             }
-            // The merge mode's own effect sources, by the count of their plays.
+            // The merge mode's own effects: each play appends its source to the list, so the entries past
+            // the last frame's are this frame's plays.
             ComAudio* merge = ComAudio::Instance();
-            if (merge != *mergeAudio) mergePlays->clear();  // a new merge scene: new sources
-            *mergeAudio = merge;
+            if (merge != mergeSeen->first) *mergeSeen = {merge, 0};  // a new merge scene: a new list
             if (merge) {
-                for (const auto& src : merge->effectSources()) {
-                    if (!src || !src->clip()) continue;
-                    int& seen = (*mergePlays)[src.get()];
-                    if (src->playCount() > seen)
+                const auto& played = merge->effectSources();
+                for (std::size_t i = mergeSeen->second; i < played.size(); ++i)
+                    if (const auto& src = played[i]; src && src->clip())
                         Line("sound", fmt::format("merge effect plays {}{}", src->clip()->name(),
                                                   src->volume() <= 0 ? " (muted)" : ""));
-                    seen = src->playCount();
-                }
+                mergeSeen->second = played.size();
             }
         });
 }
