@@ -68,8 +68,19 @@ const std::vector<Chain>& Chains() {
            "panel: UnPack/BackpackPanel: cell 1 selected (got)",
            "panel: UnPack/BackpackPanel: cell 11 selected (collecting)",
            "panel: UnPack/GameRootNew: enter"}}},
+        // A shotgun level's shot through two targets shows its combo tip and energy icon; the timed level's
+        // priced targets show their prices, which the level collects.
+        {{"range-fight-words.txt",
+          {},
+          {"match: level 2 started", "hit Fruit_Apple(Clone) at", "KeyPig(Clone) at",
+           "match: fight words: combo tip at", "match: fight words: an energy icon at",
+           "match: level 3 started", "match: fight words: target 1004 pays 10 Dollar at",
+           "match: fight words: target 1102 pays 1 Diamond at", "currencies won 10 Dollar, 1 Diamond"}}},
         {{"battle-stage.txt", {}}},
-        {{"battle-feedback.txt", {}}},
+        // A zombie's claw clip plays its skill's trail and sound as it swings.
+        {{"battle-feedback.txt",
+          {},
+          {" uses Claw at ", " skill effect fx_claw", " skill sound zombie_claw"}}},
         // Each room's build placed with the room and taken away when the room or the match is left.
         {{"battle-rooms.txt",
           {},

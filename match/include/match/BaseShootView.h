@@ -190,6 +190,7 @@ class ShootView : public BaseShootView {
     class CountDownStart* countDownstart = nullptr;
     class TargetStateContrlUI* targetStateContrlUI = nullptr;
     class MagazineClipController* clipController = nullptr;
+    class FightFloatingWordContrl* floatingWordContrl = nullptr;
     screens::TouchTipsManager* tipsMgr = nullptr;
     engine::Ref<engine::GameObject> goCancel;
 
