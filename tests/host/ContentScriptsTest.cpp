@@ -33,7 +33,8 @@ const std::vector<Chain>& Chains() {
     static const std::vector<Chain> chains = {
         {{"main-screen.txt", {}}},
         {{"merge-tutorial.txt", {}}, {"merge-board.txt", {"--clock-offset", "30m"}}},
-        {{"range-win.txt", {}}, {"range-replay.txt", {}}},
+        // The audience's applause loops from the match root's clip while the match lasts.
+        {{"range-win.txt", {}, {"match: level 1 started", "plays SE_ClapSmall"}}, {"range-replay.txt", {}}},
         {{"range-loss.txt", {}}},
         {{"range-timed.txt", {}}},
         {{"range-win.txt", {}},
@@ -76,7 +77,8 @@ const std::vector<Chain>& Chains() {
            "match: fight words: combo tip at", "match: fight words: an energy icon at",
            "match: level 3 started", "match: fight words: target 1004 pays 10 Dollar at",
            "match: fight words: target 1102 pays 1 Diamond at", "currencies won 10 Dollar, 1 Diamond"}}},
-        {{"battle-stage.txt", {}}},
+        // The reloads sound through the battle root's sound controller.
+        {{"battle-stage.txt", {}, {"rig sound clip_sidefront plays", "rig sound casing_45mm plays"}}},
         // A zombie's claw clip plays its skill's trail and sound as it swings.
         {{"battle-feedback.txt",
           {},
@@ -132,9 +134,9 @@ const std::vector<Chain>& Chains() {
         // after a restart, until it is switched on again.
         {{"settings.txt",
           {},
-          {"UnPack/GameRootNew/Settings: music off", "sound: channel 0 stops BGM_LOBBY (music)",
-           "UnPack/GameRootNew/Settings: music on", "sound: channel 0 plays BGM_LOBBY (music)",
-           "sound: merge effect plays StoreBuy",
+          {"plays UI_POPUP", "UnPack/GameRootNew/Settings: music off",
+           "sound: channel 0 stops BGM_LOBBY (music)", "UnPack/GameRootNew/Settings: music on",
+           "sound: channel 0 plays BGM_LOBBY (music)", "sound: merge effect plays StoreBuy",
            "UIBlueprintMerge/SettingPanel: sound off, every sound stopped"},
           {" plays "}},
          {"settings-restart.txt",
