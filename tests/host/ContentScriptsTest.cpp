@@ -95,6 +95,18 @@ const std::vector<Chain>& Chains() {
            "battle: room build: target 601 at screen (181, 1166)", "Target_Hanging(Clone) comes down",
            " hits monster 601 in the 1 for ", "battle: the player dies", "battle: the room's fence falls",
            "room build removed: Fence_Long(Clone), Target_Hanging(Clone), Target_Hanging(Clone)"}}},
+        // The first room's texture and field light, and its crate and propane tank: the first touch blows the
+        // tank up and a shot breaks the crate's shell.
+        {{"battle-crates.txt",
+          {},
+          {"battle: the room's material Room_Common_01 takes the texture Room_Common_01_Lamplit",
+           "battle: the room's field lights its targets from (0.7, 3.04, -2.68), shadows (0, 0, 0, 0.5)",
+           "room build 1: target 604 Target_CrateShell placed at (2, 0, 10)",
+           "room build 1: Sandbags placed at (3.5, 0, 7)", "PropaneTank blows up",
+           "Target_CrateShell(Clone) breaks apart into 2 parts",
+           "battle: shot 1 hits monster 604 in the 1 for 20, hp 1 to 0, killed",
+           "room build removed: Boom_Barrel(Clone), Crate_Stack(Clone), Target_CrateShell(Clone), "
+           "Sandbags(Clone)"}}},
         {{"level-map.txt", {}}},
         // Six levels won by presses and drags; level 7's press asks first, and "later" opens its card.
         {{"rating-prompt.txt",
