@@ -5,6 +5,8 @@
 #include "battle/FightFloatingWordContrl.h"
 #include "config/DataServiceCfgs.h"
 #include "data/DataService.h"
+#include "data/Player.h"
+#include "economy/WeaponSystermEnter.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -271,6 +273,7 @@ void ShootView::StartLoad(std::function<void()> finished) {
     targetStateContrlUI = GetComponentInChildren<TargetStateContrlUI>(true);
     clipController = GetComponentInChildren<MagazineClipController>(true);
     tipsMgr = GetComponentInChildren<screens::TouchTipsManager>(true);
+    SetWeaponSysEnable(mMediator->challenge().ID);
     if (targetStateContrlUI && !targetStateContrlUI->uiCamera) targetStateContrlUI->uiCamera = eye_;
     // The fight words place themselves by the eye's view when the canvas names no camera.
     floatingWordContrl = GetComponentInChildren<FightFloatingWordContrl>(true);
@@ -437,6 +440,20 @@ void ShootView::PlayWaringVoice() {
     }
 }
 
+void ShootView::SetWeaponSysEnable(int level) {
+    auto* sys = GetComponentInChildren<WeaponSystermEnter>(true);
+    if (!sys) return;
+    sys->gameObject().SetActive(false);
+    if (auto design = tarnix::DataService::instance()->gamePredata())
+        if (auto it = design->levels().find(level); it != design->levels().end()) {
+            currType = it->second.fittedweapon();
+            if (currType == tarnix::data::Shotgun) tarnix::Player::instance().SetShotgunRangeRatio(1);
+        }
+    if (!sys->view) sys->view = engine::Ref<ShootView>(this);
+    weaponBtn_ = engine::Ref<engine::Button>(sys->GetComponent<engine::Button>());
+    sys->gameObject().SetActive(WeaponSystermEnter::Offered(level));
+}
+
 void ShootView::RegisterUI() {
     if (!shooter_) return;
     engine::Ref<ShootView> self(this);
@@ -452,7 +469,9 @@ void ShootView::RegisterUI() {
         if (self) self->OnShooterAimStatusChanged(s);
     };
     shooter_->OnStatusChanged = [self](Shooter::Shoot_Status s) {
-        if (self) self->CancelBtnContrl(s);
+        if (!self) return;
+        self->ShopDisableRiflt(s);
+        self->CancelBtnContrl(s);
     };
     shooter_->OnAssistant = [self](float alpha) {
         if (self) self->showAssistantView(alpha);
@@ -474,6 +493,13 @@ void ShootView::RegisterUI() {
 void ShootView::OnShooterAimStatusChanged(Shooter::Aiming_Status status) {
     if (status == Shooter::Aiming_Status::Aim_Start && targetStateContrlUI)
         targetStateContrlUI->ShowOrHideTapTips(false);
+}
+
+void ShootView::ShopDisableRiflt(Shooter::Shoot_Status status) {
+    if (!weaponBtn_ || !mMediator || mMediator->MaxRound != 0 || currType != tarnix::data::Riflt) return;
+    if (status < Shooter::Shoot_Status::Idle || status > Shooter::Shoot_Status::Loosing) return;
+    // The weapon can be changed only while the rifle rests.
+    weaponBtn_->setInteractable(status == Shooter::Shoot_Status::Idle);
 }
 
 void ShootView::CancelBtnContrl(Shooter::Shoot_Status status) {

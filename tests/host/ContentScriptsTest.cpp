@@ -186,7 +186,12 @@ const std::vector<Chain>& Chains() {
           {},
           {"panel: unlock: on show weapon 2 Ranger", "item_name=Ranger, method=Pass Level",
            "panel: unlock: weapon 2 done", "panel: UnPack/Gain_weaponNew: open", "weapons owned: 1 2 "}},
-         {"weapon-reward-restart.txt", {}, {"weapons owned: 1 2 "}}},
+         // With two rifles owned, level 1's match offers the weapon panel, which holds the match while open.
+         {"weapon-reward-restart.txt",
+          {},
+          {"UnPack/WeaponSystermNew: open", "UnPack/WeaponSystermNew: the match is paused",
+           "script: tap 540 1700", "UnPack/WeaponSystermNew: the match goes on", "guidance: closed",
+           "weapons owned: 1 2 "}}},
         {{"bow-level.txt",
           {},
           {"match: level 3 started", "match: end win", "match: level 4 started", "match: bow 20001",
