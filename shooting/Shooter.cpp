@@ -11,6 +11,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/physics/LayerMask.h"
 #include "frame/input/DragProcessor.h"
+#include "frame/render/ShadowProjector.h"
 #include "frame/scene/HostUtils.h"
 #include "frame/util/MagicNum.h"
 #include "game/GameRandom.h"
@@ -517,6 +518,8 @@ void Shooter::ArrowLoaded(engine::GameObject* arrow) {
         int arrowLayer = engine::LayerMask::NameToLayer("Arrow");
         if (arrowLayer >= 0) arrow->SetLayerRecursively(arrowLayer);
     }
+    // The arrow's shadow shows and follows it from now on.
+    if (auto* shadow = arrow->GetComponentInChildren<ShadowProjector>(true)) shadow->trackMoving();
     Set_Load_Status(static_cast<int>(Shoot_Res_Status::Arrow_Loaded));
 }
 
