@@ -224,6 +224,8 @@ void Shooter::SetPlayer(GameType gameType, std::shared_ptr<PlayerInfo> player, F
     if (eyeCamera) original_Fov = eyeCamera->fieldOfView();
     if (aimCtrl) aimCtrl->OnDetect = [this](float ratio, Vector3 touch) { OnAiming(ratio, touch); };
 
+    // Kept before the field's attend starts: an attend that is over at once calls it at once.
+    OnAttendAnimEnd = std::move(done);
     int totalArrows = 1;
     if (gameType == GameType::ActualCombat) {
         if (mFm) mFm->OnJumpAttend([this](int bits) { JumpFieldAttendAnim(bits); });
@@ -233,7 +235,6 @@ void Shooter::SetPlayer(GameType gameType, std::shared_ptr<PlayerInfo> player, F
         if (mFm) mFm->PlayAttend([this](int bits) { Set_Load_Status(bits); });
     }
 
-    OnAttendAnimEnd = std::move(done);
     HandLike(hand);
     LoadArm();
     LoadBow();
