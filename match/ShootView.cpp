@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/FightFloatingWordContrl.h"
 #include "config/DataServiceCfgs.h"
 #include "data/DataService.h"
 #include "data/Player.h"
@@ -274,6 +275,12 @@ void ShootView::StartLoad(std::function<void()> finished) {
     tipsMgr = GetComponentInChildren<screens::TouchTipsManager>(true);
     SetWeaponSysEnable(mMediator->challenge().ID);
     if (targetStateContrlUI && !targetStateContrlUI->uiCamera) targetStateContrlUI->uiCamera = eye_;
+    // The fight words place themselves by the eye's view when the canvas names no camera.
+    floatingWordContrl = GetComponentInChildren<FightFloatingWordContrl>(true);
+    if (floatingWordContrl) {
+        floatingWordContrl->view = this;
+        if (!floatingWordContrl->uiCamera) floatingWordContrl->uiCamera = eye_;
+    }
     if (clipController) {
         auto fitted = tarnix::data::Riflt;
         if (auto design = tarnix::DataService::instance()->gamePredata())

@@ -191,6 +191,7 @@ class ShootView : public BaseShootView {
     class CountDownStart* countDownstart = nullptr;
     class TargetStateContrlUI* targetStateContrlUI = nullptr;
     class MagazineClipController* clipController = nullptr;
+    class FightFloatingWordContrl* floatingWordContrl = nullptr;
     screens::TouchTipsManager* tipsMgr = nullptr;
     // The level's fitted weapon type.
     tarnix::data::WeaponType currType = tarnix::data::Riflt;
