@@ -17,7 +17,9 @@
     X(FxParticleDecalCtrl) \
     X(ScanEffectController) \
     X(FullTurbo) \
-    X(QuitVoiceSet)
+    X(QuitVoiceSet) \
+    X(AudioPlayer) \
+    X(SoundController)
 // clang-format on
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();

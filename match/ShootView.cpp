@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "battle/FightFloatingWordContrl.h"
 #include "config/DataServiceCfgs.h"
 #include "data/DataService.h"
+#include "data/Player.h"
 #include "economy/RewardInfoContrl.h"
 #include "economy/RewardRandomInfo.h"
+#include "economy/WeaponSystermEnter.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -285,11 +288,18 @@ void ShootView::StartLoad(std::function<void()> finished) {
         return t ? t->gameObject().GetComponent<engine::RectTransform>() : nullptr;
     };
     rectTop = rectOf("TopBar");
-    btn_weapon = rectOf("BtnWeapon");
+    btn_weapon = rectOf("PauseCanvas/BtnWeapon");
     if (auto* t = transform().Find("Box")) boxTrans = t;
     if (auto* t = transform().Find("Buff")) gobuff = &t->gameObject();
     if (auto* t = transform().Find("BtnHand")) goHand = &t->gameObject();
+    SetWeaponSysEnable(mMediator->challenge().ID);
     if (targetStateContrlUI && !targetStateContrlUI->uiCamera) targetStateContrlUI->uiCamera = eye_;
+    // The fight words place themselves by the eye's view when the canvas names no camera.
+    floatingWordContrl = GetComponentInChildren<FightFloatingWordContrl>(true);
+    if (floatingWordContrl) {
+        floatingWordContrl->view = this;
+        if (!floatingWordContrl->uiCamera) floatingWordContrl->uiCamera = eye_;
+    }
     if (clipController) {
         auto fitted = tarnix::data::Riflt;
         if (auto design = tarnix::DataService::instance()->gamePredata())
@@ -490,6 +500,20 @@ void ShootView::PlayWaringVoice() {
     }
 }
 
+void ShootView::SetWeaponSysEnable(int level) {
+    auto* sys = GetComponentInChildren<WeaponSystermEnter>(true);
+    if (!sys) return;
+    sys->gameObject().SetActive(false);
+    if (auto design = tarnix::DataService::instance()->gamePredata())
+        if (auto it = design->levels().find(level); it != design->levels().end()) {
+            currType = it->second.fittedweapon();
+            if (currType == tarnix::data::Shotgun) tarnix::Player::instance().SetShotgunRangeRatio(1);
+        }
+    if (!sys->view) sys->view = engine::Ref<ShootView>(this);
+    weaponBtn_ = engine::Ref<engine::Button>(sys->GetComponent<engine::Button>());
+    sys->gameObject().SetActive(WeaponSystermEnter::Offered(level));
+}
+
 void ShootView::RegisterUI() {
     if (!shooter_) return;
     engine::Ref<ShootView> self(this);
@@ -505,7 +529,9 @@ void ShootView::RegisterUI() {
         if (self) self->OnShooterAimStatusChanged(s);
     };
     shooter_->OnStatusChanged = [self](Shooter::Shoot_Status s) {
-        if (self) self->CancelBtnContrl(s);
+        if (!self) return;
+        self->ShopDisableRiflt(s);
+        self->CancelBtnContrl(s);
     };
     shooter_->OnAssistant = [self](float alpha) {
         if (self) self->showAssistantView(alpha);
@@ -538,6 +564,13 @@ void ShootView::OnShooterAimStatusChanged(Shooter::Aiming_Status status) {
         if (p && p->maxRoundIndex > 0 && targetStateContrlUI && targets_)
             targetStateContrlUI->OnWaveInit(*targets_, p->curRound);
     }
+}
+
+void ShootView::ShopDisableRiflt(Shooter::Shoot_Status status) {
+    if (!weaponBtn_ || !mMediator || mMediator->MaxRound != 0 || currType != tarnix::data::Riflt) return;
+    if (status < Shooter::Shoot_Status::Idle || status > Shooter::Shoot_Status::Loosing) return;
+    // The weapon can be changed only while the rifle rests.
+    weaponBtn_->setInteractable(status == Shooter::Shoot_Status::Idle);
 }
 
 void ShootView::CancelBtnContrl(Shooter::Shoot_Status status) {

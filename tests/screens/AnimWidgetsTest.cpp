@@ -3,6 +3,7 @@
 // loading scene's pieces.
 #include <gtest/gtest.h>
 
+#include "ContentBlueprints.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -263,6 +264,27 @@ TEST_F(Widgets, FloatingTextShowsItsCurrencyRisesAndGoesBackToThePool) {
     engine::Application::StepFrames(30, 0.02f);
     EXPECT_FALSE(g->activeSelf()) << "back in the pool";
     EXPECT_EQ(ObjectPool::GetInstance()->GetObj(tarnix::data::Diamond, "TextItem"), g);
+}
+
+TEST_F(Widgets, ThePoolsShippedTextItemFloatsForItsClipAndComesBackForItsKind) {
+    screentest::ContentBlueprints files{{"UnPack/TextItem", "Blueprints/AnimationClips/Match/FloatTextAni"}};
+    ObjectPool::GetInstance()->OnClear();
+    engine::GameObject* g = ObjectPool::GetInstance()->GetObj(tarnix::data::Dollar, "TextItem");
+    ASSERT_TRUE(g) << "the pool makes its item from the shipped blueprint";
+    auto* item = g->GetComponent<TextItem>();
+    ASSERT_TRUE(item && item->currencyVaule && item->ani);
+    item->SetItemInfo(tarnix::data::Dollar, 25);
+    EXPECT_EQ(item->currencyVaule->text(), "25");
+    item->PalyFloatAni(tarnix::data::Dollar);
+    EXPECT_TRUE(item->ani->IsPlaying(TextItem::FloatClip));
+    const float clip = item->ani->GetClip(TextItem::FloatClip)->length();
+    engine::Application::StepFrames(static_cast<int>(clip / 0.02f) - 2, 0.02f);
+    EXPECT_TRUE(g->activeSelf()) << "still over its hit while the clip plays";
+    engine::Application::StepFrames(30, 0.02f);
+    EXPECT_FALSE(g->activeSelf());
+    EXPECT_NE(ObjectPool::GetInstance()->GetObj(tarnix::data::Diamond, "TextItem"), g);
+    EXPECT_EQ(ObjectPool::GetInstance()->GetObj(tarnix::data::Dollar, "TextItem"), g);
+    ObjectPool::GetInstance()->OnClear();
 }
 
 TEST_F(Widgets, LoadSceneClimbsOnePercentAFrameAndLetsTheSceneInAtAHundred) {

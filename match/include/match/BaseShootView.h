@@ -19,6 +19,7 @@
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "engine/rendering/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "match/ScoreFeedback.h"
@@ -210,15 +211,23 @@ class ShootView : public BaseShootView {
     class CountDownStart* countDownstart = nullptr;
     class TargetStateContrlUI* targetStateContrlUI = nullptr;
     class MagazineClipController* clipController = nullptr;
+    class FightFloatingWordContrl* floatingWordContrl = nullptr;
     screens::TouchTipsManager* tipsMgr = nullptr;
     economy::RewardInfoContrl* rewardCtrl = nullptr;
+    // The level's fitted weapon type.
+    tarnix::data::WeaponType currType = tarnix::data::Riflt;
     engine::Ref<engine::GameObject> goCancel;
 
   private:
     // The shooter's callbacks to the view's widgets: the touch tips, the aim's stages, the cancel button and
     // the scope's assistant image.
     void RegisterUI();
+    // The weapon-system button shows only where the level or the player's weapons give a choice.
+    void SetWeaponSysEnable(int level);
     void OnShooterAimStatusChanged(Shooter::Aiming_Status status);
+    engine::Ref<engine::Button> weaponBtn_;
+    // On a rifle level without rounds the weapon button takes a tap only while the rifle rests.
+    void ShopDisableRiflt(Shooter::Shoot_Status status);
     void CancelBtnContrl(Shooter::Shoot_Status status);
     // Shows or hides the aim-cancel button.
     void AimCancel(bool enable);
