@@ -282,17 +282,17 @@ void ShootView::StartLoad(std::function<void()> finished) {
     targetStateContrlUI = GetComponentInChildren<TargetStateContrlUI>(true);
     clipController = GetComponentInChildren<MagazineClipController>(true);
     tipsMgr = GetComponentInChildren<screens::TouchTipsManager>(true);
-    SetWeaponSysEnable(mMediator->challenge().ID);
     // The controls that leave at the match's end and the widgets hidden then.
     auto rectOf = [this](const char* path) -> engine::RectTransform* {
         auto* t = transform().Find(path);
         return t ? t->gameObject().GetComponent<engine::RectTransform>() : nullptr;
     };
     rectTop = rectOf("TopBar");
-    btn_weapon = rectOf("BtnWeapon");
+    btn_weapon = rectOf("PauseCanvas/BtnWeapon");
     if (auto* t = transform().Find("Box")) boxTrans = t;
     if (auto* t = transform().Find("Buff")) gobuff = &t->gameObject();
     if (auto* t = transform().Find("BtnHand")) goHand = &t->gameObject();
+    SetWeaponSysEnable(mMediator->challenge().ID);
     if (targetStateContrlUI && !targetStateContrlUI->uiCamera) targetStateContrlUI->uiCamera = eye_;
     // The fight words place themselves by the eye's view when the canvas names no camera.
     floatingWordContrl = GetComponentInChildren<FightFloatingWordContrl>(true);

@@ -106,8 +106,11 @@ struct Range {
         topBar = engine::GameObject::Create<engine::RectTransform>("TopBar", &root->transform())
                      ->GetComponent<engine::RectTransform>();
         topBar->setAnchoredPosition({10, 0});
-        weaponButton = engine::GameObject::Create<engine::RectTransform>("BtnWeapon", &root->transform())
-                           ->GetComponent<engine::RectTransform>();
+        auto* pauseCanvas =
+            engine::GameObject::Create<engine::RectTransform>("PauseCanvas", &root->transform());
+        weaponButton =
+            engine::GameObject::Create<engine::RectTransform>("BtnWeapon", &pauseCanvas->transform())
+                ->GetComponent<engine::RectTransform>();
         weaponButton->setAnchoredPosition({-90, -560});
         box = engine::GameObject::Create<engine::RectTransform>("Box", &root->transform());
         if (countDown > 0) {
