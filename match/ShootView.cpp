@@ -668,9 +668,10 @@ void ShootView::QuitBattleAni(const Zt::Data::PlayerShootParam& param, bool isBe
         if (callBack) callBack();
         return;
     }
-    // The controls leave: no aim, no clock.
+    // The controls leave: no aim, no clock, no weapon change.
     state_ = State::Over;
     timerEnable = false;
+    if (weaponBtn_) weaponBtn_->setInteractable(false);
     int crownPower = 0;
     // The crown play is the level's: its fitted weapon, whatever the player brought.
     tarnix::data::WeaponType fitted = p->weaponType();
@@ -687,6 +688,7 @@ void ShootView::QuitBattleAni(const Zt::Data::PlayerShootParam& param, bool isBe
             // The weapon button's half-second move, then the count-down settlement counts its money.
             auto settle = [self, param, callBack] {
                 if (!self) return;
+                self->WeaponButtonAside(0.5f);
                 self->steps_.push_back(tarnix::Game::DelayedCall(
                     [self, param, callBack] {
                         if (!self) return;
@@ -718,6 +720,11 @@ void ShootView::QuitBattleAni(const Zt::Data::PlayerShootParam& param, bool isBe
         case Settle::Win:
             // Half a second, then the top bar and the weapon button leave over another half.
             steps_.push_back(tarnix::Game::DelayedCall(
+                [self] {
+                    if (self) self->WeaponButtonAside(0.5f);
+                },
+                0.5f));
+            steps_.push_back(tarnix::Game::DelayedCall(
                 [self, param, callBack] {
                     if (!self) return;
                     engine::Debug::Log("match: the win settlement");
@@ -727,6 +734,13 @@ void ShootView::QuitBattleAni(const Zt::Data::PlayerShootParam& param, bool isBe
                 1.0f));
             break;
     }
+}
+
+void ShootView::WeaponButtonAside(float seconds) {
+    if (!weaponBtn_) return;
+    engine::Transform& t = weaponBtn_->transform();
+    const engine::Vector3 at = t.localPosition();
+    engine::Tweens::LocalMove(t, {150, at.y, 0}, seconds);
 }
 
 void ShootView::BindShooter() {
