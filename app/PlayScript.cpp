@@ -71,10 +71,12 @@ bool IsNumber(const std::string& s) {
     }
 }
 
-// An active widget whose interactable switch is on.
+// An active widget whose interactable switch is on, not scaled flat (a flat one is under no point).
 bool WidgetInteractable(const std::string& path) {
     engine::GameObject* g = engine::GameObject::Find(path);
     if (!g) return false;
+    const engine::Vector3 scale = g->transform().lossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
     auto* widget = g->GetComponent<engine::Selectable>();
     return widget && widget->interactable() && widget->isActiveAndEnabled();
 }

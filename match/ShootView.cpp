@@ -288,7 +288,7 @@ void ShootView::StartLoad(std::function<void()> finished) {
         return t ? t->gameObject().GetComponent<engine::RectTransform>() : nullptr;
     };
     rectTop = rectOf("TopBar");
-    btn_weapon = rectOf("PauseCanvas/BtnWeapon");
+    btn_weapon = rectOf("PauseCanvas/WeaponSys/BtnWeapon");
     if (auto* t = transform().Find("Box")) boxTrans = t;
     if (auto* t = transform().Find("Buff")) gobuff = &t->gameObject();
     if (auto* t = transform().Find("BtnHand")) goHand = &t->gameObject();
@@ -753,6 +753,7 @@ void ShootView::QuitBattleAni(const Zt::Data::PlayerShootParam& param, bool isBe
     if (rewardCtrl) rewardCtrl->OnSettle();
     if (targetStateContrlUI) targetStateContrlUI->OnGameOver();
     AimCancel(false);
+    if (weaponBtn_) weaponBtn_->setInteractable(false);
     int crownPower = 0;
     // The crown play is the level's: its fitted weapon, whatever the player brought.
     tarnix::data::WeaponType fitted = p->weaponType();

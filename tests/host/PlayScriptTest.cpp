@@ -96,6 +96,27 @@ TEST(PlayScripts, UntilInteractableWaitsForTheWidget) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A button that grows in from zero is not there to press until it has some size: a press at its point would
+// reach what lies under it.
+TEST(PlayScripts, UntilInteractableWaitsForAFlatWidgetToGrow) {
+    auto* button = CanvasButton("Close");
+    button->transform().setLocalScale({0, 0, 0});
+    int clicks = 0;
+    auto clicked = button->onClick.AddListener([&] { ++clicks; });
+
+    std::string error;
+    auto script =
+        PlayScript::Parse("until-interactable Canvas/Close 100\npress Canvas/Close\nwait 5\nquit", error);
+    ASSERT_TRUE(script) << error;
+    for (int frame = 0; frame < 60 && !script->finished(); ++frame) {
+        if (frame == 20) button->transform().setLocalScale({0.5f, 0.5f, 1});
+        script->Tick([](const std::string&) {});
+        EXPECT_EQ(script->waitingOnCondition(), frame < 21) << frame;
+        engine::Application::Step(1.0f / 60);
+    }
+    EXPECT_EQ(clicks, 1);
+}
+
 // A screen that differs by the saved state: the wait ends on whichever widget comes, and a press of the one
 // that did not come says so and takes no frame.
 TEST(PlayScripts, WaitsForEitherWidgetAndPressesOnlyTheOneShown) {
