@@ -108,10 +108,12 @@ struct Range {
         topBar->setAnchoredPosition({10, 0});
         auto* pauseCanvas =
             engine::GameObject::Create<engine::RectTransform>("PauseCanvas", &root->transform());
+        auto* weaponHolder =
+            engine::GameObject::Create<engine::RectTransform>("WeaponSys", &pauseCanvas->transform());
         weaponButton =
-            engine::GameObject::Create<engine::RectTransform>("BtnWeapon", &pauseCanvas->transform())
+            engine::GameObject::Create<engine::RectTransform>("BtnWeapon", &weaponHolder->transform())
                 ->GetComponent<engine::RectTransform>();
-        weaponButton->setAnchoredPosition({-90, -560});
+        weaponButton->setAnchoredPosition({0, -560});
         box = engine::GameObject::Create<engine::RectTransform>("Box", &root->transform());
         if (countDown > 0) {
             auto* cd = engine::GameObject::Create("CountDownStart", &root->transform());
