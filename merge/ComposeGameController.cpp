@@ -155,16 +155,18 @@ void ComposeGameController::OnAwake() {
     auto* achievements = dynamic_cast<CompoundInterface::AchievementPool*>(AchievementPool);
     PrepareSave(SaveDataCom::Instance(), achievements ? achievements->achievementDatas.size() : 0);
 
-    auto& offline = screens::OfflinePanel::merge();
-    offline.offlineMoney = [self] { return self ? self->offlineMoney : 0.0; };
-    offline.addCoins = [self](double v) {
+    offlineListeners_ += screens::OfflinePanel::AskIncome.Add([self](screens::OfflinePanel::Income& income) {
+        if (!self) return;
+        income.money = self->offlineMoney;
+        income.text = GetString(income.money);
+    });
+    offlineListeners_ += screens::OfflinePanel::Collect.Add([self](double v) {
         if (!self) return;
         self->AddCoins(v);
         self->SettleOfflineTime();
         screens::Trace(fmt::format("merge: offline income collected {} coins, balance {}", v,
                                    SaveDataCom::Instance().CoinsNum()));
-    };
-    offline.moneyText = [](double v) { return GetString(v); };
+    });
     if (!engine::FindObjectOfType<GoldOutputController>(true)) {
         engine::GameObject* g = engine::GameObject::Create("GoldOutputController");
         g->AddComponent<GoldOutputController>();
@@ -216,7 +218,7 @@ void ComposeGameController::OnDestroy() {
     addWeaponListener_.disconnect();
     // The pooled effects of the board go with it.
     if (auto* pool = engine::FindObjectOfType<MergeWeapon::ObjectPool>(true)) pool->ClearAll();
-    screens::OfflinePanel::ResetMerge();
+    offlineListeners_.DisconnectAll();
 }
 
 void ComposeGameController::OnApplicationQuit() {

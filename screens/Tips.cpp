@@ -88,25 +88,20 @@ void ErrorView::shutdown() {
     JavaInterface::CallJavaMethed(JavaDataBase(JavaClassName::JavaSafeQuit));
 }
 
-OfflinePanel::Merge& OfflinePanel::merge() {
-    static Merge m;
-    return m;
-}
-
-void OfflinePanel::ResetMerge() {
-    merge() = Merge();
-}
-
 namespace {
 // The price of three times the offline income.
 constexpr int32_t kTripleIncomeDiamonds = 10;
 
+OfflinePanel::Income IncomeNow() {
+    OfflinePanel::Income income;
+    OfflinePanel::AskIncome.Invoke(income);
+    return income;
+}
 double OfflineMoney() {
-    auto& m = OfflinePanel::merge();
-    return m.offlineMoney ? m.offlineMoney() : 0.0;
+    return IncomeNow().money;
 }
 void AddCoins(double v) {
-    if (auto& f = OfflinePanel::merge().addCoins) f(v);
+    OfflinePanel::Collect.Invoke(v);
 }
 void Finish(OfflinePanel&) {
     PanelManager::Instance()->PopPanel();
@@ -124,10 +119,9 @@ void OfflinePanel::Start() {
     if (btn_Close) listeners_ += btn_Close->onClick.AddListener(call(&OfflinePanel::Close));
     if (btn_Free) listeners_ += btn_Free->onClick.AddListener(call(&OfflinePanel::OnClickAd));
     if (btn_Get) listeners_ += btn_Get->onClick.AddListener(call(&OfflinePanel::Close));
-    double money = OfflineMoney();
+    const Income income = IncomeNow();
     if (text_TotalMoney)
-        text_TotalMoney->setText(merge().moneyText ? merge().moneyText(money)
-                                                   : Global::CurrencyScaleConversion(money));
+        text_TotalMoney->setText(income.text ? *income.text : Global::CurrencyScaleConversion(income.money));
 }
 
 void OfflinePanel::Close() {

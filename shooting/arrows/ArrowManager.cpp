@@ -4,6 +4,7 @@
 #include "engine/Debug.h"
 #include "engine/Transform.h"
 #include "frame/Game.h"
+#include "frame/render/RendererGather.h"
 #include "frame/scene/HostUtils.h"
 #include "game/GameRandom.h"
 #include "services/DetectHardware.h"
@@ -70,6 +71,9 @@ void ArrowManager::BuildBatch(engine::Blueprint* model) {
     for (int i = 0; model && i < totalArrowCount; ++i) {
         engine::GameObject* obj = engine::Instantiate(model);
         obj->setName("ArrowObj");
+        // The arrow wears the device's material tier when its model can switch.
+        if (auto* gather = obj->GetComponentInChildren<RendererGather>(true))
+            gather->ApplyMaterial(DetectHardware::DeviceTier());
         engine::GameObject* holder = engine::GameObject::Create("Arrow");
         auto* arrow = holder->AddComponent<ArrowObject>();
         holder->transform().SetParent(ArrowGroup.get(), false);

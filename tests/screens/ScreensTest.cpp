@@ -406,8 +406,9 @@ TEST_F(Screens, OfflinePanelCollectsOnceThriceForDiamondsAndTwiceForAnAd) {
         p->btn_Free = g.AddComponent<engine::Button>();
     });
     double coins = 0;
-    OfflinePanel::merge().offlineMoney = [] { return 100.0; };
-    OfflinePanel::merge().addCoins = [&](double v) { coins += v; };
+    engine::Connections board;  // the merge controller's side
+    board += OfflinePanel::AskIncome.Add([](OfflinePanel::Income& income) { income.money = 100; });
+    board += OfflinePanel::Collect.Add([&](double v) { coins += v; });
     auto* tips = engine::GameObject::Create("tips")->AddComponent<UITips>();
     tips->tipWords = tips->gameObject().AddComponent<engine::Text>();
     UIManager::uiTips = tips;

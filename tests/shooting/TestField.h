@@ -33,6 +33,7 @@
 #include "shooting/camera/LocalMoveCamera.h"
 #include "shooting/weapons/ArmController.h"
 #include "shooting/weapons/WeaponSounds.h"
+#include "support/EquipMaterials.h"
 #include "targets/TargetManager.h"
 
 namespace shooting_test {
@@ -76,10 +77,11 @@ inline void ContentAnimations() {
     (void)done;
 }
 
-// A blueprint of the shipped content, registered from its file.
+// A blueprint of the shipped content, registered from its file, with the headless materials its models name.
 inline engine::Blueprint* ContentBlueprint(const std::string& resourcePath) {
     shooting::LinkComponentTypes();
     ContentAnimations();
+    testsupport::RegisterEquipMaterials();
     std::string file = std::string(SKARNWELL_CONTENT_DIR) + "/blueprints/" + resourcePath + ".yaml";
     std::ifstream in(file);
     std::stringstream text;

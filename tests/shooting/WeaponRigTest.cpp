@@ -16,7 +16,6 @@
 #include "shooting/weapons/BulletController.h"
 #include "shooting/weapons/Crosshairs.h"
 #include "shooting/weapons/GunShellController.h"
-#include "support/EquipMaterials.h"
 #include "targets/FieldManager.h"
 #include "targets/TargetObject.h"
 
@@ -442,7 +441,6 @@ TEST(GunBullet, AGunsShooterSeatsTheBulletOnItsArrowAndTheMachineGunAsksForNone)
         ContentBlueprint("Blueprints/Shell");
         ShippedModels(weapon == Rifle ? "Crosshair" : "Crosshair_SubmachineGun");
         ContentBlueprint("Blueprints/Arm/Arm");  // the shipped arm, with its weapon mount under "root"
-        testsupport::RegisterEquipMaterials();
         Shooter* s = f.MakeShooter(weapon);
         auto* field = engine::GameObject::Create("field")->AddComponent<FieldManager>();
         s->SetPlayer(GameType::TargetPractice, f.player, field, nullptr, nullptr);

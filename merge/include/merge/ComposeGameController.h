@@ -162,6 +162,7 @@ class ComposeGameController : public LiveSingleton<ComposeGameController> {
     int GiftLevel(bool airDrop);
     engine::RoutineHandle speedRoutine_, incomeRoutine_, rewardRoutine_, airDropRoutine_;
     engine::Connection addWeaponListener_;
+    engine::Connections offlineListeners_;  // the offline panel's questions, answered while the board lives
     bool firstFrame_ = true;
 };
 

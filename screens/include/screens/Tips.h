@@ -4,9 +4,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Connection.h"
+#include "engine/Event.h"
 #include "engine/Routine.h"
 #include "engine/animation/Animation.h"
 #include "engine/ui/Button.h"
@@ -54,14 +56,14 @@ class ErrorView : public engine::Component {
 // The offline income of the merge board, collected once, three times for diamonds, or twice for an ad.
 class OfflinePanel : public PanelBase {
   public:
-    // What the panel uses of the merge controller.
-    struct Merge {
-        std::function<double()> offlineMoney;
-        std::function<void(double)> addCoins;
-        std::function<std::string(double)> moneyText;
+    // The merge controller answers these while it lives (its scoped listeners): the income waiting and its
+    // text, and the collection of an amount onto the board.
+    struct Income {
+        double money = 0;
+        std::optional<std::string> text;  // none: the panel's own currency text
     };
-    static Merge& merge();
-    static void ResetMerge();
+    static inline engine::Event<Income&> AskIncome;
+    static inline engine::Event<double> Collect;
 
     engine::Ref<engine::Button> btn_Close;
     engine::Ref<engine::Button> btn_Get;
