@@ -68,7 +68,16 @@ const std::vector<Chain>& Chains() {
            "panel: UnPack/BackpackPanel: cell 1 selected (got)",
            "panel: UnPack/BackpackPanel: cell 11 selected (collecting)",
            "panel: UnPack/GameRootNew: enter"}}},
-        {{"battle-stage.txt", {}}},
+        // Each room lit by its own field (the third by the harbour's light) and the third textured at dusk;
+        // the boss room's sentry sees the player down its lane and fires.
+        {{"battle-stage.txt",
+          {},
+          {"battle: the room's field lights its targets from (0.7, 3.04, -2.68), shadows (0, 0, 0, 0.5)",
+           "battle: the room's material Room_Common_02 takes the texture Room_Common_02_Dusk",
+           "battle: the room's field lights its targets from (0.27, -0.19, 0.95), shadows (0, 0, 0, 0.24)",
+           "battle: room 3 of 5: Room_Common_02",
+           "battle: the room's field lights its targets from (0.6, -1, 0.6), shadows (0, 0, 0, 0.58)",
+           "battle: room 5 of 5: Room_Boss_01", "Monster_Sentry(Clone) sees the player and attacks"}}},
         {{"battle-feedback.txt", {}}},
         // Each room's build placed with the room and taken away when the room or the match is left.
         {{"battle-rooms.txt",
