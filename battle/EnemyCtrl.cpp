@@ -5,10 +5,13 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "shooting/ShootData.h"
+#include "targets/TargetObject.h"
 
 engine::AnimatorStateInfo FSMStateBase::CurrentState() const {
     return mAnimator ? mAnimator->GetCurrentAnimatorStateInfo(0) : engine::AnimatorStateInfo{};
@@ -132,6 +135,8 @@ void EnemyCtrl::Awake() {
     navAgent = GetComponent<engine::NavMeshAgent>();
     if (!mAnimator) mAnimator = GetComponent<engine::Animator>();
     InitFSM();
+    AddEventHandler("SetNextPathPoint", [this] { SetNextPathPoint(); });
+    AddEventHandler("AttackDetection", [this] { AttackDetection(); });
 }
 
 void EnemyCtrl::InitFSM() {
@@ -160,6 +165,9 @@ void EnemyCtrl::SetTrackTarget(engine::Vector3 p) {
 }
 
 void EnemyCtrl::EnterAttack() {
+    const engine::GameObject* shown =
+        targetObj && targetObj->gameObject ? targetObj->gameObject.get() : &gameObject();
+    engine::Debug::Log(shown->name() + " sees the player and attacks");
     fsmManager->ChangeState(kAttack);
 }
 
@@ -180,6 +188,7 @@ bool EnemyCtrl::CheckObstacle(engine::Vector3 direction, float distance) const {
 void EnemyCtrl::AttackDetection() {
     if (!isFindingPath || !attackEnable) return;
     engine::Vector3 d = ToPlayer();
+
     if (engine::Vector3::Angle(transform().forward(), d) <= angleOfView && CheckObstacle(d, d.magnitude())) {
         isFindingPath = false;
         StopImmediate();
@@ -203,9 +212,9 @@ float EnemyCtrl::death(ShootResult* result, ShootData*) {
     isFindingPath = false;
     StopImmediate();
     const int score = result->hitScore;
-    // A score of 1 is the head, 2 the bomb the monster carries.
-    if (score == 1) dieState = HitPos::HitHead;
-    if (score == 2) dieState = HitPos::HitBody;
+    // An armed enemy's body scores 1 and its head 2.
+    if (score == 1) dieState = HitPos::HitBody;
+    if (score == 2) dieState = HitPos::HitHead;
     if (score != 0)
         fsmManager->ChangeState(kDie);
     else
@@ -223,7 +232,10 @@ void EnemyCtrl::StopImmediate() {
 
 void EnemyCtrl::FreeFall(engine::Transform* holder) {
     if (!holder || holder->childCount() == 0) return;
-    holder->GetChild(0)->SetParent(nullptr, true);
+    engine::Transform* held = holder->GetChild(0);
+    if (auto* box = held->gameObject().GetComponent<engine::BoxCollider>()) box->setEnabled(true);
+    if (auto* body = held->gameObject().GetComponent<engine::Rigidbody>()) body->setIsKinematic(false);
+    held->SetParent(nullptr, true);
 }
 
 void EnemyCtrl::OnDie() {
@@ -241,11 +253,12 @@ int EnemyCtrl::GetAttack() const {
 
 ENGINE_COMPONENT_TYPES(EnemyCtrl) {
     engine::ComponentTypes::Define<EnemyCtrl>("EnemyCtrl")
-        .Base<engine::Component>()
+        .Base<AnimationPlayer>()
         .Field("mAnimator", &EnemyCtrl::mAnimator)
         .Field("attackInterval", &EnemyCtrl::attackInterval)
         .Field("repeatCount", &EnemyCtrl::repeatCount)
         .Field("weaponTrans", &EnemyCtrl::weaponTrans)
         .Field("defenseTrans", &EnemyCtrl::defenseTrans)
-        .Field("angleOfView", &EnemyCtrl::angleOfView);
+        .Field("angleOfView", &EnemyCtrl::angleOfView)
+        .Field("playerPos", &EnemyCtrl::playerPos);
 }

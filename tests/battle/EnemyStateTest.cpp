@@ -4,14 +4,19 @@
 
 #include <cmath>
 
+#include "battle/BattleComponentTypes.h"
 #include "battle/EnemyCtrl.h"
 #include "engine/Application.h"
+#include "engine/Blueprints.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/animation/RuntimeAnimatorController.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/NavMeshAgent.h"
+#include "engine/physics/Rigidbody.h"
 #include "shooting/ShootData.h"
+#include "targets/TargetComponentTypes.h"
 
 namespace {
 
@@ -117,9 +122,9 @@ TEST_F(Enemy, DeathPlaysTheHeadOrBodyAnimationAndAScoreOf0IsReported) {
         int state;
         int clip;  // the animator's "StateIndex"
     };
-    // A head hit scores 1, a hit on the carried bomb 2.
-    for (const Case c : {Case{1, EnemyCtrl::HitPos::HitHead, EnemyCtrl::kDie, 13},
-                         Case{2, EnemyCtrl::HitPos::HitBody, EnemyCtrl::kDie, 14},
+    // A body hit scores 1, a head hit 2.
+    for (const Case c : {Case{1, EnemyCtrl::HitPos::HitBody, EnemyCtrl::kDie, 14},
+                         Case{2, EnemyCtrl::HitPos::HitHead, EnemyCtrl::kDie, 13},
                          Case{0, EnemyCtrl::HitPos::None, EnemyCtrl::kMove, 0}}) {
         SetUp();
         enemy->SetNextPathPoint();
@@ -144,6 +149,52 @@ TEST_F(Enemy, TheAttackSideFollowsWhereThePlayerStands) {
         enemy->playerPos = pos;
         EXPECT_EQ(enemy->GetAttack(), side) << pos.x;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Death drops what the enemy holds: the weapon and the shield fall free with their colliders on.
+TEST_F(Enemy, DeathDropsTheWeaponAndTheShieldFreeOfTheEnemy) {
+    auto holder = [&](const char* name) {
+        auto* h = engine::GameObject::Create(name, &enemy->transform());
+        auto* held = engine::GameObject::Create(std::string(name) + "_held", &h->transform());
+        held->AddComponent<engine::BoxCollider>()->setEnabled(false);
+        held->AddComponent<engine::Rigidbody>()->setIsKinematic(true);
+        return &h->transform();
+    };
+    enemy->weaponTrans = holder("weapon");
+    enemy->defenseTrans = holder("shield");
+    engine::Transform* gun = enemy->weaponTrans->GetChild(0);
+    engine::Transform* plate = enemy->defenseTrans->GetChild(0);
+    ShootResult result;
+    result.hitScore = 2;
+    enemy->death(&result, nullptr);
+    for (engine::Transform* t : {gun, plate}) {
+        EXPECT_EQ(t->parent(), nullptr) << t->gameObject().name();
+        EXPECT_TRUE(t->gameObject().GetComponent<engine::BoxCollider>()->enabled());
+        EXPECT_FALSE(t->gameObject().GetComponent<engine::Rigidbody>()->isKinematic());
+    }
+}
+
+// The boss room's sentry as shipped: its stand clip's events walk it on and, from the third, look for the
+// player, whom it faces, so it attacks; its attack clip runs on the animator's "Attack" trigger.
+TEST(Sentry, ItsClipEventsMakeTheShippedSentryAttackThePlayerItFaces) {
+    targets::LinkComponentTypes();
+    battle::LinkComponentTypes();
+    engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
+    auto* bp = engine::Resources::Load<engine::Blueprint>("Blueprints/Targets/Monster_Sentry");
+    ASSERT_TRUE(bp);
+    engine::GameObject* sentry = engine::Instantiate(bp);
+    sentry->transform().setPosition({-5, 0, 26});
+    auto* ctrl = sentry->GetComponentInChildren<EnemyCtrl>();
+    ASSERT_TRUE(ctrl);
+    engine::LogCapture log;
+    engine::Application::StepFrames(200, 0.05f);
+    EXPECT_EQ(ctrl->fsmManager->curStateIndex, EnemyCtrl::kAttack);
+    EXPECT_TRUE(log.Has(engine::LogType::Log, "model sees the player and attacks"));
+    engine::Application::Reset();
 }
 
 }  // namespace

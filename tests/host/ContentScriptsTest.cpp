@@ -77,8 +77,18 @@ const std::vector<Chain>& Chains() {
            "match: fight words: combo tip at", "match: fight words: an energy icon at",
            "match: level 3 started", "match: fight words: target 1004 pays 10 Dollar at",
            "match: fight words: target 1102 pays 1 Diamond at", "currencies won 10 Dollar, 1 Diamond"}}},
-        // The reloads sound through the battle root's sound controller.
-        {{"battle-stage.txt", {}, {"rig sound clip_sidefront plays", "rig sound casing_45mm plays"}}},
+        // Each room lit by its own field (the third by the harbour's light) and the third textured at dusk;
+        // the reloads sound through the battle root's sound controller; the boss room's sentry sees the player
+        // down its lane and fires.
+        {{"battle-stage.txt",
+          {},
+          {"battle: the room's field lights its targets from (0.7, 3.04, -2.68), shadows (0, 0, 0, 0.5)",
+           "rig sound clip_sidefront plays", "rig sound casing_45mm plays",
+           "battle: the room's material Room_Common_02 takes the texture Room_Common_02_Dusk",
+           "battle: the room's field lights its targets from (0.27, -0.19, 0.95), shadows (0, 0, 0, 0.24)",
+           "battle: room 3 of 5: Room_Common_02",
+           "battle: the room's field lights its targets from (0.6, -1, 0.6), shadows (0, 0, 0, 0.58)",
+           "battle: room 5 of 5: Room_Boss_01", "Monster_Sentry(Clone) sees the player and attacks"}}},
         // A zombie's claw clip plays its skill's trail and sound as it swings.
         {{"battle-feedback.txt",
           {},

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/animation/AnimationEvent.h"
 #include "engine/animation/Animator.h"
 #include "targets/AnimationPlayer.h"
 
@@ -86,7 +87,7 @@ class EnemyDie : public FSMStateBase {
     void OnEnter(std::function<void()> complete) override;
 };
 
-class EnemyCtrl : public AnimationPlayer {
+class EnemyCtrl : public AnimationPlayer, public engine::AnimationEventReceiver {
   public:
     enum class ActionState { None = 0, ActionJump = 1, ActionCrouch = 2, Max = 3 };
     enum class HitPos { None = 0, HitHead = 1, HitBody = 2 };
@@ -110,6 +111,7 @@ class EnemyCtrl : public AnimationPlayer {
 
     EnemyCtrl() = default;
     EnemyCtrl(const EnemyCtrl& o);
+    // The enemy's clips drive it: their events walk it on and look for the player.
     void Awake() override;
     void Update() override;
 
