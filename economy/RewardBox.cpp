@@ -228,6 +228,8 @@ void RewardBoxItem::OnDestroy() {
 
 void RewardBoxViwe::Start() {
     tarnix::PmzExt::LogRewardBoxOpen(tarnix::Pmz::instance());
+    fx::UseShopCamera(*this);
+    if (BtnNext) fx::EditionLabel(&BtnNext->gameObject());
     const auto param = Proxy().param;
     IsLevel5or10 = (param.choosenFieldID == 10 && Proxy().maxlevel == 10) ||
                    (param.choosenFieldID == 5 && Proxy().maxlevel == 5);

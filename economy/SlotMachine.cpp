@@ -128,6 +128,8 @@ void SlotMachineReward::InitItem() {
 }
 
 void SlotMachineReward::OnShow(std::vector<RewardItemData> datas) {
+    fx::UseShopCamera(*this);
+    if (BtnGet) fx::EditionLabel(&BtnGet->gameObject());
     Datas = std::move(datas);
     MaxRewardWeapon.clear();
     InitItem();
@@ -213,6 +215,7 @@ void SlotMachineReward::OnDestroy() {
 
 void SlotMachineView::Start() {
     tarnix::PmzExt::LogSlotMachineOpen(tarnix::Pmz::instance());
+    fx::UseShopCamera(*this);
     InitStatus();
     btnCloseShown = false;
     engine::Ref<SlotMachineView> self(this);

@@ -124,6 +124,7 @@ void PurchaseTip::TipsOfDrawing() {
 }
 
 void PurchaseSuccess::Start() {
+    fx::UseShopCamera(*this);
     engine::Ref<PurchaseSuccess> me(this);
     if (btnClose)
         listeners_ += btnClose->onClick.AddListener([me] {

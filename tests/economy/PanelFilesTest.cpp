@@ -8,6 +8,8 @@
 #include "engine/Blueprints.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
+#include "engine/rendering/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/GameRandom.h"
 
 using ecotest::Economy;
@@ -271,15 +273,21 @@ TEST_F(PanelFiles, SlotCellBackgroundsByCount) {
 // The clips and bursts the prize screens play, read back from the engine: the box's entry and opening clips
 // and a burst per flying prize (gone with the box); the reward panel's left burst at once and its mirror a
 // second later, both gone when the offers are done; the weapon-got screen's unlock, then its bursts; the
-// machine's idle, lever and cycling clips.
+// machine's idle, lever and cycling clips. The box draws through the shop camera with its edition's label.
 TEST_F(PanelFiles, PrizeScreensPlayTheirClipsAndBursts) {
     GameRandom::Get().Seed(2);
+    engine::GameObject* shopCamera = engine::GameObject::Create("CameraShop");
+    auto* camera = shopCamera->AddComponent<engine::Camera>();
     {
         engine::GameObject* go = Open("UnPack/RewardBoxView");
         ASSERT_TRUE(go);
         auto* box = go->GetComponent<economy::RewardBoxViwe>();
         ASSERT_TRUE(box && box->Anim && box->Fx_Box);
         Seconds(0.1f);
+        EXPECT_EQ(go->GetComponent<engine::Canvas>()->worldCamera(), camera) << "drawn by the shop camera";
+        auto& next = box->BtnNext->transform();
+        EXPECT_FALSE(next.GetChild(0)->gameObject().activeSelf()) << "the Chinese edition's label";
+        EXPECT_TRUE(next.GetChild(1)->gameObject().activeSelf());
         EXPECT_TRUE(box->Anim->IsPlaying("RewardBoxViewAni"));
         Seconds(0.7f);
         EXPECT_TRUE(box->Anim->IsPlaying("RewardBoxOpenAni")) << "the box opens after its entry";
@@ -353,4 +361,5 @@ TEST_F(PanelFiles, PrizeScreensPlayTheirClipsAndBursts) {
         EXPECT_TRUE(v->Anims->IsPlaying("SlotMachineCycle")) << "after the lever";
         engine::Destroy(go);
     }
+    engine::Destroy(shopCamera);
 }

@@ -1,5 +1,6 @@
-// The clips and particle bursts of the prize screens. Each step does nothing for a piece the layout lacks
-// and names what it played in the transcript, where a headless run shows what a player would see.
+// The shared steps of the prize screens: their clips and particle bursts, their camera and their edition's
+// labels. Each step does nothing for a piece the layout lacks; what plays is named in the transcript, where a
+// headless run shows what a player would see.
 #pragma once
 
 #include <string>
@@ -8,7 +9,10 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Routine.h"
 #include "engine/animation/Animation.h"
+#include "engine/rendering/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "frame/Game.h"
+#include "frame/boot/Global.h"
 #include "screens/Panels.h"
 
 namespace economy::fx {
@@ -73,6 +77,21 @@ inline void DestroyMirrored(engine::RoutineHandle& pending, engine::Ref<engine::
         if (*go) engine::Destroy(go->get());
         *go = engine::Ref<engine::GameObject>();
     }
+}
+
+// The screen's canvas draws through the shop camera when the scene has one.
+inline void UseShopCamera(engine::Component& screen) {
+    auto* canvas = screen.GetComponent<engine::Canvas>();
+    auto* cam = engine::GameObject::Find("CameraShop");
+    if (canvas && cam) canvas->setWorldCamera(cam->GetComponent<engine::Camera>());
+}
+
+// Of a button's two labels the first is the Chinese edition's, the second the other one's.
+inline void EditionLabel(engine::GameObject* button) {
+    if (!button || button->transform().childCount() < 2) return;
+    const bool cn = Global::isCnVersion();
+    button->transform().GetChild(0)->gameObject().SetActive(cn);
+    button->transform().GetChild(1)->gameObject().SetActive(!cn);
 }
 
 }  // namespace economy::fx
