@@ -460,7 +460,7 @@ void AdRewardPanel::OnPurchaseSuccess(const pd::Weapon& weapon) {
             UnlockWeaponPanel->onClose = [me] {
                 if (me) me->OnPurchaseClose();
             };
-            UnlockWeaponPanel->OnShow(weapon.id());
+            UnlockWeaponPanel->OnShow(weapon.id(), WeaponUnlockType::Shop);
         }
     }
     Scroll3DViewEnable(false);

@@ -13,6 +13,7 @@
 #include "economy/EconomyHooks.h"
 #include "economy/Purchase.h"
 #include "economy/RewardedAd.h"
+#include "economy/ScreenEffects.h"
 #include "economy/WeaponPanels.h"
 #include "economy/WeaponRules.h"
 #include "engine/ComponentTypes.h"
@@ -227,6 +228,8 @@ void RewardBoxItem::OnDestroy() {
 
 void RewardBoxViwe::Start() {
     tarnix::PmzExt::LogRewardBoxOpen(tarnix::Pmz::instance());
+    fx::UseShopCamera(*this);
+    if (BtnNext) fx::EditionLabel(&BtnNext->gameObject());
     const auto param = Proxy().param;
     IsLevel5or10 = (param.choosenFieldID == 10 && Proxy().maxlevel == 10) ||
                    (param.choosenFieldID == 5 && Proxy().maxlevel == 5);
@@ -257,11 +260,19 @@ void RewardBoxViwe::Start() {
     // The box opens when its entry clip has played.
     anim_ = tarnix::Game::DelayedCall(
         [me] {
-            if (!me) return;
-            PlaySound("SE_OPEN_BOX");
-            me->PlayFlyAnim(RewardBoxType::Normal);
+            if (me) me->PlayOpenBoxAnim(RewardBoxType::Normal);
         },
-        1.0f);
+        fx::PlayClip(Anim, "RewardBoxViewAni", Path));
+}
+
+void RewardBoxViwe::PlayOpenBoxAnim(RewardBoxType type) {
+    PlaySound("SE_OPEN_BOX");
+    engine::Ref<RewardBoxViwe> me(this);
+    anim_ = tarnix::Game::DelayedCall(
+        [me, type] {
+            if (me) me->PlayFlyAnim(type);
+        },
+        fx::PlayClip(Anim, "RewardBoxOpenAni", Path));
 }
 
 void RewardBoxViwe::SetBoxTxt(int count) {
@@ -335,6 +346,12 @@ void RewardBoxViwe::PlayFlyAnim(RewardBoxType type) {
 
 void RewardBoxViwe::PlaySettleFx() {
     ++settleFx;
+    engine::GameObject* burst = fx::MakeBurst(Fx_Box, nullptr, Path, false);
+    if (!burst) return;
+    burst->transform().setPosition({0, -14, 70});
+    burst->transform().setRotation(engine::Quaternion::Euler(270, -90, -90));
+    FxAnims.emplace_back(burst);
+    fx::PlayBurst(burst, Path);
 }
 
 void RewardBoxViwe::LandFree() {
@@ -376,6 +393,10 @@ void RewardBoxViwe::ShowButtons() {
 
 void RewardBoxViwe::OnDestroy() {
     tarnix::Game::CancelCall(anim_);
+    tarnix::Game::CancelCall(next_);
+    for (auto& burst : FxAnims)
+        if (burst) engine::Destroy(burst.get());
+    FxAnims.clear();
     if (noEnoughCoin_) engine::Destroy(noEnoughCoin_.get());
 }
 
@@ -393,7 +414,9 @@ ENGINE_COMPONENT_TYPES(RewardBox) {
         .Field("Box_Open", &RewardBoxViwe::Box_Open)
         .Field("Box_Close", &RewardBoxViwe::Box_Close)
         .Field("Box_OpenImg", &RewardBoxViwe::Box_OpenImg)
-        .Field("Box_OpenTxt", &RewardBoxViwe::Box_OpenTxt);
+        .Field("Box_OpenTxt", &RewardBoxViwe::Box_OpenTxt)
+        .Field("Anim", &RewardBoxViwe::Anim)
+        .Field("Fx_Box", &RewardBoxViwe::Fx_Box);
     engine::ComponentTypes::Define<RewardBoxItem>("RewardBoxItem")
         .Base<engine::Component>()
         .Field("LevelBack", &RewardBoxItem::LevelBack)
@@ -516,9 +539,9 @@ void RewardBoxViwe::PlayRewardAd() {
         anim_ = tarnix::Game::DelayedCall(
             [me] {
                 if (!me) return;
-                PlaySound("SE_OPEN_BOX");
-                me->PlayFlyAnim(RewardBoxType::Ad);
-                me->anim_ = tarnix::Game::DelayedCall(
+                me->PlayOpenBoxAnim(RewardBoxType::Ad);
+                // Counted from the opening: the last prize lands about then.
+                me->next_ = tarnix::Game::DelayedCall(
                     [me] {
                         if (!me) return;
                         me->SetBoxTxt(0);

@@ -10,6 +10,7 @@
 #include "economy/EconomyHooks.h"
 #include "economy/Purchase.h"
 #include "economy/RewardedAd.h"
+#include "economy/ScreenEffects.h"
 #include "economy/WeaponPanels.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
@@ -127,6 +128,8 @@ void SlotMachineReward::InitItem() {
 }
 
 void SlotMachineReward::OnShow(std::vector<RewardItemData> datas) {
+    fx::UseShopCamera(*this);
+    if (BtnGet) fx::EditionLabel(&BtnGet->gameObject());
     Datas = std::move(datas);
     MaxRewardWeapon.clear();
     InitItem();
@@ -150,6 +153,7 @@ void SlotMachineReward::OnShow(std::vector<RewardItemData> datas) {
             });
         });
     }
+    PlaySettleFx();
     for (const RewardItemData& d : Datas)
         screens::Trace(fmt::format("{}: prize {} {} {}", SlotMachineView::RewardPath,
                                    d.Type == RewardItemType::Dollars ? "dollars" : "fragments", d.Count,
@@ -168,10 +172,21 @@ void SlotMachineReward::OnShow(std::vector<RewardItemData> datas) {
 }
 
 void SlotMachineReward::OnPurchaseClose() {
-    if (MaxRewardWeapon.empty()) return;
-    const int32_t id = MaxRewardWeapon.front();
-    MaxRewardWeapon.erase(MaxRewardWeapon.begin());
-    OnPurchaseSuccess(id);
+    if (!MaxRewardWeapon.empty()) {
+        const int32_t id = MaxRewardWeapon.front();
+        MaxRewardWeapon.erase(MaxRewardWeapon.begin());
+        OnPurchaseSuccess(id);
+    }
+    DestroyEffect();
+}
+
+void SlotMachineReward::PlaySettleFx() {
+    DestroyEffect();
+    rightFx_ = fx::PlayMirrored(goFx, SlotMachineView::RewardPath, go_fx_left, go_fx_right);
+}
+
+void SlotMachineReward::DestroyEffect() {
+    fx::DestroyMirrored(rightFx_, go_fx_left, go_fx_right);
 }
 
 void SlotMachineReward::OnPurchaseSuccess(int32_t weaponId) {
@@ -189,15 +204,18 @@ void SlotMachineReward::OnPurchaseSuccess(int32_t weaponId) {
 
 void SlotMachineReward::OnGetClick() {
     if (!getEnabled) return;
+    DestroyEffect();
     engine::Destroy(&gameObject());
 }
 
 void SlotMachineReward::OnDestroy() {
     tarnix::Game::CancelCall(tween_);
+    DestroyEffect();
 }
 
 void SlotMachineView::Start() {
     tarnix::PmzExt::LogSlotMachineOpen(tarnix::Pmz::instance());
+    fx::UseShopCamera(*this);
     InitStatus();
     btnCloseShown = false;
     engine::Ref<SlotMachineView> self(this);
@@ -216,6 +234,12 @@ void SlotMachineView::Start() {
     }
     ShowButtons();
     PlaySound("SE_RESULT_TROPHY");
+    // The machine idles, then its lights cycle.
+    clip_ = tarnix::Game::DelayedCall(
+        [self] {
+            if (self) fx::PlayClip(self->Anims, "SlotMachineCycle", Path);
+        },
+        fx::PlayClip(Anims, "SlotMachineStandby", Path));
 }
 
 void SlotMachineView::ShowButtons() {
@@ -315,6 +339,13 @@ void SlotMachineView::OnDrawClick() {
 
 void SlotMachineView::PlayKeysAnim() {
     PlaySound("SE_CHANGEWEAPON");
+    engine::Ref<SlotMachineView> self(this);
+    tarnix::Game::CancelCall(clip_);
+    clip_ = tarnix::Game::DelayedCall(
+        [self] {
+            if (self) fx::PlayClip(self->Anims, "SlotMachineCycle", Path);
+        },
+        fx::PlayClip(Anims, "SlotMachineRoker", Path));
     // Three key copies fly from the key icon to the machine, made once and reused.
     if (KeyImg && keysAnimList_.empty())
         for (int i = 0; i < 3; ++i) {
@@ -538,6 +569,7 @@ void SlotMachineView::OnClose() {
 
 void SlotMachineView::OnDestroy() {
     tarnix::Game::CancelCall(delay_);
+    tarnix::Game::CancelCall(clip_);
     if (noEnoughCoin_) engine::Destroy(noEnoughCoin_.get());
 }
 
@@ -560,11 +592,13 @@ ENGINE_COMPONENT_TYPES(SlotMachine) {
         .Field("KeyImg", &SlotMachineView::KeyImg)
         .Field("KeyCountTxt", &SlotMachineView::KeyCountTxt)
         .Field("KeyAnimEndPos", &SlotMachineView::KeyAnimEndPos)
+        .Field("Anims", &SlotMachineView::Anims)
         .Field("Items", &SlotMachineView::Items);
     engine::ComponentTypes::Define<SlotMachineReward>("SlotMachineReward")
         .Base<engine::Component>()
         .Field("BtnGet", &SlotMachineReward::BtnGet)
-        .Field("Container", &SlotMachineReward::Container);
+        .Field("Container", &SlotMachineReward::Container)
+        .Field("goFx", &SlotMachineReward::goFx);
     using economy::SlotMachineItem;
     engine::ComponentTypes::Define<SlotMachineItem>("SlotMachineItem")
         .Base<engine::Component>()

@@ -10,11 +10,13 @@
 #include "economy/AdRewardPanel.h"
 #include "economy/Purchase.h"
 #include "economy/RewardedAd.h"
+#include "economy/ScreenEffects.h"
 #include "economy/WeaponShowContrl.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/Messenger.h"
 #include "engine/Resources.h"
+#include "frame/Game.h"
 #include "frame/boot/Global.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/splash/UIEnum.h"
@@ -122,6 +124,7 @@ void PurchaseTip::TipsOfDrawing() {
 }
 
 void PurchaseSuccess::Start() {
+    fx::UseShopCamera(*this);
     engine::Ref<PurchaseSuccess> me(this);
     if (btnClose)
         listeners_ += btnClose->onClick.AddListener([me] {
@@ -134,7 +137,7 @@ void PurchaseSuccess::Start() {
 }
 
 void PurchaseSuccess::ShowForPrice(int32_t weapon, bool isLevel10) {
-    OnShow(weapon);
+    OnShow(weapon, WeaponUnlockType::RewardBox);
     const pd::Weapon* w = WeaponDesign(weapon);
     if (BtnPurchase) BtnPurchase->gameObject().SetActive(w != nullptr);
     if (btnClose) btnClose->gameObject().SetActive(!isLevel10 || !w);
@@ -166,14 +169,68 @@ void PurchaseSuccess::OnPurchaseClick() {
         return;
     }
     if (o != Outcome::Done) return;
+    ShowUnlockAnim();
     if (BtnPurchase) BtnPurchase->gameObject().SetActive(false);
     if (btnClose) btnClose->gameObject().SetActive(true);
 }
 
-void PurchaseSuccess::OnShow(int32_t weapon) {
+void PurchaseSuccess::ShowUnlockAnim() {
+    Show(RewardRoot, true);
+    const float length = fx::PlayClip(RewardAnim, "GainWeaponClipAni", Path);
+    Zt::Sound::SoundManager::Instance()->Play("SE_CLASSIC_RESULT_WIN", 2, false, 1);
+    engine::Ref<PurchaseSuccess> me(this);
+    // The steps outlive the screen; each does nothing once it is gone.
+    auto at = [me](float seconds, std::function<void()> step) {
+        return tarnix::Game::DelayedCall(
+            [me, step = std::move(step)] {
+                if (me) step();
+            },
+            seconds);
+    };
+    auto sound = [](const char* name) {
+        return [name] { Zt::Sound::SoundManager::Instance()->Play(name, 2, false, 1); };
+    };
+    at(0.15f, sound("SE_OPEN_BOX"));
+    at(0.55f, sound("UI_TIMERACE_ENTRYFEE"));
+    delayLtd_ = at(1.75f, [me] {
+        Zt::Sound::SoundManager::Instance()->Play("enemy_slide_07s_05", 2, false, 1);
+        Show(me->FrameImage, true);
+    });
+    at(2.3f, sound("UI_TURN_OUT"));
+    tweenLtd_ = at(length, [me] {
+        Show(me->RewardRoot, false);
+        if (me->btnClose) me->btnClose->gameObject().SetActive(true);
+        fx::PlayClip(me->OpenAnim, "GainWeaponAni", Path);
+        Zt::Sound::SoundManager::Instance()->Play("UI_LEVELUP", 2, false, 1);
+        me->PlaySettleFx();
+    });
+}
+
+void PurchaseSuccess::PlaySettleFx() {
+    fx::DestroyMirrored(rightFx_, go_fx_left, go_fx_right);
+    rightFx_ = fx::PlayMirrored(goFx, Path, go_fx_left, go_fx_right);
+}
+
+void PurchaseSuccess::OnDestroy() {
+    fx::DestroyMirrored(rightFx_, go_fx_left, go_fx_right);
+}
+
+void PurchaseSuccess::OnShow(int32_t weapon, WeaponUnlockType type) {
     weaponId = weapon;
     const pd::Weapon* w = WeaponDesign(weapon);
     if (!w) return;
+    switch (type) {
+        case WeaponUnlockType::Shop:
+            ShowUnlockAnim();
+            break;
+        case WeaponUnlockType::RewardBox:
+            Show(RewardRoot, false);
+            break;
+        case WeaponUnlockType::Normal:
+            Show(RewardRoot, false);
+            PlaySettleFx();
+            break;
+    }
     Say(weaponName, w->name());
     const std::string full = std::to_string(w->maxfragmentcount());
     Say(RewardTxt, full + " / " + full);
@@ -191,10 +248,15 @@ void PurchaseSuccess::OnShow(int32_t weapon) {
     } else {
         engine::Debug::Log("can not found this type of weapon");
     }
+    // Each animation plays its own clip as the screen shows.
+    if (mainAni && mainAni->clip()) fx::PlayClip(mainAni, mainAni->clip()->name(), Path);
     Zt::Sound::SoundManager::Instance()->Play("SE_CLASSIC_RESULT_WIN", 2, false, 1);
+    if (ani && ani->clip()) fx::PlayClip(ani, ani->clip()->name(), Path);
 }
 
 void PurchaseSuccess::Close() {
+    tarnix::Game::CancelCall(tweenLtd_);
+    tarnix::Game::CancelCall(delayLtd_);
     auto done = std::move(onClose);
     engine::Destroy(&gameObject());
     if (done) done();
@@ -579,7 +641,7 @@ void BackpackPanelMgr::OnPurchase(int32_t weaponId) {
     screens::Trace(fmt::format("{}: weapon {} bought for {} dollars, {} left", Path, weaponId, w->price(),
                                P().dollars()));
     purchaseSuss = engine::Ref<PurchaseSuccess>(Open<PurchaseSuccess>(PurchaseSuccess::Path));
-    if (purchaseSuss) purchaseSuss->OnShow(weaponId);
+    if (purchaseSuss) purchaseSuss->OnShow(weaponId, WeaponUnlockType::Shop);
     tarnix::PmzExt::LogWeaponPurchase(tarnix::Pmz::instance(), weaponId);
     if (preItem) preItem->ResetPreItem();
     preItem = {};
@@ -636,6 +698,13 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
         .Base<engine::Component>()
         .Field("weaponName", &PurchaseSuccess::weaponName)
         .Field("btnClose", &PurchaseSuccess::btnClose)
+        .Field("mainAni", &PurchaseSuccess::mainAni)
+        .Field("ani", &PurchaseSuccess::ani)
+        .Field("RewardAnim", &PurchaseSuccess::RewardAnim)
+        .Field("OpenAnim", &PurchaseSuccess::OpenAnim)
+        .Field("RewardRoot", &PurchaseSuccess::RewardRoot)
+        .Field("FrameImage", &PurchaseSuccess::FrameImage)
+        .Field("goFx", &PurchaseSuccess::goFx)
         .Field("BtnPurchase", &PurchaseSuccess::BtnPurchase)
         .Field("TxtPurchase", &PurchaseSuccess::TxtPurchase)
         .Field("RewardTxt", &PurchaseSuccess::RewardTxt)

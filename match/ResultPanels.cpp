@@ -104,6 +104,16 @@ std::string PanelPath(Zt::Data::GameType type, bool backpack) {
     return backpack ? BattleResultPanel::Path : WinOrLosePanel::Path;
 }
 
+std::string TargetPanelPath(const Zt::Data::PlayerShootParam& result) {
+    if (!screens::UIManager::isOpenBackPack || !BattleResultPanel::TrackPays(result))
+        return WinOrLosePanel::Path;
+    const int level = PlayedLevel();
+    auto design = DesignLevel(level);
+    const bool rewardPending = design && !design->rewardeditems().empty() &&
+                               tarnix::Player::instance().GetLevelRewardGainCount(level) == 0;
+    return rewardPending ? WinOrLosePanel::Path : BattleResultPanel::Path;
+}
+
 bool ParachuteOffered(int level, int maxLevel, bool adLoaded, int shownToday,
                       const std::function<float()>& draw) {
     if (level < 15 || !adLoaded || shownToday > 5) return false;
@@ -494,7 +504,10 @@ void WinOrLosePanel::enterLevelOnClick() {
 
 void WinOrLosePanel::Replay() {
     Shown(levelMap, true);
-    if (param.winLose == Zt::Data::WinOrLose::Win && doJob) doJob();
+    if (param.winLose != Zt::Data::WinOrLose::Win || !doJob) return;
+    doJob();
+    // The level starts over the main scene: the panel goes, or it would cover the match and take its touches.
+    engine::Destroy(&gameObject());
 }
 
 // --- the reward track
@@ -550,6 +563,20 @@ bool BattleResultPanel::IsKeyDot(int dot) {
 bool BattleResultPanel::IsBoxDot(int dot) {
     return std::find(std::begin(BoxRewardLevels), std::end(BoxRewardLevels), dot) !=
            std::end(BoxRewardLevels);
+}
+
+bool BattleResultPanel::TrackPays(const Zt::Data::PlayerShootParam& result, int currLevel, int maxLevel,
+                                  int rewardMax) {
+    if (result.winLose != Zt::Data::WinOrLose::Win) return false;
+    const int dot = IndexOf(maxLevel);
+    if (rewardMax >= maxLevel || maxLevel != currLevel) return result.dropKey;
+    if (IsKeyDot(dot)) return maxLevel > 10 && result.dropKey;
+    return (IsBoxDot(dot) || maxLevel == 5) && (maxLevel > 9 || maxLevel == 5);
+}
+
+bool BattleResultPanel::TrackPays(const Zt::Data::PlayerShootParam& result) {
+    return TrackPays(result, PlayedLevel(), HighestLevel(),
+                     engine::PlayerPrefs::GetInt(Global::rewardMaxLevel, 0));
 }
 
 void BattleResultPanel::Awake() {
@@ -888,7 +915,10 @@ void BattleResultPanel::BackBtnOnClick() {
 
 void BattleResultPanel::Replay() {
     Shown(levelMap, true);
-    if (ShootParam.winLose == Zt::Data::WinOrLose::Win && DoJob) DoJob();
+    if (ShootParam.winLose != Zt::Data::WinOrLose::Win || !DoJob) return;
+    DoJob();
+    // The level starts over the main scene: the panel goes, or it would cover the match and take its touches.
+    engine::Destroy(&gameObject());
 }
 
 void BattleResultPanel::EnterLevelOnClick() {
@@ -898,7 +928,9 @@ void BattleResultPanel::EnterLevelOnClick() {
     } else if (!PhysicalContrl::CanEnter()) {
         results::LevelSwitch(CurrLevel);
     } else {
-        if (DoJob) DoJob();
+        if (!DoJob) return;
+        DoJob();
+        engine::Destroy(&gameObject());
         return;
     }
     engine::Destroy(&gameObject());

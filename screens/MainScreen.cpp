@@ -152,7 +152,7 @@ void KpGameView::showWinOrlose(const Zt::Data::PlayerProxy& proxy) {
     }
     switch (proxy.param().gameType) {
         case Zt::Data::GameType::TargetPractice:
-            OpenResultPanel(TargetResultPanelPath);
+            OpenResultPanel(results::TargetPanelPath(mParam));
             break;
         case Zt::Data::GameType::ActualCombat:
             // A battle the merge board started pays onto the board.

@@ -6,7 +6,10 @@
 #include "economy/SlotMachine.h"
 #include "economy/WeaponPanels.h"
 #include "engine/Blueprints.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
+#include "engine/rendering/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/GameRandom.h"
 
 using ecotest::Economy;
@@ -265,4 +268,98 @@ TEST_F(PanelFiles, SlotCellBackgroundsByCount) {
         c.weapon ? cell->SetWeaponIconBg(c.count) : cell->SetDollarIconBg(c.count);
         EXPECT_EQ(ShownBg(cell->IconA, cell->IconB, cell->IconS), c.bg) << c.weapon << " " << c.count;
     }
+}
+
+// The clips and bursts the prize screens play, read back from the engine: the box's entry and opening clips
+// and a burst per flying prize (gone with the box); the reward panel's left burst at once and its mirror a
+// second later, both gone when the offers are done; the weapon-got screen's unlock, then its bursts; the
+// machine's idle, lever and cycling clips. The box draws through the shop camera with its edition's label.
+TEST_F(PanelFiles, PrizeScreensPlayTheirClipsAndBursts) {
+    GameRandom::Get().Seed(2);
+    engine::GameObject* shopCamera = engine::GameObject::Create("CameraShop");
+    auto* camera = shopCamera->AddComponent<engine::Camera>();
+    {
+        engine::GameObject* go = Open("UnPack/RewardBoxView");
+        ASSERT_TRUE(go);
+        auto* box = go->GetComponent<economy::RewardBoxViwe>();
+        ASSERT_TRUE(box && box->Anim && box->Fx_Box);
+        Seconds(0.1f);
+        EXPECT_EQ(go->GetComponent<engine::Canvas>()->worldCamera(), camera) << "drawn by the shop camera";
+        auto& next = box->BtnNext->transform();
+        EXPECT_FALSE(next.GetChild(0)->gameObject().activeSelf()) << "the Chinese edition's label";
+        EXPECT_TRUE(next.GetChild(1)->gameObject().activeSelf());
+        EXPECT_TRUE(box->Anim->IsPlaying("RewardBoxViewAni"));
+        Seconds(0.7f);
+        EXPECT_TRUE(box->Anim->IsPlaying("RewardBoxOpenAni")) << "the box opens after its entry";
+        Seconds(0.3f);
+        ASSERT_EQ(box->FxAnims.size(), 1u) << "the free prize flies out with a burst";
+        engine::Ref<engine::GameObject> burst = box->FxAnims.front();
+        auto* particles = burst->GetComponent<engine::ParticleSystem>();
+        ASSERT_TRUE(particles);
+        EXPECT_TRUE(particles->isPlaying());
+        EXPECT_EQ(burst->transform().position(), (engine::Vector3{0, -14, 70}));
+        engine::Destroy(go);
+        Seconds(0.1f);
+        EXPECT_FALSE(burst) << "the bursts go with the box";
+    }
+    {
+        engine::GameObject* go = Open(economy::SlotMachineView::RewardPath);
+        ASSERT_TRUE(go);
+        auto* panel = go->GetComponent<economy::SlotMachineReward>();
+        ASSERT_TRUE(panel && panel->goFx);
+        economy::RewardItemData pile;
+        pile.Init(economy::RewardItemType::Dollars, 50, 1000);
+        panel->OnShow({pile, pile, pile});
+        ASSERT_TRUE(panel->go_fx_left && panel->go_fx_right);
+        engine::Ref<engine::GameObject> left = panel->go_fx_left, right = panel->go_fx_right;
+        EXPECT_TRUE(left->GetComponent<engine::ParticleSystem>()->isPlaying());
+        EXPECT_FALSE(right->GetComponent<engine::ParticleSystem>()->isPlaying());
+        EXPECT_EQ(right->transform().localPosition().x, -left->transform().localPosition().x);
+        Seconds(1.1f);
+        EXPECT_TRUE(right->GetComponent<engine::ParticleSystem>()->isPlaying())
+            << "the mirror a second later";
+        Seconds(0.5f);
+        EXPECT_FALSE(left);
+        EXPECT_FALSE(right);
+        engine::Destroy(go);
+    }
+    {
+        // Bought from the backpack: the unlock plays, then the weapon shows with its bursts.
+        engine::GameObject* go = Open(economy::PurchaseSuccess::Path);
+        ASSERT_TRUE(go);
+        auto* got = go->GetComponent<economy::PurchaseSuccess>();
+        ASSERT_TRUE(got && got->RewardAnim && got->OpenAnim && got->mainAni);
+        got->OnShow(3, economy::WeaponUnlockType::Shop);
+        EXPECT_TRUE(got->RewardRoot->activeSelf());
+        EXPECT_TRUE(got->RewardAnim->IsPlaying("GainWeaponClipAni"));
+        EXPECT_TRUE(got->mainAni->isPlaying()) << "the screen's own clip as it shows";
+        EXPECT_FALSE(got->go_fx_left) << "the bursts wait for the unlock";
+        Seconds(2.7f);
+        EXPECT_FALSE(got->RewardRoot->activeSelf());
+        EXPECT_TRUE(got->OpenAnim->IsPlaying("GainWeaponAni"));
+        ASSERT_TRUE(got->go_fx_left && got->go_fx_right);
+        engine::Ref<engine::GameObject> left = got->go_fx_left;
+        EXPECT_TRUE(left->GetComponent<engine::ParticleSystem>()->isPlaying());
+        got->Close();
+        Seconds(0.1f);
+        EXPECT_FALSE(left) << "the bursts go with the screen";
+    }
+    {
+        Player::instance().SetKeys(3);
+        engine::GameObject* go = Open("UnPack/SlotMachine");
+        ASSERT_TRUE(go);
+        auto* v = go->GetComponent<economy::SlotMachineView>();
+        ASSERT_TRUE(v && v->Anims);
+        Seconds(0.1f);
+        EXPECT_TRUE(v->Anims->IsPlaying("SlotMachineStandby"));
+        Seconds(1.0f);
+        EXPECT_TRUE(v->Anims->IsPlaying("SlotMachineCycle")) << "after the idle clip";
+        Press(v->BtnDraw);
+        Seconds(0.1f);
+        EXPECT_TRUE(v->Anims->IsPlaying("SlotMachineRoker"));
+        Seconds(0.5f);
+        EXPECT_TRUE(v->Anims->IsPlaying("SlotMachineCycle")) << "after the lever";
+        engine::Destroy(go);
+    }
+    engine::Destroy(shopCamera);
 }

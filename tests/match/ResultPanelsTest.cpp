@@ -285,11 +285,17 @@ TEST_F(Results, ReachingADotPaysOrOpensItsReward) {
         Play(r.level);
         Player::instance().SetKeys(r.keysBefore);
         engine::PlayerPrefs::SetInt(Global::rewardMaxLevel, r.storedBefore);
+        const PlayerShootParam won = Result(WinOrLose::Win, ShootPhase::Gold, 100, r.dropKey);
+        // The main screen picks this panel by the same rules.
+        EXPECT_EQ(BattleResultPanel::TrackPays(won, r.level, r.maxLevel, r.storedBefore),
+                  r.keysAfter > r.keysBefore || !r.opened.empty());
+        EXPECT_FALSE(BattleResultPanel::TrackPays(Result(WinOrLose::Lose, ShootPhase::Fail, 0, r.dropKey),
+                                                  r.level, r.maxLevel, r.storedBefore));
         auto* panel = Open<BattleResultPanel>(BattleResultPanel::Path);
         ASSERT_TRUE(panel);
         panel->InitLevels(r.level, r.maxLevel);
         engine::Ref<BattleResultPanel> ref(panel);
-        panel->ShowWinOrLose(Result(WinOrLose::Win, ShootPhase::Gold, 100, r.dropKey), nullptr);
+        panel->ShowWinOrLose(won, nullptr);
         EXPECT_FALSE(panel->buttonsLive) << "the buttons wait for the track";
         Seconds(5);
         ASSERT_TRUE(ref);
@@ -326,6 +332,9 @@ TEST_F(Results, ALossTakesTheRetryOrTheLevelCardByStamina) {
         Press(panel->BtnFailReplay);
         Seconds(3);
         EXPECT_EQ(Traced("level: start 9 (target)"), r.retried) << "the same level again";
+        if (r.retried) {
+            EXPECT_FALSE(ref) << "the level starts without the panel over it";
+        }
         if (!r.retried) {
             EXPECT_EQ(readies, 1);
             EXPECT_FALSE(ref) << "the level switch closes the panel";
@@ -369,6 +378,22 @@ TEST_F(Results, TheWinButtonsLeadOnOnlyOnceLive) {
     EXPECT_FALSE(ref);
     EXPECT_EQ(readies, 1);
     EXPECT_EQ(Global::currLevel, 15);
+}
+
+TEST_F(Results, AReplayStartsTheLevelWithoutThePanelOverIt) {
+    Play(13);
+    engine::PlayerPrefs::SetInt(Global::rewardMaxLevel, 14);
+    auto* panel = Open<BattleResultPanel>(BattleResultPanel::Path);
+    ASSERT_TRUE(panel);
+    engine::Ref<BattleResultPanel> ref(panel);
+    panel->InitLevels(13, 14);
+    int replays = 0;
+    panel->ShowWinOrLose(Result(WinOrLose::Win, ShootPhase::Gold, 100), [&] { ++replays; });
+    ASSERT_TRUE(panel->buttonsLive);
+    Press(panel->BtnReplay);
+    Seconds(0.1f);
+    EXPECT_EQ(replays, 1);
+    EXPECT_FALSE(ref) << "left over the match it would take the match's touches";
 }
 
 TEST_F(Results, TheLevelRewardIsGainedOnlyWhenTheCountPanelPays) {

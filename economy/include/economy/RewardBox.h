@@ -12,6 +12,7 @@
 #include "engine/Connection.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
+#include "engine/animation/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -79,9 +80,12 @@ class RewardBoxViwe : public engine::Component {
     engine::Ref<engine::Button> BtnAd, BtnNext;
     engine::Ref<engine::GameObject> Container, Box_Open, Box_Close, Box_OpenImg, BtnLoading;
     engine::Ref<engine::Text> Box_OpenTxt;
+    engine::Ref<engine::Animation> Anim;
+    engine::Ref<engine::GameObject> Fx_Box;  // the burst template
     std::vector<RewardItemData> Datas;
     std::vector<engine::Ref<RewardBoxItem>> ItemList;
     std::vector<int32_t> MaxRewardWeapon;
+    std::vector<engine::Ref<engine::GameObject>> FxAnims;  // bursts made, destroyed with the box
     bool IsLevel5or10 = false;
     bool btnAdShown = false, btnNextShown = false, btnLoadingShown = false, btnNextInteractable = true,
          noAdTipShown = false;
@@ -102,6 +106,7 @@ class RewardBoxViwe : public engine::Component {
     float ColumnScale() const;
     void PlayRewardAd();
     void SetBoxTxt(int count);
+    void PlayOpenBoxAnim(RewardBoxType type);
     void PlayFlyAnim(RewardBoxType type);
     void PlaySettleFx();
     void TipOfNoEnoughCoin();
@@ -113,7 +118,7 @@ class RewardBoxViwe : public engine::Component {
     bool Level10Case() const;
     void ShowButtons();
     void LandFree();
-    engine::RoutineHandle anim_;
+    engine::RoutineHandle anim_, next_;
     engine::Ref<engine::GameObject> noEnoughCoin_;
     engine::Connections listeners_;
 };

@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/Routine.h"
+#include "engine/animation/Animation.h"
 #include "engine/ui/Button.h"
 
 namespace economy {
@@ -54,6 +55,8 @@ class SlotMachineReward : public engine::Component {
   public:
     engine::Ref<engine::Button> BtnGet;
     engine::Ref<engine::GameObject> Container;
+    engine::Ref<engine::GameObject> goFx;  // the burst template
+    engine::Ref<engine::GameObject> go_fx_left, go_fx_right;
     std::vector<RewardItemData> Datas;
     std::vector<engine::Ref<RewardBoxItem>> ItemList;
     std::vector<int32_t> MaxRewardWeapon;
@@ -65,9 +68,12 @@ class SlotMachineReward : public engine::Component {
     void OnGetClick();
     void OnDestroy() override;
 
+    void PlaySettleFx();
+    void DestroyEffect();
+
   private:
     void InitItem();
-    engine::RoutineHandle tween_;
+    engine::RoutineHandle tween_, rightFx_;
     engine::Connections listeners_;
 };
 
@@ -80,8 +86,10 @@ class SlotMachineView : public engine::Component {
     // Cells of a machine built without an editor ring.
     static constexpr int DefaultCells = 12;
 
+    static inline const std::string Path = "UnPack/SlotMachine";
     static inline const std::string RewardPath = "UnPack/SlotMachineReward";
     engine::Ref<engine::Button> BtnDraw, BtnRocker, BtnClose;
+    engine::Ref<engine::Animation> Anims;
     engine::Ref<engine::GameObject> BtnLoading, BtnStateDrawCN, BtnStateDrawEN, BtnStateDrawAgainCN,
         BtnStateDrawAgainEN, BtnStateClose, KeyImg, KeyAnimEndPos;
     engine::Ref<engine::Text> KeyCountTxt;
@@ -130,7 +138,7 @@ class SlotMachineView : public engine::Component {
     void ShowButtons();
     engine::Ref<engine::GameObject> noEnoughCoin_;
     std::vector<engine::Ref<engine::GameObject>> keysAnimList_;
-    engine::RoutineHandle delay_, ad_;
+    engine::RoutineHandle delay_, ad_, clip_;
     engine::Connections listeners_;
     float phaseTime_ = 0;
 };

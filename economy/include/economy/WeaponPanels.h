@@ -15,6 +15,7 @@
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/GameObject.h"
+#include "engine/animation/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -74,10 +75,17 @@ class PurchaseTip : public engine::Component {
 };
 
 // The weapon-got screen after a purchase or a gift.
+// How the weapon-got screen was reached: it plays the unlock for a weapon bought from the backpack or earned
+// by ads, the buy form for a weapon won in a prize draw, and the settle bursts otherwise.
+enum class WeaponUnlockType { Normal = 0, RewardBox = 1, Shop = 2 };
+
 class PurchaseSuccess : public engine::Component {
   public:
     static inline const std::string Path = "UnPack/Gain_weaponNew";
     static inline const std::string TipPath = "UnPack/TipPurchase";
+    engine::Ref<engine::Animation> mainAni, ani, RewardAnim, OpenAnim;
+    engine::Ref<engine::GameObject> RewardRoot, FrameImage, goFx;
+    engine::Ref<engine::GameObject> go_fx_left, go_fx_right;
     engine::Ref<engine::Text> weaponName, TxtPurchase, RewardTxt, prepareSpeedRatioText, bulletSpeedRatioText,
         magnificationRatioText, chamberCapacityText, attackRangeText;
     engine::Ref<engine::GameObject> goPropertyRiflt, goPropertyShotGun;
@@ -87,7 +95,10 @@ class PurchaseSuccess : public engine::Component {
     std::function<void()> onClose;
 
     void Start() override;
-    void OnShow(int32_t weapon);
+    void OnDestroy() override;
+    void OnShow(int32_t weapon, WeaponUnlockType type = WeaponUnlockType::Normal);
+    void ShowUnlockAnim();
+    void PlaySettleFx();
     // The buy form for a weapon won in the reward box or on the slot machine and not paid yet: its dollar
     // price on the buy button; in the level-10 case there is no way out but buying.
     void ShowForPrice(int32_t weapon, bool isLevel10);
@@ -98,6 +109,7 @@ class PurchaseSuccess : public engine::Component {
 
   private:
     engine::Connections listeners_;
+    engine::RoutineHandle tweenLtd_, delayLtd_, rightFx_;
 };
 
 class WeaponShopPanel : public engine::Component {

@@ -27,6 +27,9 @@ class UnlockProgressInfo;
 
 // The rules the two result panels share, apart from their objects.
 namespace results {
+// The panel of a finished target-range match. The backpack variant's track takes the results it pays a key
+// or a box for, unless the level's own reward is still to be taken, which only the range's panel gives.
+std::string TargetPanelPath(const Zt::Data::PlayerShootParam& result);
 
 // The resource of the result panel for a game type: the backpack build has its own target-range panel.
 std::string PanelPath(Zt::Data::GameType type, bool backpack);
@@ -176,6 +179,12 @@ class BattleResultPanel : public engine::Component {
     static int IndexOf(int level) { return level % 10 == 0 ? 10 : level % 10; }
     static bool IsKeyDot(int dot);
     static bool IsBoxDot(int dot);
+    // Whether the track gives a key or a box for this result, by the rules of MoveAnim and RewardAnim:
+    // `rewardMax` is the stored highest level whose track reward was given.
+    static bool TrackPays(const Zt::Data::PlayerShootParam& result, int currLevel, int maxLevel,
+                          int rewardMax);
+    // The same for the match just played, from the match proxy and the stored reward level.
+    static bool TrackPays(const Zt::Data::PlayerShootParam& result);
 
     void Awake() override;
     void OnDestroy() override;

@@ -49,8 +49,6 @@ class KpGameView : public engine::Component {
   public:
     static inline const std::string MainPanelPath = "UIBlueprintMerge/ComposeGameController";
     static inline const std::string ResultPanelPath = "UIBlueprintMerge/BattleResultPanelMerge";
-    // The result panel of a target-range level.
-    static inline const std::string TargetResultPanelPath = "Unpack/WinOrFai_lPanel";
     // The coin result of a battle.
     static inline const std::string BattleResultPanelPath = "UnPack/PraBattleResultPanel";
 
