@@ -44,6 +44,8 @@ class ShootMediator : public ZtCore::Mediator {
     void ResetMaxRound();
     void RoundFinish();
     void OnRoundFinished();
+    // A battle shot's camera is done: the next bullet may fly.
+    void OnRoundFinishedWithMachinegun();
     void NextRoundStart(bool costBullet = true);
     // After `uiDelay` seconds: the next shot, or with a fallen target that must not be hit, the loss (once
     // the target's own fall has played). Nothing without a delay.
