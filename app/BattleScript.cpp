@@ -161,6 +161,11 @@ void AddBattleVerbs() {
                 return std::nullopt;
             }
             if (!view->ReadyToAim()) return std::nullopt;
+            // An arm that looses on the release draws again once the shot camera is done with the last
+            // bullet: a finger put down before would aim at where the monster stood a second ago.
+            if (const Shooter* s = view->MatchShooter();
+                s && s->weaponType() != tarnix::data::Machinegun && s->bulletFlying)
+                return std::nullopt;
             int id = 0;
             engine::Vector2 at;
             if (!view->EnemyPoint(kParts[fight->turn % std::size(kParts)], id, at)) {

@@ -17,6 +17,7 @@
 #include "battle/ReviveOffers.h"
 #include "battle/RoomMonsters.h"
 #include "battle/RoomStrip.h"
+#include "config/DataServiceCfgs.h"
 #include "economy/AdGates.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
@@ -38,6 +39,7 @@
 #include "engine/ui/Text.h"
 #include "frame/ObjectPool.h"
 #include "frame/input/DragProcessor.h"
+#include "frame/scene/HostUtils.h"
 #include "match/HeadShot.h"
 #include "match/Shoot.h"
 #include "match/ShootMediator.h"
@@ -46,7 +48,9 @@
 #include "services/ContrastTest.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/Shooter.h"
+#include "shooting/arrows/ArrowManager.h"
 #include "shooting/camera/CameraHelpers.h"
+#include "shooting/camera/LocalMoveCamera.h"
 #include "shooting/weapons/ArmController.h"
 #include "shooting/weapons/ArmView.h"
 #include "targets/FieldManager.h"
@@ -104,6 +108,12 @@ void PracticeShootView::SetStopShoot(bool on) {
     if (Shooter* s = Shooter::Bound()) s->isStopShoot = on;
 }
 
+bool PracticeShootView::BulletFlying() const {
+    if (world.bulletFlying) return world.bulletFlying();
+    Shooter* s = Shooter::Bound();
+    return s && s->bulletFlying;
+}
+
 bool PracticeShootView::IsStopShoot() const {
     Shooter* s = Shooter::Bound();
     return s ? s->isStopShoot : stopShoot;
@@ -154,6 +164,7 @@ void PracticeShootView::OnDestroy() {
         shooter_->baseView = nullptr;
         shooter_->machinegunFire = nullptr;
         shooter_->fireStarter = nullptr;
+        if (shooter_->followCam) shooter_->followCam->CameraTrackFinished = nullptr;
         if (shooter_->input) shooter_->input->Clear();
     }
     sight_.reset();
@@ -210,6 +221,7 @@ void PracticeShootView::StartLoad(std::function<void()> finished) {
         // animation: its field manager hands the bit over at once.
         shooter_->SetPlayer(GameType::ActualCombat, mMediator->CurPlayer(), field_, this, nullptr);
         BindShooter();
+        PlaceCameras(stage);
         engine::Ref<engine::Camera> eye(eye_);
         BattleHooks::Get().playerTargetPos = [eye] {
             return eye ? eye->transform().position() : engine::Vector3{0, 1, 0};
@@ -263,6 +275,11 @@ void PracticeShootView::OnRoomReady() {
     ownTargets_->showRoundTarget(0);
     if (cast_) cast_->Activate(0);
     Log("battle: wave 0 released");
+    // A bullet the shot camera left where it fell went with the last room: the gun takes a fresh one.
+    if (roomIndex_ > 0 && shooter_) {
+        if (shooter_->arrowFx) shooter_->arrowFx->ClearAll();
+        shooter_->getNewArrow();
+    }
     if (uiRoomMgr) uiRoomMgr->OnRoomChanged();
     LogEnemies("room");
 }
@@ -532,10 +549,32 @@ bool PracticeShootView::OverButton(engine::Vector2 screen) {
     return false;
 }
 
+void PracticeShootView::PlaceCameras(int stage) {
+    // The stage's field record places the eye and the shot camera; the rooms have no field scene, so the
+    // field's name (after an "@" in its scene's name) is mostly none.
+    std::shared_ptr<const Zt::Protobuf::ProFieldDataCfg> record;
+    std::string fieldName;
+    try {
+        if (auto* rec = tarnix::DataServiceCfgs::fieldDataCfgs().Find(stage); rec && *rec) record = *rec;
+        if (record)
+            if (auto* shape = tarnix::DataServiceCfgs::fieldShapeCfgs().Find(record->FieldShapeID);
+                shape && *shape) {
+                std::string scene = "BG/" + (*shape)->ResourceName.value_or("");
+                std::transform(scene.begin(), scene.end(), scene.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+                fieldName = HostUtils::findAssetName(scene, '@').value_or("");
+            }
+    } catch (const std::exception& e) {
+        Log(fmt::format("battle: the field table cannot be read: {}", e.what()));
+    }
+    shooter_->SetPos(fieldName, record.get());
+    if (eye_) {
+        const engine::Vector3 at = eye_->transform().position();
+        Log(fmt::format("battle: the eye stands at ({:.1f}, {:.1f}, {:.1f})", at.x, at.y, at.z));
+    }
+}
+
 void PracticeShootView::BindShooter() {
-    // The battle readies its next bullet at the landing and its shots are not followed: at the follow
-    // camera's pace (a second after each hit) a new player's first room can no longer be cleared.
-    shooter_->followCam = nullptr;
     // The finger reaches the shooter through the view, which places the sight under it first; the gun
     // fires while it is held.
     if (shooter_->input)
@@ -551,6 +590,8 @@ void PracticeShootView::BindShooter() {
             });
     sight_ = std::make_unique<ShootSight>();
     sight_->Bind(*shooter_, eye_);
+    // The shot camera ends each shot: the mediator hears of it and the next bullet may fly.
+    if (shooter_->followCam) shooter_->followCam->CameraTrackFinished = [this] { OnShotCameraDone(); };
     shooter_->machinegunFire = [this](Shooter&, bool aimed, const Shooter::ShootResult_Raycast& sr) {
         FireBullet(aimed, sr);
     };
@@ -591,8 +632,8 @@ MoveEndStatus PracticeShootView::AimRelease(engine::Vector2 screen) {
 
 void PracticeShootView::FireBullet(bool aimed, const Shooter::ShootResult_Raycast& sr) {
     PlayerInfo* p = Player();
-    // One bullet in flight at a time: the next waits for its hits.
-    if (!shooter_ || !p || flying_ || IsStopShoot() || p->curHp <= 0) return;
+    // One bullet in flight at a time: the next waits for its hits and for the shot camera's end.
+    if (!shooter_ || !p || flying_ || shooter_->bulletFlying || IsStopShoot() || p->curHp <= 0) return;
     if (!p->isInfiniteCartridge && p->bulletsInClip < 1) {
         if (!emptySaid_) Log("battle: the clip is empty");
         emptySaid_ = true;
@@ -647,14 +688,13 @@ void PracticeShootView::OnShotLanded(const std::shared_ptr<ShootData>&) {
 void PracticeShootView::Landed() {
     flying_ = false;
     PlayerInfo* p = Player();
-    if (shooter_) shooter_->bulletFlying = false;
     Log(fmt::format("battle: shot {} hits {}, clip {}", shotNumber_, hits_.empty() ? "nothing" : hits_,
                     p ? p->bulletsInClip : 0));
     hits_.clear();
-    // An arm that looses on the release is ready for the next bullet once this one has landed.
-    if (shooter_ && shooter_->weaponType() != tarnix::data::Machinegun) {
-        shooter_->PrepareNextArrow(nullptr);
-        shooter_->PlayerOnReady(false, false, false);
+    // Without a shot camera the landing ends the shot.
+    if (shooter_ && !shooter_->followCam) {
+        shooter_->bulletFlying = false;
+        ReadyForNextBullet();
     }
     // A gun without a fire clip of its own ends its fire cycle with the shot: an empty clip reloads.
     if (p && !mCheckFireAnim && p->bulletsInClip < 1) {
@@ -662,6 +702,25 @@ void PracticeShootView::Landed() {
         ShootFinished();
     }
     if (cast_) cast_->Tell();
+}
+
+void PracticeShootView::ReadyForNextBullet() {
+    // An arm that looses on the release takes its next bullet and goes back to ready.
+    if (!shooter_ || shooter_->weaponType() == tarnix::data::Machinegun) return;
+    shooter_->PrepareNextArrow(nullptr);
+    shooter_->PlayerOnReady(false, false, false);
+}
+
+void PracticeShootView::OnShotCameraDone() {
+    if (shooter_ && shooter_->weaponType() != tarnix::data::Machinegun)
+        Log(fmt::format("battle: shot {} seen to its end{}", shotNumber_,
+                        shooter_->lastFollow ? " through the shot camera" : ", the eye kept"));
+    // The arm's reset puts the shot camera back: not before the camera is done with the shot.
+    ReadyForNextBullet();
+    if (trackCameraEvent)
+        trackCameraEvent();
+    else if (shooter_)
+        shooter_->bulletFlying = false;
 }
 
 int PracticeShootView::GetMaxRound(int) {
@@ -796,7 +855,7 @@ void PracticeShootView::UpdateWaves(float dt) {
     int maxRound = mMediator ? mMediator->MaxRound : (p ? p->maxRoundIndex : 0);
     if (!p || mChangeRoundTime <= 0 || p->curRound >= maxRound) return;
     mRoundDeltaTime += dt;
-    bool flying = world.bulletFlying && world.bulletFlying();
+    bool flying = BulletFlying();
     if (mRoundDeltaTime > mChangeRoundTime && !flying && !IsStopShoot()) {
         if (CheckSceneMonsterCount())
             OnRoundChanged();
@@ -831,7 +890,7 @@ void PracticeShootView::OnCheckMatchend() {
 }
 
 void PracticeShootView::UpdateLeaveRoom() {
-    bool flying = world.bulletFlying && world.bulletFlying();
+    bool flying = BulletFlying();
     if (!mIsMatching || flying || IsStopShoot()) return;
     if (BattleRoomManager::Instance().isFinishAllRoom()) {
         mIsMatching = false;

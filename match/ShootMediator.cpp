@@ -149,8 +149,14 @@ void ShootMediator::recordRound() {
 }
 
 void ShootMediator::RoundFinish() {
-    if (!targetMode()) return;
-    OnRoundFinished();
+    if (targetMode())
+        OnRoundFinished();
+    else
+        OnRoundFinishedWithMachinegun();
+}
+
+void ShootMediator::OnRoundFinishedWithMachinegun() {
+    if (auto* shooter = Shooter::Bound()) shooter->bulletFlying = false;
 }
 
 TargetObject* ShootMediator::findTarget(const ShootResult& r) const {

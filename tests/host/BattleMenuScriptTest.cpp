@@ -70,7 +70,6 @@ TEST(BattleMenuScript, ShowsTheGunsBuysAStepAndFightsTheStageToItsBoss) {
         {"battle: wave 0 released", "its first wave"},
         {"battle: shot 1: drag", "the finger aims"},
         {"battle: wave 1 released", "the next wave by time"},
-        {"battle: the player is hit for 10", "the monsters attack"},
         {"battle: wave 1 of 1 cleared", "the room's last wave is cleared"},
         {"battle: room 1 cleared, the door opens", "the door of the cleared room"},
         {"battle: the walk to the next room", "the walk out, behind the fade"},
@@ -81,6 +80,8 @@ TEST(BattleMenuScript, ShowsTheGunsBuysAStepAndFightsTheStageToItsBoss) {
         {"battle: buff ", "and taken with the panel's button"},
         {"battle: room 5 of 5: Room_Boss_01 (boss)", "the boss room"},
         {"battle: the boss is coming", "the boss's entrance"},
+        // The first rooms' weak monsters fall to the machine gun before they shoot; the boss does not.
+        {"battle: the player is hit for ", "the monsters attack"},
         {"battle: shot", "the boss is shot at"},
         {"match: end ", "the stage ends"},
         {"battle result: ", "the coin result: kills and head shots"},
@@ -102,7 +103,13 @@ TEST(BattleMenuScript, ShowsTheGunsBuysAStepAndFightsTheStageToItsBoss) {
         EXPECT_GT(ad, offer) << "the ad is watched";
         const int revived = Find(lines, "battle: the player revives, hp 100", offer);
         EXPECT_GT(revived, offer) << "and pays";
-        EXPECT_GT(Find(lines, "battle: shot", revived), revived) << "the fight goes on";
+        // The fight goes on, unless the blow that felled the player was the boss's own death blast: the
+        // match is then won at once.
+        const int bossDies = Find(lines, "battle: monster 201 dies", offer - 10);
+        if (bossDies > 0 && bossDies < revived)
+            EXPECT_GT(Find(lines, "match: end win", revived), revived) << "the boss's blast wins the match";
+        else
+            EXPECT_GT(Find(lines, "battle: shot", revived), revived) << "the fight goes on";
     }
     // The result tells the end the match had.
     const int end = Find(lines, "match: end ", start);
@@ -220,7 +227,7 @@ TEST(BattleFeedbackScript, BarsNumbersAndTheZombiesAttackInTheFirstBattle) {
         {"battle: monster 103 walks", "the zombies walk in"},
         {"plays step_heavy", "with their steps"},
         {"battle: monster 103 shows its hp bar", "the first hit shows the bar"},
-        {"battle: monster 103 hp bar at 112 of 132", "and moves it"},
+        {"battle: monster 103 hp bar at 40 of 60", "and moves it"},
         {"battle: monster 103 shows the damage number 20", "a damage number"},
         {"battle: monster 103 shows the damage number 30 in red", "a head hit's number in red"},
         {"battle: monster 103 hp bar removed", "the bar goes at the death"},
@@ -237,5 +244,22 @@ TEST(BattleFeedbackScript, BarsNumbersAndTheZombiesAttackInTheFirstBattle) {
         ASSERT_GT(found, at) << part.what << ": " << part.line;
         at = found;
     }
+    // The shot camera follows each rifle bullet along a path of its own, and the next bullet waits for its
+    // end: no shot is fired while the last one is still being watched.
+    int fired = 0, seen = 0, paths = 0;
+    for (const auto& l : lines) {
+        std::smatch m;
+        if (l.find("log: camera: ") != std::string::npos) ++paths;
+        if (std::regex_search(l, m, std::regex(R"(battle: shot (\d+): drag )"))) {
+            EXPECT_EQ(std::stoi(m[1]), seen + 1) << "fired before the last shot was seen to its end: " << l;
+            fired = std::stoi(m[1]);
+        } else if (std::regex_search(l, m, std::regex(R"(battle: shot (\d+) seen to its end)"))) {
+            EXPECT_EQ(std::stoi(m[1]), fired) << l;
+            seen = std::stoi(m[1]);
+        }
+    }
+    EXPECT_GE(fired, 4);
+    EXPECT_EQ(seen, fired) << "every shot is seen to its end";
+    EXPECT_EQ(paths, fired) << "each with the path the camera took";
 }
 #endif

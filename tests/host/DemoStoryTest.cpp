@@ -51,7 +51,9 @@ TEST(DemoStory, OneRunPlaysEveryModeInOrderAndEndsWithTheAccount) {
         {"plays monster_show_", "its monsters come in with their sounds"},
         // At the gun's own fire rate the first room's monsters outlast this player's rifle.
         {"battle: shot 1: drag", "its first room fought through the shooter"},
-        {"battle: shot 1 hits monster", "the first shot's one hit"},
+        {"battle: shot 1 seen to its end", "each shot followed by the shot camera to its end"},
+        // The monsters walk while the rifle is drawn: the first shots may miss.
+        {" hits monster ", "the battle's first hit"},
         {"battle result: lost level 2", "the battle's coin result"},
         {"host: quit", "the quit"},
         {"balances dollars=", "the closing account: the balances"},

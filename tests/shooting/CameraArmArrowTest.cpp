@@ -114,6 +114,38 @@ TEST(FollowCamera, MachineGunStartsNoPathShotgunLooksAndThePenetratingStopEndsWi
     EXPECT_NEAR((cam->transform().position() - at).magnitude(), 0, 1e-4f);
 }
 
+TEST(FollowCamera, TheStopOnATargetEndsAfterItsWeaponKindsTime) {
+    struct Case {
+        const char* what;
+        tarnix::data::WeaponType type;
+        float seconds;
+    } cases[] = {
+        {"rifle", tarnix::data::Riflt, 1.0f},
+        {"shotgun", tarnix::data::Shotgun, 0.5f},
+        {"machine gun", tarnix::data::Machinegun, 0.01f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestField f;
+        auto target = f.ControllerTarget("t", {0, 0, 40}, 3, 16);
+        LocalMoveCamera* cam = FollowCamera();
+        auto shot = Shot({0, 0, 40});
+        shot->weaponType = c.type;
+        shot->listResults.push_back(
+            ShootResult::GetData(target->ID(), {}, {0, 0, 40}, 0.04f, -1, 3, nullptr, 0, false));
+        engine::GameObject* head = engine::GameObject::Create("head");
+        float ended = -1;
+        cam->CameraTrackFinished = [&] { ended = engine::Time::time(); };
+        cam->OnTrackEx(shot, &head->transform(), &f.targets, target.get(), true);
+        const float stopped = engine::Time::time();
+        cam->OnCollision(target.get(), nullptr, shot, &f.targets);
+        ASSERT_TRUE(engine::Application::StepUntil([&] { return ended >= 0; }, 240));
+        // The routine starts at the end of the stop's frame and looks once a frame.
+        EXPECT_GE(ended - stopped, c.seconds);
+        EXPECT_LE(ended - stopped, c.seconds + 3.0f / 60.0f);
+    }
+}
+
 TEST(FollowCamera, EachAnimatorOfTheTargetCountsTheHitOnceTheCentreOneIncluded) {
     TestField f;
     auto target = f.ControllerTarget("deer", {0, 0, 50}, 5);

@@ -296,6 +296,51 @@ TEST(HitPath, AShotReachesItsTargetOnceThroughItsFlightInBothModes) {
     }
 }
 
+// A battle rifle's shot launched through the shooter with its eye and shot camera: the shot camera takes over
+// only when no attackable target was hit, it tracks every shot, and its stop sequence ends the shot a second
+// after a hit, 0.6 s after a miss.
+TEST(ShotLaunch, ABattleRifleShotTurnsToTheShotCameraOnlyWhenItHitNoAttackableTargetAndEndsByItsStop) {
+    struct Case {
+        const char* what;
+        float aimX;
+        bool followed;
+        float endsAfter;
+    } cases[] = {
+        {"a hit on an attackable target", 0, false, 1.0f},
+        {"a shot past it, into the wall", 30, true, 0.6f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestField f;
+        auto monster = f.ControllerTarget("monster", {0, 0, 50}, 7, 16);
+        monster->targetCtrl()->promptType = TargetPromptType::CanAttack;
+        monster->setLife(5);
+        const Vector3 start{c.aimX, 0, 0};
+        Shooter* s = Armed(f, Rifle, start);
+        f.player->gameType = GameType::ActualCombat;
+        auto* arrow = engine::GameObject::Create("arrow")->AddComponent<ArrowObject>();
+        s->Go_Arrow = &arrow->gameObject();
+        auto* view = engine::GameObject::Create("view")->AddComponent<WatchingView>();
+        s->baseView = view;
+        s->followCam = FollowCamera();
+        float landedAt = -1, endedAt = -1;
+        s->followCam->CameraTrackFinished = [&] { endedAt = engine::Time::time(); };
+        auto post = [s](std::shared_ptr<ShootData> shot) { s->PostFire(std::move(shot)); };
+        s->StartCoroutine(s->Fire(start, tarnix::data::Riflt, post));
+        ASSERT_TRUE(engine::Application::StepUntil([&] { return view->landed > 0; }, 120));
+        landedAt = engine::Time::time();
+        EXPECT_EQ(view->hits, c.followed ? 0 : 1);
+        EXPECT_EQ(s->lastFollow, c.followed);
+        EXPECT_EQ(s->eyeCamera->enabled(), !c.followed) << "the eye stays on a hit it can see";
+        EXPECT_EQ(s->followCam->curCamera()->enabled(), c.followed);
+        EXPECT_EQ(s->followCam->curStatus, LocalMoveCamera::status::Focus)
+            << "tracked and stopped either way";
+        ASSERT_TRUE(engine::Application::StepUntil([&] { return endedAt >= 0; }, 240));
+        EXPECT_NEAR(endedAt - landedAt, c.endsAfter, 3.0f / 60.0f);
+        EXPECT_TRUE(s->bulletFlying) << "the camera's end, not the shooter, lets the next bullet fly";
+    }
+}
+
 TEST(FireRoutines, AnAimedMachineGunShotWithNothingBehindFliesAlongItsAimNotToTheOrigin) {
     TestField f;
     Vector3 start(0, 50, 0);  // above the wall: the aim test finds no wall, ground or door

@@ -218,6 +218,8 @@ class PracticeShootView : public BaseShootView {
     void ShowHeartTip(int amount);
     void SetStopShoot(bool on);
     bool IsStopShoot() const;
+    // A shot is in flight, or its camera is not done with it yet.
+    bool BulletFlying() const;
     void Log(const std::string& line) const;
     void Landed();
     // What a target was before the hit now reaching it, for the transcript's line of that hit.
@@ -249,6 +251,12 @@ class PracticeShootView : public BaseShootView {
     class FieldManager* field_ = nullptr;
     std::unique_ptr<class ShootSight> sight_;
     void BindShooter();
+    // The eye and the shot camera take their place for the stage's field.
+    void PlaceCameras(int stage);
+    // The shot camera is done with the last shot.
+    void OnShotCameraDone();
+    // An arm that looses on the release takes its next bullet and goes back to ready.
+    void ReadyForNextBullet();
     // The shooter's machine-gun fire: one bullet through the sight, unless one is still in flight.
     void FireBullet(bool aimed, const Shooter::ShootResult_Raycast& sr);
     bool flying_ = false;

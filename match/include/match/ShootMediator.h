@@ -46,6 +46,8 @@ class ShootMediator : public ZtCore::Mediator {
     void OnRoundFinished();
     // What a finished shot's hits pay and show: a timed level's currencies, a shotgun's combo words.
     void OnHitTheTarget(const std::vector<std::shared_ptr<ShootResult>>& results);
+    // A battle shot's camera is done: the next bullet may fly.
+    void OnRoundFinishedWithMachinegun();
     void NextRoundStart(bool costBullet = true);
     // After `uiDelay` seconds: the next shot, or with a fallen target that must not be hit, the loss (once
     // the target's own fall has played). Nothing without a delay.
