@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "battle/BattleRoomManager.h"
+#include "config/ArmCfgProxy.h"
+#include "config/BowCfgProxy.h"
+#include "config/DataCore.h"
 #include "config/DataServiceCfgs.h"
 #include "config/loader/EquipBlueprintLoader.h"
 #include "config/loader/ResLoaderMgr.h"
@@ -151,6 +154,19 @@ engine::Routine LoadFieldAndWeapon(int loadMethod, std::string shapeRscName, int
 
 }  // namespace
 
+namespace {
+// The rig's model named by its table record; without one the built-in rig of that kind ("Arm", "Bow") loads.
+template <class Proxy>
+std::string RigResource(int id, const std::string& kind) {
+    auto proxy = Zt::Data::DataCore::Instance().getConfigProxy<Proxy>();
+    auto record = proxy ? proxy->get(id) : nullptr;
+    if (record && record->ResourceName && !record->ResourceName->empty()) return *record->ResourceName;
+    engine::Debug::LogWarning(kind + " " + std::to_string(id) + " has no record; the built-in " + kind +
+                              " is used");
+    return kind;
+}
+}  // namespace
+
 FieldLoadSources FieldLoadSources::Defaults() {
     FieldLoadSources s;
     s.level = [](int id) -> std::optional<tarnix::data::Level> {
@@ -189,9 +205,8 @@ FieldLoadSources FieldLoadSources::Defaults() {
         return tarnix::Player::instance().SetDefaultWeaponDirectly(t);
     };
     s.weaponSrc = [](int id) { return ArmController::GetWeaponSrc(id); };
-    // The built-in rigs; the arm and bow tables only pick their skins.
-    s.armResource = [](int) { return std::string("Arm"); };
-    s.bowResource = [](int) { return std::string("Bow"); };
+    s.armResource = [](int id) { return RigResource<Zt::Data::ArmCfgProxy>(id, "Arm"); };
+    s.bowResource = [](int id) { return RigResource<Zt::Data::BowCfgProxy>(id, "Bow"); };
     s.landscapeButtons = [] { return tarnix::ContrastTest::hengTouchBtnShoot(); };
     s.crosshairTrans = []() -> std::shared_ptr<tarnix::data::Transform> {
         auto pre = Predata();

@@ -48,7 +48,11 @@ TEST(SampleTables, EveryProxyLoadsFromTheBuiltTables) {
     EXPECT_EQ(*sound->name, "SE_TITLE");  // a clip name inside the folder "Sound"
     for (int id : {1, 2, 3, 4, 5, 6, 38, 39, 40, 41, 42, 152, 163})
         EXPECT_TRUE(core.getConfigProxy<SoundProxy>()->get(id)) << id;
-    EXPECT_EQ(core.getConfigProxy<BowCfgProxy>()->instance.size(), 3u);
+    EXPECT_EQ(core.getConfigProxy<BowCfgProxy>()->instance.size(), 4u);
+    // The bow the field loader asks for by its record.
+    auto fieldBow = core.getConfigProxy<BowCfgProxy>()->get(100);
+    ASSERT_TRUE(fieldBow);
+    EXPECT_EQ(*fieldBow->ResourceName, "Bow");
     // Each field's round group and each round's target groups exist.
     auto rounds = core.getConfigProxy<RoundFactorProxy>();
     auto groups = core.getConfigProxy<TargetGroupProxy>();
