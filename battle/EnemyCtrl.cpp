@@ -212,9 +212,9 @@ float EnemyCtrl::death(ShootResult* result, ShootData*) {
     isFindingPath = false;
     StopImmediate();
     const int score = result->hitScore;
-    // An armed enemy's body scores 1 and its head 2.
-    if (score == 1) dieState = HitPos::HitBody;
-    if (score == 2) dieState = HitPos::HitHead;
+    // A score of 1 is the head, 2 the bomb the monster carries.
+    if (score == 1) dieState = HitPos::HitHead;
+    if (score == 2) dieState = HitPos::HitBody;
     if (score != 0)
         fsmManager->ChangeState(kDie);
     else

@@ -122,9 +122,9 @@ TEST_F(Enemy, DeathPlaysTheHeadOrBodyAnimationAndAScoreOf0IsReported) {
         int state;
         int clip;  // the animator's "StateIndex"
     };
-    // A body hit scores 1, a head hit 2.
-    for (const Case c : {Case{1, EnemyCtrl::HitPos::HitBody, EnemyCtrl::kDie, 14},
-                         Case{2, EnemyCtrl::HitPos::HitHead, EnemyCtrl::kDie, 13},
+    // A head shot scores 1 and plays the head death; a carried bomb's hit scores 2 and plays the body death.
+    for (const Case c : {Case{1, EnemyCtrl::HitPos::HitHead, EnemyCtrl::kDie, 13},
+                         Case{2, EnemyCtrl::HitPos::HitBody, EnemyCtrl::kDie, 14},
                          Case{0, EnemyCtrl::HitPos::None, EnemyCtrl::kMove, 0}}) {
         SetUp();
         enemy->SetNextPathPoint();
