@@ -2,17 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/services/ServiceLog.h"
 #include "frame/core/HostFacade.h"
 #include "frame/sound/ComAudio.h"
+#include "frame/sound/SoundController.h"
 #include "frame/sound/SoundEngine.h"
 
 namespace host {
@@ -80,34 +84,45 @@ void Transcript::WatchSound() {
     if (soundSystem_) return;
     auto playing = std::make_shared<std::vector<std::string>>(Zt::Sound::SoundEngine::AUDIO_SOURCE_MAX_COUNT);
     auto mergeSeen = std::make_shared<std::pair<const ComAudio*, std::size_t>>(nullptr, 0);
-    soundSystem_ =
-        engine::Application::AddSystem(engine::FramePhase::AfterLateUpdate, [this, playing, mergeSeen] {
-            auto* sound = Zt::Sound::SoundEngine::Instance_noneCreate();
-            if (!sound) return;
-            for (int i = 0; i < Zt::Sound::SoundEngine::AUDIO_SOURCE_MAX_COUNT; ++i) {
-                engine::AudioSource* src = sound->source(i);
-                std::string now =
-                    src && src->isPlaying() && src->clip() ? src->clip()->name() : std::string();
-                std::string& before = (*playing)[static_cast<std::size_t>(i)];
-                if (now != before && !now.empty())
-                    Line("sound", fmt::format("channel {} plays {}{}", i, now, i == 0 ? " (music)" : ""));
-                else if (i == 0 && now.empty() && !before.empty())
-                    Line("sound", fmt::format("channel 0 stops {} (music)", before));
-                before = now;
+    auto rigSeen = std::make_shared<std::pair<const SoundController*, std::map<std::string, int>>>();
+    soundSystem_ = engine::Application::AddSystem(engine::FramePhase::AfterLateUpdate, [this, playing,
+                                                                                        mergeSeen, rigSeen] {
+        auto* sound = Zt::Sound::SoundEngine::Instance_noneCreate();
+        if (!sound) return;
+        for (int i = 0; i < Zt::Sound::SoundEngine::AUDIO_SOURCE_MAX_COUNT; ++i) {
+            engine::AudioSource* src = sound->source(i);
+            std::string now = src && src->isPlaying() && src->clip() ? src->clip()->name() : std::string();
+            std::string& before = (*playing)[static_cast<std::size_t>(i)];
+            if (now != before && !now.empty())
+                Line("sound", fmt::format("channel {} plays {}{}", i, now, i == 0 ? " (music)" : ""));
+            else if (i == 0 && now.empty() && !before.empty())
+                Line("sound", fmt::format("channel 0 stops {} (music)", before));
+            before = now;
+        }
+        // The merge mode's own effects: each play appends its source to the list, so the entries past
+        // the last frame's are this frame's plays.
+        ComAudio* merge = ComAudio::Instance();
+        if (merge != mergeSeen->first) *mergeSeen = {merge, 0};  // a new merge scene: a new list
+        if (merge) {
+            const auto& played = merge->effectSources();
+            for (std::size_t i = mergeSeen->second; i < played.size(); ++i)
+                if (const auto& src = played[i]; src && src->clip())
+                    Line("sound", fmt::format("merge effect plays {}{}", src->clip()->name(),
+                                              src->volume() <= 0 ? " (muted)" : ""));
+            mergeSeen->second = played.size();
+        }
+        // The rig's named sources under the match root's sound controller: a source's play count rises
+        // with each play (a delayed one counts when asked).
+        SoundController* rig = SoundController::instance();
+        if (rig != rigSeen->first) *rigSeen = {rig, {}};
+        if (rig)
+            for (auto* src : rig->gameObject().GetComponentsInChildren<engine::AudioSource>(false)) {
+                int& seen = rigSeen->second[src->gameObject().name()];
+                if (src->playCount() > seen)
+                    Line("sound", fmt::format("rig sound {} plays", src->gameObject().name()));
+                seen = src->playCount();
             }
-            // The merge mode's own effects: each play appends its source to the list, so the entries past
-            // the last frame's are this frame's plays.
-            ComAudio* merge = ComAudio::Instance();
-            if (merge != mergeSeen->first) *mergeSeen = {merge, 0};  // a new merge scene: a new list
-            if (merge) {
-                const auto& played = merge->effectSources();
-                for (std::size_t i = mergeSeen->second; i < played.size(); ++i)
-                    if (const auto& src = played[i]; src && src->clip())
-                        Line("sound", fmt::format("merge effect plays {}{}", src->clip()->name(),
-                                                  src->volume() <= 0 ? " (muted)" : ""));
-                mergeSeen->second = played.size();
-            }
-        });
+    });
 }
 
 }  // namespace host

@@ -15,6 +15,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/NumberCulture.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Tweens.h"
 #include "engine/animation/Animation.h"
 #include "engine/ui/Button.h"
@@ -23,9 +24,11 @@
 #include "frame/boot/Global.h"
 #include "frame/core/HostFacade.h"
 #include "frame/sound/SoundController.h"
+#include "frame/sound/SoundManager.h"
 #include "screens/MainScreen.h"
 #include "screens/Tips.h"
 #include "screens/UIManager.h"
+#include "screens/Widgets.h"
 #include "services/AdManager.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
@@ -49,6 +52,12 @@ void NoAdsTip() {
 }
 
 constexpr const char* kBattleReward = "Battle Reward";
+constexpr const char* GoldCoinClip = "BattleResultPanelVerticalCoinAni";
+
+void Sound(const char* name) {
+    Zt::Sound::SoundManager::Instance()->Play(name, static_cast<int>(Zt::Sound::MuteType::SoundEff), false,
+                                              1);
+}
 
 }  // namespace
 
@@ -80,6 +89,11 @@ BattleResultSources::BattleResultSources()
       }) {}
 
 // The coin result.
+
+PraBattleResultPanel::PraBattleResultPanel() {
+    AddEventHandler("AniEventEnter",
+                    [this](const engine::AnimationEvent& e) { AniEventEnter(e.intParameter); });
+}
 
 void PraBattleResultPanel::Awake() {
     for (auto* g : {go_Win, go_fail, goBtnSuccess, goBtnFail}) SetShown(g, false);
@@ -113,6 +127,18 @@ void PraBattleResultPanel::showWinOrLose(const Zt::Data::PlayerShootParam& resul
                     result.winLose == Zt::Data::WinOrLose::Win ? "won" : "lost", result.stageId,
                     result.killEnemeys, amounts.kill, result.headShot, amounts.head,
                     std::max(result.residueHp, 0), amounts.hp, amounts.level, sumCoins));
+    if (stage && stage->stagetype() == tarnix::data::GoldStage && amounts.level != 0) {
+        // A gold stage's win shows its big coin.
+        if (aniDouble && aniDouble->transform().childCount() > 0)
+            aniDouble->transform().GetChild(0)->setLocalScale({1.2f, 1.2f, 1.2f});
+        if (coinImg) {
+            coinImg->transform().setLocalPosition({-5, 0, 0});
+            if (coinBig) coinImg->setSprite(coinBig.get());
+            coinImg->SetNativeSize();
+        }
+        if (aniDouble && aniDouble->GetState(GoldCoinClip) && aniDouble->Play(GoldCoinClip))
+            engine::Debug::Log("battle result: the gold stage's big coin");
+    }
     SetText(totalCoins, "");
     if (sumCoins != 0) src.pay(sumCoins, kBattleReward);
     SetText(currLevel, std::to_string(result.stageId));
@@ -127,10 +153,12 @@ void PraBattleResultPanel::showWinOrLose(const Zt::Data::PlayerShootParam& resul
         SetShown(goNoAd, !offer);
         SetShown(goBtnSuccess, true);
         SetShown(go_Win, true);
+        if (SoundController::IsSoundOn()) Sound("SE_CLASSIC_RESULT_WIN");
         tarnix::PmzExt::LogKPLevelWin(tarnix::Pmz::instance(), result.stageId);
     } else {
         SetShown(goBtnFail, true);
         SetShown(go_fail, true);
+        if (SoundController::IsSoundOn()) Sound("SE_RESULT_LOSE");
         tarnix::PmzExt::LogKPLevelFail(tarnix::Pmz::instance(), result.stageId);
     }
     std::string clip =
@@ -140,8 +168,9 @@ void PraBattleResultPanel::showWinOrLose(const Zt::Data::PlayerShootParam& resul
     if (auto* state = mAnimation ? mAnimation->GetState(clip) : nullptr; state && mAnimation->Play(clip))
         length = state->length();
     engine::Ref<PraBattleResultPanel> self(this);
-    lTDescr = engine::Tweens::DelayedCall(length, [self] {
+    lTDescr = engine::Tweens::DelayedCall(length, [self, win] {
         if (!self) return;
+        if (win) self->PlaySettleFx();
         self->DoDigitalGrowth(self->totalCoins, 0, self->sumCoins, [self] {
             if (self && self->btn_AD) self->btn_AD->setInteractable(true);
         });
@@ -216,8 +245,48 @@ void PraBattleResultPanel::OnClickAd() {
 
 void PraBattleResultPanel::OnReceiveReward() {
     IsDouble = true;
+    if (flyIconCtrl) {
+        // The coin label shows the new balance once the coins have landed on it.
+        engine::Ref<PraBattleResultPanel> self(this);
+        flyIconCtrl->Complete = [self] {
+            if (!self) return;
+            engine::Debug::Log("battle result: the flying coins landed");
+            self->OnComplete();
+        };
+        flyIconCtrl->Play();
+        engine::Debug::Log(fmt::format("battle result: {} coins fly to the coin label",
+                                       static_cast<int>(std::ceil(flyIconCtrl->Count))));
+    } else {
+        OnComplete();
+    }
     DoDigitalGrowth(totalCoins, sumCoins, 2 * sumCoins, nullptr);
-    OnComplete();
+}
+
+void PraBattleResultPanel::PlaySettleFx() {
+    if (!goFx) return;
+    const engine::Vector3 p = goFx->transform().localPosition();
+    const engine::Vector3 e = goFx->transform().localEulerAngles();
+    engine::Transform* parent = goFx->transform().parent();
+    go_fx_left = engine::Instantiate(goFx, parent, false);
+    go_fx_left->transform().setLocalPosition(p);
+    go_fx_left->transform().setLocalEulerAngles(e);
+    go_fx_left->SetActive(true);
+    go_fx_right = engine::Instantiate(goFx, parent, false);
+    go_fx_right->transform().setLocalPosition({-p.x, p.y, p.z});
+    go_fx_right->transform().setLocalEulerAngles({e.x, -e.y, e.z});
+    go_fx_right->SetActive(true);
+    for (auto* ps : go_fx_left->GetComponentsInChildren<engine::ParticleSystem>(true)) ps->Play();
+    engine::Debug::Log("battle result: the celebration plays on the left");
+    engine::Ref<engine::GameObject> right = go_fx_right;
+    lTDescr = engine::Tweens::DelayedCall(1.0f, [right] {
+        if (!right) return;
+        for (auto* ps : right->GetComponentsInChildren<engine::ParticleSystem>(true)) ps->Play();
+        engine::Debug::Log("battle result: the celebration plays on the right");
+    });
+}
+
+void PraBattleResultPanel::AniEventEnter(int sound) {
+    Zt::Sound::SoundManager::Instance()->PlaySoundfx(static_cast<Zt::Sound::SoundEnum>(sound), false);
 }
 
 void PraBattleResultPanel::OnComplete() {
@@ -229,6 +298,8 @@ void PraBattleResultPanel::OnPlay() {
 }
 
 void PraBattleResultPanel::EnterMainPanel() {
+    for (auto* fx : {go_fx_left.get(), go_fx_right.get()})
+        if (fx) engine::DestroyImmediate(fx);
     engine::DestroyImmediate(&gameObject());
     ZtCore::HostFacade::Instance().SendNotification("ready");
 }
@@ -300,7 +371,12 @@ ENGINE_COMPONENT_TYPES(BattleResults) {
         .Field("goHasAd", &PraBattleResultPanel::goHasAd)
         .Field("goNoAd", &PraBattleResultPanel::goNoAd)
         .Field("goLoading", &PraBattleResultPanel::goLoading)
-        .Field("goPlay", &PraBattleResultPanel::goPlay);
+        .Field("goPlay", &PraBattleResultPanel::goPlay)
+        .Field("goFx", &PraBattleResultPanel::goFx)
+        .Field("aniDouble", &PraBattleResultPanel::aniDouble)
+        .Field("coinImg", &PraBattleResultPanel::coinImg)
+        .Field("coinBig", &PraBattleResultPanel::coinBig)
+        .Field("flyIconCtrl", &PraBattleResultPanel::flyIconCtrl);
     engine::ComponentTypes::Define<WinOrLoseOfPractice>("WinOrLoseOfPractice")
         .Base<engine::Component>()
         .Field("preLevel", &WinOrLoseOfPractice::preLevel)

@@ -13,6 +13,7 @@
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Texture.h"
 #include "frame/core/HostFacade.h"
+#include "targets/StaticObjectManager.h"
 
 std::vector<int> BattleRoomInfo::GetTargets(int wave) const {
     auto it = mAllWaveEnemys.find(wave);
@@ -128,14 +129,21 @@ engine::Routine BattleRoomManager::LoadBattleRoom(bool isInit, std::function<voi
     else
         // The run goes on without paths or doors: the waves come at once and the room can still be left.
         engine::Debug::LogWarning("battleRoomManager LoadBattleRoom no room info in scene " + scene);
-    if (onFieldRoot) onFieldRoot(field);
+    if (onFieldRoot)
+        onFieldRoot(field);
+    else
+        StaticObjectManager::goField = field;
     if (!texture.empty() && roomInfo && roomInfo->roomMat) {
         engine::Ref<BaseRoomInfo> room(roomInfo);
         auto request = engine::Resources::LoadAsync(kRoomTextureFolder + texture);
         while (!request->isDone()) co_yield nullptr;
         // The room may have gone while the texture loaded; the old texture is let go with the swap.
-        if (auto* loaded = dynamic_cast<engine::Texture*>(request->asset()); loaded && room && room->roomMat)
+        if (auto* loaded = dynamic_cast<engine::Texture*>(request->asset());
+            loaded && room && room->roomMat) {
             room->roomMat->setMainTexture(loaded);
+            engine::Debug::Log("battle: the room's material " + room->roomMat->name() +
+                               " takes the texture " + loaded->name());
+        }
     }
     if (done) done();
 }

@@ -1,5 +1,7 @@
 #include "battle/FallingTargets.h"
 
+#include <fmt/format.h>
+
 #include "battle/MonsterHits.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
@@ -67,6 +69,8 @@ void DropDownController::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void DropDownController::BreakApart() {
+    engine::Debug::Log(
+        fmt::format("{} breaks apart into {} parts", gameObject().name(), mOrigPositions.size()));
     if (MonsterHits::SoundOn()) MonsterHits::PlaySound(dropDownSound);
     mIsOnGround = true;
     if (partsOuterRoot) {

@@ -46,7 +46,7 @@ void MeshItem::CreateBar(float sizeX, float sizeY, int i) {
 void MeshItem::MoveEdge(float x) {
     vertes[2] = {x, vertexY, 0};
     vertes[3] = {x, -vertexY, 0};
-    if (mh) mh->setVertices({vertes.begin(), vertes.end()});
+    if (mh) mh->assignVertices(vertes);
 }
 
 void MeshItem::SetBarRate(float ratio) {

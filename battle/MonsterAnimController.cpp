@@ -128,11 +128,13 @@ void MonsterAnimController::PlayAnimSound(const std::string& sound) {
 
 void MonsterAnimController::SkillEffectEvt(const std::string& effect) {
     if (!Alive() || !skills || effect.empty()) return;
+    if (line) line(fmt::format("monster {} skill effect {}", MonsterHits::Name(*Monster), effect));
     SkillEffects::Of(*skills).PlaySkillEffect(*skills, effect);
 }
 
 void MonsterAnimController::SkillSoundEvt(const std::string& sound) {
     if (!Alive() || sound.empty()) return;
+    if (line) line(fmt::format("monster {} skill sound {}", MonsterHits::Name(*Monster), sound));
     if (skills)
         SkillEffects::Of(*skills).PlaySkillSound(*skills, sound);
     else

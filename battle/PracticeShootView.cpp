@@ -50,6 +50,7 @@
 #include "shooting/weapons/ArmController.h"
 #include "shooting/weapons/ArmView.h"
 #include "targets/FieldManager.h"
+#include "targets/StaticObjectManager.h"
 #include "targets/TargetController.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
@@ -168,6 +169,9 @@ void PracticeShootView::StartLoad(std::function<void()> finished) {
         return;
     }
     targetGroup_ = engine::GameObject::Create("TargetGroup");
+    // The match's field manager: each room's field plugin lights that room's targets.
+    field_ = targetGroup_->AddComponent<FieldManager>();
+    field_->Load(nullptr, nullptr, static_cast<int>(GameType::ActualCombat));
     TargetSources s = RoomMonsters::WithSkillBullets(TargetSources::Defaults());
     engine::Ref<engine::GameObject> group = targetGroup_;
     s.targetRoot = [group]() -> engine::Transform* { return group ? &group->transform() : nullptr; };
@@ -204,7 +208,6 @@ void PracticeShootView::StartLoad(std::function<void()> finished) {
         shooter_->baseView = this;
         // The machine gun of the match: its damage, accuracy, clip and fire cycle. The battle has no attend
         // animation: its field manager hands the bit over at once.
-        field_ = targetGroup_->AddComponent<FieldManager>();
         shooter_->SetPlayer(GameType::ActualCombat, mMediator->CurPlayer(), field_, this, nullptr);
         BindShooter();
         engine::Ref<engine::Camera> eye(eye_);
@@ -245,8 +248,9 @@ void PracticeShootView::OnRoomReady() {
     if (mMediator) mMediator->MaxRound = p->maxRoundIndex;
     mRoundDeltaTime = 0;
     if (cast_) cast_->Release();
+    LightByRoomField();
     if (roomIndex_ == 0 && ownTargets_->targets.empty())
-        ownTargets_->load(0, "", nullptr, 1);
+        ownTargets_->load(0, "", field_ ? field_->mField : nullptr, 1);
     else
         ownTargets_->ChangeRoomLoad("");
     run.MatchPathForEnemy();
@@ -261,6 +265,23 @@ void PracticeShootView::OnRoomReady() {
     Log("battle: wave 0 released");
     if (uiRoomMgr) uiRoomMgr->OnRoomChanged();
     LogEnemies("room");
+}
+
+void PracticeShootView::LightByRoomField() {
+    if (!field_ || !ownTargets_) return;
+    field_->BindField(StaticObjectManager::goField.get());
+    ownTargets_->mFieldEnv = field_->mField;
+    IBaseField* plugin = field_->mField;
+    if (!plugin) {
+        Log("battle: the room's field has no plugin: its targets take no light");
+        return;
+    }
+    const engine::Vector3 sun = plugin->sunDirection();
+    const engine::Color shadow = plugin->shadowColor();
+    Log(fmt::format(
+        "battle: the room's field lights its targets from ({:g}, {:g}, {:g}), shadows ({:g}, {:g}, "
+        "{:g}, {:g})",
+        sun.x, sun.y, sun.z, shadow.r, shadow.g, shadow.b, shadow.a));
 }
 
 void PracticeShootView::OnEnteredRoom() {
@@ -328,6 +349,9 @@ void PracticeShootView::OnChangeRoom() {
 void PracticeShootView::ChangeRoomNow() {
     BattleRoomManager& run = BattleRoomManager::Instance();
     if (cast_) cast_->Release();
+    // The room's plugin goes with its scene: nothing may ask it for light after that.
+    if (field_) field_->mField = nullptr;
+    if (ownTargets_) ownTargets_->mFieldEnv = nullptr;
     engine::SceneManager::UnloadScene(run.GetBattleRoomScene().name());
     run.ChangeRoom();
     ++roomIndex_;

@@ -4,6 +4,7 @@
 
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/ParticleSystem.h"
@@ -32,6 +33,7 @@ void PropaneTank_Explode::Update() {
     engine::ParticleSystem* effects[] = {ExplodeVideoParticles, ExplodeVideoParticles_Ground, SmokeParticles,
                                          SparkParticles};
     if (engine::Input::GetButtonDown("Fire1")) {
+        if (PropaneTank && PropaneTank->activeSelf()) engine::Debug::Log(gameObject().name() + " blows up");
         Shown(PropaneTank, false);
         Shown(PropaneTankExplode, true);
         if (auto* a = Anim()) a->Play(kExplodeAnim);

@@ -24,6 +24,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/NavMeshAgent.h"
 #include "engine/rendering/Mesh.h"
+#include "frame/ObjectPools.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/ShootData.h"
 #include "targets/TargetComponentTypes.h"
@@ -68,7 +69,8 @@ struct Battle {
     std::vector<TargetObject> monsters;
     std::vector<tarnix::UI::HpManager*> bars;
     std::vector<engine::NavMeshAgent*> agents;
-    std::vector<FloatDamageText*> texts;
+    std::vector<engine::GameObject*> texts;
+    const engine::Blueprint* textBlueprint = nullptr;
     std::vector<BoomController*> booms;
     PlayerInfo player;
     PracticeShootView* view = nullptr;
@@ -102,8 +104,11 @@ struct Battle {
             bar->Init(&m);
             bars.push_back(bar);
         }
-        for (int i = 0; i < kTexts; ++i)
-            texts.push_back(engine::Instantiate(textBp)->GetComponent<FloatDamageText>());
+        // The battle takes its damage texts from the pool and a risen text goes back to it: the pool starts
+        // with as many as rise at once.
+        textBlueprint = textBp;
+        for (int i = 0; i < kTexts; ++i) texts.push_back(tarnix::ObjectPools::GetObject(textBp));
+        for (auto* t : texts) tarnix::ObjectPools::Destroy(t);
         for (int i = 0; i < kBooms; ++i)
             booms.push_back(
                 dynamic_cast<BoomController*>(engine::Instantiate(boomBp)->GetComponent<AnimationPlayer>()));
@@ -142,9 +147,9 @@ struct Battle {
         // A damage text starts every 3 frames, so about 20 rise at once.
         if (frame % 3 == 0) {
             auto sr = ShootResult::GetData(0, {}, {}, 0, 0, frame % 9 == 0 ? 1 : 2, nullptr, 7, false);
-            FloatDamageText* t = texts[static_cast<std::size_t>((frame / 3) % kTexts)];
+            engine::GameObject* t = tarnix::ObjectPools::GetObject(textBlueprint);
             t->transform().setLocalScale({1, 1, 1});
-            t->Init(*sr, *shot, &hit);
+            t->GetComponent<FloatDamageText>()->Init(*sr, *shot, &hit);
         }
         // An explosive goes off every 30 frames (its effect, not its area: no wave is running).
         if (frame % 30 == 0) booms[static_cast<std::size_t>((frame / 30) % kBooms)]->PlayEffect();

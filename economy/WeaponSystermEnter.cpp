@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/Tweens.h"
 #include "match/QuitDialog.h"
+#include "screens/Panels.h"
 
 namespace pd = tarnix::data;
 
@@ -52,6 +53,22 @@ void WeaponSystermEnter::SettleWeapons(int level) {
         owendWeaponList.push_back(prize);
 }
 
+bool WeaponSystermEnter::Offered(int level) {
+    auto design = tarnix::DataService::instance()->gamePredata();
+    if (!design) return false;
+    auto it = design->levels().find(level);
+    const pd::WeaponType type = it != design->levels().end() ? it->second.fittedweapon() : pd::Riflt;
+    const auto& weapons = design->weapons();
+    const int prize = economy::RewardRandomInfo::GetRewardItemID(level);
+    if (prize >= 1 && prize <= 99)
+        if (auto w = weapons.find(prize); w != weapons.end() && w->second.weapontype() == type) return true;
+    tarnix::Player& p = tarnix::Player::instance();
+    int common = 0;
+    for (const auto& [id, w] : weapons)
+        if (w.weapontype() == type && w.iscommon() && p.IsWeaponOwn(id)) ++common;
+    return common >= 2;
+}
+
 void WeaponSystermEnter::Start() {
     if (!btn) btn = engine::Ref<engine::Button>(GetComponent<engine::Button>());
     if (!rect) rect = engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(&transform()));
@@ -82,7 +99,9 @@ void WeaponSystermEnter::OnDestroy() {
 }
 
 void WeaponSystermEnter::PauseMatch(bool pause) {
-    if (view && view->pauseCtrl) view->pauseCtrl->PauseOrStart(pause);
+    if (!view || !view->pauseCtrl) return;
+    view->pauseCtrl->PauseOrStart(pause);
+    screens::Trace(PanelPath + (pause ? ": the match is paused" : ": the match goes on"));
 }
 
 void WeaponSystermEnter::OpenPanel() {
@@ -92,6 +111,7 @@ void WeaponSystermEnter::OpenPanel() {
     if (!bp) return;
     SlideX(rect.get(), 150, 0.5f);
     engine::GameObject* go = engine::Instantiate(bp);
+    screens::Trace(PanelPath + ": open");
     auto* sys = go ? go->GetComponent<WeaponSysBattle>() : nullptr;
     if (!sys) return;
     panel = engine::Ref<WeaponSysBattle>(sys);

@@ -1,4 +1,4 @@
-// Clip and animator controller files (see Blueprints.h for their form).
+// Clip, animator controller, texture and material files (see Blueprints.h for their form).
 #include <set>
 
 #include "detail/DataText.h"
@@ -7,6 +7,9 @@
 #include "engine/Debug.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/RuntimeAnimatorController.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Shader.h"
+#include "engine/rendering/Texture.h"
 
 namespace engine {
 
@@ -335,6 +338,51 @@ std::shared_ptr<RuntimeAnimatorController> Blueprints::ParseController(std::stri
     }
     if (r.errors() > 0) return nullptr;
     return ctl;
+}
+
+std::shared_ptr<Texture> Blueprints::ParseTexture(std::string_view text, const std::string& file) {
+    AssetReader r(file);
+    const DataNode* body = r.Body(text, "texture");
+    if (!body) return nullptr;
+    std::string name;
+    int size[2] = {0, 0};
+    bool named = false;
+    r.Keys(*body, "a texture", [&](const std::string& k, const DataNode& v) {
+        if (k == "name") return named = blueprint_detail::ReadString(v, name, r), true;
+        const int i = k == "width" ? 0 : k == "height" ? 1 : -1;
+        if (i < 0) return false;
+        // The stand-in keeps no pixels; the size only has to be sane.
+        if (blueprint_detail::ReadInt(v, size[i], r) && (size[i] < 1 || size[i] > 16384))
+            r.Fail(v, "a texture's side is 1 to 16384");
+        return true;
+    });
+    if (!named) r.Fail(*body, "a texture needs a name");
+    if (r.errors() > 0) return nullptr;
+    return std::make_shared<Texture>(name, size[0], size[1]);
+}
+
+std::shared_ptr<Material> Blueprints::ParseMaterial(std::string_view text, const std::string& file) {
+    AssetReader r(file);
+    const DataNode* body = r.Body(text, "material");
+    if (!body) return nullptr;
+    std::string name, shader, texture;
+    const DataNode* textureAt = nullptr;
+    bool named = false;
+    r.Keys(*body, "a material", [&](const std::string& k, const DataNode& v) {
+        if (k == "name") return named = blueprint_detail::ReadString(v, name, r), true;
+        if (k == "shader") return blueprint_detail::ReadString(v, shader, r), true;
+        if (k == "mainTexture") return textureAt = &v, blueprint_detail::ReadString(v, texture, r), true;
+        return false;
+    });
+    if (!named) r.Fail(*body, "a material needs a name");
+    if (shader.empty()) r.Fail(*body, "a material needs a shader");
+    Texture* main = nullptr;
+    if (textureAt && !texture.empty() && !(main = Resources::Load<Texture>(texture)))
+        r.Fail(*textureAt, "the texture \"" + texture + "\" is not a registered texture");
+    if (r.errors() > 0) return nullptr;
+    auto mat = std::make_shared<Material>(name, Shader::Register(shader));
+    if (main) mat->setMainTexture(main);
+    return mat;
 }
 
 AnimationClip* Blueprints::RegisterClip(const std::string& resourcePath, std::string_view text,

@@ -12,6 +12,8 @@
 #include "engine/Scene.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/RuntimeAnimatorController.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Texture.h"
 
 namespace engine {
 
@@ -354,6 +356,8 @@ int KindOf(std::string_view text) {
         std::string_view line = text.substr(at, end == std::string_view::npos ? text.size() - at : end - at);
         if (line.rfind("clip:", 0) == 0) return 1;
         if (line.rfind("animator:", 0) == 0) return 2;
+        if (line.rfind("texture:", 0) == 0) return 3;
+        if (line.rfind("material:", 0) == 0) return 4;
         if (end == std::string_view::npos) break;
         at = end + 1;
     }
@@ -439,6 +443,10 @@ Blueprints::FolderReport Blueprints::LoadFolder(const std::string& dir, Parsing 
                     made = ParseClip(text, pending->shown);
                 } else if (kind == 2) {
                     made = ParseController(text, pending->shown);
+                } else if (kind == 3) {
+                    made = ParseTexture(text, pending->shown);
+                } else if (kind == 4) {
+                    made = ParseMaterial(text, pending->shown);
                 } else if ((pending->plan = Parse(text, pending->shown))) {
                     made = Make(pending->name, pending->plan);
                 }
@@ -448,8 +456,8 @@ Blueprints::FolderReport Blueprints::LoadFolder(const std::string& dir, Parsing 
             ++report.blueprints;
         }
     } else {
-        // Clips first, then the controllers that name them, then the blueprints.
-        std::vector<File> kinds[3];
+        // Clips and textures first, then the materials and controllers that name them, then the blueprints.
+        std::vector<File> kinds[5];
         for (const fs::path& f : collect(blueprints)) {
             File file{f.lexically_relative(blueprints).replace_extension().generic_string(), {}, f.string()};
             if (!ReadFile(f, file.text)) {
@@ -460,6 +468,18 @@ Blueprints::FolderReport Blueprints::LoadFolder(const std::string& dir, Parsing 
         }
         for (const File& f : kinds[1])
             ++(RegisterClip(f.path, f.text, f.shown) ? report.clips : report.failed);
+        const auto asset = [&](const File& f, auto parse, int& count) {
+            auto made = parse(f.text, f.shown);
+            if (!made) {
+                Resources::Unregister(f.path);
+                ++report.failed;
+                return;
+            }
+            Resources::Register(f.path, std::move(made));
+            ++count;
+        };
+        for (const File& f : kinds[3]) asset(f, ParseTexture, report.textures);
+        for (const File& f : kinds[4]) asset(f, ParseMaterial, report.materials);
         for (const File& f : kinds[2])
             ++(RegisterController(f.path, f.text, f.shown) ? report.controllers : report.failed);
         for (const File& f : kinds[0])

@@ -310,14 +310,26 @@ bool Input::anyKeyDown() {
         if (!s.mouseBefore.count(b)) return true;
     return false;
 }
+namespace {
+// The desktop fire buttons also follow their mouse button, as the platform's default input set has them; a
+// first touch drives mouse button 0, so a touch presses "Fire1".
+int MouseButtonOf(const std::string& n) {
+    return n == "Fire1" ? 0 : n == "Fire2" ? 1 : n == "Fire3" ? 2 : -1;
+}
+bool Held(const std::string& n, const std::set<std::string>& buttons, const std::set<int>& mouse) {
+    const int b = MouseButtonOf(n);
+    return buttons.count(n) > 0 || (b >= 0 && mouse.count(b) > 0);
+}
+}  // namespace
+
 bool Input::GetButton(const std::string& n) {
-    return St().buttonsNow.count(n) > 0;
+    return Held(n, St().buttonsNow, St().mouseNow);
 }
 bool Input::GetButtonDown(const std::string& n) {
-    return St().buttonsNow.count(n) && !St().buttonsBefore.count(n);
+    return Held(n, St().buttonsNow, St().mouseNow) && !Held(n, St().buttonsBefore, St().mouseBefore);
 }
 bool Input::GetButtonUp(const std::string& n) {
-    return !St().buttonsNow.count(n) && St().buttonsBefore.count(n);
+    return !Held(n, St().buttonsNow, St().mouseNow) && Held(n, St().buttonsBefore, St().mouseBefore);
 }
 float Input::GetAxis(const std::string& n) {
     auto it = St().axes.find(n);

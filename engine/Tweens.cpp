@@ -12,6 +12,9 @@ namespace detail {
 namespace {
 struct Registry {
     std::vector<std::shared_ptr<TweenCore>> tweens;
+    // The frame's copy of `tweens`, kept between frames so that stepping allocates nothing.
+    std::vector<std::shared_ptr<TweenCore>> stepping;
+    bool inStep = false;
     Ease defaultEase = Ease::OutQuad;
     bool installed = false;
 };
@@ -22,8 +25,21 @@ Registry& R() {
 
 void StepAll() {
     auto& r = R();
-    // Callbacks may make or kill tweens while this runs: walk a copy.
-    auto current = r.tweens;
+    // Callbacks may make or kill tweens while this runs: walk a copy, kept between frames so that stepping
+    // allocates nothing. A step from inside a callback walks one of its own.
+    std::vector<std::shared_ptr<TweenCore>> nested;
+    auto& current = r.inStep ? nested : r.stepping;
+    struct Walk {
+        Registry& r;
+        std::vector<std::shared_ptr<TweenCore>>& list;
+        bool outer;
+        ~Walk() {
+            list.clear();  // the tweens that ended go now, not at the next frame
+            if (outer) r.inStep = false;
+        }
+    } walk{r, current, !r.inStep};
+    current.assign(r.tweens.begin(), r.tweens.end());
+    r.inStep = true;
     int frame = Time::frameCount();
     double scaled = Time::deltaTime(), unscaled = Time::unscaledDeltaTime();
     for (auto& t : current) {

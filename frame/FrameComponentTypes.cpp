@@ -17,7 +17,10 @@
     X(FxParticleDecalCtrl) \
     X(ScanEffectController) \
     X(FullTurbo) \
-    X(QuitVoiceSet)
+    X(QuitVoiceSet) \
+    X(AudioPlayer) \
+    X(SoundController) \
+    X(RendererGather)
 // clang-format on
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();

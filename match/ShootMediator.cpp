@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "battle/BattleRoomManager.h"
+#include "battle/FightFloatingWordContrl.h"
 #include "battle/PracticeShootView.h"
 #include "battle/ReviveOffers.h"
 #include "config/loader/ResLoaderMgr.h"
@@ -12,6 +13,7 @@
 #include "economy/RewardedAd.h"
 #include "engine/Debug.h"
 #include "engine/Scene.h"
+#include "engine/Tweens.h"
 #include "frame/Game.h"
 #include "game/GameRandom.h"
 #include "match/CrownSettle.h"
@@ -189,17 +191,7 @@ void ShootMediator::OnRoundFinished() {
     size_t count = results.size();
     if (count > 1) player_->combo += 1;
 
-    // Currencies of a time level for every real target the shot hit.
-    if (isTimeLevel() && !(view_ && view_->isTest)) {
-        for (const auto& r : results) {
-            if (!r) continue;
-            auto* t = findTarget(*r);
-            if (!t || !t->isRealTarget) continue;
-            auto it = level_.timetargetprice().find(t->ID());
-            if (it != level_.timetargetprice().end() && it->second.value() != 0)
-                acquireCurrency.push_back(it->second);
-        }
-    }
+    OnHitTheTarget(results);
 
     TargetObject* obstacle = nullptr;
     for (const auto& r : results) {
@@ -246,6 +238,43 @@ void ShootMediator::OnRoundFinished() {
         return;
     }
     NextRoundStart(true);
+}
+
+void ShootMediator::OnHitTheTarget(const std::vector<std::shared_ptr<ShootResult>>& results) {
+    FightFloatingWordContrl* words = view_ ? view_->floatingWordContrl : nullptr;
+    // Currencies of a time level for every real target the shot hit.
+    if (isTimeLevel() && !(view_ && view_->isTest)) {
+        for (const auto& r : results) {
+            if (!r) continue;
+            auto* t = findTarget(*r);
+            if (!t || !t->isRealTarget) continue;
+            // Prices are keyed by the target's row, not by its scene object.
+            auto it = level_.timetargetprice().find(t->m_targetData.ID);
+            if (it == level_.timetargetprice().end() || it->second.value() == 0) continue;
+            if (words) words->FloatingWords(it->second, t);
+            acquireCurrency.push_back(it->second);
+        }
+    }
+    // A shotgun shot through several real targets: the combo tip at their middle, then the energy icon.
+    if (level_.fittedweapon() != tarnix::data::Shotgun || isTimeLevel() || !view_) return;
+    int count = 0;
+    engine::Vector3 sum{};
+    for (const auto& r : results) {
+        if (!r || !r->hitCollider) continue;
+        auto* t = findTarget(*r);
+        if (!t || !t->isRealTarget) continue;
+        ++count;
+        sum = sum + r->hitCollider->transform().position();
+    }
+    if (count < 2) return;
+    const engine::Vector3 centre = sum / static_cast<float>(count);
+    if (!words) return;
+    words->FloatingWordsWithCombo(centre);
+    engine::Ref<FightFloatingWordContrl> w(words);
+    engine::Ref<ShootView> v(view_);
+    engine::Tweens::DelayedCall(1.0f, [w, v, centre] {
+        if (w && v) w->FloatingEnergon(v.get(), centre);
+    });
 }
 
 void ShootMediator::NextRoundStartCallBack(float uiDelay, TargetObject* target) {

@@ -295,6 +295,12 @@ void ChallengePage::setCell(const std::vector<EnterViewPanel::Record>* list,
     }
 }
 
+void ChallengePage::ConfigureCellData() {
+    const std::any* item = DataObject();
+    if (!item) return;
+    if (const auto* list = std::any_cast<Records>(item)) setCell(list, itemworker, pageCurrencyAni);
+}
+
 void ChallengeView::Start() {
     if (BtnRight) listeners_ += BtnRight->onClick.AddListener(Call(this, &ChallengeView::goToNext));
     if (BtnLeft) listeners_ += BtnLeft->onClick.AddListener(Call(this, &ChallengeView::goToPrev));
@@ -324,7 +330,8 @@ void ChallengeView::showChallenge(std::vector<EnterViewPanel::Record> list, Ente
     if (!scrollMgr) return;
     scrollMgr->Awake();
     const int k = scrollMgr->PageSize();
-    pages_ = SplitPages(list, k);
+    pages_.clear();
+    for (auto& page : SplitPages(list, k)) pages_.emplace_back(std::move(page));
     worker_ = std::move(worker);
     currentPage_ = -1;
     ShowPage(std::min(FirstPageShown(MaxLevel(), k), pageCount() - 1));
@@ -337,7 +344,10 @@ void ChallengeView::ShowPage(int index) {
     if (pageText) pageText->setText(fmt::format("{}/{}", index + 1, pageCount()));
     if (BtnLeft) BtnLeft->setInteractable(index > 0);
     if (BtnRight) BtnRight->setInteractable(index + 1 < pageCount());
-    scrollMgr->setCell(&pages_[static_cast<std::size_t>(index)], worker_, currencyAni.get());
+    scrollMgr->itemworker = worker_;
+    scrollMgr->pageCurrencyAni = currencyAni.get();
+    scrollMgr->Init(nullptr, &pages_[static_cast<std::size_t>(index)], index, 0, 0, nullptr);
+    scrollMgr->ConfigureCell();
 }
 
 ChallengeManager& ChallengeManager::instance() {
@@ -525,7 +535,7 @@ ENGINE_COMPONENT_TYPES(LevelMap) {
         .Field("highlight", &ChallengeItem::highlight)
         .Field("ani", &ChallengeItem::ani);
     engine::ComponentTypes::Define<ChallengePage>("ChallengePage")
-        .Base<engine::Component>()
+        .Base<ScrollableCell>()
         .Field("NUMBER_OF_COLUMNS", &ChallengePage::NUMBER_OF_COLUMNS)
         .Field("NUMBER_OF_ROWS", &ChallengePage::NUMBER_OF_ROWS)
         .Field("cellWidth", &ChallengePage::cellWidth)

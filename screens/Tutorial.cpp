@@ -174,6 +174,10 @@ void TutorialPanel::FIngerMove2() {
         }(finger, clip, std::move(images), f.localPosition().x));
 }
 
+NewGuidance::NewGuidance() {
+    AddEventHandler("PlayAni", [this] { PlayAni(); });
+}
+
 void NewGuidance::Start() {
     engine::Ref<NewGuidance> self(this);
     if (btnClose)
@@ -185,6 +189,7 @@ void NewGuidance::Start() {
 void NewGuidance::PlayAni() {
     if (!ani) ani = GetComponent<engine::Animation>();
     if (!ani) return;
+    Trace("guidance: shown");
     ani->Play("GuideStart");
     engine::AnimationClip* intro = ani->GetClip("GuideStart");
     float length = intro ? intro->length() : 0;
@@ -199,6 +204,7 @@ void NewGuidance::PlayAni() {
 }
 
 void NewGuidance::Close() {
+    Trace("guidance: closed");
     engine::Destroy(&gameObject());
 }
 

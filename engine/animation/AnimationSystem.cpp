@@ -38,8 +38,21 @@ LiveList& Live() {
 
 void AdvanceAll() {
     float dt = Time::deltaTime();
-    std::vector<Ref<Component>> snapshot;
-    snapshot.reserve(Live().order.size());
+    // Players may come and go while the others advance: walk a snapshot, kept between frames so that a
+    // frame allocates nothing. An advance from inside a player (a clip's event) takes one of its own.
+    static std::vector<Ref<Component>> kept;
+    static bool inAdvance = false;
+    std::vector<Ref<Component>> nested;
+    auto& snapshot = inAdvance ? nested : kept;
+    struct Walk {
+        std::vector<Ref<Component>>& list;
+        bool outer;
+        ~Walk() {
+            list.clear();
+            if (outer) inAdvance = false;
+        }
+    } walk{snapshot, !inAdvance};
+    inAdvance = true;
     for (Component* c : Live().order)
         if (c) snapshot.emplace_back(c);
     for (auto& ref : snapshot) {

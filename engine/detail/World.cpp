@@ -136,26 +136,40 @@ void World::ComponentEnabledChanged(Component& c) {
         DisableHook(c);
 }
 
+void World::SettleActive(GameObject& g, std::vector<GameObject*>& changed) {
+    Transform* p = g.transform_->parent_;
+    bool now = g.activeSelf_ && (p ? p->gameObject_->activeInHierarchy_ : true);
+    if (now == g.activeInHierarchy_) return;
+    g.activeInHierarchy_ = now;
+    for (auto& c : g.components_) {
+        c->objectActive_ = now;
+        SyncRunnable(*c);
+    }
+    changed.push_back(&g);
+    for (Transform* child : g.transform_->children_) SettleActive(*child->gameObject_, changed);
+}
+
 void World::RefreshActive(GameObject& root) {
     // First settle the flags of the whole subtree, then run the hooks, parents first.
     ++sceneVersion;
-    std::vector<GameObject*> changed;
-    std::function<void(GameObject&)> settle = [&](GameObject& g) {
-        Transform* p = g.transform_->parent_;
-        bool now = g.activeSelf_ && (p ? p->gameObject_->activeInHierarchy_ : true);
-        if (now == g.activeInHierarchy_) return;
-        g.activeInHierarchy_ = now;
-        for (auto& c : g.components_) {
-            c->objectActive_ = now;
-            SyncRunnable(*c);
+    if (activeDepth == activeScratch.size()) activeScratch.emplace_back();
+    ActiveScratch& scratch = activeScratch[activeDepth];
+    struct Level {
+        World& w;
+        ActiveScratch& s;
+        ~Level() {
+            s.changed.clear();
+            s.comps.clear();
+            --w.activeDepth;
         }
-        changed.push_back(&g);
-        for (Transform* child : g.transform_->children_) settle(*child->gameObject_);
-    };
-    settle(root);
+    } level{*this, scratch};
+    ++activeDepth;
+    std::vector<GameObject*>& changed = scratch.changed;
+    SettleActive(root, changed);
     for (GameObject* g : changed) {
         if (!g->IsAlive() || g->building_) continue;
-        std::vector<Component*> comps;
+        std::vector<Component*>& comps = scratch.comps;
+        comps.clear();
         for (auto& c : g->components_) comps.push_back(c.get());
         for (Component* c : comps) {
             if (!c->IsAlive()) continue;
@@ -720,21 +734,22 @@ void World::RunUpdates(int which) {
 }
 
 void World::RunStarts() {
-    std::vector<Component*> batch;
-    batch.swap(pendingStart);
-    std::vector<Component*> keep;
-    for (Component* c : batch) {
+    startBatch.swap(pendingStart);
+    startKeep.clear();
+    for (Component* c : startBatch) {
         if (!c->IsAlive() || c->started_) continue;
         if (!c->isActiveAndEnabled() || c->gameObject_->building_ || !c->awoken_) {
-            keep.push_back(c);
+            startKeep.push_back(c);
             continue;
         }
         c->started_ = true;
         SyncRunnable(*c);
         SafeCall(*c, "Start", [&] { c->Start(); });
     }
-    keep.insert(keep.end(), pendingStart.begin(), pendingStart.end());
-    pendingStart.swap(keep);
+    // Components made by the starts above wait for the next pass.
+    startKeep.insert(startKeep.end(), pendingStart.begin(), pendingStart.end());
+    pendingStart.swap(startKeep);
+    startBatch.clear();
 }
 
 void World::Step(float dt) {

@@ -2,6 +2,7 @@
 // Internal to the engine layer.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -86,6 +87,7 @@ class World {
 
     // Activation and lifecycle.
     void RefreshActive(GameObject& g);  // after SetActive or reparenting
+    void SettleActive(GameObject& g, std::vector<GameObject*>& changed);
     // Objects made between these two get their Awake and OnEnable at the end, as a loaded tree does.
     void BeginBuild();
     void EndBuild();
@@ -153,6 +155,17 @@ class World {
     std::vector<std::vector<std::pair<GameObject*, Transform*>>> treeScratch;
     std::size_t objectHoles = 0;
     std::vector<Component*> pendingStart;
+    // The start pass's working lists, kept so that a frame with components waiting to start allocates
+    // nothing.
+    std::vector<Component*> startBatch, startKeep;
+    // Working lists of the activation pass, one pair a nesting level (a hook may switch objects on or off
+    // again); a deque keeps the outer levels' lists in place while a deeper one is added.
+    struct ActiveScratch {
+        std::vector<GameObject*> changed;
+        std::vector<Component*> comps;
+    };
+    std::deque<ActiveScratch> activeScratch;
+    std::size_t activeDepth = 0;
     // Changes whenever an object or component appears, goes, is switched on or off, moves in the hierarchy
     // or changes its tag: what a search of the scene found stays right while this stays the same.
     unsigned long long sceneVersion = 0;

@@ -10,6 +10,12 @@ void Mesh::setVertices(std::vector<Vector3> v) {
     ++version_;
 }
 
+void Mesh::assignVertices(std::span<const Vector3> v) {
+    vertices_.assign(v.begin(), v.end());
+    RecalculateBounds();
+    ++version_;
+}
+
 void Mesh::setTriangles(std::vector<int> t) {
     if (t.size() % 3 != 0) {
         Debug::LogError("Mesh.triangles: the index count must be a multiple of 3.");

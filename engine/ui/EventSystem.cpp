@@ -133,6 +133,9 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 sp) const {
             if (auto* rc = own->GetComponent<GraphicRaycaster>(); rc && !rc->enabled()) continue;
             RectTransform* rt = gr->rectTransform();
             if (!rt) continue;
+            // An element scaled flat has no area on the screen: it is under no point.
+            const Vector3 scale = rt->lossyScale();
+            if (scale.x == 0 || scale.y == 0) continue;
             Vector3 n = rt->rotation() * Vector3::forward();
             float denom = Vector3::Dot(n, ray->direction);
             if (std::fabs(denom) < 1e-6f) continue;

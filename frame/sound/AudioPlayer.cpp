@@ -1,5 +1,6 @@
 #include "frame/sound/AudioPlayer.h"
 
+#include "engine/ComponentTypes.h"
 #include "frame/sound/SoundManager.h"
 
 namespace {
@@ -22,4 +23,8 @@ void AudioPlayer::PlaySoundfxLoop(const std::string& name) {
 }
 void AudioPlayer::PlayBGM() {
     Zt::Sound::SoundManager::Instance()->PlayBGM(3, true);
+}
+
+ENGINE_COMPONENT_TYPES(AudioPlayer) {
+    engine::ComponentTypes::Define<AudioPlayer>("AudioPlayer").Base<engine::Component>();
 }

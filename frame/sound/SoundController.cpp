@@ -1,5 +1,6 @@
 #include "frame/sound/SoundController.h"
 
+#include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "frame/sound/SoundHooks.h"
@@ -38,4 +39,10 @@ void SoundController::Play(const std::string& name, float delaySecs) {
 void SoundController::Stop(const std::string& name) {
     auto it = sounds.find(name);
     if (it != sounds.end() && it->second) it->second->Stop();
+}
+
+ENGINE_COMPONENT_TYPES(SoundController) {
+    engine::ComponentTypes::Define<SoundController>("SoundController")
+        .Base<engine::Component>()
+        .Field("bgm", &SoundController::bgm);
 }

@@ -9,9 +9,13 @@
 #include "engine/Application.h"
 #include "engine/Blueprints.h"
 #include "engine/GameObject.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
+#include "engine/animation/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "frame/boot/Global.h"
+#include "screens/Widgets.h"
 #include "targets/TargetComponentTypes.h"
 
 namespace {
@@ -179,6 +183,68 @@ TEST_F(CoinResult, AnUnansweredAdEndsAtTheWatchdogAndItsLateAnswerPaysNothing) {
     EXPECT_FALSE(panel);
     watched(true, "", 0);
     EXPECT_EQ(coins, 1073 + 73) << "an ad watched after the panel closed is still paid";
+}
+
+TEST_F(CoinResult, AWinCelebratesOnBothSidesOneSecondApart) {
+    panel->showWinOrLose(Result(WinOrLose::Win, 12, 3, 57));
+    // The panel's clip plays first.
+    engine::Application::StepFrames(40);
+    ASSERT_TRUE(panel->go_fx_left && panel->go_fx_right);
+    const auto left = panel->go_fx_left->transform().localPosition();
+    const auto right = panel->go_fx_right->transform().localPosition();
+    EXPECT_EQ(right.x, -left.x);
+    EXPECT_EQ(right.y, left.y);
+    auto playing = [](engine::GameObject* g) {
+        return g->GetComponentInChildren<engine::ParticleSystem>(true)->isPlaying();
+    };
+    EXPECT_TRUE(playing(panel->go_fx_left.get()));
+    EXPECT_FALSE(playing(panel->go_fx_right.get()));
+    engine::Application::StepFrames(70);
+    EXPECT_TRUE(playing(panel->go_fx_right.get()));
+    engine::GameObject* copy = panel->go_fx_left.get();
+    panel->EnterMainPanel();
+    EXPECT_FALSE(engine::Ref<engine::GameObject>(copy)) << "the copies go with the panel";
+
+    // A loss celebrates nothing.
+    auto* bp = engine::Resources::Load<engine::Blueprint>("UnPack/PraBattleResultPanel");
+    auto* lost = engine::Instantiate(bp)->GetComponent<PraBattleResultPanel>();
+    lost->showWinOrLose(Result(WinOrLose::Lose, 1, 0, 0));
+    engine::Application::StepFrames(120);
+    EXPECT_FALSE(lost->go_fx_left);
+}
+
+TEST_F(CoinResult, TheDoubledCoinsFlyOntoTheCoinLabelWhichThenShowsTheNewBalance) {
+    Won();
+    panel->btn_AD->onClick.Invoke();
+    pending(true, "", 0);
+    ASSERT_EQ(panel->flyIconCtrl->DataList.size(), 10u);
+    EXPECT_EQ(panel->coins->text(), Global::CurrencyScaleConversion(1073)) << "until the coins land";
+    engine::Application::StepFrames(400);
+    EXPECT_FALSE(panel->flyIconCtrl->IsUpdate);
+    EXPECT_EQ(panel->coins->text(), Global::CurrencyScaleConversion(1146));
+}
+
+TEST_F(CoinResult, AGoldStageWinShowsItsBigCoin) {
+    struct Case {
+        const char* what;
+        tarnix::data::StageDisplayType type;
+        WinOrLose result;
+        bool big;
+    } cases[] = {
+        {"a gold stage won", tarnix::data::GoldStage, WinOrLose::Win, true},
+        {"a gold stage lost", tarnix::data::GoldStage, WinOrLose::Lose, false},
+        {"a common stage won", tarnix::data::CommonStage, WinOrLose::Win, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage.set_stagetype(c.type);
+        auto* bp = engine::Resources::Load<engine::Blueprint>("UnPack/PraBattleResultPanel");
+        auto* p = engine::Instantiate(bp)->GetComponent<PraBattleResultPanel>();
+        p->showWinOrLose(Result(c.result, 1, 0, 0));
+        EXPECT_EQ(p->aniDouble->transform().GetChild(0)->localScale().x, c.big ? 1.2f : 1.0f);
+        EXPECT_EQ(p->aniDouble->IsPlaying("BattleResultPanelVerticalCoinAni"), c.big);
+        EXPECT_EQ(p->coinImg->transform().localPosition().x, c.big ? -5.0f : 0.0f);
+    }
 }
 
 }  // namespace

@@ -599,9 +599,12 @@ TEST_F(BattleRun, EachRoomGetsTheNextBuildPlacedUnderOneListThatLeavingTakesAway
     BuildTargets t;
     TargetManager& mgr = *t.mgr;
 
-    mgr.CreateRoomBuild(1);  // build 1: the barrel and a stack of crates
+    mgr.CreateRoomBuild(1);  // build 1: the barrel, a stack of crates, a crate shell and the sandbags
     using Places = std::map<std::string, engine::Vector3>;
-    EXPECT_EQ(t.Placed(), (Places{{"Boom_Barrel(Clone)", {7, 0, 18}}, {"Crate_Stack(Clone)", {-7, 0, 12}}}));
+    EXPECT_EQ(t.Placed(), (Places{{"Boom_Barrel(Clone)", {7, 0, 18}},
+                                  {"Crate_Stack(Clone)", {-7, 0, 12}},
+                                  {"Target_CrateShell(Clone)", {2, 0, 10}},
+                                  {"Sandbags(Clone)", {3.5f, 0, 7}}}));
     engine::GameObject* list = mgr.roomBuildList.get();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->name(), "RoomBuildList");
@@ -609,9 +612,10 @@ TEST_F(BattleRun, EachRoomGetsTheNextBuildPlacedUnderOneListThatLeavingTakesAway
     engine::Transform* crates = list->transform().Find("Crate_Stack(Clone)");
     EXPECT_NEAR(crates->localEulerAngles().y, 45, 1e-3);
     EXPECT_EQ(crates->localScale(), (engine::Vector3{1.2f, 1.2f, 1.2f}));
-    ASSERT_EQ(mgr.GetRoundTargets(0).size(), 1u);
+    ASSERT_EQ(mgr.GetRoundTargets(0).size(), 2u) << "the barrel and the crate shell";
     const auto& barrel = mgr.GetRoundTargets(0).front();
     EXPECT_EQ(barrel->m_targetData.ID, 401);
+    EXPECT_EQ(mgr.GetRoundTargets(0).back()->m_targetData.ID, 604);
     EXPECT_FALSE(barrel->IsDead) << "activated";
     EXPECT_TRUE(barrel->gameObject->activeInHierarchy());
     EXPECT_EQ(mgr.fenceObstacleContrl, nullptr) << "no fence in this build";
@@ -656,8 +660,9 @@ TEST_F(BattleRun, ADecorationThatCannotBeMadeIsLeftOutAndTheRestIsPlaced) {
     BuildTargets t;
     engine::LogCapture log;
     t.mgr->CreateRoomBuild(1);
-    EXPECT_EQ(t.Placed().size(), 1u);
+    EXPECT_EQ(t.Placed().size(), 3u);
     EXPECT_EQ(t.Placed().count("Boom_Barrel(Clone)"), 1u);
+    EXPECT_EQ(t.Placed().count("Crate_Stack(Clone)"), 0u);
     EXPECT_TRUE(log.Has(
         engine::LogType::Error,
         "utils CreateSceneObject blueprint is null blueprint string:Blueprints/Targets/No_Such_Prop"));

@@ -409,7 +409,7 @@ TEST_F(BattleView, TheStaminaAdThatNeverAnswersEndsLikeAnyUnansweredAd) {
     engine::PlayerPrefs::SetInt(Global::timeStampChange, 100000);
     auto* global = engine::GameObject::Create("Global");
     auto* stamina = global->AddComponent<PhysicalContrl>();
-    auto* bp = engine::Resources::Load<engine::Blueprint>("UnPack/StrengthGainPanel");
+    auto* bp = engine::Resources::Load<engine::Blueprint>("UnPack/PhysicalVauleCountDownNew");
     ASSERT_NE(bp, nullptr);
     engine::Ref<StrengthGainPanel> panel(engine::Instantiate(bp)->GetComponent<StrengthGainPanel>());
     engine::Application::StepFrames(1);

@@ -95,6 +95,28 @@ TEST_F(WeaponSystem, OffersTheOwnedWeaponsOfTheLevelsTypeAndItsLotteryWeapon) {
     (void)first;
 }
 
+TEST_F(WeaponSystem, TheMatchOffersTheButtonForALotteryWeaponOfItsTypeOrTwoCommonOnesOwned) {
+    // The player owns the rifles 1 and 3 and the shotgun 23.
+    struct Case {
+        const char* what;
+        int level;
+        int prize;  // the level's stored lottery weapon, 0 for none
+        bool offered;
+    } cases[] = {
+        {"two rifles to pick from", 1, 0, true},
+        {"one shotgun only", 2, 0, false},
+        {"a rifle prize on a shotgun level", 2, 7, false},
+        {"a shotgun prize on a shotgun level", 2, 23, true},
+        {"no sniper at all", 3, 0, false},
+    };
+    for (const Case& c : cases) {
+        RewardRandomInfo::Reset(c.level);
+        if (c.prize) RewardRandomInfo::SetRewardID(LotteryResults::RewardWeapon, c.level, c.prize);
+        EXPECT_EQ(WeaponSystermEnter::Offered(c.level), c.offered) << c.what;
+        RewardRandomInfo::Reset(c.level);
+    }
+}
+
 TEST_F(WeaponSystem, TheHandPointsAtTheButtonInTheFirstMatchOnly) {
     ASSERT_FALSE(engine::PlayerPrefs::HasKey(WeaponSystermEnter::TipsKey));
     auto* enter = Enter(1);

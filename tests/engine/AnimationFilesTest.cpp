@@ -1,6 +1,7 @@
-// Clip and animator controller files: what a file carries comes back from writing it, a running animator
-// behaves the same on a controller read from its file, a legacy player takes its clips from a blueprint, a
-// folder registers clips before the controllers that name them, and bad files are reported and left out.
+// Clip, animator controller, texture and material files: what a file carries comes back from writing it, a
+// running animator behaves the same on a controller read from its file, a legacy player takes its clips from
+// a blueprint, a folder registers clips and textures before the controllers and materials that name them, and
+// bad files are reported and left out.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +15,9 @@
 #include "engine/Resources.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/Shader.h"
+#include "engine/rendering/Texture.h"
 
 using namespace engine;
 
@@ -285,3 +289,71 @@ INSTANTIATE_TEST_SUITE_P(
             n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         return n;
     });
+
+namespace {
+
+// Texture and material files: a folder registers textures before the materials that name them (a material
+// sorting first still finds its texture), and a bad one is reported with its line and registers nothing.
+TEST(RenderFiles, AFolderRegistersTexturesBeforeTheMaterialsThatNameThem) {
+    namespace fs = std::filesystem;
+    LogCapture capture;
+    fs::path dir = fs::path(Application::temporaryCachePath()) / "render-layout";
+    fs::remove_all(dir);
+    WriteFile(dir / "blueprints/A/Wall.yaml",
+              "material:\n  name: Wall\n  shader: Mobile/Diffuse\n  mainTexture: Tex/Brick\n");
+    WriteFile(dir / "blueprints/Tex/Brick.yaml", "texture: { name: Brick, width: 64, height: 32 }\n");
+    WriteFile(dir / "blueprints/Tex/Huge.yaml", "texture: { name: Huge, width: 100000, height: 1 }\n");
+    auto report = Blueprints::LoadFolder(dir.string());
+    EXPECT_EQ(report.textures, 1);
+    EXPECT_EQ(report.materials, 1);
+    EXPECT_EQ(report.failed, 1);
+    auto* brick = Resources::Load<Texture>("Tex/Brick");
+    ASSERT_NE(brick, nullptr);
+    EXPECT_EQ(brick->name(), "Brick");
+    EXPECT_EQ(brick->width(), 64);
+    EXPECT_EQ(brick->height(), 32);
+    auto* wall = Resources::Load<Material>("A/Wall");
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->shader()->name(), "Mobile/Diffuse");
+    EXPECT_EQ(wall->mainTexture(), brick);
+    EXPECT_EQ(Resources::Load<Texture>("Tex/Huge"), nullptr);
+    ASSERT_FALSE(capture.messages(LogType::Error).empty());
+    EXPECT_NE(capture.messages(LogType::Error).front().find("Huge.yaml:1:"), std::string::npos);
+}
+
+TEST(RenderFiles, BadMaterialsAreReportedWithTheirLine) {
+    Resources::Register("Tex/Sand", std::make_shared<Texture>("Sand", 4, 4));
+    Resources::Register("Tex/Note", std::make_shared<TextAsset>("Note", "x"));
+    const struct {
+        const char* text;
+        int line;
+        const char* message;
+    } cases[] = {
+        {"material:\n  name: M\n", 2, "needs a shader"},
+        {"material:\n  shader: S\n", 2, "needs a name"},
+        {"material:\n  name: M\n  shader: S\n  mainTexture: Tex/None\n", 4, "not a registered texture"},
+        {"material:\n  name: M\n  shader: S\n  mainTexture: Tex/Note\n", 4, "not a registered texture"},
+        {"material:\n  name: M\n  shader: S\n  colour: red\n", 4, "unknown key \"colour\""},
+        {"texture:\n  width: 2\n", 2, "needs a name"},
+    };
+    for (const auto& c : cases) {
+        LogCapture capture;
+        const bool texture = std::string(c.text).rfind("texture:", 0) == 0;
+        EXPECT_FALSE(texture ? static_cast<bool>(Blueprints::ParseTexture(c.text, "Bad.yaml"))
+                             : static_cast<bool>(Blueprints::ParseMaterial(c.text, "Bad.yaml")))
+            << c.text;
+        const auto errors = capture.messages(LogType::Error);
+        ASSERT_FALSE(errors.empty()) << c.text;
+        EXPECT_NE(errors.front().find("Bad.yaml:" + std::to_string(c.line) + ":"), std::string::npos)
+            << errors.front();
+        EXPECT_NE(errors.front().find(c.message), std::string::npos) << errors.front();
+    }
+    auto ok =
+        Blueprints::ParseMaterial("material:\n  name: M\n  shader: S\n  mainTexture: Tex/Sand\n", "Ok.yaml");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->mainTexture(), Resources::Load<Texture>("Tex/Sand"));
+    Resources::Unregister("Tex/Sand");
+    Resources::Unregister("Tex/Note");
+}
+
+}  // namespace

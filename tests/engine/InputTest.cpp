@@ -70,6 +70,30 @@ TEST(Input, KeysAndNamedButtonsGoDownHeldUp) {
     EXPECT_EQ(static_cast<int>(KeyCode::Space), 32);
 }
 
+// The fire buttons follow their mouse buttons, and a touch holds mouse button 0: a tap goes down and up on
+// "Fire1" alone, a fed right button holds "Fire2" while it is down.
+TEST(Input, FireButtonsFollowTheirMouseButtonsAndATouch) {
+    Input::TouchDown(0, {10, 10});
+    Frame();
+    EXPECT_TRUE(Input::GetButtonDown("Fire1"));
+    EXPECT_FALSE(Input::GetButton("Fire2"));
+    Frame();
+    EXPECT_TRUE(Input::GetButton("Fire1"));
+    EXPECT_FALSE(Input::GetButtonDown("Fire1")) << "held, not pressed again";
+    Input::TouchUp(0, {10, 10});
+    Frame();
+    EXPECT_TRUE(Input::GetButtonUp("Fire1"));
+    EXPECT_FALSE(Input::GetButton("Fire1"));
+    Input::MouseDown(1);
+    Frame();
+    EXPECT_TRUE(Input::GetButtonDown("Fire2"));
+    EXPECT_FALSE(Input::GetButton("Fire1"));
+    EXPECT_FALSE(Input::GetButton("Jump")) << "other names follow no mouse button";
+    Input::MouseUp(1);
+    Frame();
+    EXPECT_TRUE(Input::GetButtonUp("Fire2"));
+}
+
 TEST(Input, FedMouseAndSensors) {
     Input::SetMousePosition({5, 6});
     Input::MouseDown(1);

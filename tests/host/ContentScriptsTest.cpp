@@ -33,7 +33,8 @@ const std::vector<Chain>& Chains() {
     static const std::vector<Chain> chains = {
         {{"main-screen.txt", {}}},
         {{"merge-tutorial.txt", {}}, {"merge-board.txt", {"--clock-offset", "30m"}}},
-        {{"range-win.txt", {}}, {"range-replay.txt", {}}},
+        // The audience's applause loops from the match root's clip while the match lasts.
+        {{"range-win.txt", {}, {"match: level 1 started", "plays SE_ClapSmall"}}, {"range-replay.txt", {}}},
         {{"range-loss.txt", {}}},
         {{"range-timed.txt", {}}},
         {{"range-win.txt", {}},
@@ -89,8 +90,20 @@ const std::vector<Chain>& Chains() {
            "panel: UnPack/BackpackPanel: cell 1 selected (got)",
            "panel: UnPack/BackpackPanel: cell 11 selected (collecting)",
            "panel: UnPack/GameRootNew: enter"}}},
-        {{"battle-stage.txt", {}}},
-        {{"battle-feedback.txt", {}}},
+        // A shotgun level's shot through two targets shows its combo tip and energy icon; the timed level's
+        // priced targets show their prices, which the level collects.
+        {{"range-fight-words.txt",
+          {},
+          {"match: level 2 started", "hit Fruit_Apple(Clone) at", "KeyPig(Clone) at",
+           "match: fight words: combo tip at", "match: fight words: an energy icon at",
+           "match: level 3 started", "match: fight words: target 1004 pays 10 Dollar at",
+           "match: fight words: target 1102 pays 1 Diamond at", "currencies won 10 Dollar, 1 Diamond"}}},
+        // The reloads sound through the battle root's sound controller.
+        {{"battle-stage.txt", {}, {"rig sound clip_sidefront plays", "rig sound casing_45mm plays"}}},
+        // A zombie's claw clip plays its skill's trail and sound as it swings.
+        {{"battle-feedback.txt",
+          {},
+          {" uses Claw at ", " skill effect fx_claw", " skill sound zombie_claw"}}},
         // Each room's build placed with the room and taken away when the room or the match is left.
         {{"battle-rooms.txt",
           {},
@@ -103,6 +116,18 @@ const std::vector<Chain>& Chains() {
            "battle: room build: target 601 at screen (181, 1166)", "Target_Hanging(Clone) comes down",
            " hits monster 601 in the 1 for ", "battle: the player dies", "battle: the room's fence falls",
            "room build removed: Fence_Long(Clone), Target_Hanging(Clone), Target_Hanging(Clone)"}}},
+        // The first room's texture and field light, and its crate and propane tank: the first touch blows the
+        // tank up and a shot breaks the crate's shell.
+        {{"battle-crates.txt",
+          {},
+          {"battle: the room's material Room_Common_01 takes the texture Room_Common_01_Lamplit",
+           "battle: the room's field lights its targets from (0.7, 3.04, -2.68), shadows (0, 0, 0, 0.5)",
+           "room build 1: target 604 Target_CrateShell placed at (2, 0, 10)",
+           "room build 1: Sandbags placed at (3.5, 0, 7)", "PropaneTank blows up",
+           "Target_CrateShell(Clone) breaks apart into 2 parts",
+           "battle: shot 1 hits monster 604 in the 1 for 20, hp 1 to 0, killed",
+           "room build removed: Boom_Barrel(Clone), Crate_Stack(Clone), Target_CrateShell(Clone), "
+           "Sandbags(Clone)"}}},
         {{"level-map.txt", {}}},
         // Six levels won by presses and drags; level 7's press asks first, and "later" opens its card.
         {{"rating-prompt.txt",
@@ -142,9 +167,9 @@ const std::vector<Chain>& Chains() {
         // after a restart, until it is switched on again.
         {{"settings.txt",
           {},
-          {"UnPack/GameRootNew/Settings: music off", "sound: channel 0 stops BGM_LOBBY (music)",
-           "UnPack/GameRootNew/Settings: music on", "sound: channel 0 plays BGM_LOBBY (music)",
-           "sound: merge effect plays StoreBuy",
+          {"plays UI_POPUP", "UnPack/GameRootNew/Settings: music off",
+           "sound: channel 0 stops BGM_LOBBY (music)", "UnPack/GameRootNew/Settings: music on",
+           "sound: channel 0 plays BGM_LOBBY (music)", "sound: merge effect plays StoreBuy",
            "UIBlueprintMerge/SettingPanel: sound off, every sound stopped"},
           {" plays "}},
          {"settings-restart.txt",
@@ -182,10 +207,18 @@ const std::vector<Chain>& Chains() {
           {},
           {"panel: unlock: on show weapon 2 Ranger", "item_name=Ranger, method=Pass Level",
            "panel: unlock: weapon 2 done", "panel: UnPack/Gain_weaponNew: open", "weapons owned: 1 2 "}},
-         {"weapon-reward-restart.txt", {}, {"weapons owned: 1 2 "}}},
+         // With two rifles owned, level 1's match offers the weapon panel, which holds the match while open.
+         {"weapon-reward-restart.txt",
+          {},
+          {"UnPack/WeaponSystermNew: open", "UnPack/WeaponSystermNew: the match is paused",
+           "script: tap 540 1700", "UnPack/WeaponSystermNew: the match goes on", "guidance: closed",
+           "weapons owned: 1 2 "}}},
         {{"bow-level.txt",
           {},
-          {"match: level 3 started", "match: end win", "match: level 4 started", "match: bow 20001",
+          {"match: level 3 started", "Zombie_Field(Clone) walks to route node 1 at (-8.5, 0, 29)",
+           "Zombie_Field(Clone) walks to route node 2 at (-6.5, 0, 27)",
+           "Zombie_Field(Clone) attacks at the end of its route", "match: end win", "match: level 4 started",
+           "match: bow 20001",
            "shooter: bow Bow_Recurve loaded from ReadWritePath/Blueprints/Bow/Bow_Recurve",
            "match: shot 1: drag", "release, bow 20001", "match: shot 5: drag", "match: end win"}},
          {"crown-level.txt",

@@ -51,9 +51,13 @@ TEST(ThreadsLevelMapScript, MainScreenRunsCleanOnANewPlayer) {
     const auto lines = hosttest::PlayScriptText(hosttest::ContentScript("main-screen.txt"));
     ExpectCleanRun(lines);
     hosttest::ExpectInOrder(
-        lines, {"ComposeGameController: hidden behind the level map", "UnPack/LeveLEnterInfo: exit",
-                "UnPack/LeveLEnterInfo: no stamina (0)", "UnPack/PhysicalVauleCountDownNew: open",
-                "ComposeGameController: shown"});
+        lines,
+        {"ComposeGameController: hidden behind the level map", "UnPack/LeveLEnterInfo: exit",
+         "UnPack/LeveLEnterInfo: no stamina (0)", "UnPack/PhysicalVauleCountDownNew: open",
+         // The refill ad never answers: its wait gives up with the no-ad tip.
+         "script: press PhysicalVauleCountDownNew(Clone)/Panel/BtnPlay",
+         "Unpack/Tips: PLEASE TRY AGAIN LATER",
+         "script: press PhysicalVauleCountDownNew(Clone)/Panel/BtnClose", "ComposeGameController: shown"});
     // Only the first login's battle starts: no press of the main screen became a shot of a match.
     EXPECT_EQ(Count(lines, "panel: level: start"), 1u);
     EXPECT_EQ(Count(lines, "match: shot"), 0u);

@@ -1,5 +1,5 @@
 // The shooting engine's part of the host: the lottery prize that delays the ready state, the rig's named
-// sounds on the sound manager, and the light-camera fit the frame's shadow projector gets.
+// sounds on the match root's sound controller, and the light-camera fit the frame's shadow projector gets.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,9 +12,10 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/rendering/Camera.h"
 #include "frame/render/RenderHooks.h"
-#include "frame/sound/SoundManager.h"
+#include "frame/sound/SoundController.h"
 #include "shooting/ShootingHooks.h"
 #include "shooting/camera/CameraHelpers.h"
 
@@ -39,25 +40,34 @@ TEST(ShootingWiring, OnlyAStoredWeaponPrizeIsDue) {
     engine::PlayerPrefs::DeleteAll();
 }
 
-// The rig's hooks of the host's set, with a clip for the reload sound.
+// The rig's hooks of the host's set, with a sound controller holding the reload sound as the match roots do.
 struct ShootingWiringRigSounds : testing::Test {
     host::Services services = host::BuildServices(nullptr);
     ShootingHooks& hooks = services.game.shooting;
+    engine::AudioSource* reload = nullptr;
 
     void SetUp() override {
         engine::Resources::Register("Sound/clip_sidefront",
                                     std::make_shared<engine::AudioClip>("clip_sidefront", 1.5f));
+        auto* root = engine::GameObject::Create("WeaponSounds");
+        reload = engine::GameObject::Create("clip_sidefront", &root->transform())
+                     ->AddComponent<engine::AudioSource>();
+        reload->setPlayOnAwake(false);
+        reload->setClip(engine::Resources::Load<engine::AudioClip>("Sound/clip_sidefront"));
+        root->AddComponent<SoundController>();
+        engine::Application::StepFrames(1);
     }
-    static bool Playing() { return Zt::Sound::SoundManager::Instance()->IsPlaying("clip_sidefront", 2); }
+    bool Sounding() const { return reload->isPlaying() && reload->time() > 0; }
 };
 
 TEST_F(ShootingWiringRigSounds, ADelayedSoundPlaysAfterItsDelayOnce) {
     hooks.weaponSoundPlay("clip_sidefront", 0.5f);
     hooks.weaponSoundPlay("clip_sidefront", 0.1f);  // one is waiting: not started again
     engine::Application::StepFrames(20);
-    EXPECT_FALSE(Playing()) << "the second call did not start a play of its own";
+    EXPECT_FALSE(Sounding()) << "the second call did not start a play of its own";
     engine::Application::StepFrames(20);
-    EXPECT_TRUE(Playing());
+    EXPECT_TRUE(Sounding());
+    EXPECT_EQ(reload->playCount(), 1);
 }
 
 TEST_F(ShootingWiringRigSounds, AStopDropsTheWaitingPlayAndStopsThePlayingOne) {
@@ -65,13 +75,13 @@ TEST_F(ShootingWiringRigSounds, AStopDropsTheWaitingPlayAndStopsThePlayingOne) {
     engine::Application::StepFrames(10);
     hooks.weaponSoundStop("clip_sidefront");
     engine::Application::StepFrames(40);
-    EXPECT_FALSE(Playing());
+    EXPECT_FALSE(reload->isPlaying());
 
     hooks.weaponSoundPlay("clip_sidefront", 0);
     engine::Application::StepFrames(2);
-    ASSERT_TRUE(Playing());
+    ASSERT_TRUE(Sounding());
     hooks.weaponSoundStop("clip_sidefront");
-    EXPECT_FALSE(Playing());
+    EXPECT_FALSE(reload->isPlaying());
 }
 
 TEST(ShootingWiring, TheShadowProjectorsLightCameraIsFittedByTheShootingEngine) {

@@ -30,6 +30,7 @@
 #include "screens/EnterViewPanel.h"
 #include "screens/LevelStart.h"
 #include "screens/Panels.h"
+#include "screens/ScreenComponentTypes.h"
 #include "screens/ScrollLists.h"
 #include "screens/Settings.h"
 #include "screens/UnlockScreens.h"
@@ -110,6 +111,7 @@ class Results : public ecotest::Economy {
         design_ = ResultDesign();
         match::LinkComponentTypes();
         economy::LinkComponentTypes();
+        screens::LinkComponentTypes();
         (void)engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
         Zt::Data::DataCore::Instance().registerNetworkProxy(proxy);
         // Forty plain levels.

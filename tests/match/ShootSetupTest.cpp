@@ -17,6 +17,7 @@
 #include "match/MatchComponentTypes.h"
 #include "match/Shoot.h"
 #include "match/ShootMediator.h"
+#include "screens/ScreenComponentTypes.h"
 #include "shooting/Shooter.h"
 
 namespace {
@@ -26,6 +27,7 @@ class MatchRoot : public ::testing::Test {
     void SetUp() override {
         Zt::Framework::LinkComponentTypes();
         match::LinkComponentTypes();
+        screens::LinkComponentTypes();
         engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
         // The match's records as a level start leaves them: three rounds of targets.
         for (int r = 0; r < 3; ++r) (*level.mutable_roundtargetids())[100 + r] = r;

@@ -10,18 +10,22 @@
 #include "data/PlayerProxy.h"
 #include "engine/Component.h"
 #include "engine/Connection.h"
+#include "engine/Object.h"
 #include "engine/Tween.h"
+#include "engine/animation/AnimationEvent.h"
 
 namespace engine {
 class Animation;
 class Button;
 class GameObject;
 class Image;
+class Sprite;
 class Text;
 }  // namespace engine
 namespace screens {
+class FlyIconAnim;
 class KpGameView;
-}
+}  // namespace screens
 
 struct BattleCoins {
     int kill = 0, head = 0, hp = 0, level = 0;
@@ -31,7 +35,7 @@ struct BattleCoins {
     static BattleCoins Of(const tarnix::data::StageData& stage, const Zt::Data::PlayerShootParam& result);
 };
 
-class PraBattleResultPanel : public engine::Component {
+class PraBattleResultPanel : public engine::Component, public engine::AnimationEventReceiver {
   public:
     engine::Text *killCoins = nullptr, *headShotCoins = nullptr, *hpCoins = nullptr, *levelCoins = nullptr,
                  *totalCoins = nullptr, *currLevel = nullptr, *coins = nullptr;
@@ -42,6 +46,14 @@ class PraBattleResultPanel : public engine::Component {
     engine::Button* btn_AD = nullptr;
     engine::Image* mImgAd = nullptr;
     engine::GameObject *goHasAd = nullptr, *goNoAd = nullptr, *goLoading = nullptr, *goPlay = nullptr;
+    // The celebration particles and their two copies, one on each side of the win.
+    engine::Ref<engine::GameObject> goFx, go_fx_left, go_fx_right;
+    // A gold stage's coin picture: its clip's player, the image and its large sprite.
+    engine::Ref<engine::Animation> aniDouble;
+    engine::Ref<engine::Image> coinImg;
+    engine::Ref<engine::Sprite> coinBig;
+    // The coins that fly onto the coin label when the ad pays the sum again.
+    engine::Ref<screens::FlyIconAnim> flyIconCtrl;
     screens::KpGameView* csView = nullptr;
     int sumCoins = 0;
     bool IsDouble = false;
@@ -59,6 +71,10 @@ class PraBattleResultPanel : public engine::Component {
     void OnComplete();
     void OnPlay();
     void EnterMainPanel();
+    void PlaySettleFx();
+    // The panel clips' sound event: the sound of that number.
+    void AniEventEnter(int sound);
+    PraBattleResultPanel();
 
   private:
     void ShowCoins();

@@ -229,6 +229,8 @@ class PracticeShootView : public BaseShootView {
     Before before_;
     std::string hits_;
     void OnRoomReady();
+    // Binds the field manager to the loaded room's field and hands its plugin to the target look.
+    void LightByRoomField();
     void SetMaskBlocks(bool on);
     void SetMaskAlpha(float alpha);
     // The mask raised and faded from one alpha to another.

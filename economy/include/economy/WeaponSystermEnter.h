@@ -44,6 +44,9 @@ class WeaponSystermEnter : public engine::Component {
     // The level's fitted weapon type and, when the list is empty, the owned weapons of that type and the
     // level's stored lottery weapon of that type.
     static void SettleWeapons(int level);
+    // Whether a match of this level offers the button: the level's stored lottery prize is a weapon of the
+    // level's type, or the player owns at least two common weapons of that type to pick from.
+    static bool Offered(int level);
     // The match view's pause control, when there is one.
     void PauseMatch(bool pause);
 

@@ -37,8 +37,18 @@
 //     ] transitions:                           # no `from`: from any state
 //       - { from: Idle, to: Fire, conditions: [ { mode: If, parameter: Fire } ], duration: 0.1 }
 //
-// Clips are registered before controllers, and controllers before blueprints, so that each finds what it
-// names.
+//   texture:                                 # a Texture (no pixels), served by Resources::Load<Texture>
+//     name: Room_Dusk
+//     width: 512
+//     height: 512
+//
+//   material:                                # a Material
+//     name: RoomWalls
+//     shader: Mobile/Diffuse
+//     mainTexture: ScenesTextures/Room_Day    # a texture's resource path (optional)
+//
+// Clips are registered before textures, textures before materials, materials before controllers, and
+// controllers before blueprints, so that each finds what it names.
 #pragma once
 
 #include <memory>
@@ -52,7 +62,9 @@ namespace engine {
 
 class BlueprintPlan;
 class AnimationClip;
+class Material;
 class RuntimeAnimatorController;
+class Texture;
 
 class Blueprints {
   public:
@@ -74,6 +86,9 @@ class Blueprints {
     static std::shared_ptr<AnimationClip> ParseClip(std::string_view text, const std::string& file);
     static std::shared_ptr<RuntimeAnimatorController> ParseController(std::string_view text,
                                                                       const std::string& file);
+    // Texture and material files; null when the file is bad. A material's texture must be registered already.
+    static std::shared_ptr<Texture> ParseTexture(std::string_view text, const std::string& file);
+    static std::shared_ptr<Material> ParseMaterial(std::string_view text, const std::string& file);
     // Parse and register under a resource path; a bad file removes what the path had.
     static AnimationClip* RegisterClip(const std::string& resourcePath, std::string_view text,
                                        const std::string& file);
@@ -89,12 +104,15 @@ class Blueprints {
         int scenes = 0;
         int clips = 0;
         int controllers = 0;
+        int textures = 0;
+        int materials = 0;
         int failed = 0;
     };
     // When a folder's blueprints are parsed: all at once (bad files reported and counted here), or each on
     // its first load (start-up only reads the files; a bad one is reported at that load, which gives null).
     enum class Parsing { Now, OnFirstLoad };
-    // Registers `dir`/blueprints/<resource path>.yaml (blueprints, clips and controllers) and
+    // Registers `dir`/blueprints/<resource path>.yaml (blueprints, clips, controllers, textures and
+    // materials) and
     // `dir`/scenes/<scene name>.yaml.
     static FolderReport LoadFolder(const std::string& dir, Parsing parsing = Parsing::Now);
 

@@ -110,7 +110,8 @@ class Input {
     static bool GetKeyUp(KeyCode key);
     static bool anyKey();
     static bool anyKeyDown();
-    // Named virtual buttons ("Fire1", "Fire2", ...); unknown names read as released.
+    // Named virtual buttons ("Fire1", "Fire2", ...); unknown names read as released. "Fire1", "Fire2" and
+    // "Fire3" are also held while mouse button 0, 1 or 2 is (a first touch holds mouse button 0).
     static bool GetButton(const std::string& name);
     static bool GetButtonDown(const std::string& name);
     static bool GetButtonUp(const std::string& name);

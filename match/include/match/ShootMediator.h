@@ -44,6 +44,8 @@ class ShootMediator : public ZtCore::Mediator {
     void ResetMaxRound();
     void RoundFinish();
     void OnRoundFinished();
+    // What a finished shot's hits pay and show: a timed level's currencies, a shotgun's combo words.
+    void OnHitTheTarget(const std::vector<std::shared_ptr<ShootResult>>& results);
     void NextRoundStart(bool costBullet = true);
     // After `uiDelay` seconds: the next shot, or with a fallen target that must not be hit, the loss (once
     // the target's own fall has played). Nothing without a delay.

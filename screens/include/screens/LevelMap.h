@@ -3,6 +3,7 @@
 // that have one. The charts panel only closes.
 #pragma once
 
+#include <any>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "match/LevelCards.h"
 #include "screens/EnterViewPanel.h"
+#include "screens/ScrollLists.h"
 
 namespace economy {
 class CurrencyAniCtrl;
@@ -74,8 +76,10 @@ class ChallengeItem : public engine::Component,
     engine::Connections listeners_;  // the button's listener, gone with the card
 };
 
-class ChallengePage : public engine::Component {
+// One page of the level map: a list cell whose item is the page's run of records.
+class ChallengePage : public ScrollableCell {
   public:
+    using Records = std::vector<EnterViewPanel::Record>;
     // The card template: a blueprint, so each card's references are its own.
     static inline const std::string CardPath = "UnPack/ChallengeItem";
     int NUMBER_OF_COLUMNS = 1;
@@ -88,6 +92,11 @@ class ChallengePage : public engine::Component {
     int PageSize() const { return std::max(1, NUMBER_OF_COLUMNS) * std::max(1, NUMBER_OF_ROWS); }
     void setCell(const std::vector<EnterViewPanel::Record>* list, const EnterViewPanel::Action& worker,
                  economy::CurrencyAniCtrl* currencyAni);
+    // Fills the cards from the bound page (a `Records`), handing each the page's worker.
+    void ConfigureCellData() override;
+    // What the view hands the page for its cards.
+    EnterViewPanel::Action itemworker;
+    economy::CurrencyAniCtrl* pageCurrencyAni = nullptr;
 };
 
 class ChallengeView : public engine::Component {
@@ -113,7 +122,7 @@ class ChallengeView : public engine::Component {
 
   private:
     void ShowPage(int index);
-    std::vector<std::vector<EnterViewPanel::Record>> pages_;
+    std::vector<std::any> pages_;
     EnterViewPanel::Action worker_;
     int currentPage_ = 0;
     engine::Connections listeners_;  // the arrows' listeners, gone with the view

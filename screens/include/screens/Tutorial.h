@@ -7,6 +7,7 @@
 #include "engine/Connection.h"
 #include "engine/Routine.h"
 #include "engine/animation/Animation.h"
+#include "engine/animation/AnimationEvent.h"
 #include "engine/ui/Button.h"
 #include "screens/PanelManager.h"
 
@@ -49,9 +50,11 @@ class TutorialPanel : public PanelBase {
 
 // A hint overlay: "GuideStart" plays, then the close button grows in and "GuideAnimation" plays. What shows
 // it is scene content.
-class NewGuidance : public engine::Component {
+// The overlay's own clips start its intro: an event "PlayAni" on a clip of its animation calls PlayAni.
+class NewGuidance : public engine::Component, public engine::AnimationEventReceiver {
   public:
     static constexpr float CloseGrow = 0.2f;
+    NewGuidance();
     engine::Ref<engine::Button> btnClose;
     engine::Ref<engine::Animation> ani;
 

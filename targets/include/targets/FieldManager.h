@@ -17,8 +17,9 @@ namespace engine {
 class Animation;
 }
 namespace Zt::Protobuf {
+class ProFieldDataCfg;
 class ProFieldShapeDataCfg;
-}
+}  // namespace Zt::Protobuf
 
 class FieldManager : public engine::Component {
   public:
@@ -38,6 +39,10 @@ class FieldManager : public engine::Component {
     void Awake() override;
     // The field's plugin, when the kept field changed after this manager woke.
     void BindField(engine::GameObject* field);
+
+    // Called by the match views once the manager is made; the field's set-up needs nothing of the records.
+    void Load(const Zt::Protobuf::ProFieldDataCfg* /*field*/,
+              const Zt::Protobuf::ProFieldShapeDataCfg* /*shape*/, int /*gameType*/) {}
 
     // The ambient sound, the attend clip (one of the '#' names at random) and, for target levels, the
     // environment particles under the "FxTemporaire" parent.

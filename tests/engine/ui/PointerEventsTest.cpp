@@ -229,6 +229,36 @@ TEST_F(PointerEvents, RaycastAllListsHitsFrontFirstWithNamesAndTags) {
     EXPECT_TRUE(EventSystem::current().RaycastAll(S({300, 250})).empty());
 }
 
+// A widget scaled flat (a button that grows in from zero) covers no point of the screen until it has grown.
+TEST_F(PointerEvents, AWidgetScaledFlatIsUnderNoPoint) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    MakeRect("Back", canvas->transform(), {0, 0}, {400, 400})->gameObject().AddComponent<Image>();
+    int clicks = 0;
+    Button* grow = MakeButton("Grow", canvas->transform(), {100, 100}, {80, 80}, &clicks);
+    struct Case {
+        Vector3 scale;
+        Vector2 at;
+        const char* front;
+    } cases[] = {{{0, 0, 0}, {0, 0}, "Back"},           {{0, 0, 0}, {100, 100}, "Back"},
+                 {{1, 0, 1}, {100, 100}, "Back"},       {{0.5f, 0.5f, 1}, {100, 100}, "Grow"},
+                 {{0.5f, 0.5f, 1}, {135, 100}, "Back"}, {{1, 1, 1}, {135, 100}, "Grow"}};
+    for (const Case& c : cases) {
+        grow->transform().setLocalScale(c.scale);
+        auto hits = EventSystem::current().RaycastAll(S(c.at));
+        ASSERT_FALSE(hits.empty());
+        EXPECT_EQ(hits.front().name(), c.front) << c.scale.x << "," << c.scale.y << " at " << c.at.x;
+    }
+    // A press by its path taps where it would be: on what lies there, not on it.
+    grow->transform().setLocalScale({0, 0, 0});
+    EventSystem::current().PressPath("Canvas/Grow");
+    Frames(2);
+    EXPECT_EQ(clicks, 0);
+    grow->transform().setLocalScale({1, 1, 1});
+    EventSystem::current().PressPath("Canvas/Grow");
+    Frames(2);
+    EXPECT_EQ(clicks, 1);
+}
+
 // Lets points through on the left half of its element.
 class RightHalfOnly : public Component, public ICanvasRaycastFilter {
   public:

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/Math.h"
@@ -16,6 +17,8 @@ class Mesh : public Object {
 
     const std::vector<Vector3>& vertices() const { return vertices_; }
     void setVertices(std::vector<Vector3> v);
+    // The same, copied into the storage the mesh has: a mesh changed every frame keeps its allocation.
+    void assignVertices(std::span<const Vector3> v);
     const std::vector<int>& triangles() const { return triangles_; }
     // Indices outside the vertex list are refused with a log line; the old triangles stay.
     void setTriangles(std::vector<int> t);
