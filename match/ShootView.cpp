@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/Obstacles.h"
 #include "config/DataServiceCfgs.h"
 #include "data/DataService.h"
 #include "engine/Application.h"
@@ -132,6 +133,18 @@ Zt::Record::WatchMatchExporter* ShootView::recorder() const {
 Zt::Record::WatchMatchExporter* ShootView::matchRecorder() const {
     PlayerInfo* p = player();
     return mMediator && p && p->mode == GameMode::Play ? mMediator->wmExporter : nullptr;
+}
+
+void ShootView::ShowObstacleCue(const std::string& name, TargetObject* target, std::function<void()> then) {
+    tarnix::TargetController* ctrl = target ? target->targetCtrl() : nullptr;
+    // Without its card (or its controller) the cue is left out: the shooter must not wait for it.
+    if (!obstacleInfo || !ctrl) {
+        if (then) then();
+        return;
+    }
+    engine::Debug::Log("match: the obstacle cue for " + name);
+    obstacleInfo->gameObject().SetActive(true);
+    obstacleInfo->ShowObstacleCue(name, ctrl, std::move(then));
 }
 
 void ShootView::OnPause(bool paused) {
