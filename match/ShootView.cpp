@@ -230,6 +230,7 @@ void ShootView::StartLoad(std::function<void()> finished) {
     }
     // The match's field manager: the field's plugin gives the targets' shadows its light and colour.
     field_ = targetGroup_->AddComponent<FieldManager>();
+    field_->Load(record.get(), nullptr, static_cast<int>(GameType::TargetPractice));
     if (record)
         targets_->load(record->RoundFactorGroupID, record->Mark.value_or(""), field_->mField, 0);
     else
