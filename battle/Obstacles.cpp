@@ -153,7 +153,8 @@ ENGINE_COMPONENT_TYPES(ObstacleInfo) {
         .Base<engine::Component>()
         .Field("animation", &ObstacleInfo::animation)
         .Field("btn", &ObstacleInfo::btn)
-        .Field("mTransPos", &ObstacleInfo::mTransPos);
+        .Field("mTransPos", &ObstacleInfo::mTransPos)
+        .Field("heart3D", &ObstacleInfo::heart3D);
 }
 
 ENGINE_COMPONENT_TYPES(FenceObstacleContrl) {

@@ -1,5 +1,6 @@
 #include "match/Shoot.h"
 
+#include "battle/Obstacles.h"
 #include "config/DataCore.h"
 #include "config/DataServiceCfgs.h"
 #include "config/loader/ResLoaderMgr.h"
@@ -176,7 +177,8 @@ ENGINE_COMPONENT_TYPES(Shoot) {
     engine::ComponentTypes::Define<ShootView>("ShootView")
         .Base<BaseShootView>()
         .Field("totalBullet", &ShootView::totalBullet)
-        .Field("isTest", &ShootView::isTest);
+        .Field("isTest", &ShootView::isTest)
+        .Field("obstacleInfo", &ShootView::obstacleInfo);
 }
 
 int skarnwell_types_RecScreen();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/FightFloatingWordContrl.h"
+#include "battle/Obstacles.h"
 #include "config/DataServiceCfgs.h"
 #include "data/DataService.h"
 #include "data/Player.h"
@@ -140,6 +141,18 @@ Zt::Record::WatchMatchExporter* ShootView::matchRecorder() const {
     return mMediator && p && p->mode == GameMode::Play ? mMediator->wmExporter : nullptr;
 }
 
+void ShootView::ShowObstacleCue(const std::string& name, TargetObject* target, std::function<void()> then) {
+    tarnix::TargetController* ctrl = target ? target->targetCtrl() : nullptr;
+    // Without its card (or its controller) the cue is left out: the shooter must not wait for it.
+    if (!obstacleInfo || !ctrl) {
+        if (then) then();
+        return;
+    }
+    engine::Debug::Log("match: the obstacle cue for " + name);
+    obstacleInfo->gameObject().SetActive(true);
+    obstacleInfo->ShowObstacleCue(name, ctrl, std::move(then));
+}
+
 void ShootView::OnPause(bool paused) {
     if (paused && !paused_)
         if (auto* rec = matchRecorder()) rec->BtnRecord(Zt::Protobuf::ProBtnEnum::BTN_PAUSE);
@@ -223,6 +236,7 @@ void ShootView::StartLoad(std::function<void()> finished) {
     }
     // The match's field manager: the field's plugin gives the targets' shadows its light and colour.
     field_ = targetGroup_->AddComponent<FieldManager>();
+    field_->Load(record.get(), nullptr, static_cast<int>(GameType::TargetPractice));
     if (record)
         targets_->load(record->RoundFactorGroupID, record->Mark.value_or(""), field_->mField, 0);
     else

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "data/DataService.h"
 #include "engine/Application.h"
@@ -989,12 +990,15 @@ void Shooter::Update() {
 // Ready state, reset and sounds.
 
 void Shooter::OnReady() {
-    if (!CheckNewObstacle()) {
+    // The set-up's check found the new obstacle and stored it as known: asking again would find nothing.
+    if (obstacleName_.empty()) {
         OnShootReady();
         return;
     }
+    const std::string name = std::exchange(obstacleName_, {});
+    TargetObject* target = std::exchange(obstacleTarget_, nullptr);
     if (baseView)
-        baseView->ShowObstacleCue(obstacleName_, obstacleTarget_, [this] { OnShootReady(); });
+        baseView->ShowObstacleCue(name, target, [this] { OnShootReady(); });
     else
         OnShootReady();
 }

@@ -33,6 +33,9 @@
 #include "match/ShootMediator.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/Shooter.h"
+#include "targets/FieldManager.h"
+#include "targets/FieldPlugins.h"
+#include "targets/StaticObjectManager.h"
 #include "targets/TargetComponentTypes.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
@@ -704,6 +707,37 @@ TEST_F(BattleRun, ARoomTextureReplacesTheRoomMaterialsMainTexture) {
     engine::Resources::Unregister("Materials/RoomWall");
     engine::Resources::Unregister("ScenesTextures/Dusk");
     engine::Resources::Unregister("ScenesTextures/NotATexture");
+}
+
+// Without a hook of its own the run makes each loaded room's "GoField" the kept field, so a field manager
+// bound to it takes that room's plugin: the first sample room lights by the garage's light, the next by its
+// own, and a room's plugin is gone with its scene.
+TEST_F(BattleRun, EachLoadedRoomBecomesTheKeptFieldWithItsOwnPlugin) {
+    targets::LinkComponentTypes();
+    run.onFieldRoot = nullptr;
+    auto& stage = (*root.mutable_stagedatas())[3];  // one common room, room 1, twice
+    (*root.mutable_roomdatas())[1].set_resname("Room_Common_01");
+    ASSERT_TRUE(run.RandomRoomInfos(stage.id()));
+    ASSERT_TRUE(Load(true));
+    ASSERT_TRUE(StaticObjectManager::goField);
+    EXPECT_EQ(StaticObjectManager::goField->scene().name(), "Room_Common_01");
+    auto* fields = engine::GameObject::Create("fields")->AddComponent<FieldManager>();
+    ASSERT_NE(fields->mField, nullptr);
+    EXPECT_EQ(fields->mField->sunDirection(), (engine::Vector3{0.7f, 3.04f, -2.68f})) << "the garage's light";
+    EXPECT_EQ(fields->mField->shadowColor(), (engine::Color{0, 0, 0, 0.5f}));
+
+    engine::SceneManager::UnloadScene("Room_Common_01");
+    engine::Application::StepFrames(1);
+    EXPECT_FALSE(StaticObjectManager::goField) << "the kept field went with its room";
+    (*root.mutable_roomdatas())[1].set_resname("Room_Common_02");
+    design.reset();
+    ASSERT_TRUE(run.RandomRoomInfos(stage.id()));
+    ASSERT_TRUE(Load(false));
+    fields->BindField(StaticObjectManager::goField.get());
+    ASSERT_NE(fields->mField, nullptr);
+    EXPECT_EQ(fields->mField->shadowColor(), (engine::Color{0, 0, 0, 0.24f})) << "the harbour's shadow";
+    engine::SceneManager::UnloadScene("Room_Common_02");
+    StaticObjectManager::goField = nullptr;
 }
 
 }  // namespace

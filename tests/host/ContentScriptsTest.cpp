@@ -234,10 +234,12 @@ const std::vector<Chain>& Chains() {
            "match: shot 1: drag", "release, bow 20001", "match: shot 5: drag", "match: end win"}},
          {"crown-level.txt",
           {},
-          {"match: level 5 started", "match: the count-down settlement", "panel: unlock: weapon 11 done",
-           "match: level 6 started", "match: the crown settlement",
-           "UnPack/SettlePanelOfCrown: the light turns", "UnPack/SettlePanelOfCrown: celebration effect",
-           "UnPack/SettlePanelOfCrown: settled", "ready with a result (phase 5)", "medal 5"}}},
+          {"match: the obstacle cue for Bee", "match: level 5 started", "sound: channel 1 plays UI_TURN_OUT",
+           "plays UI_BUTTON", "script: press ShootRootPanel(Clone)/ObstacleCue/BtnClose", "shooter: idle",
+           "match: the count-down settlement", "panel: unlock: weapon 11 done", "match: level 6 started",
+           "match: the crown settlement", "UnPack/SettlePanelOfCrown: the light turns",
+           "UnPack/SettlePanelOfCrown: celebration effect", "UnPack/SettlePanelOfCrown: settled",
+           "ready with a result (phase 5)", "medal 5"}}},
     };
     return chains;
 }

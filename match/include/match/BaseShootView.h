@@ -102,6 +102,8 @@ class BaseShootView : public engine::Component {
 // The target-range view as the mediator drives it: the round's targets, the aiming finger and the shot, the
 // ring widget, the score display, the round change, the level timer and the level end. Widget results are the
 // seconds the widget stays on screen.
+class ObstacleInfo;
+
 class ShootView : public BaseShootView {
   public:
     enum class AimEnd { None = 0, Loosing = 1, Canceling = 2 };
@@ -116,6 +118,8 @@ class ShootView : public BaseShootView {
     int GetMaxRound(int challengeId) override;
     // A pause of the player's match is recorded as its pause button.
     void OnPause(bool paused) override;
+    // The cue card of an obstacle met for the first time; the shooter gets ready once it is closed.
+    void ShowObstacleCue(const std::string& name, TargetObject* target, std::function<void()> then) override;
     // A hit target dropped the level's key: the player holds that target's key and it flies onto the key bar.
     void OnDropKey(int targetId, engine::Vector3 at);
     virtual float ShowMiss();
@@ -189,6 +193,8 @@ class ShootView : public BaseShootView {
 
     // The magazine size, what the result's left-over shots are counted from.
     int totalBullet = 0;
+    // The root's obstacle cue card (hidden until a cue); none leaves the cue out.
+    ObstacleInfo* obstacleInfo = nullptr;
     bool isTest = false;
     bool timerEnable = false;
     float elapsedTime = 0;
