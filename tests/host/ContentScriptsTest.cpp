@@ -99,8 +99,8 @@ const std::vector<Chain>& Chains() {
            "match: level 3 started", "match: fight words: target 1004 pays 10 Dollar at",
            "match: fight words: target 1102 pays 1 Diamond at", "currencies won 10 Dollar, 1 Diamond"}}},
         // Each room lit by its own field (the third by the harbour's light) and the third textured at dusk;
-        // the reloads sound through the battle root's sound controller; the boss room's sentry sees the player
-        // down its lane and fires.
+        // the reloads sound through the battle root's sound controller; the boss room's sentry sees the
+        // player down its lane and fires.
         {{"battle-stage.txt",
           {},
           {"battle: the room's field lights its targets from (0.7, 3.04, -2.68), shadows (0, 0, 0, 0.5)",
