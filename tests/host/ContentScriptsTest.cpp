@@ -79,10 +79,12 @@ const std::vector<Chain>& Chains() {
            "match: fight words: target 1102 pays 1 Diamond at", "currencies won 10 Dollar, 1 Diamond"}}},
         // The reloads sound through the battle root's sound controller.
         {{"battle-stage.txt", {}, {"rig sound clip_sidefront plays", "rig sound casing_45mm plays"}}},
-        // A zombie's claw clip plays its skill's trail and sound as it swings.
+        // The walk in with its sound, the hits taken with theirs; a zombie's claw clip plays its skill's
+        // trail and sound as it swings, and the player's death sounds.
         {{"battle-feedback.txt",
           {},
-          {" uses Claw at ", " skill effect fx_claw", " skill sound zombie_claw"}}},
+          {" plays player_walk", " plays player_hit", " uses Claw at ", " skill effect fx_claw",
+           " skill sound zombie_claw", " plays player_dead"}}},
         // Each room's build placed with the room and taken away when the room or the match is left.
         {{"battle-rooms.txt",
           {},
