@@ -40,6 +40,7 @@
 #include "frame/ObjectPool.h"
 #include "frame/input/DragProcessor.h"
 #include "frame/scene/HostUtils.h"
+#include "frame/sound/SoundController.h"
 #include "match/HeadShot.h"
 #include "match/Shoot.h"
 #include "match/ShootMediator.h"
@@ -155,6 +156,8 @@ void PracticeShootView::Start() {
 void PracticeShootView::OnDestroy() {
     channels.DisconnectAll();
     ObjectPool::GetInstance()->OnClear();
+    StaticObjectManager::muzzleEffectDic.clear();
+    StaticObjectManager::muzzleBulletEffectDic.clear();
     if (cast_) cast_->Release();
     // The room's build goes with the match.
     if (ownTargets_) ownTargets_->DestroyAllBuild();
@@ -246,6 +249,7 @@ void PracticeShootView::StartLoad(std::function<void()> finished) {
         if (arm->armView) arm->armView->LayDownIdle();
         if (!UnlimitedFirepower()) arm->OnPlayerMove(1);
     }
+    WalkSound(true);
     WalkIn();
 }
 
@@ -302,6 +306,7 @@ void PracticeShootView::LightByRoomField() {
 }
 
 void PracticeShootView::OnEnteredRoom() {
+    WalkSound(false);
     mChangingRoom = false;
     readyToChangeRoom = false;
     if (ArmController* arm = Arm(); arm && arm->armView) {
@@ -329,8 +334,10 @@ void PracticeShootView::EnterRoomAnimAndSound() {
     if (room->roomData.roomtype() == tarnix::data::BossRoom) {
         if (bossComeAni) bossComeAni->Play("PracticeShootBossComingAni");
         Log("battle: the boss is coming");
+        PlayViewSound(bossComeSound);
     } else if (room->roomData.roomtype() == tarnix::data::AwardRoom) {
         Log("battle: the award room");
+        PlayViewSound(enterAwardRoomSound);
     }
 }
 
@@ -353,6 +360,7 @@ void PracticeShootView::OnChangeRoom() {
         if (!self) return;
         if (ArmController* arm = self->Arm(); arm && arm->armView) arm->armView->LayDown();
         self->Log("battle: the walk to the next room");
+        self->WalkSound(true);
         auto loaded = [self] {
             if (self) self->ChangeRoomNow();
         };
@@ -365,6 +373,7 @@ void PracticeShootView::OnChangeRoom() {
 
 void PracticeShootView::ChangeRoomNow() {
     BattleRoomManager& run = BattleRoomManager::Instance();
+    WalkSound(false);
     if (cast_) cast_->Release();
     // The room's plugin goes with its scene: nothing may ask it for light after that.
     if (field_) field_->mField = nullptr;
@@ -376,6 +385,7 @@ void PracticeShootView::ChangeRoomNow() {
     StartCoroutine(run.LoadBattleRoom(false, [self] {
         if (!self) return;
         self->OnRoomReady();
+        self->WalkSound(true);
         self->WalkIn();
     }));
 }
@@ -443,7 +453,30 @@ bool PracticeShootView::ForceQuitWork() {
     readTouches = false;
     aiming_ = false;
     if (cast_) cast_->Release();
+    if (shooter_ && shooter_->input) shooter_->input->Clear();
     return true;
+}
+
+void PracticeShootView::PlayViewSound(const std::string& name, float delay) {
+    if (name.empty()) return;
+    auto play = [name] {
+        const auto& hook = BattleHooks::Get().playSound;
+        if (hook && SoundController::IsSoundOn()) hook(name);
+    };
+    if (delay <= 0) return play();
+    engine::Tweens::DelayedCall(delay, play).SetTarget(this);
+}
+
+void PracticeShootView::WalkSound(bool on) {
+    if (playerWalkSound.empty()) return;
+    if (on) {
+        // With sound off nothing starts, so nothing is stopped later either.
+        walking_ = SoundController::IsSoundOn();
+        return PlayViewSound(playerWalkSound);
+    }
+    if (!walking_) return;
+    walking_ = false;
+    if (const auto& stop = BattleHooks::Get().stopSound) stop(playerWalkSound);
 }
 
 std::string PracticeShootView::ScreenOf(const TargetObject& target) const {
@@ -806,7 +839,9 @@ void PracticeShootView::OnPlayerBeAttack(int damage, bool isZombie) {
     if (attackedAni && !attackedAni->IsPlaying("PracticeShootBossShineAni")) {
         if (pawPrint) pawPrint->SetActive(isZombie);
         attackedAni->Play("PracticeShootBossShineAni");
+        if (auto* state = attackedAni->GetState("PracticeShootBossShineAni")) state->setSpeed(1.2f);
     }
+    PlayViewSound(playerHitSound, 0.1f);
     // The hit shakes the player's eye.
     if (eye_)
         if (auto* shake = eye_->GetComponent<CameraShakeEffect>()) shake->Begin();
@@ -824,6 +859,7 @@ void PracticeShootView::PlayerRealDead() {
         world.matchEnd();
     else if (mMediator)
         mMediator->MatchEnd();
+    PlayViewSound(playerDeadSound, 0.1f);
 }
 
 void PracticeShootView::PlayerRelive() {
@@ -899,6 +935,7 @@ void PracticeShootView::UpdateLeaveRoom() {
             world.matchEnd();
         else if (mMediator)
             mMediator->MatchEnd();
+        PlayViewSound(playerWinSound, 0.1f);
         return;
     }
     mChangingRoom = true;
@@ -1230,5 +1267,11 @@ ENGINE_COMPONENT_TYPES(PracticeShootView) {
         .Field("bossComeAni", &PracticeShootView::bossComeAni)
         .Field("btn_changeMagazine", &PracticeShootView::btn_changeMagazine)
         .Field("mask", &PracticeShootView::mask)
-        .Field("uiRoomMgr", &PracticeShootView::uiRoomMgr);
+        .Field("uiRoomMgr", &PracticeShootView::uiRoomMgr)
+        .Field("playerHitSound", &PracticeShootView::playerHitSound)
+        .Field("playerDeadSound", &PracticeShootView::playerDeadSound)
+        .Field("playerWinSound", &PracticeShootView::playerWinSound)
+        .Field("enterAwardRoomSound", &PracticeShootView::enterAwardRoomSound)
+        .Field("bossComeSound", &PracticeShootView::bossComeSound)
+        .Field("playerWalkSound", &PracticeShootView::playerWalkSound);
 }

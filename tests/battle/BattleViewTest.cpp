@@ -6,6 +6,7 @@
 
 #include "battle/AwardRoom.h"
 #include "battle/BattleComponentTypes.h"
+#include "battle/BattleHooks.h"
 #include "battle/Obstacles.h"
 #include "battle/PracticeShootView.h"
 #include "battle/ReviveOffers.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "frame/boot/Global.h"
 #include "frame/input/DragProcessor.h"
+#include "frame/sound/SoundController.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/weapons/ArmController.h"
 #include "targets/TargetComponentTypes.h"
@@ -333,6 +335,28 @@ TEST_F(BattleView, AKillingHitShowsNoHpBelowNoneAndEndsTheMatchOnce) {
     engine::Messenger::Broadcast("HIT_PLAYER", 15, false);
     EXPECT_EQ(player.curHp, -10) << "a hit after death changes nothing";
     EXPECT_EQ(matchEnds, 1);
+}
+
+TEST_F(BattleView, AHitTakenAndTheDeathSoundATenthOfASecondLaterOnlyWithSoundOn) {
+    std::vector<std::string> played;
+    BattleHooks::Get().playSound = [&](const std::string& s) { played.push_back(s); };
+    view->playerHitSound = "hit";
+    view->playerDeadSound = "dead";
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on ? "sound on" : "sound off");
+        SoundController::setIsSoundOn(on);
+        played.clear();
+        player.curHp = 20;
+        engine::Messenger::Broadcast("HIT_PLAYER", 10, true);
+        EXPECT_TRUE(played.empty()) << "not at once";
+        engine::Application::StepFrames(10);
+        engine::Messenger::Broadcast("HIT_PLAYER", 15, false);
+        engine::Application::StepFrames(10);
+        const std::vector<std::string> heard = {"hit", "dead"};
+        EXPECT_EQ(played, on ? heard : std::vector<std::string>());
+    }
+    SoundController::setIsSoundOn(true);
+    BattleHooks::Get().playSound = nullptr;
 }
 
 TEST_F(BattleView, TheReviveCountdownRunsOnRealTimeWithTheGameStopped) {

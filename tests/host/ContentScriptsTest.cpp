@@ -110,10 +110,12 @@ const std::vector<Chain>& Chains() {
            "battle: room 3 of 5: Room_Common_02",
            "battle: the room's field lights its targets from (0.6, -1, 0.6), shadows (0, 0, 0, 0.58)",
            "battle: room 5 of 5: Room_Boss_01", "Monster_Sentry(Clone) sees the player and attacks"}}},
-        // A zombie's claw clip plays its skill's trail and sound as it swings.
+        // The walk in with its sound, the hits taken with theirs; a zombie's claw clip plays its skill's
+        // trail and sound as it swings, and the player's death sounds.
         {{"battle-feedback.txt",
           {},
-          {" uses Claw at ", " skill effect fx_claw", " skill sound zombie_claw"}}},
+          {" plays player_walk", " plays player_hit", " uses Claw at ", " skill effect fx_claw",
+           " skill sound zombie_claw", " plays player_dead"}}},
         // Each room's build placed with the room and taken away when the room or the match is left.
         {{"battle-rooms.txt",
           {},

@@ -76,6 +76,10 @@ class PracticeShootView : public BaseShootView {
     // The full-screen fade; while raised it blocks touches.
     engine::Image* mask = nullptr;
     UIRoomManager* uiRoomMgr = nullptr;
+    // The view's sounds, by clip name: a hit taken, the death, the win, the award room's and the boss's
+    // arrival, and the walk between rooms.
+    std::string playerHitSound, playerDeadSound, playerWinSound, enterAwardRoomSound, bossComeSound,
+        playerWalkSound;
 
     // Waves and rooms.
     float mChangeRoundTime = 0;
@@ -239,6 +243,10 @@ class PracticeShootView : public BaseShootView {
     void FadeMask(float from, float to, float seconds, std::function<void()> done);
     // The walk into the room just ready, from black; the aim follows.
     void WalkIn();
+    // One of the view's sounds, now or after `delay` seconds; nothing for an unnamed one or with sound off.
+    void PlayViewSound(const std::string& name, float delay = 0);
+    void WalkSound(bool on);
+    bool walking_ = false;
     engine::Connections channels;
     std::unique_ptr<TargetManager> ownTargets_;
     std::unique_ptr<RoomMonsters> cast_;
