@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frame/sound/SoundManager.h"
 #include "screens/MainScreen.h"
 #include "screens/UIManager.h"
 
@@ -125,6 +126,22 @@ void UISettle::PlayfigureAni(float length) {
     count(diamondText, diamonds);
 }
 
+FigureAniEventNew::FigureAniEventNew() {
+    AddEventHandler("PlayAniDollar", [this] { PlayAniDollar(); });
+    AddEventHandler("PlayAniDiamond", [this] { PlayAniDiamond(); });
+    AddEventHandler("PlayAniAll", [this] { PlayAniAll(); });
+    AddEventHandler("PlaySound", [this](const engine::AnimationEvent& e) { PlaySound(e.intParameter); });
+}
+
+void FigureAniEventNew::PlayFigure() {
+    if (!panel) panel = GetComponent<UISettle>();
+    if (panel) panel->PlayfigureAni(figureLength);
+}
+
+void FigureAniEventNew::PlaySound(int sound) {
+    Zt::Sound::SoundManager::Instance()->PlaySoundfx(sound, false);
+}
+
 void UISettle::ReceiveCurrency() {
     economy::Grant g;
     g.dollars = dollars;
@@ -153,6 +170,9 @@ ENGINE_COMPONENT_TYPES(ShotResults) {
         .Field("comboCount", &UIShootResult::comboCount)
         .Field("comboScore", &UIShootResult::comboScore)
         .Field("txt_Miss_Result", &UIShootResult::txt_Miss_Result);
+    engine::ComponentTypes::Define<FigureAniEventNew>("FigureAniEventNew")
+        .Base<engine::Component>()
+        .Field("panel", &FigureAniEventNew::panel);
     engine::ComponentTypes::Define<UISettle>("UISettle")
         .Base<engine::Component>()
         .Field("dollarText", &UISettle::dollarText)

@@ -143,6 +143,19 @@ TEST_F(GiftSettle, TheEntryClipFollowsTheAmountsAndTheTakePaysOnce) {
         EXPECT_TRUE(log.messages(engine::LogType::Error).empty()) << "the event has its receiver";
     }
     EXPECT_EQ(s->dollarText->text(), "300") << "the event started the count";
+    // The other builds' clips fire the figure event, which the panel's relay turns into the same count.
+    s->gameObject().AddComponent<FigureAniEventNew>();
+    screens::UIManager::isOpenBackPack = false;
+    clips[1]->AddEvent({0.2f, "PlayAniAll", "", 0, 0});
+    s->OnSettleRewardCurrency(40, 4);
+    engine::LogCapture log;
+    s->PalyEnterAni();
+    engine::Application::StepFrames(20, 0.05f);
+    EXPECT_NE(s->dollarText->text(), "40") << "counting over 1.27 s";
+    engine::Application::StepFrames(15, 0.05f);
+    EXPECT_TRUE(log.messages(engine::LogType::Error).empty()) << "the event has its receiver";
+    EXPECT_EQ(s->dollarText->text(), "40");
+    EXPECT_EQ(s->diamondText->text(), "4");
 }
 
 }  // namespace

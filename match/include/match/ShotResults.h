@@ -59,3 +59,19 @@ class UISettle : public engine::Component, public engine::AnimationEventReceiver
   private:
     engine::Connections listeners_;
 };
+
+// The count clips' events on the gift panel's currency widget: each figure event starts its count over the
+// clip's 1.27 s; a sound event plays its sound effect.
+class FigureAniEventNew : public engine::Component, public engine::AnimationEventReceiver {
+  public:
+    static constexpr float figureLength = 1.27f;
+    engine::Ref<UISettle> panel;
+    FigureAniEventNew();
+    void PlayAniDollar() { PlayFigure(); }
+    void PlayAniDiamond() { PlayFigure(); }
+    void PlayAniAll() { PlayFigure(); }
+    void PlaySound(int sound);
+
+  private:
+    void PlayFigure();
+};
