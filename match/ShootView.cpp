@@ -41,6 +41,7 @@
 #include "screens/EnterViewPanel.h"
 #include "screens/LevelMap.h"
 #include "screens/UIManager.h"
+#include "services/RangersAppLog.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/ShootData.h"
 #include "shooting/Shooter.h"
@@ -328,6 +329,8 @@ void ShootView::StartLoad(std::function<void()> finished) {
         rewardCtrl->Init(mMediator->challenge().ID, s.timeChallenge, mMediator->MaxRound);
     }
     RegisterUI();
+    // The range's module is reached; a replay reports nothing of the player's.
+    if (p->mode == GameMode::Play) RangersAppLog::LogModuleConversion(5, "battle");
     if (s.timeChallenge) {
         countDown.onWarning = [this] { PlayWaringVoice(); };
         SetCountDown(0);
