@@ -74,7 +74,11 @@ void ObstacleInfo::OnCloseExhibition() {
     }
     if (btn) btn->setInteractable(false);
     engine::GameObject* heart = heart3D ? engine::Instantiate(heart3D, &transform()) : nullptr;
-    if (!heart) return;
+    // Without the heart to fly the card still closes, or the match would wait on it for ever.
+    if (!heart) {
+        OnExhibitionComplete();
+        return;
+    }
     heart->transform().setLocalScale({0, 0, 0});
     auto* anim = heart->GetComponent<engine::Animation>();
     if (anim) anim->Play("HeartAniShow");
