@@ -1,7 +1,10 @@
 #include "battle/FieldZombie.h"
 
+#include <fmt/format.h>
+
 #include "battle/MonsterHits.h"
 #include "engine/ComponentTypes.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/Tweens.h"
@@ -93,6 +96,8 @@ void Zombie::moveToPlayer() {
     }
     const engine::Vector3 to = route[routeNodeIdx]->transform().position();
     const engine::Vector3 here = transform().position();
+    engine::Debug::Log(fmt::format("{} walks to route node {} at ({:g}, {:g}, {:g})", gameObject().name(),
+                                   routeNodeIdx, to.x, to.y, to.z));
     const engine::Vector3 dir = to - here;
     if (dir.magnitude() > 1e-4f)
         engine::Tweens::Rotate(transform(), engine::Quaternion::LookRotation(dir).eulerAngles(), kTurnSeconds)
@@ -107,6 +112,8 @@ void Zombie::moveToPlayer() {
 
 void Zombie::attack() {
     engine::Tweens::Kill(this);
+    if (!attacking_) engine::Debug::Log(gameObject().name() + " attacks at the end of its route");
+    attacking_ = true;
     const std::string clip = Pick(AttackAniNames);
     if (ctrlAni) ctrlAni->CrossFade(clip);
     Sound(Pick(AttackSounds), 1);

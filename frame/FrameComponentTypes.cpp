@@ -19,7 +19,8 @@
     X(FullTurbo) \
     X(QuitVoiceSet) \
     X(AudioPlayer) \
-    X(SoundController)
+    X(SoundController) \
+    X(RendererGather)
 // clang-format on
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();

@@ -301,5 +301,7 @@ ENGINE_COMPONENT_TYPES(Settlements) {
         .Field("ani", &CountdownSettlement::ani)
         .Field("Box", &CountdownSettlement::Box)
         .Field("rewardLoading", &CountdownSettlement::rewardLoading)
-        .Field("doubleTips", &CountdownSettlement::doubleTips);
+        .Field("doubleTips", &CountdownSettlement::doubleTips)
+        .Field("parents", &CountdownSettlement::parents)
+        .Field("rectTrans", &CountdownSettlement::rectTrans);
 }

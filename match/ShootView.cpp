@@ -6,6 +6,8 @@
 #include "config/DataServiceCfgs.h"
 #include "data/DataService.h"
 #include "data/Player.h"
+#include "economy/RewardInfoContrl.h"
+#include "economy/RewardRandomInfo.h"
 #include "economy/WeaponSystermEnter.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -13,6 +15,7 @@
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/Tweens.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/Canvas.h"
 #include "frame/Game.h"
@@ -241,8 +244,14 @@ void ShootView::StartLoad(std::function<void()> finished) {
         eye_ = eyeObject.GetComponent<engine::Camera>();
         if (!eye_) eye_ = eyeObject.AddComponent<engine::Camera>();
         shooter_->eyeCamera = eye_;
-        // The range has no attend animation of its own: the field manager hands its bit over at once.
-        shooter_->SetPlayer(GameType::TargetPractice, mMediator->CurPlayer(), field_, this, nullptr);
+        // The range has no attend animation of its own: the field manager hands its bit over at once. The
+        // shooter says when it stands ready; the match begins once the load is over too.
+        engine::Ref<ShootView> self(this);
+        shooter_->SetPlayer(GameType::TargetPractice, mMediator->CurPlayer(), field_, this, [self] {
+            if (!self) return;
+            self->shooterReady_ = true;
+            if (self->loaded_) self->OnShootReady();
+        });
         BindShooter();
         // The eye and the follow camera take their place on the loaded field.
         std::string fieldName;
@@ -274,6 +283,16 @@ void ShootView::StartLoad(std::function<void()> finished) {
     clipController = GetComponentInChildren<MagazineClipController>(true);
     tipsMgr = GetComponentInChildren<screens::TouchTipsManager>(true);
     SetWeaponSysEnable(mMediator->challenge().ID);
+    // The controls that leave at the match's end and the widgets hidden then.
+    auto rectOf = [this](const char* path) -> engine::RectTransform* {
+        auto* t = transform().Find(path);
+        return t ? t->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    };
+    rectTop = rectOf("TopBar");
+    btn_weapon = rectOf("PauseCanvas/WeaponSys/BtnWeapon");
+    if (auto* t = transform().Find("Box")) boxTrans = t;
+    if (auto* t = transform().Find("Buff")) gobuff = &t->gameObject();
+    if (auto* t = transform().Find("BtnHand")) goHand = &t->gameObject();
     if (targetStateContrlUI && !targetStateContrlUI->uiCamera) targetStateContrlUI->uiCamera = eye_;
     // The fight words place themselves by the eye's view when the canvas names no camera.
     floatingWordContrl = GetComponentInChildren<FightFloatingWordContrl>(true);
@@ -288,15 +307,18 @@ void ShootView::StartLoad(std::function<void()> finished) {
                 fitted = it->second.fittedweapon();
         clipController->OnInit(mMediator->challenge(), fitted, p->weapon().id(), p->currClipCapcity);
     }
+    rewardCtrl = GetComponentInChildren<economy::RewardInfoContrl>(true);
+    if (rewardCtrl) {
+        rewardCtrl->view = engine::Ref<ShootView>(this);
+        rewardCtrl->pauseCtrl = pauseCtrl;
+        rewardCtrl->Init(mMediator->challenge().ID, s.timeChallenge, mMediator->MaxRound);
+    }
     RegisterUI();
     if (s.timeChallenge) {
         countDown.onWarning = [this] { PlayWaringVoice(); };
         SetCountDown(0);
-        StartCountDown();
     } else {
         scoreView.Init(medals.gold, medals.copper, medals.silver, medals.gold);
-        RoundStart();
-        state_ = State::Ready;
     }
     // The award taken on the level card flies in as the player's match begins.
     if (auto* award = GetComponentInChildren<AwardInfo>(); award && p->mode == GameMode::Play) {
@@ -310,6 +332,9 @@ void ShootView::StartLoad(std::function<void()> finished) {
         award->Begin(mMediator->challenge(), fitted);
     }
     CrownAccessInfo::ShowFor(*this, mMediator->challenge());
+    loaded_ = true;
+    // Without a shooter nothing will say it is ready.
+    if (shooterReady_ || !shooter_) OnShootReady();
     // A watched match is played by its record's finger, from now on the record's clock.
     auto& importer = Zt::Record::WatchMatchImporter::getInstance();
     if (p->mode == GameMode::Watch && importer.match) {
@@ -348,6 +373,7 @@ void ShootView::logRound() {
     PlayerInfo* p = player();
     if (!p || !targets_) return;
     const auto& list = targets_->GetRoundTargets(p->curRound);
+    listedRound_ = p->curRound;
     engine::Debug::Log(
         fmt::format("match: round {} of {}: {} targets", p->curRound, mMediator->MaxRound, list.size()));
     for (const auto& t : list) {
@@ -376,17 +402,49 @@ bool ShootView::TargetPoint(engine::Vector2& at, bool standingOnly) const {
     return false;
 }
 
+void ShootView::OnShootReady() {
+    if (begun_ || !mMediator) return;
+    begun_ = true;
+    PlayerInfo* p = player();
+    const int level = mMediator->challenge().ID;
+    const auto prize = economy::RewardRandomInfo::CheckReward(level);
+    float wait = 0;
+    if (prize != economy::LotteryResults::RewardNone) {
+        // A replay shows the prize's wait but spends nothing of the player's.
+        if (rewardCtrl && p && p->mode == GameMode::Play) rewardCtrl->OnObtainsTheReward();
+        if (prize == economy::LotteryResults::RewardWeapon) wait = 2;
+        engine::Debug::Log(fmt::format("match: the level's lottery prize ({}) is handed over{}",
+                                       prize == economy::LotteryResults::RewardWeapon ? "a weapon" : "a buff",
+                                       wait > 0 ? ", the start waits 2 s" : ""));
+    }
+    if (mMediator->challenge().ConstraintType == Enum_ConstraintType::Time) {
+        StartCountDown(wait);
+    } else if (mMediator->MaxRound != 0) {
+        // The first round comes up when the player first takes aim.
+        readyForRoundStart = true;
+        state_ = State::Ready;
+        engine::Debug::Log("match: round 0 is armed: its targets come up as the player aims");
+        logRound();
+    } else {
+        RoundStart();
+        state_ = State::Ready;
+    }
+    if (p && p->maxRoundIndex > 0) ShowWaveTips(0);
+}
+
 void ShootView::RoundStart() {
     PlayerInfo* p = player();
     if (!p || !targets_) return;
     targets_->showRoundTarget(p->curRound);
-    logRound();
-    // A level of rounds counts each round's targets down on the HUD, once per round.
-    if (mMediator && mMediator->MaxRound > 0 && hudRound_ != p->curRound) {
-        hudRound_ = p->curRound;
-        ShowWaveTips(p->curRound);
-        if (targetStateContrlUI) targetStateContrlUI->OnWaveInit(*targets_, p->curRound);
-    }
+    // The targets' entrance, before the level's first shot.
+    if (p->curArrow == 0)
+        for (const auto& t : targets_->GetRoundTargets(p->curRound))
+            if (auto* animator = t->animator()) animator->SetBool("PlayAdmission", true);
+    // An armed round's targets were listed as it was armed.
+    if (listedRound_ == p->curRound)
+        engine::Debug::Log(fmt::format("match: round {}'s targets come up", p->curRound));
+    else
+        logRound();
 }
 
 void ShootView::ShowWaveTips(int round) {
@@ -398,13 +456,15 @@ void ShootView::ShowWaveTips(int round) {
         ani->Play("WavePackingAni");
         if (auto* state = ani->GetState("WavePackingAni")) state->setSpeed(0.5f);
     }
-    if (targetStateContrlUI) targetStateContrlUI->ShowOrHideTapTips(true);
+    if (targetStateContrlUI) {
+        targetStateContrlUI->ShowOrHideTapTips(true);
+        if (round != 0 && targets_) targetStateContrlUI->SetTargetCount(*targets_, round);
+    }
     engine::Debug::Log(
         fmt::format("match: wave {} of {}", round + 1, mMediator ? mMediator->MaxRound + 1 : 1));
 }
 
-void ShootView::StartCountDown() {
-    const float wait = 0;
+void ShootView::StartCountDown(float wait) {
     float length = 0;
     if (countDownstart) {
         m_ani = countDownstart->PlayCountDownAni(wait);
@@ -493,6 +553,17 @@ void ShootView::RegisterUI() {
 void ShootView::OnShooterAimStatusChanged(Shooter::Aiming_Status status) {
     if (status == Shooter::Aiming_Status::Aim_Start && targetStateContrlUI)
         targetStateContrlUI->ShowOrHideTapTips(false);
+    if (!mMediator || mMediator->MaxRound <= 0 || !readyForRoundStart) return;
+    // An armed round: the HUD gets ready as the aim begins, and the round's targets come as it is taken.
+    if (status == Shooter::Aiming_Status::Aim_Start) {
+        if (targetStateContrlUI) targetStateContrlUI->OnReady();
+    } else if (status == Shooter::Aiming_Status::Aim_End) {
+        readyForRoundStart = false;
+        RoundStart();
+        PlayerInfo* p = player();
+        if (p && p->maxRoundIndex > 0 && targetStateContrlUI && targets_)
+            targetStateContrlUI->OnWaveInit(*targets_, p->curRound);
+    }
 }
 
 void ShootView::ShopDisableRiflt(Shooter::Shoot_Status status) {
@@ -547,6 +618,12 @@ void ShootView::NewRoundStart() {
     if (state_ == State::Over) return;
     if (PlayerInfo* p = player(); shooter_ && p) {
         shooter_->PrepareNextArrow(p->curShoot().get());
+        // A round that has just begun is armed: its targets come as the player next takes aim.
+        if (p->curRound != roundOfLastShot_ && mMediator && mMediator->MaxRound > 0) {
+            readyForRoundStart = true;
+            engine::Debug::Log(fmt::format("match: round {} is armed", p->curRound));
+            logRound();
+        }
         // The shooter is ready again and takes the finger; a new round also puts the rig back.
         shooter_->PlayerOnReady(false, p->curRound != roundOfLastShot_, false);
         Zt::Util::DragProcessor::IsActivated = true;
@@ -621,7 +698,7 @@ void ShootView::OnRoundChanged(int round) {
     engine::Debug::Log(fmt::format("match: round {} begins", round));
     // The rig is back in its rest pose for the new round, so the targets are shown where a drag finds them.
     if (shooter_) shooter_->ResetAvatarPose();
-    RoundStart();
+    ShowWaveTips(round);
 }
 
 void ShootView::OnLevelEnd(int firedInRound) {
@@ -668,9 +745,15 @@ void ShootView::QuitBattleAni(const Zt::Data::PlayerShootParam& param, bool isBe
         if (callBack) callBack();
         return;
     }
-    // The controls leave: no aim, no clock, no weapon change.
+    // The controls leave: no aim, no clock, the buff and hand widgets, the HUD and the cancel button.
     state_ = State::Over;
     timerEnable = false;
+    for (auto& go : {gobuff, goHand})
+        if (go) go->SetActive(false);
+    if (rewardCtrl) rewardCtrl->OnSettle();
+    if (targetStateContrlUI) targetStateContrlUI->OnGameOver();
+    AimCancel(false);
+    // No weapon change once the match is over.
     if (weaponBtn_) weaponBtn_->setInteractable(false);
     int crownPower = 0;
     // The crown play is the level's: its fitted weapon, whatever the player brought.
@@ -685,23 +768,15 @@ void ShootView::QuitBattleAni(const Zt::Data::PlayerShootParam& param, bool isBe
     engine::Ref<ShootView> self(this);
     switch (kind) {
         case Settle::Countdown: {
-            // The weapon button's half-second move, then the count-down settlement counts its money.
+            // The weapon button leaves over half a second, then the count-down settlement counts the money.
             auto settle = [self, param, callBack] {
                 if (!self) return;
-                self->WeaponButtonAside(0.5f);
-                self->steps_.push_back(tarnix::Game::DelayedCall(
-                    [self, param, callBack] {
-                        if (!self) return;
-                        if (self->countDownstart) self->countDownstart->OnSettle();
-                        engine::Debug::Log("match: the count-down settlement");
-                        auto* s = CountdownSettlement::Open(self.get(), param);
-                        self->settlement_ = s ? &s->transform().root().gameObject() : nullptr;
-                        if (s)
-                            s->PalyEnterAni();
-                        else if (callBack)
-                            callBack();
-                    },
-                    0.5f));
+                self->MoveControl(self->btn_weapon.get(), WeaponButtonOutX, std::nullopt, 0.5f,
+                                  [self, param, callBack] {
+                                      if (!self) return;
+                                      if (self->countDownstart) self->countDownstart->OnSettle();
+                                      if (!self->CountdownLevelSettle(param) && callBack) callBack();
+                                  });
             };
             // The clock's "TIME'S UP" first, when the view has its count-down.
             if (countDownstart) {
@@ -720,27 +795,67 @@ void ShootView::QuitBattleAni(const Zt::Data::PlayerShootParam& param, bool isBe
         case Settle::Win:
             // Half a second, then the top bar and the weapon button leave over another half.
             steps_.push_back(tarnix::Game::DelayedCall(
-                [self] {
-                    if (self) self->WeaponButtonAside(0.5f);
-                },
-                0.5f));
-            steps_.push_back(tarnix::Game::DelayedCall(
                 [self, param, callBack] {
                     if (!self) return;
-                    engine::Debug::Log("match: the win settlement");
-                    auto* w = GameWinSettle::Open(self.get(), param, callBack);
-                    self->settlement_ = w ? &w->transform().root().gameObject() : nullptr;
+                    self->OnSettle([self, param, callBack] {
+                        if (!self) return;
+                        engine::Debug::Log("match: the win settlement");
+                        auto* w = GameWinSettle::Open(self.get(), param, callBack);
+                        self->settlement_ = w ? &w->transform().root().gameObject() : nullptr;
+                    });
                 },
-                1.0f));
+                0.5f));
             break;
     }
 }
 
-void ShootView::WeaponButtonAside(float seconds) {
-    if (!weaponBtn_) return;
-    engine::Transform& t = weaponBtn_->transform();
-    const engine::Vector3 at = t.localPosition();
-    engine::Tweens::LocalMove(t, {150, at.y, 0}, seconds);
+void ShootView::OnSettle(std::function<void()> then) {
+    MoveControl(rectTop.get(), std::nullopt, TopBarOutY, 0.5f, {});
+    MoveControl(btn_weapon.get(), WeaponButtonOutX, std::nullopt, 0.5f, std::move(then));
+}
+
+void ShootView::MoveControl(engine::RectTransform* rect, std::optional<float> x, std::optional<float> y,
+                            float seconds, std::function<void()> then) {
+    if (!rect) {
+        if (then) then();
+        return;
+    }
+    const auto from = rect->anchoredPosition();
+    const engine::Vector2 to{x.value_or(from.x), y.value_or(from.y)};
+    engine::Debug::Log(
+        fmt::format("match: {} leaves to ({:.0f}, {:.0f})", rect->gameObject().name(), to.x, to.y));
+    engine::Ref<engine::RectTransform> r(rect);
+    auto tween = engine::Tweens::To<engine::Vector2>([r, from] { return r ? r->anchoredPosition() : from; },
+                                                     [r](engine::Vector2 v) {
+                                                         if (r) r->setAnchoredPosition(v);
+                                                     },
+                                                     to, seconds, rect);
+    if (then) tween.OnComplete(std::move(then));
+}
+
+bool ShootView::CountdownLevelSettle(const Zt::Data::PlayerShootParam& param) {
+    engine::Debug::Log("match: the count-down settlement");
+    auto* s = CountdownSettlement::Open(this, param);
+    settlement_ = s ? &s->transform().root().gameObject() : nullptr;
+    if (!s) return false;
+    engine::Ref<CountdownSettlement> settle(s);
+    engine::Ref<ShootView> self(this);
+    auto count = [self, settle] {
+        if (!settle) return;
+        if (self) self->MoveControl(self->rectTop.get(), std::nullopt, TopBarOutY, 0.3f, {});
+        settle->PalyEnterAni();
+        if (self && self->boxTrans) self->boxTrans->gameObject().SetActive(false);
+    };
+    // The box of the collected currencies flies into the settlement's own box, then the count starts.
+    if (!boxTrans || !s->parents || !s->rectTrans) {
+        count();
+        return true;
+    }
+    boxTrans->SetParent(s->parents.get(), true);
+    engine::Tweens::Scale(*boxTrans, 1.0f, 0.3f);
+    engine::Debug::Log("match: the box flies into the count-down settlement");
+    engine::Tweens::Move(*boxTrans, s->rectTrans->position(), 0.3f).OnComplete(count);
+    return true;
 }
 
 void ShootView::BindShooter() {

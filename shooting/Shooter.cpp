@@ -11,6 +11,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/physics/LayerMask.h"
 #include "frame/input/DragProcessor.h"
+#include "frame/render/ShadowProjector.h"
 #include "frame/scene/HostUtils.h"
 #include "frame/util/MagicNum.h"
 #include "game/GameRandom.h"
@@ -223,6 +224,8 @@ void Shooter::SetPlayer(GameType gameType, std::shared_ptr<PlayerInfo> player, F
     if (eyeCamera) original_Fov = eyeCamera->fieldOfView();
     if (aimCtrl) aimCtrl->OnDetect = [this](float ratio, Vector3 touch) { OnAiming(ratio, touch); };
 
+    // Kept before the field's attend starts: an attend that is over at once calls it at once.
+    OnAttendAnimEnd = std::move(done);
     int totalArrows = 1;
     if (gameType == GameType::ActualCombat) {
         if (mFm) mFm->OnJumpAttend([this](int bits) { JumpFieldAttendAnim(bits); });
@@ -232,7 +235,6 @@ void Shooter::SetPlayer(GameType gameType, std::shared_ptr<PlayerInfo> player, F
         if (mFm) mFm->PlayAttend([this](int bits) { Set_Load_Status(bits); });
     }
 
-    OnAttendAnimEnd = std::move(done);
     HandLike(hand);
     LoadArm();
     LoadBow();
@@ -517,6 +519,8 @@ void Shooter::ArrowLoaded(engine::GameObject* arrow) {
         int arrowLayer = engine::LayerMask::NameToLayer("Arrow");
         if (arrowLayer >= 0) arrow->SetLayerRecursively(arrowLayer);
     }
+    // The arrow's shadow shows and follows it from now on.
+    if (auto* shadow = arrow->GetComponentInChildren<ShadowProjector>(true)) shadow->trackMoving();
     Set_Load_Status(static_cast<int>(Shoot_Res_Status::Arrow_Loaded));
 }
 

@@ -3,21 +3,11 @@
 #include "config/loader/ResLoaderMgr.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
+#include "frame/render/RendererGather.h"
 
 namespace Zt::Loader {
 
-namespace {
-EquipBlueprintLoader::MaterialApplier& Applier() {
-    static EquipBlueprintLoader::MaterialApplier apply;
-    return apply;
-}
-}  // namespace
-
 const EquipPathMap EquipBlueprintLoader::pathGenerator = MakeEquipPaths();
-
-void EquipBlueprintLoader::SetMaterialApplier(MaterialApplier apply) {
-    Applier() = std::move(apply);
-}
 
 Material_Feature EquipBlueprintLoader::FeatureOf(int performanceClass) {
     switch (performanceClass) {
@@ -63,7 +53,9 @@ void EquipBlueprintLoader::LoadAsync(engine::Transform* root,
             engine::GameObject* copy = engine::Instantiate(bp);
             copy->transform().setLocalPosition({0, 0, 0});
             if (parent) copy->transform().SetParent(parent.get(), false);
-            if (Applier()) Applier()(*copy, tier);
+            // The model wears the device's material tier when it can switch.
+            if (auto* gather = copy->GetComponentInChildren<RendererGather>(true))
+                gather->ApplyMaterial(tier);
             if (OnLoaded) OnLoaded(copy);
         });
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ComponentTypes.h"
 #include "engine/Object.h"
 #include "frame/render/RenderHooks.h"
 #include "frame/scene/SceneHooks.h"
@@ -63,4 +64,10 @@ void RendererGather::ApplyMaterial(const IBaseField* field) {
     engine::Vector3 dir = field->sunDirection();
     material->SetColor("_LightColor", field->sunColor());
     material->SetVector("_LightDir", engine::Vector4(dir.x, -dir.y, dir.z, 0.0f));
+}
+
+ENGINE_COMPONENT_TYPES(RendererGather) {
+    engine::ComponentTypes::Define<RendererGather>("RendererGather")
+        .Base<engine::Component>()
+        .Field("Fit_Renderer", &RendererGather::Fit_Renderer);
 }

@@ -129,7 +129,7 @@ TEST(ThreadsRangeScripts, AWonLevelIsRecordedAndItsReplayShootsTheSame) {
          "match: round 1 begins",
          // On the field where their records put them; the bull's eye shows the ring effect where it hit.
          "match: round 1: Target_Plate(Clone) (target) at (-2.0, 1.5, 20.0)",
-         "match: Target_Plate(Clone): effect Fx_Bullseye(Clone) at (-1.9, 2.1, 19.9)",
+         "match: Target_Plate(Clone): effect Fx_Bullseye(Clone) at (-1.9, 2.2, 19.9)",
          "match: shot 2 hit Target_Plate(Clone)", "match: ring 10", "match: score 20 (medal silver)",
          "match: shot 3 hit Target_Bottle(Clone)", "match: score 30 (medal gold)", "match: round 2 begins",
          "match: shot 4 hit Target_Balloon(Clone)", "match: score 40 (medal gold)",

@@ -6,12 +6,14 @@
 #include "config/records/MatchRecords.h"
 #include "data/PlayerProxy.h"
 #include "economy/PhysicalContrl.h"
+#include "economy/RewardRandomInfo.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/animation/Animation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/rendering/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "match/BaseShootView.h"
 #include "match/CountDown.h"
@@ -50,13 +52,16 @@ struct Range {
     std::shared_ptr<engine::AnimationClip> startClip;
     std::vector<std::shared_ptr<engine::AnimationClip>> clips;
     UIShootResult* ring = nullptr;
+    engine::RectTransform *topBar = nullptr, *weaponButton = nullptr;
+    engine::GameObject* box = nullptr;
 
     LocalMoveCamera* followCam = nullptr;
 
     // `countDown`: the seconds of a start count-down on the root (none without); `followCamera`: the shot
-    // camera beside the shooter, as the match roots have it.
+    // camera beside the shooter, as the match roots have it; `lastRound`: the level's rounds run 0 to it (the
+    // board stands in round 0).
     explicit Range(Enum_ConstraintType type, int shots = 3, GameMode mode = GameMode::Play,
-                   float countDown = 0, bool followCamera = false) {
+                   float countDown = 0, bool followCamera = false, int lastRound = 0) {
         PhysicalContrl::physicalVaule = 3;
         // The rig's models: the arm with its weapon mount, the gun with its arrow root, the arrow.
         engine::Resources::RegisterBlueprint("Blueprints/Arm/Arm", [](engine::GameObject& arm) {
@@ -97,6 +102,19 @@ struct Range {
         ring->txt_Miss_Result = text("Miss", ring->common);
         ring->comboCount = text("Count", ring->combo);
         ring->comboScore = text("Score", ring->combo);
+        // The controls that leave as the match ends, and a timed level's currency box.
+        topBar = engine::GameObject::Create<engine::RectTransform>("TopBar", &root->transform())
+                     ->GetComponent<engine::RectTransform>();
+        topBar->setAnchoredPosition({10, 0});
+        // The weapon button sits in its holder on the match's upper canvas.
+        auto* pauseCanvas =
+            engine::GameObject::Create<engine::RectTransform>("PauseCanvas", &root->transform());
+        auto* holder =
+            engine::GameObject::Create<engine::RectTransform>("WeaponSys", &pauseCanvas->transform());
+        weaponButton = engine::GameObject::Create<engine::RectTransform>("BtnWeapon", &holder->transform())
+                           ->GetComponent<engine::RectTransform>();
+        weaponButton->setAnchoredPosition({-90, -560});
+        box = engine::GameObject::Create<engine::RectTransform>("Box", &root->transform());
         if (countDown > 0) {
             auto* cd = engine::GameObject::Create("CountDownStart", &root->transform());
             auto* ani = cd->AddComponent<engine::Animation>();
@@ -110,6 +128,7 @@ struct Range {
         c.ConstraintType = type;
         tarnix::data::Level level;
         (*level.mutable_roundtargetids())[100] = 0;
+        if (lastRound > 0) (*level.mutable_roundtargetids())[101] = lastRound;
         player->initedArrowCnt = shots;
         player->initedSecord = 5;
         player->mode = mode;
@@ -455,16 +474,25 @@ TEST(RangeViewSettlement, TheWinSettlementComesASecondLaterAndAMissingPanelGoesO
     param.phase = Zt::Data::ShootPhase::Gold;
     r.view->QuitBattleAni(param, false, [&] { ++called; });
     EXPECT_FALSE(r.view->readyToAim()) << "the controls leave at once";
-    engine::Application::StepFrames(45, 0.02f);
+    engine::Application::StepFrames(20, 0.02f);
+    EXPECT_FLOAT_EQ(r.topBar->anchoredPosition().y, 0) << "the top bar waits half a second";
+    engine::Application::StepFrames(25, 0.02f);
     EXPECT_EQ(called, 0);
     engine::Application::StepFrames(10, 0.02f);
     EXPECT_EQ(called, 1) << "no win settlement panel here: the match goes on without it";
+    // Both have left as the second ends, keeping their other coordinate.
+    EXPECT_EQ(r.topBar->anchoredPosition(), (Vector2{10, ShootView::TopBarOutY}));
+    EXPECT_EQ(r.weaponButton->anchoredPosition(), (Vector2{ShootView::WeaponButtonOutX, -560}));
     EXPECT_FALSE(r.view->settlement());
 }
 
 TEST(RangeViewSettlement, ATimedLevelShowsTimesUpThenItsCountDownSettlement) {
     engine::Resources::RegisterBlueprint(ShootView::CountdownSettlePath, [](engine::GameObject& root) {
-        root.AddComponent<CountdownSettlement>();
+        auto* s = root.AddComponent<CountdownSettlement>();
+        // The spot the view's currency box flies to.
+        s->parents = &root.transform();
+        s->rectTrans = &engine::GameObject::Create("Box", &root.transform())->transform();
+        s->rectTrans->setPosition({5, 6, 0});
     });
     Range r(Time, 3, GameMode::Play, 3.0f);
     auto* countDown = r.root->GetComponentInChildren<CountDownStart>();
@@ -485,8 +513,60 @@ TEST(RangeViewSettlement, ATimedLevelShowsTimesUpThenItsCountDownSettlement) {
     EXPECT_TRUE(r.view->settlement()->GetComponentInChildren<CountdownSettlement>());
     EXPECT_FALSE(countDown->goTimeOut->activeSelf()) << "the banner goes as the settlement comes";
     EXPECT_EQ(called, 0) << "the settlement's take ends the match, not the view";
+    // The currency box joins the settlement, flies onto its box in 0.3 s and goes; the top bar leaves.
+    EXPECT_EQ(r.box->transform().parent(), &r.view->settlement()->transform());
+    EXPECT_TRUE(r.box->activeSelf());
+    engine::Application::StepFrames(16, 0.02f);
+    EXPECT_EQ(r.box->transform().position(), (Vector3{5, 6, 0}));
+    EXPECT_FALSE(r.box->activeSelf());
+    engine::Application::StepFrames(16, 0.02f);
+    EXPECT_FLOAT_EQ(r.topBar->anchoredPosition().y, ShootView::TopBarOutY);
     engine::DestroyImmediate(r.view->settlement());
     engine::Resources::Unregister(ShootView::CountdownSettlePath);
+}
+
+// A level of rounds arms each round: its targets come up only once the player has taken aim (the shooter's
+// aim is done), the first round and the round after a cleared one.
+TEST(RangeView, ARoundOfALevelOfRoundsComesUpAsThePlayerTakesAim) {
+    Range r(Count, 3, GameMode::Play, 0, false, 1);
+    auto* second = engine::GameObject::Create("Second");
+    engine::GameObject::Create("score", &second->transform());
+    auto target = std::make_shared<TargetObject>(second, 4);
+    TargetManager::Instance()->Add(1, target);
+    target->SetShown(false);
+    auto* s = r.shooter->GetComponent<Shooter>();
+    auto aim = [&] {
+        engine::Application::StepUntil([&] { return r.view->readyToAim(); }, 60);
+        r.view->AimBegin(r.Centre() - Vector2{0, 300});
+        r.view->AimMove(r.Centre() - Vector2{0, 100});
+        engine::Application::StepUntil([&] { return s->aimStatus() == Shooter::Aiming_Status::Aim_End; },
+                                       120);
+    };
+    engine::Application::StepUntil([&] { return r.view->readyToAim(); }, 30);
+    EXPECT_TRUE(r.view->readyForRoundStart) << "round 0 waits for the first aim";
+    // The fixture's board stands already; a shot fells it and clears round 0.
+    ASSERT_EQ(r.Drag(r.Centre()), AimEnd::Loosing);
+    ASSERT_EQ(r.player->curRound, 1) << "the board down clears round 0";
+    EXPECT_TRUE(r.view->readyForRoundStart) << "the next round is armed in its turn";
+    EXPECT_FALSE(second->activeSelf()) << "nothing of round 1 before its aim";
+    aim();
+    EXPECT_TRUE(second->activeSelf()) << "the aim taken, round 1 comes up";
+    EXPECT_FALSE(r.view->readyForRoundStart);
+}
+
+// A weapon won in the level's lottery is shown first: a timed level's start count-down waits 2 s for it.
+TEST(RangeView, AWeaponPrizeHoldsATimedLevelsCountDownTwoSeconds) {
+    for (const bool prize : {false, true}) {
+        economy::RewardRandomInfo::Reset(1);
+        if (prize) economy::RewardRandomInfo::SetRewardID(economy::LotteryResults::RewardWeapon, 1, 5);
+        Range r(Time, 3, GameMode::Play, 3.0f);
+        const float start = prize ? 5.0f : 3.0f;
+        engine::Application::StepFrames(static_cast<int>((start - 0.1f) * 50), 0.02f);
+        EXPECT_FALSE(r.view->timerEnable) << "prize " << prize;
+        engine::Application::StepFrames(10, 0.02f);
+        EXPECT_TRUE(r.view->timerEnable) << "prize " << prize;
+    }
+    economy::RewardRandomInfo::Reset(1);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "battle/PracticeShootView.h"
 #include "data/Player.h"
 #include "engine/Resources.h"
+#include "engine/rendering/Projector.h"
 #include "frame/input/DragProcessor.h"
+#include "frame/render/ShadowProjector.h"
 #include "match/BaseShootView.h"
 #include "match/WatchMatch.h"
 #include "shooting/AimCurves.h"
@@ -71,6 +73,27 @@ TEST(ShooterStates, TouchesBeforeAllLoadBitsAreIgnored) {
     EXPECT_EQ(s.Status(), Shooter::Shoot_Status::Idle);
     ASSERT_TRUE(s.m_transScopePos);
     EXPECT_TRUE(s.Go_Arrow->transform().IsChildOf(*s.m_transArrowPos));
+}
+
+TEST(ShooterStates, TheLoadedArrowsShadowShowsAndFollowsIt) {
+    TestField f;
+    Rig rig;
+    Bind(f, rig, Rifle);
+    engine::Resources::RegisterBlueprint("Blueprints/Arrow/Arrow", [](engine::GameObject& root) {
+        auto* shadow = engine::GameObject::Create("Shadow", &root.transform());
+        shadow->AddComponent<engine::Projector>();
+        shadow->AddComponent<ShadowProjector>()->m_target = &root.transform();
+        shadow->SetActive(false);
+    });
+    Shooter& s = *rig.shooter;
+    ASSERT_TRUE(engine::Application::StepUntil([&] { return s.VisionOk(); }, 10));
+    auto* shadow = s.Go_Arrow->GetComponentInChildren<ShadowProjector>(true);
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_TRUE(shadow->gameObject().activeSelf());
+    EXPECT_TRUE(shadow->m_followTarget);
+    EXPECT_FALSE(shadow->isMoving);
+    engine::Application::StepFrames(40);  // the light camera is fitted half a second later
+    EXPECT_TRUE(shadow->isMoving);
 }
 
 TEST(ShooterStates, ReleaseInDrawingCancelsAndInAimingFires) {

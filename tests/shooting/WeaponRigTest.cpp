@@ -16,6 +16,7 @@
 #include "shooting/weapons/BulletController.h"
 #include "shooting/weapons/Crosshairs.h"
 #include "shooting/weapons/GunShellController.h"
+#include "support/EquipMaterials.h"
 #include "targets/FieldManager.h"
 #include "targets/TargetObject.h"
 
@@ -441,6 +442,7 @@ TEST(GunBullet, AGunsShooterSeatsTheBulletOnItsArrowAndTheMachineGunAsksForNone)
         ContentBlueprint("Blueprints/Shell");
         ShippedModels(weapon == Rifle ? "Crosshair" : "Crosshair_SubmachineGun");
         ContentBlueprint("Blueprints/Arm/Arm");  // the shipped arm, with its weapon mount under "root"
+        testsupport::RegisterEquipMaterials();
         Shooter* s = f.MakeShooter(weapon);
         auto* field = engine::GameObject::Create("field")->AddComponent<FieldManager>();
         s->SetPlayer(GameType::TargetPractice, f.player, field, nullptr, nullptr);

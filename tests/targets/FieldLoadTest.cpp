@@ -26,6 +26,7 @@
 #include "shooting/ShootingComponentTypes.h"
 #include "shooting/arrows/ArrowObject.h"
 #include "shooting/weapons/AmmoCounters.h"
+#include "support/EquipMaterials.h"
 #include "targets/FieldManager.h"
 #include "targets/FieldPlugins.h"
 #include "targets/StaticObjectManager.h"
@@ -65,6 +66,8 @@ class FieldLoad : public ::testing::Test, public State {
         targets::LinkComponentTypes();
         shooting::LinkComponentTypes();
         engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
+        testsupport::RegisterEquipMaterials();
+        testsupport::RegisterEquipMaterials();
         SOM::Reset();
         // The routine runner lives under the boot object in the game and so survives the field's scene load.
         engine::DontDestroyOnLoad(&RoutineProvider::Instance()->gameObject());
@@ -122,6 +125,8 @@ class FieldLoad : public ::testing::Test, public State {
         SOM::Reset();
         engine::Application::Reset();
         engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
+        testsupport::RegisterEquipMaterials();
+        testsupport::RegisterEquipMaterials();
     }
 
     // Runs the started routine until the loading screen goes out or a failure sent the game back.
@@ -347,6 +352,8 @@ TEST_F(FieldLoad, FailedLoadsEndTheLoadingAndGoBackToTheMainScreen) {
         SOM::Reset();
         engine::Application::Reset();
         engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
+        testsupport::RegisterEquipMaterials();
+        testsupport::RegisterEquipMaterials();
     }
 }
 
@@ -432,6 +439,7 @@ TEST_F(FieldLoad, SafeReuseDestroysStuckArrowsAndHidesTheRigsAtTheOrigin) {
 TEST(FieldFiles, EveryShootingFieldHasItsObjectsAndPlugin) {
     targets::LinkComponentTypes();
     engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
+    testsupport::RegisterEquipMaterials();
     const int ground = 8, wall = 9, door = 10;
     for (const char* scene : {"Bake_Garage", "Bake_Harbour", "Bake_Military", "Bake_Military2",
                               "Bake_OutFactory_Daylight", "Bake_OutFactory_night", "Bake_Factory_Drop",
@@ -519,6 +527,7 @@ TEST(FieldPlugins, SkyRotationFollowsTheWind) {
 TEST(FieldManagerTest, WindReachesTheSkyAnimatorAndThePlugin) {
     targets::LinkComponentTypes();
     engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
+    testsupport::RegisterEquipMaterials();
     SOM::Reset();
     engine::SceneManager::LoadScene("Bake_Military");
     SOM::goField = engine::GameObject::Find("GoField");

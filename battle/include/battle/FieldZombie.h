@@ -63,6 +63,7 @@ class Zombie : public AnimationPlayer {
     void attack();
 
   private:
+    bool attacking_ = false;
     float ClipLength(const std::string& name) const;
     void Sound(const std::string& name, float volume);
     void WalkSoundLoop();

@@ -21,6 +21,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "match/ScoreFeedback.h"
 #include "shooting/Shooter.h"
 
@@ -29,6 +30,9 @@ class WatchMatchExporter;
 }
 namespace screens {
 class TouchTipsManager;
+}
+namespace economy {
+class RewardInfoContrl;
 }
 class TargetObject;
 class ShootMediator;
@@ -126,6 +130,10 @@ class ShootView : public BaseShootView {
     virtual void OnTargetDie(TargetObject* target);
     // A timed level's clock has begun (after the start count-down).
     bool clockStarted() const { return clockStarted_; }
+    // The shooter stands ready on the field: the level's lottery prize is handed over, then a timed level's
+    // start count-down runs, a level of rounds arms its first round (its targets come as the player aims)
+    // and any other level shows its targets.
+    void OnShootReady();
     // The clean-up before the match is left: no shot in flight, the aim dropped.
     bool ForceQuitWork();
 
@@ -144,6 +152,18 @@ class ShootView : public BaseShootView {
                             int crownPower, bool obstacleDied);
     void QuitBattleAni(const Zt::Data::PlayerShootParam& param, bool isBelleDie,
                        std::function<void()> callBack);
+    // The top bar and the weapon button leave the screen (half a second), then `then` runs.
+    void OnSettle(std::function<void()> then);
+    // A timed level's count-down settlement: the currency box flies into it, the top bar leaves and the
+    // count starts. False when its panel is not there.
+    bool CountdownLevelSettle(const Zt::Data::PlayerShootParam& param);
+    // Where the match's controls go as it ends: the top bar up, the weapon button aside.
+    static constexpr float TopBarOutY = 330, WeaponButtonOutX = 150;
+    // The top bar, the weapon button, the currency box of a timed level, the buff and the hand widgets
+    // (each may be missing from the root).
+    engine::Ref<engine::RectTransform> rectTop, btn_weapon;
+    engine::Ref<engine::Transform> boxTrans;
+    engine::Ref<engine::GameObject> gobuff, goHand;
     // The settlement panel made by the last QuitBattleAni, if it loaded.
     engine::GameObject* settlement() const { return settlement_.get(); }
 
@@ -195,6 +215,7 @@ class ShootView : public BaseShootView {
     screens::TouchTipsManager* tipsMgr = nullptr;
     // The level's fitted weapon type.
     tarnix::data::WeaponType currType = tarnix::data::Riflt;
+    economy::RewardInfoContrl* rewardCtrl = nullptr;
     engine::Ref<engine::GameObject> goCancel;
 
   private:
@@ -207,17 +228,18 @@ class ShootView : public BaseShootView {
     engine::Ref<engine::Button> weaponBtn_;
     // On a rifle level without rounds the weapon button takes a tap only while the rifle rests.
     void ShopDisableRiflt(Shooter::Shoot_Status status);
-    // At the match's end the weapon button slides aside with the HUD.
-    void WeaponButtonAside(float seconds);
     void CancelBtnContrl(Shooter::Shoot_Status status);
     // Shows or hides the aim-cancel button.
     void AimCancel(bool enable);
+    // Moves a control's anchored position to the given x and y (a missing one keeps its coordinate).
+    void MoveControl(engine::RectTransform* rect, std::optional<float> x, std::optional<float> y,
+                     float seconds, std::function<void()> then);
     void showAssistantView(float alpha);
     void setAssistantViewPos(engine::Transform* scope);
     // The wave tip of a level of rounds as a round begins, with the HUD's tap tips.
     void ShowWaveTips(int round);
-    // A timed level: the start count-down, then the clock and the first round.
-    void StartCountDown();
+    // A timed level: the start count-down after `wait` seconds, then the clock and the first round.
+    void StartCountDown(float wait);
     // The clock's last seconds: a warning beep each second, four times, then the game-over sound.
     void PlayWaringVoice();
     // Landed: the shot is scored and the mediator decides (the next shot, a round, an offer, the end).
@@ -257,7 +279,10 @@ class ShootView : public BaseShootView {
     engine::Tween m_ani, m_ctrlDelayCall;
     std::vector<engine::Tween> warnings_;
     bool clockStarted_ = false;
-    int hudRound_ = -1;
+    // The shooter's ready and the end of the load, in either order: the match begins once both are there.
+    bool shooterReady_ = false, loaded_ = false, begun_ = false;
+    // The round whose targets the transcript has listed last.
+    int listedRound_ = -1;
     engine::Ref<engine::Image> assistant_;
     engine::Connections listeners_;
 };

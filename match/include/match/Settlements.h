@@ -46,6 +46,8 @@ class CountdownSettlement : public engine::Component, public engine::AnimationEv
     engine::Ref<engine::Button> clickToReceive, doubleReward;
     engine::Ref<engine::Animation> ani;
     engine::Ref<engine::GameObject> Box, rewardLoading, doubleTips;
+    // Where a timed level's currency box flies in: the holder it joins and the spot it lands on.
+    engine::Ref<engine::Transform> parents, rectTrans;
     // The match view of a timed level: its completion ends the match.
     engine::Ref<ShootView> view;
     // The result panel whose currency texts are refreshed after a payment (a WinOrLosePanel).

@@ -9,6 +9,8 @@
 #include "engine/rendering/Shader.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/rendering/Texture.h"
+#include "frame/FrameHooks.h"
+#include "frame/render/RendererGather.h"
 
 using namespace loadertest;
 using Zt::Loader::EquipBlueprintLoader;
@@ -130,27 +132,47 @@ TEST_F(EquipTest, BlockingModelLoadAndMissingBundles) {
 }
 
 TEST_F(EquipTest, BlueprintLoaderPlacesTheCopyWithTheDeviceTier) {
+    // The model wears the kind's mobile diffuse material; the other tiers sit in the kind's folder.
+    static engine::Material diffuse("Arrow_MOBILEDIFF", nullptr);
     add("Blueprints/Arrow/a1", [] {
         engine::Resources::RegisterBlueprint("Blueprints/Arrow/a1", [](engine::GameObject& r) {
             r.transform().setLocalPosition({1, 2, 3});
+            auto* mesh =
+                engine::GameObject::Create("Mesh", &r.transform())->AddComponent<engine::MeshRenderer>();
+            mesh->setSharedMaterial(&diffuse);
+            r.AddComponent<RendererGather>()->Fit_Renderer = mesh;
         });
     });
-    std::vector<Material_Feature> asked;
-    EquipBlueprintLoader::SetMaterialApplier(
-        [&](engine::GameObject&, Material_Feature f) { asked.push_back(f); });
-    for (int performanceClass : {2, 0, 1}) {
+    std::vector<std::shared_ptr<engine::Material>> tiers;
+    for (const char* name : {"Arrow_PBR", "Arrow_MOBILESPEC"}) {
+        tiers.push_back(std::make_shared<engine::Material>(name, nullptr));
+        engine::Resources::Register(std::string("Blueprints/Arrow/") + name, tiers.back());
+    }
+    FrameHooks::Get().render.equipPath = [](EquipType kind, const std::string& asset) {
+        return EquipBlueprintLoader::pathGenerator.at(kind)->assetPath(asset);
+    };
+    struct Case {
+        int performanceClass;
+        const char* worn;
+    };
+    for (const Case c : {Case{2, "Arrow_PBR"}, Case{0, "Arrow_MOBILEDIFF"}, Case{1, "Arrow_MOBILESPEC"}}) {
+        SCOPED_TRACE(c.performanceClass);
         EquipBlueprintLoader l;
-        l.init("a1", EquipBlueprintLoader::FeatureOf(performanceClass), EquipType::Arrow);
+        l.init("a1", EquipBlueprintLoader::FeatureOf(c.performanceClass), EquipType::Arrow);
         engine::GameObject* got = nullptr;
         l.LoadAsync(&root->transform(), [&](engine::GameObject* g) { got = g; });
         engine::Application::StepFrames(4);
         ASSERT_NE(got, nullptr);
         EXPECT_EQ(got->transform().parent(), &root->transform());
         EXPECT_EQ(got->transform().localPosition(), engine::Vector3(0, 0, 0));
+        engine::Material* worn = got->GetComponentInChildren<engine::MeshRenderer>()->sharedMaterial();
+        ASSERT_NE(worn, nullptr);
+        EXPECT_EQ(worn->name(), c.worn);
     }
-    EquipBlueprintLoader::SetMaterialApplier(nullptr);
-    EXPECT_EQ(asked, (std::vector<Material_Feature>{Material_Feature::PBR, Material_Feature::MOBILEDIFF,
-                                                    Material_Feature::MOBILESPEC}));
+    EXPECT_TRUE(tiers[1]->IsKeywordEnabled("METALLIC_ON")) << "the mobile specular tier lights its metal";
+    FrameHooks::Get().render.equipPath = nullptr;
+    for (const char* name : {"Arrow_PBR", "Arrow_MOBILESPEC"})
+        engine::Resources::Unregister(std::string("Blueprints/Arrow/") + name);
 }
 
 TEST_F(EquipTest, MissingBlueprintCompletesWithNullAndALogLine) {

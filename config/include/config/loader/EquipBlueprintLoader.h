@@ -27,10 +27,6 @@ class IEquipBlueprintLoader {
 class EquipBlueprintLoader : public IEquipBlueprintLoader {
   public:
     static const EquipPathMap pathGenerator;
-    // The material switch of the weapon models: (placed copy, tier). It looks for the model's own material
-    // component; set by the rendering helpers. Without it the model keeps its materials.
-    using MaterialApplier = std::function<void(engine::GameObject&, Material_Feature)>;
-    static void SetMaterialApplier(MaterialApplier apply);
     // Performance class 0, 1, 2 of the hardware probe to its tier.
     static Material_Feature FeatureOf(int performanceClass);
 
