@@ -282,7 +282,6 @@ void ShootView::StartLoad(std::function<void()> finished) {
     targetStateContrlUI = GetComponentInChildren<TargetStateContrlUI>(true);
     clipController = GetComponentInChildren<MagazineClipController>(true);
     tipsMgr = GetComponentInChildren<screens::TouchTipsManager>(true);
-    SetWeaponSysEnable(mMediator->challenge().ID);
     // The controls that leave at the match's end and the widgets hidden then.
     auto rectOf = [this](const char* path) -> engine::RectTransform* {
         auto* t = transform().Find(path);
@@ -293,6 +292,7 @@ void ShootView::StartLoad(std::function<void()> finished) {
     if (auto* t = transform().Find("Box")) boxTrans = t;
     if (auto* t = transform().Find("Buff")) gobuff = &t->gameObject();
     if (auto* t = transform().Find("BtnHand")) goHand = &t->gameObject();
+    SetWeaponSysEnable(mMediator->challenge().ID);
     if (targetStateContrlUI && !targetStateContrlUI->uiCamera) targetStateContrlUI->uiCamera = eye_;
     // The fight words place themselves by the eye's view when the canvas names no camera.
     floatingWordContrl = GetComponentInChildren<FightFloatingWordContrl>(true);
@@ -753,7 +753,6 @@ void ShootView::QuitBattleAni(const Zt::Data::PlayerShootParam& param, bool isBe
     if (rewardCtrl) rewardCtrl->OnSettle();
     if (targetStateContrlUI) targetStateContrlUI->OnGameOver();
     AimCancel(false);
-    // No weapon change once the match is over.
     if (weaponBtn_) weaponBtn_->setInteractable(false);
     int crownPower = 0;
     // The crown play is the level's: its fitted weapon, whatever the player brought.

@@ -213,9 +213,9 @@ class ShootView : public BaseShootView {
     class MagazineClipController* clipController = nullptr;
     class FightFloatingWordContrl* floatingWordContrl = nullptr;
     screens::TouchTipsManager* tipsMgr = nullptr;
+    economy::RewardInfoContrl* rewardCtrl = nullptr;
     // The level's fitted weapon type.
     tarnix::data::WeaponType currType = tarnix::data::Riflt;
-    economy::RewardInfoContrl* rewardCtrl = nullptr;
     engine::Ref<engine::GameObject> goCancel;
 
   private:
