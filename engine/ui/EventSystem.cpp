@@ -183,6 +183,9 @@ bool EventSystem::ScreenPointOf(const GameObject& g, Vector2& out) {
     for (Transform* t = rt; t; t = t->parent())
         if (auto* c = t->gameObject().GetComponent<Canvas>()) cv = c;
     if (!cv || cv->renderMode() == RenderMode::WorldSpace) return false;
+    // Scaled flat, it covers no point of the screen.
+    const Vector3 scale = rt->lossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
     cv->Refresh();
     auto corners = rt->GetWorldCorners();
     Vector3 mid = (corners[0] + corners[2]) * 0.5f;

@@ -106,6 +106,7 @@ struct Range {
         topBar = engine::GameObject::Create<engine::RectTransform>("TopBar", &root->transform())
                      ->GetComponent<engine::RectTransform>();
         topBar->setAnchoredPosition({10, 0});
+        // The weapon button sits in its holder on the match's upper canvas.
         auto* pauseCanvas =
             engine::GameObject::Create<engine::RectTransform>("PauseCanvas", &root->transform());
         auto* weaponHolder =

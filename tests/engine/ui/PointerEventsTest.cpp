@@ -248,11 +248,15 @@ TEST_F(PointerEvents, AWidgetScaledFlatIsUnderNoPoint) {
         ASSERT_FALSE(hits.empty());
         EXPECT_EQ(hits.front().name(), c.front) << c.scale.x << "," << c.scale.y << " at " << c.at.x;
     }
-    // A press by its path taps where it would be: on what lies there, not on it.
+    // Nor is it there to press by its path: the press taps nothing, not what lies under it.
     grow->transform().setLocalScale({0, 0, 0});
-    EventSystem::current().PressPath("Canvas/Grow");
+    int backClicks = 0;
+    Button* back = MakeButton("Under", canvas->transform(), {100, 100}, {200, 200}, &backClicks);
+    back->transform().SetSiblingIndex(1);  // over the back, under the flat button
+    EXPECT_FALSE(EventSystem::current().PressPath("Canvas/Grow"));
     Frames(2);
     EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(backClicks, 0);
     grow->transform().setLocalScale({1, 1, 1});
     EventSystem::current().PressPath("Canvas/Grow");
     Frames(2);

@@ -38,7 +38,8 @@ class EventSystem {
         out = RaycastAll(e.position);
     }
 
-    // The middle of an element on the screen; false when it has no rectangle on a screen-space canvas.
+    // The middle of an element on the screen; false when it has no rectangle on a screen-space canvas (or is
+    // scaled flat there).
     static bool ScreenPointOf(const GameObject& g, Vector2& out);
     // Taps the element at this object path ("Canvas/Panel/btnOk") as a finger would, through the same hit
     // test: down in the next frame, up in the one after. False when the object is not found or not on the
