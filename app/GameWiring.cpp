@@ -69,22 +69,9 @@ Zt::Loader::ResLoaderMgr& Loader() {
     return *Zt::Loader::ResLoaderMgr::Instance();
 }
 
-// The weapon models' switchable materials, one per equipment kind and tier ("Arm_PBR" in the arm's folder),
-// as headless materials: the models name them and switch between them by the device's tier.
-void RegisterEquipMaterials() {
-    for (EquipType kind : {EquipType::Arm, EquipType::Bow, EquipType::Arrow, EquipType::Crosshair})
-        for (Material_Feature tier :
-             {Material_Feature::PBR, Material_Feature::MOBILESPEC, Material_Feature::MOBILEDIFF}) {
-            const std::string name = ToString(kind) + "_" + ToString(tier);
-            const std::string path =
-                Zt::Loader::EquipBlueprintLoader::pathGenerator.at(kind)->assetPath(name);
-            if (!engine::Resources::Exists(path))
-                engine::Resources::Register(path, std::make_shared<engine::Material>(name, nullptr));
-        }
-}
-
 void AddResources(Services& s) {
-    RegisterEquipMaterials();
+    // No material ships: the weapon models' switchable ones are plain ones.
+    Zt::Loader::EquipBlueprintLoader::RegisterPlainMaterials();
     s.frame.scene.loader = [](const std::string& path, int mode) { return Loader().Load(path, "", mode); };
     s.frame.scene.asyncLoader = [](const std::string& path, int mode,
                                    std::function<void(engine::Object*)> done) {

@@ -3,11 +3,23 @@
 #include "config/loader/ResLoaderMgr.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
+#include "engine/rendering/Material.h"
 #include "frame/render/RendererGather.h"
 
 namespace Zt::Loader {
 
 const EquipPathMap EquipBlueprintLoader::pathGenerator = MakeEquipPaths();
+
+void EquipBlueprintLoader::RegisterPlainMaterials() {
+    for (EquipType kind : {EquipType::Arm, EquipType::Bow, EquipType::Arrow, EquipType::Crosshair})
+        for (Material_Feature tier :
+             {Material_Feature::PBR, Material_Feature::MOBILESPEC, Material_Feature::MOBILEDIFF}) {
+            const std::string name = ToString(kind) + "_" + ToString(tier);
+            const std::string path = pathGenerator.at(kind)->assetPath(name);
+            if (!engine::Resources::Exists(path))
+                engine::Resources::Register(path, std::make_shared<engine::Material>(name, nullptr));
+        }
+}
 
 Material_Feature EquipBlueprintLoader::FeatureOf(int performanceClass) {
     switch (performanceClass) {

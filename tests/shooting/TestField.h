@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "GamePredata.pb.h"
+#include "config/loader/EquipBlueprintLoader.h"
 #include "data/DataHooks.h"
 #include "data/DesignData.h"
 #include "engine/Application.h"
@@ -33,7 +34,6 @@
 #include "shooting/camera/LocalMoveCamera.h"
 #include "shooting/weapons/ArmController.h"
 #include "shooting/weapons/WeaponSounds.h"
-#include "support/EquipMaterials.h"
 #include "targets/TargetManager.h"
 
 namespace shooting_test {
@@ -81,7 +81,7 @@ inline void ContentAnimations() {
 inline engine::Blueprint* ContentBlueprint(const std::string& resourcePath) {
     shooting::LinkComponentTypes();
     ContentAnimations();
-    testsupport::RegisterEquipMaterials();
+    Zt::Loader::EquipBlueprintLoader::RegisterPlainMaterials();
     std::string file = std::string(SKARNWELL_CONTENT_DIR) + "/blueprints/" + resourcePath + ".yaml";
     std::ifstream in(file);
     std::stringstream text;

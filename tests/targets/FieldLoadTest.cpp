@@ -4,6 +4,7 @@
 // and the field manager and plugins on the field files.
 #include <gtest/gtest.h>
 
+#include "config/loader/EquipBlueprintLoader.h"
 #include "data/DataHooks.h"
 #include "data/DesignData.h"
 #include "engine/Application.h"
@@ -26,7 +27,6 @@
 #include "shooting/ShootingComponentTypes.h"
 #include "shooting/arrows/ArrowObject.h"
 #include "shooting/weapons/AmmoCounters.h"
-#include "support/EquipMaterials.h"
 #include "targets/FieldManager.h"
 #include "targets/FieldPlugins.h"
 #include "targets/StaticObjectManager.h"
@@ -66,8 +66,7 @@ class FieldLoad : public ::testing::Test, public State {
         targets::LinkComponentTypes();
         shooting::LinkComponentTypes();
         engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
-        testsupport::RegisterEquipMaterials();
-        testsupport::RegisterEquipMaterials();
+        Zt::Loader::EquipBlueprintLoader::RegisterPlainMaterials();
         SOM::Reset();
         // The routine runner lives under the boot object in the game and so survives the field's scene load.
         engine::DontDestroyOnLoad(&RoutineProvider::Instance()->gameObject());
@@ -125,8 +124,7 @@ class FieldLoad : public ::testing::Test, public State {
         SOM::Reset();
         engine::Application::Reset();
         engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
-        testsupport::RegisterEquipMaterials();
-        testsupport::RegisterEquipMaterials();
+        Zt::Loader::EquipBlueprintLoader::RegisterPlainMaterials();
     }
 
     // Runs the started routine until the loading screen goes out or a failure sent the game back.
@@ -352,8 +350,7 @@ TEST_F(FieldLoad, FailedLoadsEndTheLoadingAndGoBackToTheMainScreen) {
         SOM::Reset();
         engine::Application::Reset();
         engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
-        testsupport::RegisterEquipMaterials();
-        testsupport::RegisterEquipMaterials();
+        Zt::Loader::EquipBlueprintLoader::RegisterPlainMaterials();
     }
 }
 
@@ -439,7 +436,7 @@ TEST_F(FieldLoad, SafeReuseDestroysStuckArrowsAndHidesTheRigsAtTheOrigin) {
 TEST(FieldFiles, EveryShootingFieldHasItsObjectsAndPlugin) {
     targets::LinkComponentTypes();
     engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
-    testsupport::RegisterEquipMaterials();
+    Zt::Loader::EquipBlueprintLoader::RegisterPlainMaterials();
     const int ground = 8, wall = 9, door = 10;
     for (const char* scene : {"Bake_Garage", "Bake_Harbour", "Bake_Military", "Bake_Military2",
                               "Bake_OutFactory_Daylight", "Bake_OutFactory_night", "Bake_Factory_Drop",
@@ -527,7 +524,7 @@ TEST(FieldPlugins, SkyRotationFollowsTheWind) {
 TEST(FieldManagerTest, WindReachesTheSkyAnimatorAndThePlugin) {
     targets::LinkComponentTypes();
     engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
-    testsupport::RegisterEquipMaterials();
+    Zt::Loader::EquipBlueprintLoader::RegisterPlainMaterials();
     SOM::Reset();
     engine::SceneManager::LoadScene("Bake_Military");
     SOM::goField = engine::GameObject::Find("GoField");

@@ -29,6 +29,9 @@ class EquipBlueprintLoader : public IEquipBlueprintLoader {
     static const EquipPathMap pathGenerator;
     // Performance class 0, 1, 2 of the hardware probe to its tier.
     static Material_Feature FeatureOf(int performanceClass);
+    // Where no material is shipped, a plain one under each kind's and tier's path ("Arm_PBR" in the arm's
+    // folder): the models name them and switch between them by the device's tier.
+    static void RegisterPlainMaterials();
 
     EquipBlueprintLoader();
 
