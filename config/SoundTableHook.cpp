@@ -18,6 +18,8 @@ Sound::SoundHooks::SoundTable SoundTableHook::TableOf(std::shared_ptr<SoundProxy
 }
 
 std::optional<Sound::SoundRecord> SoundTableHook::Find(const DataCore& core, int number) {
+    // The worker thread fills the tables until they are ready: a sound asked for before finds none.
+    if (!core.DataReady()) return std::nullopt;
     return Lookup(core.getConfigProxy<SoundProxy>(DataSource::FromLocal).get(), number);
 }
 

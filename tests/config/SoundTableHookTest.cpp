@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ConfigFixture.h"
+#include "config/DataCore.h"
 #include "config/SoundProxy.h"
 #include "config/SoundTableHook.h"
 #include "engine/Resources.h"
@@ -40,4 +41,24 @@ TEST(SoundTableHook, SoundNumbersResolveThroughTheSoundTable) {
     EXPECT_FLOAT_EQ(music->volume(), 0.6f);
     engine::Resources::Unregister("Sound/BGM_Lobby");
     FrameHooks::Get().sound = {};
+}
+
+// The worker thread fills the tables while the main thread already plays: until the tables are ready a sound
+// number finds nothing instead of reading a table being written.
+TEST(SoundTableHook, TheCoresTableAnswersOnlyOnceTheTablesAreReady) {
+    auto r = std::make_shared<ProSoundCfg>();
+    r->ID = 3;
+    r->name = "BGM_Lobby";
+    r->vol = 0.6f;
+    configtest::writeFamily<ProSoundFamily>("Sound.cfg", r);
+    Zt::Data::DataCore core;
+    auto proxy = core.getConfigProxy<Zt::Data::SoundProxy>(Zt::Data::DataSource::FromLocal);
+    ASSERT_TRUE(proxy);
+    ASSERT_TRUE(proxy->loadFromConfig());
+    core.setDataReady(false);
+    EXPECT_FALSE(Zt::Data::SoundTableHook::Find(core, 3));
+    core.setDataReady(true);
+    auto found = Zt::Data::SoundTableHook::Find(core, 3);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->name, "BGM_Lobby");
 }
