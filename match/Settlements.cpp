@@ -255,22 +255,6 @@ void CountdownSettlement::OnReceiveComplete() {
     if (!isReward && view && view->mMediator) view->mMediator->OnGameOver();
 }
 
-FigureAniEvent::FigureAniEvent() {
-    AddEventHandler("PlayAniDollar", [this] { PlayAniDollar(); });
-    AddEventHandler("PlayAniDiamond", [this] { PlayAniDiamond(); });
-    AddEventHandler("PlayAniAll", [this] { PlayAniAll(); });
-    AddEventHandler("PlaySound", [this](const engine::AnimationEvent& e) { PlaySound(e.intParameter); });
-}
-
-void FigureAniEvent::PlayFigure() {
-    if (!panel) panel = GetComponent<CountdownSettlement>();
-    if (panel) panel->PlayfigureAni(CountdownSettlement::figureLength);
-}
-
-void FigureAniEvent::PlaySound(int sound) {
-    Zt::Sound::SoundManager::Instance()->PlaySoundfx(sound, false);
-}
-
 int CrownCoins(const tarnix::data::Level& level, Zt::Data::ShootPhase phase) {
     // A crown pays what gold pays.
     const auto medal = phase == Zt::Data::ShootPhase::Crown ? tarnix::MedalPhase::Gold

@@ -126,22 +126,6 @@ void UISettle::PlayfigureAni(float length) {
     count(diamondText, diamonds);
 }
 
-FigureAniEventNew::FigureAniEventNew() {
-    AddEventHandler("PlayAniDollar", [this] { PlayAniDollar(); });
-    AddEventHandler("PlayAniDiamond", [this] { PlayAniDiamond(); });
-    AddEventHandler("PlayAniAll", [this] { PlayAniAll(); });
-    AddEventHandler("PlaySound", [this](const engine::AnimationEvent& e) { PlaySound(e.intParameter); });
-}
-
-void FigureAniEventNew::PlayFigure() {
-    if (!panel) panel = GetComponent<UISettle>();
-    if (panel) panel->PlayfigureAni(figureLength);
-}
-
-void FigureAniEventNew::PlaySound(int sound) {
-    Zt::Sound::SoundManager::Instance()->PlaySoundfx(sound, false);
-}
-
 void UISettle::ReceiveCurrency() {
     economy::Grant g;
     g.dollars = dollars;

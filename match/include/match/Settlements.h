@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "match/BaseShootView.h"
+#include "match/FigureEvents.h"
 
 // The level's stored lottery buff: its reward id when the lottery result is a buff, consumed by the call.
 struct LotteryBuff {
@@ -104,20 +105,8 @@ class CountdownSettlement : public engine::Component, public engine::AnimationEv
     engine::RoutineHandle later_;
 };
 
-// The count clips' events on the count panel's object: each figure event starts the panel's count over the
-// clip's 1.27 s; a sound event plays its sound effect.
-class FigureAniEvent : public engine::Component, public engine::AnimationEventReceiver {
-  public:
-    engine::Ref<CountdownSettlement> panel;
-    FigureAniEvent();
-    void PlayAniDollar() { PlayFigure(); }
-    void PlayAniDiamond() { PlayFigure(); }
-    void PlayAniAll() { PlayFigure(); }
-    void PlaySound(int sound);
-
-  private:
-    void PlayFigure();
-};
+// The count clips' events on the count panel's object.
+class FigureAniEvent : public FigureEvents<CountdownSettlement> {};
 
 // The coins of a won crown level by the result's medal.
 int CrownCoins(const tarnix::data::Level& level, Zt::Data::ShootPhase phase);

@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/animation/AnimationEvent.h"
+#include "match/FigureEvents.h"
 
 namespace engine {
 class Animation;
@@ -60,18 +61,5 @@ class UISettle : public engine::Component, public engine::AnimationEventReceiver
     engine::Connections listeners_;
 };
 
-// The count clips' events on the gift panel's currency widget: each figure event starts its count over the
-// clip's 1.27 s; a sound event plays its sound effect.
-class FigureAniEventNew : public engine::Component, public engine::AnimationEventReceiver {
-  public:
-    static constexpr float figureLength = 1.27f;
-    engine::Ref<UISettle> panel;
-    FigureAniEventNew();
-    void PlayAniDollar() { PlayFigure(); }
-    void PlayAniDiamond() { PlayFigure(); }
-    void PlayAniAll() { PlayFigure(); }
-    void PlaySound(int sound);
-
-  private:
-    void PlayFigure();
-};
+// The count clips' events on the gift panel's currency widget.
+class FigureAniEventNew : public FigureEvents<UISettle> {};
