@@ -44,6 +44,7 @@ void GameObject::AdoptTransform(std::unique_ptr<Component> c, Cloner cloner) {
     t->localScale_ = transform_->localScale_;
     transform_ = t;
     components_[0] = std::move(c);
+    ++World::Get().componentsVersion;
     cloners_[0] = std::move(cloner);
 }
 
@@ -236,6 +237,10 @@ std::vector<GameObject*> LiveObjects() {
 
 unsigned long long SceneVersion() {
     return World::Get().sceneVersion;
+}
+
+unsigned long long ComponentsVersion() {
+    return World::Get().componentsVersion;
 }
 
 void VisitLiveObjects(const std::function<bool(GameObject&)>& fn) {
