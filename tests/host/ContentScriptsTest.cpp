@@ -80,7 +80,15 @@ const std::vector<Chain>& Chains() {
            "Unpack/BattleResultPanel: home",
            "GameRootNew: ready, no result",
            "keys=0"}}},
-        {{"shop-purchase.txt", {}}, {"shop-restart.txt", {}}},
+        // The group whose shop button opens the weapon shop: the pending currency paid as the main screen
+        // hands over, the weapon bought there and equipped; the next start keeps it and refuses a second buy.
+        {{"shop-purchase.txt",
+          {"--test-group", "8:12"},
+          {"script: balances dollars=500 diamonds=3", "script: press GameRootNew(Clone)/TopBar/BtnShop",
+           "panel: UnPack/ShopPanel: open", "script: balances dollars=900 diamonds=5",
+           "script: weapon 42: in stock", "script: balances dollars=100 diamonds=5",
+           "script: weapon 42: owned, in use (weapon in use 42)"}},
+         {"shop-restart.txt", {}, {"script: buy weapon 42: already owned"}}},
         // The backpack from the shop button: the owned shotgun selected and equipped by its action.
         {{"backpack.txt",
           {},
