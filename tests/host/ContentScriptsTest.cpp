@@ -112,7 +112,9 @@ const std::vector<Chain>& Chains() {
         {{"battle-stage.txt",
           {},
           {"battle: the room's field lights its targets from (0.7, 3.04, -2.68), shadows (0, 0, 0, 0.5)",
-           "rig sound clip_sidefront plays", "rig sound casing_45mm plays",
+           // The machine gun's bullets throw their shell cases, which ring on the floor.
+           "battle: weapon 40 type 3", "rig sound clip_sidefront plays", "rig sound casing_45mm plays",
+           " plays casing_45mm",
            "battle: the room's material Room_Common_02 takes the texture Room_Common_02_Dusk",
            "battle: the room's field lights its targets from (0.27, -0.19, 0.95), shadows (0, 0, 0, 0.24)",
            "battle: room 3 of 5: Room_Common_02",
@@ -129,7 +131,11 @@ const std::vector<Chain>& Chains() {
           {},
           {"room build 1: target 401 Boom_Barrel placed at (7, 0, 18)",
            "room build 1: Crate_Stack placed at (-7, 0, 12)",
-           "log: camera: ", "battle: shot 1 seen to its end", "battle: room 1 cleared, the door opens",
+           "log: camera: ", "battle: shot 1 seen to its end",
+           // A rifle hit on an enemy to be shot leaves the view with the eye; one on another target does not.
+           "battle: shot 2 hits monster 101 in the ", "battle: shot 2 seen to its end, the eye kept",
+           "battle: shot 4 hits monster 103 in the ",
+           "battle: shot 4 seen to its end through the shot camera", "battle: room 1 cleared, the door opens",
            "room build removed: Boom_Barrel(Clone), Crate_Stack(Clone)",
            "room build 5: Fence_Long placed at (0, 0, 6)",
            "room build 5: target 601 Target_Hanging placed at (-3, 4, 14)",
