@@ -277,6 +277,9 @@ void PracticeShootView::StartLoad(std::function<void()> finished) {
         // animation: its field manager hands the bit over at once.
         shooter_->SetPlayer(GameType::ActualCombat, mMediator->CurPlayer(), field_, this, nullptr);
         BindShooter();
+        shooter_->OnAimStatusChanged = [this](Shooter::Aiming_Status status) {
+            OnShooterAimStatusChanged(status);
+        };
         PlaceCameras(stage);
         engine::Ref<engine::Camera> eye(eye_);
         BattleHooks::Get().playerTargetPos = [eye] {
@@ -840,6 +843,18 @@ void PracticeShootView::OnShotCameraDone() {
 
 int PracticeShootView::GetMaxRound(int) {
     return BattleRoomManager::Instance().GetMaxRound();
+}
+
+void PracticeShootView::OnShooterAimStatusChanged(Shooter::Aiming_Status status) {
+    if (status == Shooter::Aiming_Status::Aim_Start) {
+        if (ArmController* arm = Arm()) arm->OnAim(nullptr);
+        if (shooter_ && shooter_->OnShotgunAim) shooter_->OnShotgunAim();
+    }
+    if (mMediator && mMediator->MaxRound > 0 && status == Shooter::Aiming_Status::Aim_End &&
+        readyForRoundStart) {
+        readyForRoundStart = false;
+        RoundStart();
+    }
 }
 
 void PracticeShootView::RoundStart() {

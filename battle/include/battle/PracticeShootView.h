@@ -140,6 +140,9 @@ class PracticeShootView : public BaseShootView {
     // shooter and its eye bound, and the aiming finger read from then on.
     void StartLoad(std::function<void()> finished) override;
     void RoundStart() override;
+    // The shooter's aim stages: the arm takes the aim as it starts; a level of rounds starts its round as
+    // the aim ends.
+    void OnShooterAimStatusChanged(Shooter::Aiming_Status status);
     void OnFillBulletsEnd() override;
 
     // The pause button and the panel's close: the panel fades in and the game stands still, or the game
