@@ -120,7 +120,7 @@ const std::vector<Chain>& Chains() {
            "script: press PausePanelKP(Clone)/Panel/BtnClose", "battle: the pause ends",
            "battle: the fight goes on", "script: press PausePanelKP(Clone)/Panel/BtnReplay",
            "pause: the battle again", "panel: level: start", "battle: room 1 of 5", "battle: paused",
-           "script: press PausePanelKP(Clone)/Panel/BtnMain", "scene: loaded Game"}}},
+           "script: press PausePanelKP(Clone)/Panel/BtnMain", "lv_result=3", "scene: loaded Game"}}},
         // The touch fire button's test group: the button shows and is held and let go.
         {{"battle-fire-button.txt",
           {"--test-group", "8:5,10,13,18,21,22"},
