@@ -104,7 +104,9 @@ const std::vector<Chain>& Chains() {
         {{"battle-stage.txt",
           {},
           {"battle: the room's field lights its targets from (0.7, 3.04, -2.68), shadows (0, 0, 0, 0.5)",
-           "rig sound clip_sidefront plays", "rig sound casing_45mm plays",
+           // The machine gun's bullets throw their shell cases, which ring on the floor.
+           "battle: weapon 40 type 3", "rig sound clip_sidefront plays", "rig sound casing_45mm plays",
+           " plays casing_45mm",
            "battle: the room's material Room_Common_02 takes the texture Room_Common_02_Dusk",
            "battle: the room's field lights its targets from (0.27, -0.19, 0.95), shadows (0, 0, 0, 0.24)",
            "battle: room 3 of 5: Room_Common_02",
@@ -121,11 +123,14 @@ const std::vector<Chain>& Chains() {
            "battle: the fight goes on", "script: press PausePanelKP(Clone)/Panel/BtnReplay",
            "pause: the battle again", "panel: level: start", "battle: room 1 of 5", "battle: paused",
            "script: press PausePanelKP(Clone)/Panel/BtnMain", "lv_result=3", "scene: loaded Game"}}},
-        // The touch fire button's test group: the button shows and is held and let go.
+        // The touch fire button's test group: the button shows, and held it fires a machine gun until it is
+        // let go (the first battle's rifle fires nothing by it).
         {{"battle-fire-button.txt",
           {"--test-group", "8:5,10,13,18,21,22"},
           {"battle: the fire button shows", "battle: the fire button is held",
-           "battle: the fire button is let go", "battle: the player dies"}}},
+           "battle: the fire button is let go", "battle: the player dies", "battle: weapon 40 type 3",
+           "battle: the fire button shows", "battle: the fire button is held",
+           "battle: shot 1: ", "battle: shot 2: ", "battle: the fire button is let go"}}},
         // The walk in with its sound, the hits taken with theirs; a zombie's claw clip plays its skill's
         // trail and sound as it swings, and the player's death sounds.
         {{"battle-feedback.txt",
@@ -137,7 +142,11 @@ const std::vector<Chain>& Chains() {
           {},
           {"room build 1: target 401 Boom_Barrel placed at (7, 0, 18)",
            "room build 1: Crate_Stack placed at (-7, 0, 12)",
-           "log: camera: ", "battle: shot 1 seen to its end", "battle: room 1 cleared, the door opens",
+           "log: camera: ", "battle: shot 1 seen to its end",
+           // A rifle hit on an enemy to be shot leaves the view with the eye; one on another target does not.
+           "battle: shot 2 hits monster 101 in the ", "battle: shot 2 seen to its end, the eye kept",
+           "battle: shot 4 hits monster 103 in the ",
+           "battle: shot 4 seen to its end through the shot camera", "battle: room 1 cleared, the door opens",
            "room build removed: Boom_Barrel(Clone), Crate_Stack(Clone)",
            "room build 5: Fence_Long placed at (0, 0, 6)",
            "room build 5: target 601 Target_Hanging placed at (-3, 4, 14)",
@@ -164,6 +173,23 @@ const std::vector<Chain>& Chains() {
           {"text EvaluationOfPromptNew(Clone)/Box/Invite: \"If you like this game, please rate it. Thanks!\"",
            "UnPack/EvaluationOfPromptNew: later (next prompt at 25)", "UnPack/LeveLEnterInfo: level 7",
            "practice-passed=7"}}},
+        // Five more levels won; the map pays what they left pending with its show. Level 13's free draw hands
+        // its trial rifle into the match, which is won with it, and the prize is spent.
+        {{"rating-prompt.txt", {}},
+         {"level-lottery.txt",
+          {},
+          {"panel: payout: dollars 1330 diamonds 1 paid, balances now 1660 1 (level 9)",
+           "panel: payout: popup CurrencyPopupAni", "panel: payout: 8 icons landed, counters 1660 1",
+           "script: balances dollars=1660 diamonds=1",
+           "UnPack/LeveLEnterInfo/Lottery: the hand points at the free draw",
+           "UnPack/LeveLEnterInfo: the lottery is drawn", "UnPack/LeveLEnterInfo/Lottery: the reel spins",
+           "UnPack/LeveLEnterInfo/Lottery: clip RandomAnimation",
+           "UnPack/LeveLEnterInfo/Lottery: level 13 won prize 30, lottery number now 2",
+           "UnPack/LeveLEnterInfo/Lottery: prize 30 shown (Weapon/WeaponDiagram/30)",
+           "script: weapon 30: locked, not in use (weapon in use 30001)", "match: level 13 started",
+           "match: reward info: level 13 plays with the trial weapon 30",
+           "match: reward info: the trial weapon 30 is in hand", "release, rifle 30", "match: end win",
+           "script: weapon 30: locked, not in use (weapon in use 1)"}}},
         // On an Arabic system the language table's text is shaped and its lines set right to left.
         {{"rating-prompt.txt",
           {"--language", "Arabic"},
