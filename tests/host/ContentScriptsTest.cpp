@@ -34,7 +34,11 @@ const std::vector<Chain>& Chains() {
         {{"main-screen.txt", {}}},
         {{"merge-tutorial.txt", {}}, {"merge-board.txt", {"--clock-offset", "30m"}}},
         // The audience's applause loops from the match root's clip while the match lasts.
-        {{"range-win.txt", {}, {"match: level 1 started", "plays SE_ClapSmall"}}, {"range-replay.txt", {}}},
+        {{"range-win.txt",
+          {},
+          {"match: calm air, the wind indicator stays hidden", "match: level 1 started",
+           "plays SE_ClapSmall"}},
+         {"range-replay.txt", {}}},
         {{"range-loss.txt", {}}},
         {{"range-timed.txt", {}}},
         {{"range-win.txt", {}},
