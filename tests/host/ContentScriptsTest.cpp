@@ -91,7 +91,10 @@ const std::vector<Chain>& Chains() {
           {"script: balances dollars=500 diamonds=3", "script: press GameRootNew(Clone)/TopBar/BtnShop",
            "panel: UnPack/ShopPanel: open", "script: balances dollars=900 diamonds=5",
            "script: weapon 42: in stock", "script: balances dollars=100 diamonds=5",
-           "script: weapon 42: owned, in use (weapon in use 42)"}},
+           "script: weapon 42: owned, in use (weapon in use 42)",
+           "UnPack/WeaponAttributes: row 0 Attack level 1, $200 (affordable)",
+           "UnPack/WeaponAttributes: row 0 Attack level 2, $400 (affordable)",
+           "UnPack/WeaponAttributes: row 1 Speed level 2"}},
          {"shop-restart.txt", {}, {"script: buy weapon 42: already owned"}}},
         // The backpack from the shop button: the owned shotgun selected and equipped by its action.
         {{"backpack.txt",
