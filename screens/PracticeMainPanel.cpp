@@ -11,6 +11,7 @@
 #include "data/SaveManager.h"
 #include "economy/AdGates.h"
 #include "economy/DailyGoldPanel.h"
+#include "economy/OnShopBuy.h"
 #include "economy/Purchase.h"
 #include "economy/WeaponPanels.h"
 #include "engine/ComponentTypes.h"
@@ -454,7 +455,19 @@ void PracticeMainPanel::OnClickBtnPurchase() {
         return;
     }
     SetCoins();
+    OnPurchaseSuccess(*curWeapon);
     OnClickBtnEquip();
+}
+
+void PracticeMainPanel::OnPurchaseSuccess(const tarnix::data::Weapon& weapon) {
+    engine::GameObject* scene = OpenPanel(economy::OnShopBuy::PathForLayout());
+    if (auto* bought = scene ? scene->GetComponent<economy::OnShopBuy>() : nullptr)
+        bought->OnInit(this, weapon);
+    SetWeaonShowOrHide(false);
+}
+
+void PracticeMainPanel::SetWeaonShowOrHide(bool on) {
+    if (carousel_) carousel_->SetActive(on);
 }
 
 void PracticeMainPanel::OnClickBtnEnter() {

@@ -92,6 +92,9 @@ class PracticeMainPanel : public engine::Component {
     void OnClickDailyGold();
     void HideDailyGold();
     void ShowWeaponList(bool on);
+    // The scene of the weapon just bought, with the carousel hidden until it closes.
+    void OnPurchaseSuccess(const tarnix::data::Weapon& weapon);
+    void SetWeaonShowOrHide(bool on);
     void HandleGuide();
     void EndGuide();
     void ChangeGuide() {
