@@ -223,9 +223,12 @@ const std::vector<Chain>& Chains() {
            "panel: UnPack/LeveLEnterInfo: open", "panel: UIBlueprintMerge/ComposeGameController: shown",
            "panel: PracticeMainPanel: on show 31", "panel: UnPack/DungeonPorTrait/GameMainPanel: open",
            "panel: UnPack/GameRootNew/Settings: enter"}}},
+        // The weapon button is locked while a wave is on and freed at the next wave's tip.
         {{"weapon-reward.txt",
           {},
-          {"panel: unlock: on show weapon 2 Ranger", "item_name=Ranger, method=Pass Level",
+          {"match: wave 1 of 5", "match: the weapon button takes no presses",
+           "match: the weapon button takes presses", "match: wave 2 of 5",
+           "panel: unlock: on show weapon 2 Ranger", "item_name=Ranger, method=Pass Level",
            "panel: unlock: weapon 2 done", "panel: UnPack/Gain_weaponNew: open", "weapons owned: 1 2 "}},
          // With two rifles owned, level 1's match offers the weapon panel, which holds the match while open.
          {"weapon-reward-restart.txt",
