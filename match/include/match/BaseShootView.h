@@ -236,6 +236,10 @@ class ShootView : public BaseShootView {
     void ShopDisableRiflt(Shooter::Shoot_Status status);
     // Logged only when it changes.
     void SetWeaponButtonInteractable(bool on);
+    // On a shotgun level the weapon button takes a tap while the gun rests, not while it aims.
+    void OnShotGunIdle();
+    void OnShotGunAim();
+    void SetShotgunWeaponButton(bool interactable);
     void CancelBtnContrl(Shooter::Shoot_Status status);
     // Shows or hides the aim-cancel button.
     void AimCancel(bool enable);
