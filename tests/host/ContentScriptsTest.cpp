@@ -225,7 +225,9 @@ const std::vector<Chain>& Chains() {
            "quit: the match is paused", "quit: level 1 again", "match: level 1 started",
            "quit: the match is paused", "quit: back to the main screen", "scene: loaded Game",
            "quit: the dialog opens over the game", "quit: the game ends", "host: quit"}}},
-        // Each group's own layout: its login, its shop or backpack, its battle start panel.
+        // Each group's own layout: its login, its shop or backpack, its battle menu's bought-weapon scene
+        // (the first gun upgraded to its last steps brings the next in line, which is bought), its battle
+        // start panel.
         {{"screens-portrait.txt",
           {"--test-group", "6"},
           {"Global: loading the login panel UnPack/Dungeon/KpLoginPanel",
@@ -235,7 +237,12 @@ const std::vector<Chain>& Chains() {
            "panel: UIBlueprintMerge/ComposeGameController: kept",
            "panel: UIBlueprintMerge/ComposeGameController: hidden behind the level map",
            "panel: UnPack/LeveLEnterInfo: open", "panel: UIBlueprintMerge/ComposeGameController: shown",
-           "panel: PracticeMainPanel: on show 31", "panel: UnPack/Dungeon/GameMainPanel: open",
+           "panel: PracticeMainPanel: on show 31", "panel: PracticeMainPanel: equip 40",
+           "panel: PracticeMainPanel: upgrade, attributes 4003 4013 4023 4033",
+           "panel: PracticeMainPanel: 31 to buy", "panel: PracticeMainPanel: buy 31 for 5000 coins: done",
+           "panel: UnPack/Dungeon/OnPurchaseSuccess: open",
+           "panel: UnPack/Dungeon/OnPurchaseSuccess: Hailstorm",
+           "panel: UnPack/Dungeon/OnPurchaseSuccess: closed", "panel: UnPack/Dungeon/GameMainPanel: open",
            "panel: UnPack/GameRootNew/Settings: enter"}}},
         {{"screens-landscape.txt",
           {"--test-group", "7:5,12,13,14,19,22"},
@@ -244,7 +251,13 @@ const std::vector<Chain>& Chains() {
            "panel: UIBlueprintMerge/ComposeGameController: kept",
            "panel: UIBlueprintMerge/ComposeGameController: hidden behind the level map",
            "panel: UnPack/LeveLEnterInfo: open", "panel: UIBlueprintMerge/ComposeGameController: shown",
-           "panel: PracticeMainPanel: on show 31", "panel: UnPack/DungeonPorTrait/GameMainPanel: open",
+           "panel: PracticeMainPanel: on show 31", "panel: PracticeMainPanel: equip 40",
+           "panel: PracticeMainPanel: upgrade, attributes 4003 4013 4023 4033",
+           "panel: PracticeMainPanel: 31 to buy", "panel: PracticeMainPanel: buy 31 for 5000 coins: done",
+           "panel: UnPack/DungeonPorTrait/OnPurchaseSuccess: open",
+           "panel: UnPack/DungeonPorTrait/OnPurchaseSuccess: Hailstorm",
+           "panel: UnPack/DungeonPorTrait/OnPurchaseSuccess: closed",
+           "panel: UnPack/DungeonPorTrait/GameMainPanel: open",
            "panel: UnPack/GameRootNew/Settings: enter"}}},
         // The weapon button is locked while a wave is on and freed at the next wave's tip.
         {{"weapon-reward.txt",
