@@ -24,6 +24,7 @@
 #include "frame/sound/SoundManager.h"
 #include "frame/splash/UIEnum.h"
 #include "game/UiSteps.h"
+#include "screens/AnimWidgets.h"
 #include "screens/MainScreen.h"
 #include "screens/Panels.h"
 #include "screens/Tips.h"
@@ -198,6 +199,11 @@ void PurchaseSuccess::ShowUnlockAnim() {
     delayLtd_ = at(1.75f, [me] {
         Zt::Sound::SoundManager::Instance()->Play("enemy_slide_07s_05", 2, false, 1);
         Show(me->FrameImage, true);
+        if (auto* run = me->FrameImage ? me->FrameImage->GetComponent<screens::FrameAnim>() : nullptr) {
+            run->PlayAnimation();
+            screens::Trace(
+                fmt::format("{}: the unlock picture run of {} pictures plays", Path, run->AnimationAmount()));
+        }
     });
     at(2.3f, sound("UI_TURN_OUT"));
     tweenLtd_ = at(length, [me] {
