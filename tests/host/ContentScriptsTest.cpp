@@ -158,6 +158,23 @@ const std::vector<Chain>& Chains() {
           {"text EvaluationOfPromptNew(Clone)/Box/Invite: \"If you like this game, please rate it. Thanks!\"",
            "UnPack/EvaluationOfPromptNew: later (next prompt at 25)", "UnPack/LeveLEnterInfo: level 7",
            "practice-passed=7"}}},
+        // Five more levels won; the map pays what they left pending with its show. Level 13's free draw hands
+        // its trial rifle into the match, which is won with it, and the prize is spent.
+        {{"rating-prompt.txt", {}},
+         {"level-lottery.txt",
+          {},
+          {"panel: payout: dollars 1330 diamonds 1 paid, balances now 1660 1 (level 9)",
+           "panel: payout: popup CurrencyPopupAni", "panel: payout: 8 icons landed, counters 1660 1",
+           "script: balances dollars=1660 diamonds=1",
+           "UnPack/LeveLEnterInfo/Lottery: the hand points at the free draw",
+           "UnPack/LeveLEnterInfo: the lottery is drawn", "UnPack/LeveLEnterInfo/Lottery: the reel spins",
+           "UnPack/LeveLEnterInfo/Lottery: clip RandomAnimation",
+           "UnPack/LeveLEnterInfo/Lottery: level 13 won prize 30, lottery number now 2",
+           "UnPack/LeveLEnterInfo/Lottery: prize 30 shown (Weapon/WeaponDiagram/30)",
+           "script: weapon 30: locked, not in use (weapon in use 30001)", "match: level 13 started",
+           "match: reward info: level 13 plays with the trial weapon 30",
+           "match: reward info: the trial weapon 30 is in hand", "release, rifle 30", "match: end win",
+           "script: weapon 30: locked, not in use (weapon in use 1)"}}},
         // On an Arabic system the language table's text is shaped and its lines set right to left.
         {{"rating-prompt.txt",
           {"--language", "Arabic"},
