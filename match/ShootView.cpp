@@ -550,6 +550,12 @@ void ShootView::RegisterUI() {
         self->ShopDisableRiflt(s);
         self->CancelBtnContrl(s);
     };
+    shooter_->OnShotgunIdle = [self] {
+        if (self) self->OnShotGunIdle();
+    };
+    shooter_->OnShotgunAim = [self] {
+        if (self) self->OnShotGunAim();
+    };
     shooter_->OnAssistant = [self](float alpha) {
         if (self) self->showAssistantView(alpha);
     };
@@ -568,8 +574,10 @@ void ShootView::RegisterUI() {
 }
 
 void ShootView::OnShooterAimStatusChanged(Shooter::Aiming_Status status) {
-    if (status == Shooter::Aiming_Status::Aim_Start && targetStateContrlUI)
-        targetStateContrlUI->ShowOrHideTapTips(false);
+    if (status == Shooter::Aiming_Status::Aim_Start) {
+        if (shooter_ && shooter_->OnShotgunAim) shooter_->OnShotgunAim();
+        if (targetStateContrlUI) targetStateContrlUI->ShowOrHideTapTips(false);
+    }
     if (!mMediator || mMediator->MaxRound <= 0 || !readyForRoundStart) return;
     // An armed round: the HUD gets ready as the aim begins, and the round's targets come as it is taken.
     if (status == Shooter::Aiming_Status::Aim_Start) {
@@ -588,6 +596,23 @@ void ShootView::ShopDisableRiflt(Shooter::Shoot_Status status) {
     if (status < Shooter::Shoot_Status::Idle || status > Shooter::Shoot_Status::Loosing) return;
     // The weapon can be changed only while the rifle rests.
     weaponBtn_->setInteractable(status == Shooter::Shoot_Status::Idle);
+}
+
+void ShootView::OnShotGunIdle() {
+    SetShotgunWeaponButton(true);
+}
+
+void ShootView::OnShotGunAim() {
+    SetShotgunWeaponButton(false);
+}
+
+void ShootView::SetShotgunWeaponButton(bool interactable) {
+    if (!weaponBtn_ || currType != tarnix::data::Shotgun || weaponBtn_->interactable() == interactable)
+        return;
+    weaponBtn_->setInteractable(interactable);
+    if (weaponBtn_->gameObject().activeInHierarchy())
+        engine::Debug::Log(std::string("match: the shotgun ") + (interactable ? "rests" : "aims") +
+                           ", the weapon button " + (interactable ? "takes a tap" : "is off"));
 }
 
 void ShootView::CancelBtnContrl(Shooter::Shoot_Status status) {
@@ -643,6 +668,10 @@ void ShootView::NewRoundStart() {
         }
         // The shooter is ready again and takes the finger; a new round also puts the rig back.
         shooter_->PlayerOnReady(false, p->curRound != roundOfLastShot_, false);
+        // An emptied clip ends the gun's turn in the round: a shotgun may then be changed again.
+        if (p->curRound == roundOfLastShot_ && p->bulletsInClip < 1 &&
+            p->weaponType() != tarnix::data::Machinegun && shooter_->OnShotgunIdle)
+            shooter_->OnShotgunIdle();
         Zt::Util::DragProcessor::IsActivated = true;
         roundOfLastShot_ = p->curRound;
     }
@@ -716,6 +745,7 @@ void ShootView::OnRoundChanged(int round) {
     // The rig is back in its rest pose for the new round, so the targets are shown where a drag finds them.
     if (shooter_) shooter_->ResetAvatarPose();
     ShowWaveTips(round);
+    if (shooter_ && shooter_->OnShotgunIdle) shooter_->OnShotgunIdle();
 }
 
 void ShootView::OnLevelEnd(int firedInRound) {
@@ -1038,6 +1068,8 @@ void ShootView::OnDestroy() {
     if (shooter_ && shooter_->baseView == this) {
         shooter_->baseView = nullptr;
         shooter_->fireStarter = nullptr;
+        shooter_->OnShotgunIdle = nullptr;
+        shooter_->OnShotgunAim = nullptr;
         if (shooter_->followCam) shooter_->followCam->CameraTrackFinished = nullptr;
         if (shooter_->input) shooter_->input->Clear();
     }

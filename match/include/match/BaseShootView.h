@@ -234,6 +234,10 @@ class ShootView : public BaseShootView {
     engine::Ref<engine::Button> weaponBtn_;
     // On a rifle level without rounds the weapon button takes a tap only while the rifle rests.
     void ShopDisableRiflt(Shooter::Shoot_Status status);
+    // On a shotgun level the weapon button takes a tap while the gun rests, not while it aims.
+    void OnShotGunIdle();
+    void OnShotGunAim();
+    void SetShotgunWeaponButton(bool interactable);
     void CancelBtnContrl(Shooter::Shoot_Status status);
     // Shows or hides the aim-cancel button.
     void AimCancel(bool enable);
