@@ -34,7 +34,11 @@ const std::vector<Chain>& Chains() {
         {{"main-screen.txt", {}}},
         {{"merge-tutorial.txt", {}}, {"merge-board.txt", {"--clock-offset", "30m"}}},
         // The audience's applause loops from the match root's clip while the match lasts.
-        {{"range-win.txt", {}, {"match: level 1 started", "plays SE_ClapSmall"}}, {"range-replay.txt", {}}},
+        {{"range-win.txt",
+          {},
+          {"match: calm air, the wind indicator stays hidden", "match: level 1 started",
+           "plays SE_ClapSmall"}},
+         {"range-replay.txt", {}}},
         {{"range-loss.txt", {}}},
         {{"range-timed.txt", {}}},
         {{"range-win.txt", {}},
@@ -80,7 +84,15 @@ const std::vector<Chain>& Chains() {
            "Unpack/BattleResultPanel: home",
            "GameRootNew: ready, no result",
            "keys=0"}}},
-        {{"shop-purchase.txt", {}}, {"shop-restart.txt", {}}},
+        // The group whose shop button opens the weapon shop: the pending currency paid as the main screen
+        // hands over, the weapon bought there and equipped; the next start keeps it and refuses a second buy.
+        {{"shop-purchase.txt",
+          {"--test-group", "8:12"},
+          {"script: balances dollars=500 diamonds=3", "script: press GameRootNew(Clone)/TopBar/BtnShop",
+           "panel: UnPack/ShopPanel: open", "script: balances dollars=900 diamonds=5",
+           "script: weapon 42: in stock", "script: balances dollars=100 diamonds=5",
+           "script: weapon 42: owned, in use (weapon in use 42)"}},
+         {"shop-restart.txt", {}, {"script: buy weapon 42: already owned"}}},
         // The backpack from the shop button: the owned shotgun selected and equipped by its action.
         {{"backpack.txt",
           {},
@@ -157,20 +169,22 @@ const std::vector<Chain>& Chains() {
           {"text EvaluationOfPromptNew(Clone)/Box/Invite: \"If you like this game, please rate it. Thanks!\"",
            "UnPack/EvaluationOfPromptNew: later (next prompt at 25)", "UnPack/LeveLEnterInfo: level 7",
            "practice-passed=7"}}},
-        // Five more levels won; the map pays what they left pending with its show. Level 13's free draw hands
-        // its trial rifle into the match, which is won with it, and the prize is spent.
+        // Five more levels won with the rifle equipped in the backpack; the map pays what two of them left
+        // pending with its show. Level 13's free draw hands its trial rifle into the match, which is won with
+        // it, and the prize is spent.
         {{"rating-prompt.txt", {}},
          {"level-lottery.txt",
           {},
-          {"panel: payout: dollars 1330 diamonds 1 paid, balances now 1660 1 (level 9)",
-           "panel: payout: popup CurrencyPopupAni", "panel: payout: 8 icons landed, counters 1660 1",
+          {"panel: UnPack/BackpackPanel: weapon 1 equipped", "script: balances dollars=1540 diamonds=1",
+           "panel: payout: dollars 120 diamonds 0 paid, balances now 1660 1 (level 9)",
+           "panel: payout: popup CurrencyPopupMoneyAni", "panel: payout: 5 icons landed, counters 1660 1",
            "script: balances dollars=1660 diamonds=1",
            "UnPack/LeveLEnterInfo/Lottery: the hand points at the free draw",
            "UnPack/LeveLEnterInfo: the lottery is drawn", "UnPack/LeveLEnterInfo/Lottery: the reel spins",
            "UnPack/LeveLEnterInfo/Lottery: clip RandomAnimation",
            "UnPack/LeveLEnterInfo/Lottery: level 13 won prize 30, lottery number now 2",
            "UnPack/LeveLEnterInfo/Lottery: prize 30 shown (Weapon/WeaponDiagram/30)",
-           "script: weapon 30: locked, not in use (weapon in use 30001)", "match: level 13 started",
+           "script: weapon 30: locked, not in use (weapon in use 1)", "match: level 13 started",
            "match: reward info: level 13 plays with the trial weapon 30",
            "match: reward info: the trial weapon 30 is in hand", "release, rifle 30", "match: end win",
            "script: weapon 30: locked, not in use (weapon in use 1)"}}},
