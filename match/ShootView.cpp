@@ -45,6 +45,7 @@
 #include "shooting/PlayerInfo.h"
 #include "shooting/ShootData.h"
 #include "shooting/Shooter.h"
+#include "shooting/UIWind_Indicator.h"
 #include "shooting/WindManager.h"
 #include "shooting/arrows/ArrowManager.h"
 #include "shooting/arrows/ArrowObject.h"
@@ -248,6 +249,12 @@ void ShootView::StartLoad(std::function<void()> finished) {
     wind.Clear();
     wind.Init(50);
     wind.CalcWind(Zt::Protobuf::ProRoundFactorGCfg{});
+    if (auto* windUI = GetComponentInChildren<UIWind_Indicator>(true)) {
+        windUI->OnInit();
+        windUI->showWindUI(wind.getActivatedWind());
+        if (windUI->bIndicatorFinished)
+            engine::Debug::Log("match: calm air, the wind indicator stays hidden");
+    }
 
     // The shooter of the field's match root and its eye, bound to the match: it loads its rig, turns the
     // finger into its draw, aim and release, and fires through the view's sight.
