@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 
 #include "data/DataService.h"
 #include "data/LevelRows.h"
@@ -15,12 +16,15 @@
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/Messenger.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
+#include "engine/Tweens.h"
 #include "frame/Game.h"
 #include "frame/boot/Global.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/splash/UIEnum.h"
 #include "game/UiSteps.h"
+#include "screens/AnimWidgets.h"
 #include "screens/MainScreen.h"
 #include "screens/Panels.h"
 #include "screens/Tips.h"
@@ -195,6 +199,11 @@ void PurchaseSuccess::ShowUnlockAnim() {
     delayLtd_ = at(1.75f, [me] {
         Zt::Sound::SoundManager::Instance()->Play("enemy_slide_07s_05", 2, false, 1);
         Show(me->FrameImage, true);
+        if (auto* run = me->FrameImage ? me->FrameImage->GetComponent<screens::FrameAnim>() : nullptr) {
+            run->PlayAnimation();
+            screens::Trace(
+                fmt::format("{}: the unlock picture run of {} pictures plays", Path, run->AnimationAmount()));
+        }
     });
     at(2.3f, sound("UI_TURN_OUT"));
     tweenLtd_ = at(length, [me] {
@@ -317,9 +326,26 @@ void WeaponShopPanel::Select(WeaponItemUI& cell) {
     SetCurrSkinState(cell.weaponId);
 }
 
+std::string WeaponShopPanel::UnlockConditionText(const pd::Weapon& weapon) {
+    return "    LV " + std::to_string(weapon.id() == 16 ? 25 : weapon.unlocklevel());
+}
+
 void WeaponShopPanel::SetCurrSkinState(int32_t weaponId) {
+    // A new selection ends the last one's unlock clip and its pending reveal.
+    revealFor_ = -1;
+    if (animation && animation->IsPlaying(UnlockClip)) {
+        if (auto* state = animation->GetState(UnlockClip)) {
+            state->setTime(0);
+            animation->Sample();
+            state->setEnabled(false);
+        }
+        animation->Stop(UnlockClip);
+    }
+    const pd::Weapon* w = WeaponDesign(weaponId);
+    if (w) Say(unlockCondition, UnlockConditionText(*w));
     for (auto* go : {&equipImage, &equipedImage, &goPurchase, &StayTunedFor, &unlocking, &adCountDown})
         Show(*go, false);
+    Show(unlockPoint, true);
     const ShopActionArea area = ShopActionFor(weaponId);
     switch (area.action) {
         case ShopAction::Equipped:
@@ -328,8 +354,26 @@ void WeaponShopPanel::SetCurrSkinState(int32_t weaponId) {
         case ShopAction::Equip:
             Show(equipImage, true);
             break;
+        case ShopAction::UnlockThenPurchase: {
+            // Shown once: the lock opens, then the purchase button comes.
+            Show(unlocking, true);
+            const float length = fx::PlayClip(animation, UnlockClip, "UnPack/ShopPanel");
+            if (w) engine::PlayerPrefs::SetInt(w->name(), 1);
+            revealFor_ = weaponId;
+            engine::Ref<WeaponShopPanel> me(this);
+            const bool countDown = area.adCountDown;
+            engine::Tweens::DelayedCall(length / 1.2f, [me, weaponId, countDown] {
+                if (!me || me->revealFor_ != weaponId) return;
+                me->revealFor_ = -1;
+                Show(me->unlocking, false);
+                Show(me->goPurchase, true);
+                Show(me->adCountDown, countDown);
+                screens::Trace(
+                    fmt::format("UnPack/ShopPanel: weapon {} unlocked, its purchase shown", weaponId));
+            }).SetTarget(this);
+            break;
+        }
         case ShopAction::Purchase:
-        case ShopAction::UnlockThenPurchase:
             Show(goPurchase, true);
             Show(adCountDown, area.adCountDown);
             break;
@@ -426,6 +470,55 @@ void WeaponAttributeItem::Refresh() {
     Show(onUpgarde, more);
     Show(onUpgradeComplete, !more);
     Say(price, more ? "$" + std::to_string(it->second.costgold()) : "");
+    if (it == rows.end()) return;
+    const int lit = more ? it->second.plevel() : 0;
+    for (std::size_t i = 0; i < mTransList.size(); ++i)
+        if (mTransList[i] && mTransList[i]->childCount() > 0)
+            mTransList[i]->GetChild(0)->gameObject().SetActive(static_cast<int>(i) < lit);
+    SetPropertyType(it->second.ptype());
+    if (more) RefreshTipState();
+    screens::Trace(fmt::format(
+        "UnPack/WeaponAttributes: row {} {} level {}{}", properOrder,
+        descriptionText ? descriptionText->text() : "", it->second.plevel(),
+        more ? fmt::format(", ${}{}", it->second.costgold(), GetCostTipState() ? " (affordable)" : "")
+             : ", complete"));
+}
+
+void WeaponAttributeItem::SetPropertyType(pd::WeaponProperType type) {
+    static const std::map<pd::WeaponProperType,
+                          std::pair<const char*, engine::Ref<engine::Sprite> WeaponAttributeItem::*>>
+        kinds = {{pd::WeaponBaseAttack, {"Attack", &WeaponAttributeItem::damage}},
+                 {pd::ShootSpeedRate, {"Speed", &WeaponAttributeItem::shootSpeed}},
+                 {pd::ClipNumber, {"Clip", &WeaponAttributeItem::clip}},
+                 {pd::ChangeClipSpeed, {"Reload", &WeaponAttributeItem::reloadSpeed}}};
+    if (auto k = kinds.find(type); k != kinds.end()) {
+        if (propertyImg && (this->*(k->second.second)))
+            propertyImg->setSprite((this->*(k->second.second)).get());
+        // The landscape layout keeps the blueprint's word.
+        if (!screens::UIManager::isHorizontalVersion) Say(descriptionText, k->second.first);
+    }
+    if (propertyImg) propertyImg->SetNativeSize();
+}
+
+bool WeaponAttributeItem::GetCostTipState() const {
+    const int32_t id = P().GetWeaponProperty(static_cast<pd::PropertyOrder>(properOrder));
+    if (id < 1) return false;
+    auto design = tarnix::DataService::instance()->gamePredata();
+    auto it = design->weaponpropertiesdatas().find(id);
+    return it != design->weaponpropertiesdatas().end() && it->second.nextproid() > 0 &&
+           P().coins() >= it->second.costgold();
+}
+
+void WeaponAttributeItem::RefreshTipState() {
+    const bool affordable = GetCostTipState();
+    Show(tip, affordable);
+    if (btnImg) {
+        engine::Sprite* bg = affordable ? btnBgBlue.get() : btnBgGray.get();
+        if (bg) btnImg->setSprite(bg);
+    }
+    if (btnArrow)
+        btnArrow->setColor(affordable ? engine::Color(1, 1, 1, 1)
+                                      : engine::Color(164 / 255.0f, 164 / 255.0f, 180 / 255.0f, 1));
 }
 
 void WeaponAttributeItem::Upgrade(bool byAd) {
@@ -729,7 +822,10 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
         .Field("currChioseWeapon", &WeaponShopPanel::currChioseWeapon)
         .Field("dollarTxt", &WeaponShopPanel::dollarTxt)
         .Field("diamondTxt", &WeaponShopPanel::diamondTxt)
-        .Field("typeManager", &WeaponShopPanel::typeManager);
+        .Field("typeManager", &WeaponShopPanel::typeManager)
+        .Field("unlockPoint", &WeaponShopPanel::unlockPoint)
+        .Field("unlockCondition", &WeaponShopPanel::unlockCondition)
+        .Field("animation", &WeaponShopPanel::animation);
     engine::ComponentTypes::Define<WeaponAttributeItem>("WeaponAttributeItem")
         .Base<engine::Component>()
         .Field("btnUpgrade", &WeaponAttributeItem::btnUpgrade)
@@ -738,7 +834,19 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
         .Field("onUpgradeComplete", &WeaponAttributeItem::onUpgradeComplete)
         .Field("goLoading", &WeaponAttributeItem::goLoading)
         .Field("price", &WeaponAttributeItem::price)
-        .Field("properOrder", &WeaponAttributeItem::properOrder);
+        .Field("properOrder", &WeaponAttributeItem::properOrder)
+        .Field("mTransList", &WeaponAttributeItem::mTransList)
+        .Field("damage", &WeaponAttributeItem::damage)
+        .Field("shootSpeed", &WeaponAttributeItem::shootSpeed)
+        .Field("clip", &WeaponAttributeItem::clip)
+        .Field("reloadSpeed", &WeaponAttributeItem::reloadSpeed)
+        .Field("btnBgBlue", &WeaponAttributeItem::btnBgBlue)
+        .Field("btnBgGray", &WeaponAttributeItem::btnBgGray)
+        .Field("propertyImg", &WeaponAttributeItem::propertyImg)
+        .Field("btnImg", &WeaponAttributeItem::btnImg)
+        .Field("btnArrow", &WeaponAttributeItem::btnArrow)
+        .Field("descriptionText", &WeaponAttributeItem::descriptionText)
+        .Field("tip", &WeaponAttributeItem::tip);
     engine::ComponentTypes::Define<BackpackItemUI>("BackpackItemUI")
         .Base<engine::Component>()
         .Field("btn", &BackpackItemUI::btn)

@@ -45,6 +45,7 @@
 #include "shooting/PlayerInfo.h"
 #include "shooting/ShootData.h"
 #include "shooting/Shooter.h"
+#include "shooting/UIWind_Indicator.h"
 #include "shooting/WindManager.h"
 #include "shooting/arrows/ArrowManager.h"
 #include "shooting/arrows/ArrowObject.h"
@@ -248,6 +249,12 @@ void ShootView::StartLoad(std::function<void()> finished) {
     wind.Clear();
     wind.Init(50);
     wind.CalcWind(Zt::Protobuf::ProRoundFactorGCfg{});
+    if (auto* windUI = GetComponentInChildren<UIWind_Indicator>(true)) {
+        windUI->OnInit();
+        windUI->showWindUI(wind.getActivatedWind());
+        if (windUI->bIndicatorFinished)
+            engine::Debug::Log("match: calm air, the wind indicator stays hidden");
+    }
 
     // The shooter of the field's match root and its eye, bound to the match: it loads its rig, turns the
     // finger into its draw, aim and release, and fires through the view's sight.
@@ -346,7 +353,7 @@ void ShootView::StartLoad(std::function<void()> finished) {
         if (auto it = design ? design->levels().find(id) : decltype(design->levels().end()){};
             design && it != design->levels().end())
             fitted = it->second.fittedweapon();
-        award->Begin(mMediator->challenge(), fitted);
+        award->CheckCurrAward(mMediator->challenge(), fitted);
     }
     CrownAccessInfo::ShowFor(*this, mMediator->challenge());
     loaded_ = true;
@@ -465,6 +472,8 @@ void ShootView::RoundStart() {
 }
 
 void ShootView::ShowWaveTips(int round) {
+    // Between waves the weapon can be changed.
+    SetWeaponButtonInteractable(true);
     auto* tip = transform().Find("WaveTips");
     if (!tip) return;
     if (auto* text = tip->gameObject().GetComponentInChildren<engine::Text>())
@@ -583,6 +592,8 @@ void ShootView::OnShooterAimStatusChanged(Shooter::Aiming_Status status) {
     if (status == Shooter::Aiming_Status::Aim_Start) {
         if (targetStateContrlUI) targetStateContrlUI->OnReady();
     } else if (status == Shooter::Aiming_Status::Aim_End) {
+        // The wave is on: the weapon stays as it is until the next wave's tip.
+        SetWeaponButtonInteractable(false);
         readyForRoundStart = false;
         RoundStart();
         PlayerInfo* p = player();
@@ -596,6 +607,13 @@ void ShootView::ShopDisableRiflt(Shooter::Shoot_Status status) {
     if (status < Shooter::Shoot_Status::Idle || status > Shooter::Shoot_Status::Loosing) return;
     // The weapon can be changed only while the rifle rests.
     weaponBtn_->setInteractable(status == Shooter::Shoot_Status::Idle);
+}
+
+void ShootView::SetWeaponButtonInteractable(bool on) {
+    if (!weaponBtn_ || weaponBtn_->interactable() == on) return;
+    weaponBtn_->setInteractable(on);
+    engine::Debug::Log(std::string("match: the weapon button ") +
+                       (on ? "takes presses" : "takes no presses"));
 }
 
 void ShootView::OnShotGunIdle() {

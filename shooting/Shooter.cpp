@@ -334,6 +334,7 @@ void Shooter::JumpFieldAttendAnim(int bits) {
 }
 
 void Shooter::LoadArm() {
+    armCfg = BuiltInArmConfig();
     if (const auto& keptObject = ShootingHooks::Get().keptObject)
         if (engine::GameObject* kept = keptObject(EquipType::Arm)) {
             if (aimCtrl) kept->transform().SetParent(&aimCtrl->transform(), false);
@@ -341,12 +342,13 @@ void Shooter::LoadArm() {
             return;
         }
     if (!mEquipLoader) mEquipLoader = std::make_unique<Zt::Loader::EquipBlueprintLoader>();
-    mEquipLoader->init("Arm", DetectHardware::DeviceTier(), EquipType::Arm);
+    mEquipLoader->init(armCfg.ResourceName.value_or("Arm"), DetectHardware::DeviceTier(), EquipType::Arm);
     mEquipLoader->LoadAsync(aimCtrl ? &aimCtrl->transform() : &transform(),
                             [this](engine::GameObject* obj) { ArmLoaded(obj); });
 }
 
 void Shooter::LoadBow() {
+    bowCfg = BuiltInBowConfig();
     const auto& bowConfig = ShootingHooks::Get().bowConfig;
     if (auto record = bowConfig ? bowConfig(curWeapon().id()) : std::nullopt;
         record && record->ResourceName) {
@@ -367,7 +369,7 @@ void Shooter::LoadRigBow() {
             return;
         }
     bowLoader_ = std::make_unique<Zt::Loader::EquipBlueprintLoader>();
-    bowLoader_->init("Bow", DetectHardware::DeviceTier(), EquipType::Bow);
+    bowLoader_->init(bowCfg.ResourceName.value_or("Bow"), DetectHardware::DeviceTier(), EquipType::Bow);
     bowLoader_->LoadAsync(m_transBowPos ? m_transBowPos.get() : &transform(),
                           [this](engine::GameObject* obj) { BowLoaded(obj); });
 }
@@ -418,9 +420,37 @@ void Shooter::LoadCrosshair(WeaponType /*weaponType*/) {
     CrosshairLoaded(kept);
 }
 
+Zt::Protobuf::ProArmCfg Shooter::BuiltInArmConfig() {
+    Zt::Protobuf::ProArmCfg cfg;
+    cfg.ID = 1;
+    cfg.ResourceName = "Arm";
+    cfg.BowNodeName = "weapon_mount";
+    return cfg;
+}
+
+Zt::Protobuf::ProBowCfg Shooter::BuiltInBowConfig() {
+    Zt::Protobuf::ProBowCfg cfg;
+    cfg.ID = 100;
+    cfg.ResourceName = "Bow";
+    cfg.SkinName = "bow_skin";
+    cfg.CrosshairDummyName = "bone_crosshair";
+    cfg.ArrowNodeName = "arrow_root";
+    cfg.MoveMinX = -9;
+    cfg.MoveMaxX = 9;
+    cfg.MoveMinY = -8.5f;
+    cfg.MoveMaxY = 5.05f;
+    cfg.FpsMinX = -15;
+    cfg.FpsMaxX = 15;
+    cfg.FpsMinY = -60;
+    cfg.FpsMaxY = 60;
+    return cfg;
+}
+
 Zt::Protobuf::ProArrowCfg Shooter::BuiltInArrowConfig() {
     Zt::Protobuf::ProArrowCfg cfg;
+    cfg.ID = 100;
     cfg.ResourceName = "Arrow";
+    cfg.SkinName = "none";
     cfg.HeadNodeName = "bone_jiantou";
     cfg.HeadTailName = "tail_jiantou";
     cfg.CenterNodeName = "jian";
@@ -445,7 +475,7 @@ void Shooter::ArmLoaded(engine::GameObject* obj) {
     Go_Arm = obj;
     int armLayer = engine::LayerMask::NameToLayer("Arm");
     if (armLayer >= 0) obj->SetLayerRecursively(armLayer);
-    m_transBowPos = HostUtils::FindChild(&obj->transform(), "weapon_mount");
+    m_transBowPos = HostUtils::FindChild(&obj->transform(), armCfg.BowNodeName.value_or("weapon_mount"));
     if (Go_Bow && m_transBowPos) {
         Go_Bow->transform().SetParent(m_transBowPos.get(), false);
         Go_Bow->transform().setLocalRotation(engine::Quaternion::Euler(0, -90, -90));
@@ -465,7 +495,7 @@ void Shooter::BowLoaded(engine::GameObject* obj) {
         obj->transform().setLocalRotation(engine::Quaternion::Euler(0, -90, -90));
         obj->transform().setLocalPosition(Vector3::zero());
     }
-    m_transArrowPos = HostUtils::FindChild(&obj->transform(), "arrow_root");
+    m_transArrowPos = HostUtils::FindChild(&obj->transform(), bowCfg.ArrowNodeName.value_or("arrow_root"));
     Bow* bow = obj->GetComponent<Bow>();
     if (!bow) bow = obj->AddComponent<Bow>();
     if (bow->trans_CrossFire()) m_transCrosshairPos = bow->trans_CrossFire();

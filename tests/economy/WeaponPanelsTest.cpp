@@ -7,7 +7,9 @@
 #include "economy/StorePackPanels.h"
 #include "economy/StorePacks.h"
 #include "economy/WeaponPanels.h"
+#include "economy/WeaponRules.h"
 #include "engine/Blueprints.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "frame/boot/Global.h"
 #include "frame/core/HostFacade.h"
@@ -111,6 +113,37 @@ TEST_F(WeaponPanels, ShopActionAreaFollowsTheWeaponState) {
         << "one cell per weapon of the tabs visited";
 }
 
+TEST_F(WeaponPanels, AWeaponJustPutInStockOpensItsLockOnceBeforeItsPurchase) {
+    Player& p = Player::instance();
+    p.SetWeaponInStock(3);
+    p.SetWeaponOwn(1);
+    p.SetWeaponInUse(1);
+    const pd::Weapon* three = economy::WeaponDesign(3);
+    ASSERT_TRUE(three);
+    engine::PlayerPrefs::SetInt(three->name(), -1);
+    auto* shop = Open<economy::WeaponShopPanel>("UnPack/ShopPanel");
+    ASSERT_TRUE(shop && shop->animation);
+    Press(Cell(*shop, 3)->btn);
+    EXPECT_EQ(ActionShown(*shop), "locked") << "the lock opens first";
+    EXPECT_TRUE(shop->animation->IsPlaying(economy::WeaponShopPanel::UnlockClip));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(three->name()), 1);
+    EXPECT_EQ(shop->unlockCondition->text(), "    LV " + std::to_string(three->unlocklevel()));
+    Seconds(0.6f);
+    EXPECT_EQ(ActionShown(*shop), "purchase");
+
+    // Selected again, the purchase shows at once; a selection moved on before the reveal ends the clip and
+    // leaves the next weapon's action alone.
+    Press(Cell(*shop, 1)->btn);
+    Press(Cell(*shop, 3)->btn);
+    EXPECT_EQ(ActionShown(*shop), "purchase");
+    engine::PlayerPrefs::SetInt(three->name(), -1);
+    Press(Cell(*shop, 3)->btn);
+    Press(Cell(*shop, 1)->btn);
+    EXPECT_FALSE(shop->animation->IsPlaying(economy::WeaponShopPanel::UnlockClip));
+    Seconds(0.6f);
+    EXPECT_EQ(ActionShown(*shop), "equipped");
+}
+
 TEST_F(WeaponPanels, ShopBuysOnceWithTheExactBalanceThenEquips) {
     Player& p = Player::instance();
     p.SetWeaponInStock(3);
@@ -176,14 +209,29 @@ TEST_F(WeaponPanels, AttributeRowsByCoinsAndByAd) {
     Seconds(0.1f);
     auto rows = go->GetComponentsInChildren<economy::WeaponAttributeItem>();
     ASSERT_EQ(rows.size(), 4u);
+    // The pips lit up to the row's level, and the hint while the coins pay for the next step.
+    auto lit = [](const economy::WeaponAttributeItem& row) {
+        int n = 0;
+        for (const auto& pip : row.mTransList) n += pip->GetChild(0)->gameObject().activeSelf() ? 1 : 0;
+        return n;
+    };
     EXPECT_EQ(rows[0]->price->text(), "$30");
+    ASSERT_EQ(rows[0]->mTransList.size(), 5u);
+    EXPECT_EQ(lit(*rows[0]), 1);
+    EXPECT_TRUE(rows[0]->tip->activeSelf());
+    EXPECT_EQ(rows[0]->descriptionText->text(), "") << "the landscape layout keeps the blueprint's word";
     EXPECT_FALSE(rows[2]->onUpgarde->activeSelf()) << "a complete row shows its end";
     EXPECT_TRUE(rows[2]->onUpgradeComplete->activeSelf());
+    screens::UIManager::isHorizontalVersion = false;
+    rows[0]->Refresh();
+    EXPECT_EQ(rows[0]->descriptionText->text(), "Attack");
 
     Press(rows[0]->btnUpgrade);
     EXPECT_EQ(p.GetWeaponProperty(pd::First), 101);
     EXPECT_DOUBLE_EQ(p.coins(), 20);
     EXPECT_EQ(rows[0]->price->text(), "$60");
+    EXPECT_EQ(lit(*rows[0]), 2);
+    EXPECT_FALSE(rows[0]->tip->activeSelf()) << "20 coins do not pay 60";
     Press(rows[0]->btnUpgrade);
     EXPECT_EQ(rows[0]->lastOutcome, economy::Outcome::TooPoor);
     EXPECT_EQ(p.GetWeaponProperty(pd::First), 101);

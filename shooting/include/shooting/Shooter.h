@@ -304,6 +304,11 @@ class Shooter : public engine::Component {
     bool lastFollow = false;
     // The built-in arrow model's record, for an arrow id without a record of its own.
     static Zt::Protobuf::ProArrowCfg BuiltInArrowConfig();
+    // The built-in arm and weapon rig records: their models and the nodes the weapon and the arrow ride.
+    static Zt::Protobuf::ProArmCfg BuiltInArmConfig();
+    static Zt::Protobuf::ProBowCfg BuiltInBowConfig();
+    Zt::Protobuf::ProArmCfg armCfg = BuiltInArmConfig();
+    Zt::Protobuf::ProBowCfg bowCfg = BuiltInBowConfig();
     // The shooter last bound to a match by SetPlayer, until it goes; null when none.
     static Shooter* Bound() { return bound_.get(); }
 
