@@ -10,6 +10,8 @@ void EnemyTest::SetState(int state) {
 
 void EnemyTest::Start() {
     navAgent = GetComponent<engine::NavMeshAgent>();
+    // The enemy jumps its links itself, along its curve.
+    if (navAgent) navAgent->autoTraverseOffMeshLink = false;
     pathArray = {groundPos, boxPos1, otherBoxPos, brithPos};
     canJump = true;
     stepIndex_ = 0;
@@ -27,15 +29,37 @@ void EnemyTest::Update() {
         canJump = false;
     }
     if (!navAgent) return;
-    if (!navAgent->pathPending() && navAgent->remainingDistance() <= navAgent->stoppingDistance()) {
-        if (++stepIndex_ > 3) {
-            stepIndex_ = 0;
-            canJump = true;
-            jumpDetla = 0;
+    if (!navAgent->isOnOffMeshLink()) {
+        if (!navAgent->pathPending() && navAgent->remainingDistance() <= navAgent->stoppingDistance()) {
+            if (++stepIndex_ > 3) {
+                stepIndex_ = 0;
+                canJump = true;
+                jumpDetla = 0;
+            }
+            SetState(1);
+            navAgent->SetDestination(pathArray[static_cast<std::size_t>(stepIndex_)]);
+        } else if (init3) {
+            SetState(1);
+            init3 = false;
         }
-        SetState(1);
-        navAgent->SetDestination(pathArray[static_cast<std::size_t>(stepIndex_)]);
+        return;
     }
+    if (init1) {
+        if (mAnimator) mAnimator->Play("New State");
+        SetState(12);
+        startPos = transform().position();
+        endPos = navAgent->currentOffMeshLinkData().endPos + engine::Vector3{0, navAgent->baseOffset, 0};
+        init1 = false;
+    }
+    offlinkDetla += engine::Time::deltaTime();
+    if (offlinkDetla > duration) {
+        navAgent->CompleteOffMeshLink();
+        offlinkDetla = 0;
+        init1 = init3 = true;
+        return;
+    }
+    const float t = offlinkDetla / duration;
+    transform().setPosition(engine::Vector3::Lerp(startPos, endPos, t) + engine::Vector3{0, Curve(t), 0});
 }
 
 engine::Routine EnemyTest::jump() {

@@ -59,3 +59,46 @@ TEST(NavigationEnemy, AttacksAfterItsDelayAndTurnsToThePlayerOverItsDuration) {
     const engine::Vector3 facing = g->transform().rotation() * engine::Vector3::forward();
     EXPECT_LT(engine::Vector3::Angle(facing, {1, 0, 0}), 0.5f) << "level, towards the player";
 }
+
+// A link on the way: the enemy stops on its start, jumps to its end over the jump's duration along its curve
+// (highest halfway), and walks on from there.
+TEST(NavigationEnemy, JumpsALinkOnItsWayAlongItsCurveAndWalksOn) {
+    auto* from = engine::GameObject::Create("linkStart");
+    from->transform().setPosition({15, 0, 0});
+    auto* to = engine::GameObject::Create("linkEnd");
+    to->transform().setPosition({18, 2, 0});
+    auto* link = engine::GameObject::Create("link")->AddComponent<engine::OffMeshLink>();
+    link->startTransform = &from->transform();
+    link->endTransform = &to->transform();
+
+    auto* g = engine::GameObject::Create("enemy");
+    auto* agent = g->AddComponent<engine::NavMeshAgent>();
+    auto* enemy = g->AddComponent<EnemyTest>();
+    enemy->groundPos = {30, 0, 0};
+    engine::Application::StepFrames(1);
+    EXPECT_FALSE(agent->autoTraverseOffMeshLink);
+    // The curve only once the loop's own jump at its start is over (the walk reaches the link at 3 s).
+    engine::Application::StepFrames(150);
+    ASSERT_FALSE(agent->isOnOffMeshLink());
+    enemy->curve = [](float t) { return 4 * t * (1 - t); };
+    float peak = 0;
+    bool onLink = false;
+    for (int i = 0; i < 300 && !onLink; ++i) {
+        engine::Application::StepFrames(1);
+        onLink = agent->isOnOffMeshLink();
+    }
+    ASSERT_TRUE(onLink) << "the walk reaches the link's start";
+    int frames = 0;
+    while (agent->isOnOffMeshLink() && frames < 200) {
+        engine::Application::StepFrames(1);
+        ++frames;
+        const engine::Vector3 p = g->transform().position();
+        if (agent->isOnOffMeshLink()) peak = std::max(peak, p.y - (p.x - 15) / 3 * 2);
+    }
+    EXPECT_NEAR(frames / 60.0f, enemy->duration, 0.05f);
+    EXPECT_NEAR(peak, 1.0f, 0.05f) << "the curve's height over the straight jump";
+    EXPECT_LT((g->transform().position() - engine::Vector3{18, 2, 0}).magnitude(), 0.2f);
+    engine::Application::StepFrames(30);
+    EXPECT_FALSE(agent->isOnOffMeshLink()) << "not taken again from its end";
+    EXPECT_GT(g->transform().position().x, 18.5f) << "walking on";
+}

@@ -1,5 +1,5 @@
-// A test enemy that walks a loop of four points with a navigation agent and switches its animator between
-// walk, jump and attack. The stand-in navigation has no off-mesh links, so the link jump never starts here.
+// A test enemy that walks a loop of four points with a navigation agent, jumps the off-mesh links on its way
+// along its height curve, and switches its animator between walk, jump and attack.
 #pragma once
 
 #include <array>
@@ -44,4 +44,8 @@ class EnemyTest : public AnimationPlayer {
     bool canJump = false;
     float jumpDetla = 0;
     int jumpsStarted_ = 0;
+    // The link jump: its time so far, its first frame and the walk state to come back after it, its ends.
+    float offlinkDetla = 0;
+    bool init1 = true, init3 = true;
+    engine::Vector3 startPos, endPos;
 };
