@@ -95,7 +95,7 @@ RandomPlay::RandomPlay(std::uint64_t seed, Transcript& transcript) : random_(see
 
 bool RandomPlay::ExpectedError(const std::string& message) {
     // Panels the sample data leaves out.
-    static constexpr std::array<std::string_view, 5> expected = {
+    static constexpr std::array<std::string_view, 6> expected = {
         "no blueprint for",
         "missing resource",
         // A level fitted for a weapon type the player has none in use of arms the first of that type.
@@ -104,6 +104,8 @@ bool RandomPlay::ExpectedError(const std::string& message) {
         "CancelRewardedAdLoadAndPlay CancelCall",
         // The gun carousel prints the selected gun, and below its strip's offset, at error level.
         "SaveDataCom.Instance.SelectGun=",
+        // A target level fitted for a weapon without an in-match bonus (sniper, bow, crossbow) says so.
+        "weapon type error",
     };
     if (std::any_of(expected.begin(), expected.end(),
                     [&](std::string_view e) { return message.find(e) != std::string::npos; }))

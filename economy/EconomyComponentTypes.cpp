@@ -6,7 +6,8 @@
     X(WeaponPanels)                \
     X(DailyGoldPanel)              \
     X(StorePackPanels)             \
-    X(WeaponSystem) X(AdRewardPanel) X(SuggestToBuyInfo) X(GivingWeaponsPanel) X(CurrencyAniCtrl)
+    X(WeaponSystem)                \
+    X(AdRewardPanel) X(SuggestToBuyInfo) X(GivingWeaponsPanel) X(CurrencyAniCtrl) X(RewardInfoContrl)
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
 SKARNWELL_ECONOMY_TYPES(SKARNWELL_DECLARE)

@@ -6,6 +6,7 @@
 #include "economy/RewardRandomInfo.h"
 #include "economy/RewardedAd.h"
 #include "engine/Application.h"
+#include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "screens/UIManager.h"
 #include "services/AdManager.h"
@@ -127,3 +128,7 @@ void RewardInfoContrl::OnWeaponSwapped(bool ok, int32_t keptWeapon) {
 }
 
 }  // namespace economy
+
+ENGINE_COMPONENT_TYPES(RewardInfoContrl) {
+    engine::ComponentTypes::Define<economy::RewardInfoContrl>("RewardInfoContrl").Base<engine::Component>();
+}

@@ -147,7 +147,15 @@ const std::vector<Chain>& Chains() {
           {},
           {"text EvaluationOfPromptNew(Clone)/Box/Invite: \"If you like this game, please rate it. Thanks!\"",
            "UnPack/EvaluationOfPromptNew: later (next prompt at 25)", "UnPack/LeveLEnterInfo: level 7",
-           "practice-passed=7"}}},
+           "practice-passed=7"}},
+         // A shotgun crown level: the combo's energy icon flies onto the crown counter, whose one cell it
+         // fills, and the level settles with the crown.
+         {"crown-energy.txt",
+          {},
+          {"match: level 8 started", "match: crown energy bar of 1", "hit Fruit_Apple(Clone) at",
+           "KeyPig(Clone) at", "match: fight words: an energy icon at",
+           "match: fight words: the energy icon flies to the crown counter", "match: end win",
+           "match: the crown settlement", "UnPack/SettlePanelOfCrown: settled"}}},
         // On an Arabic system the language table's text is shaped and its lines set right to left.
         {{"rating-prompt.txt",
           {"--language", "Arabic"},
