@@ -1209,6 +1209,10 @@ void ShootView::landed(const std::shared_ptr<ShootData>& shot) {
     if (replay_) replay_->RoundEndAnim();
 }
 
+void ShootView::Start() {
+    screens::UIManager::HandleTempCurrency();
+}
+
 void ShootView::Update() {
     // The score bar rises a step a frame.
     scoreView.StepBar();
@@ -1236,6 +1240,8 @@ bool ShootView::overlayAt(engine::Vector2 screen) const {
 
 void ShootView::OnDestroy() {
     ObjectPool::GetInstance()->OnClear();
+    StaticObjectManager::muzzleEffectDic.clear();
+    StaticObjectManager::muzzleBulletEffectDic.clear();
     m_ani.Kill();
     m_ctrlDelayCall.Kill();
     for (auto& w : warnings_) w.Kill();

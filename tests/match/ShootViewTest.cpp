@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "config/records/MatchRecords.h"
+#include "data/Player.h"
 #include "data/PlayerProxy.h"
 #include "economy/PhysicalContrl.h"
 #include "economy/RewardRandomInfo.h"
@@ -23,6 +24,7 @@
 #include "match/ShootMediator.h"
 #include "match/ShotResults.h"
 #include "match/WatchMatch.h"
+#include "screens/UIManager.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/Shooter.h"
 #include "shooting/ShootingHooks.h"
@@ -671,6 +673,38 @@ TEST(RangeView, AFullClipGivesTheMachineGunItsFireBack) {
     }
     hooks.isPress = press;
     Zt::Util::DragProcessor::IsActivated = true;
+}
+
+// A wave change taken at once: the shooter aims and takes drags at once; the armed round begins three seconds
+// later, so a second aim no longer starts it.
+TEST(RangeView, AWaveChangeAimsAtOnceAndBeginsTheArmedRoundThreeSecondsLater) {
+    Range r(Count, 4, GameMode::Play, 0, false, 1);
+    ASSERT_TRUE(engine::Application::StepUntil([&] { return r.view->readyToAim(); }, 30));
+    ASSERT_TRUE(r.view->readyForRoundStart) << "the first round waits for the aim";
+    auto* s = r.shooter->GetComponent<Shooter>();
+    s->isFillingBullets = true;
+    Zt::Util::DragProcessor::IsActivated = false;
+    r.view->OnNewRoundStart();
+    EXPECT_EQ(s->Status(), Shooter::Shoot_Status::Aiming);
+    EXPECT_FALSE(s->isFillingBullets);
+    EXPECT_TRUE(Zt::Util::DragProcessor::IsActivated);
+    engine::Application::StepFrames(150);
+    EXPECT_TRUE(r.view->readyForRoundStart) << "still armed 2.5 s on";
+    engine::Application::StepFrames(40);
+    EXPECT_FALSE(r.view->readyForRoundStart) << "the round has begun";
+}
+
+// Currency a past match left pending is paid as the next match begins, once.
+TEST(RangeView, CurrencyLeftPendingIsPaidAsTheMatchBegins) {
+    screens::UIManager::setTempCoins(30);
+    screens::UIManager::setTempDiamonds(2);
+    tarnix::Player& p = tarnix::Player::instance();
+    const auto dollars = p.dollars(), diamonds = p.diamonds();
+    Range r(Count);
+    engine::Application::StepFrames(2);
+    EXPECT_EQ(p.dollars(), dollars + 30);
+    EXPECT_EQ(p.diamonds(), diamonds + 2);
+    EXPECT_FALSE(screens::UIManager::HasTempCurrency());
 }
 
 }  // namespace

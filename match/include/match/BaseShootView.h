@@ -199,6 +199,8 @@ class ShootView : public BaseShootView {
                    int sequence) override;
     void OnShotLanded(const std::shared_ptr<ShootData>& shot) override;
 
+    // The first frame: the currency a past match left pending is paid before this one counts its own.
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
