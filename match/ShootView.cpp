@@ -908,8 +908,10 @@ void ShootView::OnRoundChanged(int round) {
         Zt::Util::DragProcessor::IsActivated = true;
         // A finger already down takes up the drag of the new round.
         const auto& isPress = ShootingHooks::Get().isPress;
-        if (isPress && isPress() && self->shooter_ && self->shooter_->input)
+        if (isPress && isPress() && self->shooter_ && self->shooter_->input) {
+            engine::Debug::Log("match: the finger already down takes up the new round's drag");
             self->shooter_->input->ForceDragging();
+        }
         self->OnShotGunIdle();
     };
     if (p)

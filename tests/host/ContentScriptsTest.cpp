@@ -138,11 +138,13 @@ const std::vector<Chain>& Chains() {
           {"text EvaluationOfPromptNew(Clone)/Box/Invite: \"If you like this game, please rate it. Thanks!\"",
            "UnPack/EvaluationOfPromptNew: later (next prompt at 25)", "UnPack/LeveLEnterInfo: level 7",
            "practice-passed=7"}},
-         // A shotgun crown level: the combo's energy icon flies onto the crown counter, whose one cell it
-         // fills, and the level settles with the crown.
+         // A shotgun crown level: a finger held as the round changes takes up the new round's drag; the
+         // combo's energy icon flies onto the crown counter, whose one cell it fills, and the level settles
+         // with the crown.
          {"crown-energy.txt",
           {},
-          {"match: level 8 started", "match: crown energy bar of 1", "hit Fruit_Apple(Clone) at",
+          {"match: level 8 started", "match: crown energy bar of 1", "match: round 1 is armed",
+           "match: the finger already down takes up the new round's drag", "hit Fruit_Apple(Clone) at",
            "KeyPig(Clone) at", "match: fight words: an energy icon at",
            "match: fight words: the energy icon flies to the crown counter", "match: end win",
            "match: the crown settlement", "UnPack/SettlePanelOfCrown: settled"}}},
