@@ -47,6 +47,7 @@
 #include "shooting/ShootData.h"
 #include "shooting/Shooter.h"
 #include "shooting/ShootingHooks.h"
+#include "shooting/UIWind_Indicator.h"
 #include "shooting/WindManager.h"
 #include "shooting/arrows/ArrowManager.h"
 #include "shooting/arrows/ArrowObject.h"
@@ -250,6 +251,13 @@ void ShootView::StartLoad(std::function<void()> finished) {
     wind.Clear();
     wind.Init(50);
     wind.CalcWind(Zt::Protobuf::ProRoundFactorGCfg{});
+    wind.currPlayRate = p->WindPowerRate();
+    // The calm is still shown: on the wind widget where the root has one, and on the field's sky and props.
+    if (auto* windUI = GetComponentInChildren<UIWind_Indicator>(true)) {
+        windUI->OnInit();
+        windUI->showWindUI(wind.getActivatedWind());
+    }
+    field_->windTakeEffect(wind.getActivatedWind());
 
     // The shooter of the field's match root and its eye, bound to the match: it loads its rig, turns the
     // finger into its draw, aim and release, and fires through the view's sight.
