@@ -104,7 +104,8 @@ bool RandomPlay::ExpectedError(const std::string& message) {
         "CancelRewardedAdLoadAndPlay CancelCall",
         // The gun carousel prints the selected gun, and below its strip's offset, at error level.
         "SaveDataCom.Instance.SelectGun=",
-        // A target level fitted for a weapon without an in-match bonus (sniper, bow, crossbow) says so.
+        // A range level fitted for a weapon with no match bonus (sniper, bow, crossbow) says so at error
+        // level.
         "weapon type error",
     };
     if (std::any_of(expected.begin(), expected.end(),

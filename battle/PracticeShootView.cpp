@@ -1128,7 +1128,6 @@ void PracticeShootView::OnAddPlayerBuff(int itemID) {
         return;
     }
     Log(fmt::format("battle: buff {} ({})", itemID, item->itemname()));
-    ShowBuffTaken(*item);
     PlayerInfo* p = Player();
     ArmController* arm = Arm();
     auto holds = [&](int weaponId) {
@@ -1139,13 +1138,6 @@ void PracticeShootView::OnAddPlayerBuff(int itemID) {
             if (arm && p && holds(p->weapon().id()))
                 arm->AttachToGun(item->modelblueprint(), item->modelattach());
             break;
-        case ItemType::NoWeaponFill:
-            if (p) {
-                p->isInfiniteCartridge = true;
-                p->bulletsInClip = p->currClipCapcity;
-            }
-            ShowCurBullets();
-            break;
         case ItemType::GunMagzine:
             if (arm && p && holds(p->weapon().id()))
                 arm->DisplayGunMagzine(item->modelblueprint(), item->modelattach());
@@ -1153,6 +1145,9 @@ void PracticeShootView::OnAddPlayerBuff(int itemID) {
         default:
             break;
     }
+    BuffReceiver to(*this);
+    tarnix::ItemRows::ApplyType(*item, to);
+    if (item->itemtype() == ItemType::NoWeaponFill) ShowCurBullets();
     AddPlayerProperties(*item);
 }
 
@@ -1168,39 +1163,80 @@ void PracticeShootView::ShowHeartTip(int amount) {
         Log(fmt::format("battle: the heart tip shows +{}", amount));
 }
 
+bool PracticeShootView::InAwardRoom() {
+    const auto* room = BattleRoomManager::Instance().GetCurRoomData();
+    return room && room->roomData.roomtype() == tarnix::data::AwardRoom;
+}
+
 void PracticeShootView::ShowBuffTaken(const tarnix::data::ItemData& item) {
-    using tarnix::data::ItemParamType;
-    const bool gold = item.paramtype() == ItemParamType::AddGold;
-    const bool hp =
-        item.paramtype() == ItemParamType::AddHpValue || item.paramtype() == ItemParamType::AddHpPercent;
-    if (gold) return;
-    if (auto* award = gameObject().GetComponentInChildren<AwardRoomManager>(true)) {
+    const tarnix::ItemShows shows = tarnix::ItemRows::Shows(item, InAwardRoom());
+    if (!shows.offerToTopList && !shows.showBuffTip) return;
+    if (auto* award = gameObject().GetComponentInChildren<AwardRoomManager>(true);
+        award && shows.offerToTopList) {
         const std::size_t listed = award->itemIDList.size();
         award->ShowBuff(item);
         if (award->itemIDList.size() > listed)
             Log(fmt::format("battle: the buff list shows {}", item.itemname()));
     }
-    const auto* room = BattleRoomManager::Instance().GetCurRoomData();
-    const bool awardRoom = room && room->roomData.roomtype() == tarnix::data::AwardRoom;
-    if (hp || awardRoom) return;
+    if (!shows.showBuffTip) return;
     if (auto* banner = gameObject().GetComponentInChildren<ItemBuffTips>(true)) {
         banner->ShowTips(item);
         Log(fmt::format("battle: the banner tells {}", item.itemname()));
     }
 }
 
+// The item's values land on the arm's damage steps and the match player's record.
+void PracticeShootView::BuffReceiver::AttackValue(int amount, bool replace) {
+    if (ArmController* arm = view.Arm()) replace ? arm->ReplaceAttackVal(amount) : arm->AddAttackVal(amount);
+}
+
+void PracticeShootView::BuffReceiver::AttackPercent(float percent, bool replace) {
+    if (ArmController* arm = view.Arm())
+        replace ? arm->ReplaceAttackPercent(percent) : arm->AddAttackPercent(percent);
+}
+
+void PracticeShootView::BuffReceiver::Crit(float percent, bool replace) {
+    if (ArmController* arm = view.Arm())
+        replace ? arm->ReplaceCurrentCrit(percent) : arm->AddCurrentCrit(percent);
+}
+
+void PracticeShootView::BuffReceiver::Accuracy(float amount, bool replace) {
+    if (ArmController* arm = view.Arm())
+        replace ? arm->ReplaceCurrentAccuracy(amount) : arm->AddCurrentAccuracy(amount);
+}
+
+void PracticeShootView::BuffReceiver::ReloadSpeed(float amount, bool replace) {
+    if (ArmController* arm = view.Arm())
+        replace ? arm->ReplaceReloadSpeed(amount) : arm->AddReloadSpeed(amount);
+}
+
+void PracticeShootView::BuffReceiver::AddHp(int amount) {
+    if (PlayerInfo* p = view.Player()) p->AddHpValue(amount);
+}
+
+int PracticeShootView::BuffReceiver::AddHpPercent(float percent) {
+    PlayerInfo* p = view.Player();
+    return p ? p->AddHpPercent(percent) : 0;
+}
+
+void PracticeShootView::BuffReceiver::AddCoins(int amount) {
+    if (view.world.addCoins) view.world.addCoins(amount);
+}
+
+void PracticeShootView::BuffReceiver::GrowClip(float percent) {
+    if (PlayerInfo* p = view.Player()) p->AddBulletsClip(percent);
+}
+
+void PracticeShootView::BuffReceiver::FillEndless() {
+    if (PlayerInfo* p = view.Player()) {
+        p->isInfiniteCartridge = true;
+        p->bulletsInClip = p->currClipCapcity;
+    }
+}
+
 void PracticeShootView::AddPlayerProperties(const tarnix::data::ItemData& item) {
-    float value = item.paramvalue();
-    bool replace = item.paramusetype() == tarnix::data::ReplaceValue;
+    ShowBuffTaken(item);
     ArmController* arm = Arm();
-    PlayerInfo* p = Player();
-    const auto* room = BattleRoomManager::Instance().GetCurRoomData();
-    bool awardRoom = room && room->roomData.roomtype() == tarnix::data::AwardRoom;
-    auto heartTip = [&](int amount) {
-        if (item.displaymodelblueprint().empty() && !awardRoom) return;
-        lastHeartTip = amount;
-        ShowHeartTip(amount);
-    };
     // The arm's damage a shot, as the buffs leave it.
     struct DamageLine {
         const PracticeShootView& view;
@@ -1211,48 +1247,15 @@ void PracticeShootView::AddPlayerProperties(const tarnix::data::ItemData& item) 
                 view.Log(fmt::format("battle: damage now {} a shot", arm->currHitDamage));
         }
     } damageLine{*this, arm, arm ? arm->currHitDamage : 0};
-    switch (item.paramtype()) {
-        case ItemParamType::AttackValue:
-            if (arm)
-                replace ? arm->ReplaceAttackVal(static_cast<int>(value))
-                        : arm->AddAttackVal(static_cast<int>(value));
-            break;
-        case ItemParamType::AttackPercent:
-            if (arm) replace ? arm->ReplaceAttackPercent(value) : arm->AddAttackPercent(value);
-            break;
-        case ItemParamType::Crit:
-            if (arm) replace ? arm->ReplaceCurrentCrit(value) : arm->AddCurrentCrit(value);
-            break;
-        case ItemParamType::Accuracy:
-            if (arm) replace ? arm->ReplaceCurrentAccuracy(value) : arm->AddCurrentAccuracy(value);
-            break;
-        case ItemParamType::ReloadSpeed:
-            if (arm) replace ? arm->ReplaceReloadSpeed(value) : arm->AddReloadSpeed(value);
-            break;
-        case ItemParamType::AddHpValue:
-            if (p) {
-                p->AddHpValue(static_cast<int>(value));
-                ShowCurHp();
-                heartTip(static_cast<int>(value));
-            }
-            break;
-        case ItemParamType::AddHpPercent:
-            if (p) {
-                int amount = p->AddHpPercent(value);
-                ShowCurHp();
-                heartTip(amount);
-            }
-            break;
-        case ItemParamType::AddGold:
-            if (world.addCoins) world.addCoins(static_cast<int>(value));
-            break;
-        case ItemParamType::AddBullet:
-            if (p) p->AddBulletsClip(value);
-            ShowCurBullets();
-            break;
-        default:
-            break;
-    }
+    BuffReceiver to(*this);
+    const tarnix::ItemApplication got = tarnix::ItemRows::ApplyParam(item, to);
+    if (item.paramtype() == ItemParamType::AddBullet) ShowCurBullets();
+    if (!got.heals || !Player()) return;
+    ShowCurHp();
+    // A picked-up heart, or any heal in the award room, shows its tip.
+    if (item.displaymodelblueprint().empty() && !InAwardRoom()) return;
+    lastHeartTip = got.hpGained;
+    ShowHeartTip(got.hpGained);
 }
 
 ENGINE_COMPONENT_TYPES(PracticeShootView) {

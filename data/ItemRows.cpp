@@ -1,15 +1,9 @@
 #include "data/ItemRows.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace tarnix {
 namespace {
-
-template <class T>
-void AddOrReplace(T& value, T amount, data::ItemParamUseType use) {
-    value = use == data::ReplaceValue ? amount : value + amount;
-}
 
 int HpPercent(float percent, int maxHp) {
     return static_cast<int>(std::ceil(percent * 0.01f * maxHp));
@@ -17,57 +11,60 @@ int HpPercent(float percent, int maxHp) {
 
 }  // namespace
 
-ItemApplication ItemRows::Apply(const data::ItemData& item, BattleBuffValues& v, bool inAwardRoom) {
-    ItemApplication out;
-    if (item.itemtype() == data::NoWeaponFill) {
-        v.endlessAmmo = true;
-        v.clip = v.clipCapacity;
-    }
+ItemShows ItemRows::Shows(const data::ItemData& item, bool inAwardRoom) {
     const auto param = item.paramtype();
     const bool gold = param == data::AddGold;
     const bool hp = param == data::AddHpValue || param == data::AddHpPercent;
+    ItemShows out;
     out.offerToTopList = !gold && item.displayintop();
     out.showBuffTip = !inAwardRoom && !gold && !hp;
+    return out;
+}
 
+void ItemRows::ApplyType(const data::ItemData& item, ItemReceiver& to) {
+    if (item.itemtype() == data::NoWeaponFill) to.FillEndless();
+}
+
+ItemApplication ItemRows::ApplyParam(const data::ItemData& item, ItemReceiver& to) {
+    ItemApplication out;
     const float value = item.paramvalue();
-    const auto use = item.paramusetype();
-    switch (param) {
+    const bool replace = item.paramusetype() == data::ReplaceValue;
+    switch (item.paramtype()) {
         case data::AttackValue:
-            AddOrReplace(v.attackValue, static_cast<int>(value), use);
+            to.AttackValue(static_cast<int>(value), replace);
             break;
         case data::AttackPercent:
-            AddOrReplace(v.attackPercent, value, use);
+            to.AttackPercent(value, replace);
             break;
         case data::Crit:
-            AddOrReplace(v.crit, value, use);
+            to.Crit(value, replace);
             break;
         case data::Accuracy:
-            AddOrReplace(v.accuracy, value, use);
+            to.Accuracy(value, replace);
             break;
         case data::ReloadSpeed:
-            AddOrReplace(v.reloadSpeed, value, use);
+            to.ReloadSpeed(value, replace);
             break;
         case data::AddHpValue: {
-            int amount = static_cast<int>(value);
+            out.heals = true;
+            const int amount = static_cast<int>(value);
+            // Below one point nothing is gained.
             if (amount >= 1) {
-                v.hp = std::min(v.maxHp, v.hp + amount);
+                to.AddHp(amount);
                 out.hpGained = amount;
             }
             break;
         }
-        case data::AddHpPercent: {
-            int amount = HpPercent(value, v.maxHp);
-            v.hp = std::min(v.maxHp, v.hp + amount);
-            out.hpGained = amount;
+        case data::AddHpPercent:
+            out.heals = true;
+            out.hpGained = to.AddHpPercent(value);
             break;
-        }
         case data::AddGold:
             out.goldGained = static_cast<int>(value);
-            v.coins += out.goldGained;
+            to.AddCoins(out.goldGained);
             break;
         case data::AddBullet:
-            v.clipCapacity += static_cast<int>(std::ceil(v.clipCapacity * value * 0.01f));
-            v.clip = v.clipCapacity;
+            to.GrowClip(value);
             break;
         default:
             break;  // NoParam and ShootDelay change nothing

@@ -48,14 +48,16 @@ class KeyList {
     std::unordered_set<int32_t> seen_;
 };
 
-// One map entry: the key (0 when absent) and the raw bytes of a length-delimited value.
+// One map entry: the key (0 when absent) and the raw bytes of a length-delimited value. A value met once
+// is read in place; only a value met twice is merged into a string of its own.
 struct Entry {
     int32_t key = 0;
-    std::string value;
+    std::string_view value;
+    std::string merged;
 };
 
 // Reads one entry; the value's bytes are kept only when `keepValue` is set.
-bool ReadEntry(CodedInputStream& in, Entry& out, bool keepValue) {
+bool ReadEntry(CodedInputStream& in, std::string_view bytes, Entry& out, bool keepValue) {
     uint32_t length;
     if (!in.ReadVarint32(&length)) return false;
     auto limit = in.PushLimit(static_cast<int>(length));
@@ -69,9 +71,16 @@ bool ReadEntry(CodedInputStream& in, Entry& out, bool keepValue) {
         } else if (keepValue && field == 2 && type == WireFormatLite::WIRETYPE_LENGTH_DELIMITED) {
             uint32_t n;
             if (!in.ReadVarint32(&n)) return false;
-            std::string chunk;
-            if (!in.ReadString(&chunk, static_cast<int>(n))) return false;
-            out.value += chunk;  // a value met twice is merged; its maps run on
+            const auto at = static_cast<std::size_t>(in.CurrentPosition());
+            if (at > bytes.size() || n > bytes.size() - at || !in.Skip(static_cast<int>(n))) return false;
+            const std::string_view chunk = bytes.substr(at, n);
+            if (out.value.empty() && out.merged.empty()) {
+                out.value = chunk;
+            } else {  // a value met twice is merged; its maps run on
+                if (out.merged.empty()) out.merged.assign(out.value);
+                out.merged += chunk;
+                out.value = out.merged;
+            }
         } else if (!WireFormatLite::SkipField(&in, tag)) {
             return false;
         }
@@ -95,7 +104,7 @@ MapOrder MapOrder::Read(std::string_view bytes) {
         }
         const bool rowHasMaps = field == kStages || field == kLevels || field == kRoundTargets;
         Entry entry;
-        if (!ReadEntry(in, entry, rowHasMaps)) break;
+        if (!ReadEntry(in, bytes, entry, rowHasMaps)) break;
         if (!lists.try_emplace(field, order.tables_[field]).first->second.Add(entry.key))
             order.duplicates_.emplace_back(field, entry.key);
         if (!rowHasMaps) continue;
@@ -116,7 +125,8 @@ MapOrder MapOrder::Read(std::string_view bytes) {
                 continue;
             }
             Entry inner;
-            if (!ReadEntry(row, inner, false)) break;  // only the key matters here; int values are skipped
+            if (!ReadEntry(row, entry.value, inner, false))
+                break;  // only the key matters here; int values are skipped
             auto& keys = order.rowMaps_[{field, entry.key, rowField}];
             rowLists.try_emplace(rowField, keys).first->second.Add(inner.key);
         }

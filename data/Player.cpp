@@ -445,8 +445,13 @@ void Player::LoadInfo() {
         _info.set_hp(5);
         _info.set_coins(0);
         _info.set_shotgunrangeratio(1.0f);
-        // The battle line starts at its first gun, which the config already owns.
+        // The battle line starts at its first gun, which the config already owns; the gun's four attribute
+        // steps come with it unless the config has a line of its own.
         SetCurUpgradeWeapon(1);
+        const morlen::PlayerConfig& line = cfg();
+        if (line.firstProperty == 0 && line.secondProperty == 0 && line.thirdProperty == 0 &&
+            line.fourthProperty == 0)
+            InitWeaponProperData(line.updateOrderId);
         std::map<int32_t, int32_t> ordered(inUse.begin(), inUse.end());
         for (auto& [type, id] : ordered) SetWeaponOwn(id);
         changed = true;

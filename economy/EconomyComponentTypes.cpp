@@ -7,7 +7,8 @@
     X(DailyGoldPanel)              \
     X(StorePackPanels)             \
     X(WeaponSystem)                \
-    X(AdRewardPanel) X(SuggestToBuyInfo) X(GivingWeaponsPanel) X(CurrencyAniCtrl) X(RewardInfoContrl)
+    X(AdRewardPanel)               \
+    X(SuggestToBuyInfo) X(GivingWeaponsPanel) X(CurrencyAniCtrl) X(RandomDrawManager) X(RewardInfoContrl)
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
 SKARNWELL_ECONOMY_TYPES(SKARNWELL_DECLARE)

@@ -1,27 +1,95 @@
 #include "economy/RandomDrawManager.h"
 
+#include <fmt/format.h>
+
+#include "economy/ScreenEffects.h"
+#include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/Tweens.h"
 #include "frame/Game.h"
+#include "frame/boot/Global.h"
+#include "frame/sound/SoundManager.h"
+#include "screens/EnterViewPanel.h"
+#include "screens/Panels.h"
 #include "screens/UIManager.h"
 
 namespace economy {
 
 namespace {
+const std::string Screen = "UnPack/LeveLEnterInfo/Lottery";
+
 std::string Badge() {
     return screens::UIManager::isOpenBackPack ? "currency_new" : "currency_old";
 }
+void Shown(const engine::Ref<engine::GameObject>& g, bool on) {
+    if (g) g->SetActive(on);
+}
+void Picture(const engine::Ref<engine::Image>& image, engine::Sprite* sprite) {
+    if (!image) return;
+    image->gameObject().SetActive(true);
+    if (sprite) image->setSprite(sprite);
+    image->SetNativeSize();
+}
+// A light ring turning once every 5 s for as long as it lives.
+void TurnForever(const engine::Ref<engine::Transform>& t) {
+    if (!t) return;
+    engine::Tweens::LocalRotateAxis(*t, engine::Axis::Z, 360, 5.0f, engine::RotateMode::FastBeyond360)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(-1, engine::LoopType::Incremental)
+        .SetTarget(t.get());
+}
+float ClipLength(const engine::Ref<engine::Animation>& anim, const std::string& clip, float otherwise) {
+    return anim && anim->GetClip(clip) ? anim->GetClip(clip)->length() : otherwise;
+}
 }  // namespace
+
+void RandomRewardExhibition::Start() {
+    engine::Ref<RandomRewardExhibition> self(this);
+    if (btn_enter)
+        listeners_ += btn_enter->onClick.AddListener([self] {
+            if (self) self->OnClickEnter();
+        });
+    if (btn_close)
+        listeners_ += btn_close->onClick.AddListener([self] {
+            if (self) self->OnClickClose();
+        });
+}
+
+engine::Sprite* RandomRewardExhibition::LoadSprite(const std::string& name) {
+    return engine::Resources::Load<engine::Sprite>(RandomDrawManager::diagram + name);
+}
 
 void RandomRewardExhibition::OnExhibitionReward(int level) {
     shownLevel = level;
+    gameObject().SetActive(true);
+    Shown(go_bg, false);
+    Shown(go_light, false);
+    Shown(go_BG_begin, false);
     const int id = RewardRandomInfo::GetRewardItemID(level);
     badge = id < 100 ? "" : Badge();
     shownPicture = RandomDrawManager::diagram + std::to_string(id);
+    if (id >= 100 && currency) {
+        currency->setSprite(engine::Resources::Load<engine::Sprite>(badge));
+        currency->SetNativeSize();
+    }
+    Picture(id < 100 ? reward : buffImg, LoadSprite(std::to_string(id)));
+    TurnForever(light);
+    fx::PlayClip(ani, ExhibitionClip, Screen);
+    screens::Trace(fmt::format("{}: prize {} shown ({}{})", Screen, id, shownPicture,
+                               badge.empty() ? "" : ", badge " + badge));
+}
+
+void RandomRewardExhibition::OnClickEnter() {
+    screens::Trace(Screen + ": enter");
+    if (enterViewPanel) enterViewPanel->OnClickEnter();
 }
 
 void RandomRewardExhibition::OnClickClose() {
-    engine::Destroy(card ? card.get() : &gameObject());
+    screens::Trace(Screen + ": close");
+    engine::GameObject* owner = enterViewPanel ? &enterViewPanel->gameObject() : card ? card.get() : nullptr;
+    engine::Destroy(owner ? owner : &gameObject());
 }
 
 std::string RandomDrawManager::ReelName(int id) {
@@ -41,6 +109,10 @@ std::vector<int> RandomDrawManager::ReelOrder(int d, int r) {
     return {d, r, d, r, d, d, r};
 }
 
+engine::Sprite* RandomDrawManager::LoadSprite(const std::string& name, const std::string& folder) {
+    return engine::Resources::Load<engine::Sprite>(folder + name);
+}
+
 void RandomDrawManager::SetExhibitionInfo(int levelId) {
     draw.SetExhibitionInfo(levelId);
     if (!draw.RandomInfo.empty()) SetItemSortOrder();
@@ -49,6 +121,58 @@ void RandomDrawManager::SetExhibitionInfo(int levelId) {
 void RandomDrawManager::SetItemSortOrder() {
     mSprits.clear();
     for (int id : ReelOrder(draw.displayItemId, draw.rewardItemId)) mSprits.push_back(ReelName(id));
+    for (std::size_t i = 0; i < imgList.size() && i < mSprits.size(); ++i) {
+        if (!imgList[i]) continue;
+        imgList[i]->setSprite(engine::Resources::Load<engine::Sprite>(mSprits[i]));
+        imgList[i]->SetNativeSize();
+    }
+    screens::Trace(fmt::format("{}: level {} number {}, prize {} beside {}", Screen, draw.level,
+                               RewardRandomInfo::RandomCount(), draw.rewardItemId, draw.displayItemId));
+}
+
+void RandomDrawManager::PlayEnterAni(int level, int getAwardLevel) {
+    if (level == getAwardLevel) {
+        const float length = fx::PlayClip(ani, UnlockClip, Screen);
+        engine::Ref<RandomDrawManager> self(this);
+        handStep_ = tarnix::Game::DelayedCall(
+            [self] {
+                if (!self) return;
+                Shown(self->go_Hand, true);
+                fx::PlayClip(self->ani, HandClip, Screen);
+                if (self->btn_AD) self->btn_AD->setInteractable(true);
+                screens::Trace(Screen + ": the hand points at the free draw");
+            },
+            length);
+        return;
+    }
+    if (Global::isCnVersion()) {
+        Shown(adTip_CN, true);
+        if (cueWords) cueWords->setText(CueWordsCn);
+    } else {
+        Shown(adTip_EN, true);
+    }
+    Shown(adTip, true);
+    screens::Trace(Screen + ": a watched ad draws");
+}
+
+void RandomDrawManager::PlayTipAni() {
+    if (fx::PlayClip(ani, TipClip, Screen) > 0)
+        if (auto* state = ani->GetState(TipClip)) state->setSpeed(0.5f);
+    screens::Trace(Screen + ": still locked");
+}
+
+void RandomDrawManager::ShowPrize(engine::Ref<engine::Image>& weaponImage,
+                                  engine::Ref<engine::Image>& buffImage, int id) {
+    Picture(id < 100 ? weaponImage : buffImage, LoadSprite(std::to_string(id), diagram));
+}
+
+void RandomDrawManager::PlaySound(const std::string& sound, bool loop) {
+    Zt::Sound::SoundManager::Instance()->Play(sound, static_cast<int>(Zt::Sound::MuteType::SoundEff), loop,
+                                              1);
+}
+
+void RandomDrawManager::StopSound(const std::string& sound) {
+    Zt::Sound::SoundManager::Instance()->Stop(sound, static_cast<int>(Zt::Sound::MuteType::SoundEff));
 }
 
 void RandomDrawManager::PlayRandomAni() {
@@ -56,37 +180,115 @@ void RandomDrawManager::PlayRandomAni() {
     prizeIsBuff = r >= 100;
     prizePicture = diagram + std::to_string(r);
     spinning = true;
+    tarnix::Game::CancelCall(handStep_);
+    Shown(go_Hand, false);
+    ShowPrize(rewardImg, buffImg, r);
+    fx::PlayClip(randomAni, RotateClip, Screen);
+    PlaySound("SE_ROLL", true);
+    screens::Trace(Screen + ": the reel spins");
     engine::Ref<RandomDrawManager> self(this);
     // Each step checks that the card is still there, so a closed card ends the spin without a prize.
     step_ = tarnix::Game::DelayedCall(
         [self] {
             if (!self) return;
+            self->StopSound("SE_ROLL");
+            if (self->randomAni) self->randomAni->Stop(RotateClip);
+            fx::PlayClip(self->randomAni, StopClip, Screen);
+            self->PlaySound("SE_ROLL_STOP", true);
+            const float length = ClipLength(self->randomAni, StopClip, stopClipLength);
             self->step_ = tarnix::Game::DelayedCall(
-                [self] {
+                [self, length] {
                     if (!self) return;
-                    self->spinning = false;
-                    self->draw.OnClickRewardAd();
-                    RewardRandomInfo::SetRandomCount(RewardRandomInfo::RandomCount() + 1);
-                    if (self->randomExhibition) self->randomExhibition->OnExhibitionReward(self->draw.level);
+                    self->StopSound("SE_ROLL_STOP");
+                    self->step_ = tarnix::Game::DelayedCall(
+                        [self] {
+                            if (!self) return;
+                            self->spinning = false;
+                            self->PlaySound("SE_PITH_ON");
+                            if (self->randomAni) self->randomAni->Stop(StopClip);
+                            self->draw.OnClickRewardAd();
+                            RewardRandomInfo::SetRandomCount(RewardRandomInfo::RandomCount() + 1);
+                            screens::Trace(fmt::format("{}: level {} won prize {}, lottery number now {}",
+                                                       Screen, self->draw.level, self->draw.rewardItemId,
+                                                       RewardRandomInfo::RandomCount()));
+                            if (self->randomExhibition)
+                                self->randomExhibition->OnExhibitionReward(self->draw.level);
+                        },
+                        0.5f);
                 },
-                stopClipLength + 0.5f);
+                length);
         },
         2.0f);
 }
 
 void RandomDrawManager::OnHaveBeenRewarded(LotteryResults result, int rewardID) {
+    TurnForever(lightCircul);
     if (result == LotteryResults::RewardNone) engine::Debug::LogError("===========State is wrong");
-    if (result != LotteryResults::RewardNone) {
-        prizeIsBuff = result == LotteryResults::RewardBuff;
+    if (result == LotteryResults::RewardWeapon) {
+        prizeIsBuff = false;
         prizePicture = diagram + std::to_string(rewardID);
+        ShowPrize(rewardImg, buffImg, rewardID);
+    }
+    if (result == LotteryResults::RewardBuff) {
+        prizeIsBuff = true;
+        prizePicture = diagram + std::to_string(rewardID);
+        if (currency) {
+            currency->setSprite(engine::Resources::Load<engine::Sprite>(Badge()));
+            currency->SetNativeSize();
+        }
+        ShowPrize(rewardImg, buffImg, rewardID);
     }
     selfShown = false;
     rewardDisplayShown = true;
+    Shown(rewardDisplay, true);
+    screens::Trace(fmt::format("{}: prize {} already won", Screen, rewardID));
+    // The widget's own object goes; on a card it is a part of the card, never the card itself.
+    if (transform().parent()) gameObject().SetActive(false);
 }
 
 void RandomDrawManager::OnDestroy() {
     tarnix::Game::CancelCall(step_);
+    tarnix::Game::CancelCall(handStep_);
+    if (spinning) {
+        StopSound("SE_ROLL");
+        StopSound("SE_ROLL_STOP");
+    }
     mSprits.clear();
 }
 
 }  // namespace economy
+
+ENGINE_COMPONENT_TYPES(RandomDrawManager) {
+    using economy::RandomDrawManager;
+    using economy::RandomRewardExhibition;
+    engine::ComponentTypes::Define<RandomDrawManager>("RandomDrawManager")
+        .Base<engine::Component>()
+        .Field("imgList", &RandomDrawManager::imgList)
+        .Field("lightCircul", &RandomDrawManager::lightCircul)
+        .Field("randomAni", &RandomDrawManager::randomAni)
+        .Field("ani", &RandomDrawManager::ani)
+        .Field("rewardDisplay", &RandomDrawManager::rewardDisplay)
+        .Field("rewardImg", &RandomDrawManager::rewardImg)
+        .Field("buffImg", &RandomDrawManager::buffImg)
+        .Field("currency", &RandomDrawManager::currency)
+        .Field("go_Hand", &RandomDrawManager::go_Hand)
+        .Field("adTip", &RandomDrawManager::adTip)
+        .Field("adTip_CN", &RandomDrawManager::adTip_CN)
+        .Field("adTip_EN", &RandomDrawManager::adTip_EN)
+        .Field("cueWords", &RandomDrawManager::cueWords)
+        .Field("btn_AD", &RandomDrawManager::btn_AD)
+        .Field("randomExhibition", &RandomDrawManager::randomExhibition);
+    engine::ComponentTypes::Define<RandomRewardExhibition>("RandomRewardExhibition")
+        .Base<engine::Component>()
+        .Field("go_bg", &RandomRewardExhibition::go_bg)
+        .Field("go_light", &RandomRewardExhibition::go_light)
+        .Field("go_BG_begin", &RandomRewardExhibition::go_BG_begin)
+        .Field("ani", &RandomRewardExhibition::ani)
+        .Field("reward", &RandomRewardExhibition::reward)
+        .Field("light", &RandomRewardExhibition::light)
+        .Field("buffImg", &RandomRewardExhibition::buffImg)
+        .Field("currency", &RandomRewardExhibition::currency)
+        .Field("btn_enter", &RandomRewardExhibition::btn_enter)
+        .Field("btn_close", &RandomRewardExhibition::btn_close)
+        .Field("enterViewPanel", &RandomRewardExhibition::enterViewPanel);
+}

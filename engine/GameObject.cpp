@@ -44,6 +44,7 @@ void GameObject::AdoptTransform(std::unique_ptr<Component> c, Cloner cloner) {
     t->localScale_ = transform_->localScale_;
     transform_ = t;
     components_[0] = std::move(c);
+    ++World::Get().componentsVersion;
     cloners_[0] = std::move(cloner);
 }
 
@@ -111,12 +112,20 @@ GameObject* GameObject::Find(std::string_view path) {
     }
     std::string_view first = path.substr(0, slash);
     std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
-    detail::VisitLiveObjects([&](GameObject& g) {
-        if (g.transform_->parent_ || g.name() != first) return false;
-        Transform* t = rest.empty() ? g.transform_ : g.transform_->Find(rest);
-        if (t && t->gameObject_->activeInHierarchy_) found = t->gameObject_;
-        return found != nullptr;
-    });
+    // Only roots can start the path: the scenes' root lists are walked, not every object. Of two roots with
+    // the same name, the one made first wins.
+    std::size_t foundSlot = static_cast<std::size_t>(-1);
+    for (const auto& scene : World::Get().scenes)
+        for (GameObject* g : scene->roots) {
+            if (!g || !g->IsAlive() || g->transform_->parent_ || g->objectSlot_ >= foundSlot ||
+                g->name() != first)
+                continue;
+            Transform* t = rest.empty() ? g->transform_ : g->transform_->Find(rest);
+            if (t && t->gameObject_->activeInHierarchy_) {
+                found = t->gameObject_;
+                foundSlot = g->objectSlot_;
+            }
+        }
     return found;
 }
 
@@ -236,6 +245,10 @@ std::vector<GameObject*> LiveObjects() {
 
 unsigned long long SceneVersion() {
     return World::Get().sceneVersion;
+}
+
+unsigned long long ComponentsVersion() {
+    return World::Get().componentsVersion;
 }
 
 void VisitLiveObjects(const std::function<bool(GameObject&)>& fn) {

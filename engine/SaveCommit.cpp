@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 #include "detail/SaveJournal.h"
@@ -41,7 +42,22 @@ thread_local ThreadCommit tc;
 std::mutex journalMutex;
 bool recoveryFailed = false;  // a journal that could not be finished is not tried at every read
 
+// An absolute path with no empty, "." or ".." part (a trailing slash aside) is already normal. The saves ask
+// for keys several times a write, and the file system's normalisation splits the path each time.
+bool IsNormalAbsolute(std::string_view p) {
+    if (p.empty() || p.front() != '/') return false;
+    for (std::size_t at = 1; at < p.size();) {
+        std::size_t end = p.find('/', at);
+        if (end == std::string_view::npos) end = p.size();
+        const std::string_view part = p.substr(at, end - at);
+        if (part.empty() || part == "." || part == "..") return false;
+        at = end + 1;
+    }
+    return true;
+}
+
 std::string Key(const std::string& path) {
+    if (IsNormalAbsolute(path)) return path;
     std::error_code ec;
     fs::path p = fs::absolute(path, ec);
     return (ec ? fs::path(path) : p).lexically_normal().string();
@@ -58,8 +74,13 @@ void Put(std::vector<Op>& ops, Op op) {
 
 bool InsideFolder(const std::string& path, const std::string& folder) {
     if (folder.empty()) return false;
-    const std::string root = Key(folder);
-    const fs::path rel = fs::path(Key(path)).lexically_relative(root);
+    const std::string root = Key(folder), key = Key(path);
+    if (IsNormalAbsolute(root) && IsNormalAbsolute(key)) {
+        // Both normal: inside is a longer path that starts with the folder and a slash.
+        const std::size_t n = root.back() == '/' ? root.size() - 1 : root.size();
+        return key.size() > n + 1 && key.compare(0, n, root, 0, n) == 0 && key[n] == '/';
+    }
+    const fs::path rel = fs::path(key).lexically_relative(root);
     return !rel.empty() && *rel.begin() != ".." && rel != ".";
 }
 

@@ -252,10 +252,12 @@ void ShootView::StartLoad(std::function<void()> finished) {
     wind.Init(50);
     wind.CalcWind(Zt::Protobuf::ProRoundFactorGCfg{});
     wind.currPlayRate = p->WindPowerRate();
-    // The calm is still shown: on the wind widget where the root has one, and on the field's sky and props.
+    // The calm is still shown: on the wind widget, and on the field's sky and props.
     if (auto* windUI = GetComponentInChildren<UIWind_Indicator>(true)) {
         windUI->OnInit();
         windUI->showWindUI(wind.getActivatedWind());
+        if (windUI->bIndicatorFinished)
+            engine::Debug::Log("match: calm air, the wind indicator stays hidden");
     }
     field_->windTakeEffect(wind.getActivatedWind());
 
@@ -561,6 +563,12 @@ void ShootView::RegisterUI() {
         self->ShopDisableRiflt(s);
         self->CancelBtnContrl(s);
     };
+    shooter_->OnShotgunIdle = [self] {
+        if (self) self->OnShotGunIdle();
+    };
+    shooter_->OnShotgunAim = [self] {
+        if (self) self->OnShotGunAim();
+    };
     shooter_->OnAssistant = [self](float alpha) {
         if (self) self->showAssistantView(alpha);
     };
@@ -580,12 +588,6 @@ void ShootView::RegisterUI() {
         if (auto* border = aid->Find("Border"))
             assistantBorder_ = border->gameObject().GetComponent<engine::Image>();
     }
-    shooter_->OnShotgunIdle = [self] {
-        if (self) self->OnShotGunIdle();
-    };
-    shooter_->OnShotgunAim = [self] {
-        if (self) self->OnShotGunAim();
-    };
     if (goHand)
         if (auto* btn = goHand->GetComponent<engine::Button>())
             listeners_ += btn->onClick.AddListener([self] {
@@ -596,7 +598,7 @@ void ShootView::RegisterUI() {
 void ShootView::OnShooterAimStatusChanged(Shooter::Aiming_Status status) {
     if (status == Shooter::Aiming_Status::Aim_Start) {
         if (ArmController* a = arm()) a->OnAim(nullptr);
-        OnShotGunAim();
+        if (shooter_ && shooter_->OnShotgunAim) shooter_->OnShotgunAim();
         if (targetStateContrlUI) targetStateContrlUI->ShowOrHideTapTips(false);
     }
     if (!mMediator || mMediator->MaxRound <= 0 || !readyForRoundStart) return;
@@ -618,6 +620,23 @@ void ShootView::ShopDisableRiflt(Shooter::Shoot_Status status) {
     if (status < Shooter::Shoot_Status::Idle || status > Shooter::Shoot_Status::Loosing) return;
     // The weapon can be changed only while the rifle rests.
     weaponBtn_->setInteractable(status == Shooter::Shoot_Status::Idle);
+}
+
+void ShootView::OnShotGunIdle() {
+    SetShotgunWeaponButton(true);
+}
+
+void ShootView::OnShotGunAim() {
+    SetShotgunWeaponButton(false);
+}
+
+void ShootView::SetShotgunWeaponButton(bool interactable) {
+    if (!weaponBtn_ || currType != tarnix::data::Shotgun || weaponBtn_->interactable() == interactable)
+        return;
+    weaponBtn_->setInteractable(interactable);
+    if (weaponBtn_->gameObject().activeInHierarchy())
+        engine::Debug::Log(std::string("match: the shotgun ") + (interactable ? "rests" : "aims") +
+                           ", the weapon button " + (interactable ? "takes a tap" : "is off"));
 }
 
 void ShootView::CancelBtnContrl(Shooter::Shoot_Status status) {
@@ -787,14 +806,6 @@ void ShootView::SetWeaponInteractable(bool on) {
     if (weaponBtn_ && weaponBtn_->interactable() != on) weaponBtn_->setInteractable(on);
 }
 
-void ShootView::OnShotGunIdle() {
-    if (currType == tarnix::data::Shotgun) SetWeaponInteractable(true);
-}
-
-void ShootView::OnShotGunAim() {
-    if (currType == tarnix::data::Shotgun) SetWeaponInteractable(false);
-}
-
 void ShootView::OnHandClick() {
     if (assistantBorder_) assistantBorder_->transform().setLocalScale({1, 1, 1});
     if (assistant_ && assistantHome_) assistant_->transform().setLocalPosition(*assistantHome_);
@@ -957,6 +968,8 @@ bool ShootView::ForceQuitWork() {
         if (shooter_->input) shooter_->input->Clear();
         shooter_->OnAimStatusChanged = nullptr;
         shooter_->OnTouchStart = nullptr;
+        // A shot released just before the way out flies no more: its arrow is freed below.
+        shooter_->StopAllCoroutines();
     }
     Zt::Sound::SoundManager::Instance()->StopAll();
     if (auto* arrows = ArrowManager::instance()) arrows->SafeClearAll();
@@ -1219,10 +1232,6 @@ void ShootView::landed(const std::shared_ptr<ShootData>& shot) {
     if (replay_) replay_->RoundEndAnim();
 }
 
-void ShootView::Start() {
-    screens::UIManager::HandleTempCurrency();
-}
-
 void ShootView::Update() {
     // The score bar rises a step a frame.
     scoreView.StepBar();
@@ -1262,6 +1271,8 @@ void ShootView::OnDestroy() {
     if (shooter_ && shooter_->baseView == this) {
         shooter_->baseView = nullptr;
         shooter_->fireStarter = nullptr;
+        shooter_->OnShotgunIdle = nullptr;
+        shooter_->OnShotgunAim = nullptr;
         if (shooter_->followCam) shooter_->followCam->CameraTrackFinished = nullptr;
         if (shooter_->input) shooter_->input->Clear();
     }

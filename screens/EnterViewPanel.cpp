@@ -108,8 +108,10 @@ void EnterViewPanel::EnterAniPlay(int level) {
         if (!mainAni) return;
         HostAnimUtility::SafePlay(mainAni.get(), name);
     };
+    economy::RandomDrawManager* lottery = randomManager.get();
     if (level < getAwardLevel) {
         Show(goUnlock, true);
+        if (lottery) lottery->PlayTipAni();
         playFirst(mainAni && mainAni->clip() ? mainAni->clip()->name() : EnterClip);
         return;
     }
@@ -128,6 +130,7 @@ void EnterViewPanel::EnterAniPlay(int level) {
             .SetLoops(-1, engine::LoopType::Incremental)
             .SetTarget(lightCircul.get());
     playFirst(EnterClip);
+    if (lottery && !isHasTrial) lottery->PlayEnterAni(level, getAwardLevel);
 }
 
 void EnterViewPanel::OnClickEnter() {
@@ -162,15 +165,14 @@ void EnterViewPanel::CloseSelf() {
 
 void EnterViewPanel::OnClickAd() {
     int level = _challenge ? _challenge->ID : 0;
-    if (level < getAwardLevel) return;
+    if (level < getAwardLevel) {
+        if (economy::RandomDrawManager* lottery = randomManager.get()) lottery->PlayTipAni();
+        return;
+    }
     if (level == getAwardLevel) {
         Interactable(btnAD, false);
         Interactable(btnPlay, false);
-        if (economy::RandomDrawManager* lottery = randomManager.get()) lottery->PlayRandomAni();
-        // The lottery spin draws the trial; the card then lets the level start.
-        isHasTrial = true;
-        Show(btnPlay, true);
-        Interactable(btnPlay, true);
+        StartLottery();
         return;
     }
     Interactable(btnPlay, false);
@@ -197,13 +199,26 @@ void EnterViewPanel::OnAdResult(bool success) {
     Show(play, true);
     if (success) {
         Interactable(btnAD, false);
-        isHasTrial = true;
-        Interactable(btnPlay, true);
+        StartLottery();
     } else {
         TipOfNoEnoughCoin();
         Interactable(btnPlay, true);
     }
     tarnix::PmzExt::LogRewardedAd(tarnix::Pmz::instance(), "ENTER");
+}
+
+void EnterViewPanel::StartLottery() {
+    isHasTrial = true;
+    economy::RandomDrawManager* lottery = randomManager.get();
+    if (lottery) {
+        // The spin ends on the prize screen, whose enter button starts the level.
+        Trace(BlueprintPath + ": the lottery is drawn");
+        lottery->PlayRandomAni();
+        return;
+    }
+    // A card without its lottery has nothing to wait for.
+    Show(btnPlay, true);
+    Interactable(btnPlay, true);
 }
 
 void EnterViewPanel::TipOfNoEnoughCoin() {

@@ -183,13 +183,22 @@ void PracticeMainPanel::OnInit() {
     SetCoins();
     weaponList = BattleWeapons();
     curWeapon = Design(P().GetWeaponInUseKP());
+    // A weapon in use from outside the line (the first login's rifle) leaves the carousel at its start
+    // page, and the controls are the ones of the gun shown there.
+    if (!weaponList.empty() && (!curWeapon || IndexOf(curWeapon->id()) < 0))
+        curWeapon = Design(weaponList.front());
     preBtnState = btnLock;
     InitWeaponModel();
     OnSwitchWepaon();
     std::string guns;
     for (int32_t id : weaponList) guns += " " + std::to_string(id);
-    Trace(fmt::format("PracticeMainPanel: machine guns{}, on show {}, coins {}", guns,
-                      curWeapon ? curWeapon->id() : 0, P().coins()));
+    const int32_t inLine = P().UpgradeingWeapon();
+    const std::string line =
+        inLine < 0 ? std::string("none in line")
+                   : fmt::format("in line {} ({})", inLine,
+                                 P().GetWeaponState() == morlen::WeaponStateKP::Own ? "bought" : "for sale");
+    Trace(fmt::format("PracticeMainPanel: machine guns{}, on show {}, coins {}, {}", guns,
+                      curWeapon ? curWeapon->id() : 0, P().coins(), line));
     float d = 0;
     if (enterAnim && enterAnim->clip()) d = enterAnim->clip()->length();
     if (d > 0) {
@@ -337,12 +346,14 @@ void PracticeMainPanel::OnSwitchWepaon() {
         SetShown(goBtn, true);
         SetShown(btnLock, true);
         preBtnState = btnLock;
+        Trace(fmt::format("PracticeMainPanel: {} is locked", curWeapon->id()));
         return;
     }
     if (P().IsWeaponInUse(curWeapon->id())) {
         SetShown(goProperty, true);
         SetShown(topRight, true);
         RefreshAttriState();
+        Trace(fmt::format("PracticeMainPanel: {} in use, its upgrade rows shown", curWeapon->id()));
         return;
     }
     SetShown(goBtn, true);
@@ -352,6 +363,7 @@ void PracticeMainPanel::OnSwitchWepaon() {
         shown->gameObject().SetActive(true);
         preBtnState = &shown->gameObject();
     }
+    Trace(fmt::format("PracticeMainPanel: {} to {}", curWeapon->id(), buy ? "buy" : "equip"));
 }
 
 void PracticeMainPanel::RefreshAttriState() {
@@ -432,7 +444,7 @@ void PracticeMainPanel::OnClickBtnEquip() {
     economy::Grant g;
     g.equip = curWeapon->id();
     economy::Purchase::Give(g, economy::Purchase::ForWeapon);
-    Trace(fmt::format("PracticeMainPanel: equip {}", curWeapon->id()));
+    Trace(fmt::format("PracticeMainPanel: equip {}, its upgrade rows shown", curWeapon->id()));
     EndGuide();
     HandleGuide();
     RefreshAttriState();
@@ -450,7 +462,7 @@ void PracticeMainPanel::OnClickBtnPurchase() {
     if (o != economy::Outcome::Done) {
         lastAlert = Global::GetLanguage(20001);
         engine::Vector3 at = btnPurchase ? btnPurchase->transform().localPosition() : engine::Vector3{};
-        AlertTips::ShowTips(lastAlert, at.x, at.y, at.z);
+        AlertTips::ShowTips(lastAlert, at.x, at.y, at.z, true);
         return;
     }
     SetCoins();

@@ -735,6 +735,7 @@ engine::Routine Shooter::ZoomRoutine(float duration) {
     float endFov = d ? d->eyecamreadyfov() : original_Fov;
     float endZ = d ? d->eyecamreadyposz() : original_Pos.z;
     if (delay > 0) co_yield engine::WaitForSeconds{delay};
+    AddBlurEffect();
     float elapsed = 0;
     while (duration > 0 && elapsed < duration && eyeCamera) {
         elapsed += engine::Time::deltaTime();
@@ -773,7 +774,7 @@ void Shooter::OnInputIng(Vector3 position) {
     }
     if (touchOverUI()) return;
     Aiming(position);
-    bool scopedReady = IsTouchScreenShoot() || !HasScope() || (armCtrl && armCtrl->IsAiming());
+    bool scopedReady = IsTouchScreenShoot() || !HasScope() || IsStateMachineAiming();
     if (IsMachinegun(weaponType()) && _status == Shoot_Status::Aiming && !isStopShoot && !touchOnButton &&
         scopedReady)
         MachinegunFireStep();
@@ -896,6 +897,11 @@ MoveEndStatus Shooter::OnInputEnd1(Vector3 /*position*/) {
         }
         if (touchOverUI()) return MoveEndStatus::None;
     }
+    return CancelDrawBowAnim1();
+}
+
+MoveEndStatus Shooter::CancelDrawBowAnim1() {
+    // The fire button looses the shot: the finger's release only ends the aim.
     if (_status != Shoot_Status::Aiming) return MoveEndStatus::None;
     if (OnAssistant) OnAssistant(-1);
     if (fDetector) fDetector->polygonDetect.Reset();
@@ -949,20 +955,7 @@ void Shooter::Update() {
         crossHairTimer_ += engine::Time::deltaTime();
         if (crossHairTimer_ >= checkCrossHairStep) {
             crossHairTimer_ = 0;
-            Vector3 start = m_transScopePos ? m_transScopePos->position() : transform().position();
-            Vector3 eyePos = eyeCamera ? eyeCamera->transform().position() : start - Vector3::forward();
-            auto* mgr = targetMgr();
-            ShootResult_Raycast sr =
-                shotBuilder.CheckHitTarget(mgr && mgr->isInteractive(Round()), start, start - eyePos);
-            canFire = sr.hited;
-            if (canFire) {
-                setStatus(Shoot_Status::Aiming);
-                setAimStatus(Aiming_Status::Aim_End);
-                PlayBowAnimation(Bow_Anim::pull);
-            } else {
-                setStatus(Shoot_Status::Loosing);
-                PlayBowAnimation(Bow_Anim::end);
-            }
+            CheckCrossHairFire();
         }
     }
     bool buttons = tarnix::ContrastTest::touchBtnShoot() || tarnix::ContrastTest::hengTouchBtnShoot();
@@ -985,6 +978,28 @@ void Shooter::Update() {
         setStatus(Shoot_Status::Aiming);
         setAimStatus(Aiming_Status::Aim_End);
     }
+}
+
+void Shooter::CheckCrossHairFire() {
+    Vector3 start = m_transScopePos ? m_transScopePos->position() : transform().position();
+    Vector3 eyePos = eyeCamera ? eyeCamera->transform().position() : start - Vector3::forward();
+    auto* mgr = targetMgr();
+    ShootResult_Raycast sr =
+        shotBuilder.CheckHitTarget(mgr && mgr->isInteractive(Round()), start, start - eyePos);
+    canFire = sr.hited;
+    if (canFire) {
+        setStatus(Shoot_Status::Aiming);
+        setAimStatus(Aiming_Status::Aim_End);
+        if (armCtrl) armCtrl->OnReday(nullptr);
+        PlayBowAnimation(Bow_Anim::pull);
+    } else {
+        setStatus(Shoot_Status::Loosing);
+        PlayBowAnimation(Bow_Anim::end);
+    }
+}
+
+bool Shooter::IsStateMachineAiming() const {
+    return HasScope() && armCtrl && armCtrl->IsAiming();
 }
 
 // Ready state, reset and sounds.
@@ -1048,6 +1063,11 @@ void Shooter::OnReset() {
         Go_Arrow->transform().setLocalRotation(engine::Quaternion::Euler(ArrowObject::DISPLAY_ROT));
         Go_Arrow->transform().setLocalPosition(Vector3::zero());
     }
+    blurTween.Kill();
+}
+
+void Shooter::AddBlurEffect() {
+    if (blurTween.IsPlaying()) blurTween.Pause();
 }
 
 void Shooter::ResetAvatarPose() {

@@ -16,6 +16,7 @@ int skarnwell_types_ShotEffects();
 int skarnwell_types_TargetController();
 int skarnwell_types_AimController();
 int skarnwell_types_CancelShootCtrl();
+int skarnwell_types_UIWind_Indicator();
 
 namespace shooting {
 
@@ -36,6 +37,7 @@ int LinkComponentTypes() {
     n += skarnwell_types_TargetController();
     n += skarnwell_types_AimController();
     n += skarnwell_types_CancelShootCtrl();
+    n += skarnwell_types_UIWind_Indicator();
     return n;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Application.h"
+#include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/NumberCulture.h"
 #include "engine/Tweens.h"
@@ -111,4 +112,17 @@ void UIWind_Indicator::move2Up() {
     transform().setLocalScale(Vector3(0.556f, 0.556f, 0.556f));
     engine::Tweens::Scale(transform(), Vector3(0.5f, 0.5f, 0.5f), 0.1f).SetEase(engine::Ease::InCubic);
     Invoke([this] { bIndicatorFinished = true; }, 0.13f);
+}
+
+ENGINE_COMPONENT_TYPES(UIWind_Indicator) {
+    engine::ComponentTypes::Define<UIWind_Indicator>("UIWind_Indicator")
+        .Base<engine::Component>()
+        .Field("txt_WindNum", &UIWind_Indicator::txt_WindNum)
+        .Field("img_Indicator", &UIWind_Indicator::img_Indicator)
+        .Field("anchor", &UIWind_Indicator::anchor)
+        .Field("anchor2", &UIWind_Indicator::anchor2)
+        .Field("t_FadeIn", &UIWind_Indicator::t_FadeIn)
+        .Field("t_Scale", &UIWind_Indicator::t_Scale)
+        .Field("t_Move", &UIWind_Indicator::t_Move)
+        .Field("t_fadeOut", &UIWind_Indicator::t_fadeOut);
 }

@@ -28,6 +28,7 @@ GameObject* World::NewObject(std::string name) {
     auto g = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
     GameObject* raw = g.get();
     ++sceneVersion;
+    ++componentsVersion;
     raw->objectSlot_ = objects.size();
     objects.push_back(std::move(g));
     if (!buildStack.empty()) {
@@ -84,6 +85,7 @@ std::vector<GameObject*> World::Live() const {
 void World::Attach(GameObject& g, std::unique_ptr<Component> c, GameObject::Cloner cloner) {
     Component* raw = c.get();
     ++sceneVersion;
+    ++componentsVersion;
     raw->gameObject_ = &g;
     raw->sequence_ = nextSequence++;
     raw->objectActive_ = g.activeInHierarchy_;
@@ -245,6 +247,7 @@ void World::DestroyNow(Object* o) {
 void World::DestroyObjectTree(GameObject& root) {
     if (!root.IsAlive()) return;
     ++sceneVersion;
+    ++componentsVersion;
     // A list from the pool: hooks below may destroy other trees meanwhile.
     std::vector<std::pair<GameObject*, Transform*>> entries;
     if (!treeScratch.empty()) {
@@ -306,6 +309,7 @@ void World::DestroyObjectTree(GameObject& root) {
 void World::DestroyComponent(Component& c) {
     if (!c.IsAlive()) return;
     ++sceneVersion;
+    ++componentsVersion;
     DisableHook(c);
     StopAll(c);
     if (c.awoken_) SafeCall(c, "OnDestroy", [&] { c.OnDestroy(); });
@@ -360,7 +364,10 @@ void World::Collect() {
                                              [](const Behaviour& b) { return !b.component->IsAlive(); }),
                               behavioursToAdd.end());
     // What the type scans kept may be among them.
-    if (!graveyard.empty() || !deadComponents.empty()) ++sceneVersion;
+    if (!graveyard.empty() || !deadComponents.empty()) {
+        ++sceneVersion;
+        ++componentsVersion;
+    }
     graveyard.clear();
     deadComponents.clear();
 }
@@ -816,6 +823,7 @@ void World::DestroyEverything() {
 
 void World::Reset() {
     ++sceneVersion;
+    ++componentsVersion;
     DestroyEverything();
     for (auto& e : routines) Stop(*e);
     routines.clear();

@@ -169,6 +169,9 @@ class World {
     // Changes whenever an object or component appears, goes, is switched on or off, moves in the hierarchy
     // or changes its tag: what a search of the scene found stays right while this stays the same.
     unsigned long long sceneVersion = 0;
+    // Changes only when an object or component appears or goes: the type scans, which list components
+    // active or not in order of creation, stay right while this stays the same.
+    unsigned long long componentsVersion = 0;
     long long nextSequence = 0;
     std::vector<std::vector<GameObject*>> buildStack;
 

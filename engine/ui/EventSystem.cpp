@@ -1,7 +1,11 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "detail/World.h"
 #include "engine/Application.h"
@@ -27,16 +31,16 @@ GameObject* ParentOf(GameObject* g) {
 }
 
 // Draw order: a depth-first walk of each root canvas; a canvas that overrides sorting starts its own count.
-void NumberGraphics(GameObject& g, std::map<const Graphic*, int>& depth, int& counter) {
+void NumberGraphics(GameObject& g, std::vector<std::pair<const Graphic*, int>>& depth, int& counter) {
     if (!g.activeInHierarchy()) return;
     int* use = &counter;
     int own = 0;
     if (auto* cv = g.GetComponent<Canvas>(); cv && cv->overrideSorting() && !cv->isRootCanvas()) use = &own;
-    for (Graphic* gr : g.GetComponents<Graphic>()) depth[gr] = (*use)++;
+    for (Graphic* gr : g.GetComponents<Graphic>()) depth.emplace_back(gr, (*use)++);
     for (Transform* child : g.transform().children()) NumberGraphics(child->gameObject(), depth, *use);
 }
 
-// Each root canvas's graphics with their draw order (by address, as the walk's map gave them), numbered
+// Each root canvas's graphics with their draw order, listed by address, numbered
 // again only after the scene changed: a change of objects, activity, parents or sibling order.
 const std::vector<std::pair<const Graphic*, int>>& DrawOrder(Canvas& root) {
     static unsigned long long numberedAt = ~0ull;
@@ -48,10 +52,10 @@ const std::vector<std::pair<const Graphic*, int>>& DrawOrder(Canvas& root) {
     }
     auto [it, fresh] = numbered.try_emplace(&root);
     if (fresh) {
-        std::map<const Graphic*, int> depth;
         int counter = 0;
-        NumberGraphics(root.gameObject(), depth, counter);
-        it->second.assign(depth.begin(), depth.end());
+        NumberGraphics(root.gameObject(), it->second, counter);
+        std::sort(it->second.begin(), it->second.end(),
+                  [](const auto& a, const auto& b) { return std::less<const Graphic*>()(a.first, b.first); });
     }
     return it->second;
 }
@@ -128,9 +132,6 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 sp) const {
         for (auto& [gc, d] : DrawOrder(*cv)) {
             auto* gr = const_cast<Graphic*>(gc);
             if (!gr->isActiveAndEnabled() || !gr->raycastTarget) continue;
-            Canvas* own = gr->canvas();
-            if (!own) continue;
-            if (auto* rc = own->GetComponent<GraphicRaycaster>(); rc && !rc->enabled()) continue;
             RectTransform* rt = gr->rectTransform();
             if (!rt) continue;
             // An element scaled flat has no area on the screen: it is under no point.
@@ -146,6 +147,10 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 sp) const {
             Rect r = rt->rect();
             if (!(local.x >= r.xMin() && local.x <= r.xMax() && local.y >= r.yMin() && local.y <= r.yMax()))
                 continue;
+            // The owning canvas only for what lies under the point: finding it walks up the tree.
+            Canvas* own = gr->canvas();
+            if (!own) continue;
+            if (auto* rc = own->GetComponent<GraphicRaycaster>(); rc && !rc->enabled()) continue;
             Component* cam = own->eventCamera();
             if (!gr->Raycast(sp, cam)) continue;
             Candidate c;

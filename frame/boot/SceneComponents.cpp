@@ -87,7 +87,12 @@ void SceneLoadInitialize::PlayInitAni(engine::Transform& t) {
 }
 
 ENGINE_COMPONENT_TYPES(GameLoaded) {
+    engine::ComponentTypes::Define<Game>("Game").Base<engine::Component>();
     engine::ComponentTypes::Define<GameLoaded>("GameLoaded").Base<engine::Component>();
+    engine::ComponentTypes::Define<SceneLoadInitialize>("SceneLoadInitialize")
+        .Base<engine::Component>()
+        .Field("mTrans", &SceneLoadInitialize::mTrans)
+        .Field("delayTime", &SceneLoadInitialize::delayTime);
     engine::ComponentTypes::Define<GameMainPanel>("GameMainPanel")
         .Base<engine::Component>()
         .Field("btnLogin", &GameMainPanel::btnLogin);

@@ -68,8 +68,9 @@ bool CurrentEntry(unzFile zip, unz_file_info64& info, std::string& name) {
 }
 
 // Whether a folder between `target` and `out` (both lexically normal, `out` inside `target`) is a symbolic
-// link: writing through it could land anywhere.
-bool LinkOnTheWay(const fs::path& target, const fs::path& out) {
+// link: writing through it could land anywhere. Folders found plain are kept in `plain`, so the entries of
+// one unpack that share a folder look at it once.
+bool LinkOnTheWay(const fs::path& target, const fs::path& out, std::set<fs::path>& plain) {
     std::error_code ec;
     fs::path at = target;
     const fs::path relative = out.lexically_relative(target);
@@ -77,15 +78,21 @@ bool LinkOnTheWay(const fs::path& target, const fs::path& out) {
         if (std::next(it) == relative.end())
             break;  // the file itself is replaced by a rename, never followed
         at /= *it;
-        if (fs::is_symlink(fs::symlink_status(at, ec))) return true;
+        if (plain.count(at)) continue;
+        const fs::file_status st = fs::symlink_status(at, ec);
+        if (fs::is_symlink(st)) return true;
+        if (fs::is_directory(st)) plain.insert(at);
     }
     return false;
 }
 
 struct Budget {
+    explicit Budget(const UnZipLimits& l) : limits(l) {}
     const UnZipLimits& limits;
     std::uint64_t total = 0;
-    std::string overWhy;  // set when a limit stopped the unpack
+    std::string overWhy;              // set when a limit stopped the unpack
+    std::set<fs::path> plainFolders;  // present, and no link on the way to them
+    std::vector<char> chunk = std::vector<char>(64 * 1024);
 };
 
 }  // namespace
@@ -109,16 +116,19 @@ namespace {
 bool WriteEntry(unzFile zip, const unz_file_info64& info, const fs::path& out, Budget& budget,
                 UnZipStaging* staging) {
     std::error_code ec;
-    std::vector<fs::path> missing;
-    for (fs::path p = out.parent_path(); !p.empty() && !fs::exists(fs::symlink_status(p, ec));
-         p = p.parent_path())
-        missing.push_back(p);
-    std::error_code made;
-    fs::create_directories(out.parent_path(), made);
-    if (staging)
-        for (auto it = missing.rbegin(); it != missing.rend(); ++it)
-            if (fs::is_directory(fs::symlink_status(*it, ec))) UnZipStagingAccess::MadeFolder(*staging, *it);
-    if (made) return false;
+    if (!budget.plainFolders.count(out.parent_path())) {
+        std::vector<fs::path> missing;
+        for (fs::path p = out.parent_path(); !p.empty() && !fs::exists(fs::symlink_status(p, ec));
+             p = p.parent_path())
+            missing.push_back(p);
+        std::error_code made;
+        fs::create_directories(out.parent_path(), made);
+        if (staging)
+            for (auto it = missing.rbegin(); it != missing.rend(); ++it)
+                if (fs::is_directory(fs::symlink_status(*it, ec)))
+                    UnZipStagingAccess::MadeFolder(*staging, *it);
+        if (made) return false;
+    }
     if (unzOpenCurrentFile(zip) != UNZ_OK) return false;
     fs::path temp = out;
     temp += ".unzip-part";
@@ -130,7 +140,7 @@ bool WriteEntry(unzFile zip, const unz_file_info64& info, const fs::path& out, B
     {
         std::ofstream file(temp, std::ios::binary | std::ios::trunc);
         ok = static_cast<bool>(file);
-        std::vector<char> chunk(64 * 1024);
+        std::vector<char>& chunk = budget.chunk;
         const std::uint64_t packed = std::max<std::uint64_t>(info.compressed_size, 1);
         while (ok) {
             int n = unzReadCurrentFile(zip, chunk.data(), static_cast<unsigned>(chunk.size()));
@@ -191,7 +201,7 @@ bool Unpack(const std::string& zippedFile, const std::string& targetFolder, cons
         engine::Debug::LogError("UnZip refused the entry \"" + name + "\": " + why);
     };
     bool all = true;
-    Budget budget{options.limits, 0, {}};
+    Budget budget(options.limits);
     unz_global_info64 global{};
     if (unzGetGlobalInfo64(zip, &global) != UNZ_OK) {
         unzClose(zip);
@@ -232,7 +242,7 @@ bool Unpack(const std::string& zippedFile, const std::string& targetFolder, cons
             all = false;
             continue;
         }
-        if (LinkOnTheWay(target, out)) {
+        if (LinkOnTheWay(target, out, budget.plainFolders)) {
             refuse(name, "a link on its way could lead outside " + targetFolder);
             all = false;
             continue;

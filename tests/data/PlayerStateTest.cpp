@@ -143,6 +143,11 @@ TEST_F(PlayerState, FreshPlayerGetsTheDefaultRecordAndKeepsItAcrossARun) {
     EXPECT_EQ(p.GetMaxOrderId(), 1);
     EXPECT_EQ(p.UpgradeingWeapon(), 41);
     EXPECT_EQ(p.GetWeaponState(), morlen::WeaponStateKP::Own);
+    // It comes with its four attribute steps, so its upgrade rows have a step to buy.
+    const auto& first = design_->root().weapons().at(41).properties();
+    EXPECT_EQ((std::vector<int32_t>{p.GetWeaponProperty(pd::First), p.GetWeaponProperty(pd::Second),
+                                    p.GetWeaponProperty(pd::Third), p.GetWeaponProperty(pd::Fourth)}),
+              (std::vector<int32_t>(first.begin(), first.end())));
     EXPECT_EQ(Calls(), (std::vector<std::string>{
                            "LogItemGet|weapon|W1|Pass Level|1", "LogItemGet|weapon|W23|Buy|1",
                            "LogShopTrade|Weapon Store|weapon|W23|1|Dollar|100", "LogItemGet|weapon|W40|Buy|1",

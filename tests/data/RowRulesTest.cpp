@@ -1,6 +1,10 @@
 // Item application, star coins, rounds, battle clips, upgrade chains and the monster, skill and buff amounts.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "data/ItemRows.h"
 #include "data/LevelRows.h"
 #include "data/MonsterRows.h"
@@ -19,106 +23,97 @@ data::ItemData Item(data::ItemParamType param, float value, data::ItemParamUseTy
     return item;
 }
 
-BattleBuffValues Values() {
-    BattleBuffValues v;
-    v.attackValue = 10;
-    v.attackPercent = 5;
-    v.crit = 2;
-    v.accuracy = 20;
-    v.reloadSpeed = 1;
-    v.hp = 50;
-    v.maxHp = 60;
-    v.coins = 100;
-    v.clipCapacity = 30;
-    v.clip = 3;
-    return v;
-}
+// Writes down each value step an item asks for; the percentage heal gives back a fixed 12 points.
+struct Steps final : ItemReceiver {
+    std::vector<std::string> taken;
+    void Take(const std::string& what, float amount, bool replace) {
+        std::ostringstream line;
+        line << what << (replace ? " = " : " + ") << amount;
+        taken.push_back(line.str());
+    }
+    void AttackValue(int amount, bool replace) override {
+        Take("attack", static_cast<float>(amount), replace);
+    }
+    void AttackPercent(float percent, bool replace) override { Take("attack %", percent, replace); }
+    void Crit(float percent, bool replace) override { Take("crit", percent, replace); }
+    void Accuracy(float amount, bool replace) override { Take("accuracy", amount, replace); }
+    void ReloadSpeed(float amount, bool replace) override { Take("reload", amount, replace); }
+    void AddHp(int amount) override { Take("hp", static_cast<float>(amount), false); }
+    int AddHpPercent(float percent) override {
+        Take("hp %", percent, false);
+        return 12;
+    }
+    void AddCoins(int amount) override { Take("coins", static_cast<float>(amount), false); }
+    void GrowClip(float percent) override { Take("clip %", percent, false); }
+    void FillEndless() override { taken.emplace_back("endless"); }
+};
 
 TEST(ItemRows, ParametersChangeTheirValue) {
     struct Case {
         data::ItemParamType param;
         float value;
         data::ItemParamUseType use;
-        void (*check)(const BattleBuffValues&, const ItemApplication&);
+        std::vector<std::string> steps;
+        bool heals;
+        int hpGained, goldGained;
     };
     const Case cases[] = {
-        {data::AttackValue, 2.9f, data::AddValue, [](auto& v, auto&) { EXPECT_EQ(v.attackValue, 12); }},
-        {data::AttackValue, 4.5f, data::ReplaceValue, [](auto& v, auto&) { EXPECT_EQ(v.attackValue, 4); }},
-        {data::AttackPercent, 15, data::AddValue, [](auto& v, auto&) { EXPECT_EQ(v.attackPercent, 20); }},
-        {data::Crit, 7, data::ReplaceValue, [](auto& v, auto&) { EXPECT_EQ(v.crit, 7); }},
-        {data::Accuracy, 10, data::AddValue, [](auto& v, auto&) { EXPECT_EQ(v.accuracy, 30); }},
-        {data::ReloadSpeed, 1.2f, data::ReplaceValue,
-         [](auto& v, auto&) { EXPECT_FLOAT_EQ(v.reloadSpeed, 1.2f); }},
-        {data::AddHpValue, 20, data::AddValue,
-         [](auto& v, auto& a) {
-             EXPECT_EQ(v.hp, 60);
-             EXPECT_EQ(a.hpGained, 20);
-         }},
-        {data::AddHpValue, 0.9f, data::AddValue,
-         [](auto& v, auto& a) {
-             EXPECT_EQ(v.hp, 50);
-             EXPECT_EQ(a.hpGained, 0);
-         }},
-        {data::AddHpPercent, 20, data::AddValue,
-         [](auto& v, auto& a) {
-             EXPECT_EQ(a.hpGained, 12);
-             EXPECT_EQ(v.hp, 60);
-         }},
-        {data::AddGold, 50.7f, data::AddValue,
-         [](auto& v, auto& a) {
-             EXPECT_EQ(v.coins, 150);
-             EXPECT_EQ(a.goldGained, 50);
-         }},
-        {data::AddBullet, 50, data::AddValue,
-         [](auto& v, auto&) {
-             EXPECT_EQ(v.clipCapacity, 45);
-             EXPECT_EQ(v.clip, 45);
-         }},
-        {data::AddBullet, 10, data::AddValue, [](auto& v, auto&) { EXPECT_EQ(v.clipCapacity, 33); }},
+        {data::AttackValue, 2.9f, data::AddValue, {"attack + 2"}, false, 0, 0},
+        {data::AttackValue, 4.5f, data::ReplaceValue, {"attack = 4"}, false, 0, 0},
+        {data::AttackPercent, 15, data::AddValue, {"attack % + 15"}, false, 0, 0},
+        {data::Crit, 7, data::ReplaceValue, {"crit = 7"}, false, 0, 0},
+        {data::Accuracy, 10, data::AddValue, {"accuracy + 10"}, false, 0, 0},
+        {data::ReloadSpeed, 1.2f, data::ReplaceValue, {"reload = 1.2"}, false, 0, 0},
+        // The heals and gains do not read the use type.
+        {data::AddHpValue, 20, data::ReplaceValue, {"hp + 20"}, true, 20, 0},
+        {data::AddHpValue, 0.9f, data::AddValue, {}, true, 0, 0},
+        {data::AddHpPercent, 20, data::AddValue, {"hp % + 20"}, true, 12, 0},
+        {data::AddGold, 50.7f, data::AddValue, {"coins + 50"}, false, 0, 50},
+        {data::AddBullet, 50, data::ReplaceValue, {"clip % + 50"}, false, 0, 0},
+        {data::ShootDelay, 5, data::AddValue, {}, false, 0, 0},
+        {data::NoParam, 5, data::ReplaceValue, {}, false, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(data::ItemParamType_Name(c.param) + " " + std::to_string(c.value));
-        BattleBuffValues v = Values();
-        ItemApplication a = ItemRows::Apply(Item(c.param, c.value, c.use), v, false);
-        c.check(v, a);
+        Steps to;
+        const data::ItemData item = Item(c.param, c.value, c.use);
+        ItemRows::ApplyType(item, to);
+        ItemApplication a = ItemRows::ApplyParam(item, to);
+        EXPECT_EQ(to.taken, c.steps);
+        EXPECT_EQ(a.heals, c.heals);
+        EXPECT_EQ(a.hpGained, c.hpGained);
+        EXPECT_EQ(a.goldGained, c.goldGained);
     }
 }
 
-TEST(ItemRows, NothingChangesForShootDelayAndNoParam) {
-    for (auto param : {data::ShootDelay, data::NoParam}) {
-        BattleBuffValues v = Values();
-        ItemRows::Apply(Item(param, 5), v, false);
-        EXPECT_EQ(v.attackValue, 10);
-        EXPECT_EQ(v.hp, 50);
-        EXPECT_EQ(v.clipCapacity, 30);
-        EXPECT_EQ(v.coins, 100);
-        EXPECT_EQ(v.reloadSpeed, 1);
-    }
-}
-
-TEST(ItemRows, EndlessAmmunitionFillsTheClip) {
-    data::ItemData item = Item(data::NoParam, 0);
+TEST(ItemRows, EndlessAmmunitionFillsTheClipBeforeItsParameter) {
+    data::ItemData item = Item(data::AddBullet, 10);
     item.set_itemtype(data::NoWeaponFill);
-    BattleBuffValues v = Values();
-    ItemRows::Apply(item, v, false);
-    EXPECT_TRUE(v.endlessAmmo);
-    EXPECT_EQ(v.clip, 30);
+    Steps to;
+    ItemRows::ApplyType(item, to);
+    ItemRows::ApplyParam(item, to);
+    EXPECT_EQ(to.taken, (std::vector<std::string>{"endless", "clip % + 10"}));
+    for (auto type : {data::PartOfGun, data::GunMagzine, data::DualGun, data::Glove}) {
+        item.set_itemtype(type);
+        Steps models;
+        ItemRows::ApplyType(item, models);
+        EXPECT_TRUE(models.taken.empty()) << data::ItemType_Name(type);
+    }
 }
 
 TEST(ItemRows, TopListAndTipsDependOnTheParameterAndTheRoom) {
-    BattleBuffValues v = Values();
-    auto gold = ItemRows::Apply(Item(data::AddGold, 1), v, false);
+    auto gold = ItemRows::Shows(Item(data::AddGold, 1), false);
     EXPECT_FALSE(gold.offerToTopList);
     EXPECT_FALSE(gold.showBuffTip);
-    auto heal = ItemRows::Apply(Item(data::AddHpValue, 1), v, false);
+    auto heal = ItemRows::Shows(Item(data::AddHpValue, 1), false);
     EXPECT_TRUE(heal.offerToTopList);
     EXPECT_FALSE(heal.showBuffTip);
-    auto attack = ItemRows::Apply(Item(data::AttackValue, 1), v, false);
+    auto attack = ItemRows::Shows(Item(data::AttackValue, 1), false);
     EXPECT_TRUE(attack.showBuffTip);
-    EXPECT_FALSE(ItemRows::Apply(Item(data::AttackValue, 1), v, true).showBuffTip);
+    EXPECT_FALSE(ItemRows::Shows(Item(data::AttackValue, 1), true).showBuffTip);
     data::ItemData hidden = Item(data::AttackValue, 1);
     hidden.set_displayintop(false);
-    EXPECT_FALSE(ItemRows::Apply(hidden, v, false).offerToTopList);
+    EXPECT_FALSE(ItemRows::Shows(hidden, false).offerToTopList);
     EXPECT_EQ(ItemRows::TipAmount(Item(data::AddHpPercent, 20), 11), 3);
     EXPECT_EQ(ItemRows::TipAmount(Item(data::AddGold, 9.9f), 11), 9);
     EXPECT_EQ(ItemRows::TipAmount(Item(data::Crit, 9), 11), 0);

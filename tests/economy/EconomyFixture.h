@@ -45,7 +45,8 @@ inline std::shared_ptr<tarnix::DesignData> EconomyDesign() {
     for (int id : {14, 17, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 36, 37, 38, 39})
         add(id, Riflt, 50, Dollar, 40);
     (*root.mutable_stagedatas())[20].set_rewardresiduehp(2.5f);
-    // Levels by fitted weapon: 1 rifle (600 star coins), 2 shotgun, 3 sniper.
+    // Levels by fitted weapon: 1 rifle (600 star coins), 2 shotgun, 3 sniper; 13, a rifle level, holds the
+    // card's free lottery.
     auto addLevel = [&](int id, WeaponType fitted, int stars) {
         Level& l = (*root.mutable_levels())[id];
         l.set_id(id);
@@ -55,6 +56,7 @@ inline std::shared_ptr<tarnix::DesignData> EconomyDesign() {
     addLevel(1, Riflt, 200);
     addLevel(2, Shotgun, 100);
     addLevel(3, Sniper, 100);
+    addLevel(13, Riflt, 100);
     auto prop = [&](int id, int level, int cost, int next) {
         WeaponProperties& p = (*root.mutable_weaponpropertiesdatas())[id];
         p.set_id(id);

@@ -1,11 +1,17 @@
 // The level lottery: its tables and class shares, the draws with a seeded source, the stored number and
-// prize, and the reel and spin of its widget.
+// prize, the reel and spin of its widget, and the level card's free draw from its blueprint.
 #include "EconomyFixture.h"
+#include "economy/EconomyComponentTypes.h"
+#include "economy/PhysicalContrl.h"
 #include "economy/RandomDrawManager.h"
 #include "economy/RewardRandomInfo.h"
+#include "engine/Blueprints.h"
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
 #include "game/GameRandom.h"
+#include "screens/EnterViewPanel.h"
+#include "screens/ScreenComponentTypes.h"
 
 using economy::LotteryDraw;
 using economy::LotteryResults;
@@ -179,4 +185,60 @@ TEST_F(Lottery, TheSpinStoresThePrizeOnlyWhenTheCardLasts) {
     EXPECT_TRUE(log.Has(engine::LogType::Error, "===========State is wrong"));
     EXPECT_FALSE(w->selfShown);
     EXPECT_TRUE(w->rewardDisplayShown);
+}
+
+TEST_F(Lottery, TheCardsFreeDrawEndsOnAPrizeScreenThatEntersTheLevel) {
+    economy::LinkComponentTypes();
+    screens::LinkComponentTypes();
+    engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
+    GameRandom::Get().Seed(5);
+    PhysicalContrl::physicalVaule = 3;
+    std::vector<int> entered;
+    auto open = [&entered](int level) {
+        auto* bp = engine::Resources::Load<engine::Blueprint>(screens::EnterViewPanel::BlueprintPath);
+        EXPECT_TRUE(bp);
+        auto* card = engine::Instantiate(bp)->GetComponent<screens::EnterViewPanel>();
+        auto record = std::make_shared<Zt::Protobuf::ProChallengeData>();
+        record->ID = level;
+        card->showEnterView(
+            record, [&entered](const screens::EnterViewPanel::Record& r) { entered.push_back(r->ID); });
+        return engine::Ref<screens::EnterViewPanel>(card);
+    };
+
+    engine::Ref<screens::EnterViewPanel> card = open(13);
+    ASSERT_TRUE(card && card->randomManager && card->randomManager->randomExhibition);
+    RandomDrawManager& lottery = *card->randomManager;
+    economy::RandomRewardExhibition& prize = *lottery.randomExhibition;
+    EXPECT_FALSE(card->btnPlay->gameObject().activeSelf()) << "the free level is played through its draw";
+    EXPECT_FALSE(card->btnAD->interactable()) << "the draw waits for the intro";
+    Seconds(0.6f);
+    EXPECT_TRUE(card->btnAD->interactable());
+    EXPECT_TRUE(lottery.go_Hand->activeSelf());
+
+    card->btnAD->onClick.Invoke();
+    EXPECT_FALSE(card->btnAD->interactable()) << "one draw a card";
+    EXPECT_FALSE(lottery.go_Hand->activeSelf());
+    Seconds(3.0f);
+    EXPECT_EQ(RewardRandomInfo::GetRewardItemID(13), 0) << "still spinning";
+    EXPECT_FALSE(prize.gameObject().activeSelf());
+    Seconds(0.6f);
+    EXPECT_EQ(RewardRandomInfo::GetRewardItemID(13), 30);
+    EXPECT_EQ(RewardRandomInfo::RandomCount(), 2);
+    EXPECT_TRUE(prize.gameObject().activeSelf());
+    EXPECT_TRUE(prize.reward->gameObject().activeSelf()) << "a weapon prize shows the weapon picture";
+    EXPECT_FALSE(prize.buffImg->gameObject().activeSelf());
+    prize.btn_enter->onClick.Invoke();
+    EXPECT_EQ(entered, std::vector<int>{13}) << "the prize screen enters the level";
+
+    // Back on the card later, the stored prize is shown in place of the reel and play is offered at once;
+    // the prize screen's close takes its card away.
+    engine::Ref<screens::EnterViewPanel> again = open(13);
+    EXPECT_TRUE(again->isHasTrial);
+    EXPECT_TRUE(again->randomManager->rewardDisplay->activeSelf());
+    EXPECT_FALSE(again->randomManager->gameObject().activeSelf());
+    EXPECT_TRUE(again->btnPlay->gameObject().activeSelf());
+    prize.btn_close->onClick.Invoke();
+    Seconds(0.1f);
+    EXPECT_FALSE(card);
+    EXPECT_TRUE(again);
 }

@@ -236,6 +236,9 @@ TEST(SaveCommit, ADamagedJournalOrOneNamingAFileOutsideTheSaveFolderIsNotFollowe
             .string();
     const std::string coins = fs::absolute(In("coins.bin")).lexically_normal().string();
     const std::string whole = Sealed({{coins, "50"}});
+    std::string folder = fs::absolute(engine::Application::persistentDataPath()).lexically_normal().string();
+    if (folder.back() == '/') folder.pop_back();
+    const std::string sibling = folder + "-next/outside.txt";
     struct Case {
         const char* what;
         std::string journal;
@@ -250,6 +253,8 @@ TEST(SaveCommit, ADamagedJournalOrOneNamingAFileOutsideTheSaveFolderIsNotFollowe
         {"cut short", whole.substr(0, whole.size() - 10), "is damaged", "100"},
         {"a file outside", Sealed({{outside, "hacked"}, {coins, "50"}}), "outside the save folder", "50"},
         {"a way out", Sealed({{In("../outside.txt"), "hacked"}}), "outside the save folder", "100"},
+        // A folder whose name only starts with the save folder's.
+        {"a sibling", Sealed({{sibling, "hacked"}}), "outside the save folder", "100"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -260,6 +265,7 @@ TEST(SaveCommit, ADamagedJournalOrOneNamingAFileOutsideTheSaveFolderIsNotFollowe
         EXPECT_EQ(Read(In("coins.bin")), c.coinsAfter);
         EXPECT_TRUE(logs.Has(c.logged));
         EXPECT_EQ(Disk(outside), "mine");
+        EXPECT_FALSE(fs::exists(sibling));
         EXPECT_FALSE(fs::exists(SaveCommit::JournalPath()));
     }
 }

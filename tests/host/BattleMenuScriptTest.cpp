@@ -44,8 +44,14 @@ TEST(BattleMenuScript, ShowsTheGunsBuysAStepAndFightsTheStageToItsBoss) {
         EXPECT_EQ(l.find("nothing there to press"), std::string::npos) << l;
         EXPECT_EQ(l.find("can not found weapon model"), std::string::npos) << l;
     }
-    int menu = Find(lines, "PracticeMainPanel: machine guns 40 31 41 42, on show 40, coins 300");
+    // A fresh player's line: the first gun bought and in line, shown though the first login's rifle is in
+    // use, equipped by its button, which brings up its upgrade rows.
+    int menu = Find(
+        lines, "PracticeMainPanel: machine guns 40 31 41 42, on show 40, coins 300, in line 40 (bought)");
     ASSERT_GE(menu, 0);
+    EXPECT_GT(Find(lines, "script: attributes 4001 4011 4021 4031"), 0) << "the first gun's steps";
+    int equip = Find(lines, "PracticeMainPanel: equip 40, its upgrade rows shown", menu);
+    ASSERT_GT(equip, menu);
     int next = Find(lines, "PracticeMainPanel: on show 31 Hailstorm", menu);
     ASSERT_GT(next, menu) << "the carousel turned to the next gun";
     int step = Find(lines, "PracticeMainPanel: upgrade, attributes 4002 4011 4021 4031, coins 100", next);

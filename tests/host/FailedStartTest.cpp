@@ -36,21 +36,25 @@ TEST(FailedStart, WritesNothingOverThePlayersFiles) {
                            "press KpLoginPanel(Clone)/LoginBtn\n"
                            "until-interactable GameRootNew(Clone)/BtnLevel 600\n"
                            "quit\n";
-    std::ofstream(wait) << "wait 120\nquit\n";
-    auto run = [&](const std::string& script) {
+    const std::string retry = "RoomIsFullRoot(Clone)/Panel/BtnRetry";
+    std::ofstream(wait) << "until-interactable " << retry << " 600\nquit\n";
+    auto run = [&](const std::string& script, bool quiet) {
+        std::vector<std::string> args{
+            "--data", builtin.string(), "--persistent", persistent.string(), "--script", script};
+        if (quiet) args.emplace_back("--quiet");
         std::string output;
-        testsupport::RunHost(
-            SKARNWELL_HOST_BINARY,
-            {"--data", builtin.string(), "--persistent", persistent.string(), "--script", script, "--quiet"},
-            (root / "out.txt").string(), output);
+        testsupport::RunHost(SKARNWELL_HOST_BINARY, args, (root / "out.txt").string(), output);
         return output;
     };
     // The install's archive damaged and a table it would restore missing: the start cannot read the tables.
     auto failingStart = [&] {
         fs::remove(persistent / "ReadWritePath/Config/Sound.cfg");
         fs::resize_file(archive, fs::file_size(whole) - 10);
-        const std::string output = run(wait);
+        const std::string output = run(wait, false);
         fs::copy_file(whole, archive, fs::copy_options::overwrite_existing);
+        // The player is met by the failure screen and its retry button.
+        EXPECT_NE(output.find("the start stops at the failure screen"), std::string::npos) << output;
+        EXPECT_EQ(output.find("gave up waiting"), std::string::npos) << output;
         return output;
     };
 
@@ -58,7 +62,7 @@ TEST(FailedStart, WritesNothingOverThePlayersFiles) {
     std::string failed = failingStart();
     EXPECT_NE(AccountLine(failed, "no account: "), "") << failed;
     EXPECT_FALSE(fs::exists(persistent / "player.bin"));
-    std::string good = run(look);
+    std::string good = run(look, true);
     const std::string owned = AccountLine(good, "weapons owned: ");
     EXPECT_EQ(owned, "weapons owned: 1 23 40") << good;
 
@@ -66,7 +70,7 @@ TEST(FailedStart, WritesNothingOverThePlayersFiles) {
     const std::string balances = AccountLine(good, "balances ");
     failed = failingStart();
     EXPECT_EQ(AccountLine(failed, "weapons owned: "), "") << failed;
-    good = run(look);
+    good = run(look, true);
     EXPECT_EQ(AccountLine(good, "weapons owned: "), owned) << good;
     EXPECT_EQ(AccountLine(good, "balances "), balances) << good;
 }

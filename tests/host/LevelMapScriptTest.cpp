@@ -27,10 +27,10 @@ TEST(ThreadsLevelMapScript, CardsArePagedPlayedAndShowTheWin) {
     hosttest::ExpectInOrder(
         lines,
         {// The map opens on the next level's page; the arrows turn it and back.
-         "level map: page 1 of 2", "level map: card 1 current (btn_curr)",
+         "level map: page 1 of 4", "level map: card 1 current (btn_curr)",
          "level map: card 3 locked (btn_later_time)", "script: press GameRootNew(Clone)/LevelMap/BtnRight",
-         "level map: page 2 of 2", "level map: card 5 locked",
-         "script: press GameRootNew(Clone)/LevelMap/BtnLeft", "level map: page 1 of 2",
+         "level map: page 2 of 4", "level map: card 5 locked",
+         "script: press GameRootNew(Clone)/LevelMap/BtnLeft", "level map: page 1 of 4",
          // Played from its card to a win.
          "level map: card 1 pressed", "UnPack/LeveLEnterInfo: level 1", "panel: level: start 1 (target)",
          "match: end win",

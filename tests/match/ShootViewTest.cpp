@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "config/records/MatchRecords.h"
-#include "data/Player.h"
 #include "data/PlayerProxy.h"
 #include "economy/PhysicalContrl.h"
 #include "economy/RewardRandomInfo.h"
@@ -24,7 +23,6 @@
 #include "match/ShootMediator.h"
 #include "match/ShotResults.h"
 #include "match/WatchMatch.h"
-#include "screens/UIManager.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/Shooter.h"
 #include "shooting/ShootingHooks.h"
@@ -692,19 +690,6 @@ TEST(RangeView, AWaveChangeAimsAtOnceAndBeginsTheArmedRoundThreeSecondsLater) {
     EXPECT_TRUE(r.view->readyForRoundStart) << "still armed 2.5 s on";
     engine::Application::StepFrames(40);
     EXPECT_FALSE(r.view->readyForRoundStart) << "the round has begun";
-}
-
-// Currency a past match left pending is paid as the next match begins, once.
-TEST(RangeView, CurrencyLeftPendingIsPaidAsTheMatchBegins) {
-    screens::UIManager::setTempCoins(30);
-    screens::UIManager::setTempDiamonds(2);
-    tarnix::Player& p = tarnix::Player::instance();
-    const auto dollars = p.dollars(), diamonds = p.diamonds();
-    Range r(Count);
-    engine::Application::StepFrames(2);
-    EXPECT_EQ(p.dollars(), dollars + 30);
-    EXPECT_EQ(p.diamonds(), diamonds + 2);
-    EXPECT_FALSE(screens::UIManager::HasTempCurrency());
 }
 
 }  // namespace

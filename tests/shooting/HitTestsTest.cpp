@@ -250,6 +250,32 @@ TEST(MachinegunAimTests, CrosshairChecksAndTheRifleRange) {
     EXPECT_EQ(sr.layer, WallLayer);
 }
 
+TEST(MachinegunAimTests, TheCrosshairCheckReadiesTheGunOverATargetAndLoosesItOverNothing) {
+    // The eye looks through the crosshair's centre, straight down the range; the rig stands before the
+    // monster or beside it.
+    struct Case {
+        float x;
+        bool canFire;
+        Shooter::Shoot_Status status;
+        Shooter::Aiming_Status aim;
+    } cases[] = {{0, true, Shooter::Shoot_Status::Aiming, Shooter::Aiming_Status::Aim_End},
+                 {30, false, Shooter::Shoot_Status::Loosing, Shooter::Aiming_Status::None}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        TestField field;
+        field.ControllerTarget("monster", {0, 0, 50}, 1);
+        Shooter* shooter = field.MakeShooter(MachinegunFree);
+        shooter->eyeCamera = engine::GameObject::Create("eye")->AddComponent<engine::Camera>();
+        shooter->eyeCamera->transform().setPosition({c.x, 0, -1});
+        shooter->m_transScopePos = &engine::GameObject::Create("cross_center")->transform();
+        shooter->m_transScopePos->setPosition({c.x, 0, 0});
+        shooter->CheckCrossHairFire();
+        EXPECT_EQ(shooter->canFire, c.canFire);
+        EXPECT_EQ(shooter->Status(), c.status);
+        EXPECT_EQ(shooter->aimStatus(), c.aim);
+    }
+}
+
 TEST(MachinegunAimTests, InteractiveRoundsSwitchPassableTargetsOffForTheRayAndBackOn) {
     TestField field;
     auto balloon =

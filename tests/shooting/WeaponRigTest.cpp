@@ -6,6 +6,7 @@
 #include "TestField.h"
 #include "engine/Debug.h"
 #include "engine/Messenger.h"
+#include "engine/Random.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "services/ContrastTest.h"
@@ -457,8 +458,9 @@ TEST(GunBullet, AGunsShooterSeatsTheBulletOnItsArrowAndTheMachineGunAsksForNone)
 }
 
 TEST(GunShell, TheShellIsThrownFromEachShippedPortAndGoesBackToThePool) {
-    // The built-in arm and the touch cannon, whose every bullet throws a shell.
-    for (const char* model : {"Blueprints/Arm/Arm", "Blueprints/Gun_TouchCannon"}) {
+    // The built-in arm, the touch cannon and the battle's first machine gun, whose every bullet throws a
+    // shell.
+    for (const char* model : {"Blueprints/Arm/Arm", "Blueprints/Gun_TouchCannon", "Blueprints/Gun_Rattler"}) {
         SCOPED_TRACE(model);
         TestField f;
         ASSERT_TRUE(ContentBlueprint("Blueprints/Shell"));
@@ -470,8 +472,12 @@ TEST(GunShell, TheShellIsThrownFromEachShippedPortAndGoesBackToThePool) {
         std::vector<float> casings;
         ShootingHooks::Get().casingPlaying = [] { return false; };
         ShootingHooks::Get().playCasing = [&casings](float delay) { casings.push_back(delay); };
+        const engine::Random::State game = engine::Random::state();
         GunShellController::SpawnFromWeapon(ctrl->gunShellOuter.get(), ctrl->gunShellObj.get(),
                                             ctrl->gunShellOutDisorderly);
+        const engine::Random::State after = engine::Random::state();
+        EXPECT_TRUE(game.s0 == after.s0 && game.s1 == after.s1 && game.s2 == after.s2 && game.s3 == after.s3)
+            << "a shell leaves the game's draws (a battle's drops and hits) where they were";
         auto* thrown = engine::FindObjectOfType<GunShellController>();
         ASSERT_TRUE(thrown);
         ASSERT_TRUE(thrown->shellRigi);

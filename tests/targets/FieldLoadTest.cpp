@@ -20,8 +20,12 @@
 #include "engine/rendering/Material.h"
 #include "engine/rendering/RenderSettings.h"
 #include "engine/rendering/Shader.h"
+#include "frame/FrameHooks.h"
 #include "frame/RoutineProvider.h"
+#include "frame/core/Core.h"
+#include "frame/render/RendererGather.h"
 #include "frame/scene/HostUtils.h"
+#include "services/DetectHardware.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/Shooter.h"
 #include "shooting/ShootingComponentTypes.h"
@@ -241,6 +245,39 @@ TEST_F(FieldLoad, CrosshairByWeaponType) {
     ASSERT_TRUE(Run());
     ASSERT_TRUE(SOM::goCrossHair);
     EXPECT_NE(SOM::goCrossHair->name().find("Crosshair_SubmachineGun"), std::string::npos);
+}
+
+TEST_F(FieldLoad, TheRigsAndEachCrosshairWearTheDevicesMaterialTier) {
+    // A high-end device: each model the equipment loader places leaves its mobile diffuse material.
+    ZtCore::Core::hardware = std::make_shared<DetectHardware>(GraphicsDeviceType::Null, 4096, 0, 3);
+    FrameHooks::Get().render.equipPath = [](EquipType kind, const std::string& asset) {
+        return Zt::Loader::EquipBlueprintLoader::pathGenerator.at(kind)->assetPath(asset);
+    };
+    auto worn = [](const engine::Ref<engine::GameObject>& model) -> std::string {
+        auto* gather = model ? model->GetComponentInChildren<RendererGather>(true) : nullptr;
+        if (!gather || !gather->Fit_Renderer) return "no switchable material";
+        engine::Material* m = gather->Fit_Renderer->sharedMaterial();
+        return m ? m->name() : "none";
+    };
+    SOM::LoadBattleField(1, 0);
+    ASSERT_TRUE(Run());
+    engine::Application::StepFrames(4);  // the materials' own loads
+    EXPECT_EQ(worn(SOM::goArm), "Arm_PBR");
+    EXPECT_EQ(worn(SOM::goBow), "Bow_PBR");
+    EXPECT_EQ(worn(SOM::goCrossHair), "Crosshair_PBR");
+    // The crosshairs of the other weapon types, placed by the same loader.
+    for (WeaponType type : {WeaponType::Shotgun, WeaponType::Machinegun}) {
+        SCOPED_TRACE(SOM::CrosshairAsset(type));
+        Zt::Loader::EquipBlueprintLoader loader;
+        loader.init(SOM::CrosshairAsset(type), DetectHardware::DeviceTier(), EquipType::Crosshair);
+        engine::Ref<engine::GameObject> placed;
+        loader.LoadAsync(nullptr, [&](engine::GameObject* g) { placed = g; });
+        engine::Application::StepFrames(8);
+        ASSERT_TRUE(placed);
+        EXPECT_EQ(worn(placed), "Crosshair_PBR");
+    }
+    FrameHooks::Get().render.equipPath = nullptr;
+    ZtCore::Core::hardware.reset();
 }
 
 TEST_F(FieldLoad, BattleStagesLoadTheBattleFieldAndPlaceTheRootByStageType) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GamePredata.pb.h"
+#include "data/ItemRows.h"
 #include "engine/Connection.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -218,6 +219,22 @@ class PracticeShootView : public BaseShootView {
     void SetUpBars();
     // A buff taken shows in the buff list and, in a fight room, on the banner.
     void ShowBuffTaken(const tarnix::data::ItemData& item);
+    static bool InAwardRoom();
+    // Where an item's values land: the arm's and the match player's own steps, and the run's coins.
+    struct BuffReceiver final : tarnix::ItemReceiver {
+        explicit BuffReceiver(PracticeShootView& v) : view(v) {}
+        void AttackValue(int amount, bool replace) override;
+        void AttackPercent(float percent, bool replace) override;
+        void Crit(float percent, bool replace) override;
+        void Accuracy(float amount, bool replace) override;
+        void ReloadSpeed(float amount, bool replace) override;
+        void AddHp(int amount) override;
+        int AddHpPercent(float percent) override;
+        void AddCoins(int amount) override;
+        void GrowClip(float percent) override;
+        void FillEndless() override;
+        PracticeShootView& view;
+    };
     // The floating heart of an HP gain, by the player's HP bar.
     void ShowHeartTip(int amount);
     void SetStopShoot(bool on);

@@ -9,6 +9,10 @@
 
 #include "GamePredata.pb.h"
 #include "engine/Component.h"
+#include "engine/Connection.h"
+#include "engine/animation/Animation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "match/BaseShootView.h"
 #include "match/QuitDialog.h"
 
@@ -20,6 +24,23 @@ class RewardInfoContrl : public engine::Component {
   public:
     static constexpr int rewardLevel = 27;
     static constexpr float flag = 0.5f;
+    static inline const std::string Screen = "match: reward info";
+
+    // The prize display: the multiplier and the trial weapon flying to their places.
+    engine::Ref<engine::Image> buff, weapon;
+    engine::Ref<engine::Animation> rewardAni;
+    engine::Ref<engine::Transform> posBuff, posWeapon;
+    // The bonus offer: its button, the bonus pictures, the token that flies to what the bonus feeds, the
+    // bonus window and its take button.
+    engine::Ref<engine::Button> btnAD;
+    // The offer button's picture for each bonus kind.
+    engine::Ref<engine::Sprite> sprite_time, sprite_bullet, sprite_attackRange;
+    engine::Ref<engine::GameObject> go_time, go_bullet, go_attackRange, go_ball;
+    engine::Ref<engine::Transform> pos_time, pos_bullet, pos_speedCut;
+    engine::Ref<engine::Animation> getReward;
+    engine::Ref<engine::Button> btn_receive;
+    engine::Ref<engine::Transform> lightCircul;
+    engine::Ref<engine::GameObject> rewardBG;
 
     // The match view it sits on and the match's pause control (both set by the match).
     engine::Ref<ShootView> view;
@@ -41,6 +62,7 @@ class RewardInfoContrl : public engine::Component {
     static Enum_RewardItemType BonusKind(tarnix::data::WeaponType fitted, bool timeConstraint, int maxRound);
     void Init(int level, bool timeConstraint, int maxRound);
 
+    void Awake() override;
     void Update() override;
     void OnObtainsTheReward();
     void OnSettle();
@@ -49,6 +71,17 @@ class RewardInfoContrl : public engine::Component {
     // The end of the trial weapon's model swap: on success the player's own weapon is kept for after the
     // match and the prize is spent; a failed swap keeps the prize for another try.
     void OnWeaponSwapped(bool ok, int32_t keptWeapon);
+
+  private:
+    // Runs fn after the seconds on the real clock (the bonus window holds the match), at once for none.
+    void After(float seconds, std::function<void()> fn);
+    // Moves a display piece to its place, then runs fn; at once without the piece.
+    void Fly(const engine::Ref<engine::GameObject>& piece, const engine::Ref<engine::Transform>& to,
+             float seconds, std::function<void()> fn);
+    void ShowOffer(bool on);
+    void Bonus(std::function<void()> apply);
+    void SwapIn();
+    engine::Connections listeners_;
 };
 
 }  // namespace economy

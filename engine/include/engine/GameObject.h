@@ -197,12 +197,14 @@ namespace detail {
 std::vector<GameObject*> LiveObjects();
 // Changes with every object or component made, destroyed or freed, every activation and enable change.
 unsigned long long SceneVersion();
+// Changes only with every object or component made, destroyed or freed.
+unsigned long long ComponentsVersion();
 // Calls `fn` with each live object in order of creation, until it returns true; nothing may be made or
 // destroyed meanwhile.
 void VisitLiveObjects(const std::function<bool(GameObject&)>& fn);
 
-// The live components of type T (active or not) in the order FindObjectOfType gives them, kept until the
-// scene changes: a frame that makes and destroys nothing finds them without a scan.
+// The live components of type T (active or not) in the order FindObjectOfType gives them, kept until an
+// object or component is made or goes: a frame that only moves or switches things finds them without a scan.
 template <class T>
 const std::vector<T*>& ComponentsOfType() {
     struct Scan {
@@ -210,7 +212,7 @@ const std::vector<T*>& ComponentsOfType() {
         std::vector<T*> found;
     };
     static Scan scan;
-    if (scan.version != SceneVersion()) {
+    if (scan.version != ComponentsVersion()) {
         scan.found.clear();
         VisitLiveObjects([](GameObject& g) {
             for (auto& c : g.components())
@@ -218,7 +220,7 @@ const std::vector<T*>& ComponentsOfType() {
                     if (c->IsAlive()) scan.found.push_back(t);
             return false;
         });
-        scan.version = SceneVersion();
+        scan.version = ComponentsVersion();
     }
     return scan.found;
 }

@@ -199,8 +199,6 @@ class ShootView : public BaseShootView {
                    int sequence) override;
     void OnShotLanded(const std::shared_ptr<ShootData>& shot) override;
 
-    // The first frame: the currency a past match left pending is paid before this one counts its own.
-    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -247,6 +245,10 @@ class ShootView : public BaseShootView {
     engine::Ref<engine::Button> weaponBtn_;
     // On a rifle level without rounds the weapon button takes a tap only while the rifle rests.
     void ShopDisableRiflt(Shooter::Shoot_Status status);
+    // On a shotgun level the weapon button takes a tap while the gun rests, not while it aims.
+    void OnShotGunIdle();
+    void OnShotGunAim();
+    void SetShotgunWeaponButton(bool interactable);
     void CancelBtnContrl(Shooter::Shoot_Status status);
     // Shows or hides the aim-cancel button.
     void AimCancel(bool enable);
@@ -268,9 +270,7 @@ class ShootView : public BaseShootView {
     // return to ready has been made.
     void RefillClip(int count, std::function<void()> thenIdle);
     void WhenArmIdle(std::function<void()> then);
-    // On a shotgun level the weapon button takes a tap while the gun rests, not while it aims.
-    void OnShotGunIdle();
-    void OnShotGunAim();
+    // The weapon button takes taps or not, whatever the weapon.
     void SetWeaponInteractable(bool on);
     ArmController* arm() const;
     // A timed level: the start count-down after `wait` seconds, then the clock and the first round.

@@ -82,6 +82,8 @@ class EnterViewPanel : public engine::Component {
     void EnterAniPlay(int level);
     void ShowWeaponKind(int level);
     void OnAdResult(bool success);
+    // Spins the card's lottery; the prize screen it ends on enters the level.
+    void StartLottery();
     Record _challenge;
     Action _loadScene;
     engine::Ref<engine::GameObject> NoEnoughCoin;

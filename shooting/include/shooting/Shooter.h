@@ -18,6 +18,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Tween.h"
 #include "engine/physics/Physics.h"
 #include "engine/rendering/Camera.h"
 #include "frame/input/InputManager.h"
@@ -171,6 +172,8 @@ class Shooter : public engine::Component {
 
     bool IsTouchScreenShoot() const { return curWeapon().id() == 1000; }
     bool VisionOk() const { return Shoot_ResCls::check(loadStatus_, Shoot_Res_Status::All_Done); }
+    // A scoped weapon whose arm stands in its aim state.
+    bool IsStateMachineAiming() const;
     TargetManager* targetMgr();
     float PullSpeed() const;
     float t_DrawBow() const { return mDefaultDrawTime / PullSpeed(); }
@@ -226,6 +229,8 @@ class Shooter : public engine::Component {
     void PlayBowAnimation(Bow_Anim anim);
     bool touchOverUI() const;
     void OnAiming(float distanceRatio, engine::Vector3 touchPoint);
+    // The crosshair-shooting variant's check: a target under the crosshair lets the gun fire.
+    void CheckCrossHairFire();
     void ZoomInCamera(float duration);
     void BowPulled();
     void OnSwitchScope(bool open);
@@ -236,6 +241,9 @@ class Shooter : public engine::Component {
     void PlayScopeFireAni();
     void PlayScopeReloadAni();
     void InitScopeCam(int /*weaponId*/) {}
+    // The zoom holds a running blur still; the rig's reset ends it.
+    void AddBlurEffect();
+    engine::Tween blurTween;
     void AutoAim();
     // Places the eye and follow cameras for a field: its far clip, the player's place and the height above
     // it.
@@ -307,6 +315,7 @@ class Shooter : public engine::Component {
     static inline engine::Ref<Shooter> bound_;
     void PlayDrawBowAnim(engine::Vector3 position);
     MoveEndStatus CancelDrawBowAnim();
+    MoveEndStatus CancelDrawBowAnim1();
     void Aiming(engine::Vector3 position);
     void MachinegunFireStep();
     engine::Routine ZoomRoutine(float duration);
