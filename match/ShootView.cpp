@@ -541,7 +541,9 @@ void ShootView::SetWeaponSysEnable(int level) {
         }
     if (!sys->view) sys->view = engine::Ref<ShootView>(this);
     weaponBtn_ = engine::Ref<engine::Button>(sys->GetComponent<engine::Button>());
-    sys->gameObject().SetActive(WeaponSystermEnter::Offered(level));
+    // A watched record plays the weapon it was shot with; its viewer changes nothing of the player's weapons.
+    PlayerInfo* p = player();
+    sys->gameObject().SetActive(p && p->mode == GameMode::Play && WeaponSystermEnter::Offered(level));
 }
 
 void ShootView::RegisterUI() {
