@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "battle/FightFloatingWordContrl.h"
 #include "battle/Obstacles.h"
@@ -45,6 +46,7 @@
 #include "shooting/PlayerInfo.h"
 #include "shooting/ShootData.h"
 #include "shooting/Shooter.h"
+#include "shooting/ShootingHooks.h"
 #include "shooting/UIWind_Indicator.h"
 #include "shooting/WindManager.h"
 #include "shooting/arrows/ArrowManager.h"
@@ -249,12 +251,15 @@ void ShootView::StartLoad(std::function<void()> finished) {
     wind.Clear();
     wind.Init(50);
     wind.CalcWind(Zt::Protobuf::ProRoundFactorGCfg{});
+    wind.currPlayRate = p->WindPowerRate();
+    // The calm is still shown: on the wind widget, and on the field's sky and props.
     if (auto* windUI = GetComponentInChildren<UIWind_Indicator>(true)) {
         windUI->OnInit();
         windUI->showWindUI(wind.getActivatedWind());
         if (windUI->bIndicatorFinished)
             engine::Debug::Log("match: calm air, the wind indicator stays hidden");
     }
+    field_->windTakeEffect(wind.getActivatedWind());
 
     // The shooter of the field's match root and its eye, bound to the match: it loads its rig, turns the
     // finger into its draw, aim and release, and fires through the view's sight.
@@ -313,7 +318,7 @@ void ShootView::StartLoad(std::function<void()> finished) {
     btn_weapon = rectOf("PauseCanvas/WeaponSys/BtnWeapon");
     if (auto* t = transform().Find("Box")) boxTrans = t;
     if (auto* t = transform().Find("Buff")) gobuff = &t->gameObject();
-    if (auto* t = transform().Find("BtnHand")) goHand = &t->gameObject();
+    if (auto* t = transform().Find("PauseCanvas/BtnHand")) goHand = &t->gameObject();
     SetWeaponSysEnable(mMediator->challenge().ID);
     if (targetStateContrlUI && !targetStateContrlUI->uiCamera) targetStateContrlUI->uiCamera = eye_;
     // The fight words place themselves by the eye's view when the canvas names no camera.
@@ -537,7 +542,9 @@ void ShootView::SetWeaponSysEnable(int level) {
         }
     if (!sys->view) sys->view = engine::Ref<ShootView>(this);
     weaponBtn_ = engine::Ref<engine::Button>(sys->GetComponent<engine::Button>());
-    sys->gameObject().SetActive(WeaponSystermEnter::Offered(level));
+    // A watched record plays the weapon it was shot with; its viewer changes nothing of the player's weapons.
+    PlayerInfo* p = player();
+    sys->gameObject().SetActive(p && p->mode == GameMode::Play && WeaponSystermEnter::Offered(level));
 }
 
 void ShootView::RegisterUI() {
@@ -578,12 +585,22 @@ void ShootView::RegisterUI() {
                 if (self && self->shooter_) self->shooter_->UICancelAiming();
             });
     }
-    if (auto* aid = transform().Find("Assistant"))
+    if (auto* aid = transform().Find("Assistant")) {
         assistant_ = aid->gameObject().GetComponent<engine::Image>();
+        assistantHome_ = aid->localPosition();
+        if (auto* border = aid->Find("Border"))
+            assistantBorder_ = border->gameObject().GetComponent<engine::Image>();
+    }
+    if (goHand)
+        if (auto* btn = goHand->GetComponent<engine::Button>())
+            listeners_ += btn->onClick.AddListener([self] {
+                if (self) self->OnHandClick();
+            });
 }
 
 void ShootView::OnShooterAimStatusChanged(Shooter::Aiming_Status status) {
     if (status == Shooter::Aiming_Status::Aim_Start) {
+        if (ArmController* a = arm()) a->OnAim(nullptr);
         if (shooter_ && shooter_->OnShotgunAim) shooter_->OnShotgunAim();
         if (targetStateContrlUI) targetStateContrlUI->ShowOrHideTapTips(false);
     }
@@ -652,6 +669,10 @@ void ShootView::showAssistantView(float alpha) {
     assistant_->gameObject().SetActive(alpha > 0);
     engine::Color c{1, 1, 1, alpha > 0 ? std::clamp(alpha, 0.0f, 1.0f) : 0.0f};
     assistant_->setColor(c);
+    if (assistantBorder_) {
+        assistantBorder_->gameObject().SetActive(alpha > 0);
+        assistantBorder_->setColor(c);
+    }
 }
 
 void ShootView::setAssistantViewPos(engine::Transform* scope) {
@@ -676,25 +697,161 @@ void ShootView::HideCancel() {
 
 void ShootView::NewRoundStart() {
     if (state_ == State::Over) return;
-    if (PlayerInfo* p = player(); shooter_ && p) {
-        shooter_->PrepareNextArrow(p->curShoot().get());
-        // A round that has just begun is armed: its targets come as the player next takes aim.
-        if (p->curRound != roundOfLastShot_ && mMediator && mMediator->MaxRound > 0) {
-            readyForRoundStart = true;
-            engine::Debug::Log(fmt::format("match: round {} is armed", p->curRound));
-            logRound();
-        }
-        // The shooter is ready again and takes the finger; a new round also puts the rig back.
-        shooter_->PlayerOnReady(false, p->curRound != roundOfLastShot_, false);
-        // An emptied clip ends the gun's turn in the round: a shotgun may then be changed again.
-        if (p->curRound == roundOfLastShot_ && p->bulletsInClip < 1 &&
-            p->weaponType() != tarnix::data::Machinegun && shooter_->OnShotgunIdle)
-            shooter_->OnShotgunIdle();
-        Zt::Util::DragProcessor::IsActivated = true;
-        roundOfLastShot_ = p->curRound;
+    PlayerInfo* p = player();
+    if (!shooter_ || !p) {
+        state_ = State::Ready;
+        return;
     }
-    // The next shot of the same round, or the first of a round that has just begun.
+    const auto last = p->curShoot();
+    shooter_->PrepareNextArrow(last.get());
+    if (last && p->curRound == roundOfLastShot_) {
+        // The next shot of the same round.
+        RoundStart();
+        if (p->bulletsInClip >= 1) {
+            if (ArmController* a = arm()) a->OnReload();
+            shooter_->PlayerOnReady(false, readyForRoundStart, false);
+        } else {
+            // The clip is empty: no drag until the arm has put the next bullets in.
+            Zt::Util::DragProcessor::IsActivated = false;
+            const bool machinegun = p->weaponType() == tarnix::data::Machinegun;
+            if (machinegun) shooter_->isStopShoot = true;
+            p->bulletsInClip = ClipTarget(*p);
+            engine::Debug::Log(fmt::format("match: the clip is empty, the arm refills {}", p->bulletsInClip));
+            shooter_->PlayerOnReady(false, readyForRoundStart, true);
+            engine::Ref<ShootView> self(this);
+            // The machine gun takes its fire up again from the fill's end instead.
+            RefillClip(
+                p->bulletsInClip, machinegun ? std::function<void()>() : [self] {
+                    if (!self) return;
+                    Zt::Util::DragProcessor::IsActivated = true;
+                    self->OnShotGunIdle();
+                });
+        }
+    } else {
+        // A round that has just begun is armed: its targets come as the player next takes aim.
+        if (mMediator && mMediator->MaxRound > 0) {
+            readyForRoundStart = true;
+            if (p->curRound != roundOfLastShot_) {
+                engine::Debug::Log(fmt::format("match: round {} is armed", p->curRound));
+                logRound();
+            }
+        }
+        // The rig is put back; the round change's refill gives the finger back once the arm rests.
+        shooter_->PlayerOnReady(false, readyForRoundStart, false);
+        if (!readyForRoundStart) Zt::Util::DragProcessor::IsActivated = true;
+    }
+    roundOfLastShot_ = p->curRound;
     state_ = State::Ready;
+}
+
+void ShootView::OnFillBulletsEnd() {
+    PlayerInfo* p = player();
+    if (!p || state_ == State::Over) return;
+    if (clipController) {
+        clipController->OnFillBullets(p->bulletsInClip, p->initedArrowCnt, *p);
+        engine::Debug::Log(
+            fmt::format("match: the clip is full, magazine {}", MagazineShown(*clipController)));
+    } else {
+        engine::Debug::Log(fmt::format("match: the clip is full, {}", p->bulletsInClip));
+    }
+    if (p->weaponType() != tarnix::data::Machinegun || !shooter_) return;
+    Zt::Util::DragProcessor::IsActivated = true;
+    shooter_->isStopShoot = false;
+    const auto& isPress = ShootingHooks::Get().isPress;
+    if (isPress && isPress()) {
+        // The finger never left: the gun aims and fires on at once.
+        shooter_->SetStatusAim();
+        return;
+    }
+    engine::Ref<ShootView> self(this);
+    WhenArmIdle([self] {
+        if (!self || !self->shooter_) return;
+        Zt::Util::DragProcessor::IsActivated = true;
+        self->shooter_->isStopShoot = false;
+        self->OnShotGunIdle();
+    });
+}
+
+int ShootView::ClipTarget(const PlayerInfo& p) {
+    // A gun without a clip never runs dry.
+    if (p.currClipCapcity < 1) return p.bulletsInClip;
+    const long left = p.initedArrowCnt >= 1 ? static_cast<long>(p.initedArrowCnt) - p.curArrow : INT_MAX;
+    return static_cast<int>(std::max(0L, std::min(static_cast<long>(p.currClipCapcity), left)));
+}
+
+ArmController* ShootView::arm() const {
+    return shooter_ ? shooter_->armCtrl.get() : nullptr;
+}
+
+void ShootView::RefillClip(int count, std::function<void()> thenIdle) {
+    ArmController* a = arm();
+    engine::Ref<ShootView> self(this);
+    if (a && a->NewModel()) {
+        a->OnWeaponFill(count, nullptr, [self] {
+            if (self) self->OnFillBulletsEnd();
+        });
+        if (thenIdle) a->OnIdle(std::move(thenIdle));
+        return;
+    }
+    // No state machine to wait for: the clip is full and the arm rests by the next frame.
+    if (a) a->OnWeaponFill(count, nullptr, nullptr);
+    engine::Tweens::DelayedCall(0, [self, thenIdle] {
+        if (!self || self->state_ == State::Over) return;
+        self->OnFillBulletsEnd();
+        if (thenIdle) thenIdle();
+    }).SetTarget(this);
+}
+
+void ShootView::WhenArmIdle(std::function<void()> then) {
+    if (ArmController* a = arm(); a && a->NewModel()) {
+        a->OnIdle(std::move(then));
+        return;
+    }
+    engine::Ref<ShootView> self(this);
+    engine::Tweens::DelayedCall(0, [self, then] {
+        if (self && self->state_ != State::Over) then();
+    }).SetTarget(this);
+}
+
+void ShootView::OnHandClick() {
+    if (assistantBorder_) assistantBorder_->transform().setLocalScale({1, 1, 1});
+    if (assistant_ && assistantHome_) assistant_->transform().setLocalPosition(*assistantHome_);
+    if (shooter_) shooter_->switchHand(Hand::RightHand);
+    PlayerInfo* p = player();
+    engine::Debug::Log(fmt::format("match: the hand button, the {} hand",
+                                   p && p->curHand == Hand::LeftHand ? "left" : "right"));
+}
+
+void ShootView::OnNewRoundStart() {
+    engine::Debug::LogError(",,,波次切换,,,");
+    if (shooter_) {
+        shooter_->SetStatusAim();
+        shooter_->isFillingBullets = false;
+    }
+    Zt::Util::DragProcessor::IsActivated = true;
+    OnWaveChange();
+}
+
+void ShootView::OnWaveChange() {
+    if (!mMediator || mMediator->MaxRound <= 0 || !readyForRoundStart) return;
+    engine::Ref<ShootView> self(this);
+    steps_.push_back(tarnix::Game::DelayedCall(
+        [self] {
+            if (!self || self->state_ == State::Over) return;
+            engine::Debug::LogError("=========波次开始=========");
+            self->BeginArmedRound();
+        },
+        3));
+}
+
+void ShootView::BeginArmedRound() {
+    if (targetStateContrlUI) targetStateContrlUI->OnReady();
+    SetWeaponButtonInteractable(false);
+    readyForRoundStart = false;
+    RoundStart();
+    PlayerInfo* p = player();
+    if (p && p->maxRoundIndex > 0 && targetStateContrlUI && targets_)
+        targetStateContrlUI->OnWaveInit(*targets_, p->curRound);
 }
 
 void ShootView::OnRewardTime(float seconds) {
@@ -759,17 +916,48 @@ void ShootView::SetCountDown(float elapsed) {
 
 void ShootView::OnRoundChanged(int round) {
     if (round <= 0) return;
-    engine::Debug::Log(fmt::format("match: round {} begins", round));
+    if (readyForRoundStart) Zt::Util::DragProcessor::IsActivated = false;
     // The rig is back in its rest pose for the new round, so the targets are shown where a drag finds them.
     if (shooter_) shooter_->ResetAvatarPose();
-    ShowWaveTips(round);
-    if (shooter_ && shooter_->OnShotgunIdle) shooter_->OnShotgunIdle();
+    PlayerInfo* p = player();
+    int refill = 0;
+    if (p) {
+        const int before = p->bulletsInClip;
+        p->bulletsInClip = ClipTarget(*p);
+        refill = std::max(0, p->bulletsInClip - before);
+    }
+    engine::Debug::Log(fmt::format("match: round {} begins, the arm refills {}", round, refill));
+    engine::Ref<ShootView> self(this);
+    auto resume = [self, round] {
+        if (!self) return;
+        self->ShowWaveTips(round);
+        Zt::Util::DragProcessor::IsActivated = true;
+        // A finger already down takes up the drag of the new round.
+        const auto& isPress = ShootingHooks::Get().isPress;
+        if (isPress && isPress() && self->shooter_ && self->shooter_->input) {
+            engine::Debug::Log("match: the finger already down takes up the new round's drag");
+            self->shooter_->input->ForceDragging();
+        }
+        self->OnShotGunIdle();
+    };
+    if (p)
+        RefillClip(refill, resume);
+    else
+        resume();
 }
 
 void ShootView::OnLevelEnd(int firedInRound) {
     state_ = State::Over;
     timerEnable = false;
+    Zt::Util::DragProcessor::IsActivated = false;
     if (targetStateContrlUI) targetStateContrlUI->OnGameOver();
+    // The arm puts the round's shots back in (nothing waits for it) and leaves.
+    if (ArmController* a = arm()) {
+        PlayerInfo* p = player();
+        const int capacity = p ? p->currClipCapcity : 0;
+        a->OnWeaponFill(std::min(capacity, firedInRound), nullptr, nullptr);
+        a->OnExit();
+    }
     // The watched match is over, whatever the record holds after it.
     if (replay_) replay_->Leave();
     engine::Debug::Log(fmt::format("match: level over, {} shots fired in the last round", firedInRound));
@@ -787,6 +975,8 @@ bool ShootView::ForceQuitWork() {
         if (shooter_->input) shooter_->input->Clear();
         shooter_->OnAimStatusChanged = nullptr;
         shooter_->OnTouchStart = nullptr;
+        // A shot released just before the way out flies no more: its arrow is freed below.
+        shooter_->StopAllCoroutines();
     }
     Zt::Sound::SoundManager::Instance()->StopAll();
     if (auto* arrows = ArrowManager::instance()) arrows->SafeClearAll();
@@ -1076,6 +1266,8 @@ bool ShootView::overlayAt(engine::Vector2 screen) const {
 
 void ShootView::OnDestroy() {
     ObjectPool::GetInstance()->OnClear();
+    StaticObjectManager::muzzleEffectDic.clear();
+    StaticObjectManager::muzzleBulletEffectDic.clear();
     m_ani.Kill();
     m_ctrlDelayCall.Kill();
     for (auto& w : warnings_) w.Kill();

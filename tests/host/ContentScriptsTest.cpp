@@ -209,7 +209,17 @@ const std::vector<Chain>& Chains() {
            "script: weapon 30: locked, not in use (weapon in use 1)", "match: level 13 started",
            "match: reward info: level 13 plays with the trial weapon 30",
            "match: reward info: the trial weapon 30 is in hand", "release, rifle 30", "match: end win",
-           "script: weapon 30: locked, not in use (weapon in use 1)"}}},
+           "script: weapon 30: locked, not in use (weapon in use 1)"}},
+         // A shotgun crown level: a finger held as the round changes takes up the new round's drag; the
+         // combo's energy icon flies onto the crown counter, whose one cell it fills, and the level settles
+         // with the crown.
+         {"crown-energy.txt",
+          {},
+          {"match: level 14 started", "match: crown energy bar of 1", "match: round 1 is armed",
+           "match: the finger already down takes up the new round's drag", "hit Fruit_Apple(Clone) at",
+           "KeyPig(Clone) at", "match: fight words: an energy icon at",
+           "match: fight words: the energy icon flies to the crown counter", "match: end win",
+           "match: the crown settlement", "UnPack/SettlePanelOfCrown: settled"}}},
         // On an Arabic system the language table's text is shaped and its lines set right to left.
         {{"rating-prompt.txt",
           {"--language", "Arabic"},

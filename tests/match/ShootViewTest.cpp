@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "frame/input/DragProcessor.h"
 #include "match/BaseShootView.h"
 #include "match/CountDown.h"
 #include "match/PauseCtrl.h"
@@ -26,6 +27,7 @@
 #include "match/WatchMatch.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/Shooter.h"
+#include "shooting/ShootingHooks.h"
 #include "shooting/camera/LocalMoveCamera.h"
 #include "shooting/weapons/ArmController.h"
 #include "targets/TargetManager.h"
@@ -580,6 +582,126 @@ TEST(RangeView, AWeaponPrizeHoldsATimedLevelsCountDownTwoSeconds) {
         EXPECT_TRUE(r.view->timerEnable) << "prize " << prize;
     }
     economy::RewardRandomInfo::Reset(1);
+}
+
+// The clip between shots: a shot that leaves bullets in it is followed by a reload; the last one by a refill
+// to the clip's size, or to the shots left when fewer, and no drag is taken until the refill is over.
+TEST(RangeView, AnEmptyClipIsRefilledBeforeTheNextDrag) {
+    struct Row {
+        const char* what;
+        int clip, shots;
+        int afterTwoMisses;  // the bullets in the clip once the second miss is decided
+    };
+    const Row rows[] = {
+        {"bullets left in the clip", 5, 4, 3},
+        {"the clip emptied", 2, 5, 2},
+        {"fewer shots left than the clip holds", 2, 3, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Range r(Count, row.shots);
+        r.player->currClipCapcity = row.clip;
+        r.player->bulletsInClip = row.clip;
+        r.Drag(r.Centre() + Vector2{400, 0});
+        EXPECT_EQ(r.player->bulletsInClip, row.clip - 1);
+        // The second miss: decided and refilled where needed in the frames after its landing.
+        engine::Application::StepUntil([&] { return r.view->readyToAim(); }, 30);
+        r.view->AimBegin(r.Centre() + Vector2{400, -300});
+        auto* s = r.shooter->GetComponent<Shooter>();
+        engine::Application::StepUntil([s] { return s->Status() == Shooter::Shoot_Status::Aiming; }, 120);
+        r.view->AimRelease(r.Centre() + Vector2{400, 0});
+        ASSERT_TRUE(engine::Application::StepUntil([&] { return r.player->curArrow == 2; }, 60));
+        if (row.clip == 2) EXPECT_FALSE(r.view->readyToAim()) << "no drag while the arm refills";
+        engine::Application::StepFrames(2);
+        EXPECT_EQ(r.player->bulletsInClip, row.afterTwoMisses);
+        EXPECT_TRUE(r.view->readyToAim()) << "the next drag is taken";
+    }
+}
+
+// A new round refills the clip to its size (or the shots left) and gives the finger back once the arm rests;
+// the level's end takes the finger away for good.
+TEST(RangeView, ANewRoundRefillsTheClipAndTheLevelsEndTakesTheFinger) {
+    Range r(Count, 4, GameMode::Play, 0, false, 1);
+    auto* second = engine::GameObject::Create("Second");
+    engine::GameObject::Create("score", &second->transform());
+    TargetManager::Instance()->Add(1, std::make_shared<TargetObject>(second, 4));
+    r.player->currClipCapcity = 3;
+    r.player->bulletsInClip = 3;
+    ASSERT_EQ(r.Drag(r.Centre()), AimEnd::Loosing);
+    ASSERT_EQ(r.player->curRound, 1);
+    EXPECT_EQ(r.player->bulletsInClip, 3) << "refilled to the clip's size, three shots being left";
+    EXPECT_TRUE(r.view->readyToAim());
+    r.view->OnLevelEnd(1);
+    EXPECT_FALSE(Zt::Util::DragProcessor::IsActivated);
+    EXPECT_FALSE(r.view->readyToAim());
+}
+
+// The hand button gives the shooter the right hand again.
+TEST(RangeView, TheHandButtonTakesTheRightHand) {
+    Range r(Count);
+    auto* s = r.shooter->GetComponent<Shooter>();
+    ASSERT_TRUE(
+        engine::Application::StepUntil([s] { return s->Status() == Shooter::Shoot_Status::Idle; }, 60));
+    r.player->curHand = Hand::LeftHand;
+    r.view->OnHandClick();
+    EXPECT_EQ(r.player->curHand, Hand::RightHand);
+}
+
+// A full clip gives a machine gun its fire back: at once, aiming, while the finger is still down; once the
+// arm rests when it was lifted. Other guns wait for their own idle and are not stopped or started here.
+TEST(RangeView, AFullClipGivesTheMachineGunItsFireBack) {
+    struct Row {
+        const char* what;
+        tarnix::data::WeaponType type;
+        bool held;
+        bool aiming, stopped, dragging;  // right after the clip is full
+    };
+    const Row rows[] = {
+        {"a machine gun, the finger held", tarnix::data::Machinegun, true, true, false, true},
+        {"a machine gun, the finger lifted", tarnix::data::Machinegun, false, false, false, true},
+        {"a rifle, the finger held", tarnix::data::Riflt, true, false, true, false},
+    };
+    auto& hooks = ShootingHooks::Get();
+    const auto press = hooks.isPress;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        Range r(Count, 6);
+        ASSERT_TRUE(engine::Application::StepUntil([&] { return r.view->readyToAim(); }, 30));
+        tarnix::data::Weapon gun;
+        gun.set_weapontype(row.type);
+        r.player->setWeapon(gun);
+        auto* s = r.shooter->GetComponent<Shooter>();
+        s->isStopShoot = true;
+        Zt::Util::DragProcessor::IsActivated = false;
+        hooks.isPress = [held = row.held] { return held; };
+        r.view->OnFillBulletsEnd();
+        EXPECT_EQ(s->Status() == Shooter::Shoot_Status::Aiming, row.aiming);
+        EXPECT_EQ(s->isStopShoot, row.stopped);
+        EXPECT_EQ(Zt::Util::DragProcessor::IsActivated, row.dragging);
+        engine::Application::StepFrames(2);
+        EXPECT_EQ(s->isStopShoot, row.stopped) << "as the arm rests";
+    }
+    hooks.isPress = press;
+    Zt::Util::DragProcessor::IsActivated = true;
+}
+
+// A wave change taken at once: the shooter aims and takes drags at once; the armed round begins three seconds
+// later, so a second aim no longer starts it.
+TEST(RangeView, AWaveChangeAimsAtOnceAndBeginsTheArmedRoundThreeSecondsLater) {
+    Range r(Count, 4, GameMode::Play, 0, false, 1);
+    ASSERT_TRUE(engine::Application::StepUntil([&] { return r.view->readyToAim(); }, 30));
+    ASSERT_TRUE(r.view->readyForRoundStart) << "the first round waits for the aim";
+    auto* s = r.shooter->GetComponent<Shooter>();
+    s->isFillingBullets = true;
+    Zt::Util::DragProcessor::IsActivated = false;
+    r.view->OnNewRoundStart();
+    EXPECT_EQ(s->Status(), Shooter::Shoot_Status::Aiming);
+    EXPECT_FALSE(s->isFillingBullets);
+    EXPECT_TRUE(Zt::Util::DragProcessor::IsActivated);
+    engine::Application::StepFrames(150);
+    EXPECT_TRUE(r.view->readyForRoundStart) << "still armed 2.5 s on";
+    engine::Application::StepFrames(40);
+    EXPECT_FALSE(r.view->readyForRoundStart) << "the round has begun";
 }
 
 }  // namespace

@@ -114,7 +114,11 @@ class ShootView : public BaseShootView {
     // match, the shooter's eye; then the match goes on at once (`finished`).
     void StartLoad(std::function<void()> finished) override;
     void RoundStart() override;
+    // The next shot: the same round's next arrow after a reload, or a refill when the clip is empty; a new
+    // round is armed (its targets come as the player next takes aim).
     void NewRoundStart() override;
+    // The clip is full again: the magazine shows it; a machine gun takes up its fire where the finger is.
+    void OnFillBulletsEnd() override;
     int GetMaxRound(int challengeId) override;
     // A pause of the player's match is recorded as its pause button.
     void OnPause(bool paused) override;
@@ -125,8 +129,15 @@ class ShootView : public BaseShootView {
     virtual float ShowMiss();
     virtual float ShowRingNum(int score, int targets, bool achievement);
     virtual void showCurrent(const PlayerInfo& player, bool obstacleDied);
+    // A new round: the clip is refilled, and once the arm rests again the wave tip shows and the finger
+    // aims (one already down takes up the drag).
     virtual void OnRoundChanged(int round);
+    // The level is over: no more drags; the arm puts the round's shots back in and leaves.
     virtual void OnLevelEnd(int firedInRound);
+    // The hand button: the scope's aid back in its place and the shooter's right hand.
+    void OnHandClick();
+    // A wave change taken at once: the shooter aims, and an armed round begins three seconds later.
+    void OnNewRoundStart();
     // The aim-cancel button leaves (the revive offer lies over the match).
     virtual void HideCancel();
     virtual void StopTimer() { timerEnable = false; }
@@ -248,8 +259,20 @@ class ShootView : public BaseShootView {
                      float seconds, std::function<void()> then);
     void showAssistantView(float alpha);
     void setAssistantViewPos(engine::Transform* scope);
-    // The wave tip of a level of rounds as a round begins, with the HUD's tap tips.
+    // The wave tip of a level of rounds as a round begins, with the HUD's tap tips; the weapon can be
+    // changed.
     void ShowWaveTips(int round);
+    // An armed round begins: the HUD is ready, the weapon stays, the round's targets come up.
+    void BeginArmedRound();
+    void OnWaveChange();
+    // The clip after a refill: its capacity, or the shots left when fewer.
+    static int ClipTarget(const PlayerInfo& p);
+    // The arm refills `count` bullets, OnFillBulletsEnd at its end; `thenIdle` once it rests again. An arm
+    // without the new model's state machine (or none) reports both on the next frame, once the shooter's
+    // return to ready has been made.
+    void RefillClip(int count, std::function<void()> thenIdle);
+    void WhenArmIdle(std::function<void()> then);
+    ArmController* arm() const;
     // A timed level: the start count-down after `wait` seconds, then the clock and the first round.
     void StartCountDown(float wait);
     // The clock's last seconds: a warning beep each second, four times, then the game-over sound.
@@ -295,6 +318,7 @@ class ShootView : public BaseShootView {
     bool shooterReady_ = false, loaded_ = false, begun_ = false;
     // The round whose targets the transcript has listed last.
     int listedRound_ = -1;
-    engine::Ref<engine::Image> assistant_;
+    engine::Ref<engine::Image> assistant_, assistantBorder_;
+    std::optional<engine::Vector3> assistantHome_;
     engine::Connections listeners_;
 };
