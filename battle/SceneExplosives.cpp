@@ -1,5 +1,7 @@
 #include "battle/SceneExplosives.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/Application.h"
@@ -71,13 +73,15 @@ engine::Routine PropaneTank_Explode::FadeLight() {
     t = 0;
 }
 
-void Fracture::OnCollisionEnter(const engine::Collision&) {
+void Fracture::OnCollisionEnter(const engine::Collision& c) {
     auto* body = gameObject().GetComponent<engine::Rigidbody>();
     engine::Vector3 v = body ? body->velocity() : engine::Vector3{};
     if (v.magnitude() < 2 || breakable || !parts) return;
     engine::GameObject* copy =
         engine::Instantiate(&parts->gameObject(), transform().position(), transform().rotation());
     copy->transform().setLocalScale(transform().localScale());
+    // The template may be a hidden child of the object itself; its copy is the broken object in view.
+    copy->SetActive(true);
     breakable = &copy->transform();
     auto* own = gameObject().GetComponent<engine::Renderer>();
     engine::Material* ownMat = own ? own->sharedMaterial() : nullptr;
@@ -92,6 +96,9 @@ void Fracture::OnCollisionEnter(const engine::Collision&) {
             piece.AddComponent<engine::MeshCollider>()->setConvex(true);
         engine::Destroy(&piece, GameRandom::Get().Range(5.0f, 30.0f));
     }
+    engine::Debug::Log(fmt::format("{} strikes {} and breaks into {} pieces", gameObject().name(),
+                                   c.collider ? c.collider->gameObject().name() : std::string("something"),
+                                   breakable->childCount()));
     engine::Destroy(copy, 30);
     engine::Destroy(&gameObject());
 }

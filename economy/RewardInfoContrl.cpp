@@ -109,6 +109,14 @@ void RewardInfoContrl::Init(int level, bool timeConstraint, int maxRound) {
     const pd::WeaponType fitted = it == levels.end() ? pd::Sniper : it->second.fittedweapon();
     selectionType = fitted;
     Type = BonusKind(fitted, timeConstraint, maxRound);
+    engine::Sprite* picture = Type == Enum_RewardItemType::Time          ? sprite_time.get()
+                              : Type == Enum_RewardItemType::Bullet      ? sprite_bullet.get()
+                              : Type == Enum_RewardItemType::AttackRange ? sprite_attackRange.get()
+                                                                         : nullptr;
+    if (auto* image = btnAD ? btnAD->gameObject().GetComponent<engine::Image>() : nullptr; image && picture) {
+        image->setSprite(picture);
+        image->SetNativeSize();
+    }
 }
 
 void RewardInfoContrl::Update() {
@@ -288,6 +296,9 @@ ENGINE_COMPONENT_TYPES(RewardInfoContrl) {
         .Field("posBuff", &RewardInfoContrl::posBuff)
         .Field("posWeapon", &RewardInfoContrl::posWeapon)
         .Field("btnAD", &RewardInfoContrl::btnAD)
+        .Field("sprite_time", &RewardInfoContrl::sprite_time)
+        .Field("sprite_bullet", &RewardInfoContrl::sprite_bullet)
+        .Field("sprite_attackRange", &RewardInfoContrl::sprite_attackRange)
         .Field("go_time", &RewardInfoContrl::go_time)
         .Field("go_bullet", &RewardInfoContrl::go_bullet)
         .Field("go_attackRange", &RewardInfoContrl::go_attackRange)

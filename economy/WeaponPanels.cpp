@@ -15,7 +15,9 @@
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/Messenger.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
+#include "engine/Tweens.h"
 #include "frame/Game.h"
 #include "frame/boot/Global.h"
 #include "frame/sound/SoundManager.h"
@@ -317,9 +319,26 @@ void WeaponShopPanel::Select(WeaponItemUI& cell) {
     SetCurrSkinState(cell.weaponId);
 }
 
+std::string WeaponShopPanel::UnlockConditionText(const pd::Weapon& weapon) {
+    return "    LV " + std::to_string(weapon.id() == 16 ? 25 : weapon.unlocklevel());
+}
+
 void WeaponShopPanel::SetCurrSkinState(int32_t weaponId) {
+    // A new selection ends the last one's unlock clip and its pending reveal.
+    revealFor_ = -1;
+    if (animation && animation->IsPlaying(UnlockClip)) {
+        if (auto* state = animation->GetState(UnlockClip)) {
+            state->setTime(0);
+            animation->Sample();
+            state->setEnabled(false);
+        }
+        animation->Stop(UnlockClip);
+    }
+    const pd::Weapon* w = WeaponDesign(weaponId);
+    if (w) Say(unlockCondition, UnlockConditionText(*w));
     for (auto* go : {&equipImage, &equipedImage, &goPurchase, &StayTunedFor, &unlocking, &adCountDown})
         Show(*go, false);
+    Show(unlockPoint, true);
     const ShopActionArea area = ShopActionFor(weaponId);
     switch (area.action) {
         case ShopAction::Equipped:
@@ -328,8 +347,26 @@ void WeaponShopPanel::SetCurrSkinState(int32_t weaponId) {
         case ShopAction::Equip:
             Show(equipImage, true);
             break;
+        case ShopAction::UnlockThenPurchase: {
+            // Shown once: the lock opens, then the purchase button comes.
+            Show(unlocking, true);
+            const float length = fx::PlayClip(animation, UnlockClip, "UnPack/ShopPanel");
+            if (w) engine::PlayerPrefs::SetInt(w->name(), 1);
+            revealFor_ = weaponId;
+            engine::Ref<WeaponShopPanel> me(this);
+            const bool countDown = area.adCountDown;
+            engine::Tweens::DelayedCall(length / 1.2f, [me, weaponId, countDown] {
+                if (!me || me->revealFor_ != weaponId) return;
+                me->revealFor_ = -1;
+                Show(me->unlocking, false);
+                Show(me->goPurchase, true);
+                Show(me->adCountDown, countDown);
+                screens::Trace(
+                    fmt::format("UnPack/ShopPanel: weapon {} unlocked, its purchase shown", weaponId));
+            }).SetTarget(this);
+            break;
+        }
         case ShopAction::Purchase:
-        case ShopAction::UnlockThenPurchase:
             Show(goPurchase, true);
             Show(adCountDown, area.adCountDown);
             break;
@@ -729,7 +766,10 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
         .Field("currChioseWeapon", &WeaponShopPanel::currChioseWeapon)
         .Field("dollarTxt", &WeaponShopPanel::dollarTxt)
         .Field("diamondTxt", &WeaponShopPanel::diamondTxt)
-        .Field("typeManager", &WeaponShopPanel::typeManager);
+        .Field("typeManager", &WeaponShopPanel::typeManager)
+        .Field("unlockPoint", &WeaponShopPanel::unlockPoint)
+        .Field("unlockCondition", &WeaponShopPanel::unlockCondition)
+        .Field("animation", &WeaponShopPanel::animation);
     engine::ComponentTypes::Define<WeaponAttributeItem>("WeaponAttributeItem")
         .Base<engine::Component>()
         .Field("btnUpgrade", &WeaponAttributeItem::btnUpgrade)

@@ -176,7 +176,8 @@ void ChallengeItem::ConfigureCellData(const EnterViewPanel::Record& challengeDat
         engine::Ref<economy::CurrencyAniCtrl> flight(currencyAni);
         engine::Tweens::DelayedCall(0.1f, [] { Global::currLevel = 0; });
         engine::Tweens::DelayedCall(0.3f, [self, flight] {
-            if (self && flight) flight->PlayCurrencyAni(self->id, true);
+            // The popup rises from the card itself.
+            if (self && flight) flight->PlayCurrencyAni(self->id, true, &self->transform());
         });
     }
 }

@@ -462,7 +462,7 @@ void PracticeMainPanel::OnClickBtnPurchase() {
     if (o != economy::Outcome::Done) {
         lastAlert = Global::GetLanguage(20001);
         engine::Vector3 at = btnPurchase ? btnPurchase->transform().localPosition() : engine::Vector3{};
-        AlertTips::ShowTips(lastAlert, at.x, at.y, at.z);
+        AlertTips::ShowTips(lastAlert, at.x, at.y, at.z, true);
         return;
     }
     SetCoins();

@@ -13,6 +13,7 @@
 #include "frame/boot/Global.h"
 #include "frame/scene/HostAnimUtility.h"
 #include "frame/sound/ComAudio.h"
+#include "frame/text/UiTextLayoutTarget.h"
 #include "merge/MergeWallet.h"
 #include "screens/Panels.h"
 #include "screens/UIManager.h"
@@ -49,7 +50,7 @@ void UITips::PlayAnimation(TipType type) {
     PlayTipClip(mAnimation.get());
 }
 
-void AlertTips::ShowTips(const std::string& text, float x, float y, float z) {
+void AlertTips::ShowTips(const std::string& text, float x, float y, float z, bool languageText) {
     auto* bp = engine::Resources::Load<engine::Blueprint>(blueprintName);
     if (!bp) {
         Trace(blueprintName + ": missing");
@@ -58,12 +59,15 @@ void AlertTips::ShowTips(const std::string& text, float x, float y, float z) {
     engine::GameObject* g = engine::Instantiate(bp);
     g->transform().setLocalPosition({x, y, z});
     Trace(blueprintName + ": open");
-    if (AlertTips* a = g->GetComponent<AlertTips>()) a->Show(text);
+    if (AlertTips* a = g->GetComponent<AlertTips>()) a->Show(text, languageText);
 }
 
-void AlertTips::Show(const std::string& text) {
-    if (tipsContent) tipsContent->setText(text);
-    Trace(blueprintName + ": " + text);
+void AlertTips::Show(const std::string& text, bool languageText) {
+    if (tipsContent && languageText)
+        morlen::FixText(*tipsContent, text);
+    else if (tipsContent)
+        tipsContent->setText(text);
+    Trace(blueprintName + ": " + (tipsContent ? tipsContent->text() : text));
     if (Playing(mAnimation.get()) || destroying_) return;
     PlayTipClip(mAnimation.get());
     destroying_ = true;

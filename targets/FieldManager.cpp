@@ -11,10 +11,12 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "frame/core/Core.h"
 #include "frame/scene/HostAnimUtility.h"
 #include "frame/scene/HostUtils.h"
 #include "frame/sound/SoundManager.h"
 #include "game/GameRandom.h"
+#include "services/DetectHardware.h"
 #include "targets/FieldPlugins.h"
 #include "targets/StaticObjectManager.h"
 
@@ -64,7 +66,10 @@ void FieldManager::LoadBG(const Zt::Protobuf::ProFieldShapeDataCfg& shape, int g
             if (clip && m_attend) m_attend->AddClip(clip, clip->name());
         }
     }
-    if (gameType == 0) loadEnvParticleSystem(0, shape);
+    if (gameType == 0) {
+        const DetectHardware* probe = ZtCore::Core::hardware.get();
+        loadEnvParticleSystem(probe ? static_cast<int>(probe->performance()) : 0, shape);
+    }
 }
 
 void FieldManager::loadEnvParticleSystem(int deviceClass, const Zt::Protobuf::ProFieldShapeDataCfg& shape) {

@@ -567,7 +567,7 @@ TEST_F(EnemyWalk, FlatMonstersFaceTheirWayAndAHitPausesOnlyAWalkingMonster) {
 struct BuildTargets {
     BuildTargets() {
         for (auto [id, name] : {std::pair{401, "Boom_Barrel"}, std::pair{601, "Target_Hanging"},
-                                std::pair{604, "Target_CrateShell"}}) {
+                                std::pair{604, "Target_CrateShell"}, std::pair{605, "Crate_Stack"}}) {
             auto& r = records[id];
             r.ID = id;
             r.ResourceName = name;
@@ -605,7 +605,7 @@ TEST_F(BattleRun, EachRoomGetsTheNextBuildPlacedUnderOneListThatLeavingTakesAway
     mgr.CreateRoomBuild(1);  // build 1: the barrel, a stack of crates, a crate shell and the sandbags
     using Places = std::map<std::string, engine::Vector3>;
     EXPECT_EQ(t.Placed(), (Places{{"Boom_Barrel(Clone)", {7, 0, 18}},
-                                  {"Crate_Stack(Clone)", {-7, 0, 12}},
+                                  {"Crate_Stack(Clone)", {-5, 0, 16}},
                                   {"Target_CrateShell(Clone)", {2, 0, 10}},
                                   {"Sandbags(Clone)", {3.5f, 0, 7}}}));
     engine::GameObject* list = mgr.roomBuildList.get();
@@ -615,7 +615,7 @@ TEST_F(BattleRun, EachRoomGetsTheNextBuildPlacedUnderOneListThatLeavingTakesAway
     engine::Transform* crates = list->transform().Find("Crate_Stack(Clone)");
     EXPECT_NEAR(crates->localEulerAngles().y, 45, 1e-3);
     EXPECT_EQ(crates->localScale(), (engine::Vector3{1.2f, 1.2f, 1.2f}));
-    ASSERT_EQ(mgr.GetRoundTargets(0).size(), 2u) << "the barrel and the crate shell";
+    ASSERT_EQ(mgr.GetRoundTargets(0).size(), 3u) << "the barrel, the stack of crates and the crate shell";
     const auto& barrel = mgr.GetRoundTargets(0).front();
     EXPECT_EQ(barrel->m_targetData.ID, 401);
     EXPECT_EQ(mgr.GetRoundTargets(0).back()->m_targetData.ID, 604);
@@ -658,14 +658,15 @@ TEST_F(BattleRun, EachRoomGetsTheNextBuildPlacedUnderOneListThatLeavingTakesAway
 
 TEST_F(BattleRun, ADecorationThatCannotBeMadeIsLeftOutAndTheRestIsPlaced) {
     auto& build = (*root.mutable_roombuilddatas())[1];
-    build.set_blueprintnames(1, "No_Such_Prop");
+    build.set_blueprintnames(3, "No_Such_Prop");
     ASSERT_TRUE(run.RandomRoomInfos(1));
     BuildTargets t;
     engine::LogCapture log;
     t.mgr->CreateRoomBuild(1);
     EXPECT_EQ(t.Placed().size(), 3u);
     EXPECT_EQ(t.Placed().count("Boom_Barrel(Clone)"), 1u);
-    EXPECT_EQ(t.Placed().count("Crate_Stack(Clone)"), 0u);
+    EXPECT_EQ(t.Placed().count("Crate_Stack(Clone)"), 1u);
+    EXPECT_EQ(t.Placed().count("Sandbags(Clone)"), 0u);
     EXPECT_TRUE(log.Has(
         engine::LogType::Error,
         "utils CreateSceneObject blueprint is null blueprint string:Blueprints/Targets/No_Such_Prop"));

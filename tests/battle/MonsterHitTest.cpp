@@ -90,10 +90,10 @@ class MonsterHitsTest : public ::testing::Test {
 
         TargetSources src;
         src.record = [this](int id) -> const TargetManager::Record* {
-            static const std::map<int, const char*> bodies = {{101, "Monster_Grunt"}, {102, "Monster_Brute"},
-                                                              {103, "Zombie_Walker"}, {201, "Monster_Boss"},
-                                                              {202, "Zombie_Boss"},   {401, "Monster_Grunt"},
-                                                              {501, "Monster_Grunt"}, {601, "Monster_Grunt"}};
+            static const std::map<int, const char*> bodies = {
+                {101, "Monster_Grunt"}, {102, "Monster_Brute"}, {103, "Zombie_Walker"},
+                {201, "Monster_Boss"},  {202, "Zombie_Boss"},   {401, "Monster_Grunt"},
+                {501, "Monster_Grunt"}, {601, "Monster_Grunt"}, {605, "Crate_Stack"}};
             auto body = bodies.find(id);
             if (body == bodies.end()) return nullptr;
             auto& r = records[id];
@@ -358,6 +358,33 @@ TEST_F(MonsterHitsTest, HitsPauseEnemiesOnlyAndRefreshTheBarUnlessTheMonsterCann
     Shoot(enemy, "body", 10);
     EXPECT_EQ(bars[&enemy]->lives.size(), 1u);
     EXPECT_EQ(texts->damages.size(), 2u);
+}
+
+TEST_F(MonsterHitsTest, AShotKnocksTheLooseCrateOffTheStackAndItBreaksOnWhatItStrikes) {
+    TargetObject& stack = Monster(605, {0, 0, 10});
+    engine::Ref<engine::GameObject> top(&stack.gameObject->transform().Find("crate_top")->gameObject());
+    engine::Application::StepFrames(30);
+    ASSERT_TRUE(top) << "left alone, the top crate stays on the stack";
+
+    // A shot from the player's side hits the front face of the top crate.
+    ShootData data;
+    data.hitDamage = data.baseDamage = 10;
+    data.hitAccuracy = 100;
+    ShootResult result;
+    result.hitCollider = top->GetComponent<engine::Collider>();
+    result.hitScore = 10;
+    result.hitRealPos = top->transform().position() - engine::Vector3{0, 0, 0.5f};
+    stack.MultiOnCollider(data, result, 0);
+    EXPECT_EQ(stack.Life(), 100) << "the stack takes no damage";
+    EXPECT_FALSE(stack.IsDead);
+    auto* body = top->GetComponent<engine::Rigidbody>();
+    EXPECT_FALSE(body->isKinematic());
+    EXPECT_TRUE(body->useGravity());
+    engine::Application::StepFrames(10);
+    EXPECT_FALSE(top) << "pushed off fast, the crate broke on the crate below";
+    engine::GameObject* planks = engine::GameObject::Find("broken(Clone)");
+    ASSERT_NE(planks, nullptr) << "its planks are left in view";
+    EXPECT_EQ(planks->transform().childCount(), 2);
 }
 
 TEST_F(MonsterHitsTest, AZombieLosesALimbAtItsLimitAndNeverItsHeadOrChest) {

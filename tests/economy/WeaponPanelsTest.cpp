@@ -7,7 +7,9 @@
 #include "economy/StorePackPanels.h"
 #include "economy/StorePacks.h"
 #include "economy/WeaponPanels.h"
+#include "economy/WeaponRules.h"
 #include "engine/Blueprints.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "frame/boot/Global.h"
 #include "frame/core/HostFacade.h"
@@ -109,6 +111,37 @@ TEST_F(WeaponPanels, ShopActionAreaFollowsTheWeaponState) {
     for (auto& c : rifles) EXPECT_TRUE(c->gameObject().activeSelf());
     EXPECT_EQ(shop->typeManager->content->childCount(), 16 + 10 + 1)
         << "one cell per weapon of the tabs visited";
+}
+
+TEST_F(WeaponPanels, AWeaponJustPutInStockOpensItsLockOnceBeforeItsPurchase) {
+    Player& p = Player::instance();
+    p.SetWeaponInStock(3);
+    p.SetWeaponOwn(1);
+    p.SetWeaponInUse(1);
+    const pd::Weapon* three = economy::WeaponDesign(3);
+    ASSERT_TRUE(three);
+    engine::PlayerPrefs::SetInt(three->name(), -1);
+    auto* shop = Open<economy::WeaponShopPanel>("UnPack/ShopPanel");
+    ASSERT_TRUE(shop && shop->animation);
+    Press(Cell(*shop, 3)->btn);
+    EXPECT_EQ(ActionShown(*shop), "locked") << "the lock opens first";
+    EXPECT_TRUE(shop->animation->IsPlaying(economy::WeaponShopPanel::UnlockClip));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(three->name()), 1);
+    EXPECT_EQ(shop->unlockCondition->text(), "    LV " + std::to_string(three->unlocklevel()));
+    Seconds(0.6f);
+    EXPECT_EQ(ActionShown(*shop), "purchase");
+
+    // Selected again, the purchase shows at once; a selection moved on before the reveal ends the clip and
+    // leaves the next weapon's action alone.
+    Press(Cell(*shop, 1)->btn);
+    Press(Cell(*shop, 3)->btn);
+    EXPECT_EQ(ActionShown(*shop), "purchase");
+    engine::PlayerPrefs::SetInt(three->name(), -1);
+    Press(Cell(*shop, 3)->btn);
+    Press(Cell(*shop, 1)->btn);
+    EXPECT_FALSE(shop->animation->IsPlaying(economy::WeaponShopPanel::UnlockClip));
+    Seconds(0.6f);
+    EXPECT_EQ(ActionShown(*shop), "equipped");
 }
 
 TEST_F(WeaponPanels, ShopBuysOnceWithTheExactBalanceThenEquips) {

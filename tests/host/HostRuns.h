@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Frames.h"
+#include "GameHookWiring.h"
 #include "PlayScript.h"
 #include "RandomPlay.h"
 #include "Scenes.h"
@@ -33,13 +34,16 @@ inline std::string ContentScript(const std::string& name) {
 }
 #endif
 
-// Every transcript line of one start of the host playing the script, without its frame stamp.
-inline std::vector<std::string> PlayScriptText(const std::string& scriptText, int frames = 20000) {
+// Every transcript line of one start of the host playing the script, without its frame stamp; a test group
+// given (with its features when it is not a shipped one) is the player's from the start.
+inline std::vector<std::string> PlayScriptText(const std::string& scriptText, int frames = 20000,
+                                               int testGroup = 0, const std::vector<int>& features = {}) {
     std::ostringstream out;
     {
         host::Transcript transcript(out);
         transcript.Attach();
         host::Wiring wiring = host::Wiring::Install(host::BuildServices(&transcript));
+        if (testGroup > 0) transcript.Line("host", host::UseTestGroup(testGroup, features));
         host::RegisterScenes();
         host::AddScriptVerbs();
         engine::SceneManager::LoadScene("Splash");

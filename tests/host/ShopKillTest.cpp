@@ -65,9 +65,13 @@ TEST(ShopKill, AKilledPurchaseIsPaidAndGrantedOnceOrNotAtAll) {
                            "press KpLoginPanel(Clone)/LoginBtn\n"
                            "until-interactable GameRootNew(Clone)/BtnLevel 600\n"
                            "quit\n";
+    // The shop script's group, whose shop button opens the weapon shop; the group stays with the files.
     auto args = [&](const std::string& persistent, const std::string& script) {
-        return std::vector<std::string>{
-            "--data", SKARNWELL_TEST_BUILTIN_DIR, "--persistent", persistent, "--script", script, "--quiet"};
+        return std::vector<std::string>{"--data",       SKARNWELL_TEST_BUILTIN_DIR,
+                                        "--persistent", persistent,
+                                        "--script",     script,
+                                        "--test-group", "8:12",
+                                        "--quiet"};
     };
     const std::string log = (root / "out.txt").string();
 

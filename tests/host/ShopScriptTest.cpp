@@ -1,5 +1,6 @@
-// The shop's play script and the start after it, on the same player files: the payout paid, the weapon bought
-// with dollars once and in use after the restart, the upgrades kept, and the second buy refused.
+// The shop's play script and the start after it, on the same player files: the pending currency paid as the
+// main screen hands over to the shop, the weapon bought with dollars once and in use after the restart, the
+// upgrades kept, and the second buy refused.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -20,8 +21,10 @@
 namespace {
 
 // The script lines of one start of the host.
-std::vector<std::string> PlayHost(const std::string& scriptName) {
-    return hosttest::ScriptLines(hosttest::PlayScriptText(hosttest::ContentScript(scriptName)));
+// The shop script's group: its shop button opens the weapon shop, not the backpack.
+std::vector<std::string> PlayHost(const std::string& scriptName, int testGroup = 0) {
+    return hosttest::ScriptLines(
+        hosttest::PlayScriptText(hosttest::ContentScript(scriptName), 20000, testGroup, {12}));
 }
 
 // The lines that start with `prefix`, in order.
@@ -36,25 +39,23 @@ std::vector<std::string> Starting(const std::vector<std::string>& lines, const s
 
 TEST(ThreadsShopScript, BuysEquipsUpgradesAndKeepsItAcrossARestart) {
     engine::Application::setStreamingAssetsPath(SKARNWELL_TEST_BUILTIN_DIR);
-    const auto first = PlayHost("shop-purchase.txt");
+    const auto first = PlayHost("shop-purchase.txt", 8);
     for (const auto& l : first) EXPECT_EQ(l.find("nothing there to press"), std::string::npos) << l;
     const auto weapon = Starting(first, "weapon 42");
     ASSERT_EQ(weapon.size(), 4u);
     EXPECT_EQ(weapon[0].rfind("weapon 42: in stock, not in use", 0), 0u) << weapon[0];
     EXPECT_EQ(weapon[1].rfind("weapon 42: owned, not in use", 0), 0u) << weapon[1];
     EXPECT_EQ(weapon[2].rfind("weapon 42: owned, in use", 0), 0u) << weapon[2];
-    EXPECT_EQ(Starting(first, "buy weapon 42"), std::vector<std::string>{"buy weapon 42: already owned"});
-    EXPECT_EQ(Starting(first, "payout level 2"),
-              std::vector<std::string>{"payout level 2: dollars 400 diamonds 2 (pending now 0 0)"});
 
-    // Dollars and diamonds move only by the payout and the purchase; coins by the coin upgrade (the idle
-    // income adds a little beside it, so coins are read around the upgrade alone).
+    // Dollars and diamonds move only by the pending payout and the purchase; coins by the coin upgrade (the
+    // idle income adds a little beside it, so coins are read around the upgrade alone).
     const auto balances = Starting(first, "balances");
     ASSERT_GE(balances.size(), 5u);
     EXPECT_EQ(balances[0].rfind("balances dollars=500 diamonds=3 coins=2000", 0), 0u) << balances[0];
-    EXPECT_EQ(balances[1].rfind("balances dollars=900 diamonds=5", 0), 0u) << balances[1];
+    EXPECT_EQ(balances[1].rfind("balances dollars=900 diamonds=5", 0), 0u)
+        << "the pending 400 and 2 paid on the way to the shop: " << balances[1];
     EXPECT_EQ(balances[2].rfind("balances dollars=100 diamonds=5", 0), 0u) << "800 for weapon 42";
-    EXPECT_EQ(balances[3], balances[2]) << "the refused buy took nothing";
+    EXPECT_EQ(balances[3], balances[2]) << "equipping took nothing";
     auto coins = [](const std::string& l) { return std::stoi(l.substr(l.find("coins=") + 6)); };
     EXPECT_EQ(coins(balances[3]) - coins(balances[4]), 200) << "the first step of 4001 costs 200";
     const auto attributes = Starting(first, "attributes");

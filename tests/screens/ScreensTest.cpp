@@ -808,6 +808,42 @@ TEST_F(Screens, AlertShowsItsTextWhereAskedAndGoesAfterASecond) {
                                                 "Unpack/AlertTips: Comming Soon"}));
 }
 
+// On an Arabic system a language-table text on the alert is shaped and set right to left (the fixer ends each
+// line with a break); the game's own English texts, and every text on another system, stay as they are.
+TEST_F(Screens, AlertFixesOnlyLanguageTextsOnAnArabicSystem) {
+    screentest::ContentBlueprints blueprints(
+        {"Blueprints/AnimationClips/Screens/TipsAnimation", AlertTips::blueprintName});
+    const std::string arabic = "\u0644\u0627 \u062a\u0648\u062c\u062f";  // "there is none"
+    struct Case {
+        engine::SystemLanguage system;
+        std::string text;
+        bool languageText;
+        bool fixed;
+    } cases[] = {
+        {engine::SystemLanguage::Arabic, arabic, true, true},
+        {engine::SystemLanguage::Arabic, "NO ENOUGH COINS", false, false},
+        {engine::SystemLanguage::English, arabic, true, false},
+    };
+    const engine::SystemLanguage before = engine::Device::systemLanguage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::Device::setSystemLanguage(c.system);
+        AlertTips::ShowTips(c.text, 0, 0, 0, c.languageText);
+        auto alerts = engine::FindObjectsOfType<AlertTips>();
+        ASSERT_EQ(alerts.size(), 1u);
+        const std::string shown = alerts[0]->tipsContent->text();
+        if (c.fixed) {
+            EXPECT_NE(shown, c.text);
+            EXPECT_EQ(shown.back(), '\n');
+        } else {
+            EXPECT_EQ(shown, c.text);
+        }
+        engine::Destroy(&alerts[0]->gameObject());
+        engine::Application::StepFrames(1, 0.02f);
+    }
+    engine::Device::setSystemLanguage(before);
+}
+
 // The start's failure screen carries the error view: its quit asks the native side to close the app.
 TEST_F(Screens, FailureScreensQuitAsksTheNativeSideToCloseTheApp) {
     screentest::ContentBlueprints blueprints({"UnPack/RoomIsFullRoot"});

@@ -33,6 +33,8 @@ class RewardInfoContrl : public engine::Component {
     // The bonus offer: its button, the bonus pictures, the token that flies to what the bonus feeds, the
     // bonus window and its take button.
     engine::Ref<engine::Button> btnAD;
+    // The offer button's picture for each bonus kind.
+    engine::Ref<engine::Sprite> sprite_time, sprite_bullet, sprite_attackRange;
     engine::Ref<engine::GameObject> go_time, go_bullet, go_attackRange, go_ball;
     engine::Ref<engine::Transform> pos_time, pos_bullet, pos_speedCut;
     engine::Ref<engine::Animation> getReward;

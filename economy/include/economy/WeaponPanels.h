@@ -115,10 +115,13 @@ class PurchaseSuccess : public engine::Component {
 class WeaponShopPanel : public engine::Component {
   public:
     static inline const std::string TipPath = "UnPack/TipPurchase";
+    // The clip of a weapon just put in stock: its lock opens before the purchase button shows.
+    static inline const std::string UnlockClip = "Unlock_New";
     engine::Ref<engine::Button> btn_Back, equip_purchase;
     engine::Ref<engine::GameObject> StayTunedFor, goPurchase, equipImage, equipedImage, unlocking,
-        adCountDown;
-    engine::Ref<engine::Text> purchaseTxt, currChioseWeapon, dollarTxt, diamondTxt;
+        adCountDown, unlockPoint;
+    engine::Ref<engine::Text> purchaseTxt, currChioseWeapon, dollarTxt, diamondTxt, unlockCondition;
+    engine::Ref<engine::Animation> animation;
     engine::Ref<WeaponTypeManager> typeManager;
 
     int32_t price = 0;
@@ -138,6 +141,8 @@ class WeaponShopPanel : public engine::Component {
     // The cell asks for its weapon.
     void Select(WeaponItemUI& cell);
     void SetCurrSkinState(int32_t weaponId);
+    // "    LV " and the level that unlocks the weapon (25 for weapon 16).
+    static std::string UnlockConditionText(const tarnix::data::Weapon& weapon);
     void OnClikEquipOrPurchase();
     void OnClickPurchase(tarnix::data::CurrencyType currency);
     void OnPurchaseSuccess(int32_t weaponId);
@@ -147,6 +152,8 @@ class WeaponShopPanel : public engine::Component {
   private:
     void Equip();
     engine::Connections listeners_;
+    // The purchase button's reveal after the unlock clip, for the weapon it was started for.
+    int32_t revealFor_ = -1;
 };
 
 // One attribute row of the weapon being upgraded: coins, or free after a rewarded ad.

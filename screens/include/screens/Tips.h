@@ -34,8 +34,10 @@ class AlertTips : public engine::Component {
     engine::Ref<engine::Text> tipsContent;
     engine::Ref<engine::Animation> mAnimation;
 
-    static void ShowTips(const std::string& text, float x, float y, float z);
-    void Show(const std::string& text);
+    // A text of the language tables (`languageText`) is set through the right-to-left fixer; the game's own
+    // fixed English texts are set as they are.
+    static void ShowTips(const std::string& text, float x, float y, float z, bool languageText = false);
+    void Show(const std::string& text, bool languageText = false);
 
   private:
     bool destroying_ = false;
