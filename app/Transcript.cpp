@@ -87,9 +87,10 @@ void Transcript::WatchSound() {
     auto rigSeen = std::make_shared<std::pair<const SoundController*, std::map<std::string, int>>>();
     soundSystem_ = engine::Application::AddSystem(engine::FramePhase::AfterLateUpdate, [this, playing,
                                                                                         mergeSeen, rigSeen] {
+        // The channels exist once something asked the sound engine for them; the merge effects and the
+        // rig sound on their own sources, so they are read whether or not it exists yet.
         auto* sound = Zt::Sound::SoundEngine::Instance_noneCreate();
-        if (!sound) return;
-        for (int i = 0; i < Zt::Sound::SoundEngine::AUDIO_SOURCE_MAX_COUNT; ++i) {
+        for (int i = 0; sound && i < Zt::Sound::SoundEngine::AUDIO_SOURCE_MAX_COUNT; ++i) {
             engine::AudioSource* src = sound->source(i);
             std::string now = src && src->isPlaying() && src->clip() ? src->clip()->name() : std::string();
             std::string& before = (*playing)[static_cast<std::size_t>(i)];

@@ -230,15 +230,26 @@ void AwardRoomManager::Awake() {
     ShowReceive(false);
 }
 
+void AwardRoomManager::PlayPanelTweens(bool reverse) {
+    if (!tweenalpha || !tweenscale) return;
+    if (reverse) {
+        tweenalpha->PlayReverse();
+        tweenscale->PlayReverse();
+    } else {
+        tweenalpha->Play();
+        tweenscale->Play();
+    }
+}
+
 void AwardRoomManager::OnReward(const std::vector<int>& itemIds, int giftMonsterId) {
-    if (tweenalpha) tweenalpha->Play();
+    PlayPanelTweens(false);
     if (itemIds.empty()) return;
     const auto* item = Item(itemIds.front());
     if (!item) {
         engine::Debug::Log("AwardRoomManager onReward itemId is not exist :" +
                            std::to_string(itemIds.front()));
         // A gift of nothing still ends the room: with nothing to take, its end would never come.
-        if (tweenalpha) tweenalpha->PlayReverse();
+        PlayPanelTweens(true);
         mAwardItemData = nullptr;
         engine::Messenger::Broadcast("End_AwardRoom");
         return;
@@ -258,12 +269,13 @@ void AwardRoomManager::OnReceiveAward() {
     ShowReceive(false);
     if (TargetManager* mgr = TargetManager::Instance()) mgr->ClearCurRoomMonster();
     engine::Messenger::Broadcast("ADD_PLAYER_BUFF", item.id());
-    const float flight = tweenalpha ? tweenalpha->during : kFlight;
+    const bool tweened = tweenalpha && tweenscale;
+    const float flight = tweened ? tweenalpha->during : kFlight;
     engine::Ref<AwardRoomManager> self(this);
-    if (tweenalpha)
+    if (tweened)
         tarnix::Game::DelayedCall(
             [self] {
-                if (self && self->tweenalpha) self->tweenalpha->PlayReverse();
+                if (self) self->PlayPanelTweens(true);
             },
             flight);
     engine::Transform* to = nullptr;
@@ -366,6 +378,7 @@ ENGINE_COMPONENT_TYPES(AwardRoomManager) {
         .Field("bulletsTrans", &AwardRoomManager::bulletsTrans)
         .Field("buffList", &AwardRoomManager::buffList)
         .Field("goFx", &AwardRoomManager::goFx)
+        .Field("tweenscale", &AwardRoomManager::tweenscale)
         .Field("tweenalpha", &AwardRoomManager::tweenalpha)
         .Field("infinity", &AwardRoomManager::infinity)
         .Field("clipCount", &AwardRoomManager::clipCount);

@@ -359,6 +359,7 @@ void BeAttackController::DeathByType(const tarnix::data::MonsterData& row, Shoot
         case tarnix::data::Hornet: {
             engine::GameObject* swarm = DisplayUnTarget(row.dropuntarget(), ModelPosition());
             auto* hornets = swarm ? swarm->GetComponent<HornetController>() : nullptr;
+            if (hornets) engine::Debug::Log(fmt::format("battle: monster {} leaves its swarm", row.id()));
             if (hornets)
                 hornets->InitData(&t, t.mTargetMgr, row.trigerbuffid(), MonsterHits::CurrentWave(t),
                                   result ? result->hitDamage : 0);
@@ -367,6 +368,7 @@ void BeAttackController::DeathByType(const tarnix::data::MonsterData& row, Shoot
         case tarnix::data::N2: {
             engine::GameObject* cloud = DisplayUnTarget(row.dropuntarget(), ModelPosition());
             auto* gas = cloud ? cloud->GetComponent<N2Controller>() : nullptr;
+            if (gas) engine::Debug::Log(fmt::format("battle: monster {} leaves its gas cloud", row.id()));
             if (gas)
                 gas->InitData(t.mTargetMgr, row.boomradius(), row.trigerbuffid(),
                               MonsterHits::CurrentWave(t));

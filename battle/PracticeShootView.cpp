@@ -18,6 +18,7 @@
 #include "battle/RoomMonsters.h"
 #include "battle/RoomStrip.h"
 #include "config/DataServiceCfgs.h"
+#include "data/SaveDataCom.h"
 #include "economy/AdGates.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
@@ -32,6 +33,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
+#include "engine/rendering/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -39,12 +43,18 @@
 #include "engine/ui/Text.h"
 #include "frame/ObjectPool.h"
 #include "frame/input/DragProcessor.h"
+#include "frame/input/InputHelper.h"
 #include "frame/scene/HostUtils.h"
+#include "frame/scene/MorlenUtils.h"
 #include "frame/sound/SoundController.h"
+#include "frame/sound/SoundManager.h"
 #include "match/HeadShot.h"
+#include "match/PausePanelManager.h"
 #include "match/Shoot.h"
 #include "match/ShootMediator.h"
 #include "match/ShootSight.h"
+#include "screens/UIManager.h"
+#include "screens/Widgets.h"
 #include "services/AdManager.h"
 #include "services/ContrastTest.h"
 #include "shooting/PlayerInfo.h"
@@ -54,6 +64,7 @@
 #include "shooting/camera/LocalMoveCamera.h"
 #include "shooting/weapons/ArmController.h"
 #include "shooting/weapons/ArmView.h"
+#include "shooting/weapons/Crosshairs.h"
 #include "targets/FieldManager.h"
 #include "targets/StaticObjectManager.h"
 #include "targets/TargetController.h"
@@ -131,14 +142,37 @@ void PracticeShootView::Awake() {
     if (btn_changeMagazine) btn_changeMagazine->gameObject().setName(btnName);
 }
 
+bool PracticeShootView::FireButtonShoot() {
+    return tarnix::ContrastTest::touchBtnShoot() || tarnix::ContrastTest::hengTouchBtnShoot();
+}
+
 void PracticeShootView::Start() {
+    if (btn_Pause) channels += btn_Pause->onClick.AddListener([this] { OnClickPause(); });
     if (btn_changeMagazine)
         channels += btn_changeMagazine->onClick.AddListener([this] { OnChangeMagazine(); });
+    if (btn_fire) {
+        const bool shown = FireButtonShoot();
+        btn_fire->gameObject().SetActive(shown);
+        if (shown) Log("battle: the fire button shows");
+        if (shown) {
+            auto* relay = morlen::UIEventListener::Get(btn_fire->gameObject());
+            channels += relay->OnMouseDown.Add([this](engine::GameObject&) {
+                if (!shooter_) return;
+                shooter_->PressFireBtn(true);
+                Log("battle: the fire button is held");
+            });
+            channels += relay->OnMouseUp.Add([this](engine::GameObject&) {
+                if (!shooter_) return;
+                shooter_->PressFireBtn(false);
+                Log("battle: the fire button is let go");
+            });
+        }
+    }
     if (const auto* stage = Stage()) mChangeRoundTime = stage->wavesteptime();
     if (uiRoomMgr) uiRoomMgr->horizontalShootButtons = tarnix::ContrastTest::hengTouchBtnShoot();
     if (levelText) levelText->setText("Level " + std::to_string(Player() ? Player()->choosenFieldID : 0));
     for (const char* ch : {"HIT_PLAYER", "CHECK_MATCHEND", "End_AwardRoom", "CHECK_FIRE_ANIM",
-                           "ADD_PLAYER_BUFF", "ON_READY_TO_AIM", "ON_END_TOUCH_TO_IDLE"})
+                           "ADD_PLAYER_BUFF", "ON_READY_TO_AIM", "ON_END_TOUCH_TO_IDLE", "ON_SWITCH_SCOPE"})
         engine::Messenger::MarkAsPermanent(ch);
     channels += (engine::Messenger::Listen("HIT_PLAYER", [this](int d, bool z) { OnPlayerBeAttack(d, z); }));
     channels += (engine::Messenger::Listen("CHECK_MATCHEND", [this] { OnCheckMatchend(); }));
@@ -148,6 +182,24 @@ void PracticeShootView::Start() {
     // A scoped gun's arm: ready to aim after its ready step, or back to idle when the finger left it.
     channels += (engine::Messenger::Listen("ON_READY_TO_AIM", [this] { OnReadyToAim(); }));
     channels += (engine::Messenger::Listen("ON_END_TOUCH_TO_IDLE", [this] { OnEndTouchToIdle(); }));
+    // The shooter's own listener goes with a scene change that keeps the shooter; the view's stays the match.
+    channels += (engine::Messenger::Listen("ON_SWITCH_SCOPE", [this](bool open) {
+        if (shooter_) shooter_->OnSwitchScope(open);
+    }));
+    pause_.fadeIn = [this] { return pausePanelMgr ? pausePanelMgr->OnPause() : 0.0f; };
+    pause_.fadeOut = [this] { return pausePanelMgr ? pausePanelMgr->OnResume() : 0.0f; };
+    pause_.setInput = [](bool on) { Zt::Util::DragProcessor::IsActivated = on; };
+    pause_.setStopShoot = [this](bool on) {
+        SetStopShoot(on);
+        if (!on) {
+            Log("battle: the fight goes on");
+            LogEnemies("resumed");
+        }
+    };
+    pause_.frozen = [this] {
+        Log("battle: the game stands still");
+        LogEnemies("paused");
+    };
     mIsMatching = false;
     ShowCurHp();
     ShowCurBullets();
@@ -220,16 +272,22 @@ void PracticeShootView::StartLoad(std::function<void()> finished) {
         shooter_->eyeCamera = eye_;
         shooter_->mCurPlayer = mMediator->CurPlayer();
         shooter_->baseView = this;
+        SetCrossHair();
         // The machine gun of the match: its damage, accuracy, clip and fire cycle. The battle has no attend
         // animation: its field manager hands the bit over at once.
         shooter_->SetPlayer(GameType::ActualCombat, mMediator->CurPlayer(), field_, this, nullptr);
         BindShooter();
+        shooter_->OnAimStatusChanged = [this](Shooter::Aiming_Status status) {
+            OnShooterAimStatusChanged(status);
+        };
         PlaceCameras(stage);
         engine::Ref<engine::Camera> eye(eye_);
         BattleHooks::Get().playerTargetPos = [eye] {
             return eye ? eye->transform().position() : engine::Vector3{0, 1, 0};
         };
     }
+    // A battle offers the attribute upgrade's ad again on its menu.
+    screens::UIManager::upgradeAdEnable = true;
     mMediator->doQuitWork = [this] { return ForceQuitWork(); };
     readTouches = true;
     {
@@ -305,15 +363,35 @@ void PracticeShootView::LightByRoomField() {
         sun.x, sun.y, sun.z, shadow.r, shadow.g, shadow.b, shadow.a));
 }
 
+void PracticeShootView::OnClickPause() {
+    if (!SaveDataCom::Instance().HaveComputeEnterGame()) return;
+    if (!pause_.isPause && !pausePanelMgr) {
+        pausePanelMgr = engine::FindObjectOfType<PausePanelManager>(true);
+        if (pausePanelMgr) pausePanelMgr->praShootView = this;
+    }
+    // Where the monsters stood through the pause: as the freeze found them.
+    if (pause_.isPause) LogEnemies("unpaused");
+    pause_.OnClickPause();
+    isPause = pause_.isPause;
+    Log(isPause ? "battle: paused" : "battle: the pause ends");
+}
+
+void PracticeShootView::SetPauseInteractable(bool on) {
+    if (btn_Pause) btn_Pause->setInteractable(on);
+}
+
 void PracticeShootView::OnEnteredRoom() {
     WalkSound(false);
     mChangingRoom = false;
     readyToChangeRoom = false;
+    SetPauseInteractable(true);
     if (ArmController* arm = Arm(); arm && arm->armView) {
-        if (ArmController::hasScope)
-            arm->armView->LayUpIdle();
-        else
+        // The first room's arm comes up ready to fire only with the fire button; later rooms by the weapon.
+        const bool layUp = roomIndex_ == 0 ? FireButtonShoot() : !ArmController::hasScope;
+        if (layUp)
             arm->armView->LayUp();
+        else
+            arm->armView->LayUpIdle();
     }
     if (TargetManager* t = Targets()) t->showRoundTarget(Player() ? Player()->curRound : 0);
     EnterRoomAnimAndSound();
@@ -351,6 +429,7 @@ void PracticeShootView::OnChangeRoom() {
     }
     mIsMatching = false;
     if (TargetManager* t = Targets()) t->PickUpItem();
+    SetPauseInteractable(false);
     const float delay = info->bossDoorNode->OnOpenTheDoor(-1);
     engine::Ref<engine::Transform> destination(info->playerDestination);
     const float speed = info->moveSpeed;
@@ -453,7 +532,13 @@ bool PracticeShootView::ForceQuitWork() {
     readTouches = false;
     aiming_ = false;
     if (cast_) cast_->Release();
-    if (shooter_ && shooter_->input) shooter_->input->Clear();
+    if (shooter_) {
+        if (shooter_->input) shooter_->input->Clear();
+        shooter_->OnAimStatusChanged = nullptr;
+    }
+    // Nothing of the fight sounds on into the next scene.
+    Zt::Sound::SoundManager::Instance()->StopAll();
+    if (auto* arrows = ArrowManager::instance()) arrows->SafeClearAll();
     return true;
 }
 
@@ -758,6 +843,18 @@ void PracticeShootView::OnShotCameraDone() {
 
 int PracticeShootView::GetMaxRound(int) {
     return BattleRoomManager::Instance().GetMaxRound();
+}
+
+void PracticeShootView::OnShooterAimStatusChanged(Shooter::Aiming_Status status) {
+    if (status == Shooter::Aiming_Status::Aim_Start) {
+        if (ArmController* arm = Arm()) arm->OnAim(nullptr);
+        if (shooter_ && shooter_->OnShotgunAim) shooter_->OnShotgunAim();
+    }
+    if (mMediator && mMediator->MaxRound > 0 && status == Shooter::Aiming_Status::Aim_End &&
+        readyForRoundStart) {
+        readyForRoundStart = false;
+        RoundStart();
+    }
 }
 
 void PracticeShootView::RoundStart() {
@@ -1070,7 +1167,7 @@ void PracticeShootView::RefillClip(int count) {
     ArmController* arm = Arm();
     if (arm && arm->NewModel()) {
         arm->OnWeaponFill(
-            count, [](int) {}, [this] { OnFillBulletsEnd(); });
+            count, [this](int cost) { OnFillBullets(cost); }, [this] { OnFillBulletsEnd(); });
         return;
     }
     // A gun without the arm's state machine plays no fill whose end could be waited for: the clip is full
@@ -1079,12 +1176,85 @@ void PracticeShootView::RefillClip(int count) {
     OnFillBulletsEnd();
 }
 
+void PracticeShootView::OnFillBullets(int costBullets) {
+    Shooter* s = Shooter::Bound();
+    if (s) {
+        s->isFillingBullets = true;
+        if (s->crossHairMonitor) s->crossHairMonitor->setCrossHairState(CrossHairStateType::Hide);
+    }
+    if (clipAnimation) {
+        engine::Transform& clip = clipAnimation->transform();
+        if (clip.childCount() > 0) clip.GetChild(0)->gameObject().SetActive(true);
+        clipAnimation->Play("ReloadBulletAni");
+    }
+    if (readTouches) Log(fmt::format("battle: the refill of {} begins", costBullets));
+}
+
 void PracticeShootView::OnFillBulletsEnd() {
     if (readTouches && Player()) Log(fmt::format("battle: the clip is full, {}", Player()->bulletsInClip));
-    Zt::Util::DragProcessor::IsActivated = true;
-    SetStopShoot(false);
-    ShowCurBullets();
-    if (Shooter* s = Shooter::Bound()) s->isFillingBullets = false;
+    Shooter* s = Shooter::Bound();
+    const Bow_Anim after = FireButtonShoot() ? Bow_Anim::end : Bow_Anim::pull;
+    auto release = [this, s](bool crossHair) {
+        if (s && crossHair) s->checkCrossHair = true;
+        Zt::Util::DragProcessor::IsActivated = true;
+        SetStopShoot(false);
+    };
+    if (mChangingRoom) {
+        if (s) s->PlayBowAnimation(after);
+        // A scoped gun leaves through its own step once its magazine check has been made; any other gun is
+        // released and the next frame leaves the room.
+        if (ArmController::hasScope) {
+            OnChangeRoomHasScope();
+        } else {
+            if (s) s->SetStatusAimMachinegun();
+            release(true);
+        }
+    } else if (ArmController::hasScope) {
+        release(true);
+    } else if (Zt::Util::InputHelper::IsPress() || FireButtonShoot()) {
+        if (s) s->SetStatusAimMachinegun();
+        release(false);
+        if (s) s->PlayBowAnimation(after);
+    } else {
+        release(true);
+        // The arm rests after the refill; the scope camera is set for the gun again as it does.
+        if (ArmController* arm = Arm()) {
+            engine::Ref<Shooter> shooter(s);
+            arm->OnIdle([shooter] {
+                if (!shooter) return;
+                if (shooter->mCurPlayer) shooter->InitScopeCam(shooter->mCurPlayer->weapon().id());
+                if (shooter->OnShotgunIdle) shooter->OnShotgunIdle();
+            });
+        }
+    }
+    if (clipAnimation) {
+        clipAnimation->Stop("ReloadBulletAni");
+        ShowCurBullets();
+        engine::Transform& clip = clipAnimation->transform();
+        if (clip.childCount() > 0) clip.GetChild(0)->gameObject().SetActive(false);
+    } else {
+        ShowCurBullets();
+    }
+    if (s) {
+        if (s->crossHairMonitor) s->crossHairMonitor->setCrossHairState(CrossHairStateType::Show);
+        s->isFillingBullets = false;
+    }
+}
+
+void PracticeShootView::OnChangeRoomHasScope() {
+    if (ArmController::hasScope && readyToChangeRoom && onChangeRoom) onChangeRoom();
+}
+
+void PracticeShootView::SetCrossHair() {
+    const bool multiple = Shooter::curWeapon().ismultiplebullets();
+    CrosshairsMonitor* chosen = multiple ? crosshairShotGun.get() : crosshair.get();
+    CrosshairsMonitor* other = multiple ? crosshair.get() : crosshairShotGun.get();
+    if (!chosen || !shooter_) return;
+    chosen->gameObject().SetActive(true);
+    if (other) other->gameObject().SetActive(false);
+    shooter_->crossHairMonitor = chosen;
+    shooter_->SetTransScope(&chosen->transform(), rayPoint);
+    Log(fmt::format("battle: the crosshair {}", chosen->gameObject().name()));
 }
 
 void PracticeShootView::OnChangeMagazine() {
@@ -1142,6 +1312,9 @@ void PracticeShootView::OnAddPlayerBuff(int itemID) {
             if (arm && p && holds(p->weapon().id()))
                 arm->DisplayGunMagzine(item->modelblueprint(), item->modelattach());
             break;
+        case ItemType::Glove:
+            if (!item->glovetexname().empty() && arm) StartCoroutine(LoadGloveTex(item->glovetexname()));
+            break;
         default:
             break;
     }
@@ -1149,6 +1322,32 @@ void PracticeShootView::OnAddPlayerBuff(int itemID) {
     tarnix::ItemRows::ApplyType(*item, to);
     if (item->itemtype() == ItemType::NoWeaponFill) ShowCurBullets();
     AddPlayerProperties(*item);
+}
+
+engine::Routine PracticeShootView::LoadGloveTex(std::string texName) {
+    auto request = engine::Resources::LoadAsync("ScenesTextures/" + texName);
+    while (!request->isDone()) co_yield nullptr;
+    ArmController* arm = Arm();
+    // A texture that did not load, or an arm gone meanwhile, leaves the glove as it was.
+    if (!request->asset() || !arm || !arm->glove) co_return;
+    engine::Material* mat = arm->glove->material();
+    if (!mat) co_return;
+    auto* texture = dynamic_cast<engine::Texture*>(request->asset());
+    mat->setMainTexture(texture);
+    Log(fmt::format("battle: the glove wears {}", texture ? texture->name() : std::string("no texture")));
+}
+
+void PracticeShootView::PlayBuffEffects(const tarnix::data::ItemData& item) {
+    auto play = [this](const std::string& effect, engine::Transform* at, const char* where) {
+        if (!at) return;
+        auto* bp = engine::Resources::Load<engine::Blueprint>("Blueprints/Effect/" + effect);
+        if (morlen::Utils::PlayEffect(bp, at, 0)) Log(fmt::format("battle: {} plays {}", where, effect));
+    };
+    ArmController* arm = Arm();
+    if (!item.guneffect().empty() && arm && arm->partsOfGunAttach)
+        play(item.guneffect(), arm->partsOfGunAttach->Find(item.guneffectattach()), "the gun");
+    if (!item.uieffect().empty())
+        play(item.uieffect(), transform().Find(item.uieffectattach()), "the screen");
 }
 
 void PracticeShootView::ShowHeartTip(int amount) {
@@ -1170,7 +1369,6 @@ bool PracticeShootView::InAwardRoom() {
 
 void PracticeShootView::ShowBuffTaken(const tarnix::data::ItemData& item) {
     const tarnix::ItemShows shows = tarnix::ItemRows::Shows(item, InAwardRoom());
-    if (!shows.offerToTopList && !shows.showBuffTip) return;
     if (auto* award = gameObject().GetComponentInChildren<AwardRoomManager>(true);
         award && shows.offerToTopList) {
         const std::size_t listed = award->itemIDList.size();
@@ -1178,11 +1376,15 @@ void PracticeShootView::ShowBuffTaken(const tarnix::data::ItemData& item) {
         if (award->itemIDList.size() > listed)
             Log(fmt::format("battle: the buff list shows {}", item.itemname()));
     }
-    if (!shows.showBuffTip) return;
-    if (auto* banner = gameObject().GetComponentInChildren<ItemBuffTips>(true)) {
+    // In a fight room with its banner, the item's effects play even where the banner keeps still (gold, HP).
+    if (InAwardRoom()) return;
+    auto* banner = gameObject().GetComponentInChildren<ItemBuffTips>(true);
+    if (!banner) return;
+    if (shows.showBuffTip) {
         banner->ShowTips(item);
         Log(fmt::format("battle: the banner tells {}", item.itemname()));
     }
+    PlayBuffEffects(item);
 }
 
 // The item's values land on the arm's damage steps and the match player's record.
@@ -1269,6 +1471,13 @@ ENGINE_COMPONENT_TYPES(PracticeShootView) {
         .Field("pawPrint", &PracticeShootView::pawPrint)
         .Field("bossComeAni", &PracticeShootView::bossComeAni)
         .Field("btn_changeMagazine", &PracticeShootView::btn_changeMagazine)
+        .Field("btn_Pause", &PracticeShootView::btn_Pause)
+        .Field("clipAnimation", &PracticeShootView::clipAnimation)
+        .Field("crosshair", &PracticeShootView::crosshair)
+        .Field("crosshairShotGun", &PracticeShootView::crosshairShotGun)
+        .Field("rayPoint", &PracticeShootView::rayPoint)
+        .Field("btn_fire", &PracticeShootView::btn_fire)
+        .Field("pausePanelMgr", &PracticeShootView::pausePanelMgr)
         .Field("mask", &PracticeShootView::mask)
         .Field("uiRoomMgr", &PracticeShootView::uiRoomMgr)
         .Field("playerHitSound", &PracticeShootView::playerHitSound)

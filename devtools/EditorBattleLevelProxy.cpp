@@ -45,17 +45,25 @@ engine::Routine EditorBattleLevelProxy::AutoBattleLevel() {
                       Zt::Data::GameType::TargetPractice);
     Zt::Sound::SoundManager::Instance()->FadeOutSound(0, 1.0f);
 
+    // A level the design data lacks loads with a plain level record (no weapon of its own).
+    data::Level level;
     if (auto pre = DataService::instance()->gamePredata()) {
         auto it = pre->levels().find(challengeCfg->ID);
-        if (it != pre->levels().end()) Player::instance().SetDefaultWeaponDirectly(it->second.fittedweapon());
+        if (it != pre->levels().end()) {
+            level = it->second;
+            Player::instance().SetDefaultWeaponDirectly(level.fittedweapon());
+        }
     }
     std::string weaponPath = ArmController::GetWeaponSrc(-1);
     engine::Debug::Log("EditorBattleLevelProxy: level " + std::to_string(challengeCfg->ID) + " on " +
                        (*shape)->ResourceName.value_or("") + " with " + weaponPath);
     outcome_ = Outcome::Started;
-    // The match's own loader brings up the field and the weapon of the level.
-    StaticObjectManager::LoadBattleField(challengeCfg->ID,
-                                         static_cast<int>(Zt::Data::GameType::TargetPractice));
+    // The editor's field loader brings up the shape's field, the weapon and the match root; this routine
+    // ends with it.
+    const auto& cfg = **shape;
+    co_yield StaticObjectManager::LoadFieldBeforeJumpSceneForEditor(
+        cfg.LoadMethod, cfg.ResourceName.value_or(""), weaponPath, level.fittedweapon(), level);
+    outcome_ = Outcome::LoaderEnded;
 }
 
 }  // namespace tarnix

@@ -55,3 +55,23 @@ engine::Routine EnemyTest::changeWalk() {
     SetState(1);
     if (navAgent) navAgent->setSpeed(5);
 }
+
+engine::Routine EnemyTest::changeAtatck() {
+    co_yield engine::WaitForSeconds{1.2f};
+    SetState(10);
+    if (mAnimator) mAnimator->SetTrigger("Attack");
+    if (navAgent) navAgent->setSpeed(5);
+}
+
+engine::Routine EnemyTest::FaceToPlayer() {
+    if (navAgent) navAgent->setUpdateRotation(false);
+    engine::Vector3 toPlayer = playerPos - transform().position();
+    toPlayer.y = 0;
+    const engine::Quaternion from = transform().rotation();
+    const engine::Quaternion to = engine::Quaternion::LookRotation(toPlayer);
+    for (float t = 0; t < duration; t += engine::Time::deltaTime()) {
+        transform().setRotation(engine::Quaternion::Slerp(from, to, t / duration));
+        co_yield nullptr;
+    }
+    transform().setRotation(to);
+}

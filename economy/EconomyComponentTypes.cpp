@@ -8,7 +8,8 @@
     X(StorePackPanels)             \
     X(WeaponSystem)                \
     X(AdRewardPanel)               \
-    X(SuggestToBuyInfo) X(GivingWeaponsPanel) X(CurrencyAniCtrl) X(RandomDrawManager) X(RewardInfoContrl)
+    X(SuggestToBuyInfo)            \
+    X(GivingWeaponsPanel) X(CurrencyAniCtrl) X(RandomDrawManager) X(RewardInfoContrl) X(OnShopBuy)
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
 SKARNWELL_ECONOMY_TYPES(SKARNWELL_DECLARE)

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 
 #include "data/DataService.h"
 #include "data/LevelRows.h"
@@ -23,6 +24,7 @@
 #include "frame/sound/SoundManager.h"
 #include "frame/splash/UIEnum.h"
 #include "game/UiSteps.h"
+#include "screens/AnimWidgets.h"
 #include "screens/MainScreen.h"
 #include "screens/Panels.h"
 #include "screens/Tips.h"
@@ -197,6 +199,11 @@ void PurchaseSuccess::ShowUnlockAnim() {
     delayLtd_ = at(1.75f, [me] {
         Zt::Sound::SoundManager::Instance()->Play("enemy_slide_07s_05", 2, false, 1);
         Show(me->FrameImage, true);
+        if (auto* run = me->FrameImage ? me->FrameImage->GetComponent<screens::FrameAnim>() : nullptr) {
+            run->PlayAnimation();
+            screens::Trace(
+                fmt::format("{}: the unlock picture run of {} pictures plays", Path, run->AnimationAmount()));
+        }
     });
     at(2.3f, sound("UI_TURN_OUT"));
     tweenLtd_ = at(length, [me] {
@@ -463,6 +470,55 @@ void WeaponAttributeItem::Refresh() {
     Show(onUpgarde, more);
     Show(onUpgradeComplete, !more);
     Say(price, more ? "$" + std::to_string(it->second.costgold()) : "");
+    if (it == rows.end()) return;
+    const int lit = more ? it->second.plevel() : 0;
+    for (std::size_t i = 0; i < mTransList.size(); ++i)
+        if (mTransList[i] && mTransList[i]->childCount() > 0)
+            mTransList[i]->GetChild(0)->gameObject().SetActive(static_cast<int>(i) < lit);
+    SetPropertyType(it->second.ptype());
+    if (more) RefreshTipState();
+    screens::Trace(fmt::format(
+        "UnPack/WeaponAttributes: row {} {} level {}{}", properOrder,
+        descriptionText ? descriptionText->text() : "", it->second.plevel(),
+        more ? fmt::format(", ${}{}", it->second.costgold(), GetCostTipState() ? " (affordable)" : "")
+             : ", complete"));
+}
+
+void WeaponAttributeItem::SetPropertyType(pd::WeaponProperType type) {
+    static const std::map<pd::WeaponProperType,
+                          std::pair<const char*, engine::Ref<engine::Sprite> WeaponAttributeItem::*>>
+        kinds = {{pd::WeaponBaseAttack, {"Attack", &WeaponAttributeItem::damage}},
+                 {pd::ShootSpeedRate, {"Speed", &WeaponAttributeItem::shootSpeed}},
+                 {pd::ClipNumber, {"Clip", &WeaponAttributeItem::clip}},
+                 {pd::ChangeClipSpeed, {"Reload", &WeaponAttributeItem::reloadSpeed}}};
+    if (auto k = kinds.find(type); k != kinds.end()) {
+        if (propertyImg && (this->*(k->second.second)))
+            propertyImg->setSprite((this->*(k->second.second)).get());
+        // The landscape layout keeps the blueprint's word.
+        if (!screens::UIManager::isHorizontalVersion) Say(descriptionText, k->second.first);
+    }
+    if (propertyImg) propertyImg->SetNativeSize();
+}
+
+bool WeaponAttributeItem::GetCostTipState() const {
+    const int32_t id = P().GetWeaponProperty(static_cast<pd::PropertyOrder>(properOrder));
+    if (id < 1) return false;
+    auto design = tarnix::DataService::instance()->gamePredata();
+    auto it = design->weaponpropertiesdatas().find(id);
+    return it != design->weaponpropertiesdatas().end() && it->second.nextproid() > 0 &&
+           P().coins() >= it->second.costgold();
+}
+
+void WeaponAttributeItem::RefreshTipState() {
+    const bool affordable = GetCostTipState();
+    Show(tip, affordable);
+    if (btnImg) {
+        engine::Sprite* bg = affordable ? btnBgBlue.get() : btnBgGray.get();
+        if (bg) btnImg->setSprite(bg);
+    }
+    if (btnArrow)
+        btnArrow->setColor(affordable ? engine::Color(1, 1, 1, 1)
+                                      : engine::Color(164 / 255.0f, 164 / 255.0f, 180 / 255.0f, 1));
 }
 
 void WeaponAttributeItem::Upgrade(bool byAd) {
@@ -778,7 +834,19 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
         .Field("onUpgradeComplete", &WeaponAttributeItem::onUpgradeComplete)
         .Field("goLoading", &WeaponAttributeItem::goLoading)
         .Field("price", &WeaponAttributeItem::price)
-        .Field("properOrder", &WeaponAttributeItem::properOrder);
+        .Field("properOrder", &WeaponAttributeItem::properOrder)
+        .Field("mTransList", &WeaponAttributeItem::mTransList)
+        .Field("damage", &WeaponAttributeItem::damage)
+        .Field("shootSpeed", &WeaponAttributeItem::shootSpeed)
+        .Field("clip", &WeaponAttributeItem::clip)
+        .Field("reloadSpeed", &WeaponAttributeItem::reloadSpeed)
+        .Field("btnBgBlue", &WeaponAttributeItem::btnBgBlue)
+        .Field("btnBgGray", &WeaponAttributeItem::btnBgGray)
+        .Field("propertyImg", &WeaponAttributeItem::propertyImg)
+        .Field("btnImg", &WeaponAttributeItem::btnImg)
+        .Field("btnArrow", &WeaponAttributeItem::btnArrow)
+        .Field("descriptionText", &WeaponAttributeItem::descriptionText)
+        .Field("tip", &WeaponAttributeItem::tip);
     engine::ComponentTypes::Define<BackpackItemUI>("BackpackItemUI")
         .Base<engine::Component>()
         .Field("btn", &BackpackItemUI::btn)

@@ -10,6 +10,7 @@
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Shader.h"
 #include "engine/rendering/Texture.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 
@@ -359,6 +360,26 @@ std::shared_ptr<Texture> Blueprints::ParseTexture(std::string_view text, const s
     if (!named) r.Fail(*body, "a texture needs a name");
     if (r.errors() > 0) return nullptr;
     return std::make_shared<Texture>(name, size[0], size[1]);
+}
+
+std::shared_ptr<Sprite> Blueprints::ParseSprite(std::string_view text, const std::string& file) {
+    AssetReader r(file);
+    const DataNode* body = r.Body(text, "sprite");
+    if (!body) return nullptr;
+    std::string name;
+    int size[2] = {0, 0};
+    bool named = false;
+    r.Keys(*body, "a sprite", [&](const std::string& k, const DataNode& v) {
+        if (k == "name") return named = blueprint_detail::ReadString(v, name, r), true;
+        const int i = k == "width" ? 0 : k == "height" ? 1 : -1;
+        if (i < 0) return false;
+        if (blueprint_detail::ReadInt(v, size[i], r) && (size[i] < 1 || size[i] > 16384))
+            r.Fail(v, "a sprite's side is 1 to 16384");
+        return true;
+    });
+    if (!named) r.Fail(*body, "a sprite needs a name");
+    if (r.errors() > 0) return nullptr;
+    return std::make_shared<Sprite>(name, Vector2{static_cast<float>(size[0]), static_cast<float>(size[1])});
 }
 
 std::shared_ptr<Material> Blueprints::ParseMaterial(std::string_view text, const std::string& file) {

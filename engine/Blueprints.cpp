@@ -14,6 +14,7 @@
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Texture.h"
+#include "engine/ui/Sprite.h"
 
 namespace engine {
 
@@ -349,7 +350,8 @@ bool ReadFile(const std::filesystem::path& p, std::string& out) {
     return true;
 }
 
-// 0 a blueprint, 1 a clip, 2 an animator controller: told by a top-level key, without parsing.
+// 0 a blueprint, 1 a clip, 2 an animator controller, 3 a texture, 4 a material, 5 a sprite: told by a
+// top-level key, without parsing.
 int KindOf(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
         std::size_t end = text.find('\n', at);
@@ -358,6 +360,7 @@ int KindOf(std::string_view text) {
         if (line.rfind("animator:", 0) == 0) return 2;
         if (line.rfind("texture:", 0) == 0) return 3;
         if (line.rfind("material:", 0) == 0) return 4;
+        if (line.rfind("sprite:", 0) == 0) return 5;
         if (end == std::string_view::npos) break;
         at = end + 1;
     }
@@ -447,6 +450,8 @@ Blueprints::FolderReport Blueprints::LoadFolder(const std::string& dir, Parsing 
                     made = ParseTexture(text, pending->shown);
                 } else if (kind == 4) {
                     made = ParseMaterial(text, pending->shown);
+                } else if (kind == 5) {
+                    made = ParseSprite(text, pending->shown);
                 } else if ((pending->plan = Parse(text, pending->shown))) {
                     made = Make(pending->name, pending->plan);
                 }
@@ -457,7 +462,7 @@ Blueprints::FolderReport Blueprints::LoadFolder(const std::string& dir, Parsing 
         }
     } else {
         // Clips and textures first, then the materials and controllers that name them, then the blueprints.
-        std::vector<File> kinds[5];
+        std::vector<File> kinds[6];
         for (const fs::path& f : collect(blueprints)) {
             File file{f.lexically_relative(blueprints).replace_extension().generic_string(), {}, f.string()};
             if (!ReadFile(f, file.text)) {
@@ -479,6 +484,7 @@ Blueprints::FolderReport Blueprints::LoadFolder(const std::string& dir, Parsing 
             ++count;
         };
         for (const File& f : kinds[3]) asset(f, ParseTexture, report.textures);
+        for (const File& f : kinds[5]) asset(f, ParseSprite, report.sprites);
         for (const File& f : kinds[4]) asset(f, ParseMaterial, report.materials);
         for (const File& f : kinds[2])
             ++(RegisterController(f.path, f.text, f.shown) ? report.controllers : report.failed);

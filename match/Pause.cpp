@@ -3,6 +3,11 @@
 #include "engine/Application.h"
 #include "engine/Tweens.h"
 
+BattlePause::~BattlePause() {
+    freeze_.Kill();
+    release_.Kill();
+}
+
 void BattlePause::OnClickPause() {
     if (!isPause) {
         isPause = true;
@@ -10,7 +15,10 @@ void BattlePause::OnClickPause() {
         if (setStopShoot) setStopShoot(true);
         release_.Kill();
         float d = fadeIn ? fadeIn() : 0;
-        freeze_ = engine::Tweens::DelayedCall(d + 0.05f, [] { engine::Time::setTimeScale(0); });
+        freeze_ = engine::Tweens::DelayedCall(d + 0.05f, [this] {
+            engine::Time::setTimeScale(0);
+            if (frozen) frozen();
+        });
         return;
     }
     isPause = false;

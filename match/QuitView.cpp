@@ -204,9 +204,13 @@ void QuitView::CanelGameQuit() {
 
 void QuitView::BackToMain(std::function<void()> then) {
     if (Pause) PauseOrStart(false);
+    calls_.clear();
+    LeaveMatchForMain(std::move(then));
+}
+
+void LeaveMatchForMain(std::function<void()> then) {
     ZtCore::HostFacade::Instance().SendNotification("free");
     engine::Tweens::KillAll();
-    calls_.clear();
     auto* loader = Zt::Loader::ResLoaderMgr::Instance();
     if (!loader) return;
     engine::Debug::Log("quit: back to the main screen");

@@ -187,6 +187,8 @@ int skarnwell_types_ShotResults();
 int skarnwell_types_CrownSettle();
 int skarnwell_types_QuitView();
 int skarnwell_types_PauseCtrl();
+int skarnwell_types_PausePanelManager();
+int skarnwell_types_OnFillAfterEvent();
 int skarnwell_types_TargetStateUI();
 int skarnwell_types_HeadShot();
 
@@ -196,6 +198,7 @@ int LinkComponentTypes() {
            skarnwell_types_ResultPanels() + skarnwell_types_Settlements() + skarnwell_types_WinSettle() +
            skarnwell_types_CountDown() + skarnwell_types_CrownSettle() +
            skarnwell_types_SimulateTouchInput() + skarnwell_types_QuitView() + skarnwell_types_PauseCtrl() +
+           skarnwell_types_PausePanelManager() + skarnwell_types_OnFillAfterEvent() +
            skarnwell_types_TargetStateUI() + skarnwell_types_HeadShot();
 }
 }  // namespace match

@@ -353,7 +353,7 @@ void ShootView::StartLoad(std::function<void()> finished) {
         if (auto it = design ? design->levels().find(id) : decltype(design->levels().end()){};
             design && it != design->levels().end())
             fitted = it->second.fittedweapon();
-        award->Begin(mMediator->challenge(), fitted);
+        award->CheckCurrAward(mMediator->challenge(), fitted);
     }
     CrownAccessInfo::ShowFor(*this, mMediator->challenge());
     loaded_ = true;
@@ -472,6 +472,8 @@ void ShootView::RoundStart() {
 }
 
 void ShootView::ShowWaveTips(int round) {
+    // Between waves the weapon can be changed.
+    SetWeaponButtonInteractable(true);
     auto* tip = transform().Find("WaveTips");
     if (!tip) return;
     if (auto* text = tip->gameObject().GetComponentInChildren<engine::Text>())
@@ -590,6 +592,8 @@ void ShootView::OnShooterAimStatusChanged(Shooter::Aiming_Status status) {
     if (status == Shooter::Aiming_Status::Aim_Start) {
         if (targetStateContrlUI) targetStateContrlUI->OnReady();
     } else if (status == Shooter::Aiming_Status::Aim_End) {
+        // The wave is on: the weapon stays as it is until the next wave's tip.
+        SetWeaponButtonInteractable(false);
         readyForRoundStart = false;
         RoundStart();
         PlayerInfo* p = player();
@@ -603,6 +607,13 @@ void ShootView::ShopDisableRiflt(Shooter::Shoot_Status status) {
     if (status < Shooter::Shoot_Status::Idle || status > Shooter::Shoot_Status::Loosing) return;
     // The weapon can be changed only while the rifle rests.
     weaponBtn_->setInteractable(status == Shooter::Shoot_Status::Idle);
+}
+
+void ShootView::SetWeaponButtonInteractable(bool on) {
+    if (!weaponBtn_ || weaponBtn_->interactable() == on) return;
+    weaponBtn_->setInteractable(on);
+    engine::Debug::Log(std::string("match: the weapon button ") +
+                       (on ? "takes presses" : "takes no presses"));
 }
 
 void ShootView::OnShotGunIdle() {

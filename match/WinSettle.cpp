@@ -9,6 +9,8 @@
 #include "engine/Debug.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Tweens.h"
+#include "engine/rendering/SpriteRenderer.h"
+#include "engine/ui/Sprite.h"
 #include "frame/Game.h"
 #include "frame/boot/Global.h"
 #include "frame/sound/SoundManager.h"
@@ -19,6 +21,7 @@
 #include "screens/Panels.h"
 #include "screens/UIManager.h"
 #include "services/AdManager.h"
+#include "shooting/weapons/Crosshairs.h"
 
 namespace settlement {
 
@@ -354,17 +357,25 @@ float AwardInfo::FlightTime(bool timedLevel, tarnix::data::WeaponType t) {
     return t == tarnix::data::Shotgun ? 0.2f : 0.7f;
 }
 
-bool AwardInfo::Begin(const Zt::Protobuf::ProChallengeData& challenge, tarnix::data::WeaponType fitted) {
+bool AwardInfo::CheckCurrAward(const Zt::Protobuf::ProChallengeData& challenge,
+                               tarnix::data::WeaponType fitted) {
     if (isEnter) {
         Global::awardDic.clear();
         return false;
     }
-    type = fitted;
     const bool timed = challenge.ConstraintType == Zt::Protobuf::Enum_ConstraintType::Time;
     auto award = TakeEntryAward(Global::awardDic, challenge.ID, timed, fitted);
     if (!award) return false;
+    crosshairObj = engine::Ref<CrosshairObject>(engine::FindObjectOfType<CrosshairObject>());
+    type = fitted;
     isEnter = true;
     if (mark) mark->SetActive(true);
+    if (awardLogo) {
+        const engine::Ref<engine::Sprite>& logo = award->kind == EntryAward::Kind::Time      ? awardTime
+                                                  : award->kind == EntryAward::Kind::Bullets ? awardBullet
+                                                                                             : awardRanage;
+        awardLogo->setSprite(logo.get());
+    }
     if (awardInfo) awardInfo->setText(award->text);
     const engine::Ref<engine::GameObject>& to = timed                             ? countDownPos
                                                 : fitted == tarnix::data::Shotgun ? crosshairPos
@@ -440,6 +451,14 @@ void AwardInfo::Arrive(int value, bool timedLevel) {
     screens::Trace("award: " + std::to_string(value) + (timedLevel ? " seconds" : " for the weapon"));
 }
 
+void AwardInfo::ReplaceCrossHair() {
+    crossHairReplaced = true;
+    if (!crosshairObj) return;
+    for (auto* r : crosshairObj->GetComponentsInChildren<engine::SpriteRenderer>(true))
+        r->setSprite(r->gameObject().name().find("Ring") != std::string::npos ? crosshairCircle.get()
+                                                                              : crosshairPoint.get());
+}
+
 void AwardInfo::OnDestroy() {
     for (auto& t : tweens_) t.Kill();
 }
@@ -476,5 +495,10 @@ ENGINE_COMPONENT_TYPES(WinSettle) {
         .Field("awardLogo", &AwardInfo::awardLogo)
         .Field("countDownPos", &AwardInfo::countDownPos)
         .Field("bulletPos", &AwardInfo::bulletPos)
-        .Field("crosshairPos", &AwardInfo::crosshairPos);
+        .Field("crosshairPos", &AwardInfo::crosshairPos)
+        .Field("awardBullet", &AwardInfo::awardBullet)
+        .Field("awardRanage", &AwardInfo::awardRanage)
+        .Field("awardTime", &AwardInfo::awardTime)
+        .Field("crosshairCircle", &AwardInfo::crosshairCircle)
+        .Field("crosshairPoint", &AwardInfo::crosshairPoint);
 }

@@ -20,6 +20,8 @@ const std::vector<std::pair<std::string, int>>& Table() {
         {"UnPack/DungeonPorTrait/DailyGoldPanel", Screens},
         {"UnPack/TipPurchase", Prompts},
         {"UnPack/Gain_weaponNew", Prompts},
+        {"UnPack/Dungeon/OnPurchaseSuccess", Prompts},
+        {"UnPack/DungeonPorTrait/OnPurchaseSuccess", Prompts},
         {"UnPack/EvaluationOfPromptNew", Prompts},
         {"UnPack/Dungeon/EvaluationOfPrompt", Prompts},
         {"UnPack/DungeonPorTrait/EvaluationOfPrompt", Prompts},

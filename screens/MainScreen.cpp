@@ -29,6 +29,7 @@
 #include "frame/sound/SoundManager.h"
 #include "match/RatingPrompts.h"
 #include "match/ResultPanels.h"
+#include "merge/ComposeGameController.h"
 #include "merge/ComposeUIManager.h"
 #include "screens/EnterViewPanel.h"
 #include "screens/LevelStart.h"
@@ -114,10 +115,19 @@ Zt::Data::MuteType GameMediator::checkMuteFlag(Zt::Data::MuteType flag) {
 }
 
 void KpGameView::ShowMainPanel() {
-    mainPanel_ = engine::Ref<engine::GameObject>(OpenPanel(MainPanelPath));
-    boardShown_ = true;
-    if (levelMap) levelMap->SetActive(!mainPanel_);
-    if (!boardWanted_) ShowBoard(false);
+    if (ComposeGameController* board = ComposeGameController::Instance_noneCreate()) {
+        // The board outlives the root a shop screen replaced: a second copy would give way to it at once
+        // (one board a scene), so the living board is taken up again, shown or hidden as it was left.
+        mainPanel_ = engine::Ref<engine::GameObject>(&board->gameObject());
+        auto* group = board->gameObject().GetComponent<engine::CanvasGroup>();
+        boardShown_ = !group || group->alpha > 0;
+        Trace(MainPanelPath + ": kept");
+    } else {
+        mainPanel_ = engine::Ref<engine::GameObject>(OpenPanel(MainPanelPath));
+        boardShown_ = true;
+    }
+    if (levelMap) levelMap->SetActive(!mainPanel_ || !boardShown_);
+    ShowBoard(boardWanted_);
 }
 
 void KpGameView::ShowBoard(bool shown) {

@@ -11,6 +11,7 @@
 #include "data/SaveManager.h"
 #include "economy/AdGates.h"
 #include "economy/DailyGoldPanel.h"
+#include "economy/OnShopBuy.h"
 #include "economy/Purchase.h"
 #include "economy/WeaponPanels.h"
 #include "engine/ComponentTypes.h"
@@ -80,17 +81,17 @@ std::vector<int32_t> PracticeMainPanel::BattleWeapons() {
     return P().GetWeaponList();
 }
 
-int PracticeMainPanel::UpgradeCost(pd::PropertyOrder order) {
+int PracticeMainPanel::GetUpgradeCost(pd::PropertyOrder order) {
     auto row = Row(order);
     return row ? row->costgold() : 0;
 }
 
-bool PracticeMainPanel::UpgradeComplete(pd::PropertyOrder order) {
+bool PracticeMainPanel::IsUpgradeComplete(pd::PropertyOrder order) {
     auto row = Row(order);
     return !row || row->nextproid() < 0;
 }
 
-int PracticeMainPanel::CostGoldNumber(pd::PropertyOrder order) {
+int PracticeMainPanel::GetCostGoldNumber(pd::PropertyOrder order) {
     auto row = Row(order);
     if (!row || row->nextproid() < 0 || P().coins() < row->costgold()) return 0;
     return row->costgold();
@@ -199,20 +200,24 @@ void PracticeMainPanel::OnInit() {
                                  P().GetWeaponState() == morlen::WeaponStateKP::Own ? "bought" : "for sale");
     Trace(fmt::format("PracticeMainPanel: machine guns{}, on show {}, coins {}, {}", guns,
                       curWeapon ? curWeapon->id() : 0, P().coins(), line));
+    OnEnterAnimEnd();
+    CheckDailyGoldShow();
+}
+
+void PracticeMainPanel::OnEnterAnimEnd() {
     float d = 0;
     if (enterAnim && enterAnim->clip()) d = enterAnim->clip()->length();
-    if (d > 0) {
-        engine::Ref<PracticeMainPanel> self(this);
-        mCall = tarnix::Game::DelayedCall(
-            [self] {
-                if (!self) return;
-                self->HandleGuide();
-                morlen::SaveManager::Instance()->globalConfig.guide = morlen::Guide::None;
-                morlen::SaveManager::Instance()->SaveGloableCfg();
-            },
-            d);
-    }
-    CheckDailyGoldShow();
+    // Without an entrance clip the guide is not shown at opening.
+    if (d <= 0) return;
+    engine::Ref<PracticeMainPanel> self(this);
+    mCall = tarnix::Game::DelayedCall(
+        [self] {
+            if (!self) return;
+            self->HandleGuide();
+            morlen::SaveManager::Instance()->globalConfig.guide = morlen::Guide::None;
+            morlen::SaveManager::Instance()->SaveGloableCfg();
+        },
+        d);
 }
 
 void PracticeMainPanel::CheckDailyGoldShow() {
@@ -387,12 +392,12 @@ void PracticeMainPanel::CheckAdEnable() {
     bool noneAffordable = true;
     for (auto* row : attributeItemArray) {
         SetRowAd(row, false);
-        if (UpgradeCost(OrderOf(row)) <= P().coins()) noneAffordable = false;
+        if (GetUpgradeCost(OrderOf(row)) <= P().coins()) noneAffordable = false;
     }
     if (!noneAffordable) return;
     std::vector<std::size_t> open;
     for (std::size_t i = 0; i < attributeItemArray.size(); ++i)
-        if (!UpgradeComplete(OrderOf(attributeItemArray[i]))) open.push_back(i);
+        if (!IsUpgradeComplete(OrderOf(attributeItemArray[i]))) open.push_back(i);
     if (open.empty()) return;
     std::size_t pick =
         open[static_cast<std::size_t>(GameRandom::Get().Range(0, static_cast<int>(open.size())))];
@@ -432,7 +437,7 @@ void PracticeMainPanel::OnUpgradeComPlete() {
 void PracticeMainPanel::OnWeaponUpgradeComplete() {
     if (attributeItemArray.empty() || !curWeapon) return;
     for (auto* row : attributeItemArray)
-        if (!UpgradeComplete(OrderOf(row))) return;
+        if (!IsUpgradeComplete(OrderOf(row))) return;
     int b = IndexOf(P().UpgradeingWeapon());
     if (b != -1) P().SetCurUpgradeWeapon(b + 2);
 }
@@ -466,7 +471,19 @@ void PracticeMainPanel::OnClickBtnPurchase() {
         return;
     }
     SetCoins();
+    OnPurchaseSuccess(*curWeapon);
     OnClickBtnEquip();
+}
+
+void PracticeMainPanel::OnPurchaseSuccess(const tarnix::data::Weapon& weapon) {
+    engine::GameObject* scene = OpenPanel(economy::OnShopBuy::PathForLayout());
+    if (auto* bought = scene ? scene->GetComponent<economy::OnShopBuy>() : nullptr)
+        bought->OnInit(this, weapon);
+    SetWeaonShowOrHide(false);
+}
+
+void PracticeMainPanel::SetWeaonShowOrHide(bool on) {
+    if (carousel_) carousel_->SetActive(on);
 }
 
 void PracticeMainPanel::OnClickBtnEnter() {
@@ -515,7 +532,7 @@ void PracticeMainPanel::HandleGuide() {
     if (P().IsUpgradeWeapon(w)) {
         int r = 0;
         for (auto it = attributeItemArray.rbegin(); it != attributeItemArray.rend(); ++it) {
-            int c = CostGoldNumber(OrderOf(*it));
+            int c = GetCostGoldNumber(OrderOf(*it));
             if (r == 0) r = c;
             if (c >= 1 && r >= 1 && c <= r && goProperty && (*it)->btnUpgrade) {
                 parent = &goProperty->transform();

@@ -42,7 +42,7 @@ void PlayReports::LevelEnded(const std::string& type, int levelId, const std::st
     // A run already left from the pause panel has had its end.
     if (!Run().on) return;
     Run().on = false;
-    AdjuestHelper::Instance()->LogLevelEnd(levelId, won ? 1 : 0);
+    AdjuestHelper::Instance()->LogLevelEnd(levelId, won ? WON : LOST);
     RangersAppLog::LogEndPlay(type, levelId, name, won ? "win" : "lose", score, Seconds(Run().at), kills,
                               won ? "true" : "false");
 }

@@ -380,6 +380,8 @@ void TargetObject::Activate() {
             if (mgr && reId > 0) {
                 if (const Record* rec = mgr->sources.record ? mgr->sources.record(reId) : nullptr) {
                     auto child = mgr->LoadTree(father, *rec, parent, round, mMarkable);
+                    // The replacement takes the field's look, as every target made after the load does.
+                    if (child) mgr->PostProcessTargetReborn(child.get(), mMarkable);
                     if (child) child->SetShown(true);
                 } else {
                     engine::Debug::LogError("Unknow Target ID: " + std::to_string(reId));

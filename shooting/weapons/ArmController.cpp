@@ -486,6 +486,7 @@ ENGINE_COMPONENT_TYPES(ArmController) {
         .Field("shootingFocusDelay", &ArmController::shootingFocusDelay)
         .Field("shootingFocusDuration", &ArmController::shootingFocusDuration)
         .Field("partsOfGunAttach", &ArmController::partsOfGunAttach)
+        .Field("glove", &ArmController::glove)
         .Field("needReload", &ArmController::needReload)
         .Field("reloadSoundDelay", &ArmController::reloadSoundDelay)
         .Field("fillDelay", &ArmController::fillDelay)

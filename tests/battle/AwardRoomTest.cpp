@@ -24,6 +24,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameComponentTypes.h"
+#include "screens/Tweens.h"
 #include "targets/TargetComponentTypes.h"
 #include "targets/TargetManager.h"
 
@@ -151,6 +152,52 @@ TEST_F(AwardRoomTest, TheHiddenPanelsButtonTakesTouchesOnlyWhileAGiftWaits) {
     gift->btn->onClick.Invoke();
     EXPECT_EQ(buffs, std::vector<int>{3});
     EXPECT_FALSE(takes()) << "once taken";
+}
+
+TEST_F(AwardRoomTest, ThePanelFadesAndGrowsInOnlyWithBothTweensAndTheFadeSetsTheFlight) {
+    auto* fade = award->gameObject().AddComponent<morlen::TweenCanvasAlpha>();
+    fade->from = 0;
+    fade->to = 1;
+    fade->during = 0.5f;
+    auto* grow = award->gameObject().AddComponent<morlen::TweenScale>();
+    grow->from = {0.5f, 0.5f, 1};
+    grow->to = {1, 1, 1};
+    grow->during = 0.5f;
+    auto* group = award->gameObject().GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    const engine::Vector3 small{0.5f, 0.5f, 1}, full{1, 1, 1};
+    // As the panel's blueprint leaves them: faded out and small.
+    group->alpha = 0;
+    award->transform().setLocalScale(small);
+
+    // The fade alone plays nothing, and the flight keeps its own time.
+    award->tweenalpha = fade;
+    award->OnReward({4, 5}, 301);
+    engine::Application::StepFrames(40);
+    EXPECT_EQ(group->alpha, 0.f);
+    EXPECT_EQ(award->transform().localScale(), small);
+    float start = engine::Time::time();
+    award->OnReceiveAward();
+    engine::Application::StepFrames(45);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_NEAR(ends[0] - start, 0.6f, 0.05f);
+
+    // Both: in as the gift is offered; out again one fade after it is taken, the room ending after two.
+    ends.clear();
+    award->tweenscale = grow;
+    award->OnReward({4, 5}, 301);
+    engine::Application::StepFrames(80);
+    EXPECT_NEAR(group->alpha, 1.f, 1e-3f);
+    EXPECT_LT((award->transform().localScale() - full).magnitude(), 1e-3f);
+    start = engine::Time::time();
+    award->OnReceiveAward();
+    engine::Application::StepFrames(20);
+    EXPECT_NEAR(group->alpha, 1.f, 1e-3f) << "held through the fade's time";
+    engine::Application::StepFrames(100);
+    EXPECT_NEAR(group->alpha, 0.f, 1e-3f);
+    EXPECT_LT((award->transform().localScale() - small).magnitude(), 1e-3f);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_NEAR(ends[0] - start, 1.0f, 0.05f);
 }
 
 TEST_F(AwardRoomTest, TheBuffListTakesEachShownItemOnceWithItsLevelMark) {

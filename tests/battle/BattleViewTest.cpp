@@ -20,6 +20,9 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/animation/Animation.h"
+#include "engine/rendering/Material.h"
+#include "engine/rendering/SkinnedMeshRenderer.h"
+#include "engine/rendering/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -287,6 +290,35 @@ TEST_F(BattleView, ItemBuffsActByTheirParameter) {
 
 // A buff taken in a fight room shows in the buff list (once, and only one shown at the top) and on the
 // banner; gold shows nowhere and an HP gain only in the list.
+// A glove item's texture goes onto the arm's glove once its load is done; no name, or a name that loads
+// nothing, leaves the glove as it was.
+TEST_F(BattleView, AGloveItemDressesTheArmsGloveInItsTexture) {
+    auto* glove =
+        engine::GameObject::Create("glove", &arm->transform())->AddComponent<engine::SkinnedMeshRenderer>();
+    glove->setSharedMaterial(engine::Resources::Load<engine::Material>("Blueprints/Arm/Glove"));
+    ASSERT_NE(glove->sharedMaterial(), nullptr);
+    arm->glove = glove;
+    auto wears = [&] {
+        engine::Texture* t = glove->material() ? glove->material()->mainTexture() : nullptr;
+        return t ? t->name() : std::string("none");
+    };
+    EXPECT_EQ(wears(), "Glove_Default");
+    struct Case {
+        const char* texture;
+        const char* worn;
+    } cases[] = {{"", "Glove_Default"}, {"NoSuchGlove", "Glove_Default"}, {"Glove_Hunter", "Glove_Hunter"}};
+    for (const auto& c : cases) {
+        ItemData d;
+        d.set_id(14);
+        d.set_itemtype(tarnix::data::Glove);
+        d.set_glovetexname(c.texture);
+        items[14] = d;
+        view->OnAddPlayerBuff(14);
+        engine::Application::StepFrames(5);
+        EXPECT_EQ(wears(), c.worn) << c.texture;
+    }
+}
+
 TEST_F(BattleView, BuffsTakenShowInTheListAndOnTheBanner) {
     auto* award = engine::GameObject::Create("Award", &view->transform())->AddComponent<AwardRoomManager>();
     award->buffList =

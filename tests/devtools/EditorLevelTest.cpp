@@ -71,6 +71,11 @@ TEST_F(EditorLevelLoader, StartsTheEditedLevelOnceTheDataIsReady) {
     EXPECT_EQ(loader->outcome(), tarnix::EditorBattleLevelProxy::Outcome::Started);
     EXPECT_EQ(tarnix::DataServiceCfgs::challengeDataCfgs().at(901), loader->challengeCfg);
     EXPECT_EQ(tarnix::DataServiceCfgs::fieldDataCfgs().at(55), loader->fieldCfg);
+    // The loader's routine runs on: the proxy's ends only with it (here its field is not in the content,
+    // so the loader gives up and says so).
+    for (int i = 0; i < 600 && loader->outcome() == tarnix::EditorBattleLevelProxy::Outcome::Started; ++i)
+        engine::Application::StepFrames(1);
+    EXPECT_EQ(loader->outcome(), tarnix::EditorBattleLevelProxy::Outcome::LoaderEnded);
     EXPECT_NE(std::find(sent.begin(), sent.end(), "loading"), sent.end());
 }
 

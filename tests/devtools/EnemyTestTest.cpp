@@ -32,3 +32,30 @@ TEST(NavigationEnemy, ReachingTheFourthPointReturnsToTheFirstAndJumpsAgain) {
     EXPECT_EQ(enemy->death(none, nullptr), 0.0f);
     EXPECT_EQ(enemy->hit(nullptr, nullptr, 3), 0.0f);
 }
+
+// The attack comes 1.2 s after it is asked for; the turn ends looking at the player along the ground.
+TEST(NavigationEnemy, AttacksAfterItsDelayAndTurnsToThePlayerOverItsDuration) {
+    auto* g = engine::GameObject::Create("enemy");
+    auto* agent = g->AddComponent<engine::NavMeshAgent>();
+    auto* enemy = g->AddComponent<EnemyTest>();
+    enemy->playerPos = {10, 5, 0};
+    engine::Application::StepFrames(1);
+    // Held where it stands, past the loop's own jump and walk changes.
+    agent->setIsStopped(true);
+    engine::Application::StepFrames(150);
+    agent->setSpeed(1);
+    enemy->StartCoroutine(enemy->changeAtatck());
+    engine::Application::StepFrames(60);
+    EXPECT_FLOAT_EQ(agent->speed(), 1.0f) << "still waiting at 1 s";
+    engine::Application::StepFrames(20);
+    EXPECT_FLOAT_EQ(agent->speed(), 5.0f);
+
+    enemy->StartCoroutine(enemy->FaceToPlayer());
+    EXPECT_FALSE(agent->updateRotation());
+    engine::Application::StepFrames(24);
+    const engine::Vector3 halfway = g->transform().rotation() * engine::Vector3::forward();
+    EXPECT_GT(engine::Vector3::Angle(halfway, {1, 0, 0}), 5.0f) << "not there at half the turn";
+    engine::Application::StepFrames(30);
+    const engine::Vector3 facing = g->transform().rotation() * engine::Vector3::forward();
+    EXPECT_LT(engine::Vector3::Angle(facing, {1, 0, 0}), 0.5f) << "level, towards the player";
+}

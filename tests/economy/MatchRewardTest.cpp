@@ -4,6 +4,8 @@
 #include "economy/RewardRandomInfo.h"
 #include "engine/Blueprints.h"
 #include "engine/Debug.h"
+#include "engine/animation/Animation.h"
+#include "engine/ui/Image.h"
 #include "shooting/ShootingComponentTypes.h"
 #include "targets/StaticObjectManager.h"
 #include "targets/TargetComponentTypes.h"
@@ -145,4 +147,39 @@ TEST_F(MatchReward, TrialWeaponPrizeIsSpentOnlyAfterTheSwap) {
     offer->OnObtainsTheReward();
     EXPECT_EQ(offer->buffShown, "buff_2");
     EXPECT_EQ(RewardRandomInfo::GetRewardItemID(1), 200) << "the settlement spends a multiplier";
+}
+
+TEST_F(MatchReward, TheTrialWeaponComesToHandOnlyAfterItsAnnouncement) {
+    Player& p = Player::instance();
+    (*p.mutableInfo().mutable_weaponsinuse())[pd::Riflt] = 3;
+    p.SaveInfo();
+    swapLoads = true;
+    RewardRandomInfo::SetRewardID(LotteryResults::RewardWeapon, 1, 30);
+    auto* offer = Make(1);
+    // The announcement: a 1 s clip, then the picture's 0.3 s flight to the weapon button.
+    auto shown = std::make_shared<engine::AnimationClip>("rewardWeaponAni", 1.0f);
+    auto closing = std::make_shared<engine::AnimationClip>("rewardWeaponCloseAni", 0.5f);
+    auto* anim = offer->gameObject().AddComponent<engine::Animation>();
+    anim->setPlayAutomatically(false);
+    anim->AddClip(shown.get(), "rewardWeaponAni");
+    anim->AddClip(closing.get(), "rewardWeaponCloseAni");
+    offer->rewardAni = engine::Ref<engine::Animation>(anim);
+    auto* picture = engine::GameObject::Create("Weapon", &offer->transform());
+    picture->SetActive(false);
+    offer->weapon = engine::Ref<engine::Image>(picture->AddComponent<engine::Image>());
+    auto* place = engine::GameObject::Create("PosWeapon", &offer->transform());
+    place->transform().setPosition({4, 2, 0});
+    offer->posWeapon = engine::Ref<engine::Transform>(&place->transform());
+
+    offer->OnObtainsTheReward();
+    EXPECT_TRUE(picture->activeSelf());
+    EXPECT_TRUE(anim->IsPlaying("rewardWeaponAni"));
+    Seconds(1.2f);
+    EXPECT_FALSE(p.IsWeaponInUse(30)) << "not while the prize is announced";
+    EXPECT_EQ(RewardRandomInfo::GetRewardItemID(1), 30);
+    ASSERT_TRUE(
+        engine::Application::StepUntil([] { return RewardRandomInfo::GetRewardItemID(1) == 0; }, 300));
+    EXPECT_TRUE(p.IsWeaponInUse(30));
+    EXPECT_NEAR(picture->transform().position().x, 4, 1e-3) << "the picture flew to the weapon button";
+    EXPECT_TRUE(anim->IsPlaying("rewardWeaponCloseAni"));
 }

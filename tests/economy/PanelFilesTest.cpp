@@ -10,7 +10,9 @@
 #include "engine/Resources.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Sprite.h"
 #include "game/GameRandom.h"
+#include "screens/AnimWidgets.h"
 
 using ecotest::Economy;
 using tarnix::Player;
@@ -334,7 +336,18 @@ TEST_F(PanelFiles, PrizeScreensPlayTheirClipsAndBursts) {
         EXPECT_TRUE(got->RewardAnim->IsPlaying("GainWeaponClipAni"));
         EXPECT_TRUE(got->mainAni->isPlaying()) << "the screen's own clip as it shows";
         EXPECT_FALSE(got->go_fx_left) << "the bursts wait for the unlock";
-        Seconds(2.7f);
+        // The unlock flash: the shipped pictures one after another on the frame image, then hidden.
+        auto* flash = got->FrameImage ? got->FrameImage->GetComponent<screens::FrameAnim>() : nullptr;
+        ASSERT_TRUE(flash && flash->image);
+        EXPECT_EQ(flash->AnimationAmount(), 8);
+        Seconds(1.8f);
+        EXPECT_TRUE(got->FrameImage->activeSelf());
+        ASSERT_TRUE(flash->image->sprite());
+        EXPECT_EQ(flash->image->sprite()->name().rfind("GainWeaponFlash_", 0), 0u);
+        Seconds(0.3f);
+        EXPECT_FALSE(got->FrameImage->activeSelf()) << "the last picture hides the run";
+        EXPECT_EQ(flash->image->sprite(), flash->animationSprites.back().get());
+        Seconds(0.6f);
         EXPECT_FALSE(got->RewardRoot->activeSelf());
         EXPECT_TRUE(got->OpenAnim->IsPlaying("GainWeaponAni"));
         ASSERT_TRUE(got->go_fx_left && got->go_fx_right);

@@ -209,14 +209,29 @@ TEST_F(WeaponPanels, AttributeRowsByCoinsAndByAd) {
     Seconds(0.1f);
     auto rows = go->GetComponentsInChildren<economy::WeaponAttributeItem>();
     ASSERT_EQ(rows.size(), 4u);
+    // The pips lit up to the row's level, and the hint while the coins pay for the next step.
+    auto lit = [](const economy::WeaponAttributeItem& row) {
+        int n = 0;
+        for (const auto& pip : row.mTransList) n += pip->GetChild(0)->gameObject().activeSelf() ? 1 : 0;
+        return n;
+    };
     EXPECT_EQ(rows[0]->price->text(), "$30");
+    ASSERT_EQ(rows[0]->mTransList.size(), 5u);
+    EXPECT_EQ(lit(*rows[0]), 1);
+    EXPECT_TRUE(rows[0]->tip->activeSelf());
+    EXPECT_EQ(rows[0]->descriptionText->text(), "") << "the landscape layout keeps the blueprint's word";
     EXPECT_FALSE(rows[2]->onUpgarde->activeSelf()) << "a complete row shows its end";
     EXPECT_TRUE(rows[2]->onUpgradeComplete->activeSelf());
+    screens::UIManager::isHorizontalVersion = false;
+    rows[0]->Refresh();
+    EXPECT_EQ(rows[0]->descriptionText->text(), "Attack");
 
     Press(rows[0]->btnUpgrade);
     EXPECT_EQ(p.GetWeaponProperty(pd::First), 101);
     EXPECT_DOUBLE_EQ(p.coins(), 20);
     EXPECT_EQ(rows[0]->price->text(), "$60");
+    EXPECT_EQ(lit(*rows[0]), 2);
+    EXPECT_FALSE(rows[0]->tip->activeSelf()) << "20 coins do not pay 60";
     Press(rows[0]->btnUpgrade);
     EXPECT_EQ(rows[0]->lastOutcome, economy::Outcome::TooPoor);
     EXPECT_EQ(p.GetWeaponProperty(pd::First), 101);

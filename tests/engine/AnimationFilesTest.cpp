@@ -18,6 +18,8 @@
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Shader.h"
 #include "engine/rendering/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 
 using namespace engine;
 
@@ -319,6 +321,45 @@ TEST(RenderFiles, AFolderRegistersTexturesBeforeTheMaterialsThatNameThem) {
     EXPECT_EQ(Resources::Load<Texture>("Tex/Huge"), nullptr);
     ASSERT_FALSE(capture.messages(LogType::Error).empty());
     EXPECT_NE(capture.messages(LogType::Error).front().find("Huge.yaml:1:"), std::string::npos);
+}
+
+// Sprite files: registered before the blueprints that name them, in either parsing mode; a bad one is
+// reported with its line and the image that names it stays empty.
+TEST(RenderFiles, AFolderRegistersSpritesBeforeTheBlueprintsThatNameThem) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(Application::temporaryCachePath()) / "sprite-layout";
+    fs::remove_all(dir);
+    WriteFile(dir / "blueprints/A/Icon.yaml",
+              "name: Icon\ncomponents:\n  - Image: { sprite: Pics/Star }\nchildren:\n"
+              "  - { name: Bad, components: [ Image: { sprite: Pics/Flat } ] }\n");
+    WriteFile(dir / "blueprints/Pics/Star.yaml", "sprite: { name: Star, width: 48, height: 24 }\n");
+    WriteFile(dir / "blueprints/Pics/Flat.yaml", "sprite:\n  name: Flat\n  width: 0\n  height: 4\n");
+    for (const auto parsing : {Blueprints::Parsing::Now, Blueprints::Parsing::OnFirstLoad}) {
+        SCOPED_TRACE(parsing == Blueprints::Parsing::Now ? "now" : "on first load");
+        LogCapture capture;
+        auto report = Blueprints::LoadFolder(dir.string(), parsing);
+        if (parsing == Blueprints::Parsing::Now) {
+            EXPECT_EQ(report.sprites, 1);
+            EXPECT_EQ(report.failed, 1);
+        }
+        auto* bp = Resources::Load<Blueprint>("A/Icon");
+        ASSERT_NE(bp, nullptr);
+        GameObject* icon = Instantiate(bp);
+        auto* star = icon->GetComponent<Image>()->sprite();
+        ASSERT_NE(star, nullptr);
+        EXPECT_EQ(star->name(), "Star");
+        EXPECT_EQ(star->size().x, 48);
+        EXPECT_EQ(star->size().y, 24);
+        EXPECT_EQ(star, Resources::Load<Sprite>("Pics/Star"));
+        EXPECT_EQ(icon->transform().Find("Bad")->gameObject().GetComponent<Image>()->sprite(), nullptr);
+        bool told = false;
+        for (const auto& e : capture.messages(LogType::Error))
+            told = told || (e.find("Flat.yaml:3:") != std::string::npos &&
+                            e.find("a sprite's side is 1 to 16384") != std::string::npos);
+        EXPECT_TRUE(told);
+        DestroyImmediate(icon);
+        for (const char* path : {"A/Icon", "Pics/Star", "Pics/Flat"}) Resources::Unregister(path);
+    }
 }
 
 TEST(RenderFiles, BadMaterialsAreReportedWithTheirLine) {

@@ -91,7 +91,10 @@ const std::vector<Chain>& Chains() {
           {"script: balances dollars=500 diamonds=3", "script: press GameRootNew(Clone)/TopBar/BtnShop",
            "panel: UnPack/ShopPanel: open", "script: balances dollars=900 diamonds=5",
            "script: weapon 42: in stock", "script: balances dollars=100 diamonds=5",
-           "script: weapon 42: owned, in use (weapon in use 42)"}},
+           "script: weapon 42: owned, in use (weapon in use 42)",
+           "UnPack/WeaponAttributes: row 0 Attack level 1, $200 (affordable)",
+           "UnPack/WeaponAttributes: row 0 Attack level 2, $400 (affordable)",
+           "UnPack/WeaponAttributes: row 1 Speed level 2"}},
          {"shop-restart.txt", {}, {"script: buy weapon 42: already owned"}}},
         // The backpack from the shop button: the owned shotgun selected and equipped by its action.
         {{"backpack.txt",
@@ -124,6 +127,25 @@ const std::vector<Chain>& Chains() {
            "battle: room 3 of 5: Room_Common_02",
            "battle: the room's field lights its targets from (0.6, -1, 0.6), shadows (0, 0, 0, 0.58)",
            "battle: room 5 of 5: Room_Boss_01", "Monster_Sentry(Clone) sees the player and attacks"}}},
+        // The pause button stills the fight under the pause panel until its close; the panel's replay plays
+        // the battle again and its home button goes back to the main screen.
+        {{"merge-tutorial.txt", {}},
+         {"battle-pause.txt",
+          {},
+          {"battle: room 1 of 5", "script: press PracticeShootRoot(Clone)/Top/BtnPause",
+           "pause: the panel opens over the battle", "battle: paused", "battle: the game stands still",
+           "script: press PausePanelKP(Clone)/Panel/BtnClose", "battle: the pause ends",
+           "battle: the fight goes on", "script: press PausePanelKP(Clone)/Panel/BtnReplay",
+           "pause: the battle again", "panel: level: start", "battle: room 1 of 5", "battle: paused",
+           "script: press PausePanelKP(Clone)/Panel/BtnMain", "lv_result=3", "scene: loaded Game"}}},
+        // The touch fire button's test group: the button shows, and held it fires a machine gun until it is
+        // let go (the first battle's rifle fires nothing by it).
+        {{"battle-fire-button.txt",
+          {"--test-group", "8:5,10,13,18,21,22"},
+          {"battle: the fire button shows", "battle: the fire button is held",
+           "battle: the fire button is let go", "battle: the player dies", "battle: weapon 40 type 3",
+           "battle: the fire button shows", "battle: the fire button is held",
+           "battle: shot 1: ", "battle: shot 2: ", "battle: the fire button is let go"}}},
         // The walk in with its sound, the hits taken with theirs; a zombie's claw clip plays its skill's
         // trail and sound as it swings, and the player's death sounds.
         {{"battle-feedback.txt",
@@ -227,7 +249,9 @@ const std::vector<Chain>& Chains() {
           {" plays "}},
          {"settings-restart.txt",
           {},
-          {"UIBlueprintMerge/SettingPanel: sound on, music 3 playing",
+          // The switch turns on at the press, so its own click sounds; the music once the knob is over.
+          {"script: press PopUpWindows/SettingPanel(Clone)/BtnSound", "sound: merge effect plays Click",
+           "UIBlueprintMerge/SettingPanel: sound on, music 3 playing",
            "sound: channel 0 plays BGM_LOBBY (music)",
            "script: press ComposeGameController(Clone)/CompoundMainPanel(Clone)/BtnBuy",
            "sound: merge effect plays StoreBuy", "quit: the dialog opens over the game", "quit: sound off",
@@ -242,23 +266,46 @@ const std::vector<Chain>& Chains() {
            "quit: the match is paused", "quit: level 1 again", "match: level 1 started",
            "quit: the match is paused", "quit: back to the main screen", "scene: loaded Game",
            "quit: the dialog opens over the game", "quit: the game ends", "host: quit"}}},
-        // Each group's own layout: its login, its shop or backpack, its battle start panel.
+        // Each group's own layout: its login, its shop or backpack, its battle menu's bought-weapon scene
+        // (the first gun upgraded to its last steps brings the next in line, which is bought), its battle
+        // start panel.
         {{"screens-portrait.txt",
           {"--test-group", "6"},
           {"Global: loading the login panel UnPack/Dungeon/KpLoginPanel",
            "panel: UnPack/GameRootNew/Settings: enter", "panel: UnPack/BackpackPanel: open",
-           "panel: UnPack/LeveLEnterInfo: open", "panel: PracticeMainPanel: on show 31",
-           "panel: UnPack/Dungeon/GameMainPanel: open", "panel: UnPack/GameRootNew/Settings: enter"}}},
+           // The board the backpack's root left behind is the main screen's board again: the map tab
+           // hides it and the board tab brings it back.
+           "panel: UIBlueprintMerge/ComposeGameController: kept",
+           "panel: UIBlueprintMerge/ComposeGameController: hidden behind the level map",
+           "panel: UnPack/LeveLEnterInfo: open", "panel: UIBlueprintMerge/ComposeGameController: shown",
+           "panel: PracticeMainPanel: on show 31", "panel: PracticeMainPanel: equip 40",
+           "panel: PracticeMainPanel: upgrade, attributes 4003 4013 4023 4033",
+           "panel: PracticeMainPanel: 31 to buy", "panel: PracticeMainPanel: buy 31 for 5000 coins: done",
+           "panel: UnPack/Dungeon/OnPurchaseSuccess: open",
+           "panel: UnPack/Dungeon/OnPurchaseSuccess: Hailstorm",
+           "panel: UnPack/Dungeon/OnPurchaseSuccess: closed", "panel: UnPack/Dungeon/GameMainPanel: open",
+           "panel: UnPack/GameRootNew/Settings: enter"}}},
         {{"screens-landscape.txt",
           {"--test-group", "7:5,12,13,14,19,22"},
           {"Global: loading the login panel UnPack/DungeonPorTrait/KpLoginPanel",
            "panel: UnPack/GameRootNew/Settings: enter", "panel: UnPack/ShopPanel: open",
-           "panel: UnPack/LeveLEnterInfo: open", "panel: PracticeMainPanel: on show 31",
+           "panel: UIBlueprintMerge/ComposeGameController: kept",
+           "panel: UIBlueprintMerge/ComposeGameController: hidden behind the level map",
+           "panel: UnPack/LeveLEnterInfo: open", "panel: UIBlueprintMerge/ComposeGameController: shown",
+           "panel: PracticeMainPanel: on show 31", "panel: PracticeMainPanel: equip 40",
+           "panel: PracticeMainPanel: upgrade, attributes 4003 4013 4023 4033",
+           "panel: PracticeMainPanel: 31 to buy", "panel: PracticeMainPanel: buy 31 for 5000 coins: done",
+           "panel: UnPack/DungeonPorTrait/OnPurchaseSuccess: open",
+           "panel: UnPack/DungeonPorTrait/OnPurchaseSuccess: Hailstorm",
+           "panel: UnPack/DungeonPorTrait/OnPurchaseSuccess: closed",
            "panel: UnPack/DungeonPorTrait/GameMainPanel: open",
            "panel: UnPack/GameRootNew/Settings: enter"}}},
+        // The weapon button is locked while a wave is on and freed at the next wave's tip.
         {{"weapon-reward.txt",
           {},
-          {"panel: unlock: on show weapon 2 Ranger", "item_name=Ranger, method=Pass Level",
+          {"match: wave 1 of 5", "match: the weapon button takes no presses",
+           "match: the weapon button takes presses", "match: wave 2 of 5",
+           "panel: unlock: on show weapon 2 Ranger", "item_name=Ranger, method=Pass Level",
            "panel: unlock: weapon 2 done", "panel: UnPack/Gain_weaponNew: open", "weapons owned: 1 2 "}},
          // With two rifles owned, level 1's match offers the weapon panel, which holds the match while open.
          {"weapon-reward-restart.txt",

@@ -7,12 +7,14 @@
 #include "data/PlayerProxy.h"
 #include "economy/PhysicalContrl.h"
 #include "economy/RewardRandomInfo.h"
+#include "economy/WeaponSystermEnter.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/animation/Animation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/rendering/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "match/BaseShootView.h"
@@ -53,15 +55,17 @@ struct Range {
     std::vector<std::shared_ptr<engine::AnimationClip>> clips;
     UIShootResult* ring = nullptr;
     engine::RectTransform *topBar = nullptr, *weaponButton = nullptr;
+    engine::Button* weaponButtonPress = nullptr;
     engine::GameObject* box = nullptr;
 
     LocalMoveCamera* followCam = nullptr;
 
     // `countDown`: the seconds of a start count-down on the root (none without); `followCamera`: the shot
     // camera beside the shooter, as the match roots have it; `lastRound`: the level's rounds run 0 to it (the
-    // board stands in round 0).
+    // board stands in round 0); `weaponSystem`: the weapon button is the match's weapon-system button.
     explicit Range(Enum_ConstraintType type, int shots = 3, GameMode mode = GameMode::Play,
-                   float countDown = 0, bool followCamera = false, int lastRound = 0) {
+                   float countDown = 0, bool followCamera = false, int lastRound = 0,
+                   bool weaponSystem = false) {
         PhysicalContrl::physicalVaule = 3;
         // The rig's models: the arm with its weapon mount, the gun with its arrow root, the arrow.
         engine::Resources::RegisterBlueprint("Blueprints/Arm/Arm", [](engine::GameObject& arm) {
@@ -115,6 +119,10 @@ struct Range {
             engine::GameObject::Create<engine::RectTransform>("BtnWeapon", &weaponHolder->transform())
                 ->GetComponent<engine::RectTransform>();
         weaponButton->setAnchoredPosition({0, -560});
+        if (weaponSystem) {
+            weaponButtonPress = weaponButton->gameObject().AddComponent<engine::Button>();
+            weaponButton->gameObject().AddComponent<WeaponSystermEnter>();
+        }
         box = engine::GameObject::Create<engine::RectTransform>("Box", &root->transform());
         if (countDown > 0) {
             auto* cd = engine::GameObject::Create("CountDownStart", &root->transform());
@@ -527,9 +535,10 @@ TEST(RangeViewSettlement, ATimedLevelShowsTimesUpThenItsCountDownSettlement) {
 }
 
 // A level of rounds arms each round: its targets come up only once the player has taken aim (the shooter's
-// aim is done), the first round and the round after a cleared one.
+// aim is done), the first round and the round after a cleared one. The weapon can be changed from a wave's
+// tip until its aim is taken.
 TEST(RangeView, ARoundOfALevelOfRoundsComesUpAsThePlayerTakesAim) {
-    Range r(Count, 3, GameMode::Play, 0, false, 1);
+    Range r(Count, 3, GameMode::Play, 0, false, 1, true);
     auto* second = engine::GameObject::Create("Second");
     engine::GameObject::Create("score", &second->transform());
     auto target = std::make_shared<TargetObject>(second, 4);
@@ -549,10 +558,13 @@ TEST(RangeView, ARoundOfALevelOfRoundsComesUpAsThePlayerTakesAim) {
     ASSERT_EQ(r.Drag(r.Centre()), AimEnd::Loosing);
     ASSERT_EQ(r.player->curRound, 1) << "the board down clears round 0";
     EXPECT_TRUE(r.view->readyForRoundStart) << "the next round is armed in its turn";
+    EXPECT_TRUE(r.weaponButtonPress->interactable())
+        << "round 0's aim locked it; the next wave's tip frees it";
     EXPECT_FALSE(second->activeSelf()) << "nothing of round 1 before its aim";
     aim();
     EXPECT_TRUE(second->activeSelf()) << "the aim taken, round 1 comes up";
     EXPECT_FALSE(r.view->readyForRoundStart);
+    EXPECT_FALSE(r.weaponButtonPress->interactable()) << "no change of weapon in the wave";
 }
 
 // A weapon won in the level's lottery is shown first: a timed level's start count-down waits 2 s for it.

@@ -10,6 +10,7 @@
 #include "economy/AdGates.h"
 #include "economy/DailyGoldPanel.h"
 #include "economy/EconomyComponentTypes.h"
+#include "economy/OnShopBuy.h"
 #include "economy/StorePackPanels.h"
 #include "economy/WeaponPanels.h"
 #include "engine/Blueprints.h"
@@ -152,6 +153,51 @@ TEST_F(BattleMenu, BuyingWithExactCoinsPaysAndEquipsAndOneCoinShortBuysNothing) 
     EXPECT_EQ(Cfg().weaponInUse, 31);
     EXPECT_TRUE(Shown(menu->goProperty));
     EXPECT_EQ(menu->coins->text(), Global::CurrencyScaleConversion(0));
+}
+
+TEST_F(BattleMenu, ABoughtWeaponShowsItsSceneOverTheHiddenCarouselUntilContinueOrClose) {
+    screentest::ContentBlueprints more(
+        {"UnPack/Dungeon/OnPurchaseSuccess", "UnPack/DungeonPorTrait/OnPurchaseSuccess"});
+    struct Case {
+        bool horizontal;
+        const char* button;
+    } cases[] = {{false, "BtnContinue"}, {true, "BtnClose"}};
+    std::string opened;
+    screens::SetTrace([&](const std::string& l) {
+        if (l.find("OnPurchaseSuccess: open") != std::string::npos) opened = l;
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        screens::UIManager::isHorizontalVersion = c.horizontal;
+        Cfg().updateOrderId = 2;
+        Cfg().weaponState = WeaponStateKP::Inactive;
+        Cfg().weaponInUse = 40;
+        Cfg().coins = 500;
+        PracticeMainPanel* menu = Open();
+        menu->OnPageChanged(1);
+        menu->btnPurchase->onClick.Invoke();
+        engine::Application::StepFrames(1);
+        auto scenes = engine::FindObjectsOfType<economy::OnShopBuy>();
+        ASSERT_EQ(scenes.size(), 1u);
+        EXPECT_EQ(opened, std::string(c.horizontal ? "UnPack/DungeonPorTrait/" : "UnPack/Dungeon/") +
+                              "OnPurchaseSuccess: open");
+        EXPECT_EQ(scenes[0]->weaponName->text(), "G31");
+        EXPECT_FALSE(Shown(&menu->scrollView3D->gameObject())) << "the carousel hides behind the scene";
+        EXPECT_EQ(Cfg().weaponInUse, 31) << "and the bought weapon is equipped at once";
+
+        engine::Button* b =
+            engine::GameObject::Find(std::string("OnPurchaseSuccess(Clone)/Panel/") + c.button)
+                ->GetComponent<engine::Button>();
+        b->onClick.Invoke();
+        engine::Application::StepFrames(1);
+        EXPECT_TRUE(engine::FindObjectsOfType<economy::OnShopBuy>().empty());
+        EXPECT_TRUE(Shown(&menu->scrollView3D->gameObject())) << "the carousel comes back";
+        engine::Destroy(&menu->gameObject());
+        engine::Destroy(&menu->scrollView3D->gameObject());
+        engine::Application::StepFrames(1);
+    }
+    screens::UIManager::isHorizontalVersion = false;
+    screens::SetTrace(nullptr);
 }
 
 TEST_F(BattleMenu, TheArrowsAtTheEndsAreDimmedAndDead) {

@@ -144,9 +144,15 @@ TEST(PlayReports, ALevelRunReachesTheAttributionServiceAndTheAppLogWithItsDurati
     tarnix::PlayReports::LevelLeft();
     tarnix::PlayReports::LevelEnded("battle", 2, "level 2", false, 0, 3);
     ASSERT_EQ(tracked.size(), before + 4);
-    EXPECT_EQ(param(tracked[before + 3], "lv_result"), "2");
+    EXPECT_EQ(param(tracked[before + 3], "lv_result"), "3") << "an interruption";
     EXPECT_EQ(param(tracked[before + 3], "lv_guid"), param(tracked[before + 2], "lv_guid"));
     EXPECT_TRUE(
         log.Contains("RangersAppLog end_play {ectype_type=battle, ectype_id=2, ectype_name=level 2, "
                      "result=quit, score=0, duration=0, kill_num=0, passed=false}"));
+
+    // A lost run is a failure, not a result of none.
+    tarnix::PlayReports::LevelStarted("battle", 3, "level 3");
+    tarnix::PlayReports::LevelEnded("battle", 3, "level 3", false, 0, 1);
+    ASSERT_EQ(tracked.size(), before + 6);
+    EXPECT_EQ(param(tracked[before + 5], "lv_result"), "2");
 }

@@ -27,7 +27,8 @@ class Transform;
 }  // namespace engine
 namespace morlen {
 class TweenCanvasAlpha;
-}
+class TweenScale;
+}  // namespace morlen
 
 // One icon of the buff list, and the panel's icon.
 class ItemBuffController : public engine::Component {
@@ -125,12 +126,16 @@ class AwardRoomManager : public engine::Component {
     engine::Ref<engine::CanvasGroup> buffList;
     const tarnix::data::ItemData* mAwardItemData = nullptr;
     engine::Ref<engine::GameObject> goFx;
+    // The panel's fade and scale; they play only as a pair.
+    engine::Ref<morlen::TweenScale> tweenscale;
     engine::Ref<morlen::TweenCanvasAlpha> tweenalpha;
     const engine::Blueprint* itemBuffBlueprint = nullptr;
     std::vector<int> itemIDList;
     engine::Ref<engine::GameObject> infinity, clipCount;
     void Awake() override;
     void OnReward(const std::vector<int>& itemIds, int giftMonsterId);
+    // The panel's fade and scale run forwards, or backwards, when both are set.
+    void PlayPanelTweens(bool reverse);
     void OnReceiveAward();
     void ShowBuff(const tarnix::data::ItemData& item);
     void PlayEffect();

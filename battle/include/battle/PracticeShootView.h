@@ -13,8 +13,10 @@
 #include "engine/Connection.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
 #include "frame/input/MoveEndStatus.h"
 #include "match/BaseShootView.h"
+#include "match/Pause.h"
 #include "shooting/Shooter.h"
 
 namespace engine {
@@ -25,6 +27,8 @@ class Image;
 class Text;
 }  // namespace engine
 class PlayerHpBarCtrl;
+class PausePanelManager;
+class CrosshairsMonitor;
 class UIRoomManager;
 class PlayerInfo;
 class TargetManager;
@@ -74,6 +78,16 @@ class PracticeShootView : public BaseShootView {
     engine::GameObject* pawPrint = nullptr;
     engine::Animation* bossComeAni = nullptr;
     engine::Button* btn_changeMagazine = nullptr;
+    engine::Button* btn_Pause = nullptr;
+    // Shown only in the touch-fire-button test variants: the gun fires while it is held.
+    engine::Button* btn_fire = nullptr;
+    // The reload-clip widget; its first child shows during a refill.
+    engine::Animation* clipAnimation = nullptr;
+    // The spreading crosshairs of single-bullet and multi-bullet guns, and the point handed with them.
+    engine::Ref<CrosshairsMonitor> crosshair, crosshairShotGun;
+    engine::Transform* rayPoint = nullptr;
+    // The pause panel; the one kept in the scene when none is set.
+    engine::Ref<PausePanelManager> pausePanelMgr;
     // The full-screen fade; while raised it blocks touches.
     engine::Image* mask = nullptr;
     UIRoomManager* uiRoomMgr = nullptr;
@@ -127,7 +141,16 @@ class PracticeShootView : public BaseShootView {
     // shooter and its eye bound, and the aiming finger read from then on.
     void StartLoad(std::function<void()> finished) override;
     void RoundStart() override;
+    // The shooter's aim stages: the arm takes the aim as it starts; a level of rounds starts its round as
+    // the aim ends.
+    void OnShooterAimStatusChanged(Shooter::Aiming_Status status);
     void OnFillBulletsEnd() override;
+
+    // The pause button and the panel's close: the panel fades in and the game stands still, or the game
+    // goes on and the aim comes back after the fade-out. Nothing before the first entry of the game is done.
+    void OnClickPause();
+    // Either touch-fire-button test variant is on.
+    static bool FireButtonShoot();
 
     // HP.
     void ShowCurHp();
@@ -156,6 +179,12 @@ class PracticeShootView : public BaseShootView {
     void OnReadyToAim();
     void OnEndTouchToIdle();
     bool ManualChangeClip();
+    // A scoped gun's room change once its magazine check has been made.
+    void OnChangeRoomHasScope();
+    // A refill begins: the crosshair hides and the reload clip plays.
+    void OnFillBullets(int costBullets);
+    // The crosshair of the gun: the shotgun's for a gun that fires several bullets a shot.
+    void SetCrossHair();
     // The arm plays the refill of `count` rounds and OnFillBulletsEnd follows at its end.
     void RefillClip(int count);
     void OnChangeMagazine();
@@ -167,6 +196,8 @@ class PracticeShootView : public BaseShootView {
     // Item buffs.
     void OnAddPlayerBuff(int itemID);
     void AddPlayerProperties(const tarnix::data::ItemData& item);
+    // The glove item's texture goes onto the arm's glove once it has loaded.
+    engine::Routine LoadGloveTex(std::string texName);
     // The last heart tip's amount (-1 for none).
     int lastHeartTip = -1;
 
@@ -219,6 +250,8 @@ class PracticeShootView : public BaseShootView {
     void SetUpBars();
     // A buff taken shows in the buff list and, in a fight room, on the banner.
     void ShowBuffTaken(const tarnix::data::ItemData& item);
+    // The item's effects on the gun and on the screen.
+    void PlayBuffEffects(const tarnix::data::ItemData& item);
     static bool InAwardRoom();
     // Where an item's values land: the arm's and the match player's own steps, and the run's coins.
     struct BuffReceiver final : tarnix::ItemReceiver {
@@ -264,6 +297,8 @@ class PracticeShootView : public BaseShootView {
     void PlayViewSound(const std::string& name, float delay = 0);
     void WalkSound(bool on);
     bool walking_ = false;
+    BattlePause pause_;
+    void SetPauseInteractable(bool on);
     engine::Connections channels;
     std::unique_ptr<TargetManager> ownTargets_;
     std::unique_ptr<RoomMonsters> cast_;

@@ -20,7 +20,9 @@ class EditorBattleLevelProxy : public engine::Component {
 
     void Start() override;
     // What the routine reached: the loader checks its records and says why it stops.
-    enum class Outcome { Waiting, MissingRecord, MissingShape, Started };
+    // Started: the field loader runs; LoaderEnded: it has ended (the match is up, or the loader went back
+    // to the main screen).
+    enum class Outcome { Waiting, MissingRecord, MissingShape, Started, LoaderEnded };
     Outcome outcome() const { return outcome_; }
 
   private:

@@ -24,6 +24,11 @@ class EnemyTest : public AnimationPlayer {
     float hit(ShootResult*, ShootData*, int) override { return 0; }
     float death(ShootResult* result, ShootData*) override { return result ? 5.0f : 0.0f; }
 
+    // Routines the enemy's own loop does not start: the attack after 1.2 s, and the turn to face the player
+    // over `duration` seconds.
+    engine::Routine changeAtatck();
+    engine::Routine FaceToPlayer();
+
     int stepIndex() const { return stepIndex_; }
     int jumpsStarted() const { return jumpsStarted_; }
 

@@ -162,12 +162,23 @@ class WeaponAttributeItem : public engine::Component {
     engine::Ref<engine::Button> btnUpgrade, btnAd;
     engine::Ref<engine::GameObject> onUpgarde, onUpgradeComplete, goLoading;
     engine::Ref<engine::Text> price;
+    // The level pips (pip i lit by showing its first child), the kind's icon and word, and the upgrade
+    // button's look: the affordable hint, its blue or grey background and its arrow.
+    std::vector<engine::Ref<engine::Transform>> mTransList;
+    engine::Ref<engine::Sprite> damage, shootSpeed, clip, reloadSpeed, btnBgBlue, btnBgGray;
+    engine::Ref<engine::Image> propertyImg, btnImg, btnArrow;
+    engine::Ref<engine::Text> descriptionText;
+    engine::Ref<engine::GameObject> tip;
     int properOrder = 0;  // tarnix::data::PropertyOrder
     bool isAdPaly = false;
     Outcome lastOutcome = Outcome::Done;
 
     void Start() override;
     void Refresh();
+    void SetPropertyType(tarnix::data::WeaponProperType type);
+    // The row's next step is there and the coins pay for it.
+    bool GetCostTipState() const;
+    void RefreshTipState();
     void Upgrade(bool byAd);
     void PlayAd();
 

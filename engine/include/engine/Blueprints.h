@@ -47,6 +47,11 @@
 //     shader: Mobile/Diffuse
 //     mainTexture: ScenesTextures/Room_Day    # a texture's resource path (optional)
 //
+//   sprite:                                  # a Sprite (no pixels), served by Resources::Load<Sprite>
+//     name: Flash_01
+//     width: 64
+//     height: 64
+//
 // Clips are registered before textures, textures before materials, materials before controllers, and
 // controllers before blueprints, so that each finds what it names.
 #pragma once
@@ -64,6 +69,7 @@ class BlueprintPlan;
 class AnimationClip;
 class Material;
 class RuntimeAnimatorController;
+class Sprite;
 class Texture;
 
 class Blueprints {
@@ -89,6 +95,8 @@ class Blueprints {
     // Texture and material files; null when the file is bad. A material's texture must be registered already.
     static std::shared_ptr<Texture> ParseTexture(std::string_view text, const std::string& file);
     static std::shared_ptr<Material> ParseMaterial(std::string_view text, const std::string& file);
+    // A sprite file; null when the file is bad.
+    static std::shared_ptr<Sprite> ParseSprite(std::string_view text, const std::string& file);
     // Parse and register under a resource path; a bad file removes what the path had.
     static AnimationClip* RegisterClip(const std::string& resourcePath, std::string_view text,
                                        const std::string& file);
@@ -106,14 +114,14 @@ class Blueprints {
         int controllers = 0;
         int textures = 0;
         int materials = 0;
+        int sprites = 0;
         int failed = 0;
     };
     // When a folder's blueprints are parsed: all at once (bad files reported and counted here), or each on
     // its first load (start-up only reads the files; a bad one is reported at that load, which gives null).
     enum class Parsing { Now, OnFirstLoad };
-    // Registers `dir`/blueprints/<resource path>.yaml (blueprints, clips, controllers, textures and
-    // materials) and
-    // `dir`/scenes/<scene name>.yaml.
+    // Registers `dir`/blueprints/<resource path>.yaml (blueprints, clips, controllers, textures, materials
+    // and sprites) and `dir`/scenes/<scene name>.yaml.
     static FolderReport LoadFolder(const std::string& dir, Parsing parsing = Parsing::Now);
 
     // The file of a tree (its root and everything under it); references leaving the tree are written as none.

@@ -234,6 +234,8 @@ class ShootView : public BaseShootView {
     engine::Ref<engine::Button> weaponBtn_;
     // On a rifle level without rounds the weapon button takes a tap only while the rifle rests.
     void ShopDisableRiflt(Shooter::Shoot_Status status);
+    // Logged only when it changes.
+    void SetWeaponButtonInteractable(bool on);
     // On a shotgun level the weapon button takes a tap while the gun rests, not while it aims.
     void OnShotGunIdle();
     void OnShotGunAim();

@@ -13,6 +13,14 @@ class BattlePause {
     // Input and shooting on or off.
     std::function<void(bool)> setInput;
     std::function<void(bool)> setStopShoot;
+    // The game has just stood still.
+    std::function<void()> frozen;
+
+    BattlePause() = default;
+    BattlePause(const BattlePause&) = delete;
+    BattlePause& operator=(const BattlePause&) = delete;
+    // A view that goes leaves no freeze or release behind.
+    ~BattlePause();
 
     void OnClickPause();
     bool isPause = false;

@@ -3,6 +3,7 @@
 // level again or to go home.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,6 +81,10 @@ class QuitView : public engine::Component {
     engine::Connections listeners_;
     std::vector<engine::Tween> calls_;
 };
+
+// Leaves the match for the main screen: "free", every tween cancelled, the main scene loaded again (whose
+// background then plays its entry), and `then` once it is there.
+void LeaveMatchForMain(std::function<void()> then);
 
 // The quit dialog's go-between: "quit" (a quit button, the settings) opens it.
 class QuitMediator : public ZtCore::Mediator {

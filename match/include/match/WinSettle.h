@@ -149,6 +149,9 @@ class AwardInfo : public engine::Component {
     engine::Ref<ShootView> shootView;
     // Where each kind of award flies: the level timer, the bullet counter, the crosshair.
     engine::Ref<engine::GameObject> countDownPos, bulletPos, crosshairPos;
+    // The logo of each kind of award, and the wider crosshair's ring and point.
+    engine::Ref<engine::Sprite> awardBullet, awardRanage, awardTime, crosshairCircle, crosshairPoint;
+    engine::Ref<CrosshairObject> crosshairObj;
     tarnix::data::WeaponType type = tarnix::data::Riflt;
     bool crossHairReplaced = false, arrived = false;
     // The award was shown in this match: a second call only clears the table.
@@ -160,8 +163,9 @@ class AwardInfo : public engine::Component {
     void PlayAni(int value, float flightTime, engine::Vector3 target,
                  const Zt::Protobuf::ProChallengeData& challenge);
     // The level's award, if one was taken on its card: shown and sent on its flight, once a match.
-    bool Begin(const Zt::Protobuf::ProChallengeData& challenge, tarnix::data::WeaponType fitted);
-    void ReplaceCrossHair() { crossHairReplaced = true; }
+    bool CheckCurrAward(const Zt::Protobuf::ProChallengeData& challenge, tarnix::data::WeaponType fitted);
+    // The crosshair's renderers named for its ring take the ring, the others the point.
+    void ReplaceCrossHair();
     void OnDestroy() override;
 
   private:

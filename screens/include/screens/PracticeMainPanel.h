@@ -88,10 +88,15 @@ class PracticeMainPanel : public engine::Component {
     void OnClickShopBtn();
     // Binds the daily-gold button, shown only while today's ads are left.
     void CheckDailyGoldShow();
+    // The finger guide once the entrance clip has played.
+    void OnEnterAnimEnd();
     // The daily-gold offer under `dailyParent`; the weapons are hidden while it is open.
     void OnClickDailyGold();
     void HideDailyGold();
     void ShowWeaponList(bool on);
+    // The scene of the weapon just bought, with the carousel hidden until it closes.
+    void OnPurchaseSuccess(const tarnix::data::Weapon& weapon);
+    void SetWeaonShowOrHide(bool on);
     void HandleGuide();
     void EndGuide();
     void ChangeGuide() {
@@ -111,9 +116,9 @@ class PracticeMainPanel : public engine::Component {
     static std::vector<int32_t> BattleWeapons();
     // One attribute row of the weapon in line: its cost in coins, whether it has a step left, and the cost
     // the guide reads (0 when the coins do not cover it or no step is left).
-    static int UpgradeCost(tarnix::data::PropertyOrder order);
-    static bool UpgradeComplete(tarnix::data::PropertyOrder order);
-    static int CostGoldNumber(tarnix::data::PropertyOrder order);
+    static int GetUpgradeCost(tarnix::data::PropertyOrder order);
+    static bool IsUpgradeComplete(tarnix::data::PropertyOrder order);
+    static int GetCostGoldNumber(tarnix::data::PropertyOrder order);
 
   private:
     void InitWeaponModel();

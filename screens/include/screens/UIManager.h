@@ -105,8 +105,8 @@ class UIManager : public engine::Component {
     // ends forced ads and the banner. Other ids are skipped.
     static void CheckGoldPack(const std::vector<std::string>& productIds);
 
-    // The "ENTER_BATTLE_SCENE" listener: the next battle level.
-    void EnterBattle();
+    // The "ENTER_BATTLE_SCENE" listener and the battle pause's replay: the next battle level.
+    static void EnterBattle();
 
     void Start() override;
     void Update() override;

@@ -13,9 +13,10 @@ class PlayReports {
     // The same match over; the duration is the game time since LevelStarted.
     static void LevelEnded(const std::string& type, int levelId, const std::string& name, bool won, int score,
                            int kills);
+    // The attribution service's level results: won, lost, and left from the pause panel.
+    static constexpr int WON = 1, LOST = 2, LEFT = 3;
     // The level under way left from the pause panel: its end with the result LEFT; nothing when no level
     // is under way. A later LevelEnded of the same run sends nothing.
-    static constexpr int LEFT = 2;
     static void LevelLeft();
     // A step of the first-time guidance reached.
     static void GuideStep(int step, const std::string& name);
