@@ -403,7 +403,10 @@ void BreakFruit::Run() {
         if (!body) body = go.AddComponent<engine::Rigidbody>();
         if (!go.GetComponent<engine::Collider>()) go.AddComponent<engine::MeshCollider>();
         body->AddExplosionForce(200, from, 3, 0.05f);
-        if (auto* mesh = go.GetComponent<engine::MeshCollider>()) mesh->setConvex(true);
+        if (auto* mesh = go.GetComponent<engine::MeshCollider>()) {
+            mesh->setConvex(true);
+            mesh->setInflateMesh(true);
+        }
         DestroyLater(&go, GameRandom::Get().Range(5.0f, 30.0f));
     }
     Say(*this, fmt::format("breaks into {} pieces", pieces.size()));

@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "engine/Application.h"
+
 namespace tarnix {
 
 int TargetController::GetScore(const engine::Collider* collider) const {
@@ -43,7 +45,7 @@ void TargetController::OnSpeedChanged(float animSpeedRatio, float preTime, float
 }
 
 void TargetController::FixedUpdate() {
-    StepCountdown(1.0f / 50.0f);
+    StepCountdown(engine::Time::fixedDeltaTime());
 }
 
 void TargetController::StepCountdown(float dt) {

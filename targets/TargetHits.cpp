@@ -327,7 +327,8 @@ void TargetObject::CreateDropBoom(int targetID, float x, float y, float z) {
 std::shared_ptr<TargetObject> TargetObject::CreateAttackBullet(int targetID, engine::Transform* node) {
     if (IsDead || !node) return nullptr;
     int round = mTargetMgr && mTargetMgr->sources.curRound ? mTargetMgr->sources.curRound() : mRound;
-    auto t = Spawn(targetID, this, nullptr, round, "CreateAttackBullet Unknow Target ID: ");
+    // A thrown bullet belongs to no target: its blast never takes the thrower with it.
+    auto t = Spawn(targetID, nullptr, nullptr, round, "CreateAttackBullet Unknow Target ID: ");
     if (!t) return nullptr;
     t->gameObject->transform().setPosition(node->position());
     t->SetShown(false);

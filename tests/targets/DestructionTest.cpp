@@ -14,10 +14,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "frame/scene/HostUtils.h"
 #include "game/GameHooks.h"
+#include "targets/AnimationPlayer.h"
 #include "targets/Destruction.h"
 #include "targets/HaemalStrand.h"
 #include "targets/TargetComponentTypes.h"
@@ -164,6 +166,43 @@ TEST(Destruction, TheShippedDestructibleBreaksOnAHit) {
     EXPECT_FLOAT_EQ(d->hit(nullptr, nullptr, 0), 3);
     for (auto& c : d->Chunks) EXPECT_TRUE(c->activeInHierarchy());
     EXPECT_FALSE(HostUtils::FindChild(&go->transform(), "whole")->gameObject().activeSelf());
+}
+
+// The simpler fruit: its hidden pieces come loose once, leave the fruit and get bodies and convex, inflated
+// colliders; being held on or hit again breaks nothing more.
+TEST(Destruction, AFruitBreaksIntoLoosePiecesOnlyOnce) {
+    auto* go = engine::GameObject::Create("pear");
+    go->transform().setPosition({0, 1, 10});
+    auto* fruit = go->AddComponent<BreakFruit>();
+    auto* parts = engine::GameObject::Create("parts");
+    parts->transform().SetParent(&go->transform(), false);
+    std::vector<engine::GameObject*> pieces;
+    for (int i = 0; i < 2; ++i) {
+        auto* p = engine::GameObject::Create("half" + std::to_string(i));
+        p->transform().SetParent(&parts->transform(), false);
+        if (i == 0) p->AddComponent<engine::Rigidbody>();
+        pieces.push_back(p);
+    }
+    fruit->parts = parts;
+    engine::Application::StepFrames(1);
+    EXPECT_FALSE(parts->activeSelf()) << "hidden until the break";
+    EXPECT_FLOAT_EQ(fruit->hit(nullptr, nullptr, 1), 0);
+    EXPECT_TRUE(parts->activeSelf());
+    EXPECT_EQ(parts->transform().parent(), nullptr) << "the pieces leave the fruit";
+    ASSERT_TRUE(fruit->breakable);
+    for (auto* p : pieces) {
+        ASSERT_TRUE(p->GetComponent<engine::Rigidbody>());
+        auto* mesh = p->GetComponent<engine::MeshCollider>();
+        ASSERT_TRUE(mesh) << p->name();
+        EXPECT_TRUE(mesh->convex());
+        EXPECT_TRUE(mesh->inflateMesh());
+    }
+    for (int i = 0; i < 3; ++i) fruit->Run();
+    EXPECT_FLOAT_EQ(fruit->death(nullptr, nullptr), 0);
+    for (auto* p : pieces) {
+        EXPECT_EQ(p->GetComponents<engine::Rigidbody>().size(), 1u) << "one break only";
+        EXPECT_EQ(p->GetComponents<engine::MeshCollider>().size(), 1u);
+    }
 }
 
 // The shipped bar: a target of four lives shows three segments over a background widened by three spacings;
