@@ -1239,6 +1239,10 @@ void ShootView::landed(const std::shared_ptr<ShootData>& shot) {
     if (replay_) replay_->RoundEndAnim();
 }
 
+void ShootView::Start() {
+    screens::UIManager::HandleTempCurrency();
+}
+
 void ShootView::Update() {
     // The score bar rises a step a frame.
     scoreView.StepBar();

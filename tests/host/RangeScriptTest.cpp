@@ -147,7 +147,10 @@ TEST(ThreadsRangeScripts, AWonLevelIsRecordedAndItsReplayShootsTheSame) {
     EXPECT_EQ(progress[2], progress[1]) << "the second start keeps them";
     const auto balances = Containing(won, "script: balances");
     ASSERT_EQ(balances.size(), 3u);
-    EXPECT_EQ(WithoutCoins(balances[2]), WithoutCoins(balances[1])) << "the second start keeps the balances";
+    // The won level's dollars wait until the next match begins, which pays them.
+    EXPECT_EQ(WithoutCoins(balances[1]), "script: balances dollars=0 diamonds=0");
+    EXPECT_EQ(WithoutCoins(balances[2]), "script: balances dollars=60 diamonds=0")
+        << "the second start pays what the first level left pending";
     EXPECT_NE(Containing(won, "script: records 1 ").size(), 0u) << "the match left its record in \"Rec\"";
 
     const auto replay = PlayHost("range-replay.txt");

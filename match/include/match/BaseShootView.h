@@ -199,6 +199,8 @@ class ShootView : public BaseShootView {
                    int sequence) override;
     void OnShotLanded(const std::shared_ptr<ShootData>& shot) override;
 
+    // The first frame pays what a past level left pending.
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
