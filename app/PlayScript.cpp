@@ -14,6 +14,8 @@
 #include "engine/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
+#include "frame/core/Core.h"
+#include "frame/fsm/DeviceFSM.h"
 
 namespace host {
 
@@ -23,9 +25,13 @@ struct Shape {
 };
 const std::map<std::string, Shape>& Verbs() {
     static const std::map<std::string, Shape> verbs = {
-        {"wait", {1, 1}},  {"seconds", {1, 1}},   {"until-scene", {1, 2}},    {"until-interactable", {1, 2}},
-        {"press", {1, 1}}, {"tap", {2, 2}},       {"drag", {4, 5}},           {"key", {1, 1}},
-        {"quit", {0, 0}},  {"dev-scene", {1, 1}}, {"press-if-shown", {1, 1}},
+        {"wait", {1, 1}},           {"seconds", {1, 1}},
+        {"until-scene", {1, 2}},    {"until-interactable", {1, 2}},
+        {"press", {1, 1}},          {"tap", {2, 2}},
+        {"drag", {4, 5}},           {"key", {1, 1}},
+        {"quit", {0, 0}},           {"dev-scene", {1, 1}},
+        {"press-if-shown", {1, 1}}, {"background", {0, 0}},
+        {"foreground", {0, 0}},
     };
     return verbs;
 }
@@ -89,6 +95,21 @@ bool Interactable(const std::string& paths) {
             return true;
         if (bar == std::string::npos) return false;
         from = bar + 1;
+    }
+}
+
+const char* DeviceStateName(Zt::FSM::DeviceState s) {
+    switch (s) {
+        case Zt::FSM::DeviceState::GameLaunched:
+            return "GameLaunched";
+        case Zt::FSM::DeviceState::GamePaused:
+            return "GamePaused";
+        case Zt::FSM::DeviceState::GameResume:
+            return "GameResume";
+        case Zt::FSM::DeviceState::GameQuit:
+            return "GameQuit";
+        default:
+            return "None";
     }
 }
 
@@ -294,6 +315,16 @@ bool PlayScript::Issue(const ScriptCommand& c, const Reporter& report) {
     if (c.verb == "key") {
         engine::Input::PressKey(Keys().at(c.args[0]));
         report("key " + c.args[0]);
+        return false;
+    }
+    if (c.verb == "background" || c.verb == "foreground") {
+        // The player leaves the app for the home screen and comes back to it.
+        const bool paused = c.verb == "background";
+        engine::Application::SetPaused(paused);
+        auto* device = ZtCore::Core::DevFSM;
+        report(device ? fmt::format("{}: the device state is {}, before it {}", c.verb,
+                                    DeviceStateName(device->NowState()), DeviceStateName(device->PreState()))
+                      : c.verb + ": the device state machine is not up yet");
         return false;
     }
     if (c.verb == "quit") {

@@ -8,6 +8,7 @@
 //   tap 540 960             touch down and up at a screen point
 //   drag 100 900 600 900 12 a drag over 12 frames
 //   key Escape              press and release a key (Escape, Space, A...)
+//   background / foreground the app goes to the home screen and comes back (pause and resume)
 //   dev-scene DevVideoReceiver  add a developer scene (names starting with "Dev") beside the game
 //   quit                    end the run
 // Developer verbs registered with AddVerb run at once and report one line.

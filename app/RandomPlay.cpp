@@ -95,7 +95,7 @@ RandomPlay::RandomPlay(std::uint64_t seed, Transcript& transcript) : random_(see
 
 bool RandomPlay::ExpectedError(const std::string& message) {
     // Panels the sample data leaves out.
-    static constexpr std::array<std::string_view, 7> expected = {
+    static constexpr std::array<std::string_view, 8> expected = {
         "no blueprint for",
         "missing resource",
         // A level fitted for a weapon type the player has none in use of arms the first of that type.
@@ -109,6 +109,8 @@ bool RandomPlay::ExpectedError(const std::string& message) {
         "weapon type error",
         // The bought-weapon scene's built-in placement table has no row for the sample battle line's gun 31.
         "Model data error:weaponId:31::MainPanelBuy",
+        // The ad provider traces every pause and resume of the app at error level.
+        "IronsrcAdProvider OnApplicationPause 0000",
     };
     if (std::any_of(expected.begin(), expected.end(),
                     [&](std::string_view e) { return message.find(e) != std::string::npos; }))

@@ -4,6 +4,7 @@
 
 #include "engine/Application.h"
 #include "engine/Device.h"
+#include "frame/crypto/UniqueGUID.h"
 
 namespace {
 std::string _streaming;
@@ -23,6 +24,10 @@ bool desktop(engine::RuntimePlatform p) {
     return p == P::OSXEditor || p == P::OSXPlayer || p == P::WindowsEditor;
 }
 }  // namespace
+
+std::string DeviceInfo::GUID() {
+    return UniqueGUID::getInstance().getUniqueIdetify();
+}
 
 std::string DeviceInfo::GetDeviceUniqueID() {
     return engine::Device::deviceUniqueIdentifier();

@@ -31,7 +31,11 @@ using Chain = std::vector<Step>;
 // Each chain starts on fresh player files; the demo is the demo story's own test.
 const std::vector<Chain>& Chains() {
     static const std::vector<Chain> chains = {
-        {{"main-screen.txt", {}}},
+        // Sent to the home screen and back, the app passes its pause and resume to the device state machine.
+        {{"main-screen.txt",
+          {},
+          {"background: the device state is GamePaused, before it None",
+           "foreground: the device state is GameResume, before it GamePaused"}}},
         {{"merge-tutorial.txt", {}}, {"merge-board.txt", {"--clock-offset", "30m"}}},
         // The audience's applause loops from the match root's clip while the match lasts.
         {{"range-win.txt",

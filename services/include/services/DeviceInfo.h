@@ -6,6 +6,8 @@
 class DeviceInfo {
   public:
     static std::string GetDeviceUniqueID();
+    // The app's own per-install identity (the MD5 text of the identifier kept in "id.bin").
+    static std::string GUID();
     // The read-only built-in data path, looked up once.
     static std::string StreamingPath();
     // The writable root, looked up once.
