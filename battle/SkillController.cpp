@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/BattleRoomManager.h"
+#include "battle/HpBars.h"
 #include "battle/MonsterAnimController.h"
 #include "battle/MonsterHits.h"
 #include "battle/SkillBullet.h"
@@ -240,6 +241,12 @@ void SkillController::ApplyHeroType(const SkillObj& skill) {
     }
 }
 
+void SkillController::SetLifeBarState(const SkillObj& skill, bool start) {
+    if (!mMonster || !mMonster->gameObject) return;
+    auto* bar = mMonster->gameObject->GetComponentInChildren<tarnix::UI::HpManager>(true);
+    if (bar && bar->isAttacked) bar->OnLaunchSkill(start, skill.skillData.lifebarstate());
+}
+
 void SkillController::PauseSkill() {
     if (mCurSkill && mCurSkill->skillData.interruptskill() > 0) {
         mIsPause = true;
@@ -310,6 +317,7 @@ void SkillController::Update() {
         mSkillQueue.pop_front();
         // The attack's own events may end the skills (the monster blows itself up): keep it alive meanwhile.
         auto cur = mCurSkill;
+        if (cur) SetLifeBarState(*cur, true);
         if (anim && cur) anim->PlayAttack(cur->skillData.skillaction());
         mCoolTimeDelta = skill->GetActionDuring();
         if (cur && cur->skillData.movable() && enemyCtrl && !mMonster->IsDead)
@@ -318,6 +326,7 @@ void SkillController::Update() {
     }
     if (!mCurSkill) return;
     if (mCurSkill->skillData.movable() && enemyCtrl) enemyCtrl->StopPathfinding();
+    SetLifeBarState(*mCurSkill, false);
     const float cool = mCurSkill->GetCoolTime();
     mCurSkill = GetNextSkill();
     if (mCurSkill) {

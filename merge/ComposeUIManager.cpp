@@ -8,6 +8,7 @@
 #include "data/DataService.h"
 #include "data/SaveDataCom.h"
 #include "data/SaveManager.h"
+#include "data/SaveManagerCom.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
@@ -462,7 +463,7 @@ void ComposeUIManager::Update() {
 
 void ComposeUIManager::OnApplicationQuit() {
     if (ComposeGameController* c = Controller()) c->StampQuitTime();
-    if (SaveDataCom::isInitComplete()) SaveDataCom::Instance().Save();
+    SaveManagerCom::Save();
 }
 
 }  // namespace CompoundInterface

@@ -10,6 +10,7 @@
 
 #include "battle/BattleComponentTypes.h"
 #include "battle/BattleRoomManager.h"
+#include "battle/HpBars.h"
 #include "battle/SkillController.h"
 #include "data/DesignData.h"
 #include "engine/Application.h"
@@ -137,6 +138,39 @@ TEST_F(Skills, ASkillLaunchedThreeTimesActsThenCoolsBetweenItsRunsThenTheWalkGoe
     EXPECT_NEAR(actions[2].second - start, 6, 0.1);
     EXPECT_NEAR(ended - start, 7, 0.1);
     EXPECT_FALSE(c.HasCurSkill());
+}
+
+TEST_F(Skills, AHitBarFollowsTheSkillsLifeBarStateAtItsStartAndEnd) {
+    using LBS = tarnix::data::LifeBarState;
+    struct Case {
+        LBS state;
+        bool hit, shownBefore, duringAction, afterSkill;
+    } cases[] = {
+        {LBS::HideStart, true, true, false, false}, {LBS::ShowEnd, true, false, false, true},
+        {LBS::HideEnd, true, true, true, false},    {LBS::remain, true, true, true, true},
+        {LBS::HideStart, false, true, true, true},  // a bar no hit has shown yet is left alone
+    };
+    int id = 1;
+    for (const auto& c : cases) {
+        monster.gameObject = engine::GameObject::Create("Monster");
+        auto* barObject = engine::GameObject::Create("HpBar");
+        barObject->transform().SetParent(&monster.gameObject->transform(), false);
+        auto* bar = barObject->AddComponent<tarnix::UI::HpManager>();
+        bar->isAttacked = c.hit;
+        barObject->SetActive(c.shownBefore);
+        auto& k = Skill(id, tarnix::data::AttackUse);
+        k.set_skillduring(1);
+        k.set_lifebarstate(c.state);
+        k.set_launchnumber(1);
+        SkillController& sc = Controller({id});
+        ASSERT_TRUE(sc.UseAttackSkill({0, 0, 10}));
+        ASSERT_TRUE(engine::Application::StepUntil([&] { return !actions.empty(); }, 120));
+        EXPECT_EQ(barObject->activeSelf(), c.duringAction) << "during the action, state " << c.state;
+        ASSERT_TRUE(engine::Application::StepUntil([&] { return !sc.mUpdateCheck; }, 600));
+        EXPECT_EQ(barObject->activeSelf(), c.afterSkill) << "after the skill, state " << c.state;
+        actions.clear();
+        ++id;
+    }
 }
 
 TEST_F(Skills, AnAttackPointReachedDuringASequenceLaunchesNothingButCountsAsUsed) {

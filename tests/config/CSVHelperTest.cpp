@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "config/csv/CSVHelper.h"
+#include "config/csv/RoomBuid.h"
 #include "engine/Application.h"
 
 using morlen::CSVHelper;
@@ -137,6 +138,40 @@ TEST(CSVCells, WritersAndTheTableText) {
     auto back = CSVHelper::GetTableData<Room>(text);
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ((*back.find(7))->monsters, r->monsters);
+}
+
+TEST(CSVCells, ARoomBuildTableReadsEveryColumnAndWritesItBack) {
+    const std::string text =
+        "id,templateNum,complexName,roomID,monsterIDs,blueprintNames,blueprintPos,blueprintScales,"
+        "blueprintRotations,block,\n编号,模板,,,,,,,,,\n"
+        "4,2,仓库,12,101|102,Crate|Barrel,|1&0&2|3&0&4,|1&1&1|2&2&2,|0&90&0|0&0&0,B1\n"
+        "5,1,,13,,,|,|,|,\n";
+    auto rows = CSVHelper::GetTableData<morlen::RoomBuid>(text);
+    ASSERT_EQ(rows.size(), 2u);
+    const auto& room = **rows.find(4);
+    EXPECT_EQ(room.templateNum, 2);
+    EXPECT_EQ(room.complexName, "仓库");
+    EXPECT_EQ(room.roomID, 12);
+    EXPECT_EQ(room.monsterIDs, (std::vector<int>{101, 102}));
+    EXPECT_EQ(room.blueprintNames, (std::vector<std::string>{"Crate", "Barrel"}));
+    ASSERT_TRUE(room.blueprintPos && room.blueprintScales && room.blueprintRotations);
+    ASSERT_EQ(room.blueprintPos->size(), 2u);
+    EXPECT_EQ((*room.blueprintPos)[1].z, 4);
+    EXPECT_EQ((*room.blueprintScales)[1].y, 2);
+    EXPECT_EQ((*room.blueprintRotations)[0].y, 90);
+    EXPECT_EQ(room.block, "B1");
+    const auto& bare = **rows.find(5);
+    EXPECT_TRUE(bare.monsterIDs.empty());
+    EXPECT_TRUE(bare.blueprintPos && bare.blueprintPos->empty());
+
+    // Written and read again, every column survives.
+    auto again = CSVHelper::GetTableData<morlen::RoomBuid>(CSVHelper::GetCSVContent(rows));
+    ASSERT_EQ(again.size(), 2u);
+    const auto& back = **again.find(4);
+    EXPECT_EQ(back.blueprintNames, room.blueprintNames);
+    EXPECT_EQ(back.monsterIDs, room.monsterIDs);
+    EXPECT_EQ((*back.blueprintRotations)[0].y, 90);
+    EXPECT_EQ(back.block, "B1");
 }
 
 TEST(CSVFiles, Gb2312FilesReadBackAndOnlyTheLineEndIsDropped) {

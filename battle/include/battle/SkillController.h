@@ -98,6 +98,8 @@ class SkillController : public engine::Component, public IMonsterSkills {
   private:
     bool LaunchFrom(const std::vector<tarnix::data::MonsterSkillData>& list);
     void ApplyHeroType(const SkillObj& skill);
+    // A bar already shown by a hit follows the skill's life-bar state at its start or end.
+    void SetLifeBarState(const SkillObj& skill, bool start);
     std::shared_ptr<SkillObj> GetNextSkill();
     void EmploySoldiers(float dt);
     bool IsZombie() const;
