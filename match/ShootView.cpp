@@ -609,13 +609,7 @@ void ShootView::OnShooterAimStatusChanged(Shooter::Aiming_Status status) {
     if (status == Shooter::Aiming_Status::Aim_Start) {
         if (targetStateContrlUI) targetStateContrlUI->OnReady();
     } else if (status == Shooter::Aiming_Status::Aim_End) {
-        // The wave is on: the weapon stays as it is until the next wave's tip.
-        SetWeaponButtonInteractable(false);
-        readyForRoundStart = false;
-        RoundStart();
-        PlayerInfo* p = player();
-        if (p && p->maxRoundIndex > 0 && targetStateContrlUI && targets_)
-            targetStateContrlUI->OnWaveInit(*targets_, p->curRound);
+        TakeArmedRound();
     }
 }
 
@@ -846,6 +840,11 @@ void ShootView::OnWaveChange() {
 
 void ShootView::BeginArmedRound() {
     if (targetStateContrlUI) targetStateContrlUI->OnReady();
+    TakeArmedRound();
+}
+
+void ShootView::TakeArmedRound() {
+    // The wave is on: the weapon stays as it is until the next wave's tip.
     SetWeaponButtonInteractable(false);
     readyForRoundStart = false;
     RoundStart();

@@ -266,6 +266,8 @@ class ShootView : public BaseShootView {
     void ShowWaveTips(int round);
     // An armed round begins: the HUD is ready, the weapon stays, the round's targets come up.
     void BeginArmedRound();
+    // The armed round is taken: the weapon stays, the round starts and the HUD shows its wave.
+    void TakeArmedRound();
     void OnWaveChange();
     // The clip after a refill: its capacity, or the shots left when fewer.
     static int ClipTarget(const PlayerInfo& p);
