@@ -102,7 +102,9 @@ class CountdownSettlement : public engine::Component, public engine::AnimationEv
     bool paid_ = false;
     engine::Connections listeners_;
     engine::Tween countD_, countM_;
-    engine::RoutineHandle later_;
+    engine::RoutineHandle later_, badge_;
+    // Runs `step` once the lottery badge's clip of `seconds` has played; at once without one.
+    void AfterBadge(float seconds, std::function<void()> step);
 };
 
 // The count clips' events on the count panel's object.
