@@ -156,12 +156,12 @@ float CountdownSettlement::PalyEnterAni() {
 }
 
 void CountdownSettlement::Count(int fromD, int toD, int fromM, int toM, float seconds,
-                                std::function<void()> done) {
+                                std::function<void()> done, float dollarSeconds) {
     engine::Ref<engine::Text> d = dollarText, m = diamondText;
-    countD_ =
-        engine::Tweens::Float(static_cast<float>(fromD), static_cast<float>(toD), seconds, [d](float v) {
-            if (d) d->setText(std::to_string(static_cast<int>(std::nearbyint(v))));
-        });
+    const float ds = dollarSeconds > 0 ? dollarSeconds : seconds;
+    countD_ = engine::Tweens::Float(static_cast<float>(fromD), static_cast<float>(toD), ds, [d](float v) {
+        if (d) d->setText(std::to_string(static_cast<int>(std::nearbyint(v))));
+    });
     countD_.SetTarget(this);
     countM_ =
         engine::Tweens::Float(static_cast<float>(fromM), static_cast<float>(toM), seconds, [m](float v) {
@@ -253,8 +253,9 @@ void CountdownSettlement::OnClickDouble() {
         me->AfterBadge(clip, [me] {
             if (!me) return;
             Zt::Sound::SoundManager::Instance()->Play("SE_SCORE_SHOW", 2, false, 1);
+            // The dollars count for a second, the diamonds for half of one.
             me->Count(me->dollars, adMultiple * me->dollars, me->diamonds, adMultiple * me->diamonds, 0.5f,
-                      nullptr);
+                      nullptr, 1.0f);
             me->later_ = tarnix::Game::DelayedCall(
                 [me] {
                     if (me) me->OnReceiveComplete();

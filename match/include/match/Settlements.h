@@ -94,7 +94,9 @@ class CountdownSettlement : public engine::Component, public engine::AnimationEv
 
   private:
     void pay(int multiple);
-    void Count(int fromD, int toD, int fromM, int toM, float seconds, std::function<void()> done);
+    // The dollar and diamond texts count up over `seconds` (the dollars over `dollarSeconds` when given).
+    void Count(int fromD, int toD, int fromM, int toM, float seconds, std::function<void()> done,
+               float dollarSeconds = 0);
     void OnReceiveComplete();
     void Show(engine::Ref<engine::GameObject>& go, bool on) {
         if (go) go->SetActive(on);
