@@ -156,12 +156,12 @@ void PracticeShootView::Start() {
         if (shown) Log("battle: the fire button shows");
         if (shown) {
             auto* relay = morlen::UIEventListener::Get(btn_fire->gameObject());
-            channels += relay->OnMouseDown.Add([this](engine::GameObject&) {
+            channels += relay->OnPressDown.Add([this](engine::GameObject&) {
                 if (!shooter_) return;
                 shooter_->PressFireBtn(true);
                 Log("battle: the fire button is held");
             });
-            channels += relay->OnMouseUp.Add([this](engine::GameObject&) {
+            channels += relay->OnPressUp.Add([this](engine::GameObject&) {
                 if (!shooter_) return;
                 shooter_->PressFireBtn(false);
                 Log("battle: the fire button is let go");

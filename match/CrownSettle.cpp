@@ -219,7 +219,8 @@ float CrownSettlementPanel::OnDouble() {
     auto reward = LotteryBuff::Take(challengeId_);
     if (!reward) return 0;
     factor = LotteryBuff::Factor(*reward);
-    const float length = settlement::ShowDoubleTips(doubleTips.get());
+    const float length = settlement::ShowDoubleTips(
+        doubleTips.get(), settlement::BuffSprite(factor, screens::UIManager::isOpenBackPack));
     screens::UIManager::setTempCoins(screens::UIManager::TempCoins() + dollar * (factor - 1));
     screens::Trace(Path + ": lottery x" + std::to_string(factor));
     engine::Ref<engine::Text> t = coins;

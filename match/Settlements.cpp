@@ -18,6 +18,7 @@
 #include "match/MatchHooks.h"
 #include "match/ResultPanels.h"
 #include "match/ShootMediator.h"
+#include "match/WinSettle.h"
 #include "screens/Panels.h"
 #include "screens/UIManager.h"
 #include "services/Pmz.h"
@@ -155,12 +156,12 @@ float CountdownSettlement::PalyEnterAni() {
 }
 
 void CountdownSettlement::Count(int fromD, int toD, int fromM, int toM, float seconds,
-                                std::function<void()> done) {
+                                std::function<void()> done, float dollarSeconds) {
     engine::Ref<engine::Text> d = dollarText, m = diamondText;
-    countD_ =
-        engine::Tweens::Float(static_cast<float>(fromD), static_cast<float>(toD), seconds, [d](float v) {
-            if (d) d->setText(std::to_string(static_cast<int>(std::nearbyint(v))));
-        });
+    const float ds = dollarSeconds > 0 ? dollarSeconds : seconds;
+    countD_ = engine::Tweens::Float(static_cast<float>(fromD), static_cast<float>(toD), ds, [d](float v) {
+        if (d) d->setText(std::to_string(static_cast<int>(std::nearbyint(v))));
+    });
     countD_.SetTarget(this);
     countM_ =
         engine::Tweens::Float(static_cast<float>(fromM), static_cast<float>(toM), seconds, [m](float v) {
@@ -168,6 +169,14 @@ void CountdownSettlement::Count(int fromD, int toD, int fromM, int toM, float se
         });
     countM_.SetTarget(this);
     if (done) countM_.OnComplete(std::move(done));
+}
+
+void CountdownSettlement::AfterBadge(float seconds, std::function<void()> step) {
+    if (seconds <= 0) {
+        step();
+        return;
+    }
+    badge_ = tarnix::Game::DelayedCall(std::move(step), seconds);
 }
 
 void CountdownSettlement::PlayfigureAni(float length) {
@@ -178,11 +187,16 @@ void CountdownSettlement::PlayfigureAni(float length) {
         const int factor = me->OnDouble(me->challengeId);
         if (factor == 1) return;
         screens::Trace(Path + ": lottery x" + std::to_string(factor));
-        me->Show(me->doubleTips, true);
-        me->Count(d, me->dollars, m, me->diamonds, 0.5f, [me] {
+        const float clip = settlement::ShowDoubleTips(
+            me->doubleTips.get(), settlement::BuffSprite(factor, false), "DoubleTipsCountDown", 0.5f);
+        // The amounts grow once the badge has come in.
+        me->AfterBadge(clip, [me, d, m] {
             if (!me) return;
-            if (me->clickToReceive) me->clickToReceive->gameObject().SetActive(true);
-            if (me->doubleReward) me->doubleReward->gameObject().SetActive(true);
+            me->Count(d, me->dollars, m, me->diamonds, 0.5f, [me] {
+                if (!me) return;
+                if (me->clickToReceive) me->clickToReceive->gameObject().SetActive(true);
+                if (me->doubleReward) me->doubleReward->gameObject().SetActive(true);
+            });
         });
     });
 }
@@ -234,14 +248,20 @@ void CountdownSettlement::OnClickDouble() {
         if (me->doubleReward) me->doubleReward->setInteractable(false);
         screens::Trace(Path + ": taken by ad x" + std::to_string(adMultiple));
         if (auto* panel = dynamic_cast<WinOrLosePanel*>(me->winOrLose.get())) panel->SetCurrency();
-        Zt::Sound::SoundManager::Instance()->Play("SE_SCORE_SHOW", 2, false, 1);
-        me->Count(me->dollars, adMultiple * me->dollars, me->diamonds, adMultiple * me->diamonds, 0.5f,
-                  nullptr);
-        me->later_ = tarnix::Game::DelayedCall(
-            [me] {
-                if (me) me->OnReceiveComplete();
-            },
-            1.5f);
+        const float clip = settlement::ShowDoubleTips(
+            me->doubleTips.get(), settlement::BuffSprite(adMultiple, false), "DoubleTipsCountDown", 0.8f);
+        me->AfterBadge(clip, [me] {
+            if (!me) return;
+            Zt::Sound::SoundManager::Instance()->Play("SE_SCORE_SHOW", 2, false, 1);
+            // The dollars count for a second, the diamonds for half of one.
+            me->Count(me->dollars, adMultiple * me->dollars, me->diamonds, adMultiple * me->diamonds, 0.5f,
+                      nullptr, 1.0f);
+            me->later_ = tarnix::Game::DelayedCall(
+                [me] {
+                    if (me) me->OnReceiveComplete();
+                },
+                1.5f);
+        });
     };
     r.onGiveUp = noAd;
     if (!economy::RewardedAd::Start(*this, std::move(r))) noAd();

@@ -1039,27 +1039,34 @@ void ShootView::QuitBattleAni(const Zt::Data::PlayerShootParam& param, bool isBe
                 settle();
             break;
         }
-        case Settle::Crown: {
-            engine::Debug::Log("match: the crown settlement");
-            auto* c = CrownSettlementPanel::Open(this, param, mMediator->challenge(), callBack);
-            settlement_ = c ? &c->transform().root().gameObject() : nullptr;
+        case Settle::Crown:
+            SettleOfCrown(param, std::move(callBack));
             break;
-        }
         case Settle::Win:
             // Half a second, then the top bar and the weapon button leave over another half.
             steps_.push_back(tarnix::Game::DelayedCall(
                 [self, param, callBack] {
                     if (!self) return;
                     self->OnSettle([self, param, callBack] {
-                        if (!self) return;
-                        engine::Debug::Log("match: the win settlement");
-                        auto* w = GameWinSettle::Open(self.get(), param, callBack);
-                        self->settlement_ = w ? &w->transform().root().gameObject() : nullptr;
+                        if (self) self->SettleOfWin(param, callBack);
                     });
                 },
                 0.5f));
             break;
     }
+}
+
+void ShootView::SettleOfCrown(const Zt::Data::PlayerShootParam& param, std::function<void()> callBack) {
+    engine::Debug::Log("match: the crown settlement");
+    auto* c = mMediator ? CrownSettlementPanel::Open(this, param, mMediator->challenge(), std::move(callBack))
+                        : nullptr;
+    settlement_ = c ? &c->transform().root().gameObject() : nullptr;
+}
+
+void ShootView::SettleOfWin(const Zt::Data::PlayerShootParam& param, std::function<void()> callBack) {
+    engine::Debug::Log("match: the win settlement");
+    auto* w = GameWinSettle::Open(this, param, std::move(callBack));
+    settlement_ = w ? &w->transform().root().gameObject() : nullptr;
 }
 
 void ShootView::OnSettle(std::function<void()> then) {

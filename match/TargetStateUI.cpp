@@ -250,6 +250,18 @@ void TargetStateContrlUI::OnPauseOrStart(bool isPause) {
     }
 }
 
+void TargetStateContrlUI::OnChangeTargetSpeed() {
+    if (!startPos || !endPos) return;
+    const float e = endPos->localPosition().x, b = startPos->localPosition().x;
+    if (e == b) return;
+    for (auto& [t, item] : dicTargetSign) {
+        if (!item || !item->isPlaying || !item->signSlider) continue;
+        const float s = item->signSlider->transform().localPosition().x;
+        const float remaining = (e - s) / (e - b) * item->MotionSeconds();
+        if (remaining != 0) item->SetSignSliderSpeed(endPos->anchoredPosition().x, remaining);
+    }
+}
+
 void TargetStateContrlUI::OnGameOver() {
     // The match is over: the markers leave and the signs stop where they are.
     for (auto& [t, item] : dicTargetSign)

@@ -8,6 +8,7 @@
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Resources.h"
 #include "engine/Tweens.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "engine/ui/Sprite.h"
@@ -34,14 +35,25 @@ void Sound(const std::string& name) {
     Zt::Sound::SoundManager::Instance()->Play(name, 2, false, 1);
 }
 
-float ShowDoubleTips(engine::GameObject* badge) {
+std::string BuffSprite(int factor, bool backpack) {
+    const std::string name = factor >= 4 ? "buff_4" : factor == 2 ? "buff_1" : "buff_2";
+    return backpack ? name + "_new" : name;
+}
+
+float ShowDoubleTips(engine::GameObject* badge, const std::string& sprite, const std::string& clip,
+                     float speed) {
     if (!badge) return 0;
     badge->SetActive(true);
+    if (auto* img = badge->GetComponent<engine::Image>())
+        if (auto* pic = engine::Resources::Load<engine::Sprite>(sprite)) {
+            img->setSprite(pic);
+            img->SetNativeSize();
+        }
     auto* a = badge->GetComponent<engine::Animation>();
-    if (!a || !a->GetState("DoubleTips")) return 0;
-    a->Play("DoubleTips");
-    a->GetState("DoubleTips")->setSpeed(0.8f);
-    return a->GetClip("DoubleTips")->length();
+    if (!a || !a->GetState(clip)) return 0;
+    a->Play(clip);
+    a->GetState(clip)->setSpeed(speed);
+    return a->GetClip(clip)->length();
 }
 
 }  // namespace settlement
@@ -305,7 +317,8 @@ float GameWinSettle::OnDouble() {
     auto reward = LotteryBuff::Take(ChallengeId());
     if (!reward) return 0;
     factor = LotteryBuff::Factor(*reward);
-    const float length = settlement::ShowDoubleTips(doubleTips.get());
+    const float length = settlement::ShowDoubleTips(
+        doubleTips.get(), settlement::BuffSprite(factor, screens::UIManager::isOpenBackPack));
     const int dollars = SettleCoin(param_);
     screens::UIManager::setTempCoins(screens::UIManager::TempCoins() + dollars * (factor - 1));
     screens::Trace(Path + ": lottery x" + std::to_string(factor));

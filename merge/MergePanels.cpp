@@ -1163,6 +1163,15 @@ void TouchHelp::FixedUpdate() {
     transform().Rotate(engine::Vector3{0, 1, 0}, deg);
 }
 
+void TouchHelp::Rigid() {
+    const engine::Vector3 at = engine::Input::mousePosition();
+    const bool held = engine::Input::GetMouseButton(0);
+    const float dx = at.x - lastPosition.x;
+    float deg = Step(held, dx, held && dx == 0, engine::Time::deltaTime());
+    transform().Rotate(engine::Vector3{0, 1, 0}, deg);
+    lastPosition = at;
+}
+
 ENGINE_COMPONENT_TYPES(MergePanels) {
     using namespace MergeWeapon;
     engine::ComponentTypes::Define<SettingPanel>("MergeWeapon.SettingPanel")

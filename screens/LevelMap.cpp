@@ -518,6 +518,14 @@ void ChartsPanel::Close() {
 
 ENGINE_COMPONENT_TYPES(LevelMap) {
     using namespace screens;
+    engine::ComponentTypes::Define<ChallengeData>("ChallengeData")
+        .Base<engine::Component>()
+        .Field("constraintType", &ChallengeData::constraintType)
+        .Field("ConstraintValue", &ChallengeData::ConstraintValue)
+        .Field("CopperScore", &ChallengeData::CopperScore)
+        .Field("SilverScore", &ChallengeData::SilverScore)
+        .Field("GoldScore", &ChallengeData::GoldScore)
+        .Field("DefaultPlayerPos", &ChallengeData::DefaultPlayerPos);
     engine::ComponentTypes::Define<ChallengeItem>("ChallengeItem")
         .Base<engine::Component>()
         .Field("button", &ChallengeItem::button)

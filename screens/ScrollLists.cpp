@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "economy/CurrencyAniCtrl.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
@@ -23,6 +24,36 @@ void ScrollableCell::Init(ScrollableAreaController* c, const std::any* item, int
     if (deactivateIfNull) gameObject().SetActive(item != nullptr);
 }
 
+void ScrollableCell::OnInit() {
+    currencyAniCtrl = engine::FindObjectOfType<economy::CurrencyAniCtrl>();
+}
+
+void ScrollableAreaController::setContentLocalPostion(engine::Vector3 p) {
+    if (content) content->setLocalPosition(p);
+}
+
+engine::Vector3 ScrollableAreaController::getContentLocalPostion() const {
+    return content ? content->localPosition() : engine::Vector3{};
+}
+
+void ScrollableAreaController::setContentAnchoredPosition(engine::Vector3 p) {
+    if (content) content->setAnchoredPosition({p.x, p.y});
+}
+
+engine::Vector3 ScrollableAreaController::getContentAnchoredPosition() const {
+    if (!content) return {};
+    engine::Vector2 a = content->anchoredPosition();
+    return {a.x, a.y, 0};
+}
+
+void ScrollableAreaController::SetContentSize(float x, float y) {
+    if (content) content->setSizeDelta({x, y});
+}
+
+engine::Vector2 ScrollableAreaController::GetContentSize() const {
+    return content ? content->sizeDelta() : engine::Vector2{};
+}
+
 int ScrollableAreaController::Rows() const {
     int cols = std::max(1, NUMBER_OF_COLUMNS);
     return (static_cast<int>(allCellsData_.size()) + cols - 1) / cols;
@@ -41,9 +72,8 @@ void ScrollableAreaController::Init() {
     visibleCellsRowCount = static_cast<int>(horizontal() ? std::ceil(view.width / cellWidth)
                                                          : std::ceil(view.height / cellHeight));
     engine::Vector2 reference{};
-    if (canvasRec)
-        if (auto* scaler = canvasRec->gameObject().GetComponent<engine::CanvasScaler>())
-            reference = scaler->referenceResolution;
+    if (canvasRec) canvasScaler = canvasRec->gameObject().GetComponent<engine::CanvasScaler>();
+    if (canvasScaler) reference = canvasScaler->referenceResolution;
     if (adapationType == AdapationType::ModifyColumns) {
         if (!horizontal()) {
             int n = std::max(1, static_cast<int>(std::floor(view.width / cellWidth)));
@@ -77,6 +107,7 @@ void ScrollableAreaController::Init() {
         }
     }
     visibleCellsTotalCount = NUMBER_OF_COLUMNS * (visibleCellsRowCount + 1);
+    contentPostion = content ? content->localPosition() : engine::Vector3{};
     // The cells are made once; a later Init only measures again.
     if (!cellBlueprint || !content || !localCellsPool_.empty() || !cellsInUse_.empty()) return;
     const engine::Transform& bp = cellBlueprint->transform();
@@ -87,7 +118,9 @@ void ScrollableAreaController::Init() {
         g->transform().setLocalPosition(bp.localPosition());
         g->transform().setLocalRotation(bp.localRotation());
         g->SetActive(false);
-        localCellsPool_.emplace_back(g->GetComponent<ScrollableCell>());
+        auto* cell = g->GetComponent<ScrollableCell>();
+        if (cell) cell->OnInit();
+        localCellsPool_.emplace_back(cell);
     }
     content->gameObject().SetActive(false);
 }
@@ -252,9 +285,10 @@ void PageView::SetPageIndex(int index) {
 void ScrollView3DUtil::SetIndex(int index) {
     if (index < 0 || index > MaxIndex) return;
     CurIndex = index;
-    engine::Vector3 p = transform().localPosition();
+    engine::Transform& row = transContent ? *transContent : transform();
+    engine::Vector3 p = row.localPosition();
     p.x -= SingleItemWidth * index;
-    transform().setLocalPosition(p);
+    row.setLocalPosition(p);
     if (OnPageChange) OnPageChange(CurIndex);
     canMove = true;
 }
@@ -263,12 +297,12 @@ void ScrollView3DUtil::Step(int by, float seconds) {
     canMove = false;
     CurIndex += by;
     engine::Ref<ScrollView3DUtil> self(this);
-    engine::Tweens::LocalMoveX(transform(), transform().localPosition().x - by * SingleItemWidth, seconds)
-        .OnComplete([self] {
-            if (!self) return;
-            if (self->OnPageChange) self->OnPageChange(self->CurIndex);
-            self->canMove = true;
-        });
+    engine::Transform& row = transContent ? *transContent : transform();
+    engine::Tweens::LocalMoveX(row, row.localPosition().x - by * SingleItemWidth, seconds).OnComplete([self] {
+        if (!self) return;
+        if (self->OnPageChange) self->OnPageChange(self->CurIndex);
+        self->canMove = true;
+    });
 }
 
 void ScrollView3DUtil::MoveLeft() {

@@ -6,6 +6,7 @@
 #include "data/SaveFixture.h"
 #include "match/MatchHooks.h"
 #include "match/Settlements.h"
+#include "match/WinSettle.h"
 #include "screens/UIManager.h"
 
 namespace {
@@ -107,6 +108,19 @@ TEST_F(Settle, ATimedLevelPaysItsCollectedMoneyIntoThePendingCurrency) {
         s.ReceiveCurrency();  // a second press pays nothing more
         EXPECT_EQ(screens::UIManager::TempCoins(), row.coins);
         EXPECT_EQ(screens::UIManager::TempDiamonds(), row.diamonds);
+    }
+}
+
+TEST(LotteryBadge, ShowsTheFactorItPays) {
+    struct Row {
+        int factor;
+        bool backpack;
+        const char* sprite;
+    };
+    for (const Row& r : {Row{2, false, "buff_1"}, Row{3, false, "buff_2"}, Row{4, false, "buff_4"},
+                         Row{2, true, "buff_1_new"}, Row{3, true, "buff_2_new"}}) {
+        SCOPED_TRACE(r.sprite);
+        EXPECT_EQ(settlement::BuffSprite(r.factor, r.backpack), r.sprite);
     }
 }
 

@@ -8,6 +8,8 @@
 #include "engine/Blueprints.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/rendering/Camera.h"
 #include "frame/FrameComponentTypes.h"
 #include "match/MatchComponentTypes.h"
@@ -110,6 +112,43 @@ TEST_F(Hud, AMarkerComesOnAfterItsDelayHoldsInAPauseAndLeavesForGoodInView) {
     // The match end takes the rest away.
     hud->OnGameOver();
     EXPECT_FALSE(r->mImage->gameObject().activeSelf());
+}
+
+TEST_F(Hud, ASlowerTargetStretchesTheRestOfItsSignsSlide) {
+    // A 4 s motion at speed 1 on a track from x 0 to x 100.
+    auto track = [&](const char* name, float x) {
+        auto* g = engine::GameObject::Create(name, &hud->transform());
+        auto* r = g->AddComponent<engine::RectTransform>();
+        r->setAnchoredPosition({x, 0});
+        return engine::Ref<engine::RectTransform>(r);
+    };
+    hud->startPos = track("Start", 0);
+    hud->endPos = track("End", 100);
+    engine::AnimationClip slide("slide", 4.0f);
+    auto* t = Add(0, {-200, 0, 20});
+    t->m_targetData.CtrlAniSpeed = 1;
+    auto* anim = t->gameObject->AddComponent<engine::Animation>();
+    anim->setPlayAutomatically(false);
+    anim->setClip(&slide);
+    anim->AddClip(&slide, "slide");
+    t->m_aniEventCtrl = engine::Ref<engine::Animation>(anim);
+    auto* late = Add(0, {200, 0, 20}, true, ObstacleType::None, 30.0f);  // its sign has not started yet
+    hud->OnWaveInit(targets, 0);
+    TargetItemUI* item = hud->dicTargetSign.at(t).get();
+    ASSERT_TRUE(item && item->signSlider);
+    Seconds(1.0f);
+    const float at = item->signSlider->transform().localPosition().x;
+    ASSERT_GT(at, 0);
+    // Half speed: the rest of the track takes its share of the 8 s motion, longer than the 3 s left before.
+    t->ChangeAnimationSpeed(0.5f);
+    hud->OnChangeTargetSpeed();
+    EXPECT_FALSE(hud->dicTargetSign.at(late)->isPlaying);
+    const float remaining = (100 - at) / 100 * 8;
+    ASSERT_GT(remaining, 3.5f);
+    Seconds(remaining - 0.3f);
+    EXPECT_EQ(hud->targetCount->text(), "2/2") << "still sliding at the new speed";
+    Seconds(0.5f);
+    EXPECT_EQ(hud->targetCount->text(), "1/2") << "the sign reached the end";
 }
 
 }  // namespace

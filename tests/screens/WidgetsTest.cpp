@@ -540,7 +540,7 @@ TEST(TouchListeners, GetReusesTheListenerAndUnsetCallbacksAreIgnored) {
     morlen::UIEventListener* u = morlen::UIEventListener::Get(*g);
     EXPECT_EQ(morlen::UIEventListener::Get(*g), u);
     int downs = 0;
-    engine::Connection c = u->OnMouseDown.Add([&](engine::GameObject&) { ++downs; });
+    engine::Connection c = u->OnPressDown.Add([&](engine::GameObject&) { ++downs; });
     u->OnPointerDown(e);
     EXPECT_EQ(downs, 1);
 }

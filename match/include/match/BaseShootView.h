@@ -172,6 +172,9 @@ class ShootView : public BaseShootView {
     // A timed level's count-down settlement: the currency box flies into it, the top bar leaves and the
     // count starts. False when its panel is not there.
     bool CountdownLevelSettle(const Zt::Data::PlayerShootParam& param);
+    // The crown settlement, and the plain win settlement; each runs `callBack` once its panel is done.
+    void SettleOfCrown(const Zt::Data::PlayerShootParam& param, std::function<void()> callBack);
+    void SettleOfWin(const Zt::Data::PlayerShootParam& param, std::function<void()> callBack);
     // Where the match's controls go as it ends: the top bar up, the weapon button aside.
     static constexpr float TopBarOutY = 330, WeaponButtonOutX = 150;
     // The top bar, the weapon button, the currency box of a timed level, the buff and the hand widgets

@@ -94,7 +94,9 @@ class CountdownSettlement : public engine::Component, public engine::AnimationEv
 
   private:
     void pay(int multiple);
-    void Count(int fromD, int toD, int fromM, int toM, float seconds, std::function<void()> done);
+    // The dollar and diamond texts count up over `seconds` (the dollars over `dollarSeconds` when given).
+    void Count(int fromD, int toD, int fromM, int toM, float seconds, std::function<void()> done,
+               float dollarSeconds = 0);
     void OnReceiveComplete();
     void Show(engine::Ref<engine::GameObject>& go, bool on) {
         if (go) go->SetActive(on);
@@ -102,7 +104,9 @@ class CountdownSettlement : public engine::Component, public engine::AnimationEv
     bool paid_ = false;
     engine::Connections listeners_;
     engine::Tween countD_, countM_;
-    engine::RoutineHandle later_;
+    engine::RoutineHandle later_, badge_;
+    // Runs `step` once the lottery badge's clip of `seconds` has played; at once without one.
+    void AfterBadge(float seconds, std::function<void()> step);
 };
 
 // The count clips' events on the count panel's object.

@@ -47,9 +47,10 @@ class TargetItemUI : public engine::Component {
     // The edge the marker shows on: -1 left, 1 right, 0 none (in view, or not tracking).
     int edge() const { return edge_; }
 
-  private:
     // The seconds of the target's motion at its speed; 0 when it has none.
     float MotionSeconds() const;
+
+  private:
     engine::Tween ltdDelay, ltdContrl, activate_;
     bool gone_ = false;
     int edge_ = 0;
@@ -75,6 +76,8 @@ class TargetStateContrlUI : public engine::Component {
     void ShowOrHideTapTips(bool isShow);
     void OnTargetDie(TargetObject* target);
     void OnPauseOrStart(bool isPause);
+    // The targets' speed changed: each running sign covers the rest of its track at the new speed.
+    void OnChangeTargetSpeed();
     void OnGameOver();
     void Init(int count);
     void OnReset(int count);

@@ -42,8 +42,13 @@ Panel* Open(const std::string& path, const std::function<void()>& callback) {
 // The level the player proxy names; 0 without the proxy.
 int PlayedLevel();
 void Sound(const std::string& name);
-// Shows the lottery badge and plays its "DoubleTips" clip at 0.8 speed; the clip's length, 0 without it.
-float ShowDoubleTips(engine::GameObject* badge);
+// The lottery badge's picture for a coin factor: "buff_1" for 2, "buff_2" for 3, "buff_4" for 4; the
+// backpack build's art ends in "_new".
+std::string BuffSprite(int factor, bool backpack);
+// Shows the lottery badge with `sprite` (at its own size, when that picture loads) and plays its clip at
+// `speed`; the clip's length, 0 without it.
+float ShowDoubleTips(engine::GameObject* badge, const std::string& sprite,
+                     const std::string& clip = "DoubleTips", float speed = 0.8f);
 }  // namespace settlement
 
 // A cubic Bezier path through four anchors, in the tweening library's order: start, end control, start

@@ -128,6 +128,15 @@ class ChallengeView : public engine::Component {
     engine::Connections listeners_;  // the arrows' listeners, gone with the view
 };
 
+// A challenge's settings as a scene can carry them beside a field; the game takes its challenges from the
+// challenge table instead.
+class ChallengeData : public engine::Component {
+  public:
+    Zt::Protobuf::Enum_ConstraintType constraintType = Zt::Protobuf::Enum_ConstraintType::Count;
+    int ConstraintValue = 0, CopperScore = 0, SilverScore = 0, GoldScore = 0;
+    engine::Vector3 DefaultPlayerPos;
+};
+
 // The challenge records sorted into the target levels and the practice (battle) ones, by real level id.
 class ChallengeManager {
   public:

@@ -5,13 +5,22 @@
 #include <any>
 #include <functional>
 #include <list>
+#include <memory>
 #include <vector>
 
+#include "config/records/SoundItemRecords.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+
+namespace economy {
+class CurrencyAniCtrl;
+}
+namespace engine {
+class CanvasScaler;
+}
 
 namespace screens {
 
@@ -23,7 +32,10 @@ class ScrollableCell : public engine::Component {
     bool deactivateIfNull = true;
     float cellHeight = 0, cellWidth = 0;
     ScrollableCell* parentCell = nullptr;
+    engine::Ref<economy::CurrencyAniCtrl> currencyAniCtrl;
 
+    // Finds the scene's currency animation, which cells that pay out fly their coins with.
+    void OnInit();
     virtual void Init(ScrollableAreaController* c, const std::any* item, int index, float height, float width,
                       ScrollableCell* parent);
     // Each cell type fills its widgets from the bound item here.
@@ -54,6 +66,13 @@ class ScrollableAreaController : public engine::Component {
     int visibleCellsTotalCount = 0;
     int visibleCellsRowCount = 0;
     float adaptationScale = 1;
+    engine::Ref<engine::CanvasScaler> canvasScaler;
+    float adjustSize = 0;
+    // The content's local position when Init ran.
+    engine::Vector3 contentPostion;
+    // Left here by the owning screen for its cells: a card's level record, a stored match's record.
+    std::function<void(const std::shared_ptr<const Zt::Protobuf::ProChallengeData>&)> itemworker;
+    std::function<void(const std::any&)> recworker;
 
     ~ScrollableAreaController() override = default;
     void Init();
@@ -64,6 +83,13 @@ class ScrollableAreaController : public engine::Component {
         return {cellOffset.x * adaptationScale, cellOffset.y * adaptationScale, 0};
     }
     void moveNext(bool right);
+
+    void setContentLocalPostion(engine::Vector3 p);
+    engine::Vector3 getContentLocalPostion() const;
+    void setContentAnchoredPosition(engine::Vector3 p);
+    engine::Vector3 getContentAnchoredPosition() const;
+    void SetContentSize(float x, float y);
+    engine::Vector2 GetContentSize() const;
 
     int initialIndex = 0, previousInitialIndex = 0;
     const std::list<engine::Ref<ScrollableCell>>& cellsInUse() const { return cellsInUse_; }
@@ -120,6 +146,7 @@ class ScrollView3DUtil : public engine::Component,
                          public engine::IEndDragHandler {
   public:
     float SingleItemWidth = 0;
+    engine::Transform* transContent = nullptr;
     float DragMinValue = 5;
     MoveDirection direction = MoveDirection::None;
     int CurIndex = 0;
@@ -128,6 +155,7 @@ class ScrollView3DUtil : public engine::Component,
     float maxDeltaX = 0;
     std::function<void(int)> OnPageChange;
 
+    void Awake() override { transContent = &transform(); }
     void SetMaxIndex(int count) { MaxIndex = count - 1; }
     void SetIndex(int index);
     void MoveLeft();

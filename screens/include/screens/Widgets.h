@@ -97,13 +97,13 @@ class UIEventListener : public engine::Component,
                         public engine::IPointerDownHandler,
                         public engine::IPointerUpHandler {
   public:
-    engine::Event<engine::GameObject&> OnClick, OnMouseDown, OnMouseUp;
+    engine::Event<engine::GameObject&> OnClick, OnPressDown, OnPressUp;
 
     static UIEventListener* Get(engine::GameObject& g);
 
     void OnPointerClick(engine::PointerEventData&) override { OnClick.Invoke(gameObject()); }
-    void OnPointerDown(engine::PointerEventData&) override { OnMouseDown.Invoke(gameObject()); }
-    void OnPointerUp(engine::PointerEventData&) override { OnMouseUp.Invoke(gameObject()); }
+    void OnPointerDown(engine::PointerEventData&) override { OnPressDown.Invoke(gameObject()); }
+    void OnPointerUp(engine::PointerEventData&) override { OnPressUp.Invoke(gameObject()); }
 };
 
 }  // namespace morlen
