@@ -29,8 +29,10 @@ engine::DurableCounts demoSyncs;
 // The game does a whole game's work in each frame where the bare loop does none (both sides make the same
 // syncs, the demo's saves and the baseline's plain files): the pair reports the cost of the game over the
 // engine and the disk; a demo twice as slow misses.
-// Judged on CPU time: 4.5x at the least busy measured here (17x with the machine loaded).
-SKARNWELL_RATIO_TARGET("DemoRun", 6.8);
+// Judged on CPU time: 14x to 17x on three quiet runs. The bare loop does almost nothing a frame, so the ratio
+// moves with the machine far more than the demo's own work does: the demo's instructions a frame are the same
+// as when an earlier 4.5x was read (about 205 thousand), and that build reads 15x to 19x here too.
+SKARNWELL_RATIO_TARGET("DemoRun", 24.0);
 SKARNWELL_RATIO_ON_CPU("DemoRun");
 
 constexpr int kDemoFrameLimit = 60000;
