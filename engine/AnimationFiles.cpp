@@ -341,44 +341,39 @@ std::shared_ptr<RuntimeAnimatorController> Blueprints::ParseController(std::stri
     return ctl;
 }
 
-std::shared_ptr<Texture> Blueprints::ParseTexture(std::string_view text, const std::string& file) {
+namespace {
+// A named picture with its width and height (a texture's or a sprite's file); false for a bad file. The
+// stand-in keeps no pixels: the size only has to be sane.
+bool ReadPicture(std::string_view text, const std::string& file, const char* kind, const char* what,
+                 std::string& name, int (&size)[2]) {
     AssetReader r(file);
-    const DataNode* body = r.Body(text, "texture");
-    if (!body) return nullptr;
-    std::string name;
-    int size[2] = {0, 0};
+    const DataNode* body = r.Body(text, kind);
+    if (!body) return false;
     bool named = false;
-    r.Keys(*body, "a texture", [&](const std::string& k, const DataNode& v) {
+    r.Keys(*body, what, [&](const std::string& k, const DataNode& v) {
         if (k == "name") return named = blueprint_detail::ReadString(v, name, r), true;
         const int i = k == "width" ? 0 : k == "height" ? 1 : -1;
         if (i < 0) return false;
-        // The stand-in keeps no pixels; the size only has to be sane.
         if (blueprint_detail::ReadInt(v, size[i], r) && (size[i] < 1 || size[i] > 16384))
-            r.Fail(v, "a texture's side is 1 to 16384");
+            r.Fail(v, std::string(what) + "'s side is 1 to 16384");
         return true;
     });
-    if (!named) r.Fail(*body, "a texture needs a name");
-    if (r.errors() > 0) return nullptr;
+    if (!named) r.Fail(*body, std::string(what) + " needs a name");
+    return r.errors() == 0;
+}
+}  // namespace
+
+std::shared_ptr<Texture> Blueprints::ParseTexture(std::string_view text, const std::string& file) {
+    std::string name;
+    int size[2] = {0, 0};
+    if (!ReadPicture(text, file, "texture", "a texture", name, size)) return nullptr;
     return std::make_shared<Texture>(name, size[0], size[1]);
 }
 
 std::shared_ptr<Sprite> Blueprints::ParseSprite(std::string_view text, const std::string& file) {
-    AssetReader r(file);
-    const DataNode* body = r.Body(text, "sprite");
-    if (!body) return nullptr;
     std::string name;
     int size[2] = {0, 0};
-    bool named = false;
-    r.Keys(*body, "a sprite", [&](const std::string& k, const DataNode& v) {
-        if (k == "name") return named = blueprint_detail::ReadString(v, name, r), true;
-        const int i = k == "width" ? 0 : k == "height" ? 1 : -1;
-        if (i < 0) return false;
-        if (blueprint_detail::ReadInt(v, size[i], r) && (size[i] < 1 || size[i] > 16384))
-            r.Fail(v, "a sprite's side is 1 to 16384");
-        return true;
-    });
-    if (!named) r.Fail(*body, "a sprite needs a name");
-    if (r.errors() > 0) return nullptr;
+    if (!ReadPicture(text, file, "sprite", "a sprite", name, size)) return nullptr;
     return std::make_shared<Sprite>(name, Vector2{static_cast<float>(size[0]), static_cast<float>(size[1])});
 }
 

@@ -13,23 +13,10 @@
 #include "services/PlayReports.h"
 #include "targets/StaticObjectManager.h"
 
-namespace {
-
-template <class T>
-void Wire(engine::Connections& c, const engine::Ref<engine::Button>& b, PausePanelManager* p, T fn) {
-    if (!b) return;
-    engine::Ref<PausePanelManager> self(p);
-    c += b->onClick.AddListener([self, fn] {
-        if (self) fn(*self);
-    });
-}
-
-}  // namespace
-
 void PausePanelManager::Start() {
-    Wire(listeners_, btnMain, this, [](PausePanelManager& p) { p.OnClickBtnMain(); });
-    Wire(listeners_, btnReplay, this, [](PausePanelManager& p) { p.OnClickBtnReplay(); });
-    Wire(listeners_, btnClose, this, [](PausePanelManager& p) {
+    game::ui::OnClick(listeners_, btnMain, this, [](PausePanelManager& p) { p.OnClickBtnMain(); });
+    game::ui::OnClick(listeners_, btnReplay, this, [](PausePanelManager& p) { p.OnClickBtnReplay(); });
+    game::ui::OnClick(listeners_, btnClose, this, [](PausePanelManager& p) {
         if (p.praShootView) p.praShootView->OnClickPause();
     });
 }

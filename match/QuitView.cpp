@@ -33,15 +33,6 @@ void Sound(const char* name) {
 
 using game::ui::Shown;
 
-template <class T>
-void Wire(engine::Connections& c, const engine::Ref<engine::Button>& b, QuitView* v, T fn) {
-    if (!b) return;
-    engine::Ref<QuitView> self(v);
-    c += b->onClick.AddListener([self, fn] {
-        if (self) fn(*self);
-    });
-}
-
 }  // namespace
 
 bool QuitView::InMatch() {
@@ -49,11 +40,13 @@ bool QuitView::InMatch() {
 }
 
 void QuitView::Start() {
-    Wire(listeners_, btnClose, this, [](QuitView& v) { v.CanelShootQuit(); });
-    Wire(listeners_, btnCancel, this, [](QuitView& v) { v.CanelGameQuit(); });
-    Wire(listeners_, btnContinue, this, [](QuitView& v) { v.Repaly(); });
-    Wire(listeners_, btnQuit, this, [](QuitView& v) { v.Quit(v.aniGameQuit.get(), "GameQuitFadeOut"); });
-    Wire(listeners_, btnHome, this, [](QuitView& v) { v.Quit(v.aniShootQuit.get(), "ShootQuitOut"); });
+    game::ui::OnClick(listeners_, btnClose, this, [](QuitView& v) { v.CanelShootQuit(); });
+    game::ui::OnClick(listeners_, btnCancel, this, [](QuitView& v) { v.CanelGameQuit(); });
+    game::ui::OnClick(listeners_, btnContinue, this, [](QuitView& v) { v.Repaly(); });
+    game::ui::OnClick(listeners_, btnQuit, this,
+                      [](QuitView& v) { v.Quit(v.aniGameQuit.get(), "GameQuitFadeOut"); });
+    game::ui::OnClick(listeners_, btnHome, this,
+                      [](QuitView& v) { v.Quit(v.aniShootQuit.get(), "ShootQuitOut"); });
     if (txtContent) txtContent->setText(Global::isCnVersion() ? "\xE9\x80\x80\xE5\x87\xBA?" : "QUIT?");
     dialog_.Status = QuitStatus::None;
     ShowChildren(false);

@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "engine/Connection.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/sound/SoundManager.h"
 
@@ -20,6 +22,16 @@ inline void Say(const engine::Ref<engine::Text>& t, const std::string& s) {
 // A sound of the screens: the effects channel group, once, at full volume.
 inline void PlaySound(const char* name) {
     Zt::Sound::SoundManager::Instance()->Play(name, 2, false, 1);
+}
+
+// A button's click calls `fn` with `owner` while the owner lives, the connection kept in `c`.
+template <class Owner, class F>
+void OnClick(engine::Connections& c, const engine::Ref<engine::Button>& b, Owner* owner, F fn) {
+    if (!b) return;
+    engine::Ref<Owner> self(owner);
+    c += b->onClick.AddListener([self, fn] {
+        if (self) fn(*self);
+    });
 }
 
 }  // namespace game::ui
