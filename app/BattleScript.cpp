@@ -15,7 +15,6 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "game/GameRandom.h"
 #include "screens/PracticeMainPanel.h"
 #include "screens/ScrollLists.h"
@@ -99,7 +98,7 @@ void AddBattleVerbs() {
             if (!view) {
                 // A finger still held when the match goes is lifted.
                 if (fight->firedBefore >= 0) {
-                    engine::Input::TouchUp(0, fight->at);
+                    finger::Up(fight->at);
                     fight->firedBefore = -1;
                 }
                 if (fight->from >= 0)
@@ -112,7 +111,7 @@ void AddBattleVerbs() {
             const bool ending =
                 (!all && view->roomsEntered() - fight->from >= rooms) || fight->frame >= frames;
             if (ending && fight->firedBefore >= 0) {
-                engine::Input::TouchUp(0, fight->at);
+                finger::Up(fight->at);
                 fight->firedBefore = -1;
             }
             if (!all && view->roomsEntered() - fight->from >= rooms)
@@ -122,7 +121,7 @@ void AddBattleVerbs() {
             // A fallen player offered a revive stops fighting: the script takes or leaves the offer.
             if (view->relivePanel && view->relivePanel->activeInHierarchy()) {
                 if (fight->firedBefore >= 0) {
-                    engine::Input::TouchUp(0, fight->at);
+                    finger::Up(fight->at);
                     fight->firedBefore = -1;
                 }
                 return said + fmt::format("down in room {} after {} presses, a revive offered",
@@ -137,12 +136,12 @@ void AddBattleVerbs() {
                                    s->Status() == Shooter::Shoot_Status::Aiming;
                 if (view->shotsFired() > fight->firedBefore || drawn || ++fight->held > kFightHoldFrames ||
                     view->mChangingRoom) {
-                    engine::Input::TouchUp(0, fight->at);
+                    finger::Up(fight->at);
                     fight->firedBefore = -1;
                     fight->pause = 1;
                     ++fight->turn;
                 } else {
-                    engine::Input::TouchMove(0, fight->at);
+                    finger::Move(fight->at);
                 }
                 return std::nullopt;
             }
@@ -156,7 +155,7 @@ void AddBattleVerbs() {
                 award && award->mAwardItemData && award->btn && fight->awardTaken != view->roomsEntered() &&
                 award->btn->interactable() && award->btn->isActiveAndEnabled()) {
                 fight->awardTaken = view->roomsEntered();
-                engine::EventSystem::current().PressPath(ObjectPath(award->btn->gameObject()));
+                finger::Press(ObjectPath(award->btn->gameObject()));
                 fight->pause = 4;
                 return std::nullopt;
             }
@@ -172,7 +171,7 @@ void AddBattleVerbs() {
                 ++fight->turn;
                 return std::nullopt;
             }
-            engine::Input::TouchDown(0, at);
+            finger::Down(at);
             fight->at = at;
             fight->held = 0;
             fight->firedBefore = view->shotsFired();

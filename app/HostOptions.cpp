@@ -68,6 +68,9 @@ std::string UsageText() {
            "  --battle STAGE    play a battle stage room by room without the screens, then quit\n"
            "  --script FILE     a play script (waits, presses, taps, drags, keys); the built-in demo by "
            "default\n"
+           "  --transcribe OUT  play the script and write it to OUT with each developer verb that plays the\n"
+           "                    finger (range-fight, battle-fight) replaced by plain lines of the same "
+           "input\n"
            "  --field NAME      load the shooting test field NAME and fire one shot of each weapon kind\n"
            "  --range-level N   load target level N's field after the login, list its first round's targets\n"
            "                    and shoot the first of them (the script only logs in, unless one is given)\n"
@@ -137,6 +140,8 @@ std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, st
             }
         } else if (a == "--script") {
             if (!value(o.scriptPath)) return std::nullopt;
+        } else if (a == "--transcribe") {
+            if (!value(o.transcribePath)) return std::nullopt;
         } else if (a == "--battle") {
             if (!value(v)) return std::nullopt;
             try {

@@ -16,6 +16,7 @@ struct HostOptions {
     bool realtime = false;                  // pace frames to the wall clock
     bool quiet = false;                     // only the summary
     std::string scriptPath;                 // a play script; the built-in demo when empty
+    std::string transcribePath;             // the script written back with its verbs' finger as plain lines
     int battleStage = 0;                    // a battle trial of that stage instead of the script
     long long clockOffsetSeconds = 0;       // the game clock ahead of the real one (ClockOffset.h)
     bool gameClock = false;                 // the game clock follows the frames' time (ClockOffset.h)

@@ -90,7 +90,7 @@ void AddMatchVerbs() {
             fight->last = at;
             static constexpr float kWalk[] = {0, -20, -40, -60, 20};
             at.y += kWalk[fight->tries % static_cast<int>(std::size(kWalk))];
-            engine::Input::Drag({540, 600}, at, kDragFrames);
+            finger::Drag({540, 600}, at, kDragFrames);
             ++fight->shots;
             fight->pause = kDragFrames + 2;
             return std::nullopt;

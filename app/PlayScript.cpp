@@ -25,13 +25,13 @@ struct Shape {
 };
 const std::map<std::string, Shape>& Verbs() {
     static const std::map<std::string, Shape> verbs = {
-        {"wait", {1, 1}},           {"seconds", {1, 1}},
-        {"until-scene", {1, 2}},    {"until-interactable", {1, 2}},
-        {"press", {1, 1}},          {"tap", {2, 2}},
-        {"drag", {4, 5}},           {"key", {1, 1}},
-        {"quit", {0, 0}},           {"dev-scene", {1, 1}},
-        {"press-if-shown", {1, 1}}, {"background", {0, 0}},
-        {"foreground", {0, 0}},
+        {"wait", {1, 1}},        {"seconds", {1, 1}},
+        {"until-scene", {1, 2}}, {"until-interactable", {1, 2}},
+        {"press", {1, 1}},       {"tap", {2, 2}},
+        {"drag", {4, 5}},        {"hold", {3, 3}},
+        {"key", {1, 1}},         {"quit", {0, 0}},
+        {"dev-scene", {1, 1}},   {"press-if-shown", {1, 1}},
+        {"background", {0, 0}},  {"foreground", {0, 0}},
     };
     return verbs;
 }
@@ -63,6 +63,7 @@ std::optional<Bound> NumberBound(const std::string& verb, std::size_t i) {
     if ((verb == "until-scene" || verb == "until-interactable") && i == 1) return Bound{0, kMaxWaitFrames};
     if (verb == "tap" || (verb == "drag" && i < 4)) return Bound{-kMaxScreenPoint, kMaxScreenPoint};
     if (verb == "drag") return Bound{0, kMaxDragFrames};
+    if (verb == "hold") return i < 2 ? Bound{-kMaxScreenPoint, kMaxScreenPoint} : Bound{0, kMaxDragFrames};
     return std::nullopt;
 }
 
@@ -111,6 +112,14 @@ const char* DeviceStateName(Zt::FSM::DeviceState s) {
         default:
             return "None";
     }
+}
+
+// The script whose developer verb is running, while its run is transcribed.
+PlayScript* transcribed = nullptr;
+
+// Shortest text that reads back as the same float, so a transcribed point lands where the verb's did.
+std::string Point(engine::Vector2 p) {
+    return fmt::format("{} {}", p.x, p.y);
 }
 
 const std::map<std::string, engine::KeyCode>& Keys() {
@@ -164,7 +173,8 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
                                 shape->second.minArgs, shape->second.maxArgs);
             return std::nullopt;
         }
-        bool numeric = c.verb == "wait" || c.verb == "seconds" || c.verb == "tap" || c.verb == "drag";
+        bool numeric = c.verb == "wait" || c.verb == "seconds" || c.verb == "tap" || c.verb == "drag" ||
+                       c.verb == "hold";
         for (std::size_t i = 0; i < c.args.size(); ++i) {
             bool mustBeNumber =
                 numeric || ((c.verb == "until-scene" || c.verb == "until-interactable") && i == 1);
@@ -183,6 +193,7 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
 }
 
 bool PlayScript::Tick(const Reporter& report) {
+    ++tick_;
     if (finished_) return false;
     if (waitFrames_ > 0) {
         --waitFrames_;
@@ -208,9 +219,12 @@ bool PlayScript::Tick(const Reporter& report) {
         waitWidget_.clear();
     }
     if (task_) {
+        if (transcribing_) transcribed = this;
         std::optional<std::string> done = task_();
+        transcribed = nullptr;
         if (!done) return true;
         task_ = nullptr;
+        if (transcribing_) played_.back().end = tick_;
         report(*done);
     }
     // Issue commands until one of them waits.
@@ -234,6 +248,7 @@ bool PlayScript::Issue(const ScriptCommand& c, const Reporter& report) {
     if (auto dev = DevVerbs().find(c.verb); dev != DevVerbs().end()) {
         if (dev->second.start) {
             task_ = dev->second.start(c.args);
+            if (task_ && transcribing_) played_.push_back({c.line, tick_, -1, {}});
             return !task_;
         }
         // A developer verb runs between frames: what it changes across files lands as one unit.
@@ -312,6 +327,16 @@ bool PlayScript::Issue(const ScriptCommand& c, const Reporter& report) {
         waitFrames_ = steps;
         return false;
     }
+    if (c.verb == "hold") {
+        const engine::Vector2 at{static_cast<float>(num(0)), static_cast<float>(num(1))};
+        const int frames = static_cast<int>(num(2));
+        engine::Input::TouchDown(0, at);
+        for (int i = 0; i < frames; ++i) engine::Input::TouchMove(0, at);
+        engine::Input::TouchUp(0, at);
+        report(fmt::format("hold {} {} for {} frames", c.args[0], c.args[1], frames));
+        waitFrames_ = frames;
+        return false;
+    }
     if (c.verb == "key") {
         engine::Input::PressKey(Keys().at(c.args[0]));
         report("key " + c.args[0]);
@@ -335,6 +360,100 @@ bool PlayScript::Issue(const ScriptCommand& c, const Reporter& report) {
     }
     return true;
 }
+
+void PlayScript::Note(FingerAct act) {
+    if (!transcribed) return;
+    act.tick = transcribed->tick_;
+    transcribed->played_.back().acts.push_back(std::move(act));
+}
+
+std::optional<std::string> PlayScript::Transcription(const std::string& text, std::string& error) const {
+    // Each developer verb's line becomes the plain lines that issue the same input at the same ticks: a plain
+    // line issued at tick t lets the next one go at t + 1 (press), t + n (wait n), t + n + 1 (drag or hold
+    // of n frames).
+    std::map<int, std::string> replaced;
+    for (const Played& p : played_) {
+        if (p.end < 0) continue;  // still running when the run ended: the line stays
+        std::string lines;
+        int cursor = p.start;
+        auto to = [&](int tick) -> bool {
+            if (tick < cursor) {
+                error = fmt::format(
+                    "line {}: the finger acts at frame {}, before the last plain line is done", p.line, tick);
+                return false;
+            }
+            if (tick > cursor) lines += fmt::format("wait {}\n", tick - cursor);
+            cursor = tick;
+            return true;
+        };
+        for (std::size_t i = 0; i < p.acts.size(); ++i) {
+            const FingerAct& a = p.acts[i];
+            if (!to(a.tick)) return std::nullopt;
+            if (a.kind == FingerAct::Kind::Drag) {
+                lines += fmt::format("drag {} {} {}\n", Point(a.at), Point(a.to), a.frames);
+                cursor += a.frames + 1;
+            } else if (a.kind == FingerAct::Kind::Press) {
+                lines += "press " + a.path + "\n";
+                cursor += 1;
+            } else if (a.kind == FingerAct::Kind::Down) {
+                // A finger put down, held still a frame at a time, then lifted where it stood: a hold.
+                std::size_t j = i + 1;
+                while (j < p.acts.size() && p.acts[j].kind == FingerAct::Kind::Move &&
+                       p.acts[j].tick == a.tick + static_cast<int>(j - i) && p.acts[j].at == a.at)
+                    ++j;
+                const int moves = static_cast<int>(j - i - 1);
+                if (j == p.acts.size() || p.acts[j].kind != FingerAct::Kind::Up ||
+                    p.acts[j].tick != a.tick + moves + 1 || !(p.acts[j].at == a.at)) {
+                    error = fmt::format("line {}: the finger put down at frame {} is not held still", p.line,
+                                        a.tick);
+                    return std::nullopt;
+                }
+                lines += fmt::format("hold {} {}\n", Point(a.at), moves);
+                cursor += moves + 1;
+                i = j;
+            } else {
+                error = fmt::format("line {}: a finger move at frame {} without a hold", p.line, a.tick);
+                return std::nullopt;
+            }
+        }
+        if (!to(p.end)) return std::nullopt;
+        replaced[p.line] = lines;
+    }
+    std::string out;
+    std::istringstream in(text);
+    int lineNo = 0;
+    for (std::string raw; std::getline(in, raw);) {
+        ++lineNo;
+        if (auto r = replaced.find(lineNo); r != replaced.end())
+            out += r->second;
+        else
+            out += raw + "\n";
+    }
+    return out;
+}
+
+namespace finger {
+void Down(engine::Vector2 at) {
+    engine::Input::TouchDown(0, at);
+    PlayScript::Note({PlayScript::FingerAct::Kind::Down, 0, at, {}, 0, {}});
+}
+void Move(engine::Vector2 at) {
+    engine::Input::TouchMove(0, at);
+    PlayScript::Note({PlayScript::FingerAct::Kind::Move, 0, at, {}, 0, {}});
+}
+void Up(engine::Vector2 at) {
+    engine::Input::TouchUp(0, at);
+    PlayScript::Note({PlayScript::FingerAct::Kind::Up, 0, at, {}, 0, {}});
+}
+void Drag(engine::Vector2 from, engine::Vector2 to, int frames) {
+    engine::Input::Drag(from, to, frames);
+    PlayScript::Note({PlayScript::FingerAct::Kind::Drag, 0, from, to, frames, {}});
+}
+bool Press(const std::string& path) {
+    PlayScript::Note({PlayScript::FingerAct::Kind::Press, 0, {}, {}, 0, path});
+    return engine::EventSystem::current().PressPath(path);
+}
+}  // namespace finger
 
 bool WholeNumber(const std::string& text, int& value) {
     const char* end = text.data() + text.size();

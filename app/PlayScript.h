@@ -7,6 +7,7 @@
 //   press Canvas/Panel/Ok   press a widget through the UI's hit test
 //   tap 540 960             touch down and up at a screen point
 //   drag 100 900 600 900 12 a drag over 12 frames
+//   hold 540 700 30         touch down there, hold still 30 frames, lift
 //   key Escape              press and release a key (Escape, Space, A...)
 //   background / foreground the app goes to the home screen and comes back (pause and resume)
 //   dev-scene DevVideoReceiver  add a developer scene (names starting with "Dev") beside the game
@@ -18,6 +19,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/Math.h"
 
 namespace engine {
 class GameObject;
@@ -55,8 +58,36 @@ class PlayScript {
     static void AddTaskVerb(const std::string& name, std::size_t minArgs, std::size_t maxArgs,
                             TaskVerb start);
 
+    // While on, what the developer verbs' finger does (below) is written down, so that a run can be kept
+    // as a script of plain lines.
+    void SetTranscribing(bool on) { transcribing_ = on; }
+    // The script's text with each line of a developer verb that played the finger replaced by the plain
+    // lines that do the same at the same frames; nothing, with an error, when a path has no plain form.
+    std::optional<std::string> Transcription(const std::string& text, std::string& error) const;
+
+    // One thing the finger did, at a tick of the script.
+    struct FingerAct {
+        enum class Kind { Down, Move, Up, Drag, Press } kind;
+        int tick = 0;
+        engine::Vector2 at, to;
+        int frames = 0;
+        std::string path;
+    };
+    // Called by the finger steps below while a developer verb runs.
+    static void Note(FingerAct act);
+
   private:
     bool Issue(const ScriptCommand& c, const Reporter& report);
+
+    // A developer verb's run as transcribed: its line, the ticks it began and ended, what the finger did.
+    struct Played {
+        int line = 0;
+        int start = 0, end = -1;
+        std::vector<FingerAct> acts;
+    };
+    int tick_ = 0;
+    bool transcribing_ = false;
+    std::vector<Played> played_;
 
     std::vector<ScriptCommand> commands_;
     std::size_t next_ = 0;
@@ -77,6 +108,16 @@ class PlayScript {
 bool WholeNumber(const std::string& text, int& value);
 // The line a verb reports for an argument that is not a whole number: "VERB: 'ARG' is not a whole number".
 std::string BadWhole(const std::string& verb, const std::string& arg);
+
+// The finger of a developer verb that plays the way a player would: queued as touch input, and written down
+// while the script is transcribed.
+namespace finger {
+void Down(engine::Vector2 at);
+void Move(engine::Vector2 at);
+void Up(engine::Vector2 at);
+void Drag(engine::Vector2 from, engine::Vector2 to, int frames);
+bool Press(const std::string& path);
+}  // namespace finger
 
 // A scene object's path from its root, as "press" takes it.
 std::string ObjectPath(const engine::GameObject& object);

@@ -24,6 +24,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Device.h"
+#include "engine/DurableFile.h"
 #include "engine/SaveCommit.h"
 #include "engine/Scene.h"
 
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
             if (host::RunShootingField(options->field, transcript) < 0) status = 1;
         } else {
             engine::SceneManager::LoadScene("Splash");
+            script->SetTranscribing(!options->transcribePath.empty());
             host::RunFrames(
                 &*script, {options->frames, options->frameSeconds, options->realtime},
                 [&](const std::string& what) { transcript.Line("script", what); },
@@ -146,6 +148,14 @@ int main(int argc, char** argv) {
     for (const auto& line : account) transcript.Summary(line);
     transcript.Summary(fmt::format("skarnwell: ran {} frames ({:.2f} s of game time), {} transcript lines",
                                    frames, seconds, transcript.lines()));
+    if (!options->transcribePath.empty()) {
+        std::string written;
+        auto plain = script->Transcription(scriptText, error);
+        if (!plain || !engine::DurableWrite(options->transcribePath, *plain, written)) {
+            std::cerr << "skarnwell: cannot transcribe the script: " << (plain ? written : error) << "\n";
+            status = 1;
+        }
+    }
     // A soak's report is its output's last line.
     if (!soakReport.empty()) transcript.Summary(soakReport);
     return status;

@@ -1,7 +1,10 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -237,4 +240,63 @@ TEST(PlayScripts, BadArgumentsAreReportedAndTheScriptGoesOn) {
         EXPECT_EQ(tarnix::Player::instance().dollars(), 7) << c.line;
     }
     engine::Application::Reset();
+}
+
+namespace {
+// The touches the engine applied on each frame, "frame:phase@x,y" for every touch.
+std::vector<std::string> PlayAndWatchTouches(PlayScript& script, int frames) {
+    std::vector<std::string> seen;
+    for (int f = 0; f < frames && !script.finished(); ++f) {
+        script.Tick([](const std::string&) {});
+        engine::Application::Step(1.0f / 60);
+        for (const auto& t : engine::Input::touches())
+            seen.push_back(
+                fmt::format("{}:{}@{},{}", f, static_cast<int>(t.phase), t.position.x, t.position.y));
+    }
+    return seen;
+}
+}  // namespace
+
+TEST(PlayScripts, AVerbsFingerTranscribedToPlainLinesPlaysTheSameTouchesOnTheSameFrames) {
+    CanvasButton("Ok");
+    // A verb that drags, holds still, presses a widget and ends, each at a frame of its own count.
+    PlayScript::AddTaskVerb("test-finger", 1, 1, [](const std::vector<std::string>& a) -> PlayScript::Task {
+        auto frame = std::make_shared<int>(0);
+        const bool wander = a[0] == "wander";
+        return [=]() -> std::optional<std::string> {
+            const int f = ++*frame;
+            if (f == 3) host::finger::Drag({10, 20}, {110.5f, 20.25f}, 4);
+            if (f == 12) host::finger::Down({300.125f, 400});
+            if (f > 12 && f < 18) host::finger::Move({wander && f == 15 ? 301.0f : 300.125f, 400});
+            if (f == 18) host::finger::Up({300.125f, 400});
+            if (f == 25) host::finger::Press("Canvas/Ok");
+            if (f == 40) return "done";
+            return std::nullopt;
+        };
+    });
+    const std::string text = "wait 2\ntest-finger still\nwait 3\nquit\n";
+    std::string error;
+    auto played = PlayScript::Parse(text, error);
+    ASSERT_TRUE(played) << error;
+    played->SetTranscribing(true);
+    const auto touches = PlayAndWatchTouches(*played, 100);
+    ASSERT_FALSE(touches.empty());
+    auto plain = played->Transcription(text, error);
+    ASSERT_TRUE(plain) << error;
+    // The verb's first call comes a frame after its line; a drag or hold of n frames lets the next line go
+    // n + 1 frames on, a press one frame on.
+    EXPECT_EQ(*plain,
+              "wait 2\nwait 3\ndrag 10 20 110.5 20.25 4\nwait 4\nhold 300.125 400 5\nwait 7\npress "
+              "Canvas/Ok\nwait 14\nwait 3\nquit\n");
+    auto replay = PlayScript::Parse(*plain, error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(PlayAndWatchTouches(*replay, 100), touches);
+
+    // A finger that moves while down has no plain form: the transcription says where.
+    auto wandering = PlayScript::Parse("test-finger wander\n", error);
+    ASSERT_TRUE(wandering) << error;
+    wandering->SetTranscribing(true);
+    PlayAndWatchTouches(*wandering, 100);
+    EXPECT_FALSE(wandering->Transcription("test-finger wander\n", error));
+    EXPECT_EQ(error, "line 1: the finger put down at frame 13 is not held still");
 }
