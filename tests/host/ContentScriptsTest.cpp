@@ -107,20 +107,23 @@ const std::vector<Chain>& Chains() {
            "match: fight words: combo tip at", "match: fight words: an energy icon at",
            "match: level 3 started", "match: fight words: target 1004 pays 10 Dollar at",
            "match: fight words: target 1102 pays 1 Diamond at", "currencies won 10 Dollar, 1 Diamond"}}},
-        // Each room lit by its own field (the third by the harbour's light) and the third textured at dusk;
+        // Each room lit by its own field (the fourth by the harbour's light) and the fourth textured at dusk;
         // the reloads sound through the battle root's sound controller; the boss room's sentry sees the
         // player down its lane and fires.
         {{"battle-stage.txt",
           {},
           {"battle: the room's field lights its targets from (0.7, 3.04, -2.68), shadows (0, 0, 0, 0.5)",
            // The machine gun's bullets throw their shell cases, which ring on the floor.
-           "battle: weapon 40 type 3", "rig sound clip_sidefront plays", "rig sound casing_45mm plays",
-           " plays casing_45mm",
+           "battle: weapon 40 type 3",
+           "battle: the room's field lights its targets from (0.6, -1, 0.6), shadows (0, 0, 0, 0.58)",
+           "battle: room 1 of 5: Room_Common_03", "rig sound clip_sidefront plays",
+           "rig sound casing_45mm plays", " plays casing_45mm",
+           "battle: the room's field lights its targets from (0.7, 3.04, -2.68), shadows (0, 0, 0, 0.5)",
+           "battle: room 2 of 5: Room_Award_01",
            "battle: the room's material Room_Common_02 takes the texture Room_Common_02_Dusk",
            "battle: the room's field lights its targets from (0.27, -0.19, 0.95), shadows (0, 0, 0, 0.24)",
-           "battle: room 3 of 5: Room_Common_02",
-           "battle: the room's field lights its targets from (0.6, -1, 0.6), shadows (0, 0, 0, 0.58)",
-           "battle: room 5 of 5: Room_Boss_01", "Monster_Sentry(Clone) sees the player and attacks"}}},
+           "battle: room 4 of 5: Room_Common_02", "battle: room 5 of 5: Room_Boss_01",
+           "Monster_Sentry(Clone) sees the player and attacks"}}},
         // The pause button stills the fight under the pause panel until its close; the panel's replay plays
         // the battle again and its home button goes back to the main screen.
         {{"merge-tutorial.txt", {}},
