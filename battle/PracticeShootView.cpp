@@ -334,9 +334,16 @@ void PracticeShootView::OnRoomReady() {
     Log(fmt::format("battle: room {} of {}: {} ({}), waves 0 to {}, paths {}", run.curRoomIndex() + 1,
                     run.roomList().size(), room->roomData.resname(), RoomKind(room->roomData.roomtype()),
                     p->maxRoundIndex, paths ? paths->gameObject().name() : std::string("none")));
-    ownTargets_->showRoundTarget(0);
-    if (cast_) cast_->Activate(0);
-    Log("battle: wave 0 released");
+    if (roomIndex_ == 0) {
+        // The first room's wave comes with the match's set-up, before the walk in.
+        ownTargets_->showRoundTarget(0);
+        if (cast_) cast_->Activate(0);
+        Log("battle: wave 0 released");
+    } else if (cast_) {
+        // A later room's monsters that start by themselves set out behind the fade; the rest of the wave
+        // comes as the player is in.
+        cast_->ActivateAuto(ownTargets_->sources.monster);
+    }
     // A bullet the shot camera left where it fell went with the last room: the gun takes a fresh one.
     if (roomIndex_ > 0 && shooter_) {
         if (shooter_->arrowFx) shooter_->arrowFx->ClearAll();
@@ -394,6 +401,10 @@ void PracticeShootView::OnEnteredRoom() {
             arm->armView->LayUpIdle();
     }
     if (TargetManager* t = Targets()) t->showRoundTarget(Player() ? Player()->curRound : 0);
+    if (roomIndex_ > 0 && cast_) {
+        cast_->Activate(Player() ? Player()->curRound : 0);
+        Log("battle: wave 0 released");
+    }
     EnterRoomAnimAndSound();
     engine::Ref<PracticeShootView> self(this);
     engine::Tweens::DelayedCall(0.6f, [self] {

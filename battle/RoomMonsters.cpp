@@ -118,6 +118,16 @@ void RoomMonsters::Activate(int wave) {
         if (m.wave == wave && m.walk && !m.target->IsDead) m.walk->MonsterActive(wave);
 }
 
+void RoomMonsters::ActivateAuto(const std::function<const tarnix::data::MonsterData*(int id)>& row) {
+    for (auto& m : monsters) {
+        if (m.wave != 0 || !m.walk || m.target->IsDead) continue;
+        const tarnix::data::MonsterData* data = row ? row(m.target->m_targetData.ID) : nullptr;
+        if (!data || data->activecondition() != tarnix::data::Auto) continue;
+        m.target->Activate();
+        m.walk->MonsterActive(0);
+    }
+}
+
 bool RoomMonsters::Tell() {
     bool attacks = false;
     for (auto& m : monsters) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "battle/BattleComponentTypes.h"
@@ -12,6 +13,7 @@
 #include "battle/DropGroupManager.h"
 #include "battle/EnemyController.h"
 #include "battle/Obstacles.h"
+#include "battle/RoomMonsters.h"
 #include "data/DataHooks.h"
 #include "data/DesignData.h"
 #include "data/Player.h"
@@ -453,6 +455,37 @@ class EnemyWalk : public BattleRun {
     Skills skills;
     Anim anim;
 };
+
+TEST_F(EnemyWalk, EnteringARoomStartsOnlyTheFirstWavesAutoMonstersTheWaveStartsTheRest) {
+    // Rows by target id: 101 starts by itself, 103 waits for its wave; 105 has no row.
+    std::map<int, tarnix::data::MonsterData> rows;
+    rows[101].set_activecondition(tarnix::data::Auto);
+    rows[103].set_activecondition(tarnix::data::Passive);
+    auto row = [&](int id) -> const tarnix::data::MonsterData* {
+        auto it = rows.find(id);
+        return it == rows.end() ? nullptr : &it->second;
+    };
+    RoomMonsters cast;
+    struct Placed {
+        int id, wave;
+    };
+    const Placed placed[] = {{101, 0}, {103, 0}, {105, 0}, {101, 1}};
+    for (const auto& p : placed) {
+        EnemyController* c = Monster(1);
+        targets.back()->m_targetData.ID = p.id;
+        cast.monsters.push_back({targets.back(), c, nullptr, p.wave});
+    }
+    auto walking = [&] {
+        std::vector<bool> on;
+        for (const auto& m : cast.monsters) on.push_back(m.walk->isPathFinding);
+        return on;
+    };
+    cast.ActivateAuto(row);
+    EXPECT_EQ(walking(), (std::vector<bool>{true, false, false, false}));
+    cast.Activate(0);
+    EXPECT_EQ(walking(), (std::vector<bool>{true, true, true, false}));
+    EXPECT_EQ(skills.calls, (std::vector<std::string>{"begin", "begin", "begin"})) << "each starts once";
+}
 
 TEST_F(EnemyWalk, APointCountsAsReachedWithinFourAndTheExceptSkillIsTriedFromTheThirdPoint) {
     EnemyController& c = *Monster(1);

@@ -61,6 +61,9 @@ class RoomMonsters {
     void PrepareAll(TargetManager& targets);
     // The monsters of `wave` start their walk.
     void Activate(int wave);
+    // As a room is entered: the first wave's monsters whose row starts them by themselves (`Auto`) start;
+    // the `Passive` ones wait for their wave to be shown. `row` finds a monster's row by its target id.
+    void ActivateAuto(const std::function<const tarnix::data::MonsterData*(int id)>& row);
     // Tells the deaths and the attack starts since the last look; true when a monster began to attack.
     bool Tell();
     // Cuts the bodies off from their targets before they go at the end of the frame.
