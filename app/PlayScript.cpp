@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "frame/core/Core.h"
 #include "frame/fsm/DeviceFSM.h"
 
@@ -32,6 +33,8 @@ const std::map<std::string, Shape>& Verbs() {
         {"key", {1, 1}},         {"quit", {0, 0}},
         {"dev-scene", {1, 1}},   {"press-if-shown", {1, 1}},
         {"background", {0, 0}},  {"foreground", {0, 0}},
+        {"if-shown", {1, 1}},    {"if-text", {2, 2}},
+        {"end-if", {0, 0}},
     };
     return verbs;
 }
@@ -99,6 +102,13 @@ bool Interactable(const std::string& paths) {
     }
 }
 
+// The active text widget at the path shows just that text.
+bool TextShows(const std::string& path, const std::string& text) {
+    engine::GameObject* g = engine::GameObject::Find(path);
+    auto* widget = g && g->activeInHierarchy() ? g->GetComponent<engine::Text>() : nullptr;
+    return widget && widget->text() == text;
+}
+
 const char* DeviceStateName(Zt::FSM::DeviceState s) {
     switch (s) {
         case Zt::FSM::DeviceState::GameLaunched:
@@ -137,6 +147,7 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
+    int open = 0;  // if-blocks not yet closed
     while (std::getline(in, raw)) {
         ++lineNo;
         if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
@@ -144,8 +155,16 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
         ScriptCommand c;
         c.line = lineNo;
         if (!(words >> c.verb)) continue;
-        // A path may hold spaces: "press" takes the rest of the line.
-        if (c.verb == "press") {
+        // A path may hold spaces: "press" takes the rest of the line; "if-text" its path, then the rest.
+        if (c.verb == "if-text") {
+            std::string path, rest;
+            words >> path;
+            std::getline(words, rest);
+            rest.erase(0, rest.find_first_not_of(" \t"));
+            rest.erase(rest.find_last_not_of(" \t\r") + 1);
+            if (!path.empty()) c.args.push_back(path);
+            if (!rest.empty()) c.args.push_back(rest);
+        } else if (c.verb == "press") {
             std::string rest;
             std::getline(words, rest);
             rest.erase(0, rest.find_first_not_of(" \t"));
@@ -187,7 +206,16 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, std::string
             error = fmt::format("line {}: unknown key '{}'", lineNo, c.args[0]);
             return std::nullopt;
         }
+        if (c.verb == "end-if" && --open < 0) {
+            error = fmt::format("line {}: 'end-if' without an 'if-shown' or 'if-text'", lineNo);
+            return std::nullopt;
+        }
+        if (c.verb == "if-shown" || c.verb == "if-text") ++open;
         script.commands_.push_back(std::move(c));
+    }
+    if (open > 0) {
+        error = "an 'if-shown' or 'if-text' has no 'end-if'";
+        return std::nullopt;
     }
     return script;
 }
@@ -337,6 +365,20 @@ bool PlayScript::Issue(const ScriptCommand& c, const Reporter& report) {
         waitFrames_ = frames;
         return false;
     }
+    if (c.verb == "if-shown" || c.verb == "if-text") {
+        // What the player sees decides: the block runs, or the script goes on after its end-if.
+        const bool shown = c.verb == "if-shown" ? Interactable(c.args[0]) : TextShows(c.args[0], c.args[1]);
+        report(fmt::format("{} {}: {}", c.verb,
+                           c.verb == "if-shown" ? c.args[0] : c.args[0] + " " + c.args[1],
+                           shown ? "yes" : "no, skipped"));
+        if (!shown)
+            for (int depth = 1; next_ < commands_.size() && depth > 0; ++next_) {
+                const std::string& v = commands_[next_].verb;
+                depth += v == "if-shown" || v == "if-text" ? 1 : v == "end-if" ? -1 : 0;
+            }
+        return true;
+    }
+    if (c.verb == "end-if") return true;
     if (c.verb == "key") {
         engine::Input::PressKey(Keys().at(c.args[0]));
         report("key " + c.args[0]);

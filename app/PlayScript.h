@@ -10,6 +10,9 @@
 //   hold 540 700 30         touch down there, hold still 30 frames, lift
 //   key Escape              press and release a key (Escape, Space, A...)
 //   background / foreground the app goes to the home screen and comes back (pause and resume)
+//   if-shown Canvas/Ok      the lines up to the matching end-if run only when that widget can be pressed
+//   if-text Card/Num 2      ... only when that text widget shows just that text (the rest of the line)
+//   end-if
 //   dev-scene DevVideoReceiver  add a developer scene (names starting with "Dev") beside the game
 //   quit                    end the run
 // Developer verbs registered with AddVerb run at once and report one line.

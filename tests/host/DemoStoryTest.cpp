@@ -37,29 +37,31 @@ TEST(DemoStory, OneRunPlaysEveryModeInOrderAndEndsWithTheAccount) {
         << output;
     const std::vector<hosttest::StoryStep> story = {
         {"script: press KpLoginPanel(Clone)/LoginBtn", "the login"},
-        {"battle result: lost level 1", "a new player's first battle"},
-        {"panel: merge: bought level 0", "the merge board: a gun bought"},
-        {": merge", "and merged"},
-        {"UIBlueprintMerge/BattleResultPanelMerge: lost",
-         "the battle started from the board, ending its tutorial"},
-        {"panel: level: start 1 (target)", "a target-range level from its card"},
-        {"match: end win", "won"},
-        {"script: payout level", "its payout"},
-        {"script: open UnPack/ShopPanel", "the shop"},
-        {"weapon 42: owned", "a weapon bought"},
-        {"(battle)", "a battle stage from the battle menu"},
-        {"plays monster_show_", "its monsters come in with their sounds"},
-        // At the gun's own fire rate the first room's monsters outlast this player's rifle.
-        {"battle: shot 1: drag", "its first room fought through the shooter"},
+        {"panel: level: start 1 (battle)", "a new player's first battle"},
+        {"battle: shot 1: drag", "fought through the shooter"},
         {"battle: shot 1 seen to its end", "each shot followed by the shot camera to its end"},
         // The monsters walk while the rifle is drawn: the first shots may miss.
         {" hits monster ", "the battle's first hit"},
-        {"battle result: lost level 2", "the battle's coin result"},
+        {"battle result: lost level 1", "its coin result"},
+        {"panel: merge: bought level 0", "the merge board: a gun bought"},
+        {": merge", "and merged"},
+        {"panel: level: start 1 (battle)", "the battle started from the board"},
+        {"plays monster_show_", "its monsters come in with their sounds"},
+        {"battle: shot 1: drag", "fought"},
+        {"UIBlueprintMerge/BattleResultPanelMerge: lost", "the board's own result, ending its tutorial"},
+        {"panel: level: start 1 (target)", "a target-range level from its card"},
+        {"match: end win", "won"},
+        {"panel: UnPack/BackpackPanel: open", "the weapon screen behind the shop button"},
+        {"panel: UnPack/BackpackPanel: weapon 23 equipped", "a weapon equipped"},
         {"host: quit", "the quit"},
         {"balances dollars=", "the closing account: the balances"},
         {"merge board coins=", "the merge board"},
         {"weapons owned: ", "and the weapons owned"},
     };
+    // Played by the player's own input: no developer verb is in the demo.
+    for (const char* verb : {"script: open ", "script: dev-", "script: payout", "script: battle-",
+                             "script: range-", "script: balances", "script: progress"})
+        EXPECT_EQ(output.find(verb), std::string::npos) << verb;
     ASSERT_TRUE(hosttest::InOrder(Lines(output), output, story));
     const auto errors = hosttest::UnexpectedErrors(output);
     EXPECT_TRUE(errors.empty()) << errors.front();
@@ -67,7 +69,7 @@ TEST(DemoStory, OneRunPlaysEveryModeInOrderAndEndsWithTheAccount) {
     EXPECT_EQ(output.find("gave up"), std::string::npos) << output;
 
     // A second run half an hour later (and the seconds between the runs) goes on from the saved state: the
-    // offline income, then the next level and the next battle stage, each played to its end.
+    // offline income, then the board's next battle and the next level, each played to its end.
     std::string again;
     ASSERT_EQ(testsupport::RunHost(SKARNWELL_HOST_BINARY,
                                    {"--data", SKARNWELL_TEST_BUILTIN_DIR, "--persistent",
@@ -80,25 +82,26 @@ TEST(DemoStory, OneRunPlaysEveryModeInOrderAndEndsWithTheAccount) {
         {"scene: unloaded Splash", "the login"},
         {"panel: UnPack/GameRootNew: EnterMapViewAni", "the main screen's entry clip"},
         {"panel: merge: offline ", "the offline income"},
-        // The first run's battle stage was lost, so the board starts that stage again (the player stands
-        // still and falls) and the map offers the target level after the first run's.
+        // The board's battle of the first run was lost, so the board starts the next stage, fought.
         {"panel: level: start 2 (battle)", "the board's battle"},
+        {"battle: shot 1: drag", "fought"},
+        {"UIBlueprintMerge/BattleResultPanelMerge: ", "its result"},
         {"panel: merge: bought level 0", "the merge board: a gun bought"},
         {": merge", "and merged"},
         {"panel: level: start 2 (target)", "the next target level"},
         {"panel: UnPack/Key: open", "its key target shot down, the key flies to the key bar"},
-        {"range-fight 4800: the match is over", "played to its end"},
+        {"match: end win", "played to its end"},
         {"keeps its key (target ", "the won level keeps the key"},
         {"panel: Unpack/WinOrFai_lPanel: win", "and won"},
-        {"(battle)", "the next battle stage"},
-        {"battle-fight all 30000: the match is over", "fought to its end"},
-        {"battle result: ", "its coin result"},
+        {"panel: UnPack/BackpackPanel: open", "the weapon screen again"},
         {"host: quit", "the quit"},
         {"weapons owned: ", "the closing account"},
     };
     ASSERT_TRUE(hosttest::InOrder(Lines(again), again, later));
     const auto laterErrors = hosttest::UnexpectedErrors(again);
     EXPECT_TRUE(laterErrors.empty()) << laterErrors.front();
+    EXPECT_EQ(again.find("nothing there to press"), std::string::npos) << again;
+    EXPECT_EQ(again.find("gave up"), std::string::npos) << again;
 }
 
 #endif

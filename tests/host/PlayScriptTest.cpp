@@ -22,6 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 using host::PlayScript;
 
@@ -299,4 +300,44 @@ TEST(PlayScripts, AVerbsFingerTranscribedToPlainLinesPlaysTheSameTouchesOnTheSam
     PlayAndWatchTouches(*wandering, 100);
     EXPECT_FALSE(wandering->Transcription("test-finger wander\n", error));
     EXPECT_EQ(error, "line 1: the finger put down at frame 13 is not held still");
+}
+
+TEST(PlayScripts, ABlockRunsOnlyWhenTheScreenShowsItsWidgetOrText) {
+    CanvasButton("Ok");
+    auto* num = engine::GameObject::Create<engine::RectTransform>(
+        "Num", &engine::GameObject::Find("Canvas")->transform());
+    num->AddComponent<engine::Text>()->setText("2");
+    struct Case {
+        const char* text;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"if-shown Canvas/Ok\nkey A\nend-if\nkey Space", {"if-shown Canvas/Ok: yes", "key A", "key Space"}},
+        {"if-shown Canvas/Gone\nkey A\nend-if\nkey Space",
+         {"if-shown Canvas/Gone: no, skipped", "key Space"}},
+        // Only the whole text counts: "2" is not "12".
+        {"if-text Canvas/Num 12\nkey A\nend-if\nif-text Canvas/Num 2\nkey Space\nend-if",
+         {"if-text Canvas/Num 12: no, skipped", "if-text Canvas/Num 2: yes", "key Space"}},
+        // A skipped block skips the blocks inside it with it.
+        {"if-shown Canvas/Gone\nif-shown Canvas/Ok\nkey A\nend-if\nkey A\nend-if\nkey Space",
+         {"if-shown Canvas/Gone: no, skipped", "key Space"}},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto script = PlayScript::Parse(c.text, error);
+        ASSERT_TRUE(script) << error;
+        std::vector<std::string> said;
+        for (int f = 0; f < 20 && !script->finished(); ++f) {
+            script->Tick([&](const std::string& s) { said.push_back(s); });
+            engine::Application::Step(1.0f / 60);
+        }
+        EXPECT_EQ(said, c.said) << c.text;
+    }
+    for (const auto& [text, error] : std::vector<std::pair<std::string, std::string>>{
+             {"key A\nend-if", "line 2: 'end-if' without an 'if-shown' or 'if-text'"},
+             {"if-shown Canvas/Ok\nkey A", "an 'if-shown' or 'if-text' has no 'end-if'"}}) {
+        std::string said;
+        EXPECT_FALSE(PlayScript::Parse(text, said)) << text;
+        EXPECT_EQ(said, error);
+    }
 }
