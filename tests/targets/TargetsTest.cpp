@@ -560,8 +560,12 @@ TEST_F(Range, AreaKillsByRadiusAndPolygon) {
     around[0]->IsDead = false;
     around[0]->m_life = 1;
     around[0]->gameObject->transform().setPosition({5, 0, 5});
+    around[1]->IsDead = false;
+    around[1]->m_life = 1;
+    around[1]->gameObject->transform().setPosition({6, 0, 5});
     bomb->KilledWithRectangle(1, 1, {{4, 0, 4}, {6, 0, 4}, {6, 0, 6}, {4, 0, 6}});
     EXPECT_TRUE(around[0]->IsDead);
+    EXPECT_TRUE(around[1]->IsDead) << "on the far side's line: one crossing on its left still counts";
     auto far = Make(1107);
     far->gameObject->transform().setPosition({50, 0, 50});
     bomb->KilledWithRadius(1, 1, 0);
