@@ -22,6 +22,7 @@
 #include "frame/Game.h"
 #include "frame/boot/Global.h"
 #include "frame/sound/SoundManager.h"
+#include "frame/util/TarnixUtils.h"
 #include "game/GameRandom.h"
 #include "game/UiSteps.h"
 #include "screens/Panels.h"
@@ -50,11 +51,7 @@ PurchaseTip* Tip(engine::Ref<engine::GameObject>& kept) {
 // Shuffles in place from the game's random source, last place first.
 template <class T>
 void Shuffle(std::vector<T>& list) {
-    for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i) {
-        const int j = GameRandom::Get().Range(0, i + 1);
-        using std::swap;
-        swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(j)]);
-    }
+    tarnix::Utils::RandomSortList(list, [](int lo, int hi) { return GameRandom::Get().Range(lo, hi); });
 }
 }  // namespace
 

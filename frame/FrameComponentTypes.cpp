@@ -20,7 +20,8 @@
     X(QuitVoiceSet) \
     X(AudioPlayer) \
     X(SoundController) \
-    X(RendererGather)
+    X(RendererGather) \
+    X(SceneDataComponents)
 // clang-format on
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();

@@ -3,7 +3,7 @@
 #include "engine/Application.h"
 #include "engine/services/PlatformServices.h"
 
-void VibratorAndroid::OnAwake() {
+void VibratorAndroid::Awake() {
     // Only an Android activity has the system service; the Linux host stands where the phone stands.
     auto p = engine::Application::platform();
     m_objVibrator = p == engine::RuntimePlatform::Android || p == engine::RuntimePlatform::LinuxPlayer;

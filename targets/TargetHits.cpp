@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "frame/Game.h"
 #include "frame/RoutineProvider.h"
+#include "frame/scene/MorlenUtils.h"
 #include "game/GameRandom.h"
 #include "shooting/arrows/ArrowObject.h"
 #include "targets/TargetManager.h"
@@ -189,19 +190,11 @@ void TargetObject::KilledWithRadius(int round, int damage, float killRadius) {
 
 void TargetObject::KilledWithRectangle(int round, int damage, const std::vector<engine::Vector3>& points) {
     if (!mTargetMgr) return;
-    auto inside = [&points](engine::Vector3 p) {
-        bool in = false;
-        for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-            const auto &a = points[i], &b = points[j];
-            if ((a.z > p.z) != (b.z > p.z) && p.x < (b.x - a.x) * (p.z - a.z) / (b.z - a.z) + a.x) in = !in;
-        }
-        return in;
-    };
-    if (points.size() < 3) return;
     std::vector<TargetObject*> taken;
     for (auto& t : mTargetMgr->GetRoundTargets(round)) {
         if (t->ID() == ID() || t->IsDead || !t->gameObject) continue;
-        if (inside(t->gameObject->transform().position())) taken.push_back(t.get());
+        if (morlen::Utils::IsPointInPolygon(t->gameObject->transform().position(), points))
+            taken.push_back(t.get());
     }
     int n = 0;
     for (TargetObject* t : taken) t->Killed(n++, round, damage);

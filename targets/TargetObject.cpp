@@ -14,6 +14,7 @@
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "frame/DelayDisable.h"
 #include "frame/Game.h"
+#include "frame/scene/HostAnimUtility.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/util/TextParts.h"
 #include "targets/AnimationPlayer.h"
@@ -395,21 +396,17 @@ void TargetObject::Activate() {
         std::string name = getCtrlAnimName();
         if (!name.empty()) {
             if (animFirstPlay) {
-                m_aniEventCtrl->Rewind(name);
-                m_aniEventCtrl->Play(name);
+                HostAnimUtility::ResetPlay(m_aniEventCtrl.get(), name);
                 if (std::fabs(m_targetData.CtrlAniStartDelay) < 0.01f) {
                     AniEventCtrlPlay(name);
                 } else {
-                    if (auto* st = m_aniEventCtrl->GetState(name)) st->setSpeed(0);
+                    HostAnimUtility::SafePause(m_aniEventCtrl.get());
                     m_ctrlDelayCall = tarnix::Game::DelayedCall([this] { DelayPlayEventAnim(); },
                                                                 m_targetData.CtrlAniStartDelay);
                 }
                 animFirstPlay = false;
             } else {
-                if ((viewAttribute & 8) != 0) {
-                    m_aniEventCtrl->Rewind(name);
-                    m_aniEventCtrl->Play(name);
-                }
+                if ((viewAttribute & 8) != 0) HostAnimUtility::ResetPlay(m_aniEventCtrl.get(), name);
                 ctrlDelayPaused = false;
                 if (animPlayed) AniEventCtrlPlay(name);
             }
@@ -468,7 +465,7 @@ float TargetObject::GetAniLenth() const {
 void TargetObject::AniEventCtrlPlay(const std::string& name) {
     animPlayed = true;
     if (name.empty() || !m_aniEventCtrl) return;
-    if (auto* st = m_aniEventCtrl->GetState(name)) st->setSpeed(m_targetData.CtrlAniSpeed * animSpeedRatio);
+    HostAnimUtility::SetSpeed(m_aniEventCtrl.get(), name, m_targetData.CtrlAniSpeed * animSpeedRatio);
 }
 
 void TargetObject::DelayPlayEventAnim() {

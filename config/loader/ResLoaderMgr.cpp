@@ -15,7 +15,7 @@
 #include "engine/Scene.h"
 #include "frame/CachedManager.h"
 #include "frame/RoutineProvider.h"
-#include "frame/sound/SoundManager.h"
+#include "frame/scene/HostUtils.h"
 
 namespace Zt::Loader {
 
@@ -70,10 +70,7 @@ bool ResLoaderMgr::loadFlag(int mode) {
 }
 
 std::string ResLoaderMgr::getAssetName(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    std::string last = slash == std::string::npos ? path : path.substr(slash + 1);
-    for (std::size_t at; (at = last.find(AB_Ext)) != std::string::npos;) last.erase(at, 3);
-    return last;
+    return HostUtils::getAssetName(path);
 }
 
 std::string ResLoaderMgr::getBasePath(const std::string& file_name) const {
@@ -85,8 +82,7 @@ void ResLoaderMgr::jumpToScene(const std::string& from, const std::string& to) {
         Jump()(from, to);
         return;
     }
-    if (!from.empty() && !to.empty() && from != "Splash" && to == "Game")
-        Zt::Sound::SoundManager::Instance()->PlayBGM(3, true);
+    HostUtils::JumpToScene(from, to);
 }
 
 engine::AssetBundle* ResLoaderMgr::openBundleOf(const std::string& file_name) const {

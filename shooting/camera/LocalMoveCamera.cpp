@@ -17,6 +17,7 @@
 #include "frame/scene/HostAnimUtility.h"
 #include "frame/scene/HostUtils.h"
 #include "frame/sound/SoundEnum.h"
+#include "frame/util/Ease.h"
 #include "frame/util/geometry/Bezier.h"
 #include "game/GameRandom.h"
 #include "services/ContrastTest.h"
@@ -35,11 +36,6 @@ namespace {
 
 float Now() {
     return engine::Time::time();
-}
-
-float CubicOut(float p) {
-    p = engine::Mathf::Clamp01(p);
-    return (p - 1) * (p - 1) * (p - 1) + 1;
 }
 
 const char* MaterialName(EnvMaterials m) {
@@ -384,7 +380,7 @@ engine::Routine LocalMoveCamera::coUpdateCollisionMoveTarget(std::shared_ptr<Sho
                 co_return;
             }
             if (m_trackMethod == Method::FollowHalf) {
-                float k = CubicOut(m > 0 ? e * r / m : 1);
+                float k = morlen::Ease::CubicOut(1, e * r, m, 0);
                 r += engine::Time::deltaTime();
                 Vector3 goal = m_targetPos - m_direction * m_targetLength + Vector3(0, 0, -10);
                 Vector3 p = Vector3::Lerp(lastPos, goal, k);
@@ -421,7 +417,7 @@ engine::Routine LocalMoveCamera::coUpdateMiss(std::shared_ptr<ShootData> data,
     while (true) {
         float e = Now() - t0;
         if (m_trackMethod == Method::FollowHalf) {
-            float k = CubicOut(e / 0.7f);
+            float k = morlen::Ease::CubicOut(1, e, 0.7f, 0);
             transform().LookAt(Vector3::Lerp(m_lastLookAtPos, A, k));
             Vector3 p = Vector3::Lerp(lastPos, G, k);
             p.y = std::max(p.y, m_fGroundMaxHeight);

@@ -139,7 +139,14 @@ TEST(Vibration, TheManagersVibratorReachesTheServiceOnlyOnTheDeviceAndWhileSwitc
         v->OnVibrate(250);
         EXPECT_EQ(engine::PlatformServices::localNative()->vibrations(), c.vibrations) << c.what;
     }
+    engine::Application::Reset();
     engine::Application::setPlatform(engine::RuntimePlatform::Android);
+    VibratorAndroid* first = VibratorAndroid::Instance();
+    auto* second = engine::GameObject::Create("Placed")->AddComponent<VibratorAndroid>();
+    EXPECT_FALSE(engine::IsEmpty(second)) << "a second vibrator stays alive";
+    EXPECT_TRUE(second->hasService()) << "its own creation hook ran";
+    EXPECT_EQ(VibratorAndroid::Instance(), first) << "and it takes nobody's place";
+
     VibratorDefault none;
     none.OnVibrate(40);
     EXPECT_TRUE(engine::PlatformServices::localNative()->vibrations().empty());

@@ -20,7 +20,9 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationState.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/physics/BoxCollider.h"
@@ -560,8 +562,12 @@ TEST_F(Range, AreaKillsByRadiusAndPolygon) {
     around[0]->IsDead = false;
     around[0]->m_life = 1;
     around[0]->gameObject->transform().setPosition({5, 0, 5});
+    around[1]->IsDead = false;
+    around[1]->m_life = 1;
+    around[1]->gameObject->transform().setPosition({6, 0, 5});
     bomb->KilledWithRectangle(1, 1, {{4, 0, 4}, {6, 0, 4}, {6, 0, 6}, {4, 0, 6}});
     EXPECT_TRUE(around[0]->IsDead);
+    EXPECT_TRUE(around[1]->IsDead) << "on the far side's line: one crossing on its left still counts";
     auto far = Make(1107);
     far->gameObject->transform().setPosition({50, 0, 50});
     bomb->KilledWithRadius(1, 1, 0);
@@ -1011,4 +1017,25 @@ TEST_F(Range, ATargetGoneBeforeItsPausedDelayedStartIsNotCalledBack) {
     mgr = TargetManager(Sources());
     ASSERT_TRUE(gone.expired());
     engine::Application::StepFrames(60);  // the waiting start must not reach the freed target
+}
+
+TEST_F(Range, AControlClipStartsAtItsFirstFrameAndWaitsOutItsStartDelay) {
+    auto swing = Make(1006);  // no start delay, speed 1.2
+    auto slide = Make(1005);  // a 1-second start delay, speed 0.8
+    ASSERT_TRUE(swing->m_aniEventCtrl && slide->m_aniEventCtrl);
+    swing->Activate();
+    slide->Activate();
+    engine::AnimationState* now = swing->m_aniEventCtrl->GetState(swing->getCtrlAnimName());
+    engine::AnimationState* later = slide->m_aniEventCtrl->GetState(slide->getCtrlAnimName());
+    ASSERT_TRUE(now && later);
+    EXPECT_TRUE(swing->m_aniEventCtrl->IsPlaying(now->name()));
+    EXPECT_FLOAT_EQ(now->speed(), 1.2f);
+    EXPECT_TRUE(slide->m_aniEventCtrl->IsPlaying(later->name()));
+    EXPECT_FLOAT_EQ(later->time(), 0.0f);
+    EXPECT_FLOAT_EQ(later->speed(), 0.0f) << "held until its delay is over";
+    engine::Application::StepFrames(30, 1.0f / 60);
+    EXPECT_FLOAT_EQ(later->speed(), 0.0f);
+    EXPECT_FLOAT_EQ(later->time(), 0.0f);
+    engine::Application::StepFrames(40, 1.0f / 60);
+    EXPECT_FLOAT_EQ(later->speed(), 0.8f);
 }

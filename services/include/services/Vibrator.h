@@ -24,7 +24,8 @@ class VibratorAndroid : public LiveSingleton<VibratorAndroid>, public IVibrator 
     static inline const std::string VIBRATION = "VIBRATION";
     bool isVibration = true;
 
-    void OnAwake() override;
+    // Takes the place of the base's creation hook: a second vibrator is neither registered nor destroyed.
+    void Awake() override;
     void OnVibrate(long long msTime) override;
     // The activity answered with its vibrator service.
     bool hasService() const { return m_objVibrator; }

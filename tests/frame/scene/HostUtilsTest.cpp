@@ -6,10 +6,13 @@
 
 #include "SceneFixture.h"
 #include "engine/Application.h"
+#include "engine/Blueprints.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "frame/FrameHooks.h"
 #include "frame/fsm/GamePlayFSM.h"
 #include "frame/scene/HostUtils.h"
+#include "frame/scene/SceneDataComponents.h"
 #include "frame/util/NumberCulture.h"
 
 using engine::GameObject;
@@ -307,4 +310,24 @@ TEST_F(HostUtilsTest, EnteringTheMainSceneStartsTheTitleMusic) {
             EXPECT_TRUE(played.empty()) << c.current << " -> " << c.next;
         }
     }
+}
+
+TEST(SceneDataComponents, AFileSetsTheirValues) {
+    const char* text = R"(name: Gun
+components:
+  - Data: { spacecount: 2 }
+  - Producable: { id: 7, profitPerSecond: 1.5 }
+  - MaterialType: { TypeOfMaterial: Glass }
+  - HostDistance:
+)";
+    ASSERT_NE(engine::Blueprints::Register("Tests/Scene/DataGun", text, "DataGun.yaml"), nullptr);
+    GameObject* gun = engine::Instantiate(engine::Resources::Load<engine::Blueprint>("Tests/Scene/DataGun"));
+    ASSERT_NE(gun, nullptr);
+    ASSERT_TRUE(gun->GetComponent<Data>() && gun->GetComponent<Producable>() &&
+                gun->GetComponent<MaterialType>());
+    EXPECT_EQ(gun->GetComponent<Data>()->spacecount, 2);
+    EXPECT_EQ(gun->GetComponent<Producable>()->id, 7);
+    EXPECT_FLOAT_EQ(gun->GetComponent<Producable>()->profitPerSecond, 1.5f);
+    EXPECT_EQ(gun->GetComponent<MaterialType>()->TypeOfMaterial, MaterialTypeEnum::Glass);
+    EXPECT_NE(gun->GetComponent<HostDistance>(), nullptr);
 }

@@ -136,6 +136,16 @@ TEST(TarnixUtilsTest, RandomSortListShufflesInPlace) {
     }
     EXPECT_EQ(seen.size(), 6u);
     for (const auto& [order, count] : seen) EXPECT_NEAR(count, 1000, 150);
+
+    // A handed source is asked for [0, k + 1) from the last place down, and its answers are the swaps.
+    std::vector<std::pair<int, int>> asked;
+    std::vector<char> abc = {'a', 'b', 'c'};
+    tarnix::Utils::RandomSortList(abc, [&](int lo, int hi) {
+        asked.emplace_back(lo, hi);
+        return 0;
+    });
+    EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{0, 3}, {0, 2}, {0, 1}}));
+    EXPECT_EQ(abc, (std::vector<char>{'b', 'c', 'a'}));
 }
 
 TEST(TarnixUtilsTest, SimpleTypes) {

@@ -35,8 +35,14 @@ class Utils {
     // Shuffles in place from the engine's random source and returns the same list.
     template <class T>
     static std::vector<T>& RandomSortList(std::vector<T>& list) {
+        return RandomSortList(list, [](int lo, int hi) { return engine::Random::Range(lo, hi); });
+    }
+
+    // The same shuffle with whole numbers in [lo, hi) drawn by `range`: the game hands its own source.
+    template <class T, class Range>
+    static std::vector<T>& RandomSortList(std::vector<T>& list, Range&& range) {
         for (int i = static_cast<int>(list.size()) - 1; i >= 0; --i) {
-            int j = engine::Random::Range(0, i + 1);
+            int j = range(0, i + 1);
             using std::swap;
             swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(j)]);
         }
