@@ -216,6 +216,8 @@ TEST(PlayScripts, BadArgumentsAreReportedAndTheScriptGoesOn) {
         {"dev-player dollars=5 jump=1", "dev-player: unknown name 'jump'"},
         {"dev-player dollars=-5", "dev-player: dollars -5 is below none"},
         {"dev-merge diamonds=1e3", "dev-merge: 'diamonds=1e3' is not a whole number"},
+        {"merge-climb ten 100", "merge-climb: 'ten' is not a whole number"},
+        {"merge-climb 10 100 11x", "merge-climb: '11x' is not a whole number"},
         {"weapon x", "weapon: 'x' is not a whole number"},
         {"buy 3x", "buy: '3x' is not a whole number"},
         {"prize 4294967296", "prize: '4294967296' is not a whole number"},
