@@ -16,6 +16,7 @@
 #include "frame/text/UiTextLayoutTarget.h"
 #include "merge/MergeWallet.h"
 #include "screens/Panels.h"
+#include "screens/UIEventListener.h"
 #include "screens/UIManager.h"
 #include "services/AdManager.h"
 #include "services/JavaInterface.h"
@@ -120,7 +121,8 @@ void OfflinePanel::Start() {
             if (self) (self.get()->*f)();
         };
     };
-    if (btn_Close) listeners_ += btn_Close->onClick.AddListener(call(&OfflinePanel::Close));
+    // The close button collects as soon as it is pressed down.
+    OnMouseDown<OfflinePanel>(listeners_, btn_Close.get(), this, [](OfflinePanel& p) { p.Close(); });
     if (btn_Free) listeners_ += btn_Free->onClick.AddListener(call(&OfflinePanel::OnClickAd));
     if (btn_Get) listeners_ += btn_Get->onClick.AddListener(call(&OfflinePanel::Close));
     const Income income = IncomeNow();
