@@ -188,11 +188,95 @@ PlayScript::Task Climb(const std::vector<std::string>& a) {
         return std::nullopt;
     };
 }
+// Where the lowest gun a finger can pick up now stands; nothing with no gun on the board.
+std::optional<engine::Vector2> LowestGun() {
+    std::optional<engine::Vector2> lowest;
+    int level = CompoundInterface::Draggable::MaxIndex;
+    for (auto* d : engine::FindObjectsOfType<CompoundInterface::Draggable>()) {
+        engine::Vector2 at;
+        if (d->isActiveAndEnabled() && d->ID < level && OnTop(d->gameObject(), at)) {
+            level = d->ID;
+            lowest = at;
+        }
+    }
+    return lowest;
+}
+
+// The free level-up offer met as a player meets it: round after round the first space's box tapped open, its
+// gun sold by a drag onto the sell place and a new one bought there, until the offer comes; each offer takes
+// the next of BUTTONS ("BtnClose,BtnGet,BtnFree") on its panel. Ends once every button was pressed, or after
+// FRAMES.
+PlayScript::Task Offers(const std::vector<std::string>& a) {
+    int frames = 0;
+    if (!WholeNumber(a[1], frames)) {
+        const std::string said = BadWhole("merge-offers", a[1]);
+        return [said]() -> std::optional<std::string> { return said; };
+    }
+    std::vector<std::string> buttons;
+    for (std::size_t from = 0; from <= a[0].size();) {
+        const std::size_t comma = std::min(a[0].find(',', from), a[0].size());
+        if (comma > from) buttons.push_back(a[0].substr(from, comma - from));
+        from = comma + 1;
+    }
+    struct State {
+        int frame = 0, wait = 0, step = 0, rounds = 0;
+        std::size_t pressed = 0;
+    };
+    auto st = std::make_shared<State>();
+    const std::string said = "merge-offers " + a[0] + " " + a[1] + ": ";
+    static constexpr engine::Vector2 kFirstSpace{240, 1260}, kSellPlace{160, 360};
+    static constexpr const char* kPanel = "PopUpWindows/LevelUpPanel(Clone)/";
+    return [=]() -> std::optional<std::string> {
+        if (++st->frame > frames)
+            return said + fmt::format("gave up after {} rounds, {} offers taken", st->rounds, st->pressed);
+        if (st->wait > 0) {
+            --st->wait;
+            return std::nullopt;
+        }
+        if (st->pressed < buttons.size() && CanPress(kPanel + buttons[st->pressed])) {
+            finger::Press(kPanel + buttons[st->pressed]);
+            ++st->pressed;
+            st->wait = 5;
+            st->step = 0;
+            return std::nullopt;
+        }
+        if (st->pressed == buttons.size())
+            return said + fmt::format("{} offers taken in {} rounds", st->pressed, st->rounds);
+        switch (st->step) {
+            case 0:
+                finger::Tap(kFirstSpace);
+                st->wait = 5;
+                break;
+            case 1:
+                finger::Drag(kFirstSpace, kSellPlace, kDragFrames);
+                st->wait = kDragFrames + 10;
+                break;
+            default:
+                if (auto* ui = engine::FindObjectOfType<CompoundInterface::ComposeUIManager>();
+                    ui && CanPress(ui->btnBuy.get())) {
+                    if (ui->buyAffordable) {
+                        finger::Press(ObjectPath(ui->btnBuy->gameObject()));
+                    } else if (auto lowest = LowestGun()) {
+                        // Short of coins: the lowest gun on the board goes to the sell place too.
+                        finger::Drag(*lowest, kSellPlace, kDragFrames);
+                        st->wait = kDragFrames + 10;
+                        return std::nullopt;
+                    }
+                }
+                ++st->rounds;
+                st->wait = 10;
+                break;
+        }
+        st->step = (st->step + 1) % 3;
+        return std::nullopt;
+    };
+}
 }  // namespace
 
 void AddMergeVerbs() {
     PlayScript::AddVerb("dev-merge", 1, 8, SetMerge);
     PlayScript::AddTaskVerb("merge-climb", 2, 3, Climb);
+    PlayScript::AddTaskVerb("merge-offers", 2, 2, Offers);
     PlayScript::AddVerb("merge-balances", 0, 0, [](const std::vector<std::string>&) { return Balances(); });
 }
 

@@ -434,6 +434,9 @@ std::optional<std::string> PlayScript::Transcription(const std::string& text, st
             if (a.kind == FingerAct::Kind::Drag) {
                 lines += fmt::format("drag {} {} {}\n", Point(a.at), Point(a.to), a.frames);
                 cursor += a.frames + 1;
+            } else if (a.kind == FingerAct::Kind::Tap) {
+                lines += fmt::format("tap {}\n", Point(a.at));
+                cursor += 1;
             } else if (a.kind == FingerAct::Kind::Press) {
                 lines += "press " + a.path + "\n";
                 cursor += 1;
@@ -490,6 +493,10 @@ void Up(engine::Vector2 at) {
 void Drag(engine::Vector2 from, engine::Vector2 to, int frames) {
     engine::Input::Drag(from, to, frames);
     PlayScript::Note({PlayScript::FingerAct::Kind::Drag, 0, from, to, frames, {}});
+}
+void Tap(engine::Vector2 at) {
+    engine::Input::Tap(at);
+    PlayScript::Note({PlayScript::FingerAct::Kind::Tap, 0, at, {}, 0, {}});
 }
 bool Press(const std::string& path) {
     PlayScript::Note({PlayScript::FingerAct::Kind::Press, 0, {}, {}, 0, path});

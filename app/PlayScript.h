@@ -70,7 +70,7 @@ class PlayScript {
 
     // One thing the finger did, at a tick of the script.
     struct FingerAct {
-        enum class Kind { Down, Move, Up, Drag, Press } kind;
+        enum class Kind { Down, Move, Up, Drag, Press, Tap } kind;
         int tick = 0;
         engine::Vector2 at, to;
         int frames = 0;
@@ -119,6 +119,7 @@ void Down(engine::Vector2 at);
 void Move(engine::Vector2 at);
 void Up(engine::Vector2 at);
 void Drag(engine::Vector2 from, engine::Vector2 to, int frames);
+void Tap(engine::Vector2 at);
 bool Press(const std::string& path);
 }  // namespace finger
 

@@ -16,6 +16,7 @@
 #include "merge/MergeUi.h"
 #include "screens/Panels.h"
 #include "screens/Tips.h"
+#include "screens/UIEventListener.h"
 #include "screens/UIManager.h"
 
 using namespace merge::ui;
@@ -580,9 +581,11 @@ engine::Routine RewardPanel::Flight() {
 // LevelUpPanel
 
 void LevelUpPanel::Start() {
-    Bind<LevelUpPanel>(listeners_, btn_Close.get(), this, [](LevelUpPanel& p) { p.Close(); });
-    Bind<LevelUpPanel>(listeners_, btn_Get.get(), this, [](LevelUpPanel& p) { p.ClickGet(); });
-    Bind<LevelUpPanel>(listeners_, btn_Free.get(), this, [](LevelUpPanel& p) { p.OnClickAd(); });
+    // Each button acts as soon as it is pressed down.
+    using screens::OnMouseDown;
+    OnMouseDown<LevelUpPanel>(listeners_, btn_Close.get(), this, [](LevelUpPanel& p) { p.Close(); });
+    OnMouseDown<LevelUpPanel>(listeners_, btn_Get.get(), this, [](LevelUpPanel& p) { p.ClickGet(); });
+    OnMouseDown<LevelUpPanel>(listeners_, btn_Free.get(), this, [](LevelUpPanel& p) { p.OnClickAd(); });
 }
 
 void LevelUpPanel::OnEnter() {
@@ -686,7 +689,10 @@ void LevelUpPanel::OnAdPlayComplete() {
 // PlayerLevelPanel
 
 void PlayerLevelPanel::Start() {
-    Bind<PlayerLevelPanel>(listeners_, btn_Get.get(), this, [](PlayerLevelPanel& p) { p.ClickGet(); });
+    screens::OnMouseDown<PlayerLevelPanel>(listeners_, btn_Get.get(), this,
+                                           [](PlayerLevelPanel& p) { p.ClickGet(); });
+    // The ad button answers a press with nothing.
+    screens::OnMouseDown<PlayerLevelPanel>(listeners_, btn_Ad.get(), this, [](PlayerLevelPanel&) {});
 }
 
 void PlayerLevelPanel::OnEnter() {

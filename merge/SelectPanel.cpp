@@ -18,6 +18,7 @@
 #include "merge/MergePanels.h"
 #include "merge/MergeUi.h"
 #include "screens/Panels.h"
+#include "screens/UIEventListener.h"
 
 using namespace merge::ui;
 
@@ -31,8 +32,8 @@ int SelectPanel::SnapIndex(float x) {
 void SelectPanel::Start() {
     SaveDataCom& s = SaveDataCom::Instance();
     engine::Debug::LogError(fmt::format("SaveDataCom.Instance.SelectGun={}", s.SelectGun()));
-    Bind<SelectPanel>(listeners_, btn_Close.get(), this, [](SelectPanel& p) { p.Close(); });
-    Bind<SelectPanel>(listeners_, btn_Select.get(), this, [](SelectPanel& p) { p.Select(); });
+    screens::OnMouseDown<SelectPanel>(listeners_, btn_Close.get(), this, [](SelectPanel& p) { p.Close(); });
+    screens::OnMouseDown<SelectPanel>(listeners_, btn_Select.get(), this, [](SelectPanel& p) { p.Select(); });
     if (ComposeGameController* c = Controller()) bowsPool = c->bowsPool;
     if (scroll)
         if (auto* strip = scroll->GetComponent<SelectStrip>()) strip->panel = this;

@@ -101,9 +101,13 @@ void PanelManager::SetDefaultPopPanel(ComPanelType type, PanelBase* panel) {
     panelBases.emplace_back(panel);
 }
 
-void PanelManager::Hook(PanelBase& p, const char* hook, void (PanelBase::*call)()) {
+std::string PanelManager::PathOf(const PanelBase& p) const {
     auto it = pathOf_.find(&p);
-    Trace((it == pathOf_.end() ? p.gameObject().name() : it->second) + ": " + hook);
+    return it == pathOf_.end() ? p.gameObject().name() : it->second;
+}
+
+void PanelManager::Hook(PanelBase& p, const char* hook, void (PanelBase::*call)()) {
+    Trace(PathOf(p) + ": " + hook);
     (p.*call)();
 }
 

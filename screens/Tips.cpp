@@ -12,10 +12,12 @@
 #include "frame/Game.h"
 #include "frame/boot/Global.h"
 #include "frame/scene/HostAnimUtility.h"
+#include "frame/scene/MorlenUtils.h"
 #include "frame/sound/ComAudio.h"
 #include "frame/text/UiTextLayoutTarget.h"
 #include "merge/MergeWallet.h"
 #include "screens/Panels.h"
+#include "screens/UIEventListener.h"
 #include "screens/UIManager.h"
 #include "services/AdManager.h"
 #include "services/JavaInterface.h"
@@ -51,13 +53,11 @@ void UITips::PlayAnimation(TipType type) {
 }
 
 void AlertTips::ShowTips(const std::string& text, float x, float y, float z, bool languageText) {
-    auto* bp = engine::Resources::Load<engine::Blueprint>(blueprintName);
-    if (!bp) {
+    engine::GameObject* g = morlen::Utils::CreateSceneObjectWithName(blueprintName, nullptr, {x, y, z});
+    if (!g) {
         Trace(blueprintName + ": missing");
         return;
     }
-    engine::GameObject* g = engine::Instantiate(bp);
-    g->transform().setLocalPosition({x, y, z});
     Trace(blueprintName + ": open");
     if (AlertTips* a = g->GetComponent<AlertTips>()) a->Show(text, languageText);
 }
@@ -120,7 +120,8 @@ void OfflinePanel::Start() {
             if (self) (self.get()->*f)();
         };
     };
-    if (btn_Close) listeners_ += btn_Close->onClick.AddListener(call(&OfflinePanel::Close));
+    // The close button collects as soon as it is pressed down.
+    OnMouseDown<OfflinePanel>(listeners_, btn_Close.get(), this, [](OfflinePanel& p) { p.Close(); });
     if (btn_Free) listeners_ += btn_Free->onClick.AddListener(call(&OfflinePanel::OnClickAd));
     if (btn_Get) listeners_ += btn_Get->onClick.AddListener(call(&OfflinePanel::Close));
     const Income income = IncomeNow();
@@ -149,13 +150,20 @@ void OfflinePanel::Get() {
 
 void OfflinePanel::SetLoading(bool on) {
     loadingLook_ = on;
-    if (adLoading) adLoading->SetActive(on);
+    if (adLoadUICtrl) {
+        if (on)
+            adLoadUICtrl->OnLoading();
+        else
+            adLoadUICtrl->OnCancelLoad();
+    }
     if (btn_Free) btn_Free->setInteractable(!on);
 }
 
 void OfflinePanel::OnClickAd() {
     economy::AdCalls ads = economy::RewardedAd::Active();
-    if (!ads.isInitialized || !ads.isInitialized() || loadingLook_) return;
+    if (!ads.isInitialized || !ads.isInitialized() || loadingLook_ ||
+        (adLoadUICtrl && adLoadUICtrl->IsLoading()))
+        return;
     SetLoading(true);
     engine::Ref<OfflinePanel> self(this);
     economy::AdRequest request;
@@ -204,5 +212,5 @@ ENGINE_COMPONENT_TYPES(Tips) {
         .Field("btn_Get", &OfflinePanel::btn_Get)
         .Field("btn_Free", &OfflinePanel::btn_Free)
         .Field("text_TotalMoney", &OfflinePanel::text_TotalMoney)
-        .Field("adLoading", &OfflinePanel::adLoading);
+        .Field("adLoadUICtrl", &OfflinePanel::adLoadUICtrl);
 }

@@ -9,6 +9,9 @@
 #include "frame/ComEventCenter.h"
 #include "game/GameRandom.h"
 #include "screens/MainScreen.h"
+#include "screens/PanelManager.h"
+#include "screens/Panels.h"
+#include "screens/UIEventListener.h"
 
 namespace screens {
 
@@ -111,6 +114,11 @@ void AnimationEvent::OnOpenRewardBox() {
 
 }  // namespace screens
 
+void screens::TracePress(const PanelBase& panel, const engine::GameObject& pressed) {
+    const PanelManager* m = PanelManager::Instance_noneCreate();
+    Trace((m ? m->PathOf(panel) : panel.gameObject().name()) + ": " + pressed.name() + " pressed");
+}
+
 morlen::UIEventListener* morlen::UIEventListener::Get(engine::GameObject& g) {
     UIEventListener* l = g.GetComponent<UIEventListener>();
     return l ? l : g.AddComponent<UIEventListener>();
@@ -125,7 +133,9 @@ ENGINE_COMPONENT_TYPES(ScreenWidgets) {
         .Field("posStart", &FlyIconAnim::posStart)
         .Field("posEnd", &FlyIconAnim::posEnd);
     engine::ComponentTypes::Define<EventListener>("EventListener").Base<engine::Component>();
-    engine::ComponentTypes::Define<morlen::UIEventListener>("UIEventListener").Base<engine::Component>();
+    engine::ComponentTypes::Define<morlen::UIEventListener>("morlen.UIEventListener")
+        .Base<engine::Component>();
+    engine::ComponentTypes::Define<::UIEventListener>("UIEventListener").Base<engine::Component>();
     engine::ComponentTypes::Define<BtnEnterEvent>("BtnEnterEvent")
         .Base<engine::Component>()
         .Field("gameEnterCtrl", &BtnEnterEvent::gameEnterCtrl);

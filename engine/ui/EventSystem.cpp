@@ -231,9 +231,18 @@ void EventSystem::UpdateRaycast(PointerEventData& e) {
 
 void EventSystem::EnterExit(PointerEventData& e, GameObject* newEnter) {
     if (!newEnter || !e.pointerEnter) {
-        // Leaving everything: exit from each hovered object.
+        // Leaving everything: exit from the deepest entered object up through its parents, then from any
+        // hovered object left over, so a child always exits before its parent.
         auto hovered = e.hovered;
+        std::vector<GameObject*> order;
+        for (GameObject* a = e.pointerEnter.get(); a; a = ParentOf(a))
+            if (std::any_of(hovered.begin(), hovered.end(),
+                            [&](const Ref<GameObject>& h) { return h.get() == a; }))
+                order.push_back(a);
         for (auto& h : hovered)
+            if (h && std::find(order.begin(), order.end(), h.get()) == order.end()) order.push_back(h.get());
+        std::vector<Ref<GameObject>> leaving(order.begin(), order.end());
+        for (auto& h : leaving)
             if (h) Execute<IPointerExitHandler>(h.get(), [&](IPointerExitHandler& x) { x.OnPointerExit(e); });
         e.hovered.clear();
         e.pointerEnter.reset();
@@ -300,6 +309,9 @@ void EventSystem::ProcessPress(PointerEventData& e, bool pressed, bool released)
                 d, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
     }
     if (released) {
+        // A touch may end elsewhere than it last moved to: what lies under its end is entered before the
+        // release, so the release's own exit is the one that follows.
+        if (!pressed) EnterExit(e, over);
         if (GameObject* p = e.pointerPress.get())
             Execute<IPointerUpHandler>(p, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
         GameObject* upHandler = GetEventHandler<IPointerClickHandler>(over);

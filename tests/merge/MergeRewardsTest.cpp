@@ -8,6 +8,7 @@
 #include "frame/ComEventCenter.h"
 #include "merge/ComposeUIManager.h"
 #include "merge/MergeRewards.h"
+#include "screens/UIEventListener.h"
 
 using namespace mergetest;
 
@@ -331,4 +332,53 @@ TEST_F(Rewards, TheLevelUpOfferPlacesOneGunOnItsSpaceAndIgnoresALateAd) {
     ASSERT_NE(level, nullptr);
     level->ClickGet();
     EXPECT_EQ(s.DiamondNum(), 5);
+}
+
+// The offer's buttons act through the pointer listener on their objects, at the press, not at a click; the
+// player level reward's ad button does nothing.
+TEST_F(Rewards, TheLevelUpButtonsActWhenPressedDown) {
+    SaveDataCom& s = SaveDataCom::Instance();
+    s.SetDiamondNum(10);
+    engine::PointerEventData e;
+    auto listener = [](engine::Button* b) { return b->gameObject().GetComponent<UIEventListener>(); };
+    struct Case {
+        const char* button;
+        int gun;  // on the space after the press; -1: none yet
+        int diamonds;
+        bool adAsked;
+    } cases[] = {{"close", 2, 10, false}, {"get", 4, 7, false}, {"free", -1, 7, true}};
+    for (const Case& c : cases) {
+        engine::Transform* at = controller->spacesManager->GetUnoccupied().front();
+        at->gameObject().GetComponent<DroppableSpace>()->isOccupied = true;
+        controller->LeftId = 2;
+        controller->RightId = 4;
+        controller->occuedSpace = at;
+        controller->isStoreBuy = false;
+        auto* p = Open<LevelUpPanel>(screens::ComPanelType::LevelUpPanel);
+        ASSERT_NE(p, nullptr);
+        engine::Button* b = std::string(c.button) == "close" ? p->btn_Close.get()
+                            : std::string(c.button) == "get" ? p->btn_Get.get()
+                                                             : p->btn_Free.get();
+        ASSERT_NE(listener(b), nullptr) << c.button;
+        listener(b)->OnPointerClick(e);
+        listener(b)->OnPointerUp(e);
+        EXPECT_TRUE(OnTop(screens::ComPanelType::LevelUpPanel)) << c.button << ": a click alone does nothing";
+        listener(b)->OnPointerDown(e);
+        engine::Application::StepFrames(2);
+        const int space = std::stoi(at->gameObject().name());
+        EXPECT_EQ(GunOn(space) ? GunOn(space)->ID : -1, c.gun) << c.button;
+        EXPECT_EQ(s.DiamondNum(), c.diamonds) << c.button;
+        EXPECT_EQ(ads.Answer(true), c.adAsked) << c.button;
+        engine::Application::StepFrames(2);
+        EXPECT_FALSE(OnTop(screens::ComPanelType::LevelUpPanel)) << c.button;
+    }
+
+    auto* level = Open<PlayerLevelPanel>(screens::ComPanelType::PlayerLevelPanel);
+    ASSERT_NE(level, nullptr);
+    listener(level->btn_Ad.get())->OnPointerDown(e);
+    EXPECT_EQ(s.DiamondNum(), 7);
+    EXPECT_TRUE(OnTop(screens::ComPanelType::PlayerLevelPanel));
+    listener(level->btn_Get.get())->OnPointerDown(e);
+    EXPECT_EQ(s.DiamondNum(), 12);
+    EXPECT_FALSE(OnTop(screens::ComPanelType::PlayerLevelPanel));
 }

@@ -404,6 +404,9 @@ TEST_F(Screens, OfflinePanelCollectsOnceThriceForDiamondsAndTwiceForAnAd) {
     engine::Resources::RegisterBlueprint("UIBlueprintMerge/OfflinePanel", [](engine::GameObject& g) {
         auto* p = g.AddComponent<OfflinePanel>();
         p->btn_Free = g.AddComponent<engine::Button>();
+        p->adLoadUICtrl = g.AddComponent<AdLoadUICtrl>();
+        p->adLoadUICtrl->goAdPoint = engine::GameObject::Create("AdIcon", &g.transform());
+        p->adLoadUICtrl->goLoadPoint = engine::GameObject::Create("Loading", &g.transform());
     });
     double coins = 0;
     engine::Connections board;  // the merge controller's side
@@ -462,7 +465,9 @@ TEST_F(Screens, OfflinePanelCollectsOnceThriceForDiamondsAndTwiceForAnAd) {
         if (c.outcome == ShowsLong) ads.rewardedShows = {engine::AdOutcome::TimeOut};
         double before = coins;
         p->OnClickAd();
-        p->OnClickAd();                                // while loading, a second press asks nothing
+        p->OnClickAd();  // while loading, a second press asks nothing
+        EXPECT_TRUE(p->adLoadUICtrl->goLoadPoint->activeSelf()) << c.outcome;
+        EXPECT_FALSE(p->adLoadUICtrl->goAdPoint->activeSelf()) << c.outcome;
         engine::Application::StepFrames(1200, 0.02f);  // far past the watchdog and the load time-out
         if (c.outcome == ShowsLong) {
             EXPECT_FALSE(p->btn_Free->interactable()) << "an ad on screen is never given up";
@@ -473,6 +478,8 @@ TEST_F(Screens, OfflinePanelCollectsOnceThriceForDiamondsAndTwiceForAnAd) {
         EXPECT_EQ(coins - before, c.paid) << c.outcome;
         EXPECT_EQ(tips->tipWords->text(), c.tip) << c.outcome;
         EXPECT_TRUE(p->btn_Free->interactable()) << c.outcome;
+        EXPECT_TRUE(p->adLoadUICtrl->goAdPoint->activeSelf()) << c.outcome << ": the ad icon is back";
+        EXPECT_FALSE(p->adLoadUICtrl->IsLoading()) << c.outcome;
     }
     int shows = 0;
     for (const auto& l : engine::ServiceLog::Lines("ads"))

@@ -68,6 +68,8 @@ class PanelManager : public LiveSingleton<PanelManager> {
 
     // For the transcript and tests: the stack from the bottom.
     std::vector<PanelBase*> Stack() const;
+    // The transcript's name of a panel: its blueprint path, else its object's name.
+    std::string PathOf(const PanelBase& p) const;
 
   private:
     void Hook(PanelBase& p, const char* hook, void (PanelBase::*call)());

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "economy/AdGates.h"
 #include "engine/Connection.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
@@ -71,15 +72,14 @@ class OfflinePanel : public PanelBase {
     engine::Ref<engine::Button> btn_Get;
     engine::Ref<engine::Button> btn_Free;
     engine::Ref<engine::Text> text_TotalMoney;
-    // The ad button's loading look.
-    engine::Ref<engine::GameObject> adLoading;
+    // The ad button's two looks: its ad icon, or its spinner while an ad loads.
+    engine::Ref<::AdLoadUICtrl> adLoadUICtrl;
 
     void Start() override;
     void Close();
     void Get();
     void OnClickAd();
     void OnAdPlayComplete();
-    bool adLoadingShown() const { return adLoading && adLoading->activeSelf(); }
 
   private:
     void SetLoading(bool on);

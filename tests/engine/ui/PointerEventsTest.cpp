@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "UiFixture.h"
 #include "engine/Debug.h"
@@ -123,6 +125,79 @@ TEST_F(PointerEvents, TapSendsEnterDownUpClickExitAndSelects) {
     EXPECT_EQ(EventSystem::current().currentSelectedGameObject(), nullptr);
     EXPECT_EQ(off->currentSelectionState(), Selectable::SelectionState::Disabled);
 }
+
+// Enter, down, up, click and exit along a finger's path over two widgets side by side and a panel holding a
+// child; each step is one frame.
+struct FingerPath {
+    const char* name;
+    std::vector<std::pair<char, const char*>> steps;  // d(own), m(ove), u(p) over a widget or "-" (nothing)
+    std::vector<std::string> events;
+};
+
+void PrintTo(const FingerPath& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FingerPaths : public UiTest, public ::testing::WithParamInterface<FingerPath> {};
+
+TEST_P(FingerPaths, EnterAndExitFollowTheFinger) {
+    const FingerPath& c = GetParam();
+    Canvas* canvas = MakeCanvas("Canvas");
+    std::vector<std::string> log;
+    auto widget = [&](const char* name, Transform& parent, Vector2 at, Vector2 size) {
+        RectTransform* rt = MakeRect(name, parent, at, size);
+        rt->gameObject().AddComponent<Image>();
+        rt->gameObject().AddComponent<EventLog>()->out = &log;
+        return rt;
+    };
+    widget("A", canvas->transform(), {-200, 0}, {100, 100});
+    widget("B", canvas->transform(), {200, 0}, {100, 100});
+    RectTransform* panel = widget("P", canvas->transform(), {0, -200}, {200, 100});
+    widget("C", *panel, {0, 0}, {60, 60});
+    const std::map<std::string, Vector2> at = {
+        {"A", {-200, 0}}, {"B", {200, 0}}, {"P", {-80, -200}}, {"C", {0, -200}}, {"-", {0, 200}}};
+    for (auto [kind, where] : c.steps) {
+        const Vector2 p = S(at.at(where));
+        if (kind == 'd') Input::TouchDown(0, p);
+        if (kind == 'm') Input::TouchMove(0, p);
+        if (kind == 'u') Input::TouchUp(0, p);
+    }
+    Frames(static_cast<int>(c.steps.size()) + 2);
+    // The drag events the widgets also take are another table's business.
+    std::erase_if(
+        log, [](const std::string& e) { return e.find("rag") != std::string::npos || e.ends_with(".drop"); });
+    EXPECT_EQ(log, c.events);
+    EXPECT_FALSE(EventSystem::current().IsPointerOverGameObject());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FingerPaths,
+    ::testing::Values(
+        FingerPath{"TapOnA", {{'d', "A"}, {'u', "A"}}, {"A.enter", "A.down", "A.up", "A.click", "A.exit"}},
+        FingerPath{"OntoAFromNothing", {{'d', "-"}, {'m', "A"}, {'u', "A"}}, {"A.enter", "A.exit"}},
+        FingerPath{
+            "OffAOntoNothing", {{'d', "A"}, {'m', "-"}, {'u', "-"}}, {"A.enter", "A.down", "A.exit", "A.up"}},
+        FingerPath{"AcrossAOntoB",
+                   {{'d', "A"}, {'m', "B"}, {'u', "B"}},
+                   {"A.enter", "A.down", "A.exit", "B.enter", "A.up", "B.exit"}},
+        FingerPath{
+            "AcrossBAndBackToA",
+            {{'d', "A"}, {'m', "B"}, {'m', "A"}, {'u', "A"}},
+            {"A.enter", "A.down", "A.exit", "B.enter", "B.exit", "A.enter", "A.up", "A.click", "A.exit"}},
+        // The end lands on B without a move there first: B is entered before the release.
+        FingerPath{"EndsOnBWithoutAMove",
+                   {{'d', "A"}, {'u', "B"}},
+                   {"A.enter", "A.down", "A.exit", "B.enter", "A.up", "B.exit"}},
+        FingerPath{
+            "PassesOverAToNothing", {{'d', "-"}, {'m', "A"}, {'m', "-"}, {'u', "-"}}, {"A.enter", "A.exit"}},
+        // The panel stays entered while the finger is on its child; the child exits first.
+        FingerPath{"FromThePanelOntoItsChild",
+                   {{'d', "P"}, {'m', "C"}, {'u', "C"}},
+                   {"P.enter", "P.down", "C.enter", "P.up", "C.exit", "P.exit"}},
+        FingerPath{"FromTheChildOntoItsPanel",
+                   {{'d', "C"}, {'m', "P"}, {'u', "P"}},
+                   {"C.enter", "P.enter", "C.down", "C.exit", "C.up", "P.exit"}}),
+    [](const ::testing::TestParamInfo<FingerPath>& i) { return std::string(i.param.name); });
 
 // A camera stand-in for the world-space canvas: looks down +Z, one world unit per 100 pixels.
 class FakeCamera : public Component {};

@@ -4,6 +4,9 @@
 // selects the first selectable there and readies a drag; moving past the drag threshold begins a drag,
 // which cancels the click when the dragged handler is not the pressed one; a release sends up, then a
 // click when it lands on the pressed handler, then drop to what lies under it, then end drag.
+// Enter and exit follow what lies under the pointer: sent as it moves onto and off an element (and its
+// parents up to the first one it stays in), before the down of a press over one, and at a release: enter of
+// what lies under the end before the up, exit of all after the click, the deepest first.
 #pragma once
 
 #include <functional>
