@@ -262,7 +262,7 @@ std::vector<std::string> PlayAndWatchTouches(PlayScript& script, int frames) {
 
 TEST(PlayScripts, AVerbsFingerTranscribedToPlainLinesPlaysTheSameTouchesOnTheSameFrames) {
     CanvasButton("Ok");
-    // A verb that drags, holds still, presses a widget and ends, each at a frame of its own count.
+    // A verb that drags, holds still, presses a widget, taps and ends, each at a frame of its own count.
     PlayScript::AddTaskVerb("test-finger", 1, 1, [](const std::vector<std::string>& a) -> PlayScript::Task {
         auto frame = std::make_shared<int>(0);
         const bool wander = a[0] == "wander";
@@ -273,6 +273,7 @@ TEST(PlayScripts, AVerbsFingerTranscribedToPlainLinesPlaysTheSameTouchesOnTheSam
             if (f > 12 && f < 18) host::finger::Move({wander && f == 15 ? 301.0f : 300.125f, 400});
             if (f == 18) host::finger::Up({300.125f, 400});
             if (f == 25) host::finger::Press("Canvas/Ok");
+            if (f == 30) host::finger::Tap({5, 6});
             if (f == 40) return "done";
             return std::nullopt;
         };
@@ -290,7 +291,7 @@ TEST(PlayScripts, AVerbsFingerTranscribedToPlainLinesPlaysTheSameTouchesOnTheSam
     // n + 1 frames on, a press one frame on.
     EXPECT_EQ(*plain,
               "wait 2\nwait 3\ndrag 10 20 110.5 20.25 4\nwait 4\nhold 300.125 400 5\nwait 7\npress "
-              "Canvas/Ok\nwait 14\nwait 3\nquit\n");
+              "Canvas/Ok\nwait 4\ntap 5 6\nwait 9\nwait 3\nquit\n");
     auto replay = PlayScript::Parse(*plain, error);
     ASSERT_TRUE(replay) << error;
     EXPECT_EQ(PlayAndWatchTouches(*replay, 100), touches);
