@@ -90,7 +90,15 @@ const std::vector<Chain>& Chains() {
            "panel: UIBlueprintMerge/LevelUpPanel: enter",
            "panel: UIBlueprintMerge/LevelUpPanel: BtnGet pressed",
            "panel: merge: level-up panel placed level 10", "panel: UIBlueprintMerge/LevelUpPanel: exit",
-           "diamonds=117 max-gun=13"}}},
+           "diamonds=117 max-gun=13"}},
+         // The board's second stage won, its third is the unlimited-firepower stage: its own gun and the
+         // stage's own path set.
+         {"battle-unlimited.txt",
+          {},
+          {"panel: level: start 2 (battle)", "battle: room 4 of 4: Room_Boss_02 (boss)", "match: end win",
+           "UIBlueprintMerge/BattleResultPanelMerge: won", "panel: level: start 3 (battle)",
+           "battle: weapon 1000 type 3", "paths PathPointnew(Clone)", "match: end win",
+           "UIBlueprintMerge/BattleResultPanelMerge: won"}}},
         // The audience's applause loops from the match root's clip while the match lasts.
         {{"range-win.txt",
           {},
