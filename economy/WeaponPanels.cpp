@@ -27,6 +27,7 @@
 #include "screens/AnimWidgets.h"
 #include "screens/MainScreen.h"
 #include "screens/Panels.h"
+#include "screens/PracticeMainPanel.h"
 #include "screens/Tips.h"
 #include "screens/UIManager.h"
 #include "services/Pmz.h"
@@ -448,6 +449,11 @@ void WeaponShopPanel::TipOfNoEnoughCoin() {
 
 // --- attribute upgrades
 
+void WeaponAttributeItem::Awake() {
+    if (!btnAd && go_btn_Ad)
+        btnAd = engine::Ref<engine::Button>(go_btn_Ad->GetComponentInChildren<engine::Button>(true));
+}
+
 void WeaponAttributeItem::Start() {
     engine::Ref<WeaponAttributeItem> me(this);
     if (btnUpgrade)
@@ -459,6 +465,44 @@ void WeaponAttributeItem::Start() {
             if (me) me->PlayAd();
         });
     Refresh();
+}
+
+namespace {
+// The battle menu a row sits on; the standalone rows have none.
+screens::PracticeMainPanel* MenuOf(const engine::Component& row) {
+    for (const engine::Transform* t = &row.transform(); t; t = t->parent())
+        if (auto* menu = t->gameObject().GetComponent<screens::PracticeMainPanel>()) return menu;
+    return nullptr;
+}
+}  // namespace
+
+void WeaponAttributeItem::Update() {
+    engine::GameObject* ad = go_btn_Ad ? go_btn_Ad.get() : btnAd ? &btnAd->gameObject() : nullptr;
+    if (!ad || !ad->activeInHierarchy()) return;
+    curTime += engine::Time::deltaTime();
+    if (curTime <= timer) return;
+    curTime = 0;
+    if (btnAnimation && btnAnimation->GetState(AdBtnClip)) {
+        btnAnimation->Rewind(AdBtnClip);
+        btnAnimation->Play(AdBtnClip);
+    }
+    screens::Trace(fmt::format("UnPack/WeaponAttributes: row {} ad button plays {}", properOrder, AdBtnClip));
+}
+
+void WeaponAttributeItem::OnSetAdState(bool show) {
+    if (screens::PracticeMainPanel* menu = MenuOf(*this))
+        if (!menu->curWeapon || !P().IsUpgradeWeapon(menu->curWeapon->id())) return;
+    engine::GameObject* up = go_btn_Upgrade ? go_btn_Upgrade.get()
+                             : btnUpgrade   ? &btnUpgrade->gameObject()
+                                            : nullptr;
+    engine::GameObject* ad = go_btn_Ad ? go_btn_Ad.get() : btnAd ? &btnAd->gameObject() : nullptr;
+    if (up) up->SetActive(!show);
+    if (ad) ad->SetActive(show);
+    isShowAdBtn = show;
+    if (!show) {
+        curTime = 0;
+        if (btnAnimation) btnAnimation->Stop();
+    }
 }
 
 void WeaponAttributeItem::Refresh() {
@@ -537,15 +581,22 @@ void NoAdTip() {
 }  // namespace
 
 void WeaponAttributeItem::PlayAd() {
-    if (isAdPaly) return;
+    if (isAdPaly || (goLoading && goLoading->activeSelf())) return;
     isAdPaly = true;
-    Show(goLoading, true);
+    // The loading look, or the play look back with the button free again.
+    auto loading = [this](bool on) {
+        Show(goLoading, on);
+        Show(goPlay, !on);
+        if (btnAd) btnAd->setInteractable(!on);
+    };
+    loading(true);
     AdRequest r;
     r.times = TimesOf("WeaponAttributeItem");
     // The step is the reward: granted once, also when the row is gone meanwhile.
     const auto order = static_cast<pd::PropertyOrder>(properOrder);
     r.grant = [order] { UpgradeAttribute(order, true); };
-    r.onResult = [this](bool success) {
+    r.onResult = [this, loading](bool success) {
+        loading(false);
         if (success) {
             Zt::Sound::SoundManager::Instance()->Play("UI_TIMERACE_ENTRYFEE", 2, false, 1);
             tarnix::PmzExt::LogRewardedAd(tarnix::Pmz::instance(), "KP_LEVELUP");
@@ -553,17 +604,20 @@ void WeaponAttributeItem::PlayAd() {
             NoAdTip();
         }
         isAdPaly = false;
-        Show(goLoading, false);
         Refresh();
+        if (!success) return;
+        OnSetAdState(false);
+        // The menu follows the free step as it follows a paid one.
+        if (screens::PracticeMainPanel* menu = MenuOf(*this)) menu->FollowUpgrade();
     };
-    r.onGiveUp = [this] {
+    r.onGiveUp = [this, loading] {
+        loading(false);
         NoAdTip();
         isAdPaly = false;
-        Show(goLoading, false);
     };
     if (!RewardedAd::Start(*this, std::move(r))) {
         isAdPaly = false;
-        Show(goLoading, false);
+        loading(false);
     }
 }
 
@@ -830,6 +884,11 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
         .Base<engine::Component>()
         .Field("btnUpgrade", &WeaponAttributeItem::btnUpgrade)
         .Field("btnAd", &WeaponAttributeItem::btnAd)
+        .Field("go_btn_Upgrade", &WeaponAttributeItem::go_btn_Upgrade)
+        .Field("go_btn_Ad", &WeaponAttributeItem::go_btn_Ad)
+        .Field("goPlay", &WeaponAttributeItem::goPlay)
+        .Field("btnAnimation", &WeaponAttributeItem::btnAnimation)
+        .Field("timer", &WeaponAttributeItem::timer)
         .Field("onUpgarde", &WeaponAttributeItem::onUpgarde)
         .Field("onUpgradeComplete", &WeaponAttributeItem::onUpgradeComplete)
         .Field("goLoading", &WeaponAttributeItem::goLoading)

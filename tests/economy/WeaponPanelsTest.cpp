@@ -265,6 +265,63 @@ TEST_F(WeaponPanels, AttributeRowsByCoinsAndByAd) {
     EXPECT_EQ(p.GetWeaponProperty(pd::Fourth), 101);
 }
 
+TEST_F(WeaponPanels, AttributeAdButtonCallsToLookWhileShownAndLoadsOnce) {
+    Player& p = Player::instance();
+    for (auto order : {pd::First, pd::Second, pd::Third, pd::Fourth}) p.SetWeaponProperty(order, 100);
+    engine::GameObject* go =
+        engine::Instantiate(engine::Resources::Load<engine::Blueprint>("UnPack/WeaponAttributes"));
+    ASSERT_TRUE(go);
+    auto rows = go->GetComponentsInChildren<economy::WeaponAttributeItem>();
+    ASSERT_EQ(rows.size(), 4u);
+    economy::WeaponAttributeItem& row = *rows[1];
+    ASSERT_TRUE(row.btnAnimation && row.go_btn_Ad && row.go_btn_Upgrade && row.goPlay);
+    const std::string& clip = economy::WeaponAttributeItem::AdBtnClip;
+
+    // Shown: the clip starts again from its first frame each time three seconds have passed.
+    Seconds(2.9f);
+    EXPECT_FALSE(row.btnAnimation->IsPlaying(clip));
+    Seconds(0.2f);
+    EXPECT_TRUE(row.btnAnimation->IsPlaying(clip));
+    EXPECT_LT(row.curTime, 0.2f);
+    Seconds(0.6f);
+    EXPECT_FALSE(row.btnAnimation->IsPlaying(clip)) << "the clip plays once per call";
+    Seconds(2.5f);
+    EXPECT_TRUE(row.btnAnimation->IsPlaying(clip));
+
+    // Hidden: the upgrade button comes back, the clock starts over and the clip stops for good.
+    row.OnSetAdState(false);
+    EXPECT_FALSE(row.isShowAdBtn);
+    EXPECT_FALSE(row.go_btn_Ad->activeSelf());
+    EXPECT_TRUE(row.go_btn_Upgrade->activeSelf());
+    EXPECT_EQ(row.curTime, 0);
+    EXPECT_FALSE(row.btnAnimation->isPlaying());
+    Seconds(4);
+    EXPECT_FALSE(row.btnAnimation->isPlaying());
+    row.OnSetAdState(true);
+    EXPECT_TRUE(row.isShowAdBtn);
+    EXPECT_TRUE(row.go_btn_Ad->activeSelf());
+    EXPECT_FALSE(row.go_btn_Upgrade->activeSelf());
+
+    // Loading: the play look hidden and the button held; a second press asks nothing more.
+    ad->outcome = ecotest::ScriptedProvider::TimeOut;
+    Press(row.btnAd);
+    ASSERT_TRUE(ad->pending);
+    auto first = ad->pending;
+    ad->pending = nullptr;
+    EXPECT_TRUE(row.goLoading->activeSelf());
+    EXPECT_FALSE(row.goPlay->activeSelf());
+    EXPECT_FALSE(row.btnAd->interactable());
+    row.PlayAd();
+    EXPECT_FALSE(ad->pending) << "one request while one loads";
+    first(true, "someitem", 1);
+    EXPECT_EQ(p.GetWeaponProperty(pd::Second), 101);
+    EXPECT_FALSE(row.goLoading->activeSelf());
+    EXPECT_TRUE(row.goPlay->activeSelf());
+    EXPECT_TRUE(row.btnAd->interactable());
+    EXPECT_FALSE(row.isShowAdBtn) << "a paid ad puts the upgrade button back";
+    EXPECT_TRUE(row.go_btn_Upgrade->activeSelf());
+}
+
 TEST_F(WeaponPanels, BackpackCellsShowTheirLookAndEquipOwnedWeapons) {
     Player& p = Player::instance();
     p.SetWeaponOwn(1);

@@ -88,7 +88,11 @@ const std::vector<Chain>& Chains() {
            "script: weapon 42: owned, in use (weapon in use 42)",
            "UnPack/WeaponAttributes: row 0 Attack level 1, $200 (affordable)",
            "UnPack/WeaponAttributes: row 0 Attack level 2, $400 (affordable)",
-           "UnPack/WeaponAttributes: row 1 Speed level 2"}},
+           "UnPack/WeaponAttributes: row 1 Speed level 2",
+           // The rows still offering an ad call to look every three seconds; the row just paid by ad does
+           // not.
+           "UnPack/WeaponAttributes: row 0 ad button plays AdBtnAnimation",
+           "UnPack/WeaponAttributes: row 2 ad button plays AdBtnAnimation"}},
          {"shop-restart.txt", {}, {"script: buy weapon 42: already owned"}}},
         // The backpack from the shop button: the owned shotgun selected and equipped by its action.
         {{"backpack.txt",
