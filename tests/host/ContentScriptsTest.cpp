@@ -78,6 +78,16 @@ const std::vector<Chain>& Chains() {
            "script: balances dollars=", "ads.ShowRewardedVideo", "UnPack/SlotMachine: clip SlotMachineRoker",
            "UnPack/SlotMachineReward: prize", "Unpack/BattleResultPanel: home",
            "GameRootNew: ready, no result", "keys=0"}}},
+        // An iOS device's gift screen: a pack's button opens the restore panel on it, whose buy button
+        // sells the pack with the gift screen's grant; its close button folds the panel away.
+        {{"gift-restore.txt",
+          {"--platform", "IPhonePlayer", "--test-group", "8:12"},
+          {"host: the device is an IPhonePlayer", "script: balances dollars=0",
+           "panel: UnPack/AdBlockPanel: restore panel on com.morlen.vk.coin2",
+           "startPurchaseFlow, com.morlen.vk.coin2", "coin_num=8000",
+           "panel: UnPack/AdBlockPanel: restore panel folded", "script: balances dollars=8000",
+           "panel: UnPack/AdBlockPanel: restore panel on com.morlen.vk.coin1",
+           "panel: UnPack/AdBlockPanel: restore panel folded", "panel: UnPack/GameRootNew: enter"}}},
         // The group whose shop button opens the weapon shop: the pending currency paid as the main screen
         // hands over, the weapon bought there and equipped; the next start keeps it and refuses a second buy.
         {{"shop-purchase.txt",
