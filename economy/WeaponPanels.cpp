@@ -696,6 +696,7 @@ void BackpackItemUI::OnSelectWeapon() {
     }
     screens::Trace(
         fmt::format("{}: cell {} selected ({})", BackpackPanelMgr::Path, weaponId, CellLookName(look)));
+    if (panel) panel->ShowWeaponInfo(weaponId);
 }
 
 void BackpackItemUI::OnEquip() {
@@ -724,6 +725,10 @@ void BackpackPanelMgr::Start() {
             if (!me) return;
             screens::ReloadMap();
             engine::Destroy(&me->gameObject());
+        });
+    if (btn_Tip)
+        listeners_ += btn_Tip->onClick.AddListener([me] {
+            if (me) me->OnClickTip();
         });
     Say(diamondTxt, std::to_string(P().diamonds()));
     Say(dollarTxt, Global::CurrencyScaleConversion(P().dollars()));
@@ -793,6 +798,52 @@ void BackpackPanelMgr::OnPurchase(int32_t weaponId) {
     if (preItem) preItem->ResetPreItem();
     preItem = {};
     Refresh();
+}
+
+void BackpackPanelMgr::PropertiesShow(bool isRifle) {
+    Show(rifleProperties, isRifle);
+    Show(riflePropertiesTxt, isRifle);
+    Show(shotGunProperties, !isRifle);
+    Show(shotGunPropertiesTxt, !isRifle);
+}
+
+void BackpackPanelMgr::ShowWeaponInfo(int32_t weaponId) {
+    const pd::Weapon* w = WeaponDesign(weaponId);
+    if (!w) return;
+    auto bar = [](engine::Ref<engine::Slider>& s, int steps) {
+        if (s) s->SetValueWithoutNotify(static_cast<float>(steps) / 10);
+    };
+    Say(curWeaponName, w->name());
+    PropertiesShow(w->weapontype() == pd::Riflt);
+    std::string shown;
+    if (w->weapontype() == pd::Riflt) {
+        const int a = bars::PrepareSpeed(w->displaypreparespeed()),
+                  b = bars::BulletSpeed(w->displaybulletspeed()), c = bars::ScopeFov(w->displayscopefov());
+        Say(prepareSpeedRatioText, fmt::format("{}s", w->displaypreparespeed()));
+        Say(bulletSpeedRatioText, fmt::format("{}m/s", w->displaybulletspeed()));
+        Say(magnificationRatioText, fmt::format("+{}%", w->displayscopefov()));
+        bar(prepareSlider, a);
+        bar(bulletSlider, b);
+        bar(magnificationSlider, c);
+        shown = fmt::format("{}s {}m/s +{}%, bars {} {} {}", w->displaypreparespeed(),
+                            w->displaybulletspeed(), w->displayscopefov(), a, b, c);
+    } else if (w->weapontype() == pd::Shotgun) {
+        const int a = bars::CartridgeCapacity(w->displaybulletspeed()),
+                  b = bars::AttackRange(w->displayscopefov());
+        Say(cartridgeCapacityTxt, std::to_string(w->displaybulletspeed()));
+        Say(attackRangeTxt, fmt::format("+{}%", w->displayscopefov()));
+        bar(cartridgeSlider, a);
+        bar(attackRangeSlider, b);
+        shown = fmt::format("{} +{}%, bars {} {}", w->displaybulletspeed(), w->displayscopefov(), a, b);
+    }
+    if (!shown.empty()) screens::Trace(fmt::format("{}: {} {}", Path, w->name(), shown));
+}
+
+void BackpackPanelMgr::OnClickTip() {
+    if (!tip) return;
+    tip->SetActive(!tip->activeSelf());
+    if (btn_Tip && btn_Tip->transform().childCount() > 1)
+        btn_Tip->transform().GetChild(1)->gameObject().SetActive(tip->activeSelf());
 }
 
 void BackpackPanelMgr::OnAdRewardClick(int32_t weaponId) {
@@ -929,5 +980,22 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
         .Field("point_rifle", &BackpackPanelMgr::point_rifle)
         .Field("point_shotGun", &BackpackPanelMgr::point_shotGun)
         .Field("dollarTxt", &BackpackPanelMgr::dollarTxt)
-        .Field("diamondTxt", &BackpackPanelMgr::diamondTxt);
+        .Field("diamondTxt", &BackpackPanelMgr::diamondTxt)
+        .Field("rifleProperties", &BackpackPanelMgr::rifleProperties)
+        .Field("riflePropertiesTxt", &BackpackPanelMgr::riflePropertiesTxt)
+        .Field("shotGunProperties", &BackpackPanelMgr::shotGunProperties)
+        .Field("shotGunPropertiesTxt", &BackpackPanelMgr::shotGunPropertiesTxt)
+        .Field("prepareSpeedRatioText", &BackpackPanelMgr::prepareSpeedRatioText)
+        .Field("bulletSpeedRatioText", &BackpackPanelMgr::bulletSpeedRatioText)
+        .Field("magnificationRatioText", &BackpackPanelMgr::magnificationRatioText)
+        .Field("cartridgeCapacityTxt", &BackpackPanelMgr::cartridgeCapacityTxt)
+        .Field("attackRangeTxt", &BackpackPanelMgr::attackRangeTxt)
+        .Field("curWeaponName", &BackpackPanelMgr::curWeaponName)
+        .Field("prepareSlider", &BackpackPanelMgr::prepareSlider)
+        .Field("bulletSlider", &BackpackPanelMgr::bulletSlider)
+        .Field("magnificationSlider", &BackpackPanelMgr::magnificationSlider)
+        .Field("cartridgeSlider", &BackpackPanelMgr::cartridgeSlider)
+        .Field("attackRangeSlider", &BackpackPanelMgr::attackRangeSlider)
+        .Field("btn_Tip", &BackpackPanelMgr::btn_Tip)
+        .Field("tip", &BackpackPanelMgr::tip);
 }

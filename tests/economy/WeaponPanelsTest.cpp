@@ -1,6 +1,10 @@
 // The weapon screens from their blueprint files: the shop's action area and its purchase through the action
 // button (paid once, the weapon-got screen, the shortage tip), the attribute rows by coins and by ad, and the
 // backpack's cells.
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "EconomyFixture.h"
 #include "economy/DailyGoldPanel.h"
 #include "economy/EconomyComponentTypes.h"
@@ -543,6 +547,48 @@ TEST_F(WeaponPanels, StoreScreensGrantThroughTheReceiverAndHideBoughtPacks) {
     EXPECT_EQ(p.dollars(), 2000);
     economy::StorePacks::Reset();
     tarnix::IAPManager::ResetStatics();
+}
+
+TEST_F(WeaponPanels, BackpackShowsTheSelectedWeaponsPropertyBarsByItsKind) {
+    Player& p = Player::instance();
+    p.SetWeaponOwn(1);
+    p.SetWeaponInUse(1);
+    auto* bag = Open<economy::BackpackPanelMgr>("UnPack/BackpackPanel");
+    ASSERT_TRUE(bag && bag->rifleProperties && bag->shotGunProperties && bag->bulletSlider);
+    const pd::Weapon* rifle = economy::WeaponDesign(1);
+    ASSERT_TRUE(rifle);
+    EXPECT_EQ(bag->curWeaponName->text(), rifle->name());
+    EXPECT_TRUE(bag->rifleProperties->activeSelf());
+    EXPECT_TRUE(bag->riflePropertiesTxt->activeSelf());
+    EXPECT_FALSE(bag->shotGunProperties->activeSelf());
+    EXPECT_EQ(bag->bulletSpeedRatioText->text(), fmt::format("{}m/s", rifle->displaybulletspeed()));
+    EXPECT_EQ(bag->magnificationRatioText->text(), fmt::format("+{}%", rifle->displayscopefov()));
+    // Each bar shows its steps out of ten (the bar itself holds it to its range).
+    EXPECT_FLOAT_EQ(bag->bulletSlider->value(),
+                    std::clamp(economy::bars::BulletSpeed(rifle->displaybulletspeed()) / 10.0f, 0.0f, 1.0f));
+    EXPECT_FLOAT_EQ(bag->magnificationSlider->value(),
+                    std::clamp(economy::bars::ScopeFov(rifle->displayscopefov()) / 10.0f, 0.0f, 1.0f));
+
+    // A shotgun's cartridges ride in its bullet speed and its reach in its scope.
+    Press(bag->btn_Shotgun);
+    const pd::Weapon* shotgun = economy::WeaponDesign(bag->preItem->weaponId);
+    ASSERT_TRUE(shotgun && shotgun->weapontype() == pd::Shotgun);
+    EXPECT_EQ(bag->curWeaponName->text(), shotgun->name());
+    EXPECT_FALSE(bag->rifleProperties->activeSelf());
+    EXPECT_TRUE(bag->shotGunProperties->activeSelf());
+    EXPECT_TRUE(bag->shotGunPropertiesTxt->activeSelf());
+    EXPECT_EQ(bag->cartridgeCapacityTxt->text(), std::to_string(shotgun->displaybulletspeed()));
+    EXPECT_FLOAT_EQ(
+        bag->cartridgeSlider->value(),
+        std::clamp(economy::bars::CartridgeCapacity(shotgun->displaybulletspeed()) / 10.0f, 0.0f, 1.0f));
+
+    // The help opens and closes, its button's second child marking it open.
+    Press(bag->btn_Tip);
+    EXPECT_TRUE(bag->tip->activeSelf());
+    EXPECT_TRUE(bag->btn_Tip->transform().GetChild(1)->gameObject().activeSelf());
+    Press(bag->btn_Tip);
+    EXPECT_FALSE(bag->tip->activeSelf());
+    EXPECT_FALSE(bag->btn_Tip->transform().GetChild(1)->gameObject().activeSelf());
 }
 
 TEST_F(WeaponPanels, OnAnIOSDeviceTheGiftScreenSellsThroughItsRestorePanel) {

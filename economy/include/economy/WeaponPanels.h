@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/animation/Animation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace economy {
@@ -251,6 +252,21 @@ class BackpackPanelMgr : public engine::Component {
     void Refresh();
     // A weapon in stock of that type that the player's dollars pay for.
     bool Check(tarnix::data::WeaponType type) const;
+
+    // The selected weapon's name and property bars: a rifle's draw time, bullet speed and scope, a shotgun's
+    // cartridge count and attack range (carried in the bullet speed and scope fields).
+    engine::Ref<engine::GameObject> rifleProperties, riflePropertiesTxt, shotGunProperties,
+        shotGunPropertiesTxt;
+    engine::Ref<engine::Text> prepareSpeedRatioText, bulletSpeedRatioText, magnificationRatioText,
+        cartridgeCapacityTxt, attackRangeTxt, curWeaponName;
+    engine::Ref<engine::Slider> prepareSlider, bulletSlider, magnificationSlider, cartridgeSlider,
+        attackRangeSlider;
+    // The help: its button shows its second child while the help is open.
+    engine::Ref<engine::Button> btn_Tip;
+    engine::Ref<engine::GameObject> tip;
+    void ShowWeaponInfo(int32_t weaponId);
+    void PropertiesShow(bool isRifle);
+    void OnClickTip();
 
   private:
     engine::Connections listeners_;
