@@ -15,8 +15,13 @@
 namespace economy {
 
 namespace {
+const std::string kHintClip = "PurchaseSuccessAni";
 void Show(engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
+}
+// "PurchaseSuccessAni" on a hint, unless it plays already.
+void PlayHint(const engine::Ref<engine::Animation>& ani) {
+    if (ani && ani->GetState(kHintClip) && !ani->IsPlaying(kHintClip)) ani->Play(kHintClip);
 }
 }  // namespace
 
@@ -56,12 +61,17 @@ void PackItemBase::OnPurchaseSuccess() {
     if (btnPurchase) btnPurchase->setInteractable(false);
     Show(getIt, true);
     Show(purchaseText, false);
+    PlayHint(tipAni);
+    // The gift screen's dollars show at once; the pack then leaves, or the screen goes on, after the clip.
+    if (Gift())
+        if (auto* screen = gameObject().GetComponentInParent<AdBlockPanel>()) screen->SetCoinText();
+    const engine::AnimationClip* clip = tipAni ? tipAni->GetClip(kHintClip) : nullptr;
     engine::Ref<PackItemBase> me(this);
     later_ = tarnix::Game::DelayedCall(
         [me] {
             if (me) me->AfterSuccess();
         },
-        successSeconds);
+        clip ? clip->length() : successSeconds);
 }
 
 bool IapUIItemController::Recorded() const {
@@ -110,7 +120,6 @@ bool AdblockCtrl::Recorded() const {
 
 void AdblockCtrl::AfterSuccess() {
     auto* screen = gameObject().GetComponentInParent<AdBlockPanel>();
-    if (screen) screen->SetCoinText();
     if (rewardID == 3 && screen)
         screen->OnClickBack();
     else
@@ -124,19 +133,26 @@ void IapUIController::Start() {
         listeners_ += btn_Back->onClick.AddListener([me] {
             if (me) me->OnClickBack();
         });
+    if (btnRestore)
+        listeners_ += btnRestore->onClick.AddListener([me] {
+            if (me) me->OnClickRestore();
+        });
+    listeners_ += tarnix::IAPManager::OnNoTransRestore.Add([me] {
+        if (me) me->NoTransRestore();
+    });
+}
+
+void IapUIController::OnClickRestore() {
+    tarnix::IAPManager::Restore();
+}
+
+void IapUIController::NoTransRestore() {
+    PlayHint(tips);
 }
 
 void IapUIController::OnClickBack() {
     engine::Destroy(&gameObject());
 }
-
-namespace {
-// "PurchaseSuccessAni" on a hint, unless it plays already.
-void PlayHint(const engine::Ref<engine::Animation>& ani) {
-    static const std::string clip = "PurchaseSuccessAni";
-    if (ani && ani->GetState(clip) && !ani->IsPlaying(clip)) ani->Play(clip);
-}
-}  // namespace
 
 void RestoreItem::Start() {
     engine::Ref<RestoreItem> me(this);
@@ -254,6 +270,7 @@ ENGINE_COMPONENT_TYPES(StorePackPanels) {
         .Field("btnPurchase", &IapUIItemController::btnPurchase)
         .Field("getIt", &IapUIItemController::getIt)
         .Field("purchaseText", &IapUIItemController::purchaseText)
+        .Field("tipAni", &IapUIItemController::tipAni)
         .Field("rewardCoins", &IapUIItemController::rewardCoins)
         .Field("rewardID", &IapUIItemController::rewardID);
     engine::ComponentTypes::Define<AdblockCtrl>("AdblockCtrl")
@@ -265,12 +282,14 @@ ENGINE_COMPONENT_TYPES(StorePackPanels) {
         .Field("go_All", &AdblockCtrl::go_All)
         .Field("getIt", &AdblockCtrl::getIt)
         .Field("purchaseText", &AdblockCtrl::purchaseText)
+        .Field("tipAni", &AdblockCtrl::tipAni)
         .Field("rewardCoins", &AdblockCtrl::rewardCoins)
         .Field("rewardID", &AdblockCtrl::rewardID);
     engine::ComponentTypes::Define<IapUIController>("IapUIController")
         .Base<engine::Component>()
         .Field("btn_Back", &IapUIController::btn_Back)
-        .Field("btnRestore", &IapUIController::btnRestore);
+        .Field("btnRestore", &IapUIController::btnRestore)
+        .Field("tips", &IapUIController::tips);
     engine::ComponentTypes::Define<AdBlockPanel>("AdBlockPanel")
         .Base<engine::Component>()
         .Field("btn_Back", &AdBlockPanel::btn_Back)

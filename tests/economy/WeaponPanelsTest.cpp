@@ -528,6 +528,10 @@ TEST_F(WeaponPanels, StoreScreensGrantThroughTheReceiverAndHideBoughtPacks) {
     EXPECT_DOUBLE_EQ(p.coins(), second->rewardCoins) << "one grant for a pack named twice";
     EXPECT_TRUE(second->getIt->activeSelf());
     EXPECT_FALSE(second->btnPurchase->interactable());
+    EXPECT_TRUE(second->tipAni->IsPlaying("PurchaseSuccessAni"));
+    // The store's "nothing to restore" shows the screen's hint.
+    tarnix::IAPManager::OnNoTransRestore.Invoke();
+    EXPECT_TRUE(coins->tips->IsPlaying("PurchaseSuccessAni"));
     Seconds(1.5f);
     EXPECT_FALSE(second) << "the screen goes on after the bought look";
     auto* again = Open<economy::IapUIController>(economy::IapUIController::PortraitPath);
@@ -626,6 +630,8 @@ TEST_F(WeaponPanels, OnAnIOSDeviceTheGiftScreenSellsThroughItsRestorePanel) {
     tarnix::IAPManager::OnSkusQueryRespond.Invoke({economy::StorePacks::SkuOf(2)});
     EXPECT_TRUE(economy::StorePacks::GiftPackRecorded(2));
     EXPECT_EQ(p.dollars(), packs[1]->rewardCoins);
+    EXPECT_EQ(gifts->coinText->text(), Global::CurrencyScaleConversion(p.dollars())) << "shown at once";
+    EXPECT_TRUE(packs[1]->tipAni->IsPlaying("PurchaseSuccessAni"));
     EXPECT_FALSE(item2->gameObject().activeSelf());
     EXPECT_EQ(panel.point->localScale(), (engine::Vector3{0, 1, 1}));
     EXPECT_TRUE(packs[1]->getIt->activeSelf());

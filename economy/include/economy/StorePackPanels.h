@@ -23,10 +23,12 @@ class PackItemBase : public engine::Component {
   public:
     engine::Ref<engine::Button> btnPurchase;
     engine::Ref<engine::GameObject> getIt, purchaseText;
+    // Plays "PurchaseSuccessAni" on a bought pack; the screen goes on after the clip.
+    engine::Ref<engine::Animation> tipAni;
     int rewardCoins = 0;
     int rewardID = 1;
     bool bought = false;
-    // How long the bought look shows before the screen goes on (the clip "PurchaseSuccessAni").
+    // How long the bought look shows before the screen goes on when the pack has no clip.
     float successSeconds = 1.0f;
 
     void OnDestroy() override;
@@ -75,8 +77,12 @@ class IapUIController : public engine::Component {
     static inline const std::string Path = "UnPack/Dungeon/IapPanel";
     static inline const std::string PortraitPath = "UnPack/DungeonPorTrait/IapPanel";
     engine::Ref<engine::Button> btn_Back, btnRestore;
+    // The store's "nothing to restore" hint.
+    engine::Ref<engine::Animation> tips;
     void Start() override;
     void OnClickBack();
+    void OnClickRestore();
+    void NoTransRestore();
 
   private:
     engine::Connections listeners_;
