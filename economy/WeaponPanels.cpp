@@ -139,12 +139,39 @@ void PurchaseSuccess::Start() {
         listeners_ += BtnPurchase->onClick.AddListener([me] {
             if (me) me->OnPurchaseClick();
         });
+    if (purchase)
+        listeners_ += purchase->onClick.AddListener([me] {
+            if (!me) return;
+            if (me->isWinPanel)
+                me->OnGetWeapon();
+            else
+                me->OnPurchase();
+        });
+}
+
+void PurchaseSuccess::OnGetWeapon() {
+    if (P().IsWeaponOwn(weaponId)) {
+        Grant g;
+        g.equip = weaponId;
+        Purchase::Give(g, Purchase::ForWeapon);
+    }
+    Zt::Sound::SoundManager::Instance()->Play("SE_CHANGEWEAPON", 2, false, 1);
+    screens::Trace(fmt::format("{}: weapon {} taken in hand", Path, weaponId));
+    Close();
+}
+
+void PurchaseSuccess::OnPurchase() {
+    if (shopPanel) shopPanel->OnClikEquipOrPurchase();
+    if (backpackPanelMgr && backpackPanelMgr->curItemUI) backpackPanelMgr->curItemUI->OnPurchaseAndEquip();
+    Close();
 }
 
 void PurchaseSuccess::ShowForPrice(int32_t weapon, bool isLevel10) {
     OnShow(weapon, WeaponUnlockType::RewardBox);
     const pd::Weapon* w = WeaponDesign(weapon);
     if (BtnPurchase) BtnPurchase->gameObject().SetActive(w != nullptr);
+    // A prize not paid yet is not taken in hand.
+    if (purchase) purchase->gameObject().SetActive(!w);
     if (btnClose) btnClose->gameObject().SetActive(!isLevel10 || !w);
     if (w) Say(TxtPurchase, Global::CurrencyScaleConversion(w->price()));
 }
@@ -157,6 +184,7 @@ PurchaseSuccess* PurchaseSuccess::OfferForPrice(int32_t weapon, bool isLevel10,
         return nullptr;
     }
     screen->onClose = std::move(closed);
+    screen->isWinPanel = true;
     screen->ShowForPrice(weapon, isLevel10);
     return screen;
 }
@@ -176,6 +204,7 @@ void PurchaseSuccess::OnPurchaseClick() {
     if (o != Outcome::Done) return;
     ShowUnlockAnim();
     if (BtnPurchase) BtnPurchase->gameObject().SetActive(false);
+    if (purchase) purchase->gameObject().SetActive(true);
     if (btnClose) btnClose->gameObject().SetActive(true);
 }
 
@@ -434,6 +463,7 @@ void WeaponShopPanel::OnPurchaseSuccess(int32_t weaponId) {
     purchaseSuss = engine::Ref<PurchaseSuccess>(Open<PurchaseSuccess>(PurchaseSuccess::Path));
     if (purchaseSuss) {
         engine::Ref<WeaponShopPanel> me(this);
+        purchaseSuss->shopPanel = me;
         purchaseSuss->onClose = [me] {
             if (me) me->IsOpenUnlockView = false;
         };
@@ -676,6 +706,7 @@ void BackpackItemUI::OnSelectWeapon() {
     if (panel) {
         if (panel->preItem) panel->preItem->ResetPreItem();
         panel->preItem = engine::Ref<BackpackItemUI>(this);
+        panel->curItemUI = engine::Ref<BackpackItemUI>(this);
     }
     ResetPreItem();
     Refresh();
@@ -708,6 +739,12 @@ void BackpackItemUI::OnEquip() {
     Show(go_Equip, false);
     screens::Trace(fmt::format("{}: weapon {} equipped", BackpackPanelMgr::Path, weaponId));
     if (auto* panel = Panel()) panel->Refresh();
+}
+
+void BackpackItemUI::OnPurchaseAndEquip() {
+    Refresh();
+    Show(go_Puechase, false);
+    OnEquip();
 }
 
 void BackpackPanelMgr::Start() {
@@ -793,7 +830,10 @@ void BackpackPanelMgr::OnPurchase(int32_t weaponId) {
     screens::Trace(fmt::format("{}: weapon {} bought for {} dollars, {} left", Path, weaponId, w->price(),
                                P().dollars()));
     purchaseSuss = engine::Ref<PurchaseSuccess>(Open<PurchaseSuccess>(PurchaseSuccess::Path));
-    if (purchaseSuss) purchaseSuss->OnShow(weaponId, WeaponUnlockType::Shop);
+    if (purchaseSuss) {
+        purchaseSuss->backpackPanelMgr = engine::Ref<BackpackPanelMgr>(this);
+        purchaseSuss->OnShow(weaponId, WeaponUnlockType::Shop);
+    }
     tarnix::PmzExt::LogWeaponPurchase(tarnix::Pmz::instance(), weaponId);
     if (preItem) preItem->ResetPreItem();
     preItem = {};
@@ -896,6 +936,7 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
         .Base<engine::Component>()
         .Field("weaponName", &PurchaseSuccess::weaponName)
         .Field("btnClose", &PurchaseSuccess::btnClose)
+        .Field("purchase", &PurchaseSuccess::purchase)
         .Field("mainAni", &PurchaseSuccess::mainAni)
         .Field("ani", &PurchaseSuccess::ani)
         .Field("RewardAnim", &PurchaseSuccess::RewardAnim)

@@ -650,6 +650,46 @@ TEST_F(WeaponPanels, OnAnIOSDeviceTheGiftScreenSellsThroughItsRestorePanel) {
     tarnix::IAPManager::ResetStatics();
 }
 
+TEST_F(WeaponPanels, TheWeaponGotScreensTakeButtonEquipsTheWeaponOnce) {
+    Player& p = Player::instance();
+    p.SetWeaponOwn(1);
+    p.SetWeaponInUse(1);
+    // A win screen puts an owned weapon in hand and closes, telling its opener once.
+    p.SetWeaponOwn(23);
+    int closed = 0;
+    auto* win = Open<economy::PurchaseSuccess>(economy::PurchaseSuccess::Path);
+    ASSERT_TRUE(win && win->purchase);
+    win->isWinPanel = true;
+    win->onClose = [&] { ++closed; };
+    win->OnShow(23);
+    engine::Ref<economy::PurchaseSuccess> winRef(win);
+    Press(win->purchase);
+    EXPECT_TRUE(p.IsWeaponInUse(23));
+    EXPECT_FALSE(winRef);
+    EXPECT_EQ(closed, 1);
+
+    // After a backpack purchase the take button equips through the cell on show.
+    p.SetWeaponInUse(1);
+    p.weapons()[3] = pd::Inactive;
+    p.SetWeaponInStock(3);
+    const pd::Weapon* w = economy::WeaponDesign(3);
+    ASSERT_TRUE(w);
+    p.SetDollars(w->price());
+    auto* bag = Open<economy::BackpackPanelMgr>("UnPack/BackpackPanel");
+    ASSERT_TRUE(bag);
+    for (auto& c : bag->cells)
+        if (c->weaponId == 3) Press(c->btn);
+    ASSERT_TRUE(bag->curItemUI && bag->curItemUI->weaponId == 3);
+    bag->OnPurchase(3);
+    ASSERT_EQ(bag->lastOutcome, economy::Outcome::Done);
+    ASSERT_TRUE(bag->purchaseSuss);
+    EXPECT_FALSE(bag->purchaseSuss->isWinPanel);
+    Seconds(0.1f);
+    Press(bag->purchaseSuss->purchase);
+    EXPECT_TRUE(p.IsWeaponInUse(3));
+    EXPECT_EQ(p.dollars(), 0);
+}
+
 TEST_F(WeaponPanels, AWonWeaponIsSoldOnTheBuyFormForDollars) {
     struct Case {
         int dollars;
@@ -667,6 +707,7 @@ TEST_F(WeaponPanels, AWonWeaponIsSoldOnTheBuyFormForDollars) {
         engine::Ref<economy::PurchaseSuccess> ref(screen);
         Seconds(0.1f);
         EXPECT_TRUE(screen->BtnPurchase->gameObject().activeSelf());
+        EXPECT_FALSE(screen->purchase->gameObject().activeSelf()) << "an unpaid prize is not taken in hand";
         EXPECT_EQ(screen->TxtPurchase->text(), "50");
         EXPECT_EQ(screen->btnClose->gameObject().activeSelf(), !c.level10) << "the level-10 case only buys";
         Press(screen->BtnPurchase);
@@ -682,6 +723,7 @@ TEST_F(WeaponPanels, AWonWeaponIsSoldOnTheBuyFormForDollars) {
             EXPECT_TRUE(screen->btnClose->gameObject().activeSelf());
             Press(screen->BtnPurchase);
             EXPECT_EQ(p.dollars(), c.dollars - 50) << "paid once";
+            EXPECT_TRUE(screen->purchase->gameObject().activeSelf());
         }
         EXPECT_EQ(closed, 0);
         engine::Ref<economy::PurchaseTip> tip = screen->NoEnoughCoin;

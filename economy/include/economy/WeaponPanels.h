@@ -80,6 +80,8 @@ class PurchaseTip : public engine::Component {
 // by ads, the buy form for a weapon won in a prize draw, and the settle bursts otherwise.
 enum class WeaponUnlockType { Normal = 0, RewardBox = 1, Shop = 2 };
 
+class BackpackPanelMgr;
+
 class PurchaseSuccess : public engine::Component {
   public:
     static inline const std::string Path = "UnPack/Gain_weaponNew";
@@ -91,6 +93,12 @@ class PurchaseSuccess : public engine::Component {
         magnificationRatioText, chamberCapacityText, attackRangeText;
     engine::Ref<engine::GameObject> goPropertyRiflt, goPropertyShotGun;
     engine::Ref<engine::Button> btnClose, BtnPurchase;
+    // Take the weapon: on a win screen (a prize, a gift, an earned weapon) it is put in hand; after a
+    // purchase the opener equips it (the shop's action, the backpack's selected cell).
+    engine::Ref<engine::Button> purchase;
+    bool isWinPanel = false;
+    engine::Ref<WeaponShopPanel> shopPanel;
+    engine::Ref<BackpackPanelMgr> backpackPanelMgr;
     engine::Ref<PurchaseTip> NoEnoughCoin;
     int32_t weaponId = -1;
     std::function<void()> onClose;
@@ -106,6 +114,8 @@ class PurchaseSuccess : public engine::Component {
     // Opens the screen with the buy form; `closed` runs once when it closes.
     static PurchaseSuccess* OfferForPrice(int32_t weapon, bool isLevel10, std::function<void()> closed);
     void OnPurchaseClick();
+    void OnGetWeapon();
+    void OnPurchase();
     void Close();
 
   private:
@@ -201,8 +211,6 @@ class WeaponAttributeItem : public engine::Component {
     engine::Connections listeners_;
 };
 
-class BackpackPanelMgr;
-
 // A backpack cell: its look from WeaponRules; when selected, the actions its state allows (equip an owned
 // weapon, buy one in stock for dollars, go to the ad-price weapons screen).
 class BackpackItemUI : public engine::Component {
@@ -217,6 +225,8 @@ class BackpackItemUI : public engine::Component {
     void Refresh();
     void OnSelectWeapon();
     void OnEquip();
+    // The purchase result's take button: the cell shows the weapon got and equips it.
+    void OnPurchaseAndEquip();
     // Hides the actions of a cell no longer selected.
     void ResetPreItem();
     void CheckCompoundState();
@@ -240,6 +250,8 @@ class BackpackPanelMgr : public engine::Component {
     std::map<tarnix::data::WeaponType, std::vector<engine::Ref<BackpackItemUI>>> typeList;
     tarnix::data::WeaponType shown = tarnix::data::Bow;
     engine::Ref<BackpackItemUI> preItem;
+    // The cell whose weapon is on show, kept through a purchase for the result screen.
+    engine::Ref<BackpackItemUI> curItemUI;
     engine::Ref<PurchaseTip> NoEnoughCoin;
     engine::Ref<PurchaseSuccess> purchaseSuss;
     Outcome lastOutcome = Outcome::Done;
