@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/animation/Animation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
@@ -29,12 +30,21 @@ class WeaponItemUI : public engine::Component {
   public:
     engine::Ref<engine::Button> btn;
     engine::Ref<engine::GameObject> choice, equip;
-    engine::Ref<engine::Text> nameTxt, unlockInfo;
+    // The name (the got look), the price group with its text and currency icon, the new mark, the lock.
+    engine::Ref<engine::Text> nameTxt, unlockInfo, weaponPriceTxt;
+    engine::Ref<engine::GameObject> price, Unlock, newSign;
+    engine::Ref<engine::Image> currencyKind, weaponLevel, weaponIcon;
+    engine::Ref<engine::Sprite> img_Coin, img_Dollar, img_Diamond, img_Ad;
     int32_t weaponId = -1;
     engine::Ref<WeaponShopPanel> shop;
 
     void Start() override;
-    // The equipped mark follows the weapon in use.
+    // The cell's marks by the weapon's state: got (its name), equipped, for sale (its price, new until
+    // first seen), locked (its unlock level); an ad-reward weapon not got reads "Watch video".
+    void ShowWeaponState();
+    void SetCurrencyKind(const tarnix::data::Weapon& weapon);
+    void OnClick();
+    // The marks again after an equip or a purchase.
     void ResetCurretInfo();
 
   private:
