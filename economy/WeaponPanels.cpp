@@ -809,7 +809,24 @@ void BackpackItemUI::Refresh() {
     look = BackpackCellLook(weaponId);
     Say(stateTxt, CellLookName(look));
     Show(equipLogo, look == CellLook::Equipped);
-    if (const pd::Weapon* w = WeaponDesign(weaponId)) Say(nameTxt, w->name());
+    const pd::Weapon* w = WeaponDesign(weaponId);
+    if (w) {
+        Say(nameTxt, w->name());
+        SetSprite(weaponLevel, GradeSprite(w->grade()));
+        SetSprite(weaponIcon, engine::Resources::Load<engine::Sprite>("Weapon/WeaponDiagram/" +
+                                                                      std::to_string(weaponId)));
+    }
+    const int32_t most = w ? w->maxfragmentcount() : 0, have = P().GetFragmentCounts(weaponId);
+    Show(collecting, look == CellLook::Collecting);
+    Show(collected, look == CellLook::Complete);
+    if (look == CellLook::Collecting) {
+        Say(text_collecting, fmt::format("{}/{}", have, most));
+        if (collectingSlider)
+            collectingSlider->SetValueWithoutNotify(
+                most > 0 ? static_cast<float>(have) / static_cast<float>(most) : 0);
+    } else if (look == CellLook::Complete) {
+        Say(text_collected, fmt::format("{}/{}", most, most));
+    }
     CheckCompoundState();
 }
 
@@ -1140,6 +1157,13 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
         .Field("btn_Equip", &BackpackItemUI::btn_Equip)
         .Field("btn_Purchase", &BackpackItemUI::btn_Purchase)
         .Field("btn_ByAd", &BackpackItemUI::btn_ByAd)
+        .Field("collecting", &BackpackItemUI::collecting)
+        .Field("collected", &BackpackItemUI::collected)
+        .Field("text_collecting", &BackpackItemUI::text_collecting)
+        .Field("text_collected", &BackpackItemUI::text_collected)
+        .Field("collectingSlider", &BackpackItemUI::collectingSlider)
+        .Field("weaponLevel", &BackpackItemUI::weaponLevel)
+        .Field("weaponIcon", &BackpackItemUI::weaponIcon)
         .Field("price", &BackpackItemUI::price)
         .Field("go_Equip", &BackpackItemUI::go_Equip)
         .Field("go_Puechase", &BackpackItemUI::go_Puechase)

@@ -597,6 +597,33 @@ TEST_F(WeaponPanels, StoreScreensGrantThroughTheReceiverAndHideBoughtPacks) {
     tarnix::IAPManager::ResetStatics();
 }
 
+TEST_F(WeaponPanels, BackpackCellsCountFragmentsBeingCollectedAndComplete) {
+    Player& p = Player::instance();
+    p.SetWeaponOwn(1);
+    p.SetWeaponInUse(1);
+    auto* bag = Open<economy::BackpackPanelMgr>("UnPack/BackpackPanel");
+    ASSERT_TRUE(bag);
+    economy::BackpackItemUI* cell = nullptr;
+    for (auto& c : bag->cells)
+        if (c && c->weaponId != 1 && economy::WeaponDesign(c->weaponId)->maxfragmentcount() > 7 &&
+            !screens::UIManager::HasAdRewardPrice(c->weaponId))
+            cell = c.get();
+    ASSERT_TRUE(cell);
+    const int32_t most = economy::WeaponDesign(cell->weaponId)->maxfragmentcount();
+    p.weapons()[cell->weaponId] = pd::Inactive;
+    p.SetFragmentCounts(cell->weaponId, 7);
+    cell->Refresh();
+    EXPECT_TRUE(cell->collecting->activeSelf());
+    EXPECT_FALSE(cell->collected->activeSelf());
+    EXPECT_EQ(cell->text_collecting->text(), fmt::format("7/{}", most));
+    EXPECT_FLOAT_EQ(cell->collectingSlider->value(), 7.0f / static_cast<float>(most));
+    p.weapons()[cell->weaponId] = pd::InStock;
+    cell->Refresh();
+    EXPECT_FALSE(cell->collecting->activeSelf());
+    EXPECT_TRUE(cell->collected->activeSelf());
+    EXPECT_EQ(cell->text_collected->text(), fmt::format("{}/{}", most, most));
+}
+
 TEST_F(WeaponPanels, BackpackShowsTheSelectedWeaponsPropertyBarsByItsKind) {
     Player& p = Player::instance();
     p.SetWeaponOwn(1);

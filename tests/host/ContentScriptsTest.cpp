@@ -114,7 +114,7 @@ const std::vector<Chain>& Chains() {
            "panel: UnPack/BackpackPanel: weapon 23 equipped",
            "panel: UnPack/BackpackPanel: cell 1 selected (got)",
            "panel: UnPack/BackpackPanel: cell 11 selected (collecting)",
-           "panel: UnPack/GameRootNew: enter"}}},
+           "Content/11/Collecting/Count: \"0/10\"", "panel: UnPack/GameRootNew: enter"}}},
         // A shotgun level's shot through two targets shows its combo tip and energy icon; the timed level's
         // priced targets show their prices, which the level collects.
         {{"range-fight-words.txt",

@@ -228,6 +228,12 @@ class BackpackItemUI : public engine::Component {
     engine::Ref<engine::Button> btn, btn_Equip, btn_Purchase, btn_ByAd;
     engine::Ref<engine::Text> stateTxt, nameTxt, price;
     engine::Ref<engine::GameObject> go_Equip, go_Puechase, go_ByAd, redPoint, equipLogo;
+    // Fragments being collected (their count and bar), complete (the full count), and the weapon's grade
+    // letter and picture.
+    engine::Ref<engine::GameObject> collecting, collected;
+    engine::Ref<engine::Text> text_collecting, text_collected;
+    engine::Ref<engine::Slider> collectingSlider;
+    engine::Ref<engine::Image> weaponLevel, weaponIcon;
     int32_t weaponId = -1;
     CellLook look = CellLook::Error;
 
