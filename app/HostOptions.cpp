@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "ClockOffset.h"
+#include "engine/Application.h"
 #include "engine/SystemLanguage.h"
 
 #ifndef SKARNWELL_DEFAULT_BUILTIN_DIR
@@ -45,6 +46,12 @@ bool ParseTestGroup(const std::string& v, int& group, std::vector<int>& features
 }
 }  // namespace
 
+std::optional<engine::RuntimePlatform> PlatformFromName(const std::string& name) {
+    if (name == "Android") return engine::RuntimePlatform::Android;
+    if (name == "IPhonePlayer") return engine::RuntimePlatform::IPhonePlayer;
+    return std::nullopt;
+}
+
 std::string DefaultPersistentDir() {
     namespace fs = std::filesystem;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
@@ -83,6 +90,8 @@ std::string UsageText() {
            "  --test-group G    play as test group G (stored as the player's group); G:F,F,... adds group G\n"
            "                    with those feature numbers beside the shipped table first\n"
            "  --language NAME   the device's system language (English, Arabic, ChineseSimplified, ...)\n"
+           "  --platform NAME   the device kind: Android (default) or IPhonePlayer, whose gift screen buys\n"
+           "                    through its restore panel\n"
            "  --help            this text\n";
 }
 
@@ -180,6 +189,13 @@ std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             o.language = v;
+        } else if (a == "--platform") {
+            if (!value(v)) return std::nullopt;
+            if (!PlatformFromName(v)) {
+                error = "--platform needs Android or IPhonePlayer, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.platform = v;
         } else if (a == "--test-group") {
             if (!value(v)) return std::nullopt;
             if (!ParseTestGroup(v, o.testGroup, o.testGroupFeatures)) {

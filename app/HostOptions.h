@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Application.h"
+
 namespace host {
 
 struct HostOptions {
@@ -26,12 +28,15 @@ struct HostOptions {
     int testGroup = 0;                      // the player's test group for this run; 0 keeps the stored one
     std::vector<int> testGroupFeatures;     // a group beside the shipped table: its feature numbers
     std::string language;                   // the device's system language by name; empty keeps English
+    std::string platform;                   // the device kind by name (Android, IPhonePlayer); empty: Android
     bool help = false;
 };
 
 // Parses argv; on a bad argument returns nothing and fills `error`.
 std::optional<HostOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
 std::string UsageText();
+// The device kinds the host plays as, by name; nothing for another name.
+std::optional<engine::RuntimePlatform> PlatformFromName(const std::string& name);
 // $XDG_DATA_HOME/skarnwell, else ~/.local/share/skarnwell, else a folder under the temporary folder.
 std::string DefaultPersistentDir();
 

@@ -108,6 +108,10 @@ int main(int argc, char** argv) {
         }
         host::Wiring wiring = host::Wiring::Install(host::BuildServices(&transcript));
         host::RegisterScenes();
+        if (!options->platform.empty()) {
+            engine::Application::setPlatform(*host::PlatformFromName(options->platform));
+            transcript.Line("host", "the device is an " + options->platform);
+        }
         if (!options->language.empty()) {
             engine::Device::setSystemLanguage(engine::SystemLanguageFromName(options->language));
             transcript.Line("host", "the device's system language is " + options->language);

@@ -456,6 +456,7 @@ void AdRewardPanel::OnPurchaseSuccess(const pd::Weapon& weapon) {
     if (engine::GameObject* go = Make(PurchaseSuccess::Path)) {
         UnlockWeaponPanel = engine::Ref<PurchaseSuccess>(go->GetComponent<PurchaseSuccess>());
         if (UnlockWeaponPanel) {
+            UnlockWeaponPanel->isWinPanel = true;
             engine::Ref<AdRewardPanel> me(this);
             UnlockWeaponPanel->onClose = [me] {
                 if (me) me->OnPurchaseClose();

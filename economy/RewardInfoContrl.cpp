@@ -12,6 +12,7 @@
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/Tweens.h"
+#include "engine/ui/CanvasScaler.h"
 #include "frame/sound/SoundManager.h"
 #include "screens/Panels.h"
 #include "screens/UIManager.h"
@@ -209,18 +210,64 @@ void RewardInfoContrl::OnReceive() {
                 });
                 break;
             case Enum_RewardItemType::AttackRange:
-                // The token lands on the cross hair, which has no place on the canvas here.
-                self->Fly(self->go_ball, {}, 0.2f, [self] {
-                    self->Bonus([] {
-                        tarnix::Player::instance().SetShotgunRangeRatio(3);
-                        screens::Trace(RewardInfoContrl::Screen + ": bonus wider spread");
-                    });
-                });
+                self->WiderSpread();
                 break;
             default:
                 break;
         }
     });
+}
+
+void RewardInfoContrl::WiderSpread() {
+    crosshairObj = shooter ? shooter->crosshairCtrl : engine::Ref<CrosshairObject>();
+    auto apply = [] {
+        tarnix::Player::instance().SetShotgunRangeRatio(3);
+        screens::Trace(RewardInfoContrl::Screen + ": bonus wider spread");
+    };
+    // Without a cross hair the spread still widens and the match goes on: the window has been paid for by
+    // a watched ad and holds the match.
+    if (!crosshairObj || !go_ball) {
+        Bonus(apply);
+        return;
+    }
+    // The cross hair's place on the view's canvas, from the middle of its reference size.
+    engine::Vector3 at{};
+    const engine::Vector3 v = uiCamera ? uiCamera->WorldToViewportPoint(crosshairObj->transform().position())
+                                       : engine::Vector3{0.5f, 0.5f, 0};
+    engine::Vector2 size{1080, 1920};
+    if (auto* scaler = gameObject().GetComponentInParent<engine::CanvasScaler>())
+        size = scaler->referenceResolution;
+    at = {(v.x - 0.5f) * size.x, (v.y - 0.5f) * size.y, 0};
+    go_ball->SetActive(true);
+    engine::Ref<RewardInfoContrl> self(this);
+    engine::Tweens::LocalMove(go_ball->transform(), at, 0.2f)
+        .SetUpdate(true)
+        .SetTarget(this)
+        .OnComplete([self, apply] {
+            if (!self) return;
+            Sound("SE_BINGOBOARD");
+            auto done = [self, apply] {
+                if (!self) return;
+                if (self->crosshairObj)
+                    for (const auto& r : self->crosshairObj->list)
+                        if (r)
+                            r->setSprite(r->gameObject().name().find("Ring") != std::string::npos
+                                             ? self->crosshairCircle.get()
+                                             : self->crosshairPoint.get());
+                apply();
+                screens::Trace(RewardInfoContrl::Screen + ": the cross hair takes the wider look");
+                if (self->pauseCtrl) self->pauseCtrl->PauseOrStart(false);
+                Shown(self->rewardBG, false);
+            };
+            if (!self->go_ball) {
+                done();
+                return;
+            }
+            engine::Tweens::Scale(self->go_ball->transform(), engine::Vector3{0, 0, 0}, 0.3f)
+                .SetUpdate(true)
+                .SetTarget(self.get())
+                .OnComplete(done);
+        });
 }
 
 void RewardInfoContrl::OnObtainsTheReward() {
@@ -309,5 +356,7 @@ ENGINE_COMPONENT_TYPES(RewardInfoContrl) {
         .Field("getReward", &RewardInfoContrl::getReward)
         .Field("btn_receive", &RewardInfoContrl::btn_receive)
         .Field("lightCircul", &RewardInfoContrl::lightCircul)
-        .Field("rewardBG", &RewardInfoContrl::rewardBG);
+        .Field("rewardBG", &RewardInfoContrl::rewardBG)
+        .Field("crosshairCircle", &RewardInfoContrl::crosshairCircle)
+        .Field("crosshairPoint", &RewardInfoContrl::crosshairPoint);
 }

@@ -2,19 +2,26 @@
 
 #include "data/Player.h"
 #include "economy/StorePacks.h"
+#include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "frame/Game.h"
 #include "frame/boot/Global.h"
 #include "screens/MainScreen.h"
+#include "screens/Panels.h"
 #include "screens/UIManager.h"
 #include "services/IAPManager.h"
 
 namespace economy {
 
 namespace {
+const std::string kHintClip = "PurchaseSuccessAni";
 void Show(engine::Ref<engine::GameObject>& go, bool on) {
     if (go) go->SetActive(on);
+}
+// "PurchaseSuccessAni" on a hint, unless it plays already.
+void PlayHint(const engine::Ref<engine::Animation>& ani) {
+    if (ani && ani->GetState(kHintClip) && !ani->IsPlaying(kHintClip)) ani->Play(kHintClip);
 }
 }  // namespace
 
@@ -33,6 +40,10 @@ void PackItemBase::OnDestroy() {
 
 bool PackItemBase::OnPurchase() {
     if (bought) return false;
+    if (Gift() && engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer) {
+        static_cast<AdblockCtrl*>(this)->OnIOSClickPurchase(StorePacks::SkuOf(rewardID));
+        return true;
+    }
     engine::Ref<PackItemBase> me(this);
     // The grant is the receiver's; the item only shows it while it is there.
     const bool asked = StorePacks::Sell(Gift() ? PackScreen::GiftPack : PackScreen::CoinPack, rewardID,
@@ -50,12 +61,17 @@ void PackItemBase::OnPurchaseSuccess() {
     if (btnPurchase) btnPurchase->setInteractable(false);
     Show(getIt, true);
     Show(purchaseText, false);
+    PlayHint(tipAni);
+    // The gift screen's dollars show at once; the pack then leaves, or the screen goes on, after the clip.
+    if (Gift())
+        if (auto* screen = gameObject().GetComponentInParent<AdBlockPanel>()) screen->SetCoinText();
+    const engine::AnimationClip* clip = tipAni ? tipAni->GetClip(kHintClip) : nullptr;
     engine::Ref<PackItemBase> me(this);
     later_ = tarnix::Game::DelayedCall(
         [me] {
             if (me) me->AfterSuccess();
         },
-        successSeconds);
+        clip ? clip->length() : successSeconds);
 }
 
 bool IapUIItemController::Recorded() const {
@@ -93,13 +109,17 @@ void AdblockCtrl::OnClose() {
     go_Part->SetActive(true);
 }
 
+void AdblockCtrl::OnIOSClickPurchase(const std::string& sku) {
+    auto* screen = gameObject().GetComponentInParent<AdBlockPanel>();
+    if (screen && screen->restorePanel) screen->restorePanel->ShowCurGiftBag(sku);
+}
+
 bool AdblockCtrl::Recorded() const {
     return StorePacks::GiftPackRecorded(rewardID);
 }
 
 void AdblockCtrl::AfterSuccess() {
     auto* screen = gameObject().GetComponentInParent<AdBlockPanel>();
-    if (screen) screen->SetCoinText();
     if (rewardID == 3 && screen)
         screen->OnClickBack();
     else
@@ -113,10 +133,114 @@ void IapUIController::Start() {
         listeners_ += btn_Back->onClick.AddListener([me] {
             if (me) me->OnClickBack();
         });
+    if (btnRestore)
+        listeners_ += btnRestore->onClick.AddListener([me] {
+            if (me) me->OnClickRestore();
+        });
+    listeners_ += tarnix::IAPManager::OnNoTransRestore.Add([me] {
+        if (me) me->NoTransRestore();
+    });
+}
+
+void IapUIController::OnClickRestore() {
+    tarnix::IAPManager::Restore();
+}
+
+void IapUIController::NoTransRestore() {
+    PlayHint(tips);
 }
 
 void IapUIController::OnClickBack() {
     engine::Destroy(&gameObject());
+}
+
+void RestoreItem::Start() {
+    engine::Ref<RestoreItem> me(this);
+    auto wire = [&](engine::Ref<engine::Button>& b, auto fn) {
+        if (b)
+            listeners_ += b->onClick.AddListener([me, fn] {
+                if (me) (me.get()->*fn)();
+            });
+    };
+    wire(btn_Purchase, &RestoreItem::OnClickPurchase);
+    wire(btn_Restore, &RestoreItem::OnClickRestore);
+    wire(btn_close, &RestoreItem::OnClickBack);
+    auto it = screens::UIManager::giftPack.find(rewardID);
+    if (it != screens::UIManager::giftPack.end()) weaponList.assign(it->second.begin(), it->second.end());
+    listeners_ += tarnix::IAPManager::OnNoTransRestore.Add([me] {
+        if (me) me->NoTransRestore();
+    });
+}
+
+bool RestoreItem::OnClickPurchase() {
+    // The dollars and the bought look are the gift screen's item of the same pack.
+    AdblockCtrl* gift = nullptr;
+    if (auto* screen = gameObject().GetComponentInParent<AdBlockPanel>())
+        for (auto* c : screen->gameObject().GetComponentsInChildren<AdblockCtrl>(true))
+            if (c->rewardID == rewardID) gift = c;
+    engine::Ref<AdblockCtrl> item(gift);
+    engine::Ref<RestorePanelForIOS> panel = restorePanel;
+    const int pack = rewardID;
+    const bool asked = StorePacks::Sell(PackScreen::GiftPack, rewardID, gift ? gift->rewardCoins : 0, this,
+                                        [panel, item, pack](int) {
+                                            if (!panel) return;
+                                            panel->OnPurchaseSuccess(pack, [item] {
+                                                if (item) item->OnPurchaseSuccess();
+                                            });
+                                        });
+    if (!asked)
+        engine::Debug::LogError("Exit erro ID====AdblockCtrl\xEF\xBC\x9AOnPurchase" +
+                                std::to_string(rewardID));
+    return asked;
+}
+
+void RestoreItem::OnClickRestore() {
+    tarnix::IAPManager::Restore();
+}
+
+void RestoreItem::NoTransRestore() {
+    PlayHint(tips);
+}
+
+void RestoreItem::OnClickBack() {
+    if (restorePanel) restorePanel->OnClose();
+    gameObject().SetActive(false);
+}
+
+void RestoreItem::OnPurchaseSuccess(const std::function<void()>& callBack) {
+    gameObject().SetActive(false);
+    if (callBack) callBack();
+}
+
+RestoreItem* RestorePanelForIOS::Item(int pack) const {
+    switch (pack) {
+        case 1:
+            return restoreItem_1.get();
+        case 2:
+            return restoreItem_2.get();
+        case 3:
+            return restoreItem_3.get();
+        default:
+            return nullptr;
+    }
+}
+
+void RestorePanelForIOS::ShowCurGiftBag(const std::string& sku) {
+    if (RestoreItem* item = Item(StorePacks::PackOf(sku))) item->gameObject().SetActive(true);
+    // The clip unfolds the panel; nothing plays its curves here, so it stands unfolded at once.
+    if (point) point->setLocalScale({1, 1, 1});
+    if (mAni && mAni->GetState(Clip)) mAni->Play(Clip);
+    screens::Trace("UnPack/AdBlockPanel: restore panel on " + sku);
+}
+
+void RestorePanelForIOS::OnClose() {
+    if (point) point->setLocalScale({0, 1, 1});
+    screens::Trace("UnPack/AdBlockPanel: restore panel folded");
+}
+
+void RestorePanelForIOS::OnPurchaseSuccess(int rewardId, const std::function<void()>& callBack) {
+    OnClose();
+    if (RestoreItem* item = Item(rewardId)) item->OnPurchaseSuccess(callBack);
 }
 
 void AdBlockPanel::Start() {
@@ -146,6 +270,7 @@ ENGINE_COMPONENT_TYPES(StorePackPanels) {
         .Field("btnPurchase", &IapUIItemController::btnPurchase)
         .Field("getIt", &IapUIItemController::getIt)
         .Field("purchaseText", &IapUIItemController::purchaseText)
+        .Field("tipAni", &IapUIItemController::tipAni)
         .Field("rewardCoins", &IapUIItemController::rewardCoins)
         .Field("rewardID", &IapUIItemController::rewardID);
     engine::ComponentTypes::Define<AdblockCtrl>("AdblockCtrl")
@@ -157,14 +282,32 @@ ENGINE_COMPONENT_TYPES(StorePackPanels) {
         .Field("go_All", &AdblockCtrl::go_All)
         .Field("getIt", &AdblockCtrl::getIt)
         .Field("purchaseText", &AdblockCtrl::purchaseText)
+        .Field("tipAni", &AdblockCtrl::tipAni)
         .Field("rewardCoins", &AdblockCtrl::rewardCoins)
         .Field("rewardID", &AdblockCtrl::rewardID);
     engine::ComponentTypes::Define<IapUIController>("IapUIController")
         .Base<engine::Component>()
         .Field("btn_Back", &IapUIController::btn_Back)
-        .Field("btnRestore", &IapUIController::btnRestore);
+        .Field("btnRestore", &IapUIController::btnRestore)
+        .Field("tips", &IapUIController::tips);
     engine::ComponentTypes::Define<AdBlockPanel>("AdBlockPanel")
         .Base<engine::Component>()
         .Field("btn_Back", &AdBlockPanel::btn_Back)
-        .Field("coinText", &AdBlockPanel::coinText);
+        .Field("coinText", &AdBlockPanel::coinText)
+        .Field("restorePanel", &AdBlockPanel::restorePanel);
+    engine::ComponentTypes::Define<RestoreItem>("RestoreItem")
+        .Base<engine::Component>()
+        .Field("rewardID", &RestoreItem::rewardID)
+        .Field("btn_Purchase", &RestoreItem::btn_Purchase)
+        .Field("btn_Restore", &RestoreItem::btn_Restore)
+        .Field("btn_close", &RestoreItem::btn_close)
+        .Field("tips", &RestoreItem::tips)
+        .Field("restorePanel", &RestoreItem::restorePanel);
+    engine::ComponentTypes::Define<RestorePanelForIOS>("RestorePanelForIOS")
+        .Base<engine::Component>()
+        .Field("restoreItem_1", &RestorePanelForIOS::restoreItem_1)
+        .Field("restoreItem_2", &RestorePanelForIOS::restoreItem_2)
+        .Field("restoreItem_3", &RestorePanelForIOS::restoreItem_3)
+        .Field("mAni", &RestorePanelForIOS::mAni)
+        .Field("point", &RestorePanelForIOS::point);
 }

@@ -120,7 +120,10 @@ void SuggestToBuyInfo::OnPurchaseSuccess(const pd::Weapon& weapon) {
     if (auto* bp = engine::Resources::Load<engine::Blueprint>(PurchaseSuccess::Path))
         if (engine::GameObject* go = engine::Instantiate(bp))
             purchaseSuss = engine::Ref<PurchaseSuccess>(go->GetComponent<PurchaseSuccess>());
-    if (purchaseSuss) purchaseSuss->OnShow(weapon.id());
+    if (purchaseSuss) {
+        purchaseSuss->OnShow(weapon.id());
+        purchaseSuss->isWinPanel = true;
+    }
     tarnix::PmzExt::LogWeaponPurchase(tarnix::Pmz::instance(), weapon.id());
 }
 

@@ -27,6 +27,7 @@
 #include "screens/AnimWidgets.h"
 #include "screens/MainScreen.h"
 #include "screens/Panels.h"
+#include "screens/PracticeMainPanel.h"
 #include "screens/Tips.h"
 #include "screens/UIManager.h"
 #include "services/Pmz.h"
@@ -59,17 +60,142 @@ void WeaponItemUI::Start() {
     engine::Ref<WeaponItemUI> me(this);
     if (btn)
         listeners_ += btn->onClick.AddListener([me] {
-            if (me && me->shop) me->shop->Select(*me);
+            if (me) me->OnClick();
         });
-    if (const pd::Weapon* w = WeaponDesign(weaponId)) {
-        Say(nameTxt, w->name());
-        Say(unlockInfo, tarnix::WeaponRows::CardUnlockText(*w));
+    ShowWeaponState();
+}
+
+namespace {
+void NameShown(const engine::Ref<engine::Text>& name, bool on) {
+    if (name) name->gameObject().SetActive(on);
+}
+// The grade's letter sprite, none for a grade outside C..SSS.
+engine::Sprite* GradeSprite(pd::WeaponGrade grade) {
+    static const char* letters[] = {"C", "B", "A", "S", "SS", "SSS"};
+    const int g = static_cast<int>(grade);
+    if (g < 0 || g > 5) {
+        engine::Debug::LogError(">>>>>>>>没有这个等级枪");
+        return nullptr;
     }
-    ResetCurretInfo();
+    return engine::Resources::Load<engine::Sprite>(fmt::format("{}/{}", "Weapon/WeaponLevel", letters[g]));
+}
+void SetSprite(const engine::Ref<engine::Image>& image, engine::Sprite* sprite) {
+    if (!image || !sprite) return;
+    image->setSprite(sprite);
+    image->SetNativeSize();
+}
+}  // namespace
+
+void WeaponItemUI::SetCurrencyKind(const pd::Weapon& w) {
+    if (screens::UIManager::IsAdRewardWeapon(weaponId) && !P().IsWeaponOwn(weaponId)) {
+        NameShown(nameTxt, true);
+        Say(nameTxt, "Watch video");
+        return;
+    }
+    engine::Sprite* kind = nullptr;
+    std::string text = std::to_string(w.price());
+    switch (w.currentcytype()) {
+        case pd::Coin:
+            kind = img_Coin.get();
+            break;
+        case pd::Dollar:
+            kind = img_Dollar.get();
+            text = Global::CurrencyScaleConversion(w.price());
+            break;
+        case pd::Diamond:
+            kind = img_Diamond.get();
+            break;
+        case pd::RewardAdView:
+            kind = img_Ad.get();
+            text = fmt::format("{}/{}", std::min(P().rewardAdViews(), w.price()), w.price());
+            break;
+        default:
+            break;
+    }
+    if (currencyKind && kind) currencyKind->setSprite(kind);
+    Say(weaponPriceTxt, text);
+}
+
+void WeaponItemUI::ShowWeaponState() {
+    const pd::Weapon* w = WeaponDesign(weaponId);
+    if (!w) return;
+    Say(nameTxt, w->name());
+    Show(price, false);
+    Show(equip, false);
+    Show(newSign, false);
+    NameShown(nameTxt, false);
+    Show(Unlock, false);
+    SetSprite(weaponIcon, engine::Resources::Load<engine::Sprite>("WeaponIcon/" + std::to_string(weaponId)));
+    SetCurrencyKind(*w);
+    Say(unlockInfo, tarnix::WeaponRows::CardUnlockText(*w));
+    if (weaponLevel) SetSprite(weaponLevel, GradeSprite(w->grade()));
+    if (P().IsWeaponInUse(weaponId)) {
+        Show(equip, true);
+        NameShown(nameTxt, true);
+        return;
+    }
+    const pd::WeaponState s = WeaponStateOf(weaponId);
+    if (screens::UIManager::IsAdRewardWeapon(weaponId)) {
+        if (s == pd::Own)
+            NameShown(nameTxt, true);
+        else
+            Show(newSign, false);
+        return;
+    }
+    switch (s) {
+        case pd::Own:
+            NameShown(nameTxt, true);
+            break;
+        case pd::InStock:
+            // New until the player has looked at it once.
+            if (engine::PlayerPrefs::HasKey(w->name()))
+                Show(newSign, engine::PlayerPrefs::GetInt(w->name()) != 1);
+            Show(price, true);
+            if (w->currentcytype() == pd::RewardAdView) Show(newSign, P().rewardAdViews() >= w->price());
+            break;
+        case pd::Inactive:
+            Show(Unlock, true);
+            break;
+        default:
+            break;
+    }
+}
+
+void WeaponItemUI::OnClick() {
+    const pd::Weapon* w = WeaponDesign(weaponId);
+    if (!w) return;
+    Zt::Sound::SoundManager::Instance()->Play("SE_CHANGEWEAPON", 2, false, 1);
+    if (engine::PlayerPrefs::HasKey(w->name()) && !screens::UIManager::IsAdRewardWeapon(weaponId) &&
+        engine::PlayerPrefs::GetInt(w->name()) != 1 && WeaponStateOf(weaponId) == pd::InStock) {
+        Show(newSign, false);
+        Show(price, true);
+        Show(Unlock, false);
+    }
+    if (shop) shop->Select(*this);
 }
 
 void WeaponItemUI::ResetCurretInfo() {
-    Show(equip, P().IsWeaponInUse(weaponId));
+    const pd::Weapon* w = WeaponDesign(weaponId);
+    NameShown(nameTxt, false);
+    Show(price, false);
+    Show(equip, false);
+    Show(Unlock, false);
+    if (!w) return;
+    if (w->currentcytype() == pd::RewardAdView)
+        Say(weaponPriceTxt, fmt::format("{}/{}", std::min(P().rewardAdViews(), w->price()), w->price()));
+    if (P().IsWeaponInUse(weaponId)) {
+        NameShown(nameTxt, true);
+        Show(equip, true);
+        return;
+    }
+    const pd::WeaponState s = WeaponStateOf(weaponId);
+    if (screens::UIManager::IsAdRewardWeapon(weaponId)) {
+        NameShown(nameTxt, s == pd::Own);
+        return;
+    }
+    NameShown(nameTxt, s == pd::Own);
+    Show(price, s == pd::InStock);
+    Show(Unlock, s == pd::Inactive);
 }
 
 void WeaponTypeManager::WeaponShopInit(WeaponShopPanel& shop, pd::WeaponType type) {
@@ -138,12 +264,39 @@ void PurchaseSuccess::Start() {
         listeners_ += BtnPurchase->onClick.AddListener([me] {
             if (me) me->OnPurchaseClick();
         });
+    if (purchase)
+        listeners_ += purchase->onClick.AddListener([me] {
+            if (!me) return;
+            if (me->isWinPanel)
+                me->OnGetWeapon();
+            else
+                me->OnPurchase();
+        });
+}
+
+void PurchaseSuccess::OnGetWeapon() {
+    if (P().IsWeaponOwn(weaponId)) {
+        Grant g;
+        g.equip = weaponId;
+        Purchase::Give(g, Purchase::ForWeapon);
+    }
+    Zt::Sound::SoundManager::Instance()->Play("SE_CHANGEWEAPON", 2, false, 1);
+    screens::Trace(fmt::format("{}: weapon {} taken in hand", Path, weaponId));
+    Close();
+}
+
+void PurchaseSuccess::OnPurchase() {
+    if (shopPanel) shopPanel->OnClikEquipOrPurchase();
+    if (backpackPanelMgr && backpackPanelMgr->curItemUI) backpackPanelMgr->curItemUI->OnPurchaseAndEquip();
+    Close();
 }
 
 void PurchaseSuccess::ShowForPrice(int32_t weapon, bool isLevel10) {
     OnShow(weapon, WeaponUnlockType::RewardBox);
     const pd::Weapon* w = WeaponDesign(weapon);
     if (BtnPurchase) BtnPurchase->gameObject().SetActive(w != nullptr);
+    // A prize not paid yet is not taken in hand.
+    if (purchase) purchase->gameObject().SetActive(!w);
     if (btnClose) btnClose->gameObject().SetActive(!isLevel10 || !w);
     if (w) Say(TxtPurchase, Global::CurrencyScaleConversion(w->price()));
 }
@@ -156,6 +309,7 @@ PurchaseSuccess* PurchaseSuccess::OfferForPrice(int32_t weapon, bool isLevel10,
         return nullptr;
     }
     screen->onClose = std::move(closed);
+    screen->isWinPanel = true;
     screen->ShowForPrice(weapon, isLevel10);
     return screen;
 }
@@ -175,6 +329,7 @@ void PurchaseSuccess::OnPurchaseClick() {
     if (o != Outcome::Done) return;
     ShowUnlockAnim();
     if (BtnPurchase) BtnPurchase->gameObject().SetActive(false);
+    if (purchase) purchase->gameObject().SetActive(true);
     if (btnClose) btnClose->gameObject().SetActive(true);
 }
 
@@ -433,6 +588,7 @@ void WeaponShopPanel::OnPurchaseSuccess(int32_t weaponId) {
     purchaseSuss = engine::Ref<PurchaseSuccess>(Open<PurchaseSuccess>(PurchaseSuccess::Path));
     if (purchaseSuss) {
         engine::Ref<WeaponShopPanel> me(this);
+        purchaseSuss->shopPanel = me;
         purchaseSuss->onClose = [me] {
             if (me) me->IsOpenUnlockView = false;
         };
@@ -448,6 +604,11 @@ void WeaponShopPanel::TipOfNoEnoughCoin() {
 
 // --- attribute upgrades
 
+void WeaponAttributeItem::Awake() {
+    if (!btnAd && go_btn_Ad)
+        btnAd = engine::Ref<engine::Button>(go_btn_Ad->GetComponentInChildren<engine::Button>(true));
+}
+
 void WeaponAttributeItem::Start() {
     engine::Ref<WeaponAttributeItem> me(this);
     if (btnUpgrade)
@@ -459,6 +620,44 @@ void WeaponAttributeItem::Start() {
             if (me) me->PlayAd();
         });
     Refresh();
+}
+
+namespace {
+// The battle menu a row sits on; the standalone rows have none.
+screens::PracticeMainPanel* MenuOf(const engine::Component& row) {
+    for (const engine::Transform* t = &row.transform(); t; t = t->parent())
+        if (auto* menu = t->gameObject().GetComponent<screens::PracticeMainPanel>()) return menu;
+    return nullptr;
+}
+}  // namespace
+
+void WeaponAttributeItem::Update() {
+    engine::GameObject* ad = go_btn_Ad ? go_btn_Ad.get() : btnAd ? &btnAd->gameObject() : nullptr;
+    if (!ad || !ad->activeInHierarchy()) return;
+    curTime += engine::Time::deltaTime();
+    if (curTime <= timer) return;
+    curTime = 0;
+    if (btnAnimation && btnAnimation->GetState(AdBtnClip)) {
+        btnAnimation->Rewind(AdBtnClip);
+        btnAnimation->Play(AdBtnClip);
+    }
+    screens::Trace(fmt::format("UnPack/WeaponAttributes: row {} ad button plays {}", properOrder, AdBtnClip));
+}
+
+void WeaponAttributeItem::OnSetAdState(bool show) {
+    if (screens::PracticeMainPanel* menu = MenuOf(*this))
+        if (!menu->curWeapon || !P().IsUpgradeWeapon(menu->curWeapon->id())) return;
+    engine::GameObject* up = go_btn_Upgrade ? go_btn_Upgrade.get()
+                             : btnUpgrade   ? &btnUpgrade->gameObject()
+                                            : nullptr;
+    engine::GameObject* ad = go_btn_Ad ? go_btn_Ad.get() : btnAd ? &btnAd->gameObject() : nullptr;
+    if (up) up->SetActive(!show);
+    if (ad) ad->SetActive(show);
+    isShowAdBtn = show;
+    if (!show) {
+        curTime = 0;
+        if (btnAnimation) btnAnimation->Stop();
+    }
 }
 
 void WeaponAttributeItem::Refresh() {
@@ -537,15 +736,22 @@ void NoAdTip() {
 }  // namespace
 
 void WeaponAttributeItem::PlayAd() {
-    if (isAdPaly) return;
+    if (isAdPaly || (goLoading && goLoading->activeSelf())) return;
     isAdPaly = true;
-    Show(goLoading, true);
+    // The loading look, or the play look back with the button free again.
+    auto loading = [this](bool on) {
+        Show(goLoading, on);
+        Show(goPlay, !on);
+        if (btnAd) btnAd->setInteractable(!on);
+    };
+    loading(true);
     AdRequest r;
     r.times = TimesOf("WeaponAttributeItem");
     // The step is the reward: granted once, also when the row is gone meanwhile.
     const auto order = static_cast<pd::PropertyOrder>(properOrder);
     r.grant = [order] { UpgradeAttribute(order, true); };
-    r.onResult = [this](bool success) {
+    r.onResult = [this, loading](bool success) {
+        loading(false);
         if (success) {
             Zt::Sound::SoundManager::Instance()->Play("UI_TIMERACE_ENTRYFEE", 2, false, 1);
             tarnix::PmzExt::LogRewardedAd(tarnix::Pmz::instance(), "KP_LEVELUP");
@@ -553,17 +759,20 @@ void WeaponAttributeItem::PlayAd() {
             NoAdTip();
         }
         isAdPaly = false;
-        Show(goLoading, false);
         Refresh();
+        if (!success) return;
+        OnSetAdState(false);
+        // The menu follows the free step as it follows a paid one.
+        if (screens::PracticeMainPanel* menu = MenuOf(*this)) menu->FollowUpgrade();
     };
-    r.onGiveUp = [this] {
+    r.onGiveUp = [this, loading] {
+        loading(false);
         NoAdTip();
         isAdPaly = false;
-        Show(goLoading, false);
     };
     if (!RewardedAd::Start(*this, std::move(r))) {
         isAdPaly = false;
-        Show(goLoading, false);
+        loading(false);
     }
 }
 
@@ -600,7 +809,24 @@ void BackpackItemUI::Refresh() {
     look = BackpackCellLook(weaponId);
     Say(stateTxt, CellLookName(look));
     Show(equipLogo, look == CellLook::Equipped);
-    if (const pd::Weapon* w = WeaponDesign(weaponId)) Say(nameTxt, w->name());
+    const pd::Weapon* w = WeaponDesign(weaponId);
+    if (w) {
+        Say(nameTxt, w->name());
+        SetSprite(weaponLevel, GradeSprite(w->grade()));
+        SetSprite(weaponIcon, engine::Resources::Load<engine::Sprite>("Weapon/WeaponDiagram/" +
+                                                                      std::to_string(weaponId)));
+    }
+    const int32_t most = w ? w->maxfragmentcount() : 0, have = P().GetFragmentCounts(weaponId);
+    Show(collecting, look == CellLook::Collecting);
+    Show(collected, look == CellLook::Complete);
+    if (look == CellLook::Collecting) {
+        Say(text_collecting, fmt::format("{}/{}", have, most));
+        if (collectingSlider)
+            collectingSlider->SetValueWithoutNotify(
+                most > 0 ? static_cast<float>(have) / static_cast<float>(most) : 0);
+    } else if (look == CellLook::Complete) {
+        Say(text_collected, fmt::format("{}/{}", most, most));
+    }
     CheckCompoundState();
 }
 
@@ -622,6 +848,7 @@ void BackpackItemUI::OnSelectWeapon() {
     if (panel) {
         if (panel->preItem) panel->preItem->ResetPreItem();
         panel->preItem = engine::Ref<BackpackItemUI>(this);
+        panel->curItemUI = engine::Ref<BackpackItemUI>(this);
     }
     ResetPreItem();
     Refresh();
@@ -642,6 +869,7 @@ void BackpackItemUI::OnSelectWeapon() {
     }
     screens::Trace(
         fmt::format("{}: cell {} selected ({})", BackpackPanelMgr::Path, weaponId, CellLookName(look)));
+    if (panel) panel->ShowWeaponInfo(weaponId);
 }
 
 void BackpackItemUI::OnEquip() {
@@ -653,6 +881,12 @@ void BackpackItemUI::OnEquip() {
     Show(go_Equip, false);
     screens::Trace(fmt::format("{}: weapon {} equipped", BackpackPanelMgr::Path, weaponId));
     if (auto* panel = Panel()) panel->Refresh();
+}
+
+void BackpackItemUI::OnPurchaseAndEquip() {
+    Refresh();
+    Show(go_Puechase, false);
+    OnEquip();
 }
 
 void BackpackPanelMgr::Start() {
@@ -670,6 +904,10 @@ void BackpackPanelMgr::Start() {
             if (!me) return;
             screens::ReloadMap();
             engine::Destroy(&me->gameObject());
+        });
+    if (btn_Tip)
+        listeners_ += btn_Tip->onClick.AddListener([me] {
+            if (me) me->OnClickTip();
         });
     Say(diamondTxt, std::to_string(P().diamonds()));
     Say(dollarTxt, Global::CurrencyScaleConversion(P().dollars()));
@@ -734,11 +972,60 @@ void BackpackPanelMgr::OnPurchase(int32_t weaponId) {
     screens::Trace(fmt::format("{}: weapon {} bought for {} dollars, {} left", Path, weaponId, w->price(),
                                P().dollars()));
     purchaseSuss = engine::Ref<PurchaseSuccess>(Open<PurchaseSuccess>(PurchaseSuccess::Path));
-    if (purchaseSuss) purchaseSuss->OnShow(weaponId, WeaponUnlockType::Shop);
+    if (purchaseSuss) {
+        purchaseSuss->backpackPanelMgr = engine::Ref<BackpackPanelMgr>(this);
+        purchaseSuss->OnShow(weaponId, WeaponUnlockType::Shop);
+    }
     tarnix::PmzExt::LogWeaponPurchase(tarnix::Pmz::instance(), weaponId);
     if (preItem) preItem->ResetPreItem();
     preItem = {};
     Refresh();
+}
+
+void BackpackPanelMgr::PropertiesShow(bool isRifle) {
+    Show(rifleProperties, isRifle);
+    Show(riflePropertiesTxt, isRifle);
+    Show(shotGunProperties, !isRifle);
+    Show(shotGunPropertiesTxt, !isRifle);
+}
+
+void BackpackPanelMgr::ShowWeaponInfo(int32_t weaponId) {
+    const pd::Weapon* w = WeaponDesign(weaponId);
+    if (!w) return;
+    auto bar = [](engine::Ref<engine::Slider>& s, int steps) {
+        if (s) s->SetValueWithoutNotify(static_cast<float>(steps) / 10);
+    };
+    Say(curWeaponName, w->name());
+    PropertiesShow(w->weapontype() == pd::Riflt);
+    std::string shown;
+    if (w->weapontype() == pd::Riflt) {
+        const int a = bars::PrepareSpeed(w->displaypreparespeed()),
+                  b = bars::BulletSpeed(w->displaybulletspeed()), c = bars::ScopeFov(w->displayscopefov());
+        Say(prepareSpeedRatioText, fmt::format("{}s", w->displaypreparespeed()));
+        Say(bulletSpeedRatioText, fmt::format("{}m/s", w->displaybulletspeed()));
+        Say(magnificationRatioText, fmt::format("+{}%", w->displayscopefov()));
+        bar(prepareSlider, a);
+        bar(bulletSlider, b);
+        bar(magnificationSlider, c);
+        shown = fmt::format("{}s {}m/s +{}%, bars {} {} {}", w->displaypreparespeed(),
+                            w->displaybulletspeed(), w->displayscopefov(), a, b, c);
+    } else if (w->weapontype() == pd::Shotgun) {
+        const int a = bars::CartridgeCapacity(w->displaybulletspeed()),
+                  b = bars::AttackRange(w->displayscopefov());
+        Say(cartridgeCapacityTxt, std::to_string(w->displaybulletspeed()));
+        Say(attackRangeTxt, fmt::format("+{}%", w->displayscopefov()));
+        bar(cartridgeSlider, a);
+        bar(attackRangeSlider, b);
+        shown = fmt::format("{} +{}%, bars {} {}", w->displaybulletspeed(), w->displayscopefov(), a, b);
+    }
+    if (!shown.empty()) screens::Trace(fmt::format("{}: {} {}", Path, w->name(), shown));
+}
+
+void BackpackPanelMgr::OnClickTip() {
+    if (!tip) return;
+    tip->SetActive(!tip->activeSelf());
+    if (btn_Tip && btn_Tip->transform().childCount() > 1)
+        btn_Tip->transform().GetChild(1)->gameObject().SetActive(tip->activeSelf());
 }
 
 void BackpackPanelMgr::OnAdRewardClick(int32_t weaponId) {
@@ -776,7 +1063,18 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
         .Field("choice", &WeaponItemUI::choice)
         .Field("equip", &WeaponItemUI::equip)
         .Field("nameTxt", &WeaponItemUI::nameTxt)
-        .Field("unlockInfo", &WeaponItemUI::unlockInfo);
+        .Field("unlockInfo", &WeaponItemUI::unlockInfo)
+        .Field("weaponPriceTxt", &WeaponItemUI::weaponPriceTxt)
+        .Field("price", &WeaponItemUI::price)
+        .Field("Unlock", &WeaponItemUI::Unlock)
+        .Field("newSign", &WeaponItemUI::newSign)
+        .Field("currencyKind", &WeaponItemUI::currencyKind)
+        .Field("weaponLevel", &WeaponItemUI::weaponLevel)
+        .Field("weaponIcon", &WeaponItemUI::weaponIcon)
+        .Field("img_Coin", &WeaponItemUI::img_Coin)
+        .Field("img_Dollar", &WeaponItemUI::img_Dollar)
+        .Field("img_Diamond", &WeaponItemUI::img_Diamond)
+        .Field("img_Ad", &WeaponItemUI::img_Ad);
     engine::ComponentTypes::Define<WeaponTypeTab>("WeaponTypeTab")
         .Base<engine::Component>()
         .Field("btn", &WeaponTypeTab::btn)
@@ -791,6 +1089,7 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
         .Base<engine::Component>()
         .Field("weaponName", &PurchaseSuccess::weaponName)
         .Field("btnClose", &PurchaseSuccess::btnClose)
+        .Field("purchase", &PurchaseSuccess::purchase)
         .Field("mainAni", &PurchaseSuccess::mainAni)
         .Field("ani", &PurchaseSuccess::ani)
         .Field("RewardAnim", &PurchaseSuccess::RewardAnim)
@@ -830,6 +1129,11 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
         .Base<engine::Component>()
         .Field("btnUpgrade", &WeaponAttributeItem::btnUpgrade)
         .Field("btnAd", &WeaponAttributeItem::btnAd)
+        .Field("go_btn_Upgrade", &WeaponAttributeItem::go_btn_Upgrade)
+        .Field("go_btn_Ad", &WeaponAttributeItem::go_btn_Ad)
+        .Field("goPlay", &WeaponAttributeItem::goPlay)
+        .Field("btnAnimation", &WeaponAttributeItem::btnAnimation)
+        .Field("timer", &WeaponAttributeItem::timer)
         .Field("onUpgarde", &WeaponAttributeItem::onUpgarde)
         .Field("onUpgradeComplete", &WeaponAttributeItem::onUpgradeComplete)
         .Field("goLoading", &WeaponAttributeItem::goLoading)
@@ -853,6 +1157,13 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
         .Field("btn_Equip", &BackpackItemUI::btn_Equip)
         .Field("btn_Purchase", &BackpackItemUI::btn_Purchase)
         .Field("btn_ByAd", &BackpackItemUI::btn_ByAd)
+        .Field("collecting", &BackpackItemUI::collecting)
+        .Field("collected", &BackpackItemUI::collected)
+        .Field("text_collecting", &BackpackItemUI::text_collecting)
+        .Field("text_collected", &BackpackItemUI::text_collected)
+        .Field("collectingSlider", &BackpackItemUI::collectingSlider)
+        .Field("weaponLevel", &BackpackItemUI::weaponLevel)
+        .Field("weaponIcon", &BackpackItemUI::weaponIcon)
         .Field("price", &BackpackItemUI::price)
         .Field("go_Equip", &BackpackItemUI::go_Equip)
         .Field("go_Puechase", &BackpackItemUI::go_Puechase)
@@ -870,5 +1181,22 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
         .Field("point_rifle", &BackpackPanelMgr::point_rifle)
         .Field("point_shotGun", &BackpackPanelMgr::point_shotGun)
         .Field("dollarTxt", &BackpackPanelMgr::dollarTxt)
-        .Field("diamondTxt", &BackpackPanelMgr::diamondTxt);
+        .Field("diamondTxt", &BackpackPanelMgr::diamondTxt)
+        .Field("rifleProperties", &BackpackPanelMgr::rifleProperties)
+        .Field("riflePropertiesTxt", &BackpackPanelMgr::riflePropertiesTxt)
+        .Field("shotGunProperties", &BackpackPanelMgr::shotGunProperties)
+        .Field("shotGunPropertiesTxt", &BackpackPanelMgr::shotGunPropertiesTxt)
+        .Field("prepareSpeedRatioText", &BackpackPanelMgr::prepareSpeedRatioText)
+        .Field("bulletSpeedRatioText", &BackpackPanelMgr::bulletSpeedRatioText)
+        .Field("magnificationRatioText", &BackpackPanelMgr::magnificationRatioText)
+        .Field("cartridgeCapacityTxt", &BackpackPanelMgr::cartridgeCapacityTxt)
+        .Field("attackRangeTxt", &BackpackPanelMgr::attackRangeTxt)
+        .Field("curWeaponName", &BackpackPanelMgr::curWeaponName)
+        .Field("prepareSlider", &BackpackPanelMgr::prepareSlider)
+        .Field("bulletSlider", &BackpackPanelMgr::bulletSlider)
+        .Field("magnificationSlider", &BackpackPanelMgr::magnificationSlider)
+        .Field("cartridgeSlider", &BackpackPanelMgr::cartridgeSlider)
+        .Field("attackRangeSlider", &BackpackPanelMgr::attackRangeSlider)
+        .Field("btn_Tip", &BackpackPanelMgr::btn_Tip)
+        .Field("tip", &BackpackPanelMgr::tip);
 }

@@ -338,6 +338,8 @@ void ShootView::StartLoad(std::function<void()> finished) {
     if (rewardCtrl) {
         rewardCtrl->view = engine::Ref<ShootView>(this);
         rewardCtrl->pauseCtrl = pauseCtrl;
+        rewardCtrl->shooter = engine::Ref<Shooter>(shooter_);
+        if (!rewardCtrl->uiCamera) rewardCtrl->uiCamera = engine::Ref<engine::Camera>(eye_);
         rewardCtrl->Init(mMediator->challenge().ID, s.timeChallenge, mMediator->MaxRound);
     }
     RegisterUI();

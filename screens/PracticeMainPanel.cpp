@@ -171,14 +171,13 @@ void PracticeMainPanel::OnInit() {
         for (auto* row : pointTrans->gameObject().GetComponentsInChildren<economy::WeaponAttributeItem>(true))
             attributeItemArray.push_back(row);
         // Each row upgrades on its own, after this panel hears the press: the panel follows in its next
-        // frame.
+        // frame. A row's ad step comes with the ad's answer, and the row tells the panel then.
         for (auto* row : attributeItemArray) {
             engine::Ref<PracticeMainPanel> self(this);
-            for (engine::Button* b : {row->btnUpgrade.get(), row->btnAd.get()})
-                if (b)
-                    listeners_ += b->onClick.AddListener([self] {
-                        if (self) self->upgradePressed = true;
-                    });
+            if (row->btnUpgrade)
+                listeners_ += row->btnUpgrade->onClick.AddListener([self] {
+                    if (self) self->upgradePressed = true;
+                });
         }
     }
     SetCoins();
@@ -378,8 +377,7 @@ void PracticeMainPanel::RefreshAttriState() {
 }
 
 void PracticeMainPanel::SetRowAd(economy::WeaponAttributeItem* row, bool ad) {
-    if (row->btnUpgrade) row->btnUpgrade->gameObject().SetActive(!ad);
-    if (row->btnAd) row->btnAd->gameObject().SetActive(ad);
+    row->OnSetAdState(ad);
 }
 
 void PracticeMainPanel::CheckAdEnable() {

@@ -343,6 +343,7 @@ void WeaponUnlockInfo3D::OnPurchaseSuccess(int32_t weapon) {
     if (engine::GameObject* g = screens::OpenPanel(GainPath)) {
         if (auto* got = g->GetComponentInChildren<economy::PurchaseSuccess>(true)) {
             got->OnShow(weapon);
+            got->isWinPanel = true;
             // The weapon-got screen closes the unlock view with it.
             got->onClose = [self] {
                 if (!self) return;

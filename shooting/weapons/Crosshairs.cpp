@@ -325,7 +325,8 @@ ENGINE_COMPONENT_TYPES(Crosshairs) {
     using engine::ComponentTypes;
     ComponentTypes::Define<CrosshairObject>("CrosshairObject")
         .Base<engine::Component>()
-        .Field("anim", &CrosshairObject::m_anim);
+        .Field("anim", &CrosshairObject::m_anim)
+        .Field("list", &CrosshairObject::list);
     ComponentTypes::Define<CrosshairsMonitor>("CrosshairsMonitor")
         .Base<engine::Component>()
         .Field("center", &CrosshairsMonitor::m_CenterCrosshairsImage)

@@ -1,12 +1,17 @@
-// The match's lottery hand-over and its bonus offer for a fake rewarded ad.
+// The match's lottery hand-over and its bonus offer for a fake rewarded ad, with the wider spread's cross
+// hair.
 #include "EconomyFixture.h"
 #include "economy/RewardInfoContrl.h"
 #include "economy/RewardRandomInfo.h"
 #include "engine/Blueprints.h"
 #include "engine/Debug.h"
 #include "engine/animation/Animation.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/SpriteRenderer.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "shooting/ShootingComponentTypes.h"
+#include "shooting/weapons/Crosshairs.h"
 #include "targets/StaticObjectManager.h"
 #include "targets/TargetComponentTypes.h"
 
@@ -182,4 +187,61 @@ TEST_F(MatchReward, TheTrialWeaponComesToHandOnlyAfterItsAnnouncement) {
     EXPECT_TRUE(p.IsWeaponInUse(30));
     EXPECT_NEAR(picture->transform().position().x, 4, 1e-3) << "the picture flew to the weapon button";
     EXPECT_TRUE(anim->IsPlaying("rewardWeaponCloseAni"));
+}
+
+TEST_F(MatchReward, TheWiderSpreadLandsOnTheCrossHairAndRedrawsIt) {
+    ad->outcome = ScriptedProvider::Complete;
+    auto* offer = Make(30);
+    offer->Type = Enum_RewardItemType::AttackRange;
+    // The view's canvas at its reference size, the token on it, and the shooter's cross hair ahead of the
+    // camera, up and to the right of its middle.
+    offer->gameObject().AddComponent<engine::CanvasScaler>()->referenceResolution = {1000, 2000};
+    auto* ball = engine::GameObject::Create("Ball", &offer->transform());
+    ball->SetActive(false);
+    offer->go_ball = engine::Ref<engine::GameObject>(ball);
+    auto* window = engine::GameObject::Create("Window", &offer->transform());
+    offer->rewardBG = engine::Ref<engine::GameObject>(window);
+    auto* cam = engine::GameObject::Create("Eye")->AddComponent<engine::Camera>();
+    offer->uiCamera = engine::Ref<engine::Camera>(cam);
+    auto* shooterGo = engine::GameObject::Create("Shooter");
+    auto* shooter = shooterGo->AddComponent<Shooter>();
+    auto* cross = engine::GameObject::Create("Crosshair", &shooterGo->transform());
+    cross->transform().setPosition({1, 2, 10});
+    shooter->crosshairCtrl = engine::Ref<CrosshairObject>(cross->AddComponent<CrosshairObject>());
+    for (const char* name : {"RingSprite", "Point"})
+        shooter->crosshairCtrl->list.emplace_back(
+            engine::GameObject::Create(name, &cross->transform())->AddComponent<engine::SpriteRenderer>());
+    offer->shooter = engine::Ref<Shooter>(shooter);
+    engine::Sprite circle("circle", {10, 10}), point("point", {10, 10});
+    offer->crosshairCircle = &circle;
+    offer->crosshairPoint = &point;
+    const engine::Vector3 v = cam->WorldToViewportPoint({1, 2, 10});
+    ASSERT_GT(v.x, 0.5f);
+    ASSERT_GT(v.y, 0.5f);
+
+    offer->OnClickAD();
+    ASSERT_TRUE(paused);
+    offer->OnReceive();
+    Seconds(0.25f);
+    EXPECT_NEAR(ball->transform().localPosition().x, (v.x - 0.5f) * 1000, 0.5f);
+    EXPECT_NEAR(ball->transform().localPosition().y, (v.y - 0.5f) * 2000, 0.5f);
+    EXPECT_TRUE(paused) << "the match waits while the token shrinks";
+    EXPECT_EQ(shooter->crosshairCtrl->list[0]->sprite(), nullptr);
+    Seconds(0.4f);
+    EXPECT_EQ(shooter->crosshairCtrl->list[0]->sprite(), &circle) << "the ring takes the circle";
+    EXPECT_EQ(shooter->crosshairCtrl->list[1]->sprite(), &point);
+    EXPECT_FLOAT_EQ(Player::instance().info().shotgunrangeratio(), 3);
+    EXPECT_FALSE(paused);
+    EXPECT_FALSE(window->activeSelf());
+
+    // Without a cross hair the spread still widens and the match goes on.
+    Player::instance().SetShotgunRangeRatio(1);
+    auto* bare = Make(30);
+    bare->Type = Enum_RewardItemType::AttackRange;
+    bare->OnClickAD();
+    ASSERT_TRUE(paused);
+    bare->OnReceive();
+    Seconds(0.1f);
+    EXPECT_FLOAT_EQ(Player::instance().info().shotgunrangeratio(), 3);
+    EXPECT_FALSE(paused);
 }

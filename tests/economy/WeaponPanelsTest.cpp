@@ -1,6 +1,10 @@
 // The weapon screens from their blueprint files: the shop's action area and its purchase through the action
 // button (paid once, the weapon-got screen, the shortage tip), the attribute rows by coins and by ad, and the
 // backpack's cells.
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "EconomyFixture.h"
 #include "economy/DailyGoldPanel.h"
 #include "economy/EconomyComponentTypes.h"
@@ -8,6 +12,7 @@
 #include "economy/StorePacks.h"
 #include "economy/WeaponPanels.h"
 #include "economy/WeaponRules.h"
+#include "engine/Application.h"
 #include "engine/Blueprints.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
@@ -196,6 +201,50 @@ TEST_F(WeaponPanels, ShopShortOfMoneyShowsTheTipAndChangesNothing) {
     EXPECT_FALSE(shop->purchaseSuss);
 }
 
+TEST_F(WeaponPanels, ShopCellsMarkGotForSaleNewAndLockedWeapons) {
+    Player& p = Player::instance();
+    p.SetWeaponInUse(1);
+    auto* shop = Open<economy::WeaponShopPanel>("UnPack/ShopPanel");
+    ASSERT_TRUE(shop && shop->typeManager);
+    ASSERT_GE(shop->typeManager->cells.size(), 3u);
+    std::vector<economy::WeaponItemUI*> cells;
+    for (auto& c : shop->typeManager->cells)
+        if (c && !p.IsWeaponInUse(c->weaponId) && !screens::UIManager::IsAdRewardWeapon(c->weaponId) &&
+            economy::WeaponDesign(c->weaponId)->currentcytype() != pd::RewardAdView)
+            cells.push_back(c.get());
+    ASSERT_GE(cells.size(), 3u);
+    economy::WeaponItemUI &got = *cells[0], &sale = *cells[1], &locked = *cells[2];
+    p.weapons()[got.weaponId] = pd::Own;
+    p.weapons()[sale.weaponId] = pd::InStock;
+    p.weapons()[locked.weaponId] = pd::Inactive;
+    const pd::Weapon& forSale = *economy::WeaponDesign(sale.weaponId);
+    engine::PlayerPrefs::SetInt(forSale.name(), 0);
+    for (auto* c : cells) c->ShowWeaponState();
+    auto marks = [](const economy::WeaponItemUI& c) {
+        std::string m;
+        if (c.nameTxt->gameObject().activeSelf()) m += "name ";
+        if (c.price->activeSelf()) m += "price ";
+        if (c.newSign->activeSelf()) m += "new ";
+        if (c.Unlock->activeSelf()) m += "lock ";
+        if (c.equip->activeSelf()) m += "equipped ";
+        return m;
+    };
+    EXPECT_EQ(marks(got), "name ");
+    EXPECT_EQ(marks(sale), "price new ");
+    EXPECT_EQ(marks(locked), "lock ");
+    EXPECT_EQ(sale.weaponPriceTxt->text(), forSale.currentcytype() == pd::Dollar
+                                               ? Global::CurrencyScaleConversion(forSale.price())
+                                               : std::to_string(forSale.price()));
+    EXPECT_TRUE(sale.currencyKind->sprite()) << "the currency's icon";
+
+    // A look ends the new mark; equipping moves the equipped mark to the got weapon.
+    Press(sale.btn);
+    EXPECT_EQ(marks(sale), "price ");
+    p.SetWeaponInUse(got.weaponId);
+    got.ResetCurretInfo();
+    EXPECT_EQ(marks(got), "name equipped ");
+}
+
 TEST_F(WeaponPanels, AttributeRowsByCoinsAndByAd) {
     Player& p = Player::instance();
     p.SetWeaponProperty(pd::First, 100);
@@ -263,6 +312,63 @@ TEST_F(WeaponPanels, AttributeRowsByCoinsAndByAd) {
     ad->pending(true, "someitem", 1);
     ad->pending(true, "someitem", 1);
     EXPECT_EQ(p.GetWeaponProperty(pd::Fourth), 101);
+}
+
+TEST_F(WeaponPanels, AttributeAdButtonCallsToLookWhileShownAndLoadsOnce) {
+    Player& p = Player::instance();
+    for (auto order : {pd::First, pd::Second, pd::Third, pd::Fourth}) p.SetWeaponProperty(order, 100);
+    engine::GameObject* go =
+        engine::Instantiate(engine::Resources::Load<engine::Blueprint>("UnPack/WeaponAttributes"));
+    ASSERT_TRUE(go);
+    auto rows = go->GetComponentsInChildren<economy::WeaponAttributeItem>();
+    ASSERT_EQ(rows.size(), 4u);
+    economy::WeaponAttributeItem& row = *rows[1];
+    ASSERT_TRUE(row.btnAnimation && row.go_btn_Ad && row.go_btn_Upgrade && row.goPlay);
+    const std::string& clip = economy::WeaponAttributeItem::AdBtnClip;
+
+    // Shown: the clip starts again from its first frame each time three seconds have passed.
+    Seconds(2.9f);
+    EXPECT_FALSE(row.btnAnimation->IsPlaying(clip));
+    Seconds(0.2f);
+    EXPECT_TRUE(row.btnAnimation->IsPlaying(clip));
+    EXPECT_LT(row.curTime, 0.2f);
+    Seconds(0.6f);
+    EXPECT_FALSE(row.btnAnimation->IsPlaying(clip)) << "the clip plays once per call";
+    Seconds(2.5f);
+    EXPECT_TRUE(row.btnAnimation->IsPlaying(clip));
+
+    // Hidden: the upgrade button comes back, the clock starts over and the clip stops for good.
+    row.OnSetAdState(false);
+    EXPECT_FALSE(row.isShowAdBtn);
+    EXPECT_FALSE(row.go_btn_Ad->activeSelf());
+    EXPECT_TRUE(row.go_btn_Upgrade->activeSelf());
+    EXPECT_EQ(row.curTime, 0);
+    EXPECT_FALSE(row.btnAnimation->isPlaying());
+    Seconds(4);
+    EXPECT_FALSE(row.btnAnimation->isPlaying());
+    row.OnSetAdState(true);
+    EXPECT_TRUE(row.isShowAdBtn);
+    EXPECT_TRUE(row.go_btn_Ad->activeSelf());
+    EXPECT_FALSE(row.go_btn_Upgrade->activeSelf());
+
+    // Loading: the play look hidden and the button held; a second press asks nothing more.
+    ad->outcome = ecotest::ScriptedProvider::TimeOut;
+    Press(row.btnAd);
+    ASSERT_TRUE(ad->pending);
+    auto first = ad->pending;
+    ad->pending = nullptr;
+    EXPECT_TRUE(row.goLoading->activeSelf());
+    EXPECT_FALSE(row.goPlay->activeSelf());
+    EXPECT_FALSE(row.btnAd->interactable());
+    row.PlayAd();
+    EXPECT_FALSE(ad->pending) << "one request while one loads";
+    first(true, "someitem", 1);
+    EXPECT_EQ(p.GetWeaponProperty(pd::Second), 101);
+    EXPECT_FALSE(row.goLoading->activeSelf());
+    EXPECT_TRUE(row.goPlay->activeSelf());
+    EXPECT_TRUE(row.btnAd->interactable());
+    EXPECT_FALSE(row.isShowAdBtn) << "a paid ad puts the upgrade button back";
+    EXPECT_TRUE(row.go_btn_Upgrade->activeSelf());
 }
 
 TEST_F(WeaponPanels, BackpackCellsShowTheirLookAndEquipOwnedWeapons) {
@@ -466,6 +572,10 @@ TEST_F(WeaponPanels, StoreScreensGrantThroughTheReceiverAndHideBoughtPacks) {
     EXPECT_DOUBLE_EQ(p.coins(), second->rewardCoins) << "one grant for a pack named twice";
     EXPECT_TRUE(second->getIt->activeSelf());
     EXPECT_FALSE(second->btnPurchase->interactable());
+    EXPECT_TRUE(second->tipAni->IsPlaying("PurchaseSuccessAni"));
+    // The store's "nothing to restore" shows the screen's hint.
+    tarnix::IAPManager::OnNoTransRestore.Invoke();
+    EXPECT_TRUE(coins->tips->IsPlaying("PurchaseSuccessAni"));
     Seconds(1.5f);
     EXPECT_FALSE(second) << "the screen goes on after the bought look";
     auto* again = Open<economy::IapUIController>(economy::IapUIController::PortraitPath);
@@ -487,6 +597,170 @@ TEST_F(WeaponPanels, StoreScreensGrantThroughTheReceiverAndHideBoughtPacks) {
     tarnix::IAPManager::ResetStatics();
 }
 
+TEST_F(WeaponPanels, BackpackCellsCountFragmentsBeingCollectedAndComplete) {
+    Player& p = Player::instance();
+    p.SetWeaponOwn(1);
+    p.SetWeaponInUse(1);
+    auto* bag = Open<economy::BackpackPanelMgr>("UnPack/BackpackPanel");
+    ASSERT_TRUE(bag);
+    economy::BackpackItemUI* cell = nullptr;
+    for (auto& c : bag->cells)
+        if (c && c->weaponId != 1 && economy::WeaponDesign(c->weaponId)->maxfragmentcount() > 7 &&
+            !screens::UIManager::HasAdRewardPrice(c->weaponId))
+            cell = c.get();
+    ASSERT_TRUE(cell);
+    const int32_t most = economy::WeaponDesign(cell->weaponId)->maxfragmentcount();
+    p.weapons()[cell->weaponId] = pd::Inactive;
+    p.SetFragmentCounts(cell->weaponId, 7);
+    cell->Refresh();
+    EXPECT_TRUE(cell->collecting->activeSelf());
+    EXPECT_FALSE(cell->collected->activeSelf());
+    EXPECT_EQ(cell->text_collecting->text(), fmt::format("7/{}", most));
+    EXPECT_FLOAT_EQ(cell->collectingSlider->value(), 7.0f / static_cast<float>(most));
+    p.weapons()[cell->weaponId] = pd::InStock;
+    cell->Refresh();
+    EXPECT_FALSE(cell->collecting->activeSelf());
+    EXPECT_TRUE(cell->collected->activeSelf());
+    EXPECT_EQ(cell->text_collected->text(), fmt::format("{}/{}", most, most));
+}
+
+TEST_F(WeaponPanels, BackpackShowsTheSelectedWeaponsPropertyBarsByItsKind) {
+    Player& p = Player::instance();
+    p.SetWeaponOwn(1);
+    p.SetWeaponInUse(1);
+    auto* bag = Open<economy::BackpackPanelMgr>("UnPack/BackpackPanel");
+    ASSERT_TRUE(bag && bag->rifleProperties && bag->shotGunProperties && bag->bulletSlider);
+    const pd::Weapon* rifle = economy::WeaponDesign(1);
+    ASSERT_TRUE(rifle);
+    EXPECT_EQ(bag->curWeaponName->text(), rifle->name());
+    EXPECT_TRUE(bag->rifleProperties->activeSelf());
+    EXPECT_TRUE(bag->riflePropertiesTxt->activeSelf());
+    EXPECT_FALSE(bag->shotGunProperties->activeSelf());
+    EXPECT_EQ(bag->bulletSpeedRatioText->text(), fmt::format("{}m/s", rifle->displaybulletspeed()));
+    EXPECT_EQ(bag->magnificationRatioText->text(), fmt::format("+{}%", rifle->displayscopefov()));
+    // Each bar shows its steps out of ten (the bar itself holds it to its range).
+    EXPECT_FLOAT_EQ(bag->bulletSlider->value(),
+                    std::clamp(economy::bars::BulletSpeed(rifle->displaybulletspeed()) / 10.0f, 0.0f, 1.0f));
+    EXPECT_FLOAT_EQ(bag->magnificationSlider->value(),
+                    std::clamp(economy::bars::ScopeFov(rifle->displayscopefov()) / 10.0f, 0.0f, 1.0f));
+
+    // A shotgun's cartridges ride in its bullet speed and its reach in its scope.
+    Press(bag->btn_Shotgun);
+    const pd::Weapon* shotgun = economy::WeaponDesign(bag->preItem->weaponId);
+    ASSERT_TRUE(shotgun && shotgun->weapontype() == pd::Shotgun);
+    EXPECT_EQ(bag->curWeaponName->text(), shotgun->name());
+    EXPECT_FALSE(bag->rifleProperties->activeSelf());
+    EXPECT_TRUE(bag->shotGunProperties->activeSelf());
+    EXPECT_TRUE(bag->shotGunPropertiesTxt->activeSelf());
+    EXPECT_EQ(bag->cartridgeCapacityTxt->text(), std::to_string(shotgun->displaybulletspeed()));
+    EXPECT_FLOAT_EQ(
+        bag->cartridgeSlider->value(),
+        std::clamp(economy::bars::CartridgeCapacity(shotgun->displaybulletspeed()) / 10.0f, 0.0f, 1.0f));
+
+    // The help opens and closes, its button's second child marking it open.
+    Press(bag->btn_Tip);
+    EXPECT_TRUE(bag->tip->activeSelf());
+    EXPECT_TRUE(bag->btn_Tip->transform().GetChild(1)->gameObject().activeSelf());
+    Press(bag->btn_Tip);
+    EXPECT_FALSE(bag->tip->activeSelf());
+    EXPECT_FALSE(bag->btn_Tip->transform().GetChild(1)->gameObject().activeSelf());
+}
+
+TEST_F(WeaponPanels, OnAnIOSDeviceTheGiftScreenSellsThroughItsRestorePanel) {
+    economy::StorePacks::Reset();
+    tarnix::IAPManager::ResetStatics();
+    engine::Application::setPlatform(engine::RuntimePlatform::IPhonePlayer);
+    Player& p = Player::instance();
+    p.SetDollars(0);
+    auto* gifts = Open<economy::AdBlockPanel>(economy::AdBlockPanel::Path);
+    ASSERT_TRUE(gifts && gifts->restorePanel);
+    economy::RestorePanelForIOS& panel = *gifts->restorePanel;
+    auto packs = gifts->gameObject().GetComponentsInChildren<economy::AdblockCtrl>();
+    ASSERT_EQ(packs.size(), 3u);
+    auto* item2 = panel.Item(2);
+    ASSERT_TRUE(item2 && panel.Item(1) && panel.Item(3));
+    EXPECT_FALSE(panel.Item(4));
+
+    // The pack's own button only opens the panel on it: nothing is sold from the screen.
+    Press(packs[1]->btnPurchase);
+    EXPECT_TRUE(item2->gameObject().activeSelf());
+    EXPECT_FALSE(panel.Item(1)->gameObject().activeSelf());
+    EXPECT_TRUE(panel.mAni->IsPlaying(economy::RestorePanelForIOS::Clip));
+    EXPECT_EQ(item2->weaponList, screens::UIManager::giftPack[2]);
+    tarnix::IAPManager::OnSkusQueryRespond.Invoke({economy::StorePacks::SkuOf(2)});
+    EXPECT_FALSE(economy::StorePacks::GiftPackRecorded(2)) << "no sale was opened by the screen's button";
+    EXPECT_EQ(p.dollars(), 0);
+
+    // The store's "nothing to restore" shows the item's hint.
+    Press(item2->btn_Restore);
+    tarnix::IAPManager::OnNoTransRestore.Invoke();
+    EXPECT_TRUE(item2->tips->IsPlaying("PurchaseSuccessAni"));
+
+    // Bought from the panel: the gift screen's grant and its item's bought look, the panel folded away.
+    Press(item2->btn_Purchase);
+    tarnix::IAPManager::OnSkusQueryRespond.Invoke({economy::StorePacks::SkuOf(2)});
+    EXPECT_TRUE(economy::StorePacks::GiftPackRecorded(2));
+    EXPECT_EQ(p.dollars(), packs[1]->rewardCoins);
+    EXPECT_EQ(gifts->coinText->text(), Global::CurrencyScaleConversion(p.dollars())) << "shown at once";
+    EXPECT_TRUE(packs[1]->tipAni->IsPlaying("PurchaseSuccessAni"));
+    EXPECT_FALSE(item2->gameObject().activeSelf());
+    EXPECT_EQ(panel.point->localScale(), (engine::Vector3{0, 1, 1}));
+    EXPECT_TRUE(packs[1]->getIt->activeSelf());
+    Seconds(1.5f);
+    EXPECT_FALSE(packs[1]->gameObject().activeSelf()) << "pack 2 leaves the screen, which stays";
+
+    // Opened again on another pack and closed: unfolded, then folded with the item hidden.
+    Press(packs[0]->btnPurchase);
+    EXPECT_EQ(panel.point->localScale(), (engine::Vector3{1, 1, 1}));
+    Press(panel.Item(1)->btn_close);
+    EXPECT_FALSE(panel.Item(1)->gameObject().activeSelf());
+    EXPECT_EQ(panel.point->localScale(), (engine::Vector3{0, 1, 1}));
+
+    engine::Application::setPlatform(engine::RuntimePlatform::Android);
+    economy::StorePacks::Reset();
+    tarnix::IAPManager::ResetStatics();
+}
+
+TEST_F(WeaponPanels, TheWeaponGotScreensTakeButtonEquipsTheWeaponOnce) {
+    Player& p = Player::instance();
+    p.SetWeaponOwn(1);
+    p.SetWeaponInUse(1);
+    // A win screen puts an owned weapon in hand and closes, telling its opener once.
+    p.SetWeaponOwn(23);
+    int closed = 0;
+    auto* win = Open<economy::PurchaseSuccess>(economy::PurchaseSuccess::Path);
+    ASSERT_TRUE(win && win->purchase);
+    win->isWinPanel = true;
+    win->onClose = [&] { ++closed; };
+    win->OnShow(23);
+    engine::Ref<economy::PurchaseSuccess> winRef(win);
+    Press(win->purchase);
+    EXPECT_TRUE(p.IsWeaponInUse(23));
+    EXPECT_FALSE(winRef);
+    EXPECT_EQ(closed, 1);
+
+    // After a backpack purchase the take button equips through the cell on show.
+    p.SetWeaponInUse(1);
+    p.weapons()[3] = pd::Inactive;
+    p.SetWeaponInStock(3);
+    const pd::Weapon* w = economy::WeaponDesign(3);
+    ASSERT_TRUE(w);
+    p.SetDollars(w->price());
+    auto* bag = Open<economy::BackpackPanelMgr>("UnPack/BackpackPanel");
+    ASSERT_TRUE(bag);
+    for (auto& c : bag->cells)
+        if (c->weaponId == 3) Press(c->btn);
+    ASSERT_TRUE(bag->curItemUI && bag->curItemUI->weaponId == 3);
+    bag->OnPurchase(3);
+    ASSERT_EQ(bag->lastOutcome, economy::Outcome::Done);
+    ASSERT_TRUE(bag->purchaseSuss);
+    EXPECT_FALSE(bag->purchaseSuss->isWinPanel);
+    Seconds(0.1f);
+    Press(bag->purchaseSuss->purchase);
+    EXPECT_TRUE(p.IsWeaponInUse(3));
+    EXPECT_EQ(p.dollars(), 0);
+}
+
 TEST_F(WeaponPanels, AWonWeaponIsSoldOnTheBuyFormForDollars) {
     struct Case {
         int dollars;
@@ -504,6 +778,7 @@ TEST_F(WeaponPanels, AWonWeaponIsSoldOnTheBuyFormForDollars) {
         engine::Ref<economy::PurchaseSuccess> ref(screen);
         Seconds(0.1f);
         EXPECT_TRUE(screen->BtnPurchase->gameObject().activeSelf());
+        EXPECT_FALSE(screen->purchase->gameObject().activeSelf()) << "an unpaid prize is not taken in hand";
         EXPECT_EQ(screen->TxtPurchase->text(), "50");
         EXPECT_EQ(screen->btnClose->gameObject().activeSelf(), !c.level10) << "the level-10 case only buys";
         Press(screen->BtnPurchase);
@@ -519,6 +794,7 @@ TEST_F(WeaponPanels, AWonWeaponIsSoldOnTheBuyFormForDollars) {
             EXPECT_TRUE(screen->btnClose->gameObject().activeSelf());
             Press(screen->BtnPurchase);
             EXPECT_EQ(p.dollars(), c.dollars - 50) << "paid once";
+            EXPECT_TRUE(screen->purchase->gameObject().activeSelf());
         }
         EXPECT_EQ(closed, 0);
         engine::Ref<economy::PurchaseTip> tip = screen->NoEnoughCoin;

@@ -140,27 +140,43 @@ const std::vector<Chain>& Chains() {
            "script: balances dollars=", "ads.ShowRewardedVideo", "UnPack/SlotMachine: clip SlotMachineRoker",
            "UnPack/SlotMachineReward: prize", "Unpack/BattleResultPanel: home",
            "GameRootNew: ready, no result", "keys=0"}}},
+        // An iOS device's gift screen: a pack's button opens the restore panel on it, whose buy button
+        // sells the pack with the gift screen's grant; its close button folds the panel away.
+        {{"gift-restore.txt",
+          {"--platform", "IPhonePlayer", "--test-group", "8:12"},
+          {"host: the device is an IPhonePlayer", "script: balances dollars=0",
+           "panel: UnPack/AdBlockPanel: restore panel on com.morlen.vk.coin2",
+           "startPurchaseFlow, com.morlen.vk.coin2", "coin_num=8000",
+           "panel: UnPack/AdBlockPanel: restore panel folded", "script: balances dollars=8000",
+           "panel: UnPack/AdBlockPanel: restore panel on com.morlen.vk.coin1",
+           "panel: UnPack/AdBlockPanel: restore panel folded", "panel: UnPack/GameRootNew: enter"}}},
         // The group whose shop button opens the weapon shop: the pending currency paid as the main screen
         // hands over, the weapon bought there and equipped; the next start keeps it and refuses a second buy.
         {{"shop-purchase.txt",
           {"--test-group", "8:12"},
           {"script: balances dollars=500 diamonds=3", "script: press GameRootNew(Clone)/TopBar/BtnShop",
            "panel: UnPack/ShopPanel: open", "script: balances dollars=900 diamonds=5",
-           "script: weapon 42: in stock", "script: balances dollars=100 diamonds=5",
-           "script: weapon 42: owned, in use (weapon in use 42)",
+           "Content/42/Price/Text: \"800\"", "script: weapon 42: in stock",
+           "script: balances dollars=100 diamonds=5", "script: weapon 42: owned, in use (weapon in use 42)",
+           "Content/42/Name: \"Old Faithful\"", "Content/42/Price/Text: no text there",
            "UnPack/WeaponAttributes: row 0 Attack level 1, $200 (affordable)",
            "UnPack/WeaponAttributes: row 0 Attack level 2, $400 (affordable)",
-           "UnPack/WeaponAttributes: row 1 Speed level 2"}},
+           "UnPack/WeaponAttributes: row 1 Speed level 2",
+           // The rows still offering an ad call to look every three seconds; the row just paid by ad does
+           // not.
+           "UnPack/WeaponAttributes: row 0 ad button plays AdBtnAnimation",
+           "UnPack/WeaponAttributes: row 2 ad button plays AdBtnAnimation"}},
          {"shop-restart.txt", {}, {"script: buy weapon 42: already owned"}}},
         // The backpack from the shop button: the owned shotgun selected and equipped by its action.
         {{"backpack.txt",
           {},
           {"panel: UnPack/BackpackPanel: open", "panel: UnPack/BackpackPanel: cell 1 selected (equipped)",
-           "panel: UnPack/BackpackPanel: cell 23 selected (got)", "plays SE_CHANGEWEAPON",
+           "panel: UnPack/BackpackPanel: cell 23 selected (got)",
+           "panel: UnPack/BackpackPanel: Breacher 6 +35%, bars 4 26", "plays SE_CHANGEWEAPON",
            "panel: UnPack/BackpackPanel: weapon 23 equipped",
            "panel: UnPack/BackpackPanel: cell 1 selected (got)",
            "panel: UnPack/BackpackPanel: cell 11 selected (collecting)",
-           "panel: UnPack/GameRootNew: enter"}}},
+           "Content/11/Collecting/Count: \"0/10\"", "panel: UnPack/GameRootNew: enter"}}},
         // A shotgun level's shot through two targets shows its combo tip and energy icon; the timed level's
         // priced targets show their prices, which the level collects.
         {{"range-fight-words.txt",

@@ -34,6 +34,9 @@ TEST(HostOptions, ParsesGoodArgumentsAndRejectsBadOnes) {
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->testGroup, 7);
     EXPECT_EQ(o->testGroupFeatures, (std::vector<int>{5, 14, 19}));
+    o = ParseOptions({"--platform", "IPhonePlayer"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->platform, "IPhonePlayer");
 
 #define kGroupNeeds                                                                                        \
     "--test-group needs a group id of 1 or more, optionally ':' and feature numbers separated by commas, " \
@@ -56,6 +59,7 @@ TEST(HostOptions, ParsesGoodArgumentsAndRejectsBadOnes) {
         {{"--test-group", "7:5,,19"}, kGroupNeeds "'7:5,,19'"},
         {{"--test-group", "7:5,x"}, kGroupNeeds "'7:5,x'"},
         {{"--test-group", ":19"}, kGroupNeeds "':19'"},
+        {{"--platform", "iOS"}, "--platform needs Android or IPhonePlayer, not 'iOS'"},
     };
     for (const auto& b : bad) {
         error.clear();

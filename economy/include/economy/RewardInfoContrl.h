@@ -11,10 +11,13 @@
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/animation/Animation.h"
+#include "engine/rendering/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "match/BaseShootView.h"
 #include "match/QuitDialog.h"
+#include "shooting/Shooter.h"
+#include "shooting/weapons/Crosshairs.h"
 
 namespace economy {
 
@@ -41,10 +44,16 @@ class RewardInfoContrl : public engine::Component {
     engine::Ref<engine::Button> btn_receive;
     engine::Ref<engine::Transform> lightCircul;
     engine::Ref<engine::GameObject> rewardBG;
+    // The wider spread's look: the shooter's cross hair takes the circle on its ring and the point elsewhere.
+    engine::Ref<CrosshairObject> crosshairObj;
+    engine::Ref<engine::Sprite> crosshairCircle, crosshairPoint;
 
     // The match view it sits on and the match's pause control (both set by the match).
     engine::Ref<ShootView> view;
     TargetPause* pauseCtrl = nullptr;
+    // The match's shooter, and the camera that turns its cross hair into a point of the view's canvas.
+    engine::Ref<Shooter> shooter;
+    engine::Ref<engine::Camera> uiCamera;
     // The level has a time constraint (from Init).
     bool timedLevel = false;
     Enum_RewardItemType Type = Enum_RewardItemType::none;
@@ -81,6 +90,8 @@ class RewardInfoContrl : public engine::Component {
     void ShowOffer(bool on);
     void Bonus(std::function<void()> apply);
     void SwapIn();
+    // The wider spread: the token lands on the cross hair, which then takes its wider look.
+    void WiderSpread();
     engine::Connections listeners_;
 };
 

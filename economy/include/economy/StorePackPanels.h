@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/Connection.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "engine/animation/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -21,21 +23,24 @@ class PackItemBase : public engine::Component {
   public:
     engine::Ref<engine::Button> btnPurchase;
     engine::Ref<engine::GameObject> getIt, purchaseText;
+    // Plays "PurchaseSuccessAni" on a bought pack; the screen goes on after the clip.
+    engine::Ref<engine::Animation> tipAni;
     int rewardCoins = 0;
     int rewardID = 1;
     bool bought = false;
-    // How long the bought look shows before the screen goes on (the clip "PurchaseSuccessAni").
+    // How long the bought look shows before the screen goes on when the pack has no clip.
     float successSeconds = 1.0f;
 
     void OnDestroy() override;
     bool OnPurchase();
+    // The granted pack's look: the buy button held, the bought mark, then the screen goes on.
+    void OnPurchaseSuccess();
 
   protected:
     virtual bool Gift() const = 0;
     virtual bool Recorded() const = 0;
     virtual void AfterSuccess() = 0;
     void Wire();
-    void OnPurchaseSuccess();
     engine::Connections listeners_;
     engine::RoutineHandle later_;
 };
@@ -58,6 +63,8 @@ class AdblockCtrl : public PackItemBase {
     void Start() override;
     void OnOpen();
     void OnClose();
+    // On an iOS device a pack is bought from the restore panel, which this opens on the pack.
+    void OnIOSClickPurchase(const std::string& sku);
 
   protected:
     bool Gift() const override { return true; }
@@ -70,11 +77,55 @@ class IapUIController : public engine::Component {
     static inline const std::string Path = "UnPack/Dungeon/IapPanel";
     static inline const std::string PortraitPath = "UnPack/DungeonPorTrait/IapPanel";
     engine::Ref<engine::Button> btn_Back, btnRestore;
+    // The store's "nothing to restore" hint.
+    engine::Ref<engine::Animation> tips;
     void Start() override;
     void OnClickBack();
+    void OnClickRestore();
+    void NoTransRestore();
 
   private:
     engine::Connections listeners_;
+};
+
+class RestorePanelForIOS;
+
+// One pack of the restore panel: buys the pack or restores bought ones, and shows the store's "nothing to
+// restore" hint.
+class RestoreItem : public engine::Component {
+  public:
+    int rewardID = 1;
+    engine::Ref<engine::Button> btn_Purchase, btn_Restore, btn_close;
+    std::vector<int32_t> weaponList;
+    engine::Ref<engine::Animation> tips;
+    engine::Ref<RestorePanelForIOS> restorePanel;
+
+    void Start() override;
+    // Sells the pack with the dollars of the gift screen's item of the same pack; false (and the error
+    // line) for a pack outside 1..3.
+    bool OnClickPurchase();
+    void OnClickRestore();
+    void NoTransRestore();
+    void OnClickBack();
+    void OnPurchaseSuccess(const std::function<void()>& callBack);
+
+  private:
+    engine::Connections listeners_;
+};
+
+// The gift screen's panel of another store's build: the pack chosen on the screen is bought here.
+class RestorePanelForIOS : public engine::Component {
+  public:
+    static inline const std::string Clip = "RestorePanelAni";
+    engine::Ref<RestoreItem> restoreItem_1, restoreItem_2, restoreItem_3;
+    engine::Ref<engine::Animation> mAni;
+    engine::Ref<engine::Transform> point;
+
+    RestoreItem* Item(int pack) const;
+    void ShowCurGiftBag(const std::string& sku);
+    // Folds the panel away.
+    void OnClose();
+    void OnPurchaseSuccess(int rewardId, const std::function<void()>& callBack);
 };
 
 class AdBlockPanel : public engine::Component {
@@ -82,6 +133,7 @@ class AdBlockPanel : public engine::Component {
     static inline const std::string Path = "UnPack/AdBlockPanel";
     engine::Ref<engine::Button> btn_Back;
     engine::Ref<engine::Text> coinText;
+    engine::Ref<RestorePanelForIOS> restorePanel;
     void Start() override;
     void SetCoinText();
     void OnClickBack();

@@ -17,6 +17,8 @@
 #include "engine/GameObject.h"
 #include "engine/animation/Animation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace economy {
@@ -28,12 +30,21 @@ class WeaponItemUI : public engine::Component {
   public:
     engine::Ref<engine::Button> btn;
     engine::Ref<engine::GameObject> choice, equip;
-    engine::Ref<engine::Text> nameTxt, unlockInfo;
+    // The name (the got look), the price group with its text and currency icon, the new mark, the lock.
+    engine::Ref<engine::Text> nameTxt, unlockInfo, weaponPriceTxt;
+    engine::Ref<engine::GameObject> price, Unlock, newSign;
+    engine::Ref<engine::Image> currencyKind, weaponLevel, weaponIcon;
+    engine::Ref<engine::Sprite> img_Coin, img_Dollar, img_Diamond, img_Ad;
     int32_t weaponId = -1;
     engine::Ref<WeaponShopPanel> shop;
 
     void Start() override;
-    // The equipped mark follows the weapon in use.
+    // The cell's marks by the weapon's state: got (its name), equipped, for sale (its price, new until
+    // first seen), locked (its unlock level); an ad-reward weapon not got reads "Watch video".
+    void ShowWeaponState();
+    void SetCurrencyKind(const tarnix::data::Weapon& weapon);
+    void OnClick();
+    // The marks again after an equip or a purchase.
     void ResetCurretInfo();
 
   private:
@@ -79,6 +90,8 @@ class PurchaseTip : public engine::Component {
 // by ads, the buy form for a weapon won in a prize draw, and the settle bursts otherwise.
 enum class WeaponUnlockType { Normal = 0, RewardBox = 1, Shop = 2 };
 
+class BackpackPanelMgr;
+
 class PurchaseSuccess : public engine::Component {
   public:
     static inline const std::string Path = "UnPack/Gain_weaponNew";
@@ -90,6 +103,12 @@ class PurchaseSuccess : public engine::Component {
         magnificationRatioText, chamberCapacityText, attackRangeText;
     engine::Ref<engine::GameObject> goPropertyRiflt, goPropertyShotGun;
     engine::Ref<engine::Button> btnClose, BtnPurchase;
+    // Take the weapon: on a win screen (a prize, a gift, an earned weapon) it is put in hand; after a
+    // purchase the opener equips it (the shop's action, the backpack's selected cell).
+    engine::Ref<engine::Button> purchase;
+    bool isWinPanel = false;
+    engine::Ref<WeaponShopPanel> shopPanel;
+    engine::Ref<BackpackPanelMgr> backpackPanelMgr;
     engine::Ref<PurchaseTip> NoEnoughCoin;
     int32_t weaponId = -1;
     std::function<void()> onClose;
@@ -105,6 +124,8 @@ class PurchaseSuccess : public engine::Component {
     // Opens the screen with the buy form; `closed` runs once when it closes.
     static PurchaseSuccess* OfferForPrice(int32_t weapon, bool isLevel10, std::function<void()> closed);
     void OnPurchaseClick();
+    void OnGetWeapon();
+    void OnPurchase();
     void Close();
 
   private:
@@ -159,8 +180,17 @@ class WeaponShopPanel : public engine::Component {
 // One attribute row of the weapon being upgraded: coins, or free after a rewarded ad.
 class WeaponAttributeItem : public engine::Component {
   public:
+    static inline const std::string AdBtnClip = "AdBtnAnimation";
+    // The upgrade button and the ad button (found below go_btn_Ad when the blueprint names none), each in
+    // its own group; the ad button's loading and play looks.
     engine::Ref<engine::Button> btnUpgrade, btnAd;
+    engine::Ref<engine::GameObject> go_btn_Upgrade, go_btn_Ad, goPlay;
     engine::Ref<engine::GameObject> onUpgarde, onUpgradeComplete, goLoading;
+    // The ad button's call to look: "AdBtnAnimation" starts again every `timer` seconds while it is shown.
+    engine::Ref<engine::Animation> btnAnimation;
+    float timer = 3;
+    float curTime = 0;
+    bool isShowAdBtn = false;
     engine::Ref<engine::Text> price;
     // The level pips (pip i lit by showing its first child), the kind's icon and word, and the upgrade
     // button's look: the affordable hint, its blue or grey background and its arrow.
@@ -173,8 +203,13 @@ class WeaponAttributeItem : public engine::Component {
     bool isAdPaly = false;
     Outcome lastOutcome = Outcome::Done;
 
+    void Awake() override;
     void Start() override;
+    void Update() override;
     void Refresh();
+    // Swaps the upgrade button for the ad button (or back), only while the menu's weapon on show is the one
+    // being upgraded; hiding it also stops its call to look.
+    void OnSetAdState(bool show);
     void SetPropertyType(tarnix::data::WeaponProperType type);
     // The row's next step is there and the coins pay for it.
     bool GetCostTipState() const;
@@ -186,8 +221,6 @@ class WeaponAttributeItem : public engine::Component {
     engine::Connections listeners_;
 };
 
-class BackpackPanelMgr;
-
 // A backpack cell: its look from WeaponRules; when selected, the actions its state allows (equip an owned
 // weapon, buy one in stock for dollars, go to the ad-price weapons screen).
 class BackpackItemUI : public engine::Component {
@@ -195,6 +228,12 @@ class BackpackItemUI : public engine::Component {
     engine::Ref<engine::Button> btn, btn_Equip, btn_Purchase, btn_ByAd;
     engine::Ref<engine::Text> stateTxt, nameTxt, price;
     engine::Ref<engine::GameObject> go_Equip, go_Puechase, go_ByAd, redPoint, equipLogo;
+    // Fragments being collected (their count and bar), complete (the full count), and the weapon's grade
+    // letter and picture.
+    engine::Ref<engine::GameObject> collecting, collected;
+    engine::Ref<engine::Text> text_collecting, text_collected;
+    engine::Ref<engine::Slider> collectingSlider;
+    engine::Ref<engine::Image> weaponLevel, weaponIcon;
     int32_t weaponId = -1;
     CellLook look = CellLook::Error;
 
@@ -202,6 +241,8 @@ class BackpackItemUI : public engine::Component {
     void Refresh();
     void OnSelectWeapon();
     void OnEquip();
+    // The purchase result's take button: the cell shows the weapon got and equips it.
+    void OnPurchaseAndEquip();
     // Hides the actions of a cell no longer selected.
     void ResetPreItem();
     void CheckCompoundState();
@@ -225,6 +266,8 @@ class BackpackPanelMgr : public engine::Component {
     std::map<tarnix::data::WeaponType, std::vector<engine::Ref<BackpackItemUI>>> typeList;
     tarnix::data::WeaponType shown = tarnix::data::Bow;
     engine::Ref<BackpackItemUI> preItem;
+    // The cell whose weapon is on show, kept through a purchase for the result screen.
+    engine::Ref<BackpackItemUI> curItemUI;
     engine::Ref<PurchaseTip> NoEnoughCoin;
     engine::Ref<PurchaseSuccess> purchaseSuss;
     Outcome lastOutcome = Outcome::Done;
@@ -237,6 +280,21 @@ class BackpackPanelMgr : public engine::Component {
     void Refresh();
     // A weapon in stock of that type that the player's dollars pay for.
     bool Check(tarnix::data::WeaponType type) const;
+
+    // The selected weapon's name and property bars: a rifle's draw time, bullet speed and scope, a shotgun's
+    // cartridge count and attack range (carried in the bullet speed and scope fields).
+    engine::Ref<engine::GameObject> rifleProperties, riflePropertiesTxt, shotGunProperties,
+        shotGunPropertiesTxt;
+    engine::Ref<engine::Text> prepareSpeedRatioText, bulletSpeedRatioText, magnificationRatioText,
+        cartridgeCapacityTxt, attackRangeTxt, curWeaponName;
+    engine::Ref<engine::Slider> prepareSlider, bulletSlider, magnificationSlider, cartridgeSlider,
+        attackRangeSlider;
+    // The help: its button shows its second child while the help is open.
+    engine::Ref<engine::Button> btn_Tip;
+    engine::Ref<engine::GameObject> tip;
+    void ShowWeaponInfo(int32_t weaponId);
+    void PropertiesShow(bool isRifle);
+    void OnClickTip();
 
   private:
     engine::Connections listeners_;

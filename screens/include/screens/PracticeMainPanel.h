@@ -104,6 +104,8 @@ class PracticeMainPanel : public engine::Component {
         HandleGuide();
     }
     void CheckAdEnable();
+    // A row took its step (an ad's step comes with the ad's answer): the menu follows in its next frame.
+    void FollowUpgrade() { upgradePressed = true; }
     void OnWeaponUpgradeComplete();
     // The sparkle of an upgrade, gone when its particles end.
     void OnUpgradeComPlete();

@@ -15,6 +15,8 @@ class CrosshairObject : public engine::Component {
   public:
     engine::Ref<engine::Animation> m_anim;
     Bow_Anim mCurStatus = Bow_Anim::intro;
+    // The sprite renderers that draw the cross hair.
+    std::vector<engine::Ref<engine::SpriteRenderer>> list;
 
     void Awake() override;
     void PlayAnim(Bow_Anim status);
