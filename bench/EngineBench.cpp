@@ -1,5 +1,6 @@
 // The engine's frame against plain loops over the same work.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <coroutine>
@@ -26,8 +27,11 @@ struct Spinner : engine::Component {
 constexpr int kObjects = 1000;
 
 // Component updates through the frame loop: the only per-frame work is the update pass.
+// Both sides make their objects on a heap whose free chunks were merged first: otherwise the objects land
+// where the benchmarks run before them freed theirs, and the pair reads the heap's history, not the pass.
 void ComponentUpdate_subject(benchmark::State& state) {
     engine::Application::Reset();
+    malloc_trim(0);
     for (int i = 0; i < kObjects; ++i) engine::GameObject::Create("o")->AddComponent<Spinner>();
     engine::Application::Step(0.016f);  // Start
     const int times = bench::Slowed("ComponentUpdate");
@@ -41,6 +45,7 @@ BENCHMARK(ComponentUpdate_subject)->Name("ComponentUpdate/subject");
 // A plain virtual-call loop over the same components.
 void ComponentUpdate_baseline(benchmark::State& state) {
     engine::Application::Reset();
+    malloc_trim(0);
     std::vector<engine::Component*> objects;
     for (int i = 0; i < kObjects; ++i)
         objects.push_back(engine::GameObject::Create("o")->AddComponent<Spinner>());
@@ -52,8 +57,8 @@ void ComponentUpdate_baseline(benchmark::State& state) {
     engine::Application::Reset();
 }
 BENCHMARK(ComponentUpdate_baseline)->Name("ComponentUpdate/baseline");
-// 1.58x to 1.61x on three quiet runs (the update pass itself is a tight loop whose pace moves with where the
-// code lands); a pass twice as slow misses.
+// 1.14x to 1.28x on three loaded runs with the heap merged first (1.50x to 1.57x without); a pass twice as
+// slow misses.
 SKARNWELL_RATIO_TARGET("ComponentUpdate", 2.0);
 
 struct Host : engine::Component {};
