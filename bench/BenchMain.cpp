@@ -7,6 +7,7 @@
 // do its work twice (see Ratio.h), for checking that a pair catches a 2x slowdown.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,6 +45,10 @@ void bench::SyncLikeSaves(const std::string& folder, long fileSyncs, long folder
         ::close(dir);
     }
     ::unlink(path.c_str());
+}
+
+void bench::MergeFreeHeap() {
+    malloc_trim(0);
 }
 
 long bench::Allocations() {

@@ -1,6 +1,5 @@
 // The engine's frame against plain loops over the same work.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <coroutine>
@@ -27,11 +26,10 @@ struct Spinner : engine::Component {
 constexpr int kObjects = 1000;
 
 // Component updates through the frame loop: the only per-frame work is the update pass.
-// Both sides make their objects on a heap whose free chunks were merged first: otherwise the objects land
-// where the benchmarks run before them freed theirs, and the pair reads the heap's history, not the pass.
+// Both sides make their objects on a merged heap, so that the pair reads the pass, not the heap's history.
 void ComponentUpdate_subject(benchmark::State& state) {
     engine::Application::Reset();
-    malloc_trim(0);
+    bench::MergeFreeHeap();
     for (int i = 0; i < kObjects; ++i) engine::GameObject::Create("o")->AddComponent<Spinner>();
     engine::Application::Step(0.016f);  // Start
     const int times = bench::Slowed("ComponentUpdate");
@@ -45,7 +43,7 @@ BENCHMARK(ComponentUpdate_subject)->Name("ComponentUpdate/subject");
 // A plain virtual-call loop over the same components.
 void ComponentUpdate_baseline(benchmark::State& state) {
     engine::Application::Reset();
-    malloc_trim(0);
+    bench::MergeFreeHeap();
     std::vector<engine::Component*> objects;
     for (int i = 0; i < kObjects; ++i)
         objects.push_back(engine::GameObject::Create("o")->AddComponent<Spinner>());

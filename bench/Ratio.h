@@ -35,6 +35,10 @@ void SyncLikeSaves(const std::string& folder, long fileSyncs, long folderSyncs);
 // Every allocation the process made so far (operator new, counted in BenchMain.cpp).
 long Allocations();
 
+// Merges the heap's free chunks, for pairs whose two sides make many small objects: otherwise each side's
+// objects land where the benchmarks run before it freed theirs, and the pair reads the heap's history.
+void MergeFreeHeap();
+
 // How many times the subject of `pair` does its timed work: 2 when SKARNWELL_BENCH_SLOW names the pair (the
 // bench's own test slows a subject on purpose, and the pair must fail), else 1.
 inline int Slowed(const char* pair) {
