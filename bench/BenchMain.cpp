@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <new>
 #include <set>
@@ -45,6 +46,16 @@ void bench::SyncLikeSaves(const std::string& folder, long fileSyncs, long folder
         ::close(dir);
     }
     ::unlink(path.c_str());
+}
+
+std::string bench::ScratchFolder() {
+    static const std::string folder = [] {
+        std::error_code ec;
+        if (std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0)
+            return std::string("/dev/shm");
+        return std::filesystem::temp_directory_path().string();
+    }();
+    return folder;
 }
 
 void bench::MergeFreeHeap() {

@@ -7,7 +7,6 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -200,18 +199,23 @@ bool HandPlay::Run(const std::string& folder, std::string& error) {
     // The frames: objects and components made and freed as the play made and freed them, and each frame's
     // running components called.
     for (const FrameCounts& f : play.frames) {
-        for (int i = 0; i < f.objectsGone && !objects.empty(); ++i) objects.pop_front();
-        for (int i = 0; i < f.componentsGone && !components.empty(); ++i) components.pop_front();
+        const auto drop = [](auto& v, int n) {
+            v.erase(v.begin(), v.begin() + std::min<std::size_t>(n, v.size()));
+        };
+        drop(objects, f.objectsGone);
+        drop(components, f.componentsGone);
         for (int i = 0; i < f.objectsMade; ++i) objects.push_back(std::make_unique<PlainObject>());
         for (int i = 0; i < f.componentsMade; ++i) {
             components.push_back(std::make_unique<PlainComponent>());
             if (!objects.empty())
-                objects[static_cast<std::size_t>(i) % objects.size()]->components.push_back(
-                    components.back().get());
+                objects[objects.size() - 1 - static_cast<std::size_t>(i) % objects.size()]
+                    ->components.push_back(components.back().get());
         }
-        if (!components.empty())
-            for (int i = 0; i < f.updated; ++i)
-                components[static_cast<std::size_t>(i) % components.size()]->Update();
+        for (int done = 0; done < f.updated && !components.empty();) {
+            const std::size_t n = std::min<std::size_t>(f.updated - done, components.size());
+            for (std::size_t i = 0; i < n; ++i) components[i]->Update();
+            done += static_cast<int>(n);
+        }
         benchmark::ClobberMemory();
     }
     // The saves: as many writes as the play synced, of the sizes it wrote, then its folder syncs.

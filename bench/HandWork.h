@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -60,8 +59,8 @@ class HandPlay {
 
   private:
     const PlayRecord& play_;
-    std::deque<std::unique_ptr<PlainObject>> objects_;
-    std::deque<std::unique_ptr<PlainComponent>> components_;
+    std::vector<std::unique_ptr<PlainObject>> objects_;
+    std::vector<std::unique_ptr<PlainComponent>> components_;
 };
 
 // Every entry of a zip archive inflated into memory, then written as a plain file under `target`.

@@ -67,9 +67,9 @@ int Play(host::PlayScript& script, bench::PlayRecorder* recorder = nullptr) {
 }
 
 // The level's cost over the same files, frames and syncs done by hand; a level twice as slow misses.
-// Judged on CPU time (the syncs' wait is the shared disk's pace, not the code's): 2.0x to 2.5x on six
+// Judged on CPU time (the syncs' wait is the shared disk's pace, not the code's): 2.12x to 2.20x on three
 // loaded runs.
-SKARNWELL_RATIO_TARGET("RangeLevelRun", 3.3);
+SKARNWELL_RATIO_TARGET("RangeLevelRun", 3.2);
 SKARNWELL_RATIO_ON_CPU("RangeLevelRun");
 
 // The engine's random sequence as a fresh process starts it: every start begins from it, as the host's do,
@@ -77,7 +77,7 @@ SKARNWELL_RATIO_ON_CPU("RangeLevelRun");
 const engine::Random::State kStartRandom = engine::Random::state();
 
 const fs::path& LevelRoot() {
-    static const fs::path root = fs::temp_directory_path() / "skarnwell-bench-range-level";
+    static const fs::path root = fs::path(bench::ScratchFolder()) / "skarnwell-bench-range-level";
     return root;
 }
 

@@ -35,6 +35,12 @@ void SyncLikeSaves(const std::string& folder, long fileSyncs, long folderSyncs);
 // Every allocation the process made so far (operator new, counted in BenchMain.cpp).
 long Allocations();
 
+// Where the whole-play pairs keep their files: a memory-backed folder when the machine has one, else the
+// temporary folder. Both sides make the same writes and syncs there and are judged on CPU time; on a shared
+// disk the kernel's own file system work (its journal, the reuse of freed inodes) moves with the other
+// users of the disk, not with the code.
+std::string ScratchFolder();
+
 // Merges the heap's free chunks, for pairs whose two sides make many small objects: otherwise each side's
 // objects land where the benchmarks run before it freed theirs, and the pair reads the heap's history.
 void MergeFreeHeap();
