@@ -90,10 +90,8 @@ void BuildPanel(engine::GameObject& root) {
 
 SKARNWELL_RATIO_TARGET("BlueprintInstantiate300", 1.85);
 
-// Both sides build on a merged heap, so that the pair reads the builds, not the heap's history.
 void BlueprintInstantiate300_subject(benchmark::State& state) {
     engine::Application::Reset();
-    bench::MergeFreeHeap();
     engine::Blueprint* bp = engine::Blueprints::Register("Bench/Grid", PanelFile(), "Grid.yaml");
     if (!bp) {
         state.SkipWithError("the generated blueprint does not parse");
@@ -112,7 +110,6 @@ BENCHMARK(BlueprintInstantiate300_subject)
 
 void BlueprintInstantiate300_baseline(benchmark::State& state) {
     engine::Application::Reset();
-    bench::MergeFreeHeap();
     engine::Blueprint* bp = engine::Resources::RegisterBlueprint("Bench/GridCode", BuildPanel);
     for (auto _ : state) {
         engine::GameObject* g = engine::Instantiate(bp);

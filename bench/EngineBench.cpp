@@ -26,10 +26,8 @@ struct Spinner : engine::Component {
 constexpr int kObjects = 1000;
 
 // Component updates through the frame loop: the only per-frame work is the update pass.
-// Both sides make their objects on a merged heap, so that the pair reads the pass, not the heap's history.
 void ComponentUpdate_subject(benchmark::State& state) {
     engine::Application::Reset();
-    bench::MergeFreeHeap();
     for (int i = 0; i < kObjects; ++i) engine::GameObject::Create("o")->AddComponent<Spinner>();
     engine::Application::Step(0.016f);  // Start
     const int times = bench::Slowed("ComponentUpdate");
@@ -43,7 +41,6 @@ BENCHMARK(ComponentUpdate_subject)->Name("ComponentUpdate/subject");
 // A plain virtual-call loop over the same components.
 void ComponentUpdate_baseline(benchmark::State& state) {
     engine::Application::Reset();
-    bench::MergeFreeHeap();
     std::vector<engine::Component*> objects;
     for (int i = 0; i < kObjects; ++i)
         objects.push_back(engine::GameObject::Create("o")->AddComponent<Spinner>());
@@ -55,8 +52,10 @@ void ComponentUpdate_baseline(benchmark::State& state) {
     engine::Application::Reset();
 }
 BENCHMARK(ComponentUpdate_baseline)->Name("ComponentUpdate/baseline");
-// 1.14x to 1.28x on three loaded runs with the heap merged first (1.50x to 1.57x without); a pass twice as
-// slow misses.
+// 1.49x to 1.59x on seven loaded runs. Both loops make one indirect call per component; the engine's pass
+// also reads 32-byte entries and their runnable flag, reloads its list after each call (a call may add to
+// it) and fetches ahead: the same loop written by hand over such entries costs what the pass costs. A pass
+// twice as slow misses.
 SKARNWELL_RATIO_TARGET("ComponentUpdate", 2.0);
 
 struct Host : engine::Component {};

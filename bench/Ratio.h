@@ -28,10 +28,6 @@ struct CpuRegistrar {
     explicit CpuRegistrar(const char* pair) { OnCpu().insert(pair); }
 };
 
-// The durable writes' syncs as a save makes them, for baselines of subjects that save: `fileSyncs` small
-// files written and synced in `folder`, and the folder synced `folderSyncs` times.
-void SyncLikeSaves(const std::string& folder, long fileSyncs, long folderSyncs);
-
 // Every allocation the process made so far (operator new, counted in BenchMain.cpp).
 long Allocations();
 
@@ -40,10 +36,6 @@ long Allocations();
 // disk the kernel's own file system work (its journal, the reuse of freed inodes) moves with the other
 // users of the disk, not with the code.
 std::string ScratchFolder();
-
-// Merges the heap's free chunks, for pairs whose two sides make many small objects: otherwise each side's
-// objects land where the benchmarks run before it freed theirs, and the pair reads the heap's history.
-void MergeFreeHeap();
 
 // How many times the subject of `pair` does its timed work: 2 when SKARNWELL_BENCH_SLOW names the pair (the
 // bench's own test slows a subject on purpose, and the pair must fail), else 1.
