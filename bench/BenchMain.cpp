@@ -6,7 +6,6 @@
 // for checking that the runner itself fails on a miss; SKARNWELL_BENCH_SLOW=<pair> makes that pair's subject
 // do its work twice (see Ratio.h), for checking that a pair catches a 2x slowdown.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <new>
 #include <set>
@@ -27,23 +27,14 @@ namespace {
 std::atomic<long> allocations{0};
 }  // namespace
 
-void bench::SyncLikeSaves(const std::string& folder, long fileSyncs, long folderSyncs) {
-    const std::string path = folder + "/bench-sync.tmp";
-    const char bytes[512] = {};
-    for (long i = 0; i < fileSyncs; ++i) {
-        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (fd < 0) continue;
-        [[maybe_unused]] auto n = ::write(fd, bytes, sizeof bytes);
-        ::fsync(fd);
-        ::close(fd);
-    }
-    for (long i = 0; i < folderSyncs; ++i) {
-        int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir < 0) continue;
-        ::fsync(dir);
-        ::close(dir);
-    }
-    ::unlink(path.c_str());
+std::string bench::ScratchFolder() {
+    static const std::string folder = [] {
+        std::error_code ec;
+        if (std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0)
+            return std::string("/dev/shm");
+        return std::filesystem::temp_directory_path().string();
+    }();
+    return folder;
 }
 
 long bench::Allocations() {

@@ -52,8 +52,10 @@ void ComponentUpdate_baseline(benchmark::State& state) {
     engine::Application::Reset();
 }
 BENCHMARK(ComponentUpdate_baseline)->Name("ComponentUpdate/baseline");
-// 1.58x to 1.61x on three quiet runs (the update pass itself is a tight loop whose pace moves with where the
-// code lands); a pass twice as slow misses.
+// 1.49x to 1.59x on seven loaded runs. Both loops make one indirect call per component; the engine's pass
+// also reads 32-byte entries and their runnable flag, reloads its list after each call (a call may add to
+// it) and fetches ahead: the same loop written by hand over such entries costs what the pass costs. A pass
+// twice as slow misses.
 SKARNWELL_RATIO_TARGET("ComponentUpdate", 2.0);
 
 struct Host : engine::Component {};

@@ -3,12 +3,12 @@
 // writes.
 #ifdef SKARNWELL_BENCH_BUILTIN
 #include <benchmark/benchmark.h>
-#include <unzip.h>
 
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
+#include "HandWork.h"
 #include "Ratio.h"
 #include "config/CopyOnInstall.h"
 #include "engine/Debug.h"
@@ -45,39 +45,14 @@ void InstallUnpack_subject(benchmark::State& state) {
     }
 }
 
-// Every entry inflated into memory, then written as a plain file under `target`.
-bool inflateAll(const fs::path& archive, const fs::path& target) {
-    unzFile z = unzOpen64(archive.string().c_str());
-    if (!z) return false;
-    std::vector<char> buf;
-    bool ok = true;
-    for (int rc = unzGoToFirstFile(z); rc == UNZ_OK && ok; rc = unzGoToNextFile(z)) {
-        unz_file_info64 info{};
-        char name[512];
-        if (unzGetCurrentFileInfo64(z, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK)
-            return false;
-        std::string n = name;
-        if (n.empty() || n.back() == '/') continue;
-        buf.resize(info.uncompressed_size);
-        ok = unzOpenCurrentFile(z) == UNZ_OK &&
-             unzReadCurrentFile(z, buf.data(), static_cast<unsigned>(buf.size())) ==
-                 static_cast<int>(buf.size());
-        unzCloseCurrentFile(z);
-        fs::path out = target / n;
-        fs::create_directories(out.parent_path());
-        std::ofstream(out, std::ios::binary).write(buf.data(), static_cast<std::streamsize>(buf.size()));
-    }
-    unzClose(z);
-    return ok;
-}
-
 void InstallUnpack_baseline(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         fs::path root = freshRoot();
         state.ResumeTiming();
-        if (!inflateAll(builtin / CopyOnInstall::ConfigArchive, root) ||
-            !inflateAll(builtin / CopyOnInstall::ResourceArchive, root / "StreamingAssets"))
+        if (!bench::InflateAll((builtin / CopyOnInstall::ConfigArchive).string(), root.string()) ||
+            !bench::InflateAll((builtin / CopyOnInstall::ResourceArchive).string(),
+                               (root / "StreamingAssets").string()))
             state.SkipWithError("cannot inflate the archives");
     }
 }

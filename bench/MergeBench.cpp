@@ -1,11 +1,15 @@
 // The merge board's per-frame cost: a second of frames with a full board (twelve guns and their income
-// labels, the controller's timers, the income tick that pays and saves) against a second of bare engine
-// frames; and the offline income of a year away, settled at once, against the one record write it needs.
+// labels, the controller's timers, the income tick that pays and saves) against the same second by hand; and
+// the offline income of a year away, settled at once, against the one record write it needs.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
+#include "HandWork.h"
 #include "Ratio.h"
+#ifdef SKARNWELL_BENCH_HOST
+#include "Scenes.h"
+#endif
 #include "data/SaveDataCom.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -21,14 +25,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Fresh(const char* name) {
-    fs::path folder = fs::temp_directory_path() / name;
+// Ends a board's run: the engine reset (its last saves land) and the folder taken away.
+void Done() {
+    const std::string folder = engine::Application::persistentDataPath();
+    engine::Application::Reset();
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+
+// A fresh persistent folder under `root` (the temporary folder by default). With `shippedFiles` the
+// shipped blueprint files are registered first, so that the board is built from them whichever benchmark
+// ran before (a host play leaves them registered).
+void Fresh(const char* name, const fs::path& root = fs::temp_directory_path(), bool shippedFiles = false) {
+    fs::path folder = root / name;
     fs::remove_all(folder);
     fs::create_directories(folder);
     engine::Application::Reset();
     engine::Application::setPersistentDataPath(folder.string());
 #ifdef SKARNWELL_BENCH_BUILTIN
     engine::Application::setDataPath(SKARNWELL_BENCH_BUILTIN);
+    engine::Application::setStreamingAssetsPath(SKARNWELL_BENCH_BUILTIN);
+#ifdef SKARNWELL_BENCH_HOST
+    if (shippedFiles) host::RegisterScenes();
+#endif
 #endif
     engine::Debug::SetSink([](const engine::LogEntry&) {});
     SaveDataCom::ResetForTest();
@@ -56,46 +75,54 @@ ComposeGameController* FullBoard() {
     return c;
 }
 
-// The syncs of a board second, for the baseline: learnt from a second of the board before either side runs.
-engine::DurableCounts SecondSyncs() {
-    static engine::DurableCounts perSecond = [] {
-        Fresh("skarnwell-bench-merge-count");
+// A board second as the board plays it, counted before either side runs: the components that run in each
+// frame, what is made and freed, and the income tick's save.
+const bench::PlayRecord& BoardSecond() {
+    static const bench::PlayRecord record = [] {
+        Fresh("skarnwell-bench-merge-count", bench::ScratchFolder(), true);
         FullBoard();
         engine::Application::StepFrames(60);
-        const engine::DurableCounts before = engine::DurableWriteCounts();
-        engine::Application::StepFrames(60);
-        const engine::DurableCounts after = engine::DurableWriteCounts();
-        engine::Application::Reset();
-        return engine::DurableCounts{after.fileSyncs - before.fileSyncs,
-                                     after.folderSyncs - before.folderSyncs, 0};
+        bench::PlayRecorder recorder;
+        recorder.Begin();
+        for (int i = 0; i < 60; ++i) {
+            engine::Application::Step(1.0f / 60);
+            recorder.Frame();
+        }
+        bench::PlayRecord r = recorder.End();
+        Done();
+        return r;
     }();
-    return perSecond;
+    return record;
 }
 
 void BM_MergeSecond_Board(benchmark::State& state) {
-    SecondSyncs();
-    Fresh("skarnwell-bench-merge");
+    BoardSecond();
+    Fresh("skarnwell-bench-merge", bench::ScratchFolder(), true);
     FullBoard();
-    for (auto _ : state) engine::Application::StepFrames(60);
-    engine::Application::Reset();
+    const int frames = 60 * bench::Slowed("MergeSecond");
+    for (auto _ : state) engine::Application::StepFrames(frames);
+    Done();
 }
 BENCHMARK(BM_MergeSecond_Board)->Name("MergeSecond/subject")->Unit(benchmark::kMicrosecond);
 
-// The same second of the engine alone, with the syncs of the board's save.
-void BM_MergeSecond_Bare(benchmark::State& state) {
-    const engine::DurableCounts syncs = SecondSyncs();
-    Fresh("skarnwell-bench-merge-bare");
-    for (auto _ : state) {
-        engine::Application::StepFrames(60);
-        bench::SyncLikeSaves(engine::Application::persistentDataPath(), syncs.fileSyncs, syncs.folderSyncs);
-    }
-    engine::Application::Reset();
+// The same second by hand: as many frames over as many plain objects, each frame's running components
+// called, and the income tick's save written raw and synced.
+void BM_MergeSecond_Hand(benchmark::State& state) {
+    const bench::PlayRecord& second = BoardSecond();
+    Fresh("skarnwell-bench-merge-hand", bench::ScratchFolder(), true);
+    bench::HandPlay hand(second);
+    std::string error;
+    for (auto _ : state)
+        if (!hand.Run(engine::Application::persistentDataPath(), error)) state.SkipWithError(error.c_str());
+    state.counters["components"] = second.componentsAtBegin;
+    state.counters["syncs"] = static_cast<double>(second.fileSyncs);
+    Done();
 }
-BENCHMARK(BM_MergeSecond_Bare)->Name("MergeSecond/baseline")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MergeSecond_Hand)->Name("MergeSecond/baseline")->Unit(benchmark::kMicrosecond);
 // A board second holds one durable write of the coin balance (the income tick saves it; the baseline makes
-// the same syncs); the rest is the guns' income labels and the controller's timers.
-// Judged on CPU time: 2.35x to 2.67x on three quiet runs.
-SKARNWELL_RATIO_TARGET("MergeSecond", 3.6);
+// the same syncs); the rest is the guns' income labels and the controller's timers. Judged on CPU time:
+// 4.36x to 4.50x on three loaded runs.
+SKARNWELL_RATIO_TARGET("MergeSecond", 6.0);
 SKARNWELL_RATIO_ON_CPU("MergeSecond");
 
 void BM_OfflineYear_Settle(benchmark::State& state) {

@@ -1,17 +1,20 @@
 // A whole target-range level as the win script plays it, headless and as fast as frames go: from the level
-// card press through the loading, the rounds and the shots to the main screen again; against the same number
-// of bare engine frames. The login before it is not timed (it waits on the worker's table load).
+// card press through the loading, the rounds and the shots to the main screen again; against the level's work
+// done by hand (the files it read parsed by yaml-cpp, as many frames over as many plain objects made, updated
+// and freed, its saves written raw and synced). The login before it is not timed (it waits on the worker's
+// table load).
 #ifdef SKARNWELL_BENCH_HOST
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "Frames.h"
+#include "HandWork.h"
 #include "PlayScript.h"
 #include "Ratio.h"
 #include "Scenes.h"
@@ -19,8 +22,9 @@
 #include "Wiring.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
-#include "engine/DurableFile.h"
+#include "engine/Random.h"
 #include "engine/Scene.h"
+#include "screens/MainScreen.h"
 
 namespace {
 
@@ -50,42 +54,45 @@ ScriptParts SplitWinScript() {
 }
 
 // Runs a script frame by frame, each frame waiting for the worker's jobs as the host's frames do.
-int Play(host::PlayScript& script) {
+int Play(host::PlayScript& script, bench::PlayRecorder* recorder = nullptr) {
     int frames = 0;
     const host::PlayScript::Reporter quiet = [](const std::string&) {};
     while (frames < 20000 && script.Tick(quiet)) {
         engine::Application::Step(1.0f / 60);
         host::WaitForWorker();
+        if (recorder) recorder->Frame();
         ++frames;
     }
     return frames;
 }
 
-// The frames of the last timed level, for the baseline.
-int levelFrames = 0;
-
-// The level's frames over the engine's with the same syncs on both sides (each frame waits for the worker's
-// jobs as the host's do); a level twice as slow misses.
-// Judged on CPU time: 13x to 21x on three quiet runs (the bare frames' cost is tiny, so the machine moves the
-// ratio a good deal).
-SKARNWELL_RATIO_TARGET("RangeLevelRun", 30.0);
+// The level's cost over the same files, frames and syncs done by hand; a level twice as slow misses.
+// Judged on CPU time (the syncs' wait is the shared disk's pace, not the code's): 2.12x to 2.20x on three
+// loaded runs.
+SKARNWELL_RATIO_TARGET("RangeLevelRun", 3.2);
 SKARNWELL_RATIO_ON_CPU("RangeLevelRun");
 
-// The syncs of the timed level's saves, for the baseline.
-engine::DurableCounts levelSyncs;
+// The engine's random sequence as a fresh process starts it: every start begins from it, as the host's do,
+// so that each level played is the same.
+const engine::Random::State kStartRandom = engine::Random::state();
 
 const fs::path& LevelRoot() {
-    static const fs::path root = fs::temp_directory_path() / "skarnwell-bench-range-level";
+    static const fs::path root = fs::path(bench::ScratchFolder()) / "skarnwell-bench-range-level";
     return root;
 }
 
 // One start from a fresh folder: the login played untimed, then the level between `timing(true)` and
-// `timing(false)`; its wall time. Empty with `error` set when it could not be played.
-double PlayLevel(const fs::path& persistent, const std::function<void(bool)>& timing, std::string& error) {
+// `timing(false)` (counted by `recorder` when given); the level's frames. Sets `error` when it could not be
+// played.
+int PlayLevel(const fs::path& persistent, const std::function<void(bool)>& timing, std::string& error,
+              bench::PlayRecorder* recorder = nullptr) {
     const ScriptParts parts = SplitWinScript();
     fs::remove_all(persistent);
     fs::create_directories(persistent);
     engine::Application::Reset();
+    // What a new process starts with and the engine's reset leaves as it was.
+    engine::Random::setState(kStartRandom);
+    screens::KpGameView::ResetFace();
     engine::Debug::SetSink([](const engine::LogEntry&) {});
     engine::Application::setPersistentDataPath(persistent.string());
     engine::Application::setStreamingAssetsPath(SKARNWELL_BENCH_BUILTIN);
@@ -100,63 +107,78 @@ double PlayLevel(const fs::path& persistent, const std::function<void(bool)>& ti
     host::RegisterScenes();
     engine::SceneManager::LoadScene("Splash");
     Play(*login);
-    const engine::DurableCounts before = engine::DurableWriteCounts();
-    const auto start = std::chrono::steady_clock::now();
     timing(true);
+    if (recorder) recorder->Begin();
 
-    levelFrames = Play(*level);
+    const int frames = Play(*level, recorder);
 
     timing(false);
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const engine::DurableCounts after = engine::DurableWriteCounts();
-    levelSyncs = {after.fileSyncs - before.fileSyncs, after.folderSyncs - before.folderSyncs, 0};
     if (!level->finished()) error = "the level did not come back to the main screen";
     engine::Application::Quit();
     engine::Application::Reset();
     wiring.Uninstall();
-    return wall;
+    return frames;
+}
+
+// What the level does, counted in one untimed play (every play is the same).
+const bench::PlayRecord& LevelRecord() {
+    static const bench::PlayRecord record = [] {
+        host::AddScriptVerbs();
+        bench::PlayRecorder recorder;
+        bench::PlayRecord r;
+        std::string error;
+        // Counted over what the subject times.
+        PlayLevel(
+            LevelRoot() / "count", [&](bool on) { on ? void() : void(r = recorder.End()); }, error,
+            &recorder);
+        std::error_code ec;
+        fs::remove_all(LevelRoot(), ec);
+        return r;
+    }();
+    return record;
 }
 
 void RangeLevelRun_subject(benchmark::State& state) {
-    host::AddScriptVerbs();
-    int run = 0;
-    double wall = 0;
-    long long frames = 0;
+    const bench::PlayRecord& record = LevelRecord();
+    const int times = bench::Slowed("RangeLevelRun");
+    int run = 0, frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::string error;
-        wall += PlayLevel(
-            LevelRoot() / std::to_string(run++),
-            [&](bool on) { on ? state.ResumeTiming() : state.PauseTiming(); }, error);
-        frames += levelFrames;
+        for (int t = 0; t < times && error.empty(); ++t)
+            frames = PlayLevel(
+                LevelRoot() / std::to_string(run++),
+                [&](bool on) { on ? state.ResumeTiming() : state.PauseTiming(); }, error);
+        if (error.empty() && frames != static_cast<int>(record.frames.size()))
+            error = "the level played otherwise than its counted play";
         if (!error.empty()) state.SkipWithError(error.c_str());
         state.ResumeTiming();
     }
-    state.counters["level_frames"] = static_cast<double>(levelFrames);
-    state.counters["frames_per_second"] = wall > 0 ? static_cast<double>(frames) / wall : 0;
+    state.counters["level_frames"] = frames;
     std::error_code ec;
     fs::remove_all(LevelRoot(), ec);
 }
 BENCHMARK(RangeLevelRun_subject)->Name("RangeLevelRun/subject")->Unit(benchmark::kMillisecond);
 
-// The same number of frames of the engine alone (its frame phases over an empty world) and as many syncs as
-// the level's saves made.
 void RangeLevelRun_baseline(benchmark::State& state) {
-    if (levelFrames == 0) {
-        // Run first: the level's frames and syncs are learnt from one untimed play.
-        host::AddScriptVerbs();
-        std::string error;
-        PlayLevel(
-            LevelRoot() / "count", [](bool) {}, error);
-    }
-    const int n = levelFrames;
-    engine::Application::Reset();
-    fs::create_directories(LevelRoot());
+    const bench::PlayRecord& record = LevelRecord();
+    int run = 0;
+    std::optional<bench::HandPlay> hand;
     for (auto _ : state) {
-        for (int i = 0; i < n; ++i) engine::Application::Step(1.0f / 60);
-        bench::SyncLikeSaves(LevelRoot().string(), levelSyncs.fileSyncs, levelSyncs.folderSyncs);
+        state.PauseTiming();
+        hand.reset();
+        const fs::path folder = LevelRoot() / ("hand" + std::to_string(run++));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        hand.emplace(record);
+        state.ResumeTiming();
+        std::string error;
+        if (!hand->Run(folder.string(), error)) state.SkipWithError(error.c_str());
     }
-    state.counters["level_frames"] = n;
+    hand.reset();
+    state.counters["level_frames"] = static_cast<double>(record.frames.size());
+    state.counters["files"] = static_cast<double>(record.filesRead.size());
+    state.counters["syncs"] = static_cast<double>(record.fileSyncs);
     std::error_code ec;
     fs::remove_all(LevelRoot(), ec);
 }

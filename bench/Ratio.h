@@ -28,12 +28,14 @@ struct CpuRegistrar {
     explicit CpuRegistrar(const char* pair) { OnCpu().insert(pair); }
 };
 
-// The durable writes' syncs as a save makes them, for baselines of subjects that save: `fileSyncs` small
-// files written and synced in `folder`, and the folder synced `folderSyncs` times.
-void SyncLikeSaves(const std::string& folder, long fileSyncs, long folderSyncs);
-
 // Every allocation the process made so far (operator new, counted in BenchMain.cpp).
 long Allocations();
+
+// Where the whole-play pairs keep their files: a memory-backed folder when the machine has one, else the
+// temporary folder. Both sides make the same writes and syncs there and are judged on CPU time; on a shared
+// disk the kernel's own file system work (its journal, the reuse of freed inodes) moves with the other
+// users of the disk, not with the code.
+std::string ScratchFolder();
 
 // How many times the subject of `pair` does its timed work: 2 when SKARNWELL_BENCH_SLOW names the pair (the
 // bench's own test slows a subject on purpose, and the pair must fail), else 1.

@@ -1,6 +1,7 @@
 #include "engine/Blueprints.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -331,8 +332,11 @@ class Writer : public WriteContext {
     std::map<const GameObject*, std::string> paths_;
 };
 
+std::atomic<void (*)(const std::string&)> readObserver{nullptr};
+
 // Reads a whole file, or reports why it can't: unreadable, or too large to be read at all.
 bool ReadFile(const std::filesystem::path& p, std::string& out) {
+    if (auto observe = readObserver.load()) observe(p.string());
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(p, ec);
     if (!ec && size > data_text::kMaxFileBytes) {
@@ -518,6 +522,10 @@ Blueprints::FolderReport Blueprints::LoadFolder(const std::string& dir, Parsing 
         ++report.scenes;
     }
     return report;
+}
+
+void Blueprints::SetFileReadObserver(void (*observer)(const std::string& path)) {
+    readObserver.store(observer);
 }
 
 std::string Blueprints::Write(const GameObject& root) {

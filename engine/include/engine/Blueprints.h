@@ -124,6 +124,10 @@ class Blueprints {
     // and sprites) and `dir`/scenes/<scene name>.yaml.
     static FolderReport LoadFolder(const std::string& dir, Parsing parsing = Parsing::Now);
 
+    // Told the path of every blueprint, scene and asset file read (null for none): for benchmarks that do the
+    // same reads by hand.
+    static void SetFileReadObserver(void (*observer)(const std::string& path));
+
     // The file of a tree (its root and everything under it); references leaving the tree are written as none.
     static std::string Write(const GameObject& root);
     // The file of a scene made of these roots.
