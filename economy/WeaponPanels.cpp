@@ -395,6 +395,21 @@ void PurchaseSuccess::OnShow(int32_t weapon, WeaponUnlockType type) {
             PlaySettleFx();
             break;
     }
+    engine::Sprite* picture =
+        engine::Resources::Load<engine::Sprite>("Weapon/WeaponDiagram/" + std::to_string(weapon));
+    SetSprite(currWeapon, picture);
+    SetSprite(RewardIcon, picture);
+    if (mLevel && mLevel->sprite()) {
+        engine::Sprite* letter = GradeSprite(w->grade());
+        SetSprite(mLevel, letter);
+        SetSprite(RewardLevel, letter);
+        if (RewardBg) {
+            const int g = static_cast<int>(w->grade());
+            const int shown = g == pd::A ? 0 : (g == pd::C || g == pd::B) ? 1 : g <= pd::SSS ? 2 : -1;
+            auto& bg = RewardBg->transform();
+            for (int i = 0; i < bg.childCount(); ++i) bg.GetChild(i)->gameObject().SetActive(i == shown);
+        }
+    }
     Say(weaponName, w->name());
     const std::string full = std::to_string(w->maxfragmentcount());
     Say(RewardTxt, full + " / " + full);
@@ -1090,6 +1105,11 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
         .Field("weaponName", &PurchaseSuccess::weaponName)
         .Field("btnClose", &PurchaseSuccess::btnClose)
         .Field("purchase", &PurchaseSuccess::purchase)
+        .Field("currWeapon", &PurchaseSuccess::currWeapon)
+        .Field("mLevel", &PurchaseSuccess::mLevel)
+        .Field("RewardIcon", &PurchaseSuccess::RewardIcon)
+        .Field("RewardLevel", &PurchaseSuccess::RewardLevel)
+        .Field("RewardBg", &PurchaseSuccess::RewardBg)
         .Field("mainAni", &PurchaseSuccess::mainAni)
         .Field("ani", &PurchaseSuccess::ani)
         .Field("RewardAnim", &PurchaseSuccess::RewardAnim)

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "EconomyFixture.h"
+#include "data/DataService.h"
 #include "economy/DailyGoldPanel.h"
 #include "economy/EconomyComponentTypes.h"
 #include "economy/StorePackPanels.h"
@@ -759,6 +760,31 @@ TEST_F(WeaponPanels, TheWeaponGotScreensTakeButtonEquipsTheWeaponOnce) {
     Press(bag->purchaseSuss->purchase);
     EXPECT_TRUE(p.IsWeaponInUse(3));
     EXPECT_EQ(p.dollars(), 0);
+}
+
+TEST_F(WeaponPanels, TheWeaponGotScreenShowsTheGradeLetterOnItsGradesBackground) {
+    // The background child for each grade: A the first, C and B the second, S and above the third.
+    struct Case {
+        pd::WeaponGrade grade;
+        int child;
+    } cases[] = {{pd::C, 1}, {pd::B, 1}, {pd::A, 0}, {pd::S, 2}, {pd::SS, 2}, {pd::SSS, 2}};
+    pd::GamePredata root = ecotest::EconomyDesign()->root();
+    for (const Case& c : cases) {
+        (*root.mutable_weapons())[3].set_grade(c.grade);
+        design_ = tarnix::DesignData::Parse(root.SerializeAsString());
+        auto* screen = Open<economy::PurchaseSuccess>(economy::PurchaseSuccess::Path);
+        ASSERT_TRUE(screen && screen->RewardBg && screen->mLevel);
+        screen->OnShow(3);
+        auto& bg = screen->RewardBg->transform();
+        ASSERT_EQ(bg.childCount(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(bg.GetChild(i)->gameObject().activeSelf(), i == c.child)
+                << "grade " << c.grade << " child " << i;
+        ASSERT_TRUE(screen->mLevel->sprite());
+        EXPECT_EQ(screen->mLevel->sprite()->name(), pd::WeaponGrade_Name(c.grade));
+        EXPECT_EQ(screen->mLevel->sprite(), screen->RewardLevel->sprite());
+        engine::DestroyImmediate(&screen->gameObject());
+    }
 }
 
 TEST_F(WeaponPanels, AWonWeaponIsSoldOnTheBuyFormForDollars) {

@@ -102,6 +102,10 @@ class PurchaseSuccess : public engine::Component {
     engine::Ref<engine::Text> weaponName, TxtPurchase, RewardTxt, prepareSpeedRatioText, bulletSpeedRatioText,
         magnificationRatioText, chamberCapacityText, attackRangeText;
     engine::Ref<engine::GameObject> goPropertyRiflt, goPropertyShotGun;
+    // The weapon's picture and grade letter, on the screen and on its unlock part, whose background follows
+    // the grade (its first child for A, the second for C and B, the third for S and above).
+    engine::Ref<engine::Image> currWeapon, mLevel, RewardIcon, RewardLevel;
+    engine::Ref<engine::GameObject> RewardBg;
     engine::Ref<engine::Button> btnClose, BtnPurchase;
     // Take the weapon: on a win screen (a prize, a gift, an earned weapon) it is put in hand; after a
     // purchase the opener equips it (the shop's action, the backpack's selected cell).
