@@ -23,6 +23,7 @@
 #include "frame/boot/Global.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/splash/UIEnum.h"
+#include "game/GameRandom.h"
 #include "game/UiSteps.h"
 #include "screens/AnimWidgets.h"
 #include "screens/MainScreen.h"
@@ -803,6 +804,7 @@ void BackpackItemUI::Start() {
     };
     wire(btn, &BackpackItemUI::OnSelectWeapon);
     wire(btn_Equip, &BackpackItemUI::OnEquip);
+    wire(btn_RnadomAd, &BackpackItemUI::OnClickRandomAd);
     if (btn_Purchase)
         listeners_ += btn_Purchase->onClick.AddListener([me] {
             if (me)
@@ -842,6 +844,10 @@ void BackpackItemUI::Refresh() {
     } else if (look == CellLook::Complete) {
         Say(text_collected, fmt::format("{}/{}", most, most));
     }
+    // The day's weapon wears the offer's badge while it is not the selected cell.
+    if (BackpackPanelMgr* panel = Panel())
+        Show(go_randomAd,
+             panel->adWeapon == weaponId && look == CellLook::Collecting && panel->preItem.get() != this);
     CheckCompoundState();
 }
 
@@ -854,6 +860,57 @@ void BackpackItemUI::ResetPreItem() {
     Show(go_Equip, false);
     Show(go_Puechase, false);
     Show(go_ByAd, false);
+    Show(go_RandomAd, false);
+    BackpackPanelMgr* panel = Panel();
+    Show(go_randomAd, panel && panel->adWeapon == weaponId && look == CellLook::Collecting);
+}
+
+void BackpackItemUI::OnClickRandomAd() {
+    if (loading && loading->activeSelf()) return;
+    Show(loading, true);
+    Show(watchVideo, false);
+    if (loading)
+        engine::Tweens::LocalRotateAxis(loading->transform(), engine::Axis::Z, -36000, 100.0f,
+                                        engine::RotateMode::FastBeyond360)
+            .SetEase(engine::Ease::Linear)
+            .SetTarget(loading.get());
+    auto done = [this] {
+        Show(loading, false);
+        Show(watchVideo, true);
+        if (loading) engine::Tweens::Kill(loading.get());
+    };
+    AdRequest r;
+    r.times = {AdLook::Spinner, 5, 3, false};
+    r.fake = true;
+    // The fragments, the view and today's mark are the reward: once, also after the panel closed.
+    const int32_t id = weaponId;
+    r.grant = [id] {
+        CreditDayAd(id);
+        tarnix::PmzExt::LogRewardedAd(tarnix::Pmz::instance(), "ENTER");
+    };
+    r.onResult = [this, done](bool success) {
+        done();
+        if (success)
+            OnPlayAdComplete();
+        else
+            tarnix::PmzExt::LogRewardedAd(tarnix::Pmz::instance(), "ENTER");
+    };
+    r.onGiveUp = [this, done] {
+        done();
+        screens::Trace(
+            fmt::format("{}: weapon {} fragment ad: no ad came", BackpackPanelMgr::Path, weaponId));
+    };
+    screens::Trace(fmt::format("{}: weapon {} fragment ad asked", BackpackPanelMgr::Path, weaponId));
+    RewardedAd::Start(*this, std::move(r));
+}
+
+void BackpackItemUI::OnPlayAdComplete() {
+    if (BackpackPanelMgr* panel = Panel()) panel->adWeapon = -1;
+    Show(go_RandomAd, false);
+    Show(go_randomAd, false);
+    Refresh();
+    screens::Trace(fmt::format("{}: weapon {} fragments {} after the ad", BackpackPanelMgr::Path, weaponId,
+                               P().GetFragmentCounts(weaponId)));
 }
 
 void BackpackItemUI::OnSelectWeapon() {
@@ -878,6 +935,16 @@ void BackpackItemUI::OnSelectWeapon() {
             break;
         case CellLook::AdPriceNotGot:
             Show(go_ByAd, true);
+            break;
+        case CellLook::Collecting:
+            // The day's weapon offers its fragments for an ad; they are paid once the ad is watched.
+            if (panel && panel->adWeapon == weaponId) {
+                Say(fragmentCount, fmt::format("x{}", DayAdFragments(weaponId)));
+                Show(go_randomAd, false);
+                Show(go_RandomAd, true);
+                screens::Trace(fmt::format("{}: weapon {} offers x{} fragments for an ad",
+                                           BackpackPanelMgr::Path, weaponId, DayAdFragments(weaponId)));
+            }
             break;
         default:
             break;
@@ -926,6 +993,10 @@ void BackpackPanelMgr::Start() {
         });
     Say(diamondTxt, std::to_string(P().diamonds()));
     Say(dollarTxt, Global::CurrencyScaleConversion(P().dollars()));
+    // The day's pick, unless it is an ad-price weapon, whose cell never carries the fragment offer.
+    adWeapon = DayAdWeapon([](int n) { return GameRandom::Get().Range(0, n); });
+    if (adWeapon != -1 && screens::UIManager::HasAdRewardPrice(adWeapon)) adWeapon = -1;
+    if (adWeapon != -1) screens::Trace(fmt::format("{}: the day's fragment weapon is {}", Path, adWeapon));
     ShowType(pd::Riflt);
 }
 
@@ -1184,6 +1255,12 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
         .Field("collectingSlider", &BackpackItemUI::collectingSlider)
         .Field("weaponLevel", &BackpackItemUI::weaponLevel)
         .Field("weaponIcon", &BackpackItemUI::weaponIcon)
+        .Field("go_randomAd", &BackpackItemUI::go_randomAd)
+        .Field("go_RandomAd", &BackpackItemUI::go_RandomAd)
+        .Field("loading", &BackpackItemUI::loading)
+        .Field("watchVideo", &BackpackItemUI::watchVideo)
+        .Field("btn_RnadomAd", &BackpackItemUI::btn_RnadomAd)
+        .Field("fragmentCount", &BackpackItemUI::fragmentCount)
         .Field("price", &BackpackItemUI::price)
         .Field("go_Equip", &BackpackItemUI::go_Equip)
         .Field("go_Puechase", &BackpackItemUI::go_Puechase)

@@ -7,6 +7,7 @@
 
 #include "EconomyFixture.h"
 #include "data/DataService.h"
+#include "economy/AdGates.h"
 #include "economy/DailyGoldPanel.h"
 #include "economy/EconomyComponentTypes.h"
 #include "economy/StorePackPanels.h"
@@ -623,6 +624,58 @@ TEST_F(WeaponPanels, BackpackCellsCountFragmentsBeingCollectedAndComplete) {
     EXPECT_FALSE(cell->collecting->activeSelf());
     EXPECT_TRUE(cell->collected->activeSelf());
     EXPECT_EQ(cell->text_collected->text(), fmt::format("{}/{}", most, most));
+}
+
+TEST_F(WeaponPanels, TheDaysFragmentWeaponPaysItsFragmentsOnlyForAWatchedAd) {
+    Player& p = Player::instance();
+    p.SetWeaponOwn(1);
+    p.SetWeaponInUse(1);
+    p.weapons()[14] = pd::Inactive;
+    const std::string today = morlen::KPAdManager::TodayText();
+    p.SetDayAdWeapon(today, 14);
+    auto* bag = Open<economy::BackpackPanelMgr>("UnPack/BackpackPanel");
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->adWeapon, 14);
+    economy::BackpackItemUI* cell = nullptr;
+    for (auto& c : bag->cells)
+        if (c && c->weaponId == 14) cell = c.get();
+    ASSERT_TRUE(cell && cell->go_randomAd && cell->go_RandomAd);
+    EXPECT_TRUE(cell->go_randomAd->activeSelf()) << "the badge on the cell not selected";
+
+    // Selected: the offer of ten fragments (forty are missing), nothing paid yet.
+    Press(cell->btn);
+    EXPECT_TRUE(cell->go_RandomAd->activeSelf());
+    EXPECT_FALSE(cell->go_randomAd->activeSelf());
+    EXPECT_EQ(cell->fragmentCount->text(), "x10");
+    EXPECT_EQ(p.GetFragmentCounts(14), 0);
+
+    // No ad comes: one request while it loads, the watchdog gives up, nothing is recorded.
+    ad->outcome = ecotest::ScriptedProvider::TimeOut;
+    const int before = ad->fakeRequests;
+    Press(cell->btn_RnadomAd);
+    EXPECT_TRUE(cell->loading->activeSelf());
+    EXPECT_FALSE(cell->watchVideo->activeSelf());
+    Press(cell->btn_RnadomAd);
+    EXPECT_EQ(ad->fakeRequests, before + 1);
+    ad->pendingFake = nullptr;
+    Seconds(5.2f);
+    EXPECT_FALSE(cell->loading->activeSelf());
+    EXPECT_TRUE(cell->watchVideo->activeSelf());
+    EXPECT_EQ(p.GetFragmentCounts(14), 0);
+    EXPECT_EQ(p.WatchedAdCount(), 0);
+
+    // Watched: the fragments, one view and today's mark, and the offer ends for the day.
+    ad->outcome = ecotest::ScriptedProvider::Complete;
+    Press(cell->btn_RnadomAd);
+    EXPECT_EQ(p.GetFragmentCounts(14), 10);
+    EXPECT_EQ(p.WatchedAdCount(), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(economy::DAY_WEAPON_AD), today);
+    EXPECT_EQ(bag->adWeapon, -1);
+    EXPECT_FALSE(cell->go_RandomAd->activeSelf());
+    engine::DestroyImmediate(&bag->gameObject());
+    auto* again = Open<economy::BackpackPanelMgr>("UnPack/BackpackPanel");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->adWeapon, -1) << "one view a day";
 }
 
 TEST_F(WeaponPanels, BackpackShowsTheSelectedWeaponsPropertyBarsByItsKind) {

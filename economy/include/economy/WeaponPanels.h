@@ -238,6 +238,11 @@ class BackpackItemUI : public engine::Component {
     engine::Ref<engine::Text> text_collecting, text_collected;
     engine::Ref<engine::Slider> collectingSlider;
     engine::Ref<engine::Image> weaponLevel, weaponIcon;
+    // The day's fragment offer by ad: a badge on the cell, and on the selected cell its group with the
+    // fragments it pays, its watch button and the button's loading and watch looks.
+    engine::Ref<engine::GameObject> go_randomAd, go_RandomAd, loading, watchVideo;
+    engine::Ref<engine::Button> btn_RnadomAd;
+    engine::Ref<engine::Text> fragmentCount;
     int32_t weaponId = -1;
     CellLook look = CellLook::Error;
 
@@ -247,6 +252,9 @@ class BackpackItemUI : public engine::Component {
     void OnEquip();
     // The purchase result's take button: the cell shows the weapon got and equips it.
     void OnPurchaseAndEquip();
+    // The fragment offer's ad (the fake rewarded ad, answered only by a provider that has one).
+    void OnClickRandomAd();
+    void OnPlayAdComplete();
     // Hides the actions of a cell no longer selected.
     void ResetPreItem();
     void CheckCompoundState();
@@ -272,6 +280,8 @@ class BackpackPanelMgr : public engine::Component {
     engine::Ref<BackpackItemUI> preItem;
     // The cell whose weapon is on show, kept through a purchase for the result screen.
     engine::Ref<BackpackItemUI> curItemUI;
+    // The day's weapon offered for fragments by ad, taken when the panel opens; -1 for none.
+    int32_t adWeapon = -1;
     engine::Ref<PurchaseTip> NoEnoughCoin;
     engine::Ref<PurchaseSuccess> purchaseSuss;
     Outcome lastOutcome = Outcome::Done;
