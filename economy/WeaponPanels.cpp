@@ -226,7 +226,14 @@ void WeaponTypeManager::WeaponShopInit(WeaponShopPanel& shop, pd::WeaponType typ
 
 // --- purchase result and tip
 
+namespace {
+void PlayTip(const engine::Ref<engine::Animation>& ani, const std::string& clip) {
+    if (ani && !ani->isPlaying() && ani->GetState(clip)) ani->Play(clip);
+}
+}  // namespace
+
 void PurchaseTip::OnCoinInsufficient(pd::CurrencyType currency) {
+    if (!ani) return;
     switch (currency) {
         case pd::Coin:
         case pd::Dollar:
@@ -238,20 +245,24 @@ void PurchaseTip::OnCoinInsufficient(pd::CurrencyType currency) {
         default:
             shownText = "PLEASE TRY AGAIN LATER";
     }
+    Say(tipTxt, "");
     Say(tipTxt, shownText);
     gameObject().SetActive(true);
+    PlayTip(ani, tipsShopAni);
 }
 
 void PurchaseTip::TipsOfNoAd() {
     shownText = "PLEASE TRY AGAIN LATER";
     Say(tipTxt, shownText);
     gameObject().SetActive(true);
+    PlayTip(ani, tipsEnterAni);
 }
 
 void PurchaseTip::TipsOfDrawing() {
     shownText = "IN THE DRAWINGS";
     Say(tipTxt, shownText);
     gameObject().SetActive(true);
+    PlayTip(ani, tipsEnterAni);
 }
 
 void PurchaseSuccess::Start() {
@@ -1170,7 +1181,8 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
         .Field("content", &WeaponTypeManager::content);
     engine::ComponentTypes::Define<PurchaseTip>("PurchaseTip")
         .Base<engine::Component>()
-        .Field("tipTxt", &PurchaseTip::tipTxt);
+        .Field("tipTxt", &PurchaseTip::tipTxt)
+        .Field("ani", &PurchaseTip::ani);
     engine::ComponentTypes::Define<PurchaseSuccess>("PurchaseSuccess")
         .Base<engine::Component>()
         .Field("weaponName", &PurchaseSuccess::weaponName)
