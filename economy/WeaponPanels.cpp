@@ -270,7 +270,7 @@ void PurchaseSuccess::Start() {
     engine::Ref<PurchaseSuccess> me(this);
     if (btnClose)
         listeners_ += btnClose->onClick.AddListener([me] {
-            if (me) me->Close();
+            if (me) me->OnClose();
         });
     if (BtnPurchase)
         listeners_ += BtnPurchase->onClick.AddListener([me] {
@@ -294,6 +294,11 @@ void PurchaseSuccess::OnGetWeapon() {
     }
     Zt::Sound::SoundManager::Instance()->Play("SE_CHANGEWEAPON", 2, false, 1);
     screens::Trace(fmt::format("{}: weapon {} taken in hand", Path, weaponId));
+    Close();
+}
+
+void PurchaseSuccess::OnClose() {
+    if (backpackPanelMgr && backpackPanelMgr->curItemUI) backpackPanelMgr->curItemUI->OnReceiveWeapon();
     Close();
 }
 
@@ -974,6 +979,12 @@ void BackpackItemUI::OnEquip() {
     Show(go_Equip, false);
     screens::Trace(fmt::format("{}: weapon {} equipped", BackpackPanelMgr::Path, weaponId));
     if (auto* panel = Panel()) panel->Refresh();
+}
+
+void BackpackItemUI::OnReceiveWeapon() {
+    Refresh();
+    Show(go_Puechase, false);
+    Show(go_Equip, look == CellLook::Got);
 }
 
 void BackpackItemUI::OnPurchaseAndEquip() {

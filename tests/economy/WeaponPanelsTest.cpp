@@ -813,6 +813,21 @@ TEST_F(WeaponPanels, TheWeaponGotScreensTakeButtonEquipsTheWeaponOnce) {
     Press(bag->purchaseSuss->purchase);
     EXPECT_TRUE(p.IsWeaponInUse(3));
     EXPECT_EQ(p.dollars(), 0);
+
+    // Closed without taking it: the cell on show offers its equip action.
+    p.weapons()[7] = pd::Inactive;
+    p.SetWeaponInStock(7);
+    p.SetDollars(economy::WeaponDesign(7)->price());
+    for (auto& c : bag->cells)
+        if (c->weaponId == 7) Press(c->btn);
+    ASSERT_TRUE(bag->curItemUI && bag->curItemUI->weaponId == 7);
+    bag->OnPurchase(7);
+    ASSERT_TRUE(bag->purchaseSuss);
+    Seconds(0.1f);
+    bag->purchaseSuss->btnClose->onClick.Invoke();
+    EXPECT_TRUE(bag->curItemUI->go_Equip->activeSelf());
+    EXPECT_FALSE(bag->curItemUI->go_Puechase->activeSelf());
+    EXPECT_TRUE(p.IsWeaponInUse(3)) << "closing equips nothing";
 }
 
 TEST_F(WeaponPanels, TheWeaponGotScreenShowsTheGradeLetterOnItsGradesBackground) {

@@ -133,6 +133,8 @@ class PurchaseSuccess : public engine::Component {
     void OnPurchaseClick();
     void OnGetWeapon();
     void OnPurchase();
+    // The close button: the backpack's cell on show takes the got look, then the screen closes.
+    void OnClose();
     void Close();
 
   private:
@@ -255,6 +257,8 @@ class BackpackItemUI : public engine::Component {
     void OnEquip();
     // The purchase result's take button: the cell shows the weapon got and equips it.
     void OnPurchaseAndEquip();
+    // The purchase result closed without equipping: the cell shows the weapon got with its equip action.
+    void OnReceiveWeapon();
     // The fragment offer's ad (the fake rewarded ad, answered only by a provider that has one).
     void OnClickRandomAd();
     void OnPlayAdComplete();
