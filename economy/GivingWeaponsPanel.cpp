@@ -4,6 +4,7 @@
 #include "data/DataService.h"
 #include "data/Player.h"
 #include "economy/Purchase.h"
+#include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -38,10 +39,12 @@ void GivingWeaponsPanel::Start() {
     if (btn)
         listeners_ += btn->onClick.AddListener([self] {
             if (!self) return;
-            if (self->isWeapon)
-                self->OnClickWeapon();
-            else
+            if (!self->isWeapon)
                 self->OnClickGift();
+            else if (engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer)
+                self->OnClickOnIOS();
+            else
+                self->OnClickWeapon();
         });
     if (const auto* row = MultipleLanguagesInfo::Find(MultipleLanguagesInfo::languageDicNewVersion()))
         if (mText) morlen::FixText(*mText, row->giveHints);
@@ -95,6 +98,15 @@ void GivingWeaponsPanel::OnClickWeapon() {
         openRatingPrompt(item, level);
     }
     engine::Destroy(&gameObject());
+}
+
+void GivingWeaponsPanel::OnClickOnIOS() {
+    if (answered_) return;
+    answered_ = true;
+    UseWeapon(weaponID);
+    engine::Destroy(&gameObject());
+    if (item) item();
+    if (level > 0) OnChoise(level);
 }
 
 void GivingWeaponsPanel::OnClickGift() {

@@ -23,6 +23,7 @@
 #include "frame/boot/Global.h"
 #include "frame/sound/SoundManager.h"
 #include "frame/splash/UIEnum.h"
+#include "game/GameRandom.h"
 #include "game/UiSteps.h"
 #include "screens/AnimWidgets.h"
 #include "screens/MainScreen.h"
@@ -225,7 +226,14 @@ void WeaponTypeManager::WeaponShopInit(WeaponShopPanel& shop, pd::WeaponType typ
 
 // --- purchase result and tip
 
+namespace {
+void PlayTip(const engine::Ref<engine::Animation>& ani, const std::string& clip) {
+    if (ani && !ani->isPlaying() && ani->GetState(clip)) ani->Play(clip);
+}
+}  // namespace
+
 void PurchaseTip::OnCoinInsufficient(pd::CurrencyType currency) {
+    if (!ani) return;
     switch (currency) {
         case pd::Coin:
         case pd::Dollar:
@@ -237,20 +245,24 @@ void PurchaseTip::OnCoinInsufficient(pd::CurrencyType currency) {
         default:
             shownText = "PLEASE TRY AGAIN LATER";
     }
+    Say(tipTxt, "");
     Say(tipTxt, shownText);
     gameObject().SetActive(true);
+    PlayTip(ani, tipsShopAni);
 }
 
 void PurchaseTip::TipsOfNoAd() {
     shownText = "PLEASE TRY AGAIN LATER";
     Say(tipTxt, shownText);
     gameObject().SetActive(true);
+    PlayTip(ani, tipsEnterAni);
 }
 
 void PurchaseTip::TipsOfDrawing() {
     shownText = "IN THE DRAWINGS";
     Say(tipTxt, shownText);
     gameObject().SetActive(true);
+    PlayTip(ani, tipsEnterAni);
 }
 
 void PurchaseSuccess::Start() {
@@ -258,7 +270,7 @@ void PurchaseSuccess::Start() {
     engine::Ref<PurchaseSuccess> me(this);
     if (btnClose)
         listeners_ += btnClose->onClick.AddListener([me] {
-            if (me) me->Close();
+            if (me) me->OnClose();
         });
     if (BtnPurchase)
         listeners_ += BtnPurchase->onClick.AddListener([me] {
@@ -282,6 +294,11 @@ void PurchaseSuccess::OnGetWeapon() {
     }
     Zt::Sound::SoundManager::Instance()->Play("SE_CHANGEWEAPON", 2, false, 1);
     screens::Trace(fmt::format("{}: weapon {} taken in hand", Path, weaponId));
+    Close();
+}
+
+void PurchaseSuccess::OnClose() {
+    if (backpackPanelMgr && backpackPanelMgr->curItemUI) backpackPanelMgr->curItemUI->OnReceiveWeapon();
     Close();
 }
 
@@ -394,6 +411,21 @@ void PurchaseSuccess::OnShow(int32_t weapon, WeaponUnlockType type) {
             Show(RewardRoot, false);
             PlaySettleFx();
             break;
+    }
+    engine::Sprite* picture =
+        engine::Resources::Load<engine::Sprite>("Weapon/WeaponDiagram/" + std::to_string(weapon));
+    SetSprite(currWeapon, picture);
+    SetSprite(RewardIcon, picture);
+    if (mLevel && mLevel->sprite()) {
+        engine::Sprite* letter = GradeSprite(w->grade());
+        SetSprite(mLevel, letter);
+        SetSprite(RewardLevel, letter);
+        if (RewardBg) {
+            const int g = static_cast<int>(w->grade());
+            const int shown = g == pd::A ? 0 : (g == pd::C || g == pd::B) ? 1 : g <= pd::SSS ? 2 : -1;
+            auto& bg = RewardBg->transform();
+            for (int i = 0; i < bg.childCount(); ++i) bg.GetChild(i)->gameObject().SetActive(i == shown);
+        }
     }
     Say(weaponName, w->name());
     const std::string full = std::to_string(w->maxfragmentcount());
@@ -788,6 +820,7 @@ void BackpackItemUI::Start() {
     };
     wire(btn, &BackpackItemUI::OnSelectWeapon);
     wire(btn_Equip, &BackpackItemUI::OnEquip);
+    wire(btn_RnadomAd, &BackpackItemUI::OnClickRandomAd);
     if (btn_Purchase)
         listeners_ += btn_Purchase->onClick.AddListener([me] {
             if (me)
@@ -827,6 +860,10 @@ void BackpackItemUI::Refresh() {
     } else if (look == CellLook::Complete) {
         Say(text_collected, fmt::format("{}/{}", most, most));
     }
+    // The day's weapon wears the offer's badge while it is not the selected cell.
+    if (BackpackPanelMgr* panel = Panel())
+        Show(go_randomAd,
+             panel->adWeapon == weaponId && look == CellLook::Collecting && panel->preItem.get() != this);
     CheckCompoundState();
 }
 
@@ -839,6 +876,57 @@ void BackpackItemUI::ResetPreItem() {
     Show(go_Equip, false);
     Show(go_Puechase, false);
     Show(go_ByAd, false);
+    Show(go_RandomAd, false);
+    BackpackPanelMgr* panel = Panel();
+    Show(go_randomAd, panel && panel->adWeapon == weaponId && look == CellLook::Collecting);
+}
+
+void BackpackItemUI::OnClickRandomAd() {
+    if (loading && loading->activeSelf()) return;
+    Show(loading, true);
+    Show(watchVideo, false);
+    if (loading)
+        engine::Tweens::LocalRotateAxis(loading->transform(), engine::Axis::Z, -36000, 100.0f,
+                                        engine::RotateMode::FastBeyond360)
+            .SetEase(engine::Ease::Linear)
+            .SetTarget(loading.get());
+    auto done = [this] {
+        Show(loading, false);
+        Show(watchVideo, true);
+        if (loading) engine::Tweens::Kill(loading.get());
+    };
+    AdRequest r;
+    r.times = {AdLook::Spinner, 5, 3, false};
+    r.fake = true;
+    // The fragments, the view and today's mark are the reward: once, also after the panel closed.
+    const int32_t id = weaponId;
+    r.grant = [id] {
+        CreditDayAd(id);
+        tarnix::PmzExt::LogRewardedAd(tarnix::Pmz::instance(), "ENTER");
+    };
+    r.onResult = [this, done](bool success) {
+        done();
+        if (success)
+            OnPlayAdComplete();
+        else
+            tarnix::PmzExt::LogRewardedAd(tarnix::Pmz::instance(), "ENTER");
+    };
+    r.onGiveUp = [this, done] {
+        done();
+        screens::Trace(
+            fmt::format("{}: weapon {} fragment ad: no ad came", BackpackPanelMgr::Path, weaponId));
+    };
+    screens::Trace(fmt::format("{}: weapon {} fragment ad asked", BackpackPanelMgr::Path, weaponId));
+    RewardedAd::Start(*this, std::move(r));
+}
+
+void BackpackItemUI::OnPlayAdComplete() {
+    if (BackpackPanelMgr* panel = Panel()) panel->adWeapon = -1;
+    Show(go_RandomAd, false);
+    Show(go_randomAd, false);
+    Refresh();
+    screens::Trace(fmt::format("{}: weapon {} fragments {} after the ad", BackpackPanelMgr::Path, weaponId,
+                               P().GetFragmentCounts(weaponId)));
 }
 
 void BackpackItemUI::OnSelectWeapon() {
@@ -864,6 +952,16 @@ void BackpackItemUI::OnSelectWeapon() {
         case CellLook::AdPriceNotGot:
             Show(go_ByAd, true);
             break;
+        case CellLook::Collecting:
+            // The day's weapon offers its fragments for an ad; they are paid once the ad is watched.
+            if (panel && panel->adWeapon == weaponId) {
+                Say(fragmentCount, fmt::format("x{}", DayAdFragments(weaponId)));
+                Show(go_randomAd, false);
+                Show(go_RandomAd, true);
+                screens::Trace(fmt::format("{}: weapon {} offers x{} fragments for an ad",
+                                           BackpackPanelMgr::Path, weaponId, DayAdFragments(weaponId)));
+            }
+            break;
         default:
             break;
     }
@@ -881,6 +979,12 @@ void BackpackItemUI::OnEquip() {
     Show(go_Equip, false);
     screens::Trace(fmt::format("{}: weapon {} equipped", BackpackPanelMgr::Path, weaponId));
     if (auto* panel = Panel()) panel->Refresh();
+}
+
+void BackpackItemUI::OnReceiveWeapon() {
+    Refresh();
+    Show(go_Puechase, false);
+    Show(go_Equip, look == CellLook::Got);
 }
 
 void BackpackItemUI::OnPurchaseAndEquip() {
@@ -911,6 +1015,10 @@ void BackpackPanelMgr::Start() {
         });
     Say(diamondTxt, std::to_string(P().diamonds()));
     Say(dollarTxt, Global::CurrencyScaleConversion(P().dollars()));
+    // The day's pick, unless it is an ad-price weapon, whose cell never carries the fragment offer.
+    adWeapon = DayAdWeapon([](int n) { return GameRandom::Get().Range(0, n); });
+    if (adWeapon != -1 && screens::UIManager::HasAdRewardPrice(adWeapon)) adWeapon = -1;
+    if (adWeapon != -1) screens::Trace(fmt::format("{}: the day's fragment weapon is {}", Path, adWeapon));
     ShowType(pd::Riflt);
 }
 
@@ -1084,12 +1192,18 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
         .Field("content", &WeaponTypeManager::content);
     engine::ComponentTypes::Define<PurchaseTip>("PurchaseTip")
         .Base<engine::Component>()
-        .Field("tipTxt", &PurchaseTip::tipTxt);
+        .Field("tipTxt", &PurchaseTip::tipTxt)
+        .Field("ani", &PurchaseTip::ani);
     engine::ComponentTypes::Define<PurchaseSuccess>("PurchaseSuccess")
         .Base<engine::Component>()
         .Field("weaponName", &PurchaseSuccess::weaponName)
         .Field("btnClose", &PurchaseSuccess::btnClose)
         .Field("purchase", &PurchaseSuccess::purchase)
+        .Field("currWeapon", &PurchaseSuccess::currWeapon)
+        .Field("mLevel", &PurchaseSuccess::mLevel)
+        .Field("RewardIcon", &PurchaseSuccess::RewardIcon)
+        .Field("RewardLevel", &PurchaseSuccess::RewardLevel)
+        .Field("RewardBg", &PurchaseSuccess::RewardBg)
         .Field("mainAni", &PurchaseSuccess::mainAni)
         .Field("ani", &PurchaseSuccess::ani)
         .Field("RewardAnim", &PurchaseSuccess::RewardAnim)
@@ -1164,6 +1278,12 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
         .Field("collectingSlider", &BackpackItemUI::collectingSlider)
         .Field("weaponLevel", &BackpackItemUI::weaponLevel)
         .Field("weaponIcon", &BackpackItemUI::weaponIcon)
+        .Field("go_randomAd", &BackpackItemUI::go_randomAd)
+        .Field("go_RandomAd", &BackpackItemUI::go_RandomAd)
+        .Field("loading", &BackpackItemUI::loading)
+        .Field("watchVideo", &BackpackItemUI::watchVideo)
+        .Field("btn_RnadomAd", &BackpackItemUI::btn_RnadomAd)
+        .Field("fragmentCount", &BackpackItemUI::fragmentCount)
         .Field("price", &BackpackItemUI::price)
         .Field("go_Equip", &BackpackItemUI::go_Equip)
         .Field("go_Puechase", &BackpackItemUI::go_Puechase)

@@ -2,6 +2,8 @@
 // level entry or the rating prompt; the currency gift's amounts.
 #include "EconomyFixture.h"
 #include "economy/GivingWeaponsPanel.h"
+#include "engine/Application.h"
+#include "engine/ui/Button.h"
 
 using economy::GivingWeaponsPanel;
 using ecotest::Economy;
@@ -36,6 +38,29 @@ TEST_F(Gift, WeaponPresentLeadsOn) {
         EXPECT_EQ(entries, c.entries) << c.weapon;
         EXPECT_EQ(prompts, c.prompts) << c.weapon;
     }
+    // On an iOS device the tap leads straight into the level, also for a present that is not free.
+    engine::Application::setPlatform(engine::RuntimePlatform::IPhonePlayer);
+    {
+        int entries = 0, prompts = 0, cards = 0;
+        auto* panel = engine::GameObject::Create("GiveGiftsPanel")->AddComponent<GivingWeaponsPanel>();
+        panel->openLevelEntry = [&](int) { ++entries; };
+        panel->openRatingPrompt = [&](std::function<void()>, int) { ++prompts; };
+        panel->item = [&] { ++cards; };
+        panel->level = 38;
+        panel->btn = engine::Ref<engine::Button>(
+            engine::GameObject::Create("Btn", &panel->transform())->AddComponent<engine::Button>());
+        panel->OnGiveWeapon(23, false);
+        Seconds(0.1f);
+        panel->btn->onClick.Invoke();
+        panel->btn->onClick.Invoke();
+        EXPECT_TRUE(Player::instance().IsWeaponInUse(23));
+        Seconds(1.0f);
+        EXPECT_EQ(entries, 1);
+        EXPECT_EQ(cards, 1);
+        EXPECT_EQ(prompts, 0);
+    }
+    engine::Application::setPlatform(engine::RuntimePlatform::Android);
+
     Restart();
     EXPECT_TRUE(Player::instance().IsWeaponOwn(23)) << "a restart keeps the present";
 

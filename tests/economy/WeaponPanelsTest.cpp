@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "EconomyFixture.h"
+#include "data/DataService.h"
+#include "economy/AdGates.h"
 #include "economy/DailyGoldPanel.h"
 #include "economy/EconomyComponentTypes.h"
 #include "economy/StorePackPanels.h"
@@ -624,6 +626,58 @@ TEST_F(WeaponPanels, BackpackCellsCountFragmentsBeingCollectedAndComplete) {
     EXPECT_EQ(cell->text_collected->text(), fmt::format("{}/{}", most, most));
 }
 
+TEST_F(WeaponPanels, TheDaysFragmentWeaponPaysItsFragmentsOnlyForAWatchedAd) {
+    Player& p = Player::instance();
+    p.SetWeaponOwn(1);
+    p.SetWeaponInUse(1);
+    p.weapons()[14] = pd::Inactive;
+    const std::string today = morlen::KPAdManager::TodayText();
+    p.SetDayAdWeapon(today, 14);
+    auto* bag = Open<economy::BackpackPanelMgr>("UnPack/BackpackPanel");
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->adWeapon, 14);
+    economy::BackpackItemUI* cell = nullptr;
+    for (auto& c : bag->cells)
+        if (c && c->weaponId == 14) cell = c.get();
+    ASSERT_TRUE(cell && cell->go_randomAd && cell->go_RandomAd);
+    EXPECT_TRUE(cell->go_randomAd->activeSelf()) << "the badge on the cell not selected";
+
+    // Selected: the offer of ten fragments (forty are missing), nothing paid yet.
+    Press(cell->btn);
+    EXPECT_TRUE(cell->go_RandomAd->activeSelf());
+    EXPECT_FALSE(cell->go_randomAd->activeSelf());
+    EXPECT_EQ(cell->fragmentCount->text(), "x10");
+    EXPECT_EQ(p.GetFragmentCounts(14), 0);
+
+    // No ad comes: one request while it loads, the watchdog gives up, nothing is recorded.
+    ad->outcome = ecotest::ScriptedProvider::TimeOut;
+    const int before = ad->fakeRequests;
+    Press(cell->btn_RnadomAd);
+    EXPECT_TRUE(cell->loading->activeSelf());
+    EXPECT_FALSE(cell->watchVideo->activeSelf());
+    Press(cell->btn_RnadomAd);
+    EXPECT_EQ(ad->fakeRequests, before + 1);
+    ad->pendingFake = nullptr;
+    Seconds(5.2f);
+    EXPECT_FALSE(cell->loading->activeSelf());
+    EXPECT_TRUE(cell->watchVideo->activeSelf());
+    EXPECT_EQ(p.GetFragmentCounts(14), 0);
+    EXPECT_EQ(p.WatchedAdCount(), 0);
+
+    // Watched: the fragments, one view and today's mark, and the offer ends for the day.
+    ad->outcome = ecotest::ScriptedProvider::Complete;
+    Press(cell->btn_RnadomAd);
+    EXPECT_EQ(p.GetFragmentCounts(14), 10);
+    EXPECT_EQ(p.WatchedAdCount(), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(economy::DAY_WEAPON_AD), today);
+    EXPECT_EQ(bag->adWeapon, -1);
+    EXPECT_FALSE(cell->go_RandomAd->activeSelf());
+    engine::DestroyImmediate(&bag->gameObject());
+    auto* again = Open<economy::BackpackPanelMgr>("UnPack/BackpackPanel");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->adWeapon, -1) << "one view a day";
+}
+
 TEST_F(WeaponPanels, BackpackShowsTheSelectedWeaponsPropertyBarsByItsKind) {
     Player& p = Player::instance();
     p.SetWeaponOwn(1);
@@ -759,6 +813,65 @@ TEST_F(WeaponPanels, TheWeaponGotScreensTakeButtonEquipsTheWeaponOnce) {
     Press(bag->purchaseSuss->purchase);
     EXPECT_TRUE(p.IsWeaponInUse(3));
     EXPECT_EQ(p.dollars(), 0);
+
+    // Closed without taking it: the cell on show offers its equip action.
+    p.weapons()[7] = pd::Inactive;
+    p.SetWeaponInStock(7);
+    p.SetDollars(economy::WeaponDesign(7)->price());
+    for (auto& c : bag->cells)
+        if (c->weaponId == 7) Press(c->btn);
+    ASSERT_TRUE(bag->curItemUI && bag->curItemUI->weaponId == 7);
+    bag->OnPurchase(7);
+    ASSERT_TRUE(bag->purchaseSuss);
+    Seconds(0.1f);
+    bag->purchaseSuss->btnClose->onClick.Invoke();
+    EXPECT_TRUE(bag->curItemUI->go_Equip->activeSelf());
+    EXPECT_FALSE(bag->curItemUI->go_Puechase->activeSelf());
+    EXPECT_TRUE(p.IsWeaponInUse(3)) << "closing equips nothing";
+}
+
+TEST_F(WeaponPanels, TheWeaponGotScreenShowsTheGradeLetterOnItsGradesBackground) {
+    // The background child for each grade: A the first, C and B the second, S and above the third.
+    struct Case {
+        pd::WeaponGrade grade;
+        int child;
+    } cases[] = {{pd::C, 1}, {pd::B, 1}, {pd::A, 0}, {pd::S, 2}, {pd::SS, 2}, {pd::SSS, 2}};
+    pd::GamePredata root = ecotest::EconomyDesign()->root();
+    for (const Case& c : cases) {
+        (*root.mutable_weapons())[3].set_grade(c.grade);
+        design_ = tarnix::DesignData::Parse(root.SerializeAsString());
+        auto* screen = Open<economy::PurchaseSuccess>(economy::PurchaseSuccess::Path);
+        ASSERT_TRUE(screen && screen->RewardBg && screen->mLevel);
+        screen->OnShow(3);
+        auto& bg = screen->RewardBg->transform();
+        ASSERT_EQ(bg.childCount(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(bg.GetChild(i)->gameObject().activeSelf(), i == c.child)
+                << "grade " << c.grade << " child " << i;
+        ASSERT_TRUE(screen->mLevel->sprite());
+        EXPECT_EQ(screen->mLevel->sprite()->name(), pd::WeaponGrade_Name(c.grade));
+        EXPECT_EQ(screen->mLevel->sprite(), screen->RewardLevel->sprite());
+        engine::DestroyImmediate(&screen->gameObject());
+    }
+}
+
+TEST_F(WeaponPanels, APurchaseTipPlayingKeepsItsClipAndOnlyChangesItsWords) {
+    auto* tip = Open<economy::PurchaseTip>(economy::PurchaseSuccess::TipPath);
+    ASSERT_TRUE(tip && tip->ani);
+    const std::string& shop = economy::PurchaseTip::tipsShopAni;
+    tip->OnCoinInsufficient(pd::Diamond);
+    EXPECT_EQ(tip->tipTxt->text(), "NO ENOUGH DIAMONDS");
+    EXPECT_TRUE(tip->ani->IsPlaying(shop));
+    Seconds(0.4f);
+    tip->OnCoinInsufficient(pd::Coin);
+    tip->TipsOfNoAd();
+    EXPECT_EQ(tip->tipTxt->text(), "PLEASE TRY AGAIN LATER");
+    EXPECT_TRUE(tip->ani->IsPlaying(shop)) << "the clip under way goes on";
+    EXPECT_GT(tip->ani->GetState(shop)->time(), 0.3f) << "not started again";
+    Seconds(1.0f);
+    tip->TipsOfDrawing();
+    EXPECT_EQ(tip->tipTxt->text(), "IN THE DRAWINGS");
+    EXPECT_TRUE(tip->ani->IsPlaying(economy::PurchaseTip::tipsEnterAni));
 }
 
 TEST_F(WeaponPanels, AWonWeaponIsSoldOnTheBuyFormForDollars) {

@@ -55,6 +55,8 @@ class GivingWeaponsPanel : public engine::Component {
     void OnGiveCurrency();
     static bool UseWeapon(int32_t id);
     void OnClickWeapon();
+    // The weapon tap on an iOS device: the weapon given, then straight into the level, no rating prompt.
+    void OnClickOnIOS();
     void OnClickGift();
     void OnChoise(int levelId);
 

@@ -77,7 +77,10 @@ class WeaponTypeManager : public engine::Component {
 // The shortage tip: "NO ENOUGH COINS", "NO ENOUGH DIAMONDS", "PLEASE TRY AGAIN LATER".
 class PurchaseTip : public engine::Component {
   public:
+    static inline const std::string tipsShopAni = "NoEnoughStarAni", tipsEnterAni = "TipsOfNoAdAni";
     engine::Ref<engine::Text> tipTxt;
+    // Plays the tip's clip, unless one plays already (a second tip then only changes the words).
+    engine::Ref<engine::Animation> ani;
     std::string shownText;
     void OnCoinInsufficient(tarnix::data::CurrencyType currency);
     // The rewarded ad could not be had; the slot machine is still turning.
@@ -102,6 +105,10 @@ class PurchaseSuccess : public engine::Component {
     engine::Ref<engine::Text> weaponName, TxtPurchase, RewardTxt, prepareSpeedRatioText, bulletSpeedRatioText,
         magnificationRatioText, chamberCapacityText, attackRangeText;
     engine::Ref<engine::GameObject> goPropertyRiflt, goPropertyShotGun;
+    // The weapon's picture and grade letter, on the screen and on its unlock part, whose background follows
+    // the grade (its first child for A, the second for C and B, the third for S and above).
+    engine::Ref<engine::Image> currWeapon, mLevel, RewardIcon, RewardLevel;
+    engine::Ref<engine::GameObject> RewardBg;
     engine::Ref<engine::Button> btnClose, BtnPurchase;
     // Take the weapon: on a win screen (a prize, a gift, an earned weapon) it is put in hand; after a
     // purchase the opener equips it (the shop's action, the backpack's selected cell).
@@ -126,6 +133,8 @@ class PurchaseSuccess : public engine::Component {
     void OnPurchaseClick();
     void OnGetWeapon();
     void OnPurchase();
+    // The close button: the backpack's cell on show takes the got look, then the screen closes.
+    void OnClose();
     void Close();
 
   private:
@@ -234,6 +243,11 @@ class BackpackItemUI : public engine::Component {
     engine::Ref<engine::Text> text_collecting, text_collected;
     engine::Ref<engine::Slider> collectingSlider;
     engine::Ref<engine::Image> weaponLevel, weaponIcon;
+    // The day's fragment offer by ad: a badge on the cell, and on the selected cell its group with the
+    // fragments it pays, its watch button and the button's loading and watch looks.
+    engine::Ref<engine::GameObject> go_randomAd, go_RandomAd, loading, watchVideo;
+    engine::Ref<engine::Button> btn_RnadomAd;
+    engine::Ref<engine::Text> fragmentCount;
     int32_t weaponId = -1;
     CellLook look = CellLook::Error;
 
@@ -243,6 +257,11 @@ class BackpackItemUI : public engine::Component {
     void OnEquip();
     // The purchase result's take button: the cell shows the weapon got and equips it.
     void OnPurchaseAndEquip();
+    // The purchase result closed without equipping: the cell shows the weapon got with its equip action.
+    void OnReceiveWeapon();
+    // The fragment offer's ad (the fake rewarded ad, answered only by a provider that has one).
+    void OnClickRandomAd();
+    void OnPlayAdComplete();
     // Hides the actions of a cell no longer selected.
     void ResetPreItem();
     void CheckCompoundState();
@@ -268,6 +287,8 @@ class BackpackPanelMgr : public engine::Component {
     engine::Ref<BackpackItemUI> preItem;
     // The cell whose weapon is on show, kept through a purchase for the result screen.
     engine::Ref<BackpackItemUI> curItemUI;
+    // The day's weapon offered for fragments by ad, taken when the panel opens; -1 for none.
+    int32_t adWeapon = -1;
     engine::Ref<PurchaseTip> NoEnoughCoin;
     engine::Ref<PurchaseSuccess> purchaseSuss;
     Outcome lastOutcome = Outcome::Done;
