@@ -115,8 +115,11 @@ void DemoRun_subject(benchmark::State& state) {
             frames = PlayDemo(
                 DemoRoot() / std::to_string(run++),
                 [&](bool on) { on ? state.ResumeTiming() : state.PauseTiming(); }, seconds);
-        if (frames != static_cast<int>(record.frames.size()))
+        // The run ends at an error, its timing paused (resuming it then is not allowed).
+        if (frames != static_cast<int>(record.frames.size())) {
             state.SkipWithError("the demo played otherwise than its counted play");
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["frames"] = frames;
@@ -139,7 +142,10 @@ void DemoRun_baseline(benchmark::State& state) {
         hand.emplace(record);
         state.ResumeTiming();
         std::string error;
-        if (!hand->Run(folder.string(), error)) state.SkipWithError(error.c_str());
+        if (!hand->Run(folder.string(), error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
     }
     hand.reset();
     std::error_code ec;

@@ -151,7 +151,11 @@ void RangeLevelRun_subject(benchmark::State& state) {
                 [&](bool on) { on ? state.ResumeTiming() : state.PauseTiming(); }, error);
         if (error.empty() && frames != static_cast<int>(record.frames.size()))
             error = "the level played otherwise than its counted play";
-        if (!error.empty()) state.SkipWithError(error.c_str());
+        // The run ends at an error, its timing paused (resuming it then is not allowed).
+        if (!error.empty()) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
         state.ResumeTiming();
     }
     state.counters["level_frames"] = frames;
@@ -173,7 +177,10 @@ void RangeLevelRun_baseline(benchmark::State& state) {
         hand.emplace(record);
         state.ResumeTiming();
         std::string error;
-        if (!hand->Run(folder.string(), error)) state.SkipWithError(error.c_str());
+        if (!hand->Run(folder.string(), error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
     }
     hand.reset();
     state.counters["level_frames"] = static_cast<double>(record.frames.size());
