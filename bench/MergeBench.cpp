@@ -113,7 +113,10 @@ void BM_MergeSecond_Hand(benchmark::State& state) {
     bench::HandPlay hand(second);
     std::string error;
     for (auto _ : state)
-        if (!hand.Run(engine::Application::persistentDataPath(), error)) state.SkipWithError(error.c_str());
+        if (!hand.Run(engine::Application::persistentDataPath(), error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
     state.counters["components"] = second.componentsAtBegin;
     state.counters["syncs"] = static_cast<double>(second.fileSyncs);
     Done();
