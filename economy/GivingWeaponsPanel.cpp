@@ -94,8 +94,15 @@ void GivingWeaponsPanel::OnClickWeapon() {
     if (isPureFree) {
         if (item) item();
         if (level > 0) OnChoise(level);
-    } else if (openRatingPrompt) {
-        openRatingPrompt(item, level);
+    } else {
+        if (openRatingPrompt) openRatingPrompt(item, level);
+        // The entry clip runs back out from its end.
+        if (engine::AnimationState* state = ani ? ani->GetState(EnterClip) : nullptr) {
+            state->setSpeed(-1);
+            state->setTime(state->length());
+            ani->Play(EnterClip);
+            screens::Trace(Path + ": " + EnterClip + " backwards");
+        }
     }
     engine::Destroy(&gameObject());
 }

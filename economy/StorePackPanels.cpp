@@ -1,10 +1,14 @@
 #include "economy/StorePackPanels.h"
 
+#include <fmt/format.h>
+
+#include "data/DataService.h"
 #include "data/Player.h"
 #include "economy/StorePacks.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
+#include "engine/Resources.h"
 #include "frame/Game.h"
 #include "frame/boot/Global.h"
 #include "screens/MainScreen.h"
@@ -82,9 +86,57 @@ void IapUIItemController::AfterSuccess() {
     if (auto* screen = gameObject().GetComponentInParent<IapUIController>()) screen->OnClickBack();
 }
 
+void AdBlockItem::SetItemInfo(int32_t id) {
+    weaponId = id;
+    auto design = tarnix::DataService::instance()->gamePredata();
+    auto it = design->weapons().find(id);
+    if (it == design->weapons().end()) return;
+    const auto& w = it->second;
+    static const char* letters[] = {"C", "B", "A", "S", "SS", "SSS"};
+    const int g = static_cast<int>(w.grade());
+    std::string letter;
+    if (g < 0 || g > 5)
+        engine::Debug::LogError(">>>>>>>>没有这个等级枪");
+    else
+        letter = letters[g];
+    auto sprite = [](const engine::Ref<engine::Image>& image, const std::string& path) {
+        if (!image) return;
+        if (auto* s = engine::Resources::Load<engine::Sprite>(path)) {
+            image->setSprite(s);
+            image->SetNativeSize();
+        }
+    };
+    sprite(level, "Weapon/WeaponLevel/" + letter);
+    sprite(weaponIcon, "Weapon/WeaponDiagram/" + std::to_string(id));
+    if (weaponName) weaponName->setText(w.name());
+}
+
+std::vector<int32_t> FillWeaponRows(engine::Component& root, const std::vector<int32_t>& weapons) {
+    std::vector<int32_t> given;
+    const auto rows = root.GetComponentsInChildren<AdBlockItem>(true);
+    for (std::size_t i = 0; i < rows.size() && i < weapons.size(); ++i) {
+        rows[i]->SetItemInfo(weapons[i]);
+        given.push_back(weapons[i]);
+    }
+    return given;
+}
+
+namespace {
+std::string Ids(const std::vector<int32_t>& ids) {
+    std::string out;
+    for (int32_t id : ids) out += (out.empty() ? "" : " ") + std::to_string(id);
+    return out;
+}
+}  // namespace
+
 void AdblockCtrl::Start() {
     auto it = screens::UIManager::giftPack.find(rewardID);
     if (it != screens::UIManager::giftPack.end()) weaponList.assign(it->second.begin(), it->second.end());
+    if (!init && !weaponList.empty()) {
+        init = true;
+        screens::Trace(fmt::format("UnPack/AdBlockPanel: pack {} shows weapons {}", rewardID,
+                                   Ids(FillWeaponRows(*this, weaponList))));
+    }
     engine::Ref<AdblockCtrl> me(this);
     if (btn_Open)
         listeners_ += btn_Open->onClick.AddListener([me] {
@@ -167,6 +219,7 @@ void RestoreItem::Start() {
     wire(btn_close, &RestoreItem::OnClickBack);
     auto it = screens::UIManager::giftPack.find(rewardID);
     if (it != screens::UIManager::giftPack.end()) weaponList.assign(it->second.begin(), it->second.end());
+    if (!weaponList.empty()) FillWeaponRows(*this, weaponList);
     listeners_ += tarnix::IAPManager::OnNoTransRestore.Add([me] {
         if (me) me->NoTransRestore();
     });
@@ -273,6 +326,11 @@ ENGINE_COMPONENT_TYPES(StorePackPanels) {
         .Field("tipAni", &IapUIItemController::tipAni)
         .Field("rewardCoins", &IapUIItemController::rewardCoins)
         .Field("rewardID", &IapUIItemController::rewardID);
+    engine::ComponentTypes::Define<AdBlockItem>("AdBlockItem")
+        .Base<engine::Component>()
+        .Field("level", &AdBlockItem::level)
+        .Field("weaponIcon", &AdBlockItem::weaponIcon)
+        .Field("weaponName", &AdBlockItem::weaponName);
     engine::ComponentTypes::Define<AdblockCtrl>("AdblockCtrl")
         .Base<engine::Component>()
         .Field("btnPurchase", &AdblockCtrl::btnPurchase)

@@ -153,6 +153,7 @@ void WeaponItemUI::ShowWeaponState() {
                 Show(newSign, engine::PlayerPrefs::GetInt(w->name()) != 1);
             Show(price, true);
             if (w->currentcytype() == pd::RewardAdView) Show(newSign, P().rewardAdViews() >= w->price());
+            OnADCooling();
             break;
         case pd::Inactive:
             Show(Unlock, true);
@@ -173,6 +174,24 @@ void WeaponItemUI::OnClick() {
         Show(Unlock, false);
     }
     if (shop) shop->Select(*this);
+}
+
+void WeaponItemUI::OnADCooling() {
+    const pd::Weapon* w = WeaponDesign(weaponId);
+    if (!w || !mask || WeaponStateOf(weaponId) != pd::InStock || w->currentcytype() != pd::RewardAdView ||
+        !screens::UIManager::IsAdCountDown)
+        return;
+    const float left = screens::UIManager::CoolingTime();
+    mask->setFillAmount(left / screens::UIManager::mFT);
+    engine::Ref<engine::Image> m = mask;
+    engine::Tweens::Float(left / screens::UIManager::mFT, 0, left,
+                          [m](float v) {
+                              if (m) m->setFillAmount(v);
+                          })
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(mask.get());
+    screens::Trace(fmt::format("UnPack/ShopPanel: cell {} count-down mask from {:.2f} over {:.1f} s",
+                               weaponId, left / screens::UIManager::mFT, left));
 }
 
 void WeaponItemUI::ResetCurretInfo() {
@@ -208,6 +227,7 @@ void WeaponTypeManager::WeaponShopInit(WeaponShopPanel& shop, pd::WeaponType typ
         for (int32_t id : WeaponShowContrl::TabWeapons(type)) {
             auto* cell = Open<WeaponItemUI>(CellPath, content.get());
             if (!cell) break;
+            cell->gameObject().SetActive(false);
             cell->gameObject().setName(std::to_string(id));
             cell->weaponId = id;
             cell->shop = engine::Ref<WeaponShopPanel>(&shop);
@@ -216,12 +236,21 @@ void WeaponTypeManager::WeaponShopInit(WeaponShopPanel& shop, pd::WeaponType typ
     WeaponItemUI* pick = nullptr;
     for (auto& c : list) {
         if (!c) continue;
-        c->gameObject().SetActive(true);
         c->ResetCurretInfo();
         if (!pick || P().IsWeaponInUse(c->weaponId)) pick = c.get();
     }
     cells = list;
     if (pick) shop.Select(*pick);
+    StopCoroutine(reveal_);
+    reveal_ = StartCoroutine(ShowCells(list));
+}
+
+engine::Routine WeaponTypeManager::ShowCells(std::vector<engine::Ref<WeaponItemUI>> list) {
+    for (auto& c : list) {
+        if (c) c->gameObject().SetActive(true);
+        co_yield nullptr;
+    }
+    screens::Trace(fmt::format("UnPack/ShopPanel: {} cells shown, one per frame", list.size()));
 }
 
 // --- purchase result and tip
@@ -831,7 +860,42 @@ void BackpackItemUI::Start() {
             if (!me || !screens::UIManager::IsOpenAdRewardFun()) return;
             if (auto* panel = me->Panel()) panel->OnAdRewardClick(me->weaponId);
         });
+    const bool cn = Global::isCnVersion();
+    Show(equip_CN, cn);
+    Show(equip_EN, !cn);
     Refresh();
+}
+
+void BackpackItemUI::OnSelect(const engine::Ref<engine::GameObject>& x) {
+    Show(go_Equip, false);
+    Show(go_Puechase, false);
+    Show(go_RandomAd, false);
+    if (curSelectBg && curSelectBg != x) Show(curSelectBg, false);
+    Show(x, true);
+    curSelectBg = x;
+}
+
+std::string BackpackItemUI::Shows() const {
+    const std::pair<const char*, const engine::Ref<engine::GameObject>*> parts[] = {
+        {"common_notGain", &common_notGain},
+        {"common_gain", &common_gain},
+        {"select_notGain", &select_notGain},
+        {"select_gain", &select_gain},
+        {"acquired", &acquired},
+        {"AdColleting", &AdColleting},
+        {"equipLogo", &equipLogo},
+        {"go_Equip", &go_Equip},
+        {"equip_EN", &equip_EN},
+        {"equip_CN", &equip_CN},
+        {"go_Puechase", &go_Puechase},
+        {"go_ByAd", &go_ByAd},
+        {"btn_lock", &btn_lock},
+        {"btn_unlock", &btn_unlock},
+        {"go_RandomAd", &go_RandomAd}};
+    std::string out;
+    for (const auto& [name, go] : parts)
+        if (*go && (*go)->activeInHierarchy()) out += (out.empty() ? "" : " ") + std::string(name);
+    return out;
 }
 
 BackpackPanelMgr* BackpackItemUI::Panel() {
@@ -843,6 +907,25 @@ void BackpackItemUI::Refresh() {
     Say(stateTxt, CellLookName(look));
     Show(equipLogo, look == CellLook::Equipped);
     const pd::Weapon* w = WeaponDesign(weaponId);
+    const bool got = look == CellLook::Equipped || look == CellLook::Got;
+    Show(common_gain, got);
+    Show(common_notGain, !got);
+    Show(acquired, got);
+    Show(AdColleting, look == CellLook::AdPriceNotGot);
+    if (got && w) Say(text_weaponName, w->name());
+    // The selected cell keeps its highlight in the look of its state; before any cell is selected the
+    // equipped one wears it.
+    BackpackPanelMgr* owner = Panel();
+    const bool selected = owner && owner->preItem.get() == this;
+    if (selected || (look == CellLook::Equipped && owner && !owner->preItem)) {
+        Show(got ? select_notGain : select_gain, false);
+        Show(got ? select_gain : select_notGain, true);
+        curSelectBg = got ? select_gain : select_notGain;
+    } else {
+        Show(select_gain, false);
+        Show(select_notGain, false);
+        curSelectBg = {};
+    }
     if (w) {
         Say(nameTxt, w->name());
         SetSprite(weaponLevel, GradeSprite(w->grade()));
@@ -877,6 +960,9 @@ void BackpackItemUI::ResetPreItem() {
     Show(go_Puechase, false);
     Show(go_ByAd, false);
     Show(go_RandomAd, false);
+    Show(select_notGain, false);
+    Show(select_gain, false);
+    curSelectBg = {};
     BackpackPanelMgr* panel = Panel();
     Show(go_randomAd, panel && panel->adWeapon == weaponId && look == CellLook::Collecting);
 }
@@ -949,9 +1035,14 @@ void BackpackItemUI::OnSelectWeapon() {
             Show(go_Puechase, true);
             if (w) Say(price, std::to_string(w->price()));
             break;
-        case CellLook::AdPriceNotGot:
+        case CellLook::AdPriceNotGot: {
+            // The lock while the ad-price weapons screen is closed to the player.
+            const bool open = screens::UIManager::IsOpenAdRewardFun();
             Show(go_ByAd, true);
+            Show(btn_lock, !open);
+            Show(btn_unlock, open);
             break;
+        }
         case CellLook::Collecting:
             // The day's weapon offers its fragments for an ad; they are paid once the ad is watched.
             if (panel && panel->adWeapon == weaponId) {
@@ -967,6 +1058,7 @@ void BackpackItemUI::OnSelectWeapon() {
     }
     screens::Trace(
         fmt::format("{}: cell {} selected ({})", BackpackPanelMgr::Path, weaponId, CellLookName(look)));
+    screens::Trace(fmt::format("{}: cell {} shows {}", BackpackPanelMgr::Path, weaponId, Shows()));
     if (panel) panel->ShowWeaponInfo(weaponId);
 }
 
@@ -1182,7 +1274,8 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
         .Field("img_Coin", &WeaponItemUI::img_Coin)
         .Field("img_Dollar", &WeaponItemUI::img_Dollar)
         .Field("img_Diamond", &WeaponItemUI::img_Diamond)
-        .Field("img_Ad", &WeaponItemUI::img_Ad);
+        .Field("img_Ad", &WeaponItemUI::img_Ad)
+        .Field("mask", &WeaponItemUI::mask);
     engine::ComponentTypes::Define<WeaponTypeTab>("WeaponTypeTab")
         .Base<engine::Component>()
         .Field("btn", &WeaponTypeTab::btn)
@@ -1291,6 +1384,17 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
         .Field("redPoint", &BackpackItemUI::redPoint)
         .Field("equipLogo", &BackpackItemUI::equipLogo)
         .Field("stateTxt", &BackpackItemUI::stateTxt)
+        .Field("common_notGain", &BackpackItemUI::common_notGain)
+        .Field("common_gain", &BackpackItemUI::common_gain)
+        .Field("select_notGain", &BackpackItemUI::select_notGain)
+        .Field("select_gain", &BackpackItemUI::select_gain)
+        .Field("acquired", &BackpackItemUI::acquired)
+        .Field("AdColleting", &BackpackItemUI::AdColleting)
+        .Field("equip_EN", &BackpackItemUI::equip_EN)
+        .Field("equip_CN", &BackpackItemUI::equip_CN)
+        .Field("btn_lock", &BackpackItemUI::btn_lock)
+        .Field("btn_unlock", &BackpackItemUI::btn_unlock)
+        .Field("text_weaponName", &BackpackItemUI::text_weaponName)
         .Field("nameTxt", &BackpackItemUI::nameTxt);
     engine::ComponentTypes::Define<BackpackPanelMgr>("BackpackPanelMgr")
         .Base<engine::Component>()

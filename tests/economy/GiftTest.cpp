@@ -1,8 +1,11 @@
 // The present before a level: the weapon is owned and in use after one transaction, and leads into the
 // level entry or the rating prompt; the currency gift's amounts.
 #include "EconomyFixture.h"
+#include "economy/EconomyComponentTypes.h"
 #include "economy/GivingWeaponsPanel.h"
 #include "engine/Application.h"
+#include "engine/Blueprints.h"
+#include "engine/Resources.h"
 #include "engine/ui/Button.h"
 
 using economy::GivingWeaponsPanel;
@@ -69,4 +72,28 @@ TEST_F(Gift, WeaponPresentLeadsOn) {
     EXPECT_EQ(GivingWeaponsPanel::GiftAmounts().diamonds, 0);
     screens::UIManager::isOpenBackPack = false;
     EXPECT_EQ(GivingWeaponsPanel::GiftAmounts().diamonds, 20);
+}
+
+TEST_F(Gift, APresentThatIsNotFreeRunsItsEntryClipBackOut) {
+    economy::LinkComponentTypes();
+    (void)engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
+    for (const bool free : {false, true}) {
+        auto* bp = engine::Resources::Load<engine::Blueprint>(GivingWeaponsPanel::Path);
+        ASSERT_TRUE(bp);
+        auto* panel = engine::Instantiate(bp)->GetComponent<GivingWeaponsPanel>();
+        ASSERT_TRUE(panel && panel->ani);
+        panel->openLevelEntry = [](int) {};
+        panel->openRatingPrompt = [](std::function<void()>, int) {};
+        Seconds(0.5f);
+        panel->OnGiveWeapon(3, free);
+        panel->OnClickWeapon();
+        engine::AnimationState* state = panel->ani->GetState(GivingWeaponsPanel::EnterClip);
+        ASSERT_TRUE(state);
+        EXPECT_EQ(state->speed(), free ? 1.0f : -1.0f) << free;
+        if (!free) {
+            EXPECT_TRUE(panel->ani->IsPlaying(GivingWeaponsPanel::EnterClip));
+            EXPECT_FLOAT_EQ(state->time(), state->length());
+        }
+        Seconds(0.1f);
+    }
 }

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <type_traits>
 
 #include "EconomyFixture.h"
 #include "data/DataService.h"
@@ -47,8 +48,11 @@ class WeaponPanels : public Economy {
         T* c = go ? go->GetComponent<T>() : nullptr;
         EXPECT_TRUE(c) << path;
         Seconds(0.1f);
+        if constexpr (std::is_same_v<T, economy::WeaponShopPanel>) Reveal();
         return c;
     }
+    // The shop shows a tab's cells one per frame: these frames let every one come, with hardly any time.
+    static void Reveal() { engine::Application::StepFrames(20, 0.001f); }
     static void Press(const engine::Ref<engine::Button>& b) {
         ASSERT_TRUE(b);
         b->onClick.Invoke();
@@ -115,6 +119,7 @@ TEST_F(WeaponPanels, ShopActionAreaFollowsTheWeaponState) {
     shop->typeManager->WeaponShopInit(*shop, pd::Machinegun);
     shop->typeManager->WeaponShopInit(*shop, pd::Riflt);
     EXPECT_EQ(shop->typeManager->cells, rifles) << "not rebuilt";
+    Reveal();
     for (auto& c : rifles) EXPECT_TRUE(c->gameObject().activeSelf());
     EXPECT_EQ(shop->typeManager->content->childCount(), 16 + 10 + 1)
         << "one cell per weapon of the tabs visited";
@@ -973,4 +978,120 @@ TEST_F(WeaponPanels, PurchaseResultShowsTheStatsOfARifleOrAShotgun) {
     auto* screen = Open<economy::PurchaseSuccess>("UnPack/Gain_weaponNew");
     screen->OnShow(14);
     EXPECT_EQ(screen->RewardTxt->text(), "40 / 40");
+}
+
+TEST_F(WeaponPanels, BackpackCellsWearTheirBackgroundHighlightAndAdPriceLock) {
+    Player& p = Player::instance();
+    p.SetWeaponOwn(1);
+    p.SetWeaponInUse(1);
+    p.SetWeaponOwn(3);
+    auto* bag = Open<economy::BackpackPanelMgr>("UnPack/BackpackPanel");
+    ASSERT_TRUE(bag);
+    auto cell = [&](int32_t id) -> economy::BackpackItemUI* {
+        for (auto& c : bag->cells)
+            if (c && c->weaponId == id) return c.get();
+        return nullptr;
+    };
+    economy::BackpackItemUI *inUse = cell(1), *got = cell(3), *collecting = nullptr;
+    for (auto& c : bag->cells)
+        if (!collecting && c->look == economy::CellLook::Collecting && c->weaponId != bag->adWeapon)
+            collecting = c.get();
+    ASSERT_TRUE(inUse && got && collecting);
+    EXPECT_EQ(inUse->Shows(), "common_gain select_gain acquired equipLogo") << "opened on the weapon in use";
+    EXPECT_EQ(inUse->text_weaponName->text(), economy::WeaponDesign(1)->name());
+    EXPECT_EQ(got->Shows(), "common_gain acquired");
+    EXPECT_EQ(collecting->Shows(), "common_notGain");
+    Press(got->btn);
+    EXPECT_EQ(got->Shows(), "common_gain select_gain acquired go_Equip equip_EN");
+    EXPECT_EQ(inUse->Shows(), "common_gain acquired equipLogo") << "the highlight moved";
+    Press(collecting->btn);
+    EXPECT_EQ(collecting->Shows(), "common_notGain select_notGain");
+    EXPECT_EQ(got->Shows(), "common_gain acquired");
+    // The ad-price weapon locks its button while the ad-price weapons screen is closed (the player proxy's
+    // highest level reads 1).
+    economy::BackpackItemUI* adPrice = cell(31);
+    ASSERT_TRUE(adPrice);
+    EXPECT_EQ(adPrice->look, economy::CellLook::AdPriceNotGot);
+    Press(adPrice->btn);
+    EXPECT_EQ(adPrice->Shows(), "common_notGain select_notGain AdColleting go_ByAd btn_lock");
+}
+
+TEST_F(WeaponPanels, ShopShowsATabsCellsOnePerFrameAndMasksAnAdViewWeaponDuringTheCountDown) {
+    Player& p = Player::instance();
+    // 9 is paid in ad views.
+    p.weapons()[9] = pd::InStock;
+    screens::UIManager::IsAdCountDown = true;
+    screens::UIManager::coolingTime = 4;
+    auto* bp = engine::Resources::Load<engine::Blueprint>("UnPack/ShopPanel");
+    ASSERT_TRUE(bp);
+    auto* shop = engine::Instantiate(bp)->GetComponent<economy::WeaponShopPanel>();
+    ASSERT_TRUE(shop);
+    Seconds(0.1f);
+    ASSERT_TRUE(shop->typeManager);
+    auto& tm = *shop->typeManager;
+    auto active = [&] {
+        std::size_t n = 0;
+        for (auto& c : tm.cells) n += c && c->gameObject().activeSelf();
+        return n;
+    };
+    ASSERT_GT(tm.cells.size(), 4u);
+    EXPECT_LT(active(), tm.cells.size()) << "not all at once";
+    const std::size_t early = active();
+    engine::Application::StepFrames(1, 0.05f);
+    EXPECT_EQ(active(), early + 1) << "one more per frame";
+    engine::Application::StepFrames(static_cast<int>(tm.cells.size()), 0.05f);
+    EXPECT_EQ(active(), tm.cells.size());
+    const auto rifles = tm.cells;
+    tm.WeaponShopInit(*shop, pd::Shotgun);
+    const std::size_t first = active();
+    EXPECT_LE(first, 1u);
+    engine::Application::StepFrames(1, 0.05f);
+    EXPECT_EQ(active(), first + 1) << "the shotguns come one per frame too";
+    engine::Application::StepFrames(static_cast<int>(tm.cells.size()), 0.05f);
+    economy::WeaponItemUI* adView = nullptr;
+    for (auto& c : rifles)
+        if (c->weaponId == 9) adView = c.get();
+    ASSERT_TRUE(adView && adView->mask);
+    ASSERT_EQ(economy::WeaponStateOf(9), pd::InStock);
+    ASSERT_TRUE(screens::UIManager::IsAdCountDown);
+    ASSERT_FALSE(screens::UIManager::IsAdRewardWeapon(9));
+    adView->ShowWeaponState();
+    EXPECT_FLOAT_EQ(adView->mask->fillAmount(), 4.0f / 5.0f)
+        << "the rest of the count-down over its full span";
+    engine::Application::StepFrames(40, 0.05f);
+    EXPECT_NEAR(adView->mask->fillAmount(), 0.4f, 0.03f);
+    engine::Application::StepFrames(60, 0.05f);
+    EXPECT_FLOAT_EQ(adView->mask->fillAmount(), 0.0f);
+    // A weapon not paid in views, or no count-down running, leaves its mask alone.
+    screens::UIManager::IsAdCountDown = false;
+    adView->mask->setFillAmount(0.7f);
+    adView->ShowWeaponState();
+    EXPECT_FLOAT_EQ(adView->mask->fillAmount(), 0.7f);
+    tm.WeaponShopInit(*shop, pd::Riflt);
+    EXPECT_EQ(tm.cells, rifles) << "a second visit builds no new cells";
+}
+
+TEST_F(WeaponPanels, GiftPacksListTheirWeaponsInTheirRowsAndTheRestorePanelToo) {
+    auto* gifts = Open<economy::AdBlockPanel>(economy::AdBlockPanel::Path);
+    ASSERT_TRUE(gifts);
+    auto rowsOf = [](engine::Component& c) {
+        std::vector<int32_t> ids;
+        for (auto* row : c.GetComponentsInChildren<economy::AdBlockItem>(true)) {
+            ids.push_back(row->weaponId);
+            const pd::Weapon* w = economy::WeaponDesign(row->weaponId);
+            EXPECT_TRUE(w && row->weaponName->text() == w->name()) << row->weaponId;
+        }
+        return ids;
+    };
+    auto packs = gifts->gameObject().GetComponentsInChildren<economy::AdblockCtrl>();
+    ASSERT_EQ(packs.size(), 3u);
+    for (auto* pack : packs) EXPECT_EQ(rowsOf(*pack), screens::UIManager::giftPack[pack->rewardID]);
+    // A second start keeps the rows as they were given.
+    packs[0]->weaponList = {1};
+    packs[0]->Start();
+    EXPECT_EQ(rowsOf(*packs[0]), screens::UIManager::giftPack[1]);
+    for (auto* item : gifts->gameObject().GetComponentsInChildren<economy::RestoreItem>(true)) {
+        item->Start();
+        EXPECT_EQ(rowsOf(*item), screens::UIManager::giftPack[item->rewardID]);
+    }
 }

@@ -14,6 +14,7 @@
 #include "engine/Routine.h"
 #include "engine/animation/Animation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace economy {
@@ -55,11 +56,25 @@ class IapUIItemController : public PackItemBase {
     void AfterSuccess() override;
 };
 
+// One weapon row of a pack: its grade badge, picture and name.
+class AdBlockItem : public engine::Component {
+  public:
+    engine::Ref<engine::Image> level, weaponIcon;
+    engine::Ref<engine::Text> weaponName;
+    int32_t weaponId = -1;
+    void SetItemInfo(int32_t id);
+};
+
+// Gives the rows below `root`, in order, the weapons of the list at the same place; the ids given.
+std::vector<int32_t> FillWeaponRows(engine::Component& root, const std::vector<int32_t>& weapons);
+
 class AdblockCtrl : public PackItemBase {
   public:
     engine::Ref<engine::Button> btn_Open, btn_Close;
     engine::Ref<engine::GameObject> go_Part, go_All;
     std::vector<int32_t> weaponList;
+    // The rows are filled on the first start only.
+    bool init = false;
     void Start() override;
     void OnOpen();
     void OnClose();

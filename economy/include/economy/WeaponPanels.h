@@ -15,6 +15,7 @@
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/GameObject.h"
+#include "engine/Routine.h"
 #include "engine/animation/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -35,6 +36,8 @@ class WeaponItemUI : public engine::Component {
     engine::Ref<engine::GameObject> price, Unlock, newSign;
     engine::Ref<engine::Image> currencyKind, weaponLevel, weaponIcon;
     engine::Ref<engine::Sprite> img_Coin, img_Dollar, img_Diamond, img_Ad;
+    // Covers the cell and empties while the ad count-down runs.
+    engine::Ref<engine::Image> mask;
     int32_t weaponId = -1;
     engine::Ref<WeaponShopPanel> shop;
 
@@ -46,6 +49,8 @@ class WeaponItemUI : public engine::Component {
     void OnClick();
     // The marks again after an equip or a purchase.
     void ResetCurretInfo();
+    // An ad-view weapon for sale empties its mask over the rest of the ad count-down.
+    void OnADCooling();
 
   private:
     engine::Connections listeners_;
@@ -72,6 +77,11 @@ class WeaponTypeManager : public engine::Component {
     // Opens the tab (its cells built on the first visit) and selects the weapon in use when it is among them,
     // else the first.
     void WeaponShopInit(WeaponShopPanel& shop, tarnix::data::WeaponType type);
+
+  private:
+    // Shows the tab's cells one per frame.
+    engine::Routine ShowCells(std::vector<engine::Ref<WeaponItemUI>> list);
+    engine::RoutineHandle reveal_;
 };
 
 // The shortage tip: "NO ENOUGH COINS", "NO ENOUGH DIAMONDS", "PLEASE TRY AGAIN LATER".
@@ -248,6 +258,14 @@ class BackpackItemUI : public engine::Component {
     engine::Ref<engine::GameObject> go_randomAd, go_RandomAd, loading, watchVideo;
     engine::Ref<engine::Button> btn_RnadomAd;
     engine::Ref<engine::Text> fragmentCount;
+    // The got and not-got backgrounds, the selection highlight of each, the got mark with the got weapon's
+    // name, the ad-price weapon's mark, the equip label of each edition and the ad-price button's lock and
+    // unlock looks.
+    engine::Ref<engine::GameObject> common_notGain, common_gain, select_notGain, select_gain, acquired,
+        AdColleting, equip_EN, equip_CN, btn_lock, btn_unlock;
+    engine::Ref<engine::Text> text_weaponName;
+    // The selection highlight now shown.
+    engine::Ref<engine::GameObject> curSelectBg;
     int32_t weaponId = -1;
     CellLook look = CellLook::Error;
 
@@ -265,9 +283,13 @@ class BackpackItemUI : public engine::Component {
     // Hides the actions of a cell no longer selected.
     void ResetPreItem();
     void CheckCompoundState();
+    // The look objects on show, by field name, for the transcript.
+    std::string Shows() const;
 
   private:
     BackpackPanelMgr* Panel();
+    // Moves the selection highlight to x.
+    void OnSelect(const engine::Ref<engine::GameObject>& x);
     engine::Connections listeners_;
 };
 
