@@ -1197,7 +1197,13 @@ void BackpackPanelMgr::OnPurchase(int32_t weaponId) {
     purchaseSuss = engine::Ref<PurchaseSuccess>(Open<PurchaseSuccess>(PurchaseSuccess::Path));
     if (purchaseSuss) {
         purchaseSuss->backpackPanelMgr = engine::Ref<BackpackPanelMgr>(this);
+        // The model gives way to the result screen and comes back when it closes.
+        engine::Ref<BackpackPanelMgr> me(this);
+        purchaseSuss->onClose = [me] {
+            if (me && me->currDispaly) me->currDispaly->SetActive(true);
+        };
         purchaseSuss->OnShow(weaponId, WeaponUnlockType::Shop);
+        if (currDispaly) currDispaly->SetActive(false);
     }
     tarnix::PmzExt::LogWeaponPurchase(tarnix::Pmz::instance(), weaponId);
     if (preItem) preItem->ResetPreItem();

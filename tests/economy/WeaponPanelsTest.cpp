@@ -1124,4 +1124,13 @@ TEST_F(WeaponPanels, BackpackStandsTheSelectedWeaponsModelOneAtATimeBeforeItsCam
         EXPECT_EQ(bag->currDispaly ? bag->currDispaly->name() : "", c.model) << c.id;
         EXPECT_EQ(bag->modelRoot->childCount(), *c.model ? 1 : 0) << "one model at a time";
     }
+    // A purchase's result screen hides the model until it closes.
+    p.weapons()[3] = pd::InStock;
+    p.mutableInfo().set_dollars(1000);
+    Press(cell(3)->btn);
+    Press(cell(3)->btn_Purchase);
+    ASSERT_TRUE(bag->purchaseSuss && bag->currDispaly);
+    EXPECT_FALSE(bag->currDispaly->activeSelf());
+    Press(bag->purchaseSuss->btnClose);
+    EXPECT_TRUE(bag->currDispaly->activeSelf());
 }
