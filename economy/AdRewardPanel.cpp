@@ -20,6 +20,7 @@
 #include "frame/core/HostFacade.h"
 #include "frame/sound/SoundManager.h"
 #include "game/UiSteps.h"
+#include "merge/MergePanels.h"
 #include "screens/MainScreen.h"
 #include "screens/Panels.h"
 #include "screens/ScrollLists.h"
@@ -262,6 +263,7 @@ void AdRewardPanel::UpdateScroll(const std::vector<int>& list) {
         if (!model) continue;
         DicWeaponModel[k] = engine::Ref<engine::GameObject>(model);
         model->SetActive(true);
+        CanTurn(model, false);
         model->transform().setLocalPosition({k * 100.0f, 0, 0});
         model->transform().setLocalRotation(engine::Quaternion::identity());
         ++k;
@@ -271,8 +273,25 @@ void AdRewardPanel::UpdateScroll(const std::vector<int>& list) {
             model->transform().setLocalScale({1, 1, 1});
             model->SetActive(true);
         }
+    if (auto it = DicWeaponModel.find(PrevWeaponIndex); it != DicWeaponModel.end())
+        CanTurn(it->second.get(), true);
     if (ScrollViewUtil) ScrollViewUtil->SetMaxIndex(static_cast<int>(list.size()));
     if (IsOpenUnlockView) Scroll3DViewEnable(false);
+}
+
+void AdRewardPanel::CanTurn(engine::GameObject* model, bool on) {
+    if (!model) return;
+    if (auto* touch = model->GetComponentInChildren<TouchHelp>(true)) touch->canRotate = on;
+}
+
+void AdRewardPanel::UpdateWeaponRotate(int index) {
+    // Only the page on show turns under a drag; the page left comes back square.
+    if (auto it = DicWeaponModel.find(PrevWeaponIndex); it != DicWeaponModel.end() && it->second) {
+        CanTurn(it->second.get(), false);
+        it->second->transform().setLocalRotation(engine::Quaternion::identity());
+    }
+    if (auto it = DicWeaponModel.find(index); it != DicWeaponModel.end()) CanTurn(it->second.get(), true);
+    PrevWeaponIndex = index;
 }
 
 void AdRewardPanel::OnPageChanged(int index) {
@@ -281,9 +300,7 @@ void AdRewardPanel::OnPageChanged(int index) {
     sumAdRewardCount = static_cast<float>(UIManager::GetAdRewardUnlockCount(curWeaponId));
     CurrWeaponItem = WeaponDesign(curWeaponId);
     UpdateTipInfo(curWeaponId);
-    if (auto it = DicWeaponModel.find(PrevWeaponIndex); it != DicWeaponModel.end() && it->second)
-        it->second->transform().setLocalRotation(engine::Quaternion::identity());
-    PrevWeaponIndex = index;
+    UpdateWeaponRotate(index);
     UpdateTitlePrgs(index);
     if (curWeaponId == curAdWeaponId) {
         Show(btnLock, false);

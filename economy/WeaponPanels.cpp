@@ -1059,7 +1059,10 @@ void BackpackItemUI::OnSelectWeapon() {
     screens::Trace(
         fmt::format("{}: cell {} selected ({})", BackpackPanelMgr::Path, weaponId, CellLookName(look)));
     screens::Trace(fmt::format("{}: cell {} shows {}", BackpackPanelMgr::Path, weaponId, Shows()));
-    if (panel) panel->ShowWeaponInfo(weaponId);
+    if (panel) {
+        panel->OnModelDisplay(weaponId);
+        panel->ShowWeaponInfo(weaponId);
+    }
 }
 
 void BackpackItemUI::OnEquip() {
@@ -1105,6 +1108,12 @@ void BackpackPanelMgr::Start() {
         listeners_ += btn_Tip->onClick.AddListener([me] {
             if (me) me->OnClickTip();
         });
+    // The scene's shop camera draws the panel and its model when there is one; else the panel's own camera.
+    if (auto* shopCam = engine::GameObject::Find("CameraShop")) {
+        mCamera = engine::Ref<engine::Camera>(shopCam->GetComponent<engine::Camera>());
+        if (auto* canvas = GetComponent<engine::Canvas>(); canvas && mCamera)
+            canvas->setWorldCamera(mCamera.get());
+    }
     Say(diamondTxt, std::to_string(P().diamonds()));
     Say(dollarTxt, Global::CurrencyScaleConversion(P().dollars()));
     // The day's pick, unless it is an ad-price weapon, whose cell never carries the fragment offer.
@@ -1112,6 +1121,20 @@ void BackpackPanelMgr::Start() {
     if (adWeapon != -1 && screens::UIManager::HasAdRewardPrice(adWeapon)) adWeapon = -1;
     if (adWeapon != -1) screens::Trace(fmt::format("{}: the day's fragment weapon is {}", Path, adWeapon));
     ShowType(pd::Riflt);
+}
+
+void BackpackPanelMgr::OnModelDisplay(int32_t weaponId) {
+    if (currDispaly) engine::Destroy(currDispaly.get());
+    currDispaly = {};
+    auto* bp = engine::Resources::Load<engine::Blueprint>(ModelPath + std::to_string(weaponId));
+    if (!bp) return;
+    engine::GameObject* model = engine::Instantiate(bp, modelRoot ? modelRoot.get() : &transform());
+    currDispaly = engine::Ref<engine::GameObject>(model);
+    engine::Camera* cam = mCamera ? mCamera.get() : modelCamera.get();
+    if (cam) cam->transform().LookAt(model->transform());
+    screens::Trace(fmt::format("{}: model {}{} under {}, seen by camera {}", Path, ModelPath, weaponId,
+                               modelRoot ? modelRoot->gameObject().name() : gameObject().name(),
+                               cam ? cam->gameObject().name() : "none"));
 }
 
 void BackpackPanelMgr::ShowType(pd::WeaponType type) {
@@ -1174,7 +1197,13 @@ void BackpackPanelMgr::OnPurchase(int32_t weaponId) {
     purchaseSuss = engine::Ref<PurchaseSuccess>(Open<PurchaseSuccess>(PurchaseSuccess::Path));
     if (purchaseSuss) {
         purchaseSuss->backpackPanelMgr = engine::Ref<BackpackPanelMgr>(this);
+        // The model gives way to the result screen and comes back when it closes.
+        engine::Ref<BackpackPanelMgr> me(this);
+        purchaseSuss->onClose = [me] {
+            if (me && me->currDispaly) me->currDispaly->SetActive(true);
+        };
         purchaseSuss->OnShow(weaponId, WeaponUnlockType::Shop);
+        if (currDispaly) currDispaly->SetActive(false);
     }
     tarnix::PmzExt::LogWeaponPurchase(tarnix::Pmz::instance(), weaponId);
     if (preItem) preItem->ResetPreItem();
@@ -1422,5 +1451,7 @@ ENGINE_COMPONENT_TYPES(WeaponPanels) {
         .Field("cartridgeSlider", &BackpackPanelMgr::cartridgeSlider)
         .Field("attackRangeSlider", &BackpackPanelMgr::attackRangeSlider)
         .Field("btn_Tip", &BackpackPanelMgr::btn_Tip)
+        .Field("modelRoot", &BackpackPanelMgr::modelRoot)
+        .Field("modelCamera", &BackpackPanelMgr::modelCamera)
         .Field("tip", &BackpackPanelMgr::tip);
 }

@@ -5,9 +5,12 @@
 #include "economy/AdRewardPanel.h"
 #include "economy/EconomyComponentTypes.h"
 #include "engine/Blueprints.h"
+#include "engine/Input.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/ui/EventSystem.h"
+#include "merge/MergeComponentTypes.h"
+#include "merge/MergePanels.h"
 #include "screens/ScreenComponentTypes.h"
 
 using economy::AdRewardPanel;
@@ -24,6 +27,7 @@ class AdReward : public Economy {
         Economy::SetUp();
         economy::LinkComponentTypes();
         screens::LinkComponentTypes();
+        merge::LinkComponentTypes();
         engine::Blueprints::LoadFolder(SKARNWELL_CONTENT_DIR);
         SetMaxLevel(10);
         EconomyHooks::Get().serverNow = [this] { return static_cast<std::int64_t>(clock); };
@@ -196,4 +200,27 @@ TEST_F(AdReward, TextsOfTheWaitAndThePause) {
     // The pause's seconds and hundredths, cut, not rounded; 9.98 is held as 9.9799995.
     const std::pair<float, const char*> pauses[] = {{9.98f, "09:98"}, {0.05f, "00:05"}, {5.999f, "05:99"}};
     for (const auto& [seconds, text] : pauses) EXPECT_EQ(AdRewardPanel::PauseText(seconds), text) << seconds;
+}
+
+TEST_F(AdReward, ADragTurnsOnlyTheModelOfThePageOnShow) {
+    Collecting(31, 3);
+    auto* panel = Open(-1);
+    ASSERT_TRUE(panel && panel->ScrollViewUtil);
+    ASSERT_GE(panel->DicWeaponModel.size(), 2u);
+    auto turn = [&](int page) {
+        return panel->DicWeaponModel[page]->GetComponentInChildren<TouchHelp>(true);
+    };
+    ASSERT_TRUE(turn(0) && turn(1));
+    EXPECT_TRUE(turn(0)->canRotate);
+    EXPECT_FALSE(turn(1)->canRotate);
+    auto angle = [&](int page) { return panel->DicWeaponModel[page]->transform().localEulerAngles().y; };
+    engine::Input::Drag({300, 900}, {800, 900}, 10);
+    Seconds(0.5f);
+    EXPECT_NE(angle(0), 0.0f) << "the drag turns the page's model";
+    EXPECT_EQ(angle(1), 0.0f);
+    panel->btnRight->onClick.Invoke();
+    Seconds(0.5f);
+    EXPECT_FALSE(turn(0)->canRotate);
+    EXPECT_EQ(angle(0), 0.0f) << "the page left comes back square";
+    EXPECT_TRUE(turn(1)->canRotate);
 }

@@ -1095,3 +1095,42 @@ TEST_F(WeaponPanels, GiftPacksListTheirWeaponsInTheirRowsAndTheRestorePanelToo) 
         EXPECT_EQ(rowsOf(*item), screens::UIManager::giftPack[item->rewardID]);
     }
 }
+
+TEST_F(WeaponPanels, BackpackStandsTheSelectedWeaponsModelOneAtATimeBeforeItsCamera) {
+    Player& p = Player::instance();
+    p.SetWeaponOwn(1);
+    p.SetWeaponInUse(1);
+    auto* bag = Open<economy::BackpackPanelMgr>("UnPack/BackpackPanel");
+    ASSERT_TRUE(bag && bag->modelRoot && bag->modelCamera);
+    auto cell = [&](int32_t id) -> economy::BackpackItemUI* {
+        for (auto& c : bag->cells)
+            if (c && c->weaponId == id) return c.get();
+        return nullptr;
+    };
+    ASSERT_TRUE(bag->currDispaly);
+    EXPECT_EQ(bag->currDispaly->name(), "1(Clone)");
+    EXPECT_EQ(bag->currDispaly->transform().parent(), bag->modelRoot.get());
+    const engine::Vector3 toModel =
+        bag->currDispaly->transform().position() - bag->modelCamera->transform().position();
+    EXPECT_GT(engine::Vector3::Dot(bag->modelCamera->transform().forward(), toModel.normalized()), 0.99f)
+        << "the camera looks at the model";
+    struct Case {
+        int32_t id;
+        const char* model;  // "" for a weapon without a display model
+    } cases[] = {{3, "3(Clone)"}, {14, ""}, {1, "1(Clone)"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(cell(c.id)) << c.id;
+        Press(cell(c.id)->btn);
+        EXPECT_EQ(bag->currDispaly ? bag->currDispaly->name() : "", c.model) << c.id;
+        EXPECT_EQ(bag->modelRoot->childCount(), *c.model ? 1 : 0) << "one model at a time";
+    }
+    // A purchase's result screen hides the model until it closes.
+    p.weapons()[3] = pd::InStock;
+    p.mutableInfo().set_dollars(1000);
+    Press(cell(3)->btn);
+    Press(cell(3)->btn_Purchase);
+    ASSERT_TRUE(bag->purchaseSuss && bag->currDispaly);
+    EXPECT_FALSE(bag->currDispaly->activeSelf());
+    Press(bag->purchaseSuss->btnClose);
+    EXPECT_TRUE(bag->currDispaly->activeSelf());
+}

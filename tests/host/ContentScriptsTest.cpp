@@ -176,6 +176,9 @@ const std::vector<Chain>& Chains() {
            "panel: UnPack/BackpackPanel: cell 1 shows common_gain select_gain acquired equipLogo",
            "panel: UnPack/BackpackPanel: cell 23 selected (got)",
            "panel: UnPack/BackpackPanel: cell 23 shows common_gain select_gain acquired go_Equip equip_EN",
+           "panel: UnPack/BackpackPanel: model Weapon/WeaponBlueprintBackpack/23 under ModelRoot, seen by "
+           "camera "
+           "ModelCamera",
            "panel: UnPack/BackpackPanel: Breacher 6 +35%, bars 4 26", "plays SE_CHANGEWEAPON",
            "panel: UnPack/BackpackPanel: weapon 23 equipped",
            "panel: UnPack/BackpackPanel: cell 1 selected (got)",

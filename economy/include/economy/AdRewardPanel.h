@@ -69,6 +69,9 @@ class AdRewardPanel : public engine::Component {
     void OnClickBack();
     void OnClickTip();
     void OnPageChanged(int index);
+    // The model of the page on show turns by touch; the others stay still.
+    void UpdateWeaponRotate(int index);
+    static void CanTurn(engine::GameObject* model, bool on);
     void OnAdCooling(float coolingTime);
     void OnPurchaseClose();
 

@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/animation/Animation.h"
+#include "engine/rendering/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -332,6 +333,14 @@ class BackpackPanelMgr : public engine::Component {
         cartridgeCapacityTxt, attackRangeTxt, curWeaponName;
     engine::Ref<engine::Slider> prepareSlider, bulletSlider, magnificationSlider, cartridgeSlider,
         attackRangeSlider;
+    // The selected weapon's model, stood under the model root and seen by the shop camera of the scene, or
+    // else the panel's own.
+    static inline const std::string ModelPath = "Weapon/WeaponBlueprintBackpack/";
+    engine::Ref<engine::Transform> modelRoot;
+    engine::Ref<engine::Camera> modelCamera, mCamera;
+    engine::Ref<engine::GameObject> currDispaly;
+    // Destroys the model on show and stands the weapon's own; a missing model leaves none.
+    void OnModelDisplay(int32_t weaponId);
     // The help: its button shows its second child while the help is open.
     engine::Ref<engine::Button> btn_Tip;
     engine::Ref<engine::GameObject> tip;
