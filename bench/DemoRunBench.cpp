@@ -30,9 +30,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // The game's cost over the same files, frames and syncs done by hand; a demo twice as slow misses.
-// Judged on CPU time (the syncs' wait is the shared disk's pace, not the code's): 3.65x to 3.70x on three
-// loaded runs.
-SKARNWELL_RATIO_TARGET("DemoRun", 5.0);
+// Judged on CPU time (the syncs' wait is the shared disk's pace, not the code's): 4.77x to 4.84x on three
+// quiet runs of the demo that fights its three battles by input.
+SKARNWELL_RATIO_TARGET("DemoRun", 7.0);
 SKARNWELL_RATIO_ON_CPU("DemoRun");
 
 constexpr int kDemoFrameLimit = 60000;
