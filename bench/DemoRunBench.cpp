@@ -123,23 +123,7 @@ BENCHMARK(DemoRun_subject)->Name("DemoRun/subject")->Unit(benchmark::kMillisecon
 
 void DemoRun_baseline(benchmark::State& state) {
     const bench::PlayRecord& record = DemoRecord();
-    int run = 0;
-    std::optional<bench::HandPlay> hand;
-    for (auto _ : state) {
-        state.PauseTiming();
-        hand.reset();
-        const fs::path folder = DemoRoot() / ("hand" + std::to_string(run++));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        hand.emplace(record);
-        state.ResumeTiming();
-        std::string error;
-        if (!hand->Run(folder.string(), error)) {
-            state.SkipWithError(error.c_str());
-            break;
-        }
-    }
-    hand.reset();
+    bench::TimeHandPlays(state, record, DemoRoot().string());
     std::error_code ec;
     fs::remove_all(DemoRoot(), ec);
     state.counters["frames"] = static_cast<double>(record.frames.size());

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sstream>
 
 #include "engine/Blueprints.h"
@@ -232,6 +233,27 @@ bool HandPlay::Run(const std::string& folder, std::string& error) {
         ::close(dir);
     }
     return true;
+}
+
+void TimeHandPlays(benchmark::State& state, const PlayRecord& play, const std::string& root) {
+    namespace fs = std::filesystem;
+    int run = 0;
+    std::optional<HandPlay> hand;
+    for (auto _ : state) {
+        state.PauseTiming();
+        hand.reset();
+        const fs::path folder = fs::path(root) / ("hand" + std::to_string(run++));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        hand.emplace(play);
+        state.ResumeTiming();
+        std::string error;
+        if (!hand->Run(folder.string(), error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+    }
+    hand.reset();
 }
 
 }  // namespace bench

@@ -10,6 +10,10 @@
 #include <utility>
 #include <vector>
 
+namespace benchmark {
+class State;
+}
+
 namespace bench {
 
 // One frame of a play: objects and components made and gone since the frame before, and the components
@@ -62,6 +66,10 @@ class HandPlay {
     std::vector<std::unique_ptr<PlainObject>> objects_;
     std::vector<std::unique_ptr<PlainComponent>> components_;
 };
+
+// Times the play done by hand once an iteration, each in a fresh folder under `root` (made and emptied
+// untimed); an iteration that can't read its files ends the benchmark with the error.
+void TimeHandPlays(benchmark::State& state, const PlayRecord& play, const std::string& root);
 
 // Every entry of a zip archive inflated into memory, then written as a plain file under `target`.
 bool InflateAll(const std::string& archive, const std::string& target);

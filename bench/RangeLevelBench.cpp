@@ -161,23 +161,7 @@ BENCHMARK(RangeLevelRun_subject)->Name("RangeLevelRun/subject")->Unit(benchmark:
 
 void RangeLevelRun_baseline(benchmark::State& state) {
     const bench::PlayRecord& record = LevelRecord();
-    int run = 0;
-    std::optional<bench::HandPlay> hand;
-    for (auto _ : state) {
-        state.PauseTiming();
-        hand.reset();
-        const fs::path folder = LevelRoot() / ("hand" + std::to_string(run++));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        hand.emplace(record);
-        state.ResumeTiming();
-        std::string error;
-        if (!hand->Run(folder.string(), error)) {
-            state.SkipWithError(error.c_str());
-            break;
-        }
-    }
-    hand.reset();
+    bench::TimeHandPlays(state, record, LevelRoot().string());
     state.counters["level_frames"] = static_cast<double>(record.frames.size());
     state.counters["files"] = static_cast<double>(record.filesRead.size());
     state.counters["syncs"] = static_cast<double>(record.fileSyncs);
