@@ -12,7 +12,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <sstream>
 
 #include "engine/Blueprints.h"
 #include "engine/DurableFile.h"
@@ -63,15 +62,6 @@ int Missing(const std::vector<int>& a, const std::vector<int>& b) {
         if (j == b.end() || *j != id) ++n;
     }
     return n;
-}
-
-bool ReadAll(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return true;
 }
 
 // Written beside its final name, synced, renamed over it: the raw form of a durable write.
@@ -190,7 +180,7 @@ bool HandPlay::Run(const std::string& folder, std::string& error) {
         }
     for (const std::string& file : play.filesRead) {
         std::string text;
-        if (!ReadAll(file, text)) {
+        if (bool missing = false; !engine::ReadWholeFile(file, text, missing)) {
             error = "can't read " + file;
             return false;
         }
