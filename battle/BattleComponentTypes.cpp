@@ -25,7 +25,8 @@ int skarnwell_types_ObstacleInfo();
 int skarnwell_types_FenceObstacleContrl();
 int skarnwell_types_MissCollider();
 int skarnwell_types_Zombie();
-int skarnwell_types_DeathClouds();
+int skarnwell_types_N2Controller();
+int skarnwell_types_HornetController();
 int skarnwell_types_SkillEffects();
 int skarnwell_types_BoomController();
 int skarnwell_types_MeshItem();
@@ -35,8 +36,10 @@ int skarnwell_types_FloatDamageText();
 int skarnwell_types_LifebarManager();
 int skarnwell_types_PracticeShootView();
 int skarnwell_types_ReviveOffers();
-int skarnwell_types_BattleResults();
-int skarnwell_types_SceneExplosives();
+int skarnwell_types_PraBattleResultPanel();
+int skarnwell_types_WinOrLoseOfPractice();
+int skarnwell_types_PropaneTank_Explode();
+int skarnwell_types_Fracture();
 
 namespace battle {
 int LinkComponentTypes() {
@@ -51,10 +54,12 @@ int LinkComponentTypes() {
            skarnwell_types_UIRoom() + skarnwell_types_UIRoomManager() + skarnwell_types_DropDownController() +
            skarnwell_types_DropDownTarget() + skarnwell_types_ObstacleInfo() +
            skarnwell_types_FenceObstacleContrl() + skarnwell_types_MissCollider() + skarnwell_types_Zombie() +
-           skarnwell_types_DeathClouds() + skarnwell_types_SkillEffects() + skarnwell_types_BoomController() +
-           skarnwell_types_MeshItem() + skarnwell_types_HpManager() + skarnwell_types_PlayerHpBarCtrl() +
+           skarnwell_types_N2Controller() + skarnwell_types_HornetController() +
+           skarnwell_types_SkillEffects() + skarnwell_types_BoomController() + skarnwell_types_MeshItem() +
+           skarnwell_types_HpManager() + skarnwell_types_PlayerHpBarCtrl() +
            skarnwell_types_FloatDamageText() + skarnwell_types_LifebarManager() +
            skarnwell_types_PracticeShootView() + skarnwell_types_ReviveOffers() +
-           skarnwell_types_BattleResults() + skarnwell_types_SceneExplosives();
+           skarnwell_types_PraBattleResultPanel() + skarnwell_types_WinOrLoseOfPractice() +
+           skarnwell_types_PropaneTank_Explode() + skarnwell_types_Fracture();
 }
 }  // namespace battle

@@ -1,6 +1,4 @@
-#include "battle/SceneExplosives.h"
-
-#include <fmt/format.h>
+#include "battle/PropaneTank_Explode.h"
 
 #include <algorithm>
 
@@ -12,19 +10,16 @@
 #include "engine/ParticleSystem.h"
 #include "engine/animation/Animation.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/physics/MeshCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Light.h"
-#include "engine/rendering/Material.h"
-#include "engine/rendering/Renderer.h"
-#include "game/GameRandom.h"
 
 namespace {
+
 constexpr const char* kExplodeAnim = "PropaneTankExplodeAnim";
 
 void Shown(engine::GameObject* g, bool on) {
     if (g) g->SetActive(on);
 }
+
 }  // namespace
 
 engine::Animation* PropaneTank_Explode::Anim() const {
@@ -73,37 +68,7 @@ engine::Routine PropaneTank_Explode::FadeLight() {
     t = 0;
 }
 
-void Fracture::OnCollisionEnter(const engine::Collision& c) {
-    auto* body = gameObject().GetComponent<engine::Rigidbody>();
-    engine::Vector3 v = body ? body->velocity() : engine::Vector3{};
-    if (v.magnitude() < 2 || breakable || !parts) return;
-    engine::GameObject* copy =
-        engine::Instantiate(&parts->gameObject(), transform().position(), transform().rotation());
-    copy->transform().setLocalScale(transform().localScale());
-    // The template may be a hidden child of the object itself; its copy is the broken object in view.
-    copy->SetActive(true);
-    breakable = &copy->transform();
-    auto* own = gameObject().GetComponent<engine::Renderer>();
-    engine::Material* ownMat = own ? own->sharedMaterial() : nullptr;
-    for (int i = 0; i < breakable->childCount(); ++i) {
-        engine::GameObject& piece = breakable->GetChild(i)->gameObject();
-        if (auto* r = piece.GetComponent<engine::Renderer>(); r && ownMat) {
-            auto mats = r->materials();
-            if (mats.size() > 1 && mats[1]) mats[1]->CopyPropertiesFromMaterial(*ownMat);
-        }
-        if (!piece.GetComponent<engine::Rigidbody>()) piece.AddComponent<engine::Rigidbody>()->setVelocity(v);
-        if (!piece.GetComponent<engine::MeshCollider>())
-            piece.AddComponent<engine::MeshCollider>()->setConvex(true);
-        engine::Destroy(&piece, GameRandom::Get().Range(5.0f, 30.0f));
-    }
-    engine::Debug::Log(fmt::format("{} strikes {} and breaks into {} pieces", gameObject().name(),
-                                   c.collider ? c.collider->gameObject().name() : std::string("something"),
-                                   breakable->childCount()));
-    engine::Destroy(copy, 30);
-    engine::Destroy(&gameObject());
-}
-
-ENGINE_COMPONENT_TYPES(SceneExplosives) {
+ENGINE_COMPONENT_TYPES(PropaneTank_Explode) {
     engine::ComponentTypes::Define<PropaneTank_Explode>("PropaneTank_Explode")
         .Base<engine::Component>()
         .Field("PropaneTank", &PropaneTank_Explode::PropaneTank)
@@ -118,7 +83,4 @@ ENGINE_COMPONENT_TYPES(SceneExplosives) {
         .Field("fadeStart", &PropaneTank_Explode::fadeStart)
         .Field("fadeEnd", &PropaneTank_Explode::fadeEnd)
         .Field("fadeTime", &PropaneTank_Explode::fadeTime);
-    engine::ComponentTypes::Define<Fracture>("Fracture")
-        .Base<engine::Component>()
-        .Field("parts", &Fracture::parts);
 }

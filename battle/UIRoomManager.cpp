@@ -1,10 +1,10 @@
-#include "battle/RoomStrip.h"
+#include "battle/UIRoomManager.h"
 
 #include "battle/BattleRoomManager.h"
 #include "battle/MonsterHits.h"
+#include "battle/UIRoom.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
-#include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/ui/Image.h"
@@ -13,16 +13,6 @@
 #include "frame/Game.h"
 #include "shooting/PlayerInfo.h"
 #include "targets/TargetManager.h"
-
-void UIRoom::EnterRoom(tarnix::data::RoomType type) {
-    roomType = type;
-    if (type >= 0 && type <= 4 && inRoom) inRoom->SetActive(true);
-}
-
-void UIRoom::LeaveRoom() {
-    // Passed rooms stay marked.
-    if (inRoom) inRoom->SetActive(true);
-}
 
 void UIRoomManager::Start() {
     if (!targetMgr) targetMgr = TargetManager::Instance();
@@ -131,13 +121,6 @@ void UIRoomManager::OnRoomChanged() {
 
 void UIRoomManager::OnBossComing(const std::function<void()>& then) {
     if (currRoomInfo && currRoomInfo->roomData.roomtype() == tarnix::data::BossRoom && then) then();
-}
-
-ENGINE_COMPONENT_TYPES(UIRoom) {
-    engine::ComponentTypes::Define<UIRoom>("UIRoom")
-        .Base<engine::Component>()
-        .Field("inRoom", &UIRoom::inRoom)
-        .Field("roomTypeImg", &UIRoom::roomTypeImg);
 }
 
 ENGINE_COMPONENT_TYPES(UIRoomManager) {

@@ -1,14 +1,12 @@
-#include "battle/BattleResults.h"
+#include "battle/PraBattleResultPanel.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BattleCoins.h"
 #include "battle/BattleHooks.h"
-#include "data/DataService.h"
-#include "data/Player.h"
-#include "economy/AdGates.h"
 #include "economy/Purchase.h"
 #include "economy/RewardedAd.h"
 #include "engine/ComponentTypes.h"
@@ -29,15 +27,10 @@
 #include "screens/Tips.h"
 #include "screens/UIManager.h"
 #include "screens/Widgets.h"
-#include "services/AdManager.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
 
 namespace {
-
-int Up(float v) {
-    return static_cast<int>(std::ceil(v));
-}
 
 void SetShown(engine::GameObject* g, bool on) {
     if (g) g->SetActive(on);
@@ -60,35 +53,6 @@ void Sound(const char* name) {
 }
 
 }  // namespace
-
-BattleCoins BattleCoins::Of(const tarnix::data::StageData& stage, const Zt::Data::PlayerShootParam& r) {
-    BattleCoins c;
-    c.kill = Up(stage.rewardkill() * static_cast<float>(r.killEnemeys));
-    c.head = Up(stage.rewardheadshot() * static_cast<float>(r.headShot));
-    c.hp = Up(stage.rewardresiduehp() * (static_cast<float>(std::max(r.residueHp, 0)) / 100.0f));
-    c.level = r.winLose == Zt::Data::WinOrLose::Win ? Up(stage.rewardlevel()) : 0;
-    return c;
-}
-
-BattleResultSources::BattleResultSources()
-    : stage([](int id) -> const tarnix::data::StageData* {
-          auto pre = tarnix::DataService::instance()->gamePredata();
-          if (!pre) return nullptr;
-          auto it = pre->stagedatas().find(id);
-          return it == pre->stagedatas().end() ? nullptr : &it->second;
-      }),
-      coins([] { return tarnix::Player::instance().coins(); }),
-      pay([](int amount, const std::string& reason) {
-          economy::Grant g;
-          g.coins = amount;
-          economy::Purchase::Give(g, reason);
-      }),
-      adOffer([] {
-          return tarnix::AdManager::IsInitialized() && tarnix::AdManager::Instance()->HasLoadedRewardedAd() &&
-                 morlen::KPAdManager::Instance()->CanPlayDoubleAD();
-      }) {}
-
-// The coin result.
 
 PraBattleResultPanel::PraBattleResultPanel() {
     AddEventHandler("AniEventEnter",
@@ -306,48 +270,7 @@ void PraBattleResultPanel::EnterMainPanel() {
 
 // The older result panel.
 
-void WinOrLoseOfPractice::Start() {
-    if (btn_replay) listeners_ += btn_replay->onClick.AddListener([this] { OnPlay(); });
-    for (auto* b : {btn_next, btn_main_fail})
-        if (b) listeners_ += b->onClick.AddListener([this] { EnterMainPanel(); });
-}
-
-void WinOrLoseOfPractice::showWinOrLose(const Zt::Data::PlayerShootParam& param) {
-    auto& src = BattleHooks::Get().results;
-    const tarnix::data::StageData* stage = src.stage ? src.stage(param.stageId) : nullptr;
-    amounts = stage ? BattleCoins::Of(*stage, param) : BattleCoins{};
-    if (amounts.sum() != 0) src.pay(amounts.sum(), kBattleReward);
-    auto rows = [this](bool win) {
-        SetText(win ? kill_coin_win : kill_coin_fail, std::to_string(amounts.kill));
-        SetText(win ? headShot_coin_win : headShot_coin_fail, std::to_string(amounts.head));
-        SetText(win ? hp_coin_win : hp_coin_fail, std::to_string(amounts.hp));
-        SetText(win ? level_coin_win : level_coin_fail, std::to_string(amounts.level));
-        SetText(win ? allCoins_win : allCoins_fail, std::to_string(amounts.sum()));
-    };
-    if (param.winLose == Zt::Data::WinOrLose::Lose) {
-        SetText(curLevel_fail, std::to_string(param.stageId));
-        rows(false);
-        SetShown(failPanel, true);
-        tarnix::PmzExt::LogKPLevelFail(tarnix::Pmz::instance(), param.stageId);
-        return;
-    }
-    SetText(currLevel, std::to_string(param.stageId));
-    SetText(preLevel, param.stageId > 1 ? std::to_string(param.stageId - 1) : "");
-    SetText(nextLevel, std::to_string(param.stageId + 1));
-    rows(true);
-    tarnix::PmzExt::LogKPLevelWin(tarnix::Pmz::instance(), param.stageId);
-}
-
-void WinOrLoseOfPractice::OnPlay() {
-    if (csView) csView->OnLevelEnter();
-}
-
-void WinOrLoseOfPractice::EnterMainPanel() {
-    engine::DestroyImmediate(&gameObject());
-    ZtCore::HostFacade::Instance().SendNotification("ready");
-}
-
-ENGINE_COMPONENT_TYPES(BattleResults) {
+ENGINE_COMPONENT_TYPES(PraBattleResultPanel) {
     engine::ComponentTypes::Define<PraBattleResultPanel>("PraBattleResultPanel")
         .Base<engine::Component>()
         .Field("killCoins", &PraBattleResultPanel::killCoins)
@@ -377,24 +300,4 @@ ENGINE_COMPONENT_TYPES(BattleResults) {
         .Field("coinImg", &PraBattleResultPanel::coinImg)
         .Field("coinBig", &PraBattleResultPanel::coinBig)
         .Field("flyIconCtrl", &PraBattleResultPanel::flyIconCtrl);
-    engine::ComponentTypes::Define<WinOrLoseOfPractice>("WinOrLoseOfPractice")
-        .Base<engine::Component>()
-        .Field("preLevel", &WinOrLoseOfPractice::preLevel)
-        .Field("currLevel", &WinOrLoseOfPractice::currLevel)
-        .Field("nextLevel", &WinOrLoseOfPractice::nextLevel)
-        .Field("curLevel_fail", &WinOrLoseOfPractice::curLevel_fail)
-        .Field("kill_coin_win", &WinOrLoseOfPractice::kill_coin_win)
-        .Field("headShot_coin_win", &WinOrLoseOfPractice::headShot_coin_win)
-        .Field("hp_coin_win", &WinOrLoseOfPractice::hp_coin_win)
-        .Field("level_coin_win", &WinOrLoseOfPractice::level_coin_win)
-        .Field("allCoins_win", &WinOrLoseOfPractice::allCoins_win)
-        .Field("kill_coin_fail", &WinOrLoseOfPractice::kill_coin_fail)
-        .Field("headShot_coin_fail", &WinOrLoseOfPractice::headShot_coin_fail)
-        .Field("hp_coin_fail", &WinOrLoseOfPractice::hp_coin_fail)
-        .Field("level_coin_fail", &WinOrLoseOfPractice::level_coin_fail)
-        .Field("allCoins_fail", &WinOrLoseOfPractice::allCoins_fail)
-        .Field("failPanel", &WinOrLoseOfPractice::failPanel)
-        .Field("btn_replay", &WinOrLoseOfPractice::btn_replay)
-        .Field("btn_next", &WinOrLoseOfPractice::btn_next)
-        .Field("btn_main_fail", &WinOrLoseOfPractice::btn_main_fail);
 }

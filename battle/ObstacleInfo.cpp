@@ -1,4 +1,4 @@
-#include "battle/Obstacles.h"
+#include "battle/ObstacleInfo.h"
 
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
@@ -24,8 +24,6 @@ float ClipLength(const engine::Animation* a, const std::string& clip) {
 }
 
 }  // namespace
-
-// ---- ObstacleInfo
 
 void ObstacleInfo::Awake() {
     if (btn) listeners_ += btn->onClick.AddListener([this] { OnCloseExhibition(); });
@@ -115,43 +113,6 @@ void ObstacleInfo::OnExhibitionComplete() {
     if (done) done();
 }
 
-// ---- FenceObstacleContrl
-
-void FenceObstacleContrl::Awake() {
-    if (!mAnimation) mAnimation = GetComponent<engine::Animation>();
-}
-
-void FenceObstacleContrl::OnAttacked() {
-    if (!mAnimation || mAnimation->IsPlaying("Door_Hit") || mAnimation->IsPlaying("Door_Die")) return;
-    mAnimation->Play("Door_Hit");
-}
-
-void FenceObstacleContrl::OnDie() {
-    if (mAnimation) mAnimation->Play("Door_Die");
-}
-
-// ---- MissCollider
-
-void MissCollider::Awake() {
-    trans = &transform();
-}
-
-MissCollider* MissCollider::ctorOne() {
-    if (one_) return one_.get();
-    auto* bp = engine::Resources::Load<engine::Blueprint>(kBlueprint);
-    engine::GameObject* go = bp ? engine::Instantiate(bp) : nullptr;
-    auto* catcher = go ? go->GetComponent<MissCollider>() : nullptr;
-    one_ = catcher;
-    return catcher;
-}
-
-void MissCollider::SetEnvs(float distance, float added, engine::Transform* parent) {
-    engine::Vector3 p = transform().localPosition();
-    p.z = distance + added;
-    transform().setLocalPosition(p);
-    transform().SetParent(parent, true);
-}
-
 ENGINE_COMPONENT_TYPES(ObstacleInfo) {
     engine::ComponentTypes::Define<ObstacleInfo>("ObstacleInfo")
         .Base<engine::Component>()
@@ -159,14 +120,4 @@ ENGINE_COMPONENT_TYPES(ObstacleInfo) {
         .Field("btn", &ObstacleInfo::btn)
         .Field("mTransPos", &ObstacleInfo::mTransPos)
         .Field("heart3D", &ObstacleInfo::heart3D);
-}
-
-ENGINE_COMPONENT_TYPES(FenceObstacleContrl) {
-    engine::ComponentTypes::Define<FenceObstacleContrl>("FenceObstacleContrl")
-        .Base<engine::Component>()
-        .Field("mAnimation", &FenceObstacleContrl::mAnimation);
-}
-
-ENGINE_COMPONENT_TYPES(MissCollider) {
-    engine::ComponentTypes::Define<MissCollider>("MissCollider").Base<engine::Component>();
 }

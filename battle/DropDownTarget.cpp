@@ -1,7 +1,6 @@
-#include "battle/FallingTargets.h"
+#include "battle/DropDownTarget.h"
 
-#include <fmt/format.h>
-
+#include "battle/BreakDirection.h"
 #include "battle/MonsterHits.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
@@ -17,7 +16,6 @@
 #include "game/GameRandom.h"
 #include "targets/ShatterTool.h"
 #include "targets/TargetManager.h"
-#include "targets/TargetObject.h"
 
 namespace {
 
@@ -34,70 +32,6 @@ void Freeze(engine::GameObject& g) {
 }
 
 }  // namespace
-
-engine::Vector3 BreakDirection(engine::Vector3 forward, engine::Vector3 up, engine::Vector3 left) {
-    const float a = GameRandom::Get().Range(0.2f, 0.5f);
-    const float b = GameRandom::Get().Range(-0.5f, 0.5f);
-    return forward + up * a + left * b;
-}
-
-// ---- DropDownController
-
-void DropDownController::Start() {
-    if (!partsInnerRoot) return;
-    engine::Transform& root = partsInnerRoot->transform();
-    for (int i = 0; i < root.childCount(); ++i) {
-        engine::Transform* part = root.GetChild(i);
-        mOrigPositions[part] = part->localPosition();
-        mOrigRotations[part] = part->localRotation();
-    }
-}
-
-float DropDownController::hit(ShootResult*, ShootData*, int) {
-    BreakApart();
-    return displayTime;
-}
-
-float DropDownController::death(ShootResult*, ShootData*) {
-    BreakApart();
-    return displayTime;
-}
-
-void DropDownController::OnCollisionEnter(const engine::Collision& collision) {
-    if (mIsOnGround || !OnGround(collision)) return;
-    BreakApart();
-}
-
-void DropDownController::BreakApart() {
-    engine::Debug::Log(
-        fmt::format("{} breaks apart into {} parts", gameObject().name(), mOrigPositions.size()));
-    if (MonsterHits::SoundOn()) MonsterHits::PlaySound(dropDownSound);
-    mIsOnGround = true;
-    if (partsOuterRoot) {
-        if (hidePartOuterAndChild)
-            partsOuterRoot->SetActive(false);
-        else
-            Freeze(*partsOuterRoot);
-    }
-    if (!partsInnerRoot) return;
-    partsInnerRoot->SetActive(true);
-    const engine::Transform& root = partsInnerRoot->transform();
-    for (const auto& [part, pos] : mOrigPositions) {
-        (void)pos;
-        if (auto* c = part->gameObject().GetComponent<engine::Collider>()) c->setEnabled(true);
-        auto* body = part->gameObject().GetComponent<engine::Rigidbody>();
-        if (!body) continue;
-        body->setUseGravity(true);
-        body->setIsKinematic(false);
-        body->setVelocity({});
-        body->setAngularVelocity({});
-        const engine::Vector3 d = BreakDirection(root.forward(), root.up(), root.right() * -1);
-        body->AddForce(d * explosionForce);
-        body->AddTorque(engine::Vector3::Cross(root.up(), d));
-    }
-}
-
-// ---- DropDownTarget
 
 void DropDownTarget::Awake() {
     mAudioSource = GetComponent<engine::AudioSource>();
@@ -186,17 +120,6 @@ void DropDownTarget::OnCollisionEnter(const engine::Collision& collision) {
     TargetManager* mgr = targetObj->mTargetMgr;
     const int round = mgr && mgr->sources.curRound ? mgr->sources.curRound() : targetObj->mRound;
     targetObj->Killed(0, round, targetObj->Life());
-}
-
-ENGINE_COMPONENT_TYPES(DropDownController) {
-    engine::ComponentTypes::Define<DropDownController>("DropDownController")
-        .Base<AnimationPlayer>()
-        .Field("partsOuterRoot", &DropDownController::partsOuterRoot)
-        .Field("partsInnerRoot", &DropDownController::partsInnerRoot)
-        .Field("explosionForce", &DropDownController::explosionForce)
-        .Field("dropDownSound", &DropDownController::dropDownSound)
-        .Field("displayTime", &DropDownController::displayTime)
-        .Field("hidePartOuterAndChild", &DropDownController::hidePartOuterAndChild);
 }
 
 ENGINE_COMPONENT_TYPES(DropDownTarget) {

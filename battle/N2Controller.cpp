@@ -1,4 +1,4 @@
-#include "battle/DeathClouds.h"
+#include "battle/N2Controller.h"
 
 #include <algorithm>
 
@@ -9,14 +9,13 @@
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
-#include "engine/Transform.h"
 #include "frame/Game.h"
-#include "frame/scene/MorlenUtils.h"
 #include "frame/sound/SoundController.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
 
 namespace {
+
 bool SoundOn() {
     return SoundController::IsSoundOn();
 }
@@ -33,6 +32,7 @@ bool Carries(BuffManager& buffs, int buffId) {
     auto it = rows.find(buffId);
     return it != rows.end() && buffs.HasBuffID(it->second.bufftype());
 }
+
 }  // namespace
 
 void N2Controller::InitData(TargetManager* targetMgr, float radius, int buffId, int round) {
@@ -86,50 +86,10 @@ void N2Controller::Tick() {
         if (BuffManager* buffs = BuffsOf(*mTarget)) buffs->AddBuff(mTrigerBuffID, 0);
 }
 
-void HornetController::InitData(TargetObject* emitter, TargetManager* targetMgr, int buffId, int round,
-                                int playerAttack) {
-    mEmitter = emitter;
-    mTargetMgr = targetMgr;
-    mRound = round;
-    mBuffID = buffId;
-    mPlayerAttack = playerAttack;
-    if (beeFlying && SoundOn()) beeFlying->Play();
-    repeat_ = InvokeRepeating([this] { AddBuff(); }, 1, 1);
-    morlen::Utils::PlayEffect(engine::Resources::Load<engine::Blueprint>(effectAttack),
-                              engine::Vector3{0, 8, 30}, kSwarmSeconds);
-    engine::Ref<HornetController> self(this);
-    cor = tarnix::Game::DelayedCall(
-        [self] {
-            if (self) self->Stop();
-        },
-        kSwarmSeconds);
-}
-
-void HornetController::AddBuff() {
-    if (!mTargetMgr) return;
-    const int wave = mTargetMgr->sources.curRound ? mTargetMgr->sources.curRound() : mRound;
-    BuffAttachManager::Instance().AttachBuff(mBuffID, mTargetMgr->GetRemainEnemyList(wave), mEmitter,
-                                             mPlayerAttack);
-}
-
-void HornetController::Stop() {
-    if (beeFlying) beeFlying->Stop();
-    if (repeat_) StopCoroutine(repeat_);
-}
-
-void HornetController::OnDestroy() {
-    tarnix::Game::CancelCall(cor);
-    Stop();
-}
-
-ENGINE_COMPONENT_TYPES(DeathClouds) {
+ENGINE_COMPONENT_TYPES(N2Controller) {
     using engine::ComponentTypes;
     ComponentTypes::Define<N2Controller>("N2Controller")
         .Base<engine::Component>()
         .Field("effectBlueprint", &N2Controller::effectBlueprint)
         .Field("gasSound", &N2Controller::gasSound);
-    ComponentTypes::Define<HornetController>("HornetController")
-        .Base<engine::Component>()
-        .Field("effectAttack", &HornetController::effectAttack)
-        .Field("beeFlying", &HornetController::beeFlying);
 }

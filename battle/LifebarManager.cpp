@@ -1,24 +1,19 @@
-#include "battle/FightTexts.h"
+#include "battle/LifebarManager.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <memory>
 
 #include "battle/BattleHooks.h"
 #include "battle/EnemyController.h"
+#include "battle/FloatDamageText.h"
 #include "battle/HpBars.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Routine.h"
-#include "engine/Tweens.h"
-#include "engine/animation/Animation.h"
-#include "engine/rendering/SpriteRenderer.h"
-#include "engine/ui/Text.h"
 #include "frame/ObjectPools.h"
-#include "game/GameRandom.h"
 #include "screens/UIManager.h"
 #include "shooting/ShootData.h"
 #include "targets/TargetObject.h"
@@ -43,51 +38,6 @@ engine::Routine LoadDamageText(LifebarManager* self, std::string fileName) {
 }
 
 }  // namespace
-
-void FloatDamageText::Init(ShootResult& sr, ShootData& data, TargetObject* target) {
-    targetObj = target;
-    if (damageText) {
-        if (sr.isDodge) {
-            damageText->text = "miss";
-            damageText->fontSize = 25;
-            damageText->color = static_cast<engine::Color>(grayCol);
-        } else {
-            bool crit = sr.hitScore == 1;
-            engine::Color c = static_cast<engine::Color>(crit ? redCol : whiteCol);
-            damageText->text = std::to_string(sr.hitDamage);
-            damageText->fontSize = crit ? 30 : 25;
-            damageText->color = c;
-            if (critImg) critImg->setColor(c);
-        }
-    }
-    PlayFloatAni(data.isCrit);
-}
-
-void FloatDamageText::PlayFloatAni(bool isCrit) {
-    EnemyController* walker = WalkerOf(targetObj);
-    if (!walker || !walker->hpBarPos) return;
-    engine::Vector3 s = walker->hpBarPos->position() - engine::Vector3{0, 1, 0};
-    int r = GameRandom::Get().Range(-5, 5);
-    if (isCrit) {
-        transform().setPosition(s);
-        if (auto* ani = gameObject().GetComponent<engine::Animation>()) ani->Play("DamageTextShowAni");
-        return;
-    }
-    engine::Ref<engine::GameObject> self(&gameObject());
-    auto curve = animationCurve;
-    engine::Tweens::Float(
-        0, 1, 0.8f,
-        [self, s, r, curve](float t) {
-            if (!self) return;
-            float rise = curve ? curve(t) : t;
-            self->transform().setPosition({s.x + static_cast<float>(r) * t, s.y + 5 * rise, s.z + 5 * t});
-        })
-        .SetTarget(&gameObject())
-        .OnComplete([self] {
-            if (self) tarnix::ObjectPools::Destroy(self.get());
-        });
-    engine::Tweens::Scale(transform(), 0.1f, 0.8f);
-}
 
 void LifebarManager::Start() {
     StartCoroutine(LoadDamageText(this, "UnPack/DamageText"));
@@ -170,13 +120,6 @@ void LifebarManager::CreatFloatText(ShootResult& sr, ShootData& data, TargetObje
         line(fmt::format("monster {} shows the damage number {}{}", MonsterHits::Name(*target),
                          sr.isDodge ? std::string("miss") : std::to_string(sr.hitDamage),
                          !sr.isDodge && sr.hitScore == 1 ? " in red" : ""));
-}
-
-ENGINE_COMPONENT_TYPES(FloatDamageText) {
-    engine::ComponentTypes::Define<FloatDamageText>("FloatDamageText")
-        .Base<engine::Component>()
-        .Field("damageText", &FloatDamageText::damageText)
-        .Field("critImg", &FloatDamageText::critImg);
 }
 
 ENGINE_COMPONENT_TYPES(LifebarManager) {
