@@ -3,7 +3,15 @@
 #define SKARNWELL_ECONOMY_TYPES(X) \
     X(RewardBox)                   \
     X(SlotMachine)                 \
-    X(WeaponPanels)                \
+    X(WeaponItemUI)                \
+    X(WeaponTypeTab)               \
+    X(WeaponTypeManager)           \
+    X(PurchaseTip)                 \
+    X(PurchaseSuccess)             \
+    X(WeaponShopPanel)             \
+    X(WeaponAttributeItem)         \
+    X(BackpackItemUI)              \
+    X(BackpackPanelMgr)            \
     X(DailyGoldPanel)              \
     X(StorePackPanels)             \
     X(WeaponSystem)                \
