@@ -13,7 +13,13 @@
     X(BackpackItemUI)              \
     X(BackpackPanelMgr)            \
     X(DailyGoldPanel)              \
-    X(StorePackPanels)             \
+    X(IapUIItemController)         \
+    X(AdBlockItem)                 \
+    X(AdblockCtrl)                 \
+    X(IapUIController)             \
+    X(RestoreItem)                 \
+    X(RestorePanelForIOS)          \
+    X(AdBlockPanel)                \
     X(WeaponSystem)                \
     X(AdRewardPanel)               \
     X(SuggestToBuyInfo)            \
