@@ -3,9 +3,23 @@
 #define SKARNWELL_ECONOMY_TYPES(X) \
     X(RewardBox)                   \
     X(SlotMachine)                 \
-    X(WeaponPanels)                \
+    X(WeaponItemUI)                \
+    X(WeaponTypeTab)               \
+    X(WeaponTypeManager)           \
+    X(PurchaseTip)                 \
+    X(PurchaseSuccess)             \
+    X(WeaponShopPanel)             \
+    X(WeaponAttributeItem)         \
+    X(BackpackItemUI)              \
+    X(BackpackPanelMgr)            \
     X(DailyGoldPanel)              \
-    X(StorePackPanels)             \
+    X(IapUIItemController)         \
+    X(AdBlockItem)                 \
+    X(AdblockCtrl)                 \
+    X(IapUIController)             \
+    X(RestoreItem)                 \
+    X(RestorePanelForIOS)          \
+    X(AdBlockPanel)                \
     X(WeaponSystem)                \
     X(AdRewardPanel)               \
     X(SuggestToBuyInfo)            \

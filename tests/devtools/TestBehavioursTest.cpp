@@ -1,9 +1,13 @@
 // The test scenes' behaviours with an effect: the shadow projector that follows its cue, the pushed body that
-// falls after its first collision and goes back on reset, and the profiler's toggles over the ground's
-// texture slots and the root's children.
+// falls after its first collision and goes back on reset, the profiler's toggles over the ground's texture
+// slots and the root's children, the follower, the unzip, the scene jump and the animation test's clips.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "devtools/GameVideoReceiver.h"
 #include "devtools/TestComponents.h"
@@ -12,6 +16,10 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationState.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -23,6 +31,7 @@
 #include "engine/ui/Toggle.h"
 #include "frame/FrameComponentTypes.h"
 #include "frame/render/ShadowProjector.h"
+#include "support/ZipFixture.h"
 
 TEST(PluginTest, PutsTheShadowProjectorIntoTheSceneFollowingTheCue) {
     Zt::Framework::LinkComponentTypes();
@@ -140,4 +149,61 @@ TEST(DevTestBehaviours, TheDeveloperSceneRunsTheEaseTheGirlTheQuaternionAndRemov
                 1e-4f);
     q->Reset();
     EXPECT_NEAR(q->QuaternionDot(), engine::Quaternion::Dot(engine::Quaternion::identity(), q->q1), 1e-4f);
+}
+
+TEST(TestBehaviours, FollowingKeepsTheOffsetUnzipDropsTheLeadingFolderAndJumpNamesTheScene) {
+    auto* target = engine::GameObject::Create("target");
+    target->transform().setPosition({1, 2, 3});
+    auto* follower = engine::GameObject::Create("follower")->AddComponent<FollowingTest>();
+    follower->transform().setPosition({1, 0, 0});
+    follower->m_target = &target->transform();
+    engine::Application::StepFrames(1);
+    target->transform().setPosition({5, 5, 5});
+    engine::Application::StepFrames(1);
+    EXPECT_FLOAT_EQ(follower->transform().position().x, 5.0f);
+    EXPECT_FLOAT_EQ(follower->transform().position().y, 3.0f);
+    EXPECT_FLOAT_EQ(follower->transform().position().z, 2.0f);
+
+    auto dir = std::filesystem::path(engine::Application::persistentDataPath());
+    testsupport::WriteZip((dir / "pack.zip").string(), {{"StreamingAssets/Config/a.txt", "alpha"}});
+    auto* unzip = engine::GameObject::Create("unzip")->AddComponent<UnzipTest>();
+    unzip->zipPath = (dir / "pack.zip").string();
+    unzip->targetFolder = (dir / "out").string();
+    engine::Application::StepFrames(1);
+    EXPECT_TRUE(unzip->unpacked);
+    EXPECT_TRUE(std::filesystem::exists(dir / "out" / "Config" / "a.txt"));
+
+    auto* jump = engine::GameObject::Create("jump")->AddComponent<JumpTest>();
+    engine::LogCapture log;
+    jump->Next();
+    EXPECT_EQ(jump->cur, "Empty");
+    jump->Pre();
+    EXPECT_EQ(jump->cur, "Basic");
+}
+
+TEST(TestBehaviours, AnimationTestPlaysClipsInTurnAndPlayAllWrapsAShorterBowList) {
+    std::vector<std::shared_ptr<engine::AnimationClip>> clips;
+    auto clip = [&](const char* name) {
+        clips.push_back(std::make_shared<engine::AnimationClip>(name, 1.0f));
+        return clips.back().get();
+    };
+    auto* body = engine::GameObject::Create("body");
+    auto* own = body->AddComponent<engine::Animation>();
+    for (const char* n : {"idle", "aim", "fire"}) own->AddClip(clip(n), n);
+    auto* bow = engine::GameObject::Create("bow")->AddComponent<engine::Animation>();
+    bow->AddClip(clip("draw"), "draw");
+    auto* test = body->AddComponent<AnimationTest>();
+    test->bow_anim = bow;
+    engine::Application::StepFrames(1);
+    EXPECT_EQ(test->animNames(), (std::vector<std::string>{"idle", "aim", "fire"}));
+    EXPECT_EQ(own->GetState("aim")->wrapMode(), engine::WrapMode::Loop);
+
+    for (const char* want : {"idle", "aim", "fire", "idle"}) {
+        test->PlayAnimation();
+        EXPECT_TRUE(own->IsPlaying(want)) << want;
+    }
+    for (int i = 0; i < 3; ++i) {
+        test->PlayAll();
+        EXPECT_TRUE(bow->IsPlaying("draw"));
+    }
 }
