@@ -1,8 +1,5 @@
 #include "screens/ScreenComponentTypes.h"
 
-#include "engine/ComponentTypes.h"
-#include "frame/TextItem.h"
-
 // clang-format off
 #define SKARNWELL_SCREEN_TYPES(X) \
     X(PanelBase) \
@@ -80,18 +77,3 @@ int LinkComponentTypes() {
 }
 
 }  // namespace screens
-
-ENGINE_COMPONENT_TYPES(TextItem) {
-    // The text pool's item is the frame's; its look and motion are set here.
-    engine::ComponentTypes::Define<TextItem>("TextItem")
-        .Base<engine::Component>()
-        .Field("currencyImg", &TextItem::currencyImg)
-        .Field("currencyVaule", &TextItem::currencyVaule)
-        .Field("dollar", &TextItem::dollar)
-        .Field("diamond", &TextItem::diamond)
-        .Field("rect", &TextItem::rect)
-        .Field("mCamera", &TextItem::mCamera)
-        .Field("ani", &TextItem::ani)
-        .Field("width", &TextItem::width)
-        .Field("Height", &TextItem::Height);
-}

@@ -73,3 +73,20 @@ ENGINE_COMPONENT_TYPES(TouchTipsManager) {
         .Field("touchTipsRect", &TouchTipsManager::touchTipsRect)
         .Field("txtTips", &TouchTipsManager::txtTips);
 }
+
+// The text pool's item sits with the shooting screen's hint so that every program with a shooting screen has
+// it.
+ENGINE_COMPONENT_TYPES(TextItem) {
+    // The text pool's item is the frame's; its look and motion are set here.
+    engine::ComponentTypes::Define<TextItem>("TextItem")
+        .Base<engine::Component>()
+        .Field("currencyImg", &TextItem::currencyImg)
+        .Field("currencyVaule", &TextItem::currencyVaule)
+        .Field("dollar", &TextItem::dollar)
+        .Field("diamond", &TextItem::diamond)
+        .Field("rect", &TextItem::rect)
+        .Field("mCamera", &TextItem::mCamera)
+        .Field("ani", &TextItem::ani)
+        .Field("width", &TextItem::width)
+        .Field("Height", &TextItem::Height);
+}
