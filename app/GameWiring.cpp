@@ -46,6 +46,7 @@
 #include "screens/LevelStart.h"
 #include "screens/Loading.h"
 #include "screens/MainScreen.h"
+#include "screens/PrventMultipleCall.h"
 #include "screens/UIManager.h"
 #include "services/ContrastTest.h"
 #include "services/DeviceInfo.h"

@@ -19,6 +19,7 @@
 #include "match/BaseShootView.h"
 #include "match/ShootMediator.h"
 #include "screens/LevelStart.h"
+#include "screens/PrventMultipleCall.h"
 #include "screens/UIManager.h"
 #include "services/PlayReports.h"
 #include "shooting/Shooter.h"

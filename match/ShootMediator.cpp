@@ -20,6 +20,7 @@
 #include "match/ScoreFeedback.h"
 #include "match/WatchMatch.h"
 #include "screens/LevelStart.h"
+#include "screens/PrventMultipleCall.h"
 #include "services/AdManager.h"
 #include "services/PlayReports.h"
 #include "shooting/Shooter.h"

@@ -8,15 +8,10 @@
 #include "data/SaveManager.h"
 #include "frame/sound/SoundManager.h"
 #include "screens/Panels.h"
+#include "screens/PrventMultipleCall.h"
 #include "targets/StaticObjectManager.h"
 
 namespace screens {
-
-bool PrventMultipleCall::entry() {
-    if (_status == RunningStatus::Running) return true;
-    _status = RunningStatus::Running;
-    return false;
-}
 
 namespace {
 bool Start(int id, Zt::Data::GameType type) {

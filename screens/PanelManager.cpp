@@ -23,27 +23,6 @@ const char* ComPanelTypeName(ComPanelType t) {
     return i < std::size(names) ? names[i] : "";
 }
 
-void PanelBase::OnEnter() {
-    ComEventCenter::Broadcast(ComEventTypeEnum::HideMianPanelModel, false);
-    ToBig();
-}
-
-void PanelBase::OnExit() {
-    ComEventCenter::Broadcast(ComEventTypeEnum::HideMianPanelModel, true);
-    ToSmall();
-    int maxLevel = morlen::SaveManager::Instance()->playerConfig.maxLevel;
-    int maxGun = SaveDataCom::Instance().MaxGunLevel();
-    engine::Messenger::Broadcast("ON_PLAY_INTERSTITIAL", maxLevel, maxGun);
-}
-
-void PanelBase::ToBig() {
-    gameObject().SetActive(true);
-}
-
-void PanelBase::ToSmall() {
-    gameObject().SetActive(false);
-}
-
 engine::Transform* PanelManager::PanelParent() {
     if (!panelParent) {
         if (engine::GameObject* g = engine::GameObject::Find("PopUpWindows")) panelParent = &g->transform();
@@ -152,11 +131,3 @@ std::vector<PanelBase*> PanelManager::Stack() const {
 }
 
 }  // namespace screens
-
-ENGINE_COMPONENT_TYPES(PanelBase) {
-    engine::ComponentTypes::Define<screens::PanelBase>("PanelBase")
-        .Base<engine::Component>()
-        .Field("color_Green", &screens::PanelBase::color_Green)
-        .Field("color_Grey", &screens::PanelBase::color_Grey)
-        .Field("color_Orange", &screens::PanelBase::color_Orange);
-}

@@ -4,20 +4,61 @@
 #define SKARNWELL_SCREEN_TYPES(X) \
     X(PanelBase) \
     X(UIManager) \
-    X(Tips) \
-    X(MainScreen) \
+    X(UITips) \
+    X(AlertTips) \
+    X(ErrorView) \
+    X(OfflinePanel) \
+    X(KpGameView) \
+    X(GameBGView) \
+    X(GameEnterCtrl) \
+    X(GameMainMenu) \
+    X(GameView) \
     X(EnterViewPanel) \
-    X(Settings) \
-    X(Loading) \
-    X(ScrollLists) \
-    X(Tutorial) \
-    X(ScreenWidgets) \
-    X(Tweens) \
-    X(AnimWidgets) \
-    X(UnlockScreens) \
+    X(SettingView) \
+    X(ScreenSettingPanel) \
+    X(ToEvaluate) \
+    X(LoadingView) \
+    X(LoadManager) \
+    X(LoadingUI) \
+    X(LoadingSlide) \
+    X(ScrollableCell) \
+    X(ScrollView3DUtil) \
+    X(TutorialPanel) \
+    X(NewGuidance) \
+    X(FlyIconAnim) \
+    X(EventListener) \
+    X(MorlenUIEventListener) \
+    X(UIEventListener) \
+    X(BtnEnterEvent) \
+    X(ButtonTouchHandler) \
+    X(AnimationEvent) \
+    X(TwinkleController) \
+    X(TweenCanvasAlpha) \
+    X(TweenScale) \
+    X(FrameAnim) \
+    X(SequentialFrameAnimation) \
+    X(TouchTipsManager) \
+    X(ImageFlashEffect) \
+    X(FullScreenAdapter) \
+    X(CustomerImage) \
+    X(ChangeUIColor) \
+    X(TextItem) \
+    X(UnlockLevelInfo) \
+    X(UnlockProgressInfo) \
+    X(WeaponUnlockInfo3D) \
+    X(UnlockPanel3D) \
+    X(UnlockPanel) \
+    X(UnlockItem) \
     X(PracticeMainPanel) \
-    X(ItemDisplay) \
-    X(LevelMap) \
+    X(DisplayManager) \
+    X(AutoRotation) \
+    X(ChallengeData) \
+    X(ChallengeItem) \
+    X(ChallengePage) \
+    X(ChallengeView) \
+    X(LevelProgressInfo) \
+    X(LevelKeyInfo) \
+    X(ChartsPanel) \
     X(RatingPrompts)
 // clang-format on
 

@@ -18,6 +18,7 @@
 #include "frame/Game.h"
 #include "screens/LevelStart.h"
 #include "screens/Panels.h"
+#include "screens/PrventMultipleCall.h"
 #include "screens/ScreenHooks.h"
 #include "screens/Tips.h"
 #include "services/Pmz.h"

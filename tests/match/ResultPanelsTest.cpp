@@ -32,6 +32,7 @@
 #include "screens/EnterViewPanel.h"
 #include "screens/LevelStart.h"
 #include "screens/Panels.h"
+#include "screens/PrventMultipleCall.h"
 #include "screens/ScreenComponentTypes.h"
 #include "screens/ScrollLists.h"
 #include "screens/Settings.h"

@@ -23,6 +23,7 @@
 #include "reach/Panels.h"
 #include "reach/Sources.h"
 #include "reach/Table.h"
+#include "screens/PanelBase.h"
 #include "screens/PanelManager.h"
 #include "screens/ScreenComponentTypes.h"
 #include "shooting/ShootingComponentTypes.h"

@@ -10,6 +10,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "screens/PanelBase.h"
 #include "screens/PanelManager.h"
 
 class Free12WeaponCtrl : public engine::Component {

@@ -18,6 +18,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "merge/MergeTables.h"
+#include "screens/PanelBase.h"
 #include "screens/PanelManager.h"
 
 namespace merge {

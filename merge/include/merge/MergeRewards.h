@@ -15,6 +15,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "merge/MergeTables.h"
+#include "screens/PanelBase.h"
 #include "screens/PanelManager.h"
 
 // Two daily tasks (watch 3 ads, merge 5 times) and a page of achievements, each paid once.

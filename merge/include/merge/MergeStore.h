@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "merge/MergeTables.h"
+#include "screens/PanelBase.h"
 #include "screens/PanelManager.h"
 
 namespace CompoundInterface {

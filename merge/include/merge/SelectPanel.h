@@ -13,6 +13,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Text.h"
 #include "merge/MergeTables.h"
+#include "screens/PanelBase.h"
 #include "screens/PanelManager.h"
 #include "screens/ScrollLists.h"
 

@@ -1,0 +1,21 @@
+#include "screens/MorlenUIEventListener.h"
+
+#include <cmath>
+
+#include "engine/Application.h"
+#include "engine/ComponentTypes.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "frame/ComEventCenter.h"
+#include "game/GameRandom.h"
+#include "screens/Panels.h"
+
+morlen::UIEventListener* morlen::UIEventListener::Get(engine::GameObject& g) {
+    UIEventListener* l = g.GetComponent<UIEventListener>();
+    return l ? l : g.AddComponent<UIEventListener>();
+}
+
+ENGINE_COMPONENT_TYPES(MorlenUIEventListener) {
+    engine::ComponentTypes::Define<morlen::UIEventListener>("morlen.UIEventListener")
+        .Base<engine::Component>();
+}

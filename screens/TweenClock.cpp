@@ -1,0 +1,34 @@
+#include "screens/TweenClock.h"
+
+#include <algorithm>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Tweens.h"
+
+namespace morlen {
+
+void TweenClock::Play() {
+    mReverse = false;
+    mDoUpdate = true;
+    mLastUpdateTime = engine::Time::realtimeSinceStartup();
+}
+
+void TweenClock::PlayReverse() {
+    Play();
+    mReverse = true;
+}
+
+std::optional<float> TweenClock::Elapsed() {
+    if (!mDoUpdate || during <= 0) return std::nullopt;
+    float now = engine::Time::realtimeSinceStartup();
+    if (delay > 0) {
+        if (now - mLastUpdateTime < delay) return std::nullopt;
+        mLastUpdateTime = now;
+        delay = 0;
+    }
+    return now - mLastUpdateTime;
+}
+
+}  // namespace morlen

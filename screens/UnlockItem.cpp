@@ -1,0 +1,62 @@
+#include "screens/UnlockItem.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "config/DataServiceCfgs.h"
+#include "data/Player.h"
+#include "data/SaveManager.h"
+#include "economy/Purchase.h"
+#include "economy/WeaponPanels.h"
+#include "engine/ComponentTypes.h"
+#include "engine/Debug.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
+#include "engine/Tweens.h"
+#include "frame/sound/SoundManager.h"
+#include "game/UiSteps.h"
+#include "match/ResultPanels.h"
+#include "match/Settlements.h"
+#include "merge/MergePanels.h"
+#include "screens/Panels.h"
+#include "screens/ScrollLists.h"
+#include "screens/UnlockPanel.h"
+#include "screens/UnlockShared.h"
+#include "services/Pmz.h"
+#include "services/PmzExt.h"
+
+namespace pd = tarnix::data;
+
+using unlock::NewMark;
+
+namespace {
+void Sized(const engine::Ref<engine::Image>& img, engine::Sprite* sprite) {
+    if (!img || !sprite) return;
+    img->setSprite(sprite);
+    img->SetNativeSize();
+}
+}  // namespace
+
+void UnlockItem::SetWeaponLevel(pd::WeaponGrade grade) {
+    Sized(weaponLevel, UnlockPanel::GradeIcon(grade));
+}
+
+void UnlockItem::SetWeaponInfo(const pd::Weapon& weapon, UnlockPanel*) {
+    if (engine::Sprite* picture = UnlockPanel::LoadWeaponShowImg(weapon))
+        Sized(gun, picture);
+    else
+        engine::Debug::Log(">>>>>>>>>>>>当前武器解锁图缺失");
+    if (weaponName) weaponName->setText(weapon.name());
+    SetWeaponLevel(weapon.grade());
+    NewMark(weapon, -1);
+    tarnix::Player::instance().SetWeaponInStock(weapon.id());
+}
+
+ENGINE_COMPONENT_TYPES(UnlockItem) {
+    engine::ComponentTypes::Define<UnlockItem>("UnlockItem")
+        .Base<engine::Component>()
+        .Field("gun", &UnlockItem::gun)
+        .Field("weaponName", &UnlockItem::weaponName)
+        .Field("weaponLevel", &UnlockItem::weaponLevel);
+}
