@@ -1,6 +1,8 @@
 #include "economy/EconomyComponentTypes.h"
 
 #define SKARNWELL_ECONOMY_TYPES(X) \
+    X(AdController)                \
+    X(AdLoadUICtrl)                \
     X(RewardBox)                   \
     X(SlotMachine)                 \
     X(WeaponItemUI)                \
@@ -12,7 +14,8 @@
     X(WeaponAttributeItem)         \
     X(BackpackItemUI)              \
     X(BackpackPanelMgr)            \
-    X(DailyGoldPanel)              \
+    X(DailyGoldItemCtrl)           \
+    X(DailyGoldAdController)       \
     X(IapUIItemController)         \
     X(AdBlockItem)                 \
     X(AdblockCtrl)                 \
