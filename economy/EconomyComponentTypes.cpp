@@ -3,7 +3,8 @@
 #define SKARNWELL_ECONOMY_TYPES(X) \
     X(AdController)                \
     X(AdLoadUICtrl)                \
-    X(RewardBox)                   \
+    X(RewardBoxItem)               \
+    X(RewardBoxViwe)               \
     X(SlotMachine)                 \
     X(WeaponItemUI)                \
     X(WeaponTypeTab)               \
