@@ -5,7 +5,9 @@
     X(AdLoadUICtrl)                \
     X(RewardBoxItem)               \
     X(RewardBoxViwe)               \
-    X(SlotMachine)                 \
+    X(SlotMachineItem)             \
+    X(SlotMachineReward)           \
+    X(SlotMachineView)             \
     X(WeaponItemUI)                \
     X(WeaponTypeTab)               \
     X(WeaponTypeManager)           \
