@@ -1,8 +1,13 @@
 #include "economy/EconomyComponentTypes.h"
 
 #define SKARNWELL_ECONOMY_TYPES(X) \
-    X(RewardBox)                   \
-    X(SlotMachine)                 \
+    X(AdController)                \
+    X(AdLoadUICtrl)                \
+    X(RewardBoxItem)               \
+    X(RewardBoxViwe)               \
+    X(SlotMachineItem)             \
+    X(SlotMachineReward)           \
+    X(SlotMachineView)             \
     X(WeaponItemUI)                \
     X(WeaponTypeTab)               \
     X(WeaponTypeManager)           \
@@ -12,7 +17,8 @@
     X(WeaponAttributeItem)         \
     X(BackpackItemUI)              \
     X(BackpackPanelMgr)            \
-    X(DailyGoldPanel)              \
+    X(DailyGoldItemCtrl)           \
+    X(DailyGoldAdController)       \
     X(IapUIItemController)         \
     X(AdBlockItem)                 \
     X(AdblockCtrl)                 \

@@ -1,12 +1,10 @@
-#include "economy/AdGates.h"
+#include "economy/KPAdManager.h"
 
 #include <cmath>
+#include <ctime>
 
 #include "data/DataService.h"
 #include "data/SaveManager.h"
-#include "economy/EconomyHooks.h"
-#include "engine/ComponentTypes.h"
-#include "engine/GameObject.h"
 #include "engine/Messenger.h"
 #include "screens/UIManager.h"
 
@@ -88,40 +86,3 @@ bool KPAdManager::IsIapOver() const {
 }
 
 }  // namespace morlen
-
-bool AdController::CanPlayInterstitial() {
-    return EconomyHooks::Get().serverNow() - lastAdPlayTime > TimeInterval;
-}
-
-void AdController::RefreshLastPlayTime() {
-    lastAdPlayTime = EconomyHooks::Get().serverNow();
-}
-
-void AdController::Awake() {
-    listener_ = engine::Messenger::Listen(RefreshChannel, [] { RefreshLastPlayTime(); });
-    engine::Messenger::MarkAsPermanent(RefreshChannel);
-}
-
-void AdController::Start() {
-    engine::Messenger::Broadcast(RefreshChannel);
-}
-
-void AdLoadUICtrl::OnLoading() {
-    loading_ = true;
-    if (goAdPoint) goAdPoint->SetActive(false);
-    if (goLoadPoint) goLoadPoint->SetActive(true);
-}
-
-void AdLoadUICtrl::OnCancelLoad() {
-    loading_ = false;
-    if (goAdPoint) goAdPoint->SetActive(true);
-    if (goLoadPoint) goLoadPoint->SetActive(false);
-}
-
-ENGINE_COMPONENT_TYPES(AdGates) {
-    engine::ComponentTypes::Define<AdController>("AdController").Base<engine::Component>();
-    engine::ComponentTypes::Define<AdLoadUICtrl>("AdLoadUICtrl")
-        .Base<engine::Component>()
-        .Field("goAdPoint", &AdLoadUICtrl::goAdPoint)
-        .Field("goLoadPoint", &AdLoadUICtrl::goLoadPoint);
-}

@@ -1,9 +1,9 @@
-#include "economy/DailyGoldPanel.h"
+#include "economy/DailyGoldAdController.h"
 
 #include <fmt/format.h>
 
 #include "data/SaveManager.h"
-#include "economy/AdGates.h"
+#include "economy/KPAdManager.h"
 #include "economy/RewardedAd.h"
 #include "economy/WeaponRules.h"
 #include "engine/ComponentTypes.h"
@@ -22,27 +22,12 @@ void Show(engine::Ref<engine::GameObject>& go, bool on) {
 bool Shown(const engine::Ref<engine::GameObject>& go) {
     return go && go->activeSelf();
 }
-
 // The shared tip bar's no-ad words, when the bar is there.
 void NoAdTip() {
     if (screens::UITips* tips = screens::UIManager::uiTips.get())
         tips->PlayAnimation(screens::TipType::NoAds);
 }
 }  // namespace
-
-void DailyGoldItemCtrl::InitData(int index, bool isCur, bool isBefore) {
-    if (goldNumber) goldNumber->setText(std::to_string(morlen::KPAdManager::Instance()->GetDailyGold(index)));
-    // The current step is dark on its highlight; the others are light.
-    if (signColor)
-        signColor->setColor(isCur ? blackCol : yellowCol);
-    else if (indexNumber)
-        indexNumber->setColor(isCur ? blackCol : engine::Color::white());
-    if (goldNumber) goldNumber->setColor(isCur ? blackCol : engine::Color::white());
-    economy::Show(curItemBg, isCur);
-    economy::Show(curIndexBg, isCur);
-    economy::Show(ok, isBefore);
-    if (indexNumber) indexNumber->gameObject().SetActive(!isBefore);
-}
 
 void DailyGoldAdController::Start() {
     engine::Ref<DailyGoldAdController> me(this);
@@ -117,16 +102,8 @@ void DailyGoldAdController::CloseUI() {
 
 }  // namespace economy
 
-ENGINE_COMPONENT_TYPES(DailyGoldPanel) {
+ENGINE_COMPONENT_TYPES(DailyGoldAdController) {
     using namespace economy;
-    engine::ComponentTypes::Define<DailyGoldItemCtrl>("DailyGoldItemCtrl")
-        .Base<engine::Component>()
-        .Field("goldNumber", &DailyGoldItemCtrl::goldNumber)
-        .Field("indexNumber", &DailyGoldItemCtrl::indexNumber)
-        .Field("ok", &DailyGoldItemCtrl::ok)
-        .Field("curItemBg", &DailyGoldItemCtrl::curItemBg)
-        .Field("curIndexBg", &DailyGoldItemCtrl::curIndexBg)
-        .Field("signColor", &DailyGoldItemCtrl::signColor);
     engine::ComponentTypes::Define<DailyGoldAdController>("DailyGoldAdController")
         .Base<engine::Component>()
         .Field("btnAd", &DailyGoldAdController::btnAd)

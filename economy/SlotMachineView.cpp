@@ -1,38 +1,32 @@
-#include "economy/SlotMachine.h"
-
-#include <fmt/format.h>
+#include "economy/SlotMachineView.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 
-#include "data/DataService.h"
 #include "data/Player.h"
-#include "economy/EconomyHooks.h"
+#include "economy/Prizes.h"
 #include "economy/Purchase.h"
+#include "economy/PurchaseSuccess.h"
+#include "economy/PurchaseTip.h"
 #include "economy/RewardedAd.h"
 #include "economy/ScreenEffects.h"
-#include "economy/WeaponPanels.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Ease.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Tweens.h"
-#include "engine/ui/RectTransform.h"
 #include "frame/Game.h"
 #include "frame/boot/Global.h"
-#include "frame/sound/SoundManager.h"
 #include "frame/util/TarnixUtils.h"
 #include "game/GameRandom.h"
 #include "game/UiSteps.h"
-#include "screens/Panels.h"
 #include "screens/UIManager.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
 
 namespace economy {
-
-namespace pd = tarnix::data;
 
 namespace {
 tarnix::Player& P() {
@@ -54,161 +48,6 @@ void Shuffle(std::vector<T>& list) {
     tarnix::Utils::RandomSortList(list, [](int lo, int hi) { return GameRandom::Get().Range(lo, hi); });
 }
 }  // namespace
-
-void SlotMachineItem::Background(const engine::Ref<engine::GameObject>& shown) {
-    for (const auto* bg : {&IconB, &IconA, &IconS}) Shown(*bg, bg->get() == shown.get());
-}
-
-void SlotMachineItem::InitState(const RewardItemData& data, int id) {
-    Id = id;
-    Data = data;
-    const bool fragments = data.Type == RewardItemType::WeaponFagments;
-    Shown(Icon, !fragments);
-    Shown(StateTxt, !fragments);
-    if (IconWeapon) IconWeapon->gameObject().SetActive(fragments);
-    Shown(StateImgTxt, fragments);
-    if (fragments) {
-        if (IconWeapon) {
-            if (auto* sprite = engine::Resources::Load<engine::Sprite>("Weapon/WeaponDiagram/" +
-                                                                       std::to_string(data.Id)))
-                IconWeapon->setSprite(sprite);
-            IconWeapon->SetNativeSize();
-        }
-        Say(StateImgTxt_Txt, std::to_string(data.Count));
-        SetWeaponIconBg(data.Count);
-    } else {
-        Say(StateTxt_Txt, std::to_string(data.Count));
-        SetDollarIconBg(data.Count);
-    }
-}
-
-void SlotMachineItem::SetWeaponIconBg(int count) {
-    Background(count <= 2 ? IconB : count <= 4 ? IconA : IconS);
-}
-
-void SlotMachineItem::SetDollarIconBg(int count) {
-    Background(count <= 999 ? IconB : count <= 1999 ? IconA : IconS);
-}
-
-void SlotMachineItem::UpdateSelect(bool able) {
-    Shown(SelectImg, able);
-}
-
-void SlotMachineItem::UpdateComplete(bool able) {
-    Shown(CompleteImg, able);
-    Shown(CompleteMask, able);
-    PlaySound("SE_GETCURRENCY");
-    engine::Ref<SlotMachineItem> me(this);
-    engine::Tweens::Scale(transform(), engine::Vector3{1.2f, 1.2f, 1}, 0.1f).OnComplete([me] {
-        if (me) engine::Tweens::Scale(me->transform(), engine::Vector3{1, 1, 1}, 0.1f);
-    });
-}
-
-void SlotMachineItem::OnDestroy() {
-    engine::Tweens::Kill(&transform());
-}
-
-void SlotMachineReward::InitItem() {
-    ItemList.clear();
-    engine::Transform* parent = Container ? &Container->transform() : &transform();
-    const float xs[] = {-200, 0, 200};
-    for (float x : xs) {
-        RewardBoxItem* item = RewardBoxItem::Create(parent);
-        auto& t = item->transform();
-        t.setLocalScale({1.2f, 1.2f, 1});
-        if (auto* rect = dynamic_cast<engine::RectTransform*>(&t)) rect->setPivot({0.5f, 0});
-        t.setLocalPosition({x, 50, 0});
-        item->gameObject().SetActive(false);
-        ItemList.emplace_back(item);
-    }
-    for (std::size_t i = 0; i < ItemList.size() && i < Datas.size(); ++i) ItemList[i]->InitData(Datas[i]);
-}
-
-void SlotMachineReward::OnShow(std::vector<RewardItemData> datas) {
-    fx::UseShopCamera(*this);
-    if (BtnGet) fx::EditionLabel(&BtnGet->gameObject());
-    Datas = std::move(datas);
-    MaxRewardWeapon.clear();
-    InitItem();
-    // Paid before any animation, so closing early takes nothing back.
-    prizes::Pay(Datas, MaxRewardWeapon);
-    engine::Ref<SlotMachineReward> self(this);
-    // The prizes drop in one after another; each count pulses when it has landed.
-    for (std::size_t i = 0; i < ItemList.size() && i < Datas.size(); ++i) {
-        engine::Ref<RewardBoxItem> item = ItemList[i];
-        engine::Tweens::DelayedCall(0.4f * static_cast<float>(i), [item] {
-            if (!item) return;
-            item->gameObject().SetActive(true);
-            engine::Tweens::LocalMoveY(item->transform(), -120, 0.1f).OnComplete([item] {
-                if (!item) return;
-                engine::Tweens::ScaleY(item->transform(), 1, 0.1f).OnComplete([item] {
-                    if (!item) return;
-                    engine::Tweens::ScaleY(item->transform(), 1.2f, 0.1f).OnComplete([item] {
-                        if (item) item->UpdateWeaponData(item->Data.Count);
-                    });
-                });
-            });
-        });
-    }
-    PlaySettleFx();
-    for (const RewardItemData& d : Datas)
-        screens::Trace(fmt::format("{}: prize {} {} {}", SlotMachineView::RewardPath,
-                                   d.Type == RewardItemType::Dollars ? "dollars" : "fragments", d.Count,
-                                   d.Id));
-    if (BtnGet)
-        listeners_ += BtnGet->onClick.AddListener([self] {
-            if (self) self->OnGetClick();
-        });
-    tween_ = tarnix::Game::DelayedCall(
-        [self] {
-            if (!self) return;
-            self->getEnabled = true;
-            self->OnPurchaseClose();
-        },
-        1.5f);
-}
-
-void SlotMachineReward::OnPurchaseClose() {
-    if (!MaxRewardWeapon.empty()) {
-        const int32_t id = MaxRewardWeapon.front();
-        MaxRewardWeapon.erase(MaxRewardWeapon.begin());
-        OnPurchaseSuccess(id);
-    }
-    DestroyEffect();
-}
-
-void SlotMachineReward::PlaySettleFx() {
-    DestroyEffect();
-    rightFx_ = fx::PlayMirrored(goFx, SlotMachineView::RewardPath, go_fx_left, go_fx_right);
-}
-
-void SlotMachineReward::DestroyEffect() {
-    fx::DestroyMirrored(rightFx_, go_fx_left, go_fx_right);
-}
-
-void SlotMachineReward::OnPurchaseSuccess(int32_t weaponId) {
-    auto design = tarnix::DataService::instance()->gamePredata();
-    const auto& weapons = design->weapons();
-    auto it = weapons.find(weaponId);
-    if (it == weapons.end() || P().dollars() < it->second.price()) return;
-    if (const auto& offer = EconomyHooks::Get().offerWeapon) {
-        engine::Ref<SlotMachineReward> me(this);
-        offer(weaponId, false, [me] {
-            if (me) me->OnPurchaseClose();
-        });
-    }
-}
-
-void SlotMachineReward::OnGetClick() {
-    if (!getEnabled) return;
-    DestroyEffect();
-    engine::Destroy(&gameObject());
-}
-
-void SlotMachineReward::OnDestroy() {
-    tarnix::Game::CancelCall(tween_);
-    DestroyEffect();
-}
 
 void SlotMachineView::Start() {
     tarnix::PmzExt::LogSlotMachineOpen(tarnix::Pmz::instance());
@@ -572,8 +411,7 @@ void SlotMachineView::OnDestroy() {
 
 }  // namespace economy
 
-ENGINE_COMPONENT_TYPES(SlotMachine) {
-    using economy::SlotMachineReward;
+ENGINE_COMPONENT_TYPES(SlotMachineView) {
     using economy::SlotMachineView;
     engine::ComponentTypes::Define<SlotMachineView>("SlotMachineView")
         .Base<engine::Component>()
@@ -591,25 +429,4 @@ ENGINE_COMPONENT_TYPES(SlotMachine) {
         .Field("KeyAnimEndPos", &SlotMachineView::KeyAnimEndPos)
         .Field("Anims", &SlotMachineView::Anims)
         .Field("Items", &SlotMachineView::Items);
-    engine::ComponentTypes::Define<SlotMachineReward>("SlotMachineReward")
-        .Base<engine::Component>()
-        .Field("BtnGet", &SlotMachineReward::BtnGet)
-        .Field("Container", &SlotMachineReward::Container)
-        .Field("goFx", &SlotMachineReward::goFx);
-    using economy::SlotMachineItem;
-    engine::ComponentTypes::Define<SlotMachineItem>("SlotMachineItem")
-        .Base<engine::Component>()
-        .Field("IconB", &SlotMachineItem::IconB)
-        .Field("IconA", &SlotMachineItem::IconA)
-        .Field("IconS", &SlotMachineItem::IconS)
-        .Field("SelectImg", &SlotMachineItem::SelectImg)
-        .Field("CompleteImg", &SlotMachineItem::CompleteImg)
-        .Field("CompleteMask", &SlotMachineItem::CompleteMask)
-        .Field("Icon", &SlotMachineItem::Icon)
-        .Field("IconWeapon", &SlotMachineItem::IconWeapon)
-        .Field("StateTxt", &SlotMachineItem::StateTxt)
-        .Field("StateTxt_Txt", &SlotMachineItem::StateTxt_Txt)
-        .Field("StateImgTxt", &SlotMachineItem::StateImgTxt)
-        .Field("StateImgTxt_Img", &SlotMachineItem::StateImgTxt_Img)
-        .Field("StateImgTxt_Txt", &SlotMachineItem::StateImgTxt_Txt);
 }

@@ -1,30 +1,25 @@
-#include "economy/RewardBox.h"
+#include "economy/RewardBoxViwe.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
-#include "config/DataCore.h"
-#include "data/DataService.h"
-#include "data/LevelRows.h"
+#include "ProxyView.h"
 #include "data/Player.h"
-#include "data/PlayerProxy.h"
 #include "economy/EconomyHooks.h"
+#include "economy/Prizes.h"
 #include "economy/Purchase.h"
+#include "economy/PurchaseSuccess.h"
+#include "economy/PurchaseTip.h"
 #include "economy/RewardedAd.h"
 #include "economy/ScreenEffects.h"
-#include "economy/WeaponPanels.h"
-#include "economy/WeaponRules.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Tweens.h"
 #include "frame/Game.h"
-#include "frame/sound/SoundManager.h"
-#include "frame/util/random/WeightNum.h"
-#include "game/GameRandom.h"
 #include "game/UiSteps.h"
 #include "screens/Panels.h"
 #include "services/Pmz.h"
@@ -33,198 +28,16 @@
 namespace economy {
 
 namespace pd = tarnix::data;
+using namespace proxy_view;
 
 namespace {
 tarnix::Player& P() {
     return tarnix::Player::instance();
 }
-// The match parameters and the proxy's highest level; a fresh default before any match.
-struct ProxyView {
-    Zt::Data::PlayerParameter param;
-    int32_t maxlevel = 1;
-};
 using game::ui::PlaySound;
 using game::ui::Say;
 using game::ui::Shown;
-ProxyView Proxy() {
-    ProxyView v;
-    if (auto proxy = Zt::Data::DataCore::Instance().getNetworkProxy<Zt::Data::PlayerProxy>()) {
-        v.param = proxy->param();
-        v.maxlevel = proxy->maxlevel();
-    }
-    return v;
-}
 }  // namespace
-
-namespace prizes {
-
-float LuckyDrawDollars() {
-    auto design = tarnix::DataService::instance()->gamePredata();
-    const auto& levels = design->levels();
-    auto it = levels.find(Proxy().maxlevel);
-    if (it == levels.end()) return 0;
-    return static_cast<float>(tarnix::LevelRows::AllStarCoins(it->second));
-}
-
-std::vector<RewardItemData> Draw(const std::vector<int>& counts, const std::vector<int>& ranges, int places) {
-    std::vector<const pd::Weapon*> candidates = LuckyDrawList();
-    std::vector<RewardItemData> out;
-    const int n = std::min<int>(static_cast<int>(candidates.size()), static_cast<int>(counts.size()));
-    for (int i = 0; i < n && !candidates.empty(); ++i) {
-        const int m = std::min(ranges[static_cast<std::size_t>(i)], static_cast<int>(candidates.size())) - 1;
-        const int index = m == 0 ? 0 : GameRandom::Get().Range(0, m);
-        const pd::Weapon& w = *candidates[static_cast<std::size_t>(index)];
-        int32_t given = 0;
-        for (const RewardItemData& d : out)
-            if (d.Type == RewardItemType::WeaponFagments && d.Id == w.id()) given += d.Count;
-        const int32_t need = std::max(0, w.rewardfragmentcount() - P().GetFragmentCounts(w.id()) - given);
-        int32_t c = counts[static_cast<std::size_t>(i)];
-        if (c >= need) {
-            candidates.erase(candidates.begin() + index);
-            c = need;
-        }
-        RewardItemData d;
-        d.Init(RewardItemType::WeaponFagments, c, w.id());
-        out.push_back(d);
-    }
-    WeightNum pick;
-    pick.InitData(DollarNum, DollarWei);
-    for (int place = static_cast<int>(out.size()); place < places; ++place) {
-        RewardItemData d;
-        d.Init(RewardItemType::Dollars,
-               static_cast<int32_t>(LuckyDrawDollars() *
-                                    pick.GetDataFor(GameRandom::Get().Range(1.0f, pick.Total))),
-               1000 + place);
-        out.push_back(d);
-    }
-    return out;
-}
-
-void Pay(const std::vector<RewardItemData>& items, std::vector<int32_t>& completed) {
-    Grant g;
-    std::map<int32_t, int32_t> totals;
-    for (const RewardItemData& d : items) {
-        if (d.Type == RewardItemType::Dollars) g.dollars += d.Count;
-        if (d.Type != RewardItemType::WeaponFagments) continue;
-        g.fragments[d.Id] += d.Count;
-        const pd::Weapon* w = WeaponDesign(d.Id);
-        if (!w) continue;
-        if (!totals.contains(d.Id)) totals[d.Id] = P().GetFragmentCounts(d.Id);
-        totals[d.Id] += d.Count;
-        if (totals[d.Id] >= w->maxfragmentcount()) {
-            g.inStock.push_back(d.Id);
-            if (std::find(completed.begin(), completed.end(), d.Id) == completed.end())
-                completed.push_back(d.Id);
-        }
-    }
-    Purchase::Give(g, Purchase::ForRewardedAd);
-}
-
-}  // namespace prizes
-
-RewardBoxItem* RewardBoxItem::Create(engine::Transform* parent) {
-    engine::GameObject* go = nullptr;
-    if (auto* bp = engine::Resources::Load<engine::Blueprint>(Path)) go = engine::Instantiate(bp, parent);
-    if (!go) go = engine::GameObject::Create("RewardBoxItem", parent);
-    auto* item = go->GetComponent<RewardBoxItem>();
-    if (!item) item = go->AddComponent<RewardBoxItem>();
-    return item;
-}
-
-void RewardBoxItem::InitData(const RewardItemData& data) {
-    Data = data;
-    if (data.Type == RewardItemType::WeaponFagments) {
-        if (CountTxt) CountTxt->gameObject().SetActive(false);
-        Shown(WeaponObj, true);
-        InitStateWeaponFagments(data, false);
-    } else {
-        InitStateDollars(data);
-    }
-}
-
-void RewardBoxItem::Background(const engine::Ref<engine::GameObject>& shown) {
-    for (const auto* bg : {&Bg_A, &Bg_B, &Bg_S}) Shown(*bg, bg->get() == shown.get());
-}
-
-void RewardBoxItem::InitStateDollars(const RewardItemData& data) {
-    Shown(Progress, false);
-    Shown(LevelBack, false);
-    Shown(WeaponObj, false);
-    if (Icon_Weapon) Icon_Weapon->gameObject().SetActive(false);
-    if (CountTxt) CountTxt->gameObject().SetActive(true);
-    Say(CountTxt, "x " + std::to_string(data.Count));
-    Shown(Icon_Dollar, true);
-    Background(data.Count <= 999 ? Bg_B : data.Count <= 1999 ? Bg_A : Bg_S);
-}
-
-void RewardBoxItem::InitStateWeaponFagments(const RewardItemData& data, bool onlyUpdateData) {
-    const pd::Weapon* w = WeaponDesign(data.Id);
-    if (!w) return;
-    if (!onlyUpdateData) {
-        LoadLevelImg(w->grade());
-        LoadWeaponShowImg(w->id());
-    }
-    LoadWeaponFagments(P().GetFragmentCounts(w->id()), w->maxfragmentcount());
-    Say(WeaponTxt, "x " + std::to_string(data.Count));
-}
-
-void RewardBoxItem::UpdateWeaponData(int32_t count) {
-    if (Data.Type == RewardItemType::WeaponFagments) {
-        Data.Count = count;
-        InitStateWeaponFagments(Data, true);
-    }
-    if (!WeaponTxt) return;
-    engine::Ref<engine::Text> txt = WeaponTxt;
-    engine::Tweens::Scale(txt->transform(), engine::Vector3{1.3f, 1.3f, 1}, 0.2f).OnComplete([txt] {
-        if (txt) engine::Tweens::Scale(txt->transform(), engine::Vector3{1, 1, 1}, 0.2f);
-    });
-}
-
-void RewardBoxItem::LoadLevelImg(int grade) {
-    static const char* const letters[] = {"C", "B", "A", "S", "SS", "SSS"};
-    Shown(LevelBack, true);
-    std::string name;
-    if (grade >= 0 && grade <= 5)
-        name = letters[grade];
-    else
-        engine::Debug::LogError(">>>>>>>>没有这个等级枪");
-    if (LevelImg) {
-        if (auto* sprite = engine::Resources::Load<engine::Sprite>("Weapon/WeaponLevel/" + name))
-            LevelImg->setSprite(sprite);
-        LevelImg->SetNativeSize();
-    }
-    Background(grade < pd::A ? Bg_B : grade == pd::A ? Bg_A : Bg_S);
-}
-
-void RewardBoxItem::LoadWeaponShowImg(int32_t weaponID) {
-    Shown(Icon_Dollar, false);
-    if (!Icon_Weapon) return;
-    Icon_Weapon->gameObject().SetActive(true);
-    Icon_Weapon->transform().setLocalScale({0.35f, 0.35f, 1});
-    if (auto* sprite =
-            engine::Resources::Load<engine::Sprite>("Weapon/WeaponDiagram/" + std::to_string(weaponID)))
-        Icon_Weapon->setSprite(sprite);
-    Icon_Weapon->SetNativeSize();
-}
-
-void RewardBoxItem::LoadWeaponFagments(int32_t curr, int32_t sum) {
-    Shown(Progress, true);
-    Shown(WeaponObj, true);
-    curr = std::min(curr, sum);
-    const bool complete = curr >= sum;
-    Shown(Progress_Blue, !complete);
-    Shown(Progress_Green, complete);
-    const engine::Ref<engine::GameObject>& bar = complete ? Progress_Green : Progress_Blue;
-    if (bar && sum > 0)
-        engine::Tweens::ScaleX(bar->transform(), static_cast<float>(curr) / static_cast<float>(sum), 0.4f);
-    Say(Progress_Txt, std::to_string(curr) + "/" + std::to_string(sum));
-}
-
-void RewardBoxItem::OnDestroy() {
-    for (const auto* bar : {&Progress_Blue, &Progress_Green})
-        if (*bar) engine::Tweens::Kill(&(*bar)->transform());
-    if (WeaponTxt) engine::Tweens::Kill(&WeaponTxt->transform());
-}
 
 void RewardBoxViwe::Start() {
     tarnix::PmzExt::LogRewardBoxOpen(tarnix::Pmz::instance());
@@ -399,44 +212,6 @@ void RewardBoxViwe::OnDestroy() {
     FxAnims.clear();
     if (noEnoughCoin_) engine::Destroy(noEnoughCoin_.get());
 }
-
-}  // namespace economy
-
-ENGINE_COMPONENT_TYPES(RewardBox) {
-    using economy::RewardBoxItem;
-    using economy::RewardBoxViwe;
-    engine::ComponentTypes::Define<RewardBoxViwe>("RewardBoxViwe")
-        .Base<engine::Component>()
-        .Field("BtnAd", &RewardBoxViwe::BtnAd)
-        .Field("BtnNext", &RewardBoxViwe::BtnNext)
-        .Field("BtnLoading", &RewardBoxViwe::BtnLoading)
-        .Field("Container", &RewardBoxViwe::Container)
-        .Field("Box_Open", &RewardBoxViwe::Box_Open)
-        .Field("Box_Close", &RewardBoxViwe::Box_Close)
-        .Field("Box_OpenImg", &RewardBoxViwe::Box_OpenImg)
-        .Field("Box_OpenTxt", &RewardBoxViwe::Box_OpenTxt)
-        .Field("Anim", &RewardBoxViwe::Anim)
-        .Field("Fx_Box", &RewardBoxViwe::Fx_Box);
-    engine::ComponentTypes::Define<RewardBoxItem>("RewardBoxItem")
-        .Base<engine::Component>()
-        .Field("LevelBack", &RewardBoxItem::LevelBack)
-        .Field("LevelImg", &RewardBoxItem::LevelImg)
-        .Field("Icon_Dollar", &RewardBoxItem::Icon_Dollar)
-        .Field("Icon_Weapon", &RewardBoxItem::Icon_Weapon)
-        .Field("CountTxt", &RewardBoxItem::CountTxt)
-        .Field("WeaponTxt", &RewardBoxItem::WeaponTxt)
-        .Field("WeaponObj", &RewardBoxItem::WeaponObj)
-        .Field("Progress", &RewardBoxItem::Progress)
-        .Field("Progress_Blue", &RewardBoxItem::Progress_Blue)
-        .Field("Progress_Green", &RewardBoxItem::Progress_Green)
-        .Field("Progress_Txt", &RewardBoxItem::Progress_Txt)
-        .Field("Bg_A", &RewardBoxItem::Bg_A)
-        .Field("Bg_B", &RewardBoxItem::Bg_B)
-        .Field("Bg_S", &RewardBoxItem::Bg_S);
-}
-
-namespace economy {
-
 void RewardBoxViwe::InitRewardItem() {
     Datas.clear();
     if (IsLevel5or10) {
@@ -592,3 +367,20 @@ void RewardBoxViwe::OnNextLevel() {
 }
 
 }  // namespace economy
+
+ENGINE_COMPONENT_TYPES(RewardBoxViwe) {
+    using economy::RewardBoxItem;
+    using economy::RewardBoxViwe;
+    engine::ComponentTypes::Define<RewardBoxViwe>("RewardBoxViwe")
+        .Base<engine::Component>()
+        .Field("BtnAd", &RewardBoxViwe::BtnAd)
+        .Field("BtnNext", &RewardBoxViwe::BtnNext)
+        .Field("BtnLoading", &RewardBoxViwe::BtnLoading)
+        .Field("Container", &RewardBoxViwe::Container)
+        .Field("Box_Open", &RewardBoxViwe::Box_Open)
+        .Field("Box_Close", &RewardBoxViwe::Box_Close)
+        .Field("Box_OpenImg", &RewardBoxViwe::Box_OpenImg)
+        .Field("Box_OpenTxt", &RewardBoxViwe::Box_OpenTxt)
+        .Field("Anim", &RewardBoxViwe::Anim)
+        .Field("Fx_Box", &RewardBoxViwe::Fx_Box);
+}

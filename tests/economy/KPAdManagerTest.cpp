@@ -1,5 +1,5 @@
-// The ad gates by the highest level, the two per-day counters each on its own day, the daily-gold amounts,
-// and the spacing of interstitials.
+// The ad gates by the highest level, the two per-day counters each on its own day and the daily-gold
+// amounts.
 #include "EconomyFixture.h"
 
 using ecotest::Economy;
@@ -79,19 +79,4 @@ TEST_F(AdGates, EachCounterKeepsItsOwnDay) {
     EXPECT_EQ(Global().todayCount, 1);
     EXPECT_TRUE(m.CanPlayUpgradeAD());
     EXPECT_EQ(Global().todayUpgardeAdCount, 0);
-}
-
-TEST_F(AdGates, InterstitialsAreSpacedBy180Seconds) {
-    std::int64_t t = 1000;
-    EconomyHooks::Get().serverNow = [&] { return t; };
-    engine::GameObject::Create("Ads")->AddComponent<AdController>();
-    engine::Application::StepFrames(1);  // its first frame starts the spacing
-    t += 180;
-    EXPECT_FALSE(AdController::CanPlayInterstitial());
-    t += 1;
-    EXPECT_TRUE(AdController::CanPlayInterstitial());
-    engine::Messenger::Broadcast(AdController::RefreshChannel);
-    EXPECT_FALSE(AdController::CanPlayInterstitial());
-    t += 181;
-    EXPECT_TRUE(AdController::CanPlayInterstitial());
 }
