@@ -8,6 +8,7 @@
 #include "data/DataService.h"
 #include "data/LevelRows.h"
 #include "data/Player.h"
+#include "data/WeaponRows.h"
 #include "economy/AdRewardPanel.h"
 #include "economy/Purchase.h"
 #include "economy/RewardedAd.h"
