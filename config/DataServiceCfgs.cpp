@@ -1,5 +1,7 @@
 #include "config/DataServiceCfgs.h"
 
+#include "config/FamilyTableCodec.h"
+
 namespace tarnix {
 
 namespace {

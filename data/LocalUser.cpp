@@ -22,26 +22,3 @@ void from_json(const nlohmann::ordered_json& j, LocalUser& u) {
     else
         u.levelMedal = it->get<std::vector<MedalData>>();
 }
-
-nlohmann::ordered_json LocalUserData::ToJson() const {
-    auto j = DataObject::ToJson();
-    j["user"] = user;
-    return j;
-}
-
-void LocalUserData::FromJson(const nlohmann::ordered_json& j) {
-    DataObject::FromJson(j);
-    user = j.at("user").get<LocalUser>();
-}
-
-bool LocalUserCmp::Compare(const LocalUser& a, const LocalUser& b) {
-    return a.mute == b.mute && a.level == b.level && a.levelPractice == b.levelPractice;
-}
-
-LocalUser LocalUserCmp::CheapCopy(const LocalUser& a) {
-    LocalUser out;
-    out.mute = a.mute;
-    out.level = a.level;
-    out.levelPractice = a.levelPractice;
-    return out;
-}

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "data/Analytics.h"
 #include "data/DataHooks.h"
 #include "data/DataService.h"
 #include "data/PersistRoot.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "data/Analytics.h"
 #include "data/DataService.h"
 #include "data/Player.h"
 #include "data/PlayerAnalytics.h"

@@ -8,6 +8,7 @@
 #include "GamePredata.pb.h"
 #include "WeaponScreenHelpers.h"
 #include "data/LevelRows.h"
+#include "data/WeaponRows.h"
 #include "economy/Purchase.h"
 #include "economy/WeaponShopPanel.h"
 #include "engine/Component.h"

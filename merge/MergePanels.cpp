@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/Analytics.h"
 #include "data/DataService.h"
 #include "data/PlayerAnalytics.h"
 #include "data/SaveDataCom.h"

@@ -5,6 +5,7 @@
 
 #include "data/DataService.h"
 #include "data/LevelRows.h"
+#include "data/WeaponRows.h"
 #include "engine/Debug.h"
 #include "shooting/ShootingHooks.h"
 

@@ -8,6 +8,7 @@
 
 #include "ConfigFixture.h"
 #include "config/DataServiceCfgs.h"
+#include "config/FamilyTableCodec.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "data/ItemReceiver.h"
 #include "data/ItemRows.h"
 #include "data/LevelRows.h"
 #include "data/MonsterRows.h"
+#include "data/WeaponRows.h"
 #include "engine/Debug.h"
 
 namespace {

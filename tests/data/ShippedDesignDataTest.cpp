@@ -7,6 +7,7 @@
 
 #include "data/DesignData.h"
 #include "data/LevelRows.h"
+#include "data/WeaponRows.h"
 #include "engine/Debug.h"
 
 namespace {

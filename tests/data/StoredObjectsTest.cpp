@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SaveFixture.h"
+#include "data/LocalUserCmp.h"
 #include "data/LocalUserManager.h"
 #include "engine/Debug.h"
 #include "frame/compress/Base64.h"

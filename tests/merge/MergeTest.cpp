@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/Analytics.h"
 #include "data/DataHooks.h"
 #include "data/DesignData.h"
 #include "data/PlayerAnalytics.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GamePredata.pb.h"
+#include "data/ItemReceiver.h"
 #include "data/ItemRows.h"
 #include "engine/Connection.h"
 #include "engine/GameObject.h"

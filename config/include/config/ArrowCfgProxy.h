@@ -2,7 +2,7 @@
 #pragma once
 
 #include "config/KVProtoBase.h"
-#include "config/records/WeaponRecords.h"
+#include "config/records/ProArrowCfg.h"
 
 namespace Zt::Data {
 

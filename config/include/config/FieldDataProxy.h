@@ -2,7 +2,7 @@
 #pragma once
 
 #include "config/KVProtoBase.h"
-#include "config/records/FieldRecords.h"
+#include "config/records/ProFieldDataCfg.h"
 
 namespace Zt::Data {
 

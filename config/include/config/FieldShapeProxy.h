@@ -2,7 +2,7 @@
 #pragma once
 
 #include "config/KVProtoBase.h"
-#include "config/records/FieldRecords.h"
+#include "config/records/ProFieldShapeDataCfg.h"
 
 namespace Zt::Data {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/ArrayProtoBase.h"
-#include "config/records/SoundItemRecords.h"
+#include "config/records/ProItemEffect.h"
 
 namespace Zt::Data {
 

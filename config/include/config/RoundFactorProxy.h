@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/KVProtoBase.h"
-#include "config/records/FieldRecords.h"
+#include "config/records/ProRoundFactorGCfg.h"
 
 namespace Zt::Data {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "config/KVProtoBase.h"
-#include "config/records/SoundItemRecords.h"
+#include "config/records/ProSoundCfg.h"
 
 namespace Zt::Data {
 

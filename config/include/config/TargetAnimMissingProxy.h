@@ -2,7 +2,7 @@
 #pragma once
 
 #include "config/KVConfigBase.h"
-#include "config/MissingAssetConfigs.h"
+#include "config/Missing_Anim_Config.h"
 
 namespace Zt::Data {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/KVProtoBase.h"
-#include "config/records/TargetRecords.h"
+#include "config/records/ProTargetGroupCfg.h"
 
 namespace Zt::Data {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "config/KVConfigBase.h"
-#include "config/MissingAssetConfigs.h"
+#include "config/Target_Missing_Config.h"
 
 namespace Zt::Data {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "config/KVProtoBase.h"
-#include "config/records/TargetRecords.h"
+#include "config/records/ProTargetShapeCfg.h"
 
 namespace Zt::Data {
 

@@ -32,13 +32,4 @@ class DataObject {
     std::string Path;
 };
 
-// A file name with the kind of data it holds.
-class RelationData {
-  public:
-    RelationData(std::string file, std::string type)
-        : fileName(std::move(file)), typeOfData(std::move(type)) {}
-    std::string fileName;
-    std::string typeOfData;
-};
-
 }  // namespace Zt::Data

@@ -5,6 +5,7 @@
 
 #include "data/LocalIOManager.h"
 #include "data/LocalUser.h"
+#include "data/LocalUserData.h"
 
 class LocalUserManager {
   public:

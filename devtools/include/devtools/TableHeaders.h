@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "config/records/Enums.h"
+#include "config/records/ProChallengeData.h"
+#include "config/records/ProItemEffect.h"
 
 namespace Zt::Test {
 

@@ -11,6 +11,7 @@
 
 #include "GamePredata.pb.h"
 #include "config/records/Enums.h"
+#include "config/records/ProChallengeData.h"
 #include "data/PlayerProxy.h"
 #include "engine/Component.h"
 #include "engine/Connection.h"

@@ -10,6 +10,7 @@
 
 #include "config/OrderedMap.h"
 #include "config/csv/CSVDataBase.h"
+#include "config/csv/CSVProperty.h"
 #include "engine/Debug.h"
 
 namespace morlen {

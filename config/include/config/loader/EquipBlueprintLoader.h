@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "config/loader/EquipPath.h"
+#include "config/loader/EquipPathMap.h"
 #include "engine/GameObject.h"
 #include "frame/render/MaterialFeature.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "config/loader/EquipPath.h"
+#include "config/loader/EquipPathMap.h"
 #include "engine/GameObject.h"
 #include "engine/rendering/Renderer.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "config/records/HostSerialize.h"
-#include "config/records/MatchRecords.h"
+#include "config/records/ProMatch.h"
 #include "config/records/ProtoObject.h"
 #include "engine/Object.h"
 

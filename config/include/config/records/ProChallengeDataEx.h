@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "config/records/SoundItemRecords.h"
+#include "config/records/ProChallengeData.h"
 
 namespace Zt::Protobuf {
 

@@ -1,21 +1,8 @@
-#include "data/PlayerAnalytics.h"
+#include "data/RecordingAnalytics.h"
 
-#include "data/DataHooks.h"
-#include "engine/Application.h"
+#include <string>
 
 namespace tarnix {
-
-namespace {
-// The stand-in while no analytics service is installed.
-std::shared_ptr<RecordingAnalytics>& recording() {
-    static std::shared_ptr<RecordingAnalytics> s = std::make_shared<RecordingAnalytics>();
-    return s;
-}
-PlayerAnalytics* sink() {
-    if (auto& installed = DataHooks::Get().analytics) return installed.get();
-    return recording().get();
-}
-}  // namespace
 
 void RecordingAnalytics::LogCoinGet(const std::string& t, const std::string& m, long long n, long long left) {
     calls.push_back("LogCoinGet|" + t + "|" + m + "|" + std::to_string(n) + "|" + std::to_string(left));
@@ -36,22 +23,5 @@ void RecordingAnalytics::LogShopTrade(const std::string& shop, const std::string
 void RecordingAnalytics::SetAccountLevel(int level) {
     calls.push_back("SetAccountLevel|" + std::to_string(level));
 }
-
-PlayerAnalytics& Analytics::Get() {
-    return *sink();
-}
-RecordingAnalytics* Analytics::Recording() {
-    return dynamic_cast<RecordingAnalytics*>(sink());
-}
-void Analytics::Reset() {
-    recording() = std::make_shared<RecordingAnalytics>();
-}
-
-namespace {
-[[maybe_unused]] const bool resetRegistered = [] {
-    engine::Application::OnReset(engine::ResetStage::Data, &Analytics::Reset);
-    return true;
-}();
-}  // namespace
 
 }  // namespace tarnix
