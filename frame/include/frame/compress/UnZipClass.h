@@ -1,10 +1,8 @@
 // Unpacks a ZIP archive (stored and deflated entries) into a folder.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "frame/compress/UnZipStaging.h"
