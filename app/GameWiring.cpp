@@ -34,6 +34,7 @@
 #include "frame/boot/Global.h"
 #include "frame/core/Core.h"
 #include "frame/core/HostFacade.h"
+#include "frame/entity/AnonymousMediator.h"
 #include "frame/entity/MediatorPlug.h"
 #include "frame/scene/HostUtils.h"
 #include "frame/sound/BGMusic.h"

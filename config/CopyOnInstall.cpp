@@ -15,6 +15,7 @@
 #include "engine/Debug.h"
 #include "engine/PlayerPrefs.h"
 #include "frame/compress/UnZipClass.h"
+#include "frame/compress/UnZipStaging.h"
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,11 @@
     X(MediatorPlug) \
     X(FramerateController) \
     X(Global) \
+    X(Game) \
     X(GameLoaded) \
+    X(GameMainPanel) \
+    X(SceneLoadInitialize) \
+    X(StartFailurePanel) \
     X(DelayDisable) \
     X(ShadowProjector) \
     X(ComAudio) \
@@ -21,7 +25,10 @@
     X(AudioPlayer) \
     X(SoundController) \
     X(RendererGather) \
-    X(SceneDataComponents)
+    X(Data) \
+    X(Producable) \
+    X(MaterialType) \
+    X(HostDistance)
 // clang-format on
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();

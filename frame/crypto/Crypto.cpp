@@ -7,7 +7,7 @@
 #include "frame/Singleton.h"
 #include "frame/compress/Base64.h"
 #include "frame/crypto/CipherSettings.h"
-#include "frame/util/Errors.h"
+#include "frame/util/ArgumentNullError.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "frame/FrameHooks.h"
 #include "frame/core/Core.h"
 #include "frame/core/HostFacade.h"
+#include "frame/entity/AnonymousMediator.h"
 
 namespace Zt::Entity {
 

@@ -2,6 +2,7 @@
 
 #include "engine/ComponentTypes.h"
 #include "engine/Object.h"
+#include "frame/fsm/LevelChanged.h"
 
 void FramerateController::OnInit(int savePowerFR, int frameRate) {
     UIRate = savePowerFR;

@@ -4,17 +4,6 @@
 
 namespace ZtCore {
 
-void MacroCommand::Execute(const Notification& notification) {
-    if (!initialized_) {
-        initialized_ = true;
-        InitializeMacroCommand();
-    }
-    for (auto& factory : subCommands_) {
-        std::unique_ptr<ICommand> c = factory();
-        if (c) c->Execute(notification);
-    }
-}
-
 void Facade::RegisterCommand(const std::string& name, CommandFactory factory) {
     commands_[name] = std::move(factory);
 }

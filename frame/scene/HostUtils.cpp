@@ -3,8 +3,9 @@
 #include <cctype>
 
 #include "frame/fsm/GamePlayFSM.h"
+#include "frame/fsm/LevelChanged.h"
 #include "frame/scene/SceneHooks.h"
-#include "frame/util/Errors.h"
+#include "frame/util/FormatError.h"
 #include "frame/util/NumberCulture.h"
 #include "frame/util/TextParts.h"
 

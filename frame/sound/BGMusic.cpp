@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/fsm/GamePlayFSM.h"
+#include "frame/fsm/LevelChanged.h"
 #include "frame/sound/MuteType.h"
 #include "frame/sound/SoundHooks.h"
 #include "frame/sound/SoundManager.h"

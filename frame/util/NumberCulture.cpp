@@ -9,7 +9,7 @@
 #include <mutex>
 
 #include "engine/NumberCulture.h"
-#include "frame/util/Errors.h"
+#include "frame/util/FormatError.h"
 
 namespace frame::util {
 

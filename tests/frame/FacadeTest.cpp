@@ -6,6 +6,8 @@
 
 #include "frame/entity/BasicObjcetManager.h"
 #include "frame/mvc/Facade.h"
+#include "frame/mvc/MacroCommand.h"
+#include "frame/mvc/SimpleCommand.h"
 
 using namespace ZtCore;
 

@@ -19,7 +19,7 @@
 #include "frame/FrameHooks.h"
 #include "frame/boot/BootHooks.h"
 #include "frame/boot/Global.h"
-#include "frame/boot/SceneComponents.h"
+#include "frame/boot/StartFailurePanel.h"
 #include "frame/command/DeviceStateCommand.h"
 #include "frame/command/ReadCfgCommand.h"
 #include "frame/core/Core.h"
@@ -27,6 +27,7 @@
 #include "frame/fsm/DeviceFSM.h"
 #include "frame/fsm/FramerateController.h"
 #include "frame/fsm/GamePlayFSM.h"
+#include "frame/fsm/LevelChanged.h"
 #include "support/StepUntil.h"
 
 using ZtCore::Core;

@@ -6,6 +6,7 @@
 
 #include "frame/fsm/DeviceFSM.h"
 #include "frame/fsm/GamePlayFSM.h"
+#include "frame/fsm/LevelChanged.h"
 
 using namespace Zt::FSM;
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "frame/util/ArgumentOutOfRangeError.h"
 #include "frame/util/Clock.h"
-#include "frame/util/Errors.h"
 
 std::atomic<std::int32_t> NetRandom::s_extraSeed{0};
 

@@ -1,7 +1,7 @@
 #include "frame/util/random/PseudoRandom.h"
 
+#include "frame/util/ArgumentOutOfRangeError.h"
 #include "frame/util/Clock.h"
-#include "frame/util/Errors.h"
 
 PseudoRandom& PseudoRandom::getInstance() {
     static PseudoRandom instance(frame::util::Clock::tickCount());

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "frame/util/Errors.h"
+#include "frame/util/ArgumentOutOfRangeError.h"
 
 namespace frame::util {
 

@@ -12,7 +12,7 @@
 #include "frame/crypto/MessageDigest_Algorithm.h"
 #include "frame/crypto/UniqueGUID.h"
 #include "frame/crypto/salt.h"
-#include "frame/util/Errors.h"
+#include "frame/util/ArgumentNullError.h"
 
 namespace fs = std::filesystem;
 

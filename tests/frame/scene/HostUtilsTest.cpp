@@ -11,8 +11,12 @@
 #include "engine/Resources.h"
 #include "frame/FrameHooks.h"
 #include "frame/fsm/GamePlayFSM.h"
+#include "frame/fsm/LevelChanged.h"
+#include "frame/scene/Data.h"
+#include "frame/scene/HostDistance.h"
 #include "frame/scene/HostUtils.h"
-#include "frame/scene/SceneDataComponents.h"
+#include "frame/scene/MaterialType.h"
+#include "frame/scene/Producable.h"
 #include "frame/util/NumberCulture.h"
 
 using engine::GameObject;

@@ -4,6 +4,7 @@
 #include "engine/Debug.h"
 #include "frame/FrameHooks.h"
 #include "frame/fsm/GamePlayFSM.h"
+#include "frame/fsm/LevelChanged.h"
 #include "frame/sound/AudioPlayer.h"
 #include "frame/sound/BGMusic.h"
 #include "frame/sound/ComAudio.h"

@@ -6,7 +6,7 @@
 
 #include "UtilFixture.h"
 #include "engine/NumberCulture.h"
-#include "frame/util/Errors.h"
+#include "frame/util/FormatError.h"
 #include "frame/util/NumberCulture.h"
 #include "frame/util/TarnixUtils.h"
 

@@ -8,7 +8,7 @@
 
 #include "UtilFixture.h"
 #include "engine/Random.h"
-#include "frame/util/Errors.h"
+#include "frame/util/ArgumentOutOfRangeError.h"
 #include "frame/util/random/NetRandom.h"
 #include "frame/util/random/PseudoRandom.h"
 #include "frame/util/random/SubtractiveRandom.h"

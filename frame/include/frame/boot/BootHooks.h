@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "frame/core/Core.h"
-#include "frame/fsm/GameStates.h"
+#include "frame/fsm/IGameState.h"
 
 namespace engine {
 class Component;

@@ -1,8 +1,8 @@
 // Receiver of the device states: asks the match proxy to save on pause and quit.
 #pragma once
 
-#include "frame/fsm/GameStates.h"
-#include "frame/mvc/Command.h"
+#include "frame/fsm/IDeviceState.h"
+#include "frame/mvc/SimpleCommand.h"
 
 namespace Zt::Command {
 

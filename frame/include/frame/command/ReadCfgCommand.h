@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "frame/mvc/Command.h"
+#include "frame/mvc/SimpleCommand.h"
 
 namespace Zt::Command {
 

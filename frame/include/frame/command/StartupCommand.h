@@ -1,7 +1,7 @@
 // "startup": loads the configuration on the worker, then makes the device-state command a receiver.
 #pragma once
 
-#include "frame/mvc/Command.h"
+#include "frame/mvc/MacroCommand.h"
 
 namespace Zt::Command {
 

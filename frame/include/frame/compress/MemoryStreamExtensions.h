@@ -1,17 +1,11 @@
-// A growable byte buffer with a position, and the helpers that append to it.
+// The helpers that append to a growable byte buffer.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-struct MemoryStream {
-    std::vector<std::uint8_t> data;
-    std::size_t position = 0;
-    std::size_t length() const { return data.size(); }
-    // Writes at the position, growing the buffer as needed.
-    void Write(const std::uint8_t* bytes, std::size_t offset, std::size_t count);
-};
+#include "frame/compress/MemoryStream.h"
 
 class MemoryStreamExtensions {
   public:

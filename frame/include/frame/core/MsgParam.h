@@ -19,15 +19,3 @@ struct MsgParam {
 };
 
 }  // namespace Zt::Message
-
-namespace ZtCore {
-
-class ITask {
-  public:
-    virtual ~ITask() = default;
-    virtual void Run() = 0;
-};
-
-class HttpTask {};
-
-}  // namespace ZtCore

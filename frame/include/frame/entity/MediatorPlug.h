@@ -14,12 +14,6 @@ namespace Zt::Entity {
 
 enum class MediatorEnum { Anonymous = 0, Splash = 1, Game = 2, Shoot = 3, Rec = 4, Quit = 5, Loading = 6 };
 
-// A mediator with a name and a view and nothing else.
-class AnonymousMediator : public ZtCore::Mediator {
-  public:
-    using Mediator::Mediator;
-};
-
 class MediatorPlug : public Entity {
   public:
     using Factory =

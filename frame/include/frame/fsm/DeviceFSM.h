@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "engine/Application.h"
-#include "frame/fsm/GameStates.h"
+#include "frame/fsm/DeviceState.h"
+#include "frame/fsm/IDeviceState.h"
 
 namespace Zt::FSM {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "frame/fsm/GameStates.h"
+#include "frame/fsm/IGameState.h"
 
 class FramerateController : public engine::Component, public Zt::FSM::IGameState {
   public:

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/fsm/GameStates.h"
+#include "frame/fsm/GameState.h"
+#include "frame/fsm/IGameState.h"
+#include "frame/fsm/StateParam.h"
 
 namespace Zt::FSM {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Event.h"
-#include "frame/mvc/Command.h"
+#include "frame/mvc/ICommand.h"
 #include "frame/mvc/Mediator.h"
 #include "frame/mvc/Notification.h"
 #include "frame/mvc/Proxy.h"

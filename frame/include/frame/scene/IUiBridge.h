@@ -30,20 +30,3 @@ class IUiBridge {
     virtual engine::Component* AddCanvas(engine::GameObject& object) = 0;
     virtual void SetCanvasSorting(engine::Component& canvas, bool overrideSorting, int sortingOrder) = 0;
 };
-
-// A user interface with nothing in it.
-class NoUiBridge : public IUiBridge {
-  public:
-    std::vector<engine::GameObject*> RaycastAtPointer() override { return {}; }
-    bool CanvasRaycastHits(engine::Component&, engine::Vector2) override { return false; }
-    engine::Camera* CanvasCamera(engine::Component&) override { return nullptr; }
-    bool ScreenPointToLocalPointInRectangle(engine::Component&, engine::Vector2, engine::Vector2&) override {
-        return false;
-    }
-    bool SetRectSize(engine::GameObject&, std::optional<float>, std::optional<float>) override {
-        return false;
-    }
-    engine::Component* GetCanvas(engine::GameObject&) override { return nullptr; }
-    engine::Component* AddCanvas(engine::GameObject&) override { return nullptr; }
-    void SetCanvasSorting(engine::Component&, bool, int) override {}
-};

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "frame/fsm/GameStates.h"
+#include "frame/fsm/IGameState.h"
 
 class BGMusic : public engine::Component, public Zt::FSM::IGameState {
   public:

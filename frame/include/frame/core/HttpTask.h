@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ZtCore {
+
+class HttpTask {};
+
+}  // namespace ZtCore
