@@ -19,6 +19,7 @@
 #include "engine/Input.h"
 #include "match/BaseShootView.h"
 #include "match/RecScreen.h"
+#include "match/ShootView.h"
 #include "match/WatchMatch.h"
 
 namespace host {

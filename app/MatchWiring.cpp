@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "frame/entity/MediatorPlug.h"
 #include "frame/sound/SoundManager.h"
+#include "match/QuitMediator.h"
 #include "match/QuitView.h"
 #include "match/RecScreen.h"
 

@@ -17,6 +17,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/GameRandom.h"
 #include "match/BaseShootView.h"
+#include "match/ShootView.h"
 #include "merge/Board.h"
 
 namespace host {

@@ -8,6 +8,7 @@
 #include "frame/sound/SoundHooks.h"
 #include "match/BaseShootView.h"
 #include "match/ShootMediator.h"
+#include "match/ShootView.h"
 
 namespace host {
 

@@ -16,6 +16,7 @@
 #include "match/BaseShootView.h"
 #include "match/CrownSettle.h"
 #include "match/ShootMediator.h"
+#include "match/ShootView.h"
 #include "targets/TargetObject.h"
 
 namespace {

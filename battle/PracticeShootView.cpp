@@ -48,7 +48,7 @@
 #include "frame/scene/MorlenUtils.h"
 #include "frame/sound/SoundController.h"
 #include "frame/sound/SoundManager.h"
-#include "match/HeadShot.h"
+#include "match/HeadShotCtrl.h"
 #include "match/PausePanelManager.h"
 #include "match/Shoot.h"
 #include "match/ShootMediator.h"

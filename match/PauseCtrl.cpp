@@ -1,8 +1,8 @@
 #include "match/PauseCtrl.h"
 
 #include "engine/ComponentTypes.h"
-#include "match/BaseShootView.h"
 #include "match/ShootMediator.h"
+#include "match/ShootView.h"
 #include "match/TargetStateUI.h"
 #include "shooting/PlayerInfo.h"
 #include "targets/TargetManager.h"

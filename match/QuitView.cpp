@@ -18,6 +18,8 @@
 #include "game/UiSteps.h"
 #include "match/BaseShootView.h"
 #include "match/ShootMediator.h"
+#include "match/ShootView.h"
+#include "match/TargetPause.h"
 #include "screens/LevelStart.h"
 #include "screens/PrventMultipleCall.h"
 #include "screens/UIManager.h"
@@ -267,29 +269,6 @@ void QuitView::worker(int id) {
     screens::StartTargetLevel(id);
 }
 
-QuitView* QuitMediator::view() const {
-    auto* go = ViewComponent();
-    return go ? go->GetComponentInChildren<QuitView>(true) : nullptr;
-}
-
-void QuitMediator::HandleNotification(const ZtCore::Notification& n) {
-    if (n.Name() != "quit") return;
-    if (QuitView* v = view()) v->showQuit_View();
-}
-
-void PauseManager::Start() {
-    if (!btn) btn = GetComponent<engine::Button>();
-    if (!btn) return;
-    engine::Ref<PauseManager> self(this);
-    listeners_ += btn->onClick.AddListener([self] {
-        if (self) self->QuitGame();
-    });
-}
-
-void PauseManager::QuitGame() {
-    ZtCore::HostFacade::Instance().SendNotification("quit");
-}
-
 ENGINE_COMPONENT_TYPES(QuitView) {
     engine::ComponentTypes::Define<QuitView>("QuitView")
         .Base<engine::Component>()
@@ -306,7 +285,4 @@ ENGINE_COMPONENT_TYPES(QuitView) {
         .Field("aniShootQuit", &QuitView::aniShootQuit)
         .Field("animCtrl", &QuitView::animCtrl)
         .Field("t_FadeInOut", &QuitView::t_FadeInOut);
-    engine::ComponentTypes::Define<PauseManager>("PauseManager")
-        .Base<engine::Component>()
-        .Field("btn", &PauseManager::btn);
 }

@@ -20,6 +20,7 @@
 #include "match/MatchComponentTypes.h"
 #include "match/ShootMediator.h"
 #include "match/ShootSetup.h"
+#include "match/ShootView.h"
 #include "screens/LevelStart.h"
 #include "screens/UIManager.h"
 #include "shooting/Shooter.h"
@@ -181,24 +182,44 @@ ENGINE_COMPONENT_TYPES(Shoot) {
         .Field("obstacleInfo", &ShootView::obstacleInfo);
 }
 
-int skarnwell_types_RecScreen();
-int skarnwell_types_SimulateTouchInput();
-int skarnwell_types_ShotResults();
-int skarnwell_types_CrownSettle();
+int skarnwell_types_Rec();
+int skarnwell_types_RecView();
+int skarnwell_types_TouchLineCamera();
+int skarnwell_types_UIShootResult();
+int skarnwell_types_UISettle();
+int skarnwell_types_FigureAniEventNew();
+int skarnwell_types_CrownAccessInfo();
+int skarnwell_types_CrownSettlementPanel();
 int skarnwell_types_QuitView();
+int skarnwell_types_PauseManager();
 int skarnwell_types_PauseCtrl();
 int skarnwell_types_PausePanelManager();
 int skarnwell_types_OnFillAfterEvent();
-int skarnwell_types_TargetStateUI();
-int skarnwell_types_HeadShot();
+int skarnwell_types_TargetItemUI();
+int skarnwell_types_TargetStateContrlUI();
+int skarnwell_types_HeadShotCtrl();
+int skarnwell_types_EvaluateController();
+int skarnwell_types_EvaluationPanel();
+
+// The screens' type list links the two rating prompts under one name.
+int skarnwell_types_RatingPrompts() {
+    return skarnwell_types_EvaluateController() + skarnwell_types_EvaluationPanel();
+}
 
 namespace match {
 int LinkComponentTypes() {
-    return skarnwell_types_Shoot() + skarnwell_types_RecScreen() + skarnwell_types_ShotResults() +
-           skarnwell_types_ResultPanels() + skarnwell_types_Settlements() + skarnwell_types_WinSettle() +
-           skarnwell_types_CountDown() + skarnwell_types_CrownSettle() +
-           skarnwell_types_SimulateTouchInput() + skarnwell_types_QuitView() + skarnwell_types_PauseCtrl() +
-           skarnwell_types_PausePanelManager() + skarnwell_types_OnFillAfterEvent() +
-           skarnwell_types_TargetStateUI() + skarnwell_types_HeadShot();
+    return skarnwell_types_Shoot() + skarnwell_types_Rec() + skarnwell_types_RecView() +
+           skarnwell_types_UIShootResult() + skarnwell_types_UISettle() +
+           skarnwell_types_FigureAniEventNew() + skarnwell_types_WinOrLosePanel() +
+           skarnwell_types_BattleResultItem() + skarnwell_types_BattleResultPanel() +
+           skarnwell_types_CountdownSettlement() + skarnwell_types_FigureAniEvent() +
+           skarnwell_types_GameWinSettle() + skarnwell_types_SettleAniCtrl() + skarnwell_types_AwardInfo() +
+           skarnwell_types_CountDownStart() + skarnwell_types_CountDownPanel() +
+           skarnwell_types_CrownAccessInfo() + skarnwell_types_CrownSettlementPanel() +
+           skarnwell_types_TouchLineCamera() + skarnwell_types_QuitView() + skarnwell_types_PauseManager() +
+           skarnwell_types_PauseCtrl() + skarnwell_types_PausePanelManager() +
+           skarnwell_types_OnFillAfterEvent() + skarnwell_types_TargetItemUI() +
+           skarnwell_types_TargetStateContrlUI() + skarnwell_types_HeadShotCtrl() +
+           skarnwell_types_EvaluateController() + skarnwell_types_EvaluationPanel();
 }
 }  // namespace match

@@ -17,7 +17,8 @@
 #include "frame/Game.h"
 #include "game/GameRandom.h"
 #include "match/CrownSettle.h"
-#include "match/ScoreFeedback.h"
+#include "match/MedalThresholds.h"
+#include "match/ShootResultSound.h"
 #include "match/WatchMatch.h"
 #include "screens/LevelStart.h"
 #include "screens/PrventMultipleCall.h"
@@ -29,37 +30,6 @@
 #include "targets/TargetController.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
-
-namespace {
-int PartOrZero(const std::string& s) {
-    int v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size() ? v : 0;
-}
-}  // namespace
-
-MedalThresholds MedalThresholds::Parse(const Zt::Protobuf::NullableString& condition) {
-    std::vector<std::string> parts;
-    if (condition) {
-        std::string cur;
-        for (char c : *condition) {
-            if (c == '#') {
-                parts.push_back(cur);
-                cur.clear();
-            } else {
-                cur += c;
-            }
-        }
-        parts.push_back(cur);
-    }
-    MedalThresholds t;
-    if (!parts.empty()) {
-        t.copper = PartOrZero(parts.front());
-        t.gold = PartOrZero(parts.back());
-    }
-    if (parts.size() >= 2) t.silver = PartOrZero(parts[1]);
-    return t;
-}
 
 ShootMediator::ShootMediator(std::string name, engine::GameObject* viewObject, BaseShootView* view,
                              std::shared_ptr<PlayerInfo> player, Zt::Protobuf::ProChallengeData challenge,

@@ -1,3 +1,5 @@
+#include "match/ShootView.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -26,10 +28,9 @@
 #include "frame/input/DragProcessor.h"
 #include "frame/scene/HostUtils.h"
 #include "frame/sound/SoundManager.h"
-#include "match/BaseShootView.h"
 #include "match/CountDown.h"
 #include "match/CrownSettle.h"
-#include "match/ScoreFeedback.h"
+#include "match/MedalThresholds.h"
 #include "match/Settlements.h"
 #include "match/ShootMediator.h"
 #include "match/ShootSight.h"

@@ -8,6 +8,7 @@
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "frame/scene/HostUtils.h"
 #include "match/BaseShootView.h"
+#include "match/ShootView.h"
 #include "targets/TargetManager.h"
 
 void TargetStateManager::UpdateTargets() {

@@ -18,6 +18,7 @@
 #include "match/BaseShootView.h"
 #include "match/MatchComponentTypes.h"
 #include "match/ShootMediator.h"
+#include "match/ShootView.h"
 #include "targets/TargetController.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"

@@ -10,6 +10,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "match/QuitDialog.h"
+#include "match/TargetPause.h"
 
 using economy::LotteryResults;
 using economy::RewardRandomInfo;

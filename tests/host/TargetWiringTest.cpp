@@ -14,6 +14,7 @@
 #include "frame/sound/SoundHooks.h"
 #include "match/BaseShootView.h"
 #include "match/ShootMediator.h"
+#include "match/ShootView.h"
 #include "screens/LevelMap.h"
 #include "shooting/PlayerInfo.h"
 

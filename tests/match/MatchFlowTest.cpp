@@ -18,7 +18,7 @@
 #include "game/GameRandom.h"
 #include "match/CrownSettle.h"
 #include "match/MatchComponentTypes.h"
-#include "match/ScoreFeedback.h"
+#include "match/MedalThresholds.h"
 #include "match/ShootMediator.h"
 #include "targets/TargetController.h"
 #include "targets/TargetManager.h"

@@ -9,6 +9,7 @@
 #include "frame/input/DragProcessor.h"
 #include "match/QuitDialog.h"
 #include "match/QuitView.h"
+#include "match/TargetPause.h"
 
 namespace {
 

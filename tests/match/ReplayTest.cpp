@@ -8,6 +8,7 @@
 #include "frame/input/DragProcessor.h"
 #include "match/MatchHooks.h"
 #include "match/SimulateTouchInput.h"
+#include "match/TouchLineCamera.h"
 #include "support/StepUntil.h"
 
 using namespace Zt::Protobuf;

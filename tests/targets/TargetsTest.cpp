@@ -34,6 +34,7 @@
 #include "frame/core/Core.h"
 #include "game/GameHooks.h"
 #include "match/BaseShootView.h"
+#include "match/ShootView.h"
 #include "services/DetectHardware.h"
 #include "shooting/arrows/ArrowObject.h"
 #include "targets/AnimationPlayer.h"

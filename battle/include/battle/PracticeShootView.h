@@ -17,7 +17,7 @@
 #include "engine/Routine.h"
 #include "frame/input/MoveEndStatus.h"
 #include "match/BaseShootView.h"
-#include "match/Pause.h"
+#include "match/BattlePause.h"
 #include "shooting/Shooter.h"
 
 namespace engine {

@@ -16,6 +16,8 @@
 #include "engine/ui/Image.h"
 #include "match/BaseShootView.h"
 #include "match/QuitDialog.h"
+#include "match/ShootView.h"
+#include "match/TargetPause.h"
 #include "shooting/Shooter.h"
 #include "shooting/weapons/Crosshairs.h"
 

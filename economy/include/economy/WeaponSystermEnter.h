@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "match/BaseShootView.h"
+#include "match/ShootView.h"
 
 class WeaponSysBattle;
 

@@ -2,10 +2,16 @@
 #pragma once
 
 int skarnwell_types_Shoot();
-int skarnwell_types_ResultPanels();
-int skarnwell_types_Settlements();
-int skarnwell_types_WinSettle();
-int skarnwell_types_CountDown();
+int skarnwell_types_WinOrLosePanel();
+int skarnwell_types_BattleResultItem();
+int skarnwell_types_BattleResultPanel();
+int skarnwell_types_CountdownSettlement();
+int skarnwell_types_FigureAniEvent();
+int skarnwell_types_GameWinSettle();
+int skarnwell_types_SettleAniCtrl();
+int skarnwell_types_AwardInfo();
+int skarnwell_types_CountDownStart();
+int skarnwell_types_CountDownPanel();
 
 namespace match {
 int LinkComponentTypes();

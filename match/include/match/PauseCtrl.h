@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/Component.h"
-#include "match/QuitDialog.h"
+#include "match/TargetPause.h"
 
 class ShootView;
 

@@ -14,7 +14,6 @@
 #include "engine/animation/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "frame/mvc/Mediator.h"
 #include "match/QuitDialog.h"
 
 class ShootView;
@@ -85,26 +84,3 @@ class QuitView : public engine::Component {
 // Leaves the match for the main screen: "free", every tween cancelled, the main scene loaded again (whose
 // background then plays its entry), and `then` once it is there.
 void LeaveMatchForMain(std::function<void()> then);
-
-// The quit dialog's go-between: "quit" (a quit button, the settings) opens it.
-class QuitMediator : public ZtCore::Mediator {
-  public:
-    static constexpr const char* NAME = "QuitMediator";
-    using Mediator::Mediator;
-    std::vector<std::string> ListNotificationInterests() const override { return {"quit"}; }
-    void HandleNotification(const ZtCore::Notification& n) override;
-
-  private:
-    QuitView* view() const;
-};
-
-// A quit button: sends "quit".
-class PauseManager : public engine::Component {
-  public:
-    engine::Ref<engine::Button> btn;
-    void Start() override;
-    void QuitGame();
-
-  private:
-    engine::Connections listeners_;
-};
