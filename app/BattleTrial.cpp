@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/BattleHooks.h"
+#include "battle/BattleRoomInfo.h"
 #include "battle/BattleRoomManager.h"
 #include "battle/Buffs.h"
 #include "battle/EnemyController.h"

@@ -1,60 +1,14 @@
 #include "battle/BaseRoomInfo.h"
 
-#include <algorithm>
-
-#include "battle/BattleHooks.h"
+#include "battle/BattleRoomDoorCtrl.h"
 #include "battle/BattleRoomManager.h"
+#include "battle/EnemyPathfinding.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
-#include "engine/animation/Animation.h"
-#include "engine/animation/AnimationState.h"
 #include "engine/rendering/Material.h"
-#include "frame/Game.h"
-#include "frame/sound/SoundController.h"
-
-void BattleRoomDoorCtrl::Awake() {
-    if (!mAnim) mAnim = GetComponent<engine::Animation>();
-}
-
-// A door unloaded with its room while closing must not be written to afterwards.
-void BattleRoomDoorCtrl::OnDestroy() {
-    tarnix::Game::CancelCall(closing_);
-}
-
-float BattleRoomDoorCtrl::OnOpenTheDoor(int /*wave*/) {
-    return 0;
-}
-
-void BattleRoomDoorCtrl::OnCloseTheDoor() {
-    if (mDoorState != DoorState::Opened) return;
-    mDoorState = DoorState::Playing;
-    float length = 0;
-    if (engine::AnimationState* state = mAnim && !mClip.empty() ? mAnim->GetState(mClip) : nullptr) {
-        length = state->length();
-        state->setSpeed(-1);
-        state->setTime(length);
-        mAnim->Play(mClip);
-    }
-    PlaySound();
-    closing_ = tarnix::Game::DelayedCall([this] { mDoorState = DoorState::Closed; }, length);
-}
-
-void BattleRoomDoorCtrl::PlaySound() {
-    const auto& play = BattleHooks::Get().playSound;
-    if (SoundController::IsSoundOn() && play) play(mDoorSoundName);
-}
-
-engine::Vector3 PathPointInfo::postion() const {
-    return transform().position();
-}
-
-float EnemyPathfinding::GetMoveTime(int wave) const {
-    auto it = mMoveEnemyTime.find(wave);
-    return it == mMoveEnemyTime.end() ? 0 : it->second;
-}
 
 void BaseRoomInfo::Awake() {
     if (!pathNode) {
@@ -94,28 +48,6 @@ void BaseRoomInfo::RemoveBoxPath(int pathType, EnemyPathfinding* path) {
 }
 
 ENGINE_COMPONENT_TYPES(BaseRoomInfo) {
-    engine::ComponentTypes::DefineEnum<DoorState>(
-        {{"Closed", DoorState::Closed}, {"Opened", DoorState::Opened}, {"Playing", DoorState::Playing}});
-    engine::ComponentTypes::Define<BattleRoomDoorCtrl>("BattleRoomDoorCtrl")
-        .Base<engine::Component>()
-        .Field("mAnim", &BattleRoomDoorCtrl::mAnim)
-        .Field("mClip", &BattleRoomDoorCtrl::mClip)
-        .Field("mDoorState", &BattleRoomDoorCtrl::mDoorState)
-        .Field("mCloseDoorTimeDelta", &BattleRoomDoorCtrl::mCloseDoorTimeDelta)
-        .Field("mDoorOpenDuring", &BattleRoomDoorCtrl::mDoorOpenDuring)
-        .Field("mDoorSoundName", &BattleRoomDoorCtrl::mDoorSoundName);
-    engine::ComponentTypes::Define<PathPointInfo>("PathPointInfo")
-        .Base<engine::Component>()
-        .Field("attackNextPoint", &PathPointInfo::attackNextPoint)
-        .Field("mRadius", &PathPointInfo::mRadius)
-        .Field("mTheta", &PathPointInfo::mTheta)
-        .Field("mDisplay", &PathPointInfo::mDisplay);
-    engine::ComponentTypes::Define<EnemyPathfinding>("EnemyPathfinding")
-        .Base<engine::Component>()
-        .Field("pathType", &EnemyPathfinding::pathType)
-        .Field("roomDoor", &EnemyPathfinding::roomDoor)
-        .Field("waypoints", &EnemyPathfinding::waypoints)
-        .Field("attackPoints", &EnemyPathfinding::attackPoints);
     engine::ComponentTypes::Define<BaseRoomInfo>("BaseRoomInfo")
         .Base<engine::Component>()
         .Field("pathNode", &BaseRoomInfo::pathNode)

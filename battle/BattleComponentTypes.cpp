@@ -6,6 +6,9 @@ int skarnwell_types_MonsterAnimController();
 int skarnwell_types_EnemyCtrl();
 int skarnwell_types_EnemyController();
 int skarnwell_types_BaseRoomInfo();
+int skarnwell_types_BattleRoomDoorCtrl();
+int skarnwell_types_PathPointInfo();
+int skarnwell_types_EnemyPathfinding();
 int skarnwell_types_SkillController();
 int skarnwell_types_BeAttackController();
 int skarnwell_types_BlastingPromptCtrl();
@@ -46,12 +49,14 @@ int LinkComponentTypes() {
     return skarnwell_types_SkillBulletController() + skarnwell_types_BuffManager() +
            skarnwell_types_MonsterAnimController() + skarnwell_types_EnemyCtrl() +
            skarnwell_types_EnemyController() + skarnwell_types_BaseRoomInfo() +
-           skarnwell_types_SkillController() + skarnwell_types_BeAttackController() +
-           skarnwell_types_BlastingPromptCtrl() + skarnwell_types_ZombieBeAttackContrl() +
-           skarnwell_types_ColliderInfo() + skarnwell_types_ZombieAniEvent() +
-           skarnwell_types_ItemBuffController() + skarnwell_types_ItemTipsController() +
-           skarnwell_types_ItemBuffTips() + skarnwell_types_ItemTips() + skarnwell_types_AwardRoomManager() +
-           skarnwell_types_UIRoom() + skarnwell_types_UIRoomManager() + skarnwell_types_DropDownController() +
+           skarnwell_types_BattleRoomDoorCtrl() + skarnwell_types_PathPointInfo() +
+           skarnwell_types_EnemyPathfinding() + skarnwell_types_SkillController() +
+           skarnwell_types_BeAttackController() + skarnwell_types_BlastingPromptCtrl() +
+           skarnwell_types_ZombieBeAttackContrl() + skarnwell_types_ColliderInfo() +
+           skarnwell_types_ZombieAniEvent() + skarnwell_types_ItemBuffController() +
+           skarnwell_types_ItemTipsController() + skarnwell_types_ItemBuffTips() +
+           skarnwell_types_ItemTips() + skarnwell_types_AwardRoomManager() + skarnwell_types_UIRoom() +
+           skarnwell_types_UIRoomManager() + skarnwell_types_DropDownController() +
            skarnwell_types_DropDownTarget() + skarnwell_types_ObstacleInfo() +
            skarnwell_types_FenceObstacleContrl() + skarnwell_types_MissCollider() + skarnwell_types_Zombie() +
            skarnwell_types_N2Controller() + skarnwell_types_HornetController() +

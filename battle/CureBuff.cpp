@@ -4,8 +4,8 @@
 
 #include "battle/BaseBuff.h"
 #include "data/MonsterRows.h"
-#include "targets/TargetObject.h"
 #include "engine/Application.h"
+#include "targets/TargetObject.h"
 
 void CureBuff::OnStart() {
     BaseBuff::OnStart();

@@ -2,6 +2,8 @@
 
 #include "battle/BattleHooks.h"
 #include "battle/BattleRoomManager.h"
+#include "battle/IMonsterAnim.h"
+#include "battle/IMonsterSkills.h"
 #include "battle/MonsterAnimController.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"

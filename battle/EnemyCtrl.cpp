@@ -1,122 +1,21 @@
 #include "battle/EnemyCtrl.h"
 
-#include "engine/Application.h"
+#include "battle/EnemyAction.h"
+#include "battle/EnemyAttack.h"
+#include "battle/EnemyDie.h"
+#include "battle/EnemyInterimState.h"
+#include "battle/EnemyMove.h"
+#include "battle/FSMManager.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "shooting/ShootData.h"
 #include "targets/TargetObject.h"
-
-engine::AnimatorStateInfo FSMStateBase::CurrentState() const {
-    return mAnimator ? mAnimator->GetCurrentAnimatorStateInfo(0) : engine::AnimatorStateInfo{};
-}
-
-void FSMStateBase::OnEnter(std::function<void()> complete) {
-    OnPlayComplete = std::move(complete);
-    if (OnPlayComplete && !isInitialized) {
-        stateInfo = CurrentState();
-        isInitialized = true;
-    }
-}
-
-void FSMStateBase::OnStay() {
-    if (isPlayedComplete || !OnPlayComplete) return;
-    time += engine::Time::deltaTime();
-    if (time >= stateInfo.length) {
-        isPlayedComplete = true;
-        OnPlayComplete();
-    }
-}
-
-void FSMStateBase::OnExit() {
-    isPlayedComplete = false;
-    time = 0;
-    OnPlayComplete = nullptr;
-    isInitialized = false;
-}
-
-void FSMManager::AddState(std::unique_ptr<FSMStateBase> state) {
-    if (curStateCount + 1 >= static_cast<int>(allState.size())) return;
-    ++curStateCount;
-    allState[static_cast<std::size_t>(curStateCount)] = std::move(state);
-}
-
-void FSMManager::ChangeState(int index, std::function<void()> complete) {
-    if (index < 0 || index > curStateCount) return;
-    if (curStateIndex >= 0) allState[static_cast<std::size_t>(curStateIndex)]->OnExit();
-    curStateIndex = static_cast<int8_t>(index);
-    allState[static_cast<std::size_t>(index)]->OnEnter(std::move(complete));
-}
-
-void FSMManager::OnStay() {
-    if (curStateIndex >= 0) allState[static_cast<std::size_t>(curStateIndex)]->OnStay();
-}
-
-void EnemyAttack::OnEnter(std::function<void()> complete) {
-    if (!isInitialized) OnPlayComplete = std::move(complete);
-    repeatCount = enemyCtrl->repeatCount;
-    ++repeatIndex;
-    stateInfo = CurrentState();
-    attackInterval = stateInfo.length * static_cast<float>(repeatCount) + enemyCtrl->attackInterval;
-    if (mAnimator) mAnimator->SetTrigger("Attack");
-}
-
-void EnemyAttack::OnStay() {
-    if (repeatIndex >= repeatCount) return;
-    mTime += engine::Time::deltaTime();
-    if (mTime < stateInfo.length) return;
-    isInitialized = true;
-    mTime = 0;
-    OnEnter({});
-}
-
-void EnemyAttack::OnExit() {
-    FSMStateBase::OnExit();
-    mTime = attackInterval = intervalTime = 0;
-    repeatCount = repeatIndex = 0;
-    if (mAnimator) mAnimator->ResetTrigger("Attack");
-}
-
-void EnemyAction::OnEnter(std::function<void()> complete) {
-    FSMStateBase::OnEnter(std::move(complete));
-    switch (enemyCtrl->actionState) {
-        case EnemyCtrl::ActionState::ActionCrouch:
-            if (mAnimator) mAnimator->SetInteger("StateIndex", 11);
-            break;
-        case EnemyCtrl::ActionState::ActionJump:
-            if (mAnimator) mAnimator->SetInteger("StateIndex", 12);
-            break;
-        default:
-            engine::Debug::LogError("exist error state");
-    }
-}
-
-void EnemyAction::OnStay() {
-    FSMStateBase::OnStay();
-    if (enemyCtrl->actionState != EnemyCtrl::ActionState::ActionJump) return;
-    engine::Transform& t = enemyCtrl->transform();
-    t.setPosition(t.position() + t.forward() * (Speed * engine::Time::deltaTime()));
-}
-
-void EnemyDie::OnEnter(std::function<void()> complete) {
-    FSMStateBase::OnEnter(std::move(complete));
-    switch (enemyCtrl->dieState) {
-        case EnemyCtrl::HitPos::HitHead:
-            if (mAnimator) mAnimator->SetInteger("StateIndex", 13);
-            break;
-        case EnemyCtrl::HitPos::HitBody:
-            if (mAnimator) mAnimator->SetInteger("StateIndex", 14);
-            break;
-        default:
-            engine::Debug::LogError("shoot data errror");
-    }
-}
 
 // The state machine points at its owner: a copy builds its own.
 EnemyCtrl::EnemyCtrl(const EnemyCtrl& o)

@@ -9,6 +9,7 @@
 #include "battle/AwardRoom.h"
 #include "battle/BaseRoomInfo.h"
 #include "battle/BattleHooks.h"
+#include "battle/BattleRoomInfo.h"
 #include "battle/BattleRoomManager.h"
 #include "battle/FightTexts.h"
 #include "battle/HpBars.h"

@@ -6,6 +6,7 @@
 
 #include "battle/BattleRoomManager.h"
 #include "battle/Buffs.h"
+#include "battle/IMonsterAnim.h"
 #include "battle/MonsterAnimController.h"
 #include "battle/MonsterHits.h"
 #include "battle/SkillController.h"

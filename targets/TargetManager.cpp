@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "battle/BattleRoomInfo.h"
 #include "battle/BattleRoomManager.h"
 #include "battle/Obstacles.h"
 #include "engine/Debug.h"

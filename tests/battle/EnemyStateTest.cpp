@@ -5,7 +5,10 @@
 #include <cmath>
 
 #include "battle/BattleComponentTypes.h"
+#include "battle/EnemyAttack.h"
 #include "battle/EnemyCtrl.h"
+#include "battle/FSMManager.h"
+#include "battle/FSMStateBase.h"
 #include "engine/Application.h"
 #include "engine/Blueprints.h"
 #include "engine/Debug.h"

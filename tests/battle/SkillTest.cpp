@@ -11,6 +11,7 @@
 #include "battle/BattleComponentTypes.h"
 #include "battle/BattleRoomManager.h"
 #include "battle/HpBars.h"
+#include "battle/IMonsterAnim.h"
 #include "battle/SkillController.h"
 #include "data/DesignData.h"
 #include "engine/Application.h"

@@ -1,72 +1,18 @@
 // The room object of a loaded room scene ("GoField"): its enemy paths by path type, the boss door, the point
-// the player walks to when leaving, and the paths handed to boxes. Also the door and the path components the
-// room scenes are made of.
+// the player walks to when leaving, and the paths handed to boxes.
 #pragma once
 
 #include <map>
-#include <string>
 #include <vector>
 
+#include "battle/BattleRoomDoorCtrl.h"
+#include "battle/EnemyPathfinding.h"
 #include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Routine.h"
 
 namespace engine {
 class Material;
-}
-
-namespace engine {
-class Animation;
 class Transform;
 }  // namespace engine
-
-enum class DoorState { Closed = 0, Opened = 1, Playing = 2 };
-
-class BattleRoomDoorCtrl : public engine::Component {
-  public:
-    engine::Animation* mAnim = nullptr;
-    std::string mClip;  // the state of mAnim that opens the door
-    DoorState mDoorState = DoorState::Closed;
-    float mCloseDoorTimeDelta = 0;
-    float mDoorOpenDuring = 0;
-    std::string mDoorSoundName = "tiemen";
-
-    void Awake() override;
-    void OnDestroy() override;
-    // Seconds to wait before the player walks through; the doors play nothing on opening.
-    float OnOpenTheDoor(int wave);
-    // Plays the clip backwards from its end; only an open door closes.
-    void OnCloseTheDoor();
-    void PlaySound();
-
-  private:
-    engine::RoutineHandle closing_;
-};
-
-class PathPointInfo : public engine::Component {
-  public:
-    bool attackNextPoint = false;
-    float mRadius = 0.5f;
-    float mTheta = 0.01f;
-    bool mDisplay = true;
-    engine::Vector3 postion() const;
-};
-
-// One enemy path: its type, its way points and attack points (set in the path set), an optional door, and
-// per wave the door time of the monster last given the path in that wave.
-class EnemyPathfinding : public engine::Component {
-  public:
-    int pathType = 0;
-    std::vector<PathPointInfo*> waypoints;
-    std::vector<PathPointInfo*> attackPoints;
-    BattleRoomDoorCtrl* roomDoor = nullptr;
-    std::map<int, float> mMoveEnemyTime;
-
-    const std::vector<PathPointInfo*>& GetAllPoints() const { return waypoints; }
-    const std::vector<PathPointInfo*>& GetAttackPoints() const { return attackPoints; }
-    void AddMoveTime(int wave, float seconds) { mMoveEnemyTime[wave] = seconds; }
-    float GetMoveTime(int wave) const;
-};
 
 using PathLists = std::map<int, std::vector<EnemyPathfinding*>>;
 

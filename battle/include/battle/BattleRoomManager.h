@@ -3,36 +3,18 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "GamePredata.pb.h"
 #include "battle/BaseRoomInfo.h"
+#include "battle/BattleRoomInfo.h"
 #include "data/DesignData.h"
 #include "engine/AsyncOperation.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
-
-// One room of the run: its record, its waves and, once its scene is loaded, each wave's door times.
-class BattleRoomInfo {
-  public:
-    BattleRoomInfo() = default;
-    explicit BattleRoomInfo(tarnix::data::RoomData room) : roomData(std::move(room)) {}
-
-    tarnix::data::RoomData roomData;
-    std::map<int, std::vector<int>> mAllWaveEnemys;
-    // Wave -> door (by its instance id) -> the longest walk through it.
-    std::map<int, std::map<int, float>> mAllWaveDoorTimes;
-
-    const std::map<int, std::vector<int>>& GetAllWaveEnemys() const { return mAllWaveEnemys; }
-    std::vector<int> GetTargets(int wave) const;
-    int GetMaxRound() const { return mAllWaveEnemys.empty() ? 0 : mAllWaveEnemys.rbegin()->first; }
-    void MatchPathForEnemy(const PathLists& allPaths);
-    float GetDoorDuring(int wave, int doorId) const;
-};
 
 // A room type's word for the transcript: common, boss, award or other.
 const char* RoomKind(tarnix::data::RoomType t);

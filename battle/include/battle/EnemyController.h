@@ -3,49 +3,22 @@
 // and attacks from them through its skills. Skills stop and resume the walk; hits pause it briefly.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "GamePredata.pb.h"
 #include "battle/BaseRoomInfo.h"
+#include "battle/EnemyPathfinding.h"
+#include "battle/PathPointInfo.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
+class IMonsterSkills;
+class IMonsterAnim;
+class TargetObject;
 namespace engine {
 class NavMeshAgent;
 class Transform;
 }  // namespace engine
-class TargetObject;
-
-// What the walk asks of the monster's skills; the skill controller answers.
-class IMonsterSkills {
-  public:
-    virtual ~IMonsterSkills() = default;
-    virtual void UseBeginSkill() = 0;
-    // Each returns true when a skill was launched (it then resumes the walk when done).
-    virtual bool UseEndSkill() = 0;
-    virtual bool UseExceptAttackSkill() = 0;
-    virtual bool UseAttackSkill(engine::Vector3 playerPos) = 0;
-    virtual bool HasCurSkill() const = 0;
-};
-
-// What the walk asks of the monster's animation.
-class IMonsterAnim {
-  public:
-    virtual ~IMonsterAnim() = default;
-    // True when the walk animation started.
-    virtual bool PlayMove() = 0;
-    virtual void StopMove() = 0;
-    virtual void PauseAction() = 0;
-    virtual void ResumeAction() = 0;
-    // Plays a skill's attack state from its start.
-    virtual void PlayAttack(const std::string& state) = 0;
-    // The walk was the last animation asked for (a zombie's waiting attack starts only then).
-    virtual bool Walking() const = 0;
-    // The walk's effect at the attach point and its sound; a body without clips shows neither.
-    virtual void PlayMoveEffect(const std::string& /*effect*/, engine::Transform* /*attach*/) {}
-    virtual void PlayAnimSound(const std::string& /*sound*/) {}
-};
 
 class EnemyController : public engine::Component {
   public:

@@ -2,11 +2,9 @@
 // state machine over the enemy's animation state machine ("StateIndex", the trigger "Attack").
 #pragma once
 
-#include <cstdint>
-#include <functional>
 #include <memory>
-#include <vector>
 
+#include "battle/FSMManager.h"
 #include "engine/Math.h"
 #include "engine/animation/AnimationEvent.h"
 #include "engine/animation/Animator.h"
@@ -16,76 +14,6 @@ namespace engine {
 class NavMeshAgent;
 class Transform;
 }  // namespace engine
-class EnemyCtrl;
-
-class FSMStateBase {
-  public:
-    FSMStateBase(engine::Animator* animator, EnemyCtrl* owner) : mAnimator(animator), enemyCtrl(owner) {}
-    virtual ~FSMStateBase() = default;
-
-    engine::Animator* mAnimator = nullptr;
-    EnemyCtrl* enemyCtrl = nullptr;
-    engine::AnimatorStateInfo stateInfo;
-    bool isInitialized = false;
-    std::function<void()> OnPlayComplete;
-    bool isPlayedComplete = false;
-    float time = 0;
-
-    virtual void OnEnter(std::function<void()> complete);
-    virtual void OnStay();
-    virtual void OnExit();
-
-  protected:
-    engine::AnimatorStateInfo CurrentState() const;
-};
-
-class FSMManager {
-  public:
-    explicit FSMManager(int stateCount) { OnInit(stateCount); }
-    std::vector<std::unique_ptr<FSMStateBase>> allState;
-    int8_t curStateCount = -1;
-    int8_t curStateIndex = -1;
-
-    void OnInit(int stateCount) { allState.resize(static_cast<std::size_t>(stateCount)); }
-    void AddState(std::unique_ptr<FSMStateBase> state);
-    void ChangeState(int index, std::function<void()> complete = {});
-    void OnStay();
-    void DeleteState(int) {}
-};
-
-class EnemyMove : public FSMStateBase {
-    using FSMStateBase::FSMStateBase;
-};
-class EnemyInterimState : public FSMStateBase {
-    using FSMStateBase::FSMStateBase;
-};
-
-class EnemyAttack : public FSMStateBase {
-  public:
-    using FSMStateBase::FSMStateBase;
-    float attackInterval = 0;
-    int repeatCount = 0;
-    int repeatIndex = 0;
-    float intervalTime = 0;
-    float mTime = 0;
-    void OnEnter(std::function<void()> complete) override;
-    void OnStay() override;
-    void OnExit() override;
-};
-
-class EnemyAction : public FSMStateBase {
-  public:
-    using FSMStateBase::FSMStateBase;
-    float Speed = 10;
-    void OnEnter(std::function<void()> complete) override;
-    void OnStay() override;
-};
-
-class EnemyDie : public FSMStateBase {
-  public:
-    using FSMStateBase::FSMStateBase;
-    void OnEnter(std::function<void()> complete) override;
-};
 
 class EnemyCtrl : public AnimationPlayer, public engine::AnimationEventReceiver {
   public:

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "battle/EnemyController.h"
+#include "battle/IMonsterAnim.h"
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/Object.h"

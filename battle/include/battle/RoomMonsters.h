@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/EnemyController.h"
+#include "battle/IMonsterAnim.h"
 #include "targets/TargetManager.h"
 
 class TargetObject;

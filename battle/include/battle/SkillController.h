@@ -9,6 +9,8 @@
 
 #include "GamePredata.pb.h"
 #include "battle/EnemyController.h"
+#include "battle/IMonsterAnim.h"
+#include "battle/IMonsterSkills.h"
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/Math.h"
