@@ -13,6 +13,7 @@
 #include "engine/Resources.h"
 #include "engine/Tweens.h"
 #include "match/QuitDialog.h"
+#include "match/TargetPause.h"
 #include "screens/Panels.h"
 
 namespace pd = tarnix::data;

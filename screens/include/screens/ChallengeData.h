@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/records/Enums.h"
+#include "config/records/ProChallengeData.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 
