@@ -11,6 +11,7 @@
 #include "engine/DurableFile.h"
 #include "engine/Object.h"
 #include "frame/compress/UnZipClass.h"
+#include "frame/compress/UnZipLimits.h"
 #include "frame/crypto/Cipher.h"
 
 namespace Zt::Test {

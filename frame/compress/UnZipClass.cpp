@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <mutex>
 #include <set>
 #include <vector>
 
@@ -20,15 +19,6 @@ namespace Zt::Util {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::mutex& limitsMutex() {
-    static std::mutex m;
-    return m;
-}
-UnZipLimits& limitsSlot() {
-    static UnZipLimits l;
-    return l;
-}
 
 std::string RemoveAll(std::string s, const std::string& what) {
     if (what.empty()) return s;
@@ -268,16 +258,6 @@ bool Unpack(const std::string& zippedFile, const std::string& targetFolder, cons
 }
 
 }  // namespace
-
-UnZipLimits UnZipLimits::Current() {
-    std::lock_guard lock(limitsMutex());
-    return limitsSlot();
-}
-
-void UnZipLimits::Set(UnZipLimits limits) {
-    std::lock_guard lock(limitsMutex());
-    limitsSlot() = limits;
-}
 
 bool UnZipClass::UnZip(const std::string& zippedFile, const std::string& targetFolder,
                        const std::string& exclude) {

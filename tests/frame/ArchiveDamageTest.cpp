@@ -9,6 +9,7 @@
 #include "engine/Debug.h"
 #include "engine/Object.h"
 #include "frame/compress/UnZipClass.h"
+#include "frame/compress/UnZipLimits.h"
 #include "frame/compress/UnZipStaging.h"
 #include "support/ZipFixture.h"
 
