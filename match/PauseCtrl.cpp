@@ -3,7 +3,7 @@
 #include "engine/ComponentTypes.h"
 #include "match/ShootMediator.h"
 #include "match/ShootView.h"
-#include "match/TargetStateUI.h"
+#include "match/TargetStateContrlUI.h"
 #include "shooting/PlayerInfo.h"
 #include "targets/TargetManager.h"
 

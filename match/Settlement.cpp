@@ -16,8 +16,6 @@
 #include "frame/boot/Global.h"
 #include "frame/sound/SoundManager.h"
 #include "match/LevelStrip.h"
-#include "match/ResultPanels.h"
-#include "match/Settlements.h"
 #include "match/ShootMediator.h"
 #include "screens/Panels.h"
 #include "screens/UIManager.h"

@@ -2,7 +2,7 @@
 // timed) won with its crown play, judged by the level's fitted weapon.
 #include <gtest/gtest.h>
 
-#include "match/CrownSettle.h"
+#include "match/Crown.h"
 
 using Zt::Data::ShootPhase;
 using Zt::Protobuf::Enum_ConstraintType;

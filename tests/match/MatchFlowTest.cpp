@@ -16,7 +16,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "frame/FrameComponentTypes.h"
 #include "game/GameRandom.h"
-#include "match/CrownSettle.h"
+#include "match/CrownSettlementPanel.h"
 #include "match/MatchComponentTypes.h"
 #include "match/MedalThresholds.h"
 #include "match/ShootMediator.h"

@@ -16,8 +16,12 @@
 #include "frame/compress/Base64.h"
 #include "frame/compress/GZip.h"
 #include "frame/core/HostFacade.h"
-#include "match/RecScreen.h"
-#include "match/WatchMatch.h"
+#include "match/Rec.h"
+#include "match/RecMediator.h"
+#include "match/RecView.h"
+#include "match/RedRecorder.h"
+#include "match/WatchMatchExporter.h"
+#include "match/WatchMatchImporter.h"
 
 namespace fs = std::filesystem;
 using namespace Zt::Record;
