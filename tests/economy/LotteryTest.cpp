@@ -4,6 +4,7 @@
 #include "economy/EconomyComponentTypes.h"
 #include "economy/PhysicalContrl.h"
 #include "economy/RandomDrawManager.h"
+#include "economy/RandomRewardExhibition.h"
 #include "economy/RewardRandomInfo.h"
 #include "engine/Blueprints.h"
 #include "engine/Debug.h"
