@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/LotteryDraw.h"
 #include "economy/RandomRewardExhibition.h"
 #include "economy/RewardRandomInfo.h"
 #include "engine/Component.h"
