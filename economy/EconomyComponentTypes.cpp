@@ -26,7 +26,8 @@
     X(RestoreItem)                 \
     X(RestorePanelForIOS)          \
     X(AdBlockPanel)                \
-    X(WeaponSystem)                \
+    X(WeaponSystermEnter)          \
+    X(WeaponSysBattle)             \
     X(AdRewardPanel)               \
     X(SuggestToBuyInfo)            \
     X(GivingWeaponsPanel)          \
