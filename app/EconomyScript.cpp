@@ -16,6 +16,7 @@
 #include "economy/PhysicalContrl.h"
 #include "economy/Purchase.h"
 #include "economy/RandomDrawManager.h"
+#include "economy/RandomRewardExhibition.h"
 #include "economy/RewardRandomInfo.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "Frames.h"
+#include "FrameLoop.h"
 #include "PlayScript.h"
 #include "Transcript.h"
 #include "engine/Connection.h"

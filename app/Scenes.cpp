@@ -1,6 +1,7 @@
 #include "Scenes.h"
 
 #include "battle/BattleComponentTypes.h"
+#include "devtools/DevToolsComponentTypes.h"
 #include "devtools/GameVideoReceiver.h"
 #include "economy/EconomyComponentTypes.h"
 #include "engine/Application.h"

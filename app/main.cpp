@@ -10,7 +10,7 @@
 #include "BattleTrial.h"
 #include "ClockOffset.h"
 #include "EconomyScript.h"
-#include "Frames.h"
+#include "FrameLoop.h"
 #include "GameHookWiring.h"
 #include "HostOptions.h"
 #include "PlayScript.h"

@@ -19,7 +19,7 @@
 #include "frame/FrameComponentTypes.h"
 
 #ifdef SKARNWELL_BENCH_HOST
-#include "Frames.h"
+#include "FrameLoop.h"
 #include "Scenes.h"
 #include "Wiring.h"
 #include "engine/Scene.h"

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "Frames.h"
+#include "FrameLoop.h"
 #include "FreshStart.h"
 #include "HandWork.h"
 #include "PlayScript.h"

@@ -3,9 +3,7 @@
 #include <filesystem>
 
 #include "config/loader/ResLoaderMgr.h"
-#include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
-#include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Tweens.h"
 #include "frame/core/HostFacade.h"
@@ -83,33 +81,3 @@ bool GameVideoReceiver::OnMessage(const std::string& method, const std::string& 
     OnGameVideoFinished(argument);
     return true;
 }
-
-void VideoReceiverScene::Start() {
-    engine::GameObject* host = engine::GameObject::Find("Global");
-    if (!host) {
-        host = &gameObject();
-        host->setName("Global");
-    }
-    if (host->GetComponent<GameVideoReceiver>()) return;
-    host->AddComponent<GameVideoReceiver>()->port = port;
-}
-
-ENGINE_COMPONENT_TYPES(VideoReceiverScene) {
-    engine::ComponentTypes::Define<VideoReceiverScene>("VideoReceiverScene")
-        .Base<engine::Component>()
-        .Field("port", &VideoReceiverScene::port);
-}
-
-int skarnwell_types_ReadAssetbundles();
-int skarnwell_types_TestDrawGizmos();
-int skarnwell_types_EaseAimTest();
-int skarnwell_types_QuaternionTest();
-int skarnwell_types_testGirl();
-
-namespace devtools {
-int LinkComponentTypes() {
-    return skarnwell_types_VideoReceiverScene() + skarnwell_types_ReadAssetbundles() +
-           skarnwell_types_TestDrawGizmos() + skarnwell_types_EaseAimTest() +
-           skarnwell_types_QuaternionTest() + skarnwell_types_testGirl();
-}
-}  // namespace devtools

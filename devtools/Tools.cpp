@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "devtools/ConfigReader.h"
+#include "devtools/DecryptConfig.h"
 #include "devtools/Encryption.h"
 #include "devtools/Md5Test.h"
 #include "devtools/TmpSound.h"

@@ -26,10 +26,12 @@
     X(RestoreItem)                 \
     X(RestorePanelForIOS)          \
     X(AdBlockPanel)                \
-    X(WeaponSystem)                \
+    X(WeaponSystermEnter)          \
+    X(WeaponSysBattle)             \
     X(AdRewardPanel)               \
     X(SuggestToBuyInfo)            \
-    X(GivingWeaponsPanel) X(CurrencyAniCtrl) X(RandomDrawManager) X(RewardInfoContrl) X(OnShopBuy)
+    X(GivingWeaponsPanel)          \
+    X(CurrencyAniCtrl) X(RandomRewardExhibition) X(RandomDrawManager) X(RewardInfoContrl) X(OnShopBuy)
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
 SKARNWELL_ECONOMY_TYPES(SKARNWELL_DECLARE)

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "LotteryScreenSteps.h"
+#include "economy/RandomRewardExhibition.h"
 #include "economy/ScreenEffects.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
-#include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "engine/Tweens.h"
 #include "frame/Game.h"
 #include "frame/boot/Global.h"
 #include "frame/sound/SoundManager.h"
@@ -17,80 +17,13 @@
 
 namespace economy {
 
-namespace {
-const std::string Screen = "UnPack/LeveLEnterInfo/Lottery";
+using namespace lottery_screen;
 
-std::string Badge() {
-    return screens::UIManager::isOpenBackPack ? "currency_new" : "currency_old";
-}
-void Shown(const engine::Ref<engine::GameObject>& g, bool on) {
-    if (g) g->SetActive(on);
-}
-void Picture(const engine::Ref<engine::Image>& image, engine::Sprite* sprite) {
-    if (!image) return;
-    image->gameObject().SetActive(true);
-    if (sprite) image->setSprite(sprite);
-    image->SetNativeSize();
-}
-// A light ring turning once every 5 s for as long as it lives.
-void TurnForever(const engine::Ref<engine::Transform>& t) {
-    if (!t) return;
-    engine::Tweens::LocalRotateAxis(*t, engine::Axis::Z, 360, 5.0f, engine::RotateMode::FastBeyond360)
-        .SetEase(engine::Ease::Linear)
-        .SetLoops(-1, engine::LoopType::Incremental)
-        .SetTarget(t.get());
-}
+namespace {
 float ClipLength(const engine::Ref<engine::Animation>& anim, const std::string& clip, float otherwise) {
     return anim && anim->GetClip(clip) ? anim->GetClip(clip)->length() : otherwise;
 }
 }  // namespace
-
-void RandomRewardExhibition::Start() {
-    engine::Ref<RandomRewardExhibition> self(this);
-    if (btn_enter)
-        listeners_ += btn_enter->onClick.AddListener([self] {
-            if (self) self->OnClickEnter();
-        });
-    if (btn_close)
-        listeners_ += btn_close->onClick.AddListener([self] {
-            if (self) self->OnClickClose();
-        });
-}
-
-engine::Sprite* RandomRewardExhibition::LoadSprite(const std::string& name) {
-    return engine::Resources::Load<engine::Sprite>(RandomDrawManager::diagram + name);
-}
-
-void RandomRewardExhibition::OnExhibitionReward(int level) {
-    shownLevel = level;
-    gameObject().SetActive(true);
-    Shown(go_bg, false);
-    Shown(go_light, false);
-    Shown(go_BG_begin, false);
-    const int id = RewardRandomInfo::GetRewardItemID(level);
-    badge = id < 100 ? "" : Badge();
-    shownPicture = RandomDrawManager::diagram + std::to_string(id);
-    if (id >= 100 && currency) {
-        currency->setSprite(engine::Resources::Load<engine::Sprite>(badge));
-        currency->SetNativeSize();
-    }
-    Picture(id < 100 ? reward : buffImg, LoadSprite(std::to_string(id)));
-    TurnForever(light);
-    fx::PlayClip(ani, ExhibitionClip, Screen);
-    screens::Trace(fmt::format("{}: prize {} shown ({}{})", Screen, id, shownPicture,
-                               badge.empty() ? "" : ", badge " + badge));
-}
-
-void RandomRewardExhibition::OnClickEnter() {
-    screens::Trace(Screen + ": enter");
-    if (enterViewPanel) enterViewPanel->OnClickEnter();
-}
-
-void RandomRewardExhibition::OnClickClose() {
-    screens::Trace(Screen + ": close");
-    engine::GameObject* owner = enterViewPanel ? &enterViewPanel->gameObject() : card ? card.get() : nullptr;
-    engine::Destroy(owner ? owner : &gameObject());
-}
 
 std::string RandomDrawManager::ReelName(int id) {
     std::string name = std::to_string(id);
@@ -260,7 +193,6 @@ void RandomDrawManager::OnDestroy() {
 
 ENGINE_COMPONENT_TYPES(RandomDrawManager) {
     using economy::RandomDrawManager;
-    using economy::RandomRewardExhibition;
     engine::ComponentTypes::Define<RandomDrawManager>("RandomDrawManager")
         .Base<engine::Component>()
         .Field("imgList", &RandomDrawManager::imgList)
@@ -278,17 +210,4 @@ ENGINE_COMPONENT_TYPES(RandomDrawManager) {
         .Field("cueWords", &RandomDrawManager::cueWords)
         .Field("btn_AD", &RandomDrawManager::btn_AD)
         .Field("randomExhibition", &RandomDrawManager::randomExhibition);
-    engine::ComponentTypes::Define<RandomRewardExhibition>("RandomRewardExhibition")
-        .Base<engine::Component>()
-        .Field("go_bg", &RandomRewardExhibition::go_bg)
-        .Field("go_light", &RandomRewardExhibition::go_light)
-        .Field("go_BG_begin", &RandomRewardExhibition::go_BG_begin)
-        .Field("ani", &RandomRewardExhibition::ani)
-        .Field("reward", &RandomRewardExhibition::reward)
-        .Field("light", &RandomRewardExhibition::light)
-        .Field("buffImg", &RandomRewardExhibition::buffImg)
-        .Field("currency", &RandomRewardExhibition::currency)
-        .Field("btn_enter", &RandomRewardExhibition::btn_enter)
-        .Field("btn_close", &RandomRewardExhibition::btn_close)
-        .Field("enterViewPanel", &RandomRewardExhibition::enterViewPanel);
 }

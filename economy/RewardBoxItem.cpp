@@ -133,7 +133,6 @@ void RewardBoxItem::OnDestroy() {
 
 ENGINE_COMPONENT_TYPES(RewardBoxItem) {
     using economy::RewardBoxItem;
-    using economy::RewardBoxViwe;
     engine::ComponentTypes::Define<RewardBoxItem>("RewardBoxItem")
         .Base<engine::Component>()
         .Field("LevelBack", &RewardBoxItem::LevelBack)

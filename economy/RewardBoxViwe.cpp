@@ -369,7 +369,6 @@ void RewardBoxViwe::OnNextLevel() {
 }  // namespace economy
 
 ENGINE_COMPONENT_TYPES(RewardBoxViwe) {
-    using economy::RewardBoxItem;
     using economy::RewardBoxViwe;
     engine::ComponentTypes::Define<RewardBoxViwe>("RewardBoxViwe")
         .Base<engine::Component>()

@@ -2,31 +2,27 @@
 
 #include <algorithm>
 
+#include "WeaponSystemSlide.h"
 #include "config/DataCore.h"
 #include "data/DataService.h"
 #include "data/Player.h"
 #include "data/PlayerProxy.h"
 #include "economy/RewardRandomInfo.h"
-#include "engine/Blueprints.h"
+#include "economy/WeaponSysBattle.h"
 #include "engine/ComponentTypes.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
-#include "engine/Tweens.h"
 #include "match/QuitDialog.h"
 #include "match/TargetPause.h"
 #include "screens/Panels.h"
 
 namespace pd = tarnix::data;
+using weapon_system::SlideX;
 
 namespace {
 int ChosenLevel() {
     auto proxy = Zt::Data::DataCore::Instance().getNetworkProxy<Zt::Data::PlayerProxy>();
     return proxy ? proxy->param().choosenFieldID : 0;
-}
-void SlideX(engine::RectTransform* rect, float x, float seconds) {
-    if (!rect) return;
-    const engine::Vector3 at = rect->localPosition();
-    engine::Tweens::LocalMove(*rect, {x, at.y, 0}, seconds);
 }
 }  // namespace
 
@@ -121,50 +117,7 @@ void WeaponSystermEnter::OpenPanel() {
     sys->Open();
 }
 
-void WeaponSysBattle::Awake() {
-    ani = engine::Ref<engine::Animation>(GetComponent<engine::Animation>());
-}
-
-void WeaponSysBattle::Start() {
-    engine::Ref<WeaponSysBattle> me(this);
-    if (bg)
-        listeners_ += bg->onClick.AddListener([me] {
-            if (me) me->Close();
-        });
-}
-
-float WeaponSysBattle::ClipLength(const std::string& name) const {
-    engine::AnimationClip* clip = ani ? ani->GetClip(name) : nullptr;
-    return clip ? clip->length() : 0;
-}
-
-void WeaponSysBattle::Open() {
-    if (ani) ani->Play(OpenClip);
-    engine::Ref<WeaponSysBattle> me(this);
-    Invoke(
-        [me] {
-            if (me && me->weaponSys) me->weaponSys->PauseMatch(true);
-        },
-        ClipLength(OpenClip));
-}
-
-void WeaponSysBattle::Close() {
-    if (weaponSys) weaponSys->PauseMatch(false);
-    // A tap while a clip runs only resumed the match.
-    if (ani && ani->isPlaying()) return;
-    if (ani) ani->Play(CloseClip);
-    engine::Ref<WeaponSysBattle> me(this);
-    Invoke(
-        [me] {
-            if (!me) return;
-            engine::Ref<engine::RectTransform> button = me->rectBtn;
-            engine::DestroyImmediate(&me->gameObject());
-            SlideX(button.get(), 0, 0.3f);
-        },
-        ClipLength(CloseClip));
-}
-
-ENGINE_COMPONENT_TYPES(WeaponSystem) {
+ENGINE_COMPONENT_TYPES(WeaponSystermEnter) {
     engine::ComponentTypes::Define<WeaponSystermEnter>("WeaponSystermEnter")
         .Base<engine::Component>()
         .Field("btn", &WeaponSystermEnter::btn)
@@ -174,7 +127,4 @@ ENGINE_COMPONENT_TYPES(WeaponSystem) {
         .Field("btnImg", &WeaponSystermEnter::btnImg)
         .Field("shotGun", &WeaponSystermEnter::shotGun)
         .Field("rifle", &WeaponSystermEnter::rifle);
-    engine::ComponentTypes::Define<WeaponSysBattle>("WeaponSysBattle")
-        .Base<engine::Component>()
-        .Field("bg", &WeaponSysBattle::bg);
 }

@@ -10,6 +10,7 @@
 #include "config/loader/AbReader.h"
 #include "config/loader/AbWriter.h"
 #include "config/loader/ResLoaderMgr.h"
+#include "devtools/DevToolsComponentTypes.h"
 #include "devtools/GameVideoReceiver.h"
 #include "devtools/ReadAssetbundles.h"
 #include "engine/Application.h"

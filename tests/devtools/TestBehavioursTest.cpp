@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/DevToolsComponentTypes.h"
 #include "devtools/GameVideoReceiver.h"
 #include "devtools/TestComponents.h"
 #include "engine/Application.h"

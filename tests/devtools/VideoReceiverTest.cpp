@@ -6,6 +6,7 @@
 
 #include "TempFolder.h"
 #include "devtools/GameVideoReceiver.h"
+#include "devtools/VideoReceiverScene.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"

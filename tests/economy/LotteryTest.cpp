@@ -2,8 +2,10 @@
 // prize, the reel and spin of its widget, and the level card's free draw from its blueprint.
 #include "EconomyFixture.h"
 #include "economy/EconomyComponentTypes.h"
+#include "economy/LotteryDraw.h"
 #include "economy/PhysicalContrl.h"
 #include "economy/RandomDrawManager.h"
+#include "economy/RandomRewardExhibition.h"
 #include "economy/RewardRandomInfo.h"
 #include "engine/Blueprints.h"
 #include "engine/Debug.h"

@@ -5,6 +5,7 @@
 #include "data/PlayerProxy.h"
 #include "economy/EconomyComponentTypes.h"
 #include "economy/RewardRandomInfo.h"
+#include "economy/WeaponSysBattle.h"
 #include "economy/WeaponSystermEnter.h"
 #include "engine/Blueprints.h"
 #include "engine/PlayerPrefs.h"

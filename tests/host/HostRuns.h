@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Frames.h"
+#include "FrameLoop.h"
 #include "GameHookWiring.h"
 #include "PlayScript.h"
 #include "RandomPlay.h"

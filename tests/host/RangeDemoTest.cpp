@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "Frames.h"
+#include "FrameLoop.h"
 #include "PlayScript.h"
 #include "Scenes.h"
 #include "Transcript.h"

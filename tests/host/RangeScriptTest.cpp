@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "EconomyScript.h"
-#include "Frames.h"
+#include "FrameLoop.h"
 #include "HostRuns.h"
 #include "PlayScript.h"
 #include "Scenes.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <thread>
 
-#include "Frames.h"
+#include "FrameLoop.h"
 #include "HostRuns.h"
 #include "PlayScript.h"
 #include "Scenes.h"

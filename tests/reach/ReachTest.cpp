@@ -11,6 +11,7 @@
 
 #include "Wiring.h"
 #include "battle/BattleComponentTypes.h"
+#include "devtools/DevToolsComponentTypes.h"
 #include "devtools/GameVideoReceiver.h"
 #include "economy/EconomyComponentTypes.h"
 #include "engine/ComponentTypes.h"

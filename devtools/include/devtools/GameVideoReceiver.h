@@ -36,16 +36,3 @@ class GameVideoReceiver : public engine::Component, public engine::IMessageRecei
     std::unique_ptr<SocketEngine> socket_;
     std::string videoFileName_;
 };
-
-// The developer scene's hook: puts the receiver on the boot object "Global", which the replay's end message
-// reaches, or on its own object (then named "Global") when there is no boot object.
-class VideoReceiverScene : public engine::Component {
-  public:
-    int port = 8088;
-    void Start() override;
-};
-
-namespace devtools {
-// Keeps the developer components' registrations linked into the host.
-int LinkComponentTypes();
-}  // namespace devtools

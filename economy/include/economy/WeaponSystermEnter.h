@@ -12,7 +12,6 @@
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/GameObject.h"
-#include "engine/animation/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -52,26 +51,5 @@ class WeaponSystermEnter : public engine::Component {
     void PauseMatch(bool pause);
 
   private:
-    engine::Connections listeners_;
-};
-
-class WeaponSysBattle : public engine::Component {
-  public:
-    static inline const std::string OpenClip = "WeaponSysAni";
-    static inline const std::string CloseClip = "WeaponSysAniClose";
-
-    engine::Ref<engine::Animation> ani;
-    engine::Ref<engine::Button> bg;
-    engine::Ref<engine::RectTransform> rectBtn;
-    engine::Ref<WeaponSystermEnter> weaponSys;
-
-    void Awake() override;
-    void Start() override;
-    // Plays the opening clip and pauses the match once it has run.
-    void Open();
-    void Close();
-
-  private:
-    float ClipLength(const std::string& name) const;
     engine::Connections listeners_;
 };

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "Frames.h"
+#include "FrameLoop.h"
 #include "engine/Application.h"
 #include "frame/AsyncTask.h"
 

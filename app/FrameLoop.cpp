@@ -1,4 +1,4 @@
-#include "Frames.h"
+#include "FrameLoop.h"
 
 #include <chrono>
 #include <thread>
