@@ -10,6 +10,7 @@
 #include "battle/BattleHooks.h"
 #include "battle/BattleRoomInfo.h"
 #include "battle/BattleRoomManager.h"
+#include "battle/BeAttackController.h"
 #include "battle/Buffs.h"
 #include "battle/EnemyController.h"
 #include "battle/MonsterHits.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "GamePredata.pb.h"
+#include "battle/BlastingPromptCtrl.h"
 #include "battle/MonsterHits.h"
 #include "data/MonsterRows.h"
 #include "engine/ComponentTypes.h"

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "battle/ComboItem.h"
+#include "battle/EnergonItem.h"
 #include "data/DataService.h"
+#include "detail/PlayClip.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -19,14 +22,9 @@
 #include "match/ShootView.h"
 #include "targets/TargetObject.h"
 
-namespace {
+using battle::detail::PlayClip;
 
-// Plays the clip and returns its length; 0 without it.
-float PlayClip(engine::Animation* a, const std::string& name) {
-    if (!a || !a->GetState(name)) return 0;
-    a->Play(name);
-    return a->GetClip(name)->length();
-}
+namespace {
 
 std::string Point(engine::Vector3 p) {
     return fmt::format("({:.0f}, {:.0f})", p.x, p.y);
@@ -40,65 +38,6 @@ engine::Vector3 CanvasPointOf(const engine::Camera* camera, engine::Vector3 worl
     engine::Vector3 v = camera->WorldToViewportPoint(world);
     return {(v.x - 0.5f) * width, (v.y - 0.5f) * height, 0};
 }
-
-// --- the combo tip
-
-void ComboItem::PalyFloatAni(engine::Vector3 hitPos) {
-    const engine::Vector3 w = hitPos + engine::Vector3{0, 1, 0};
-    gameObject().SetActive(true);
-    const float clip = PlayClip(ani.get(), Clip);
-    engine::Ref<ComboItem> self(this);
-    auto place = [self, w] {
-        if (self)
-            self->Rect().setLocalPosition(CanvasPointOf(self->mCamera.get(), w, self->width, self->Height));
-    };
-    place();
-    tween_.Kill();
-    tween_ = engine::Tweens::Float(0, 50, clip, [place](float) { place(); })
-                 .SetTarget(&gameObject())
-                 .OnComplete([self, w] {
-                     if (!self) return;
-                     // The rise speeds up as the tween's value grows.
-                     self->tween_ =
-                         engine::Tweens::Float(
-                             0, RiseSpeed, RiseSeconds,
-                             [self, w](float v) {
-                                 if (!self) return;
-                                 auto& r = self->Rect();
-                                 float x = CanvasPointOf(self->mCamera.get(), w, self->width, self->Height).x;
-                                 r.setLocalPosition({x, r.localPosition().y + v, 0});
-                             })
-                             .SetTarget(&self->gameObject())
-                             .OnComplete([self] {
-                                 if (!self) return;
-                                 self->gameObject().SetActive(false);
-                                 if (self->floatContrl) self->floatContrl->GiveBack(self.get());
-                             });
-                 });
-}
-
-void ComboItem::OnDestroy() {
-    tween_.Kill();
-}
-
-void EnergonItem::PalyFloatAni(engine::Vector3 hitPos) {
-    const engine::Vector3 w = hitPos + engine::Vector3{0, 1, 0};
-    gameObject().SetActive(true);
-    const float clip = PlayClip(ani.get(), ComboItem::Clip);
-    engine::Ref<EnergonItem> self(this);
-    tween_.Kill();
-    tween_ = engine::Tweens::Float(0, 50, clip, [self, w](float) {
-                 if (!self) return;
-                 engine::Transform& r = self->rect ? *self->rect : self->transform();
-                 r.setLocalPosition(CanvasPointOf(self->mCamera.get(), w, self->width, self->Height));
-             }).SetTarget(&gameObject());
-}
-
-void EnergonItem::OnDestroy() {
-    tween_.Kill();
-}
-
-// --- the controller
 
 void FightFloatingWordContrl::Start() {
     auto* canvas = view ? view->GetComponent<engine::Canvas>() : nullptr;

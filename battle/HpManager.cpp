@@ -5,6 +5,7 @@
 #include "battle/BattleHooks.h"
 #include "battle/EnemyController.h"
 #include "battle/MeshItem.h"
+#include "battle/MonsterHits.h"
 #include "engine/ComponentTypes.h"
 #include "targets/TargetObject.h"
 

@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "battle/BattleHooks.h"
+#include "battle/BlastingPromptCtrl.h"
 #include "battle/EnemyController.h"
 #include "battle/FloatDamageText.h"
 #include "battle/HpBars.h"
+#include "battle/MonsterHits.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"

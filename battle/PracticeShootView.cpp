@@ -11,6 +11,7 @@
 #include "battle/BattleHooks.h"
 #include "battle/BattleRoomInfo.h"
 #include "battle/BattleRoomManager.h"
+#include "battle/BeAttackController.h"
 #include "battle/FightTexts.h"
 #include "battle/HpBars.h"
 #include "battle/MonsterHits.h"

@@ -5,26 +5,15 @@
 #include <map>
 
 #include "battle/BattleRoomManager.h"
-#include "battle/Buffs.h"
+#include "battle/BuffManager.h"
 #include "battle/IMonsterAnim.h"
 #include "battle/MonsterAnimController.h"
 #include "battle/MonsterHits.h"
 #include "battle/SkillController.h"
-#include "engine/Debug.h"
+#include "battle/ToldMonsterAnim.h"
 #include "engine/GameObject.h"
-#include "engine/Transform.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
-
-void ToldMonsterAnim::PlayAttack(const std::string& state) {
-    walking_ = false;
-    if (line && target) {
-        std::string at = where ? where(*target) : std::string();
-        line(fmt::format("monster {} uses {}{}{}", MonsterHits::Name(*target), state,
-                         at.empty() ? "" : " at ", at));
-    }
-    if (skills) skills->EmitBullet();
-}
 
 namespace {
 

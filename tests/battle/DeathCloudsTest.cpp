@@ -14,6 +14,7 @@
 #include "battle/MonsterAnimController.h"
 #include "battle/SkillController.h"
 #include "battle/SkillEffects.h"
+#include "battle/SkillObj.h"
 #include "data/DesignData.h"
 #include "engine/Application.h"
 #include "engine/Blueprints.h"

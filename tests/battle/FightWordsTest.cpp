@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleComponentTypes.h"
+#include "battle/ComboItem.h"
 #include "battle/FightFloatingWordContrl.h"
 #include "data/PlayerProxy.h"
 #include "engine/Application.h"

@@ -4,6 +4,7 @@
 
 #include "battle/BattleComponentTypes.h"
 #include "battle/BattleHooks.h"
+#include "battle/BlastingPromptCtrl.h"
 #include "battle/EnemyController.h"
 #include "battle/FightTexts.h"
 #include "battle/HpBars.h"

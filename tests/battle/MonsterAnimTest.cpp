@@ -13,6 +13,7 @@
 #include "battle/MonsterAnimController.h"
 #include "battle/MonsterHits.h"
 #include "battle/SkillController.h"
+#include "battle/ZombieAniEvent.h"
 #include "data/DesignData.h"
 #include "engine/Application.h"
 #include "engine/Blueprints.h"

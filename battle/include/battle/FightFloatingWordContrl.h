@@ -6,60 +6,21 @@
 #include <vector>
 
 #include "GamePredata.pb.h"
+#include "battle/ComboItem.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Tween.h"
 
 namespace engine {
-class Animation;
 class Camera;
 class GameObject;
-class Transform;
 }  // namespace engine
 class ShootView;
 class TargetObject;
-class FightFloatingWordContrl;
 
 // The local canvas point of a world point: its viewport point centred and scaled to the canvas's size.
 engine::Vector3 CanvasPointOf(const engine::Camera* camera, engine::Vector3 world, float width, float height);
-
-class ComboItem : public engine::Component {
-  public:
-    static inline const std::string Clip = "ComboTipsAni";
-    static constexpr float RiseSeconds = 0.4f;
-    static constexpr float RiseSpeed = 8;
-
-    engine::Ref<engine::Animation> ani;
-    engine::Ref<engine::Camera> mCamera;
-    engine::Ref<engine::Transform> rect;
-    float width = 0, Height = 0;
-    engine::Ref<FightFloatingWordContrl> floatContrl;
-
-    // Shows the tip over the hit point for its clip, then lets it rise away and hands it back.
-    void PalyFloatAni(engine::Vector3 hitPos);
-    void OnDestroy() override;
-
-  private:
-    engine::Transform& Rect() { return rect ? *rect : transform(); }
-    engine::Tween tween_;
-};
-
-// An energy icon of the same kind; nothing in the game plays it.
-class EnergonItem : public engine::Component {
-  public:
-    engine::Ref<engine::Animation> ani;
-    engine::Ref<engine::Camera> mCamera;
-    engine::Ref<engine::Transform> rect;
-    float width = 0, Height = 0;
-    engine::Ref<FightFloatingWordContrl> floatContrl;
-
-    void PalyFloatAni(engine::Vector3 hitPos);
-    void OnDestroy() override;
-
-  private:
-    engine::Tween tween_;
-};
 
 class FightFloatingWordContrl : public engine::Component {
   public:

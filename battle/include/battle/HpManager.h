@@ -5,8 +5,8 @@
 #include <string>
 
 #include "GamePredata.pb.h"
+#include "battle/IMonsterHpBar.h"
 #include "battle/MeshItem.h"
-#include "battle/MonsterHits.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 

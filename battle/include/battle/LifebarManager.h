@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "battle/MonsterHits.h"
+#include "battle/IFightTexts.h"
 #include "engine/Component.h"
 
 namespace engine {

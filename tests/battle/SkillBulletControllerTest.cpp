@@ -12,6 +12,7 @@
 #include "battle/RoomMonsters.h"
 #include "battle/SkillBullet.h"
 #include "battle/SkillController.h"
+#include "battle/SkillObj.h"
 #include "data/DesignData.h"
 #include "engine/Application.h"
 #include "engine/Blueprints.h"

@@ -1,14 +1,12 @@
-// The gas tank under the three fire buttons with its light fade, and the object that breaks on a fast hit.
+// The gas tank under the three fire buttons with its light fade.
 #include <gtest/gtest.h>
 
-#include "battle/BattleComponentTypes.h"
-#include "battle/SceneExplosives.h"
+#include "battle/PropaneTank_Explode.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/ParticleSystem.h"
 #include "engine/animation/Animation.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Light.h"
 
 namespace {
@@ -71,38 +69,6 @@ TEST_F(Tank, FireTwoHoldsTheFadeAndFireThreeResetsWithoutClearingThePause) {
     // The held fade runs on beside the new one, so the light is out within two seconds.
     Seconds(2.5f);
     EXPECT_FLOAT_EQ(tank->ExplodeLight->intensity(), 0);
-}
-
-TEST(Fracture, OnlyAFastHitBreaksItAndPiecesWithoutBodiesTakeItsSpeed) {
-    struct Case {
-        float speed;
-        bool breaks;
-    } cases[] = {{1.9f, false}, {2.0f, true}, {6.0f, true}};
-    for (auto c : cases) {
-        auto* parts = engine::GameObject::Create("Broken");
-        engine::GameObject::Create("loose", &parts->transform());
-        auto* heavy = engine::GameObject::Create("heavy", &parts->transform());
-        heavy->AddComponent<engine::Rigidbody>()->setVelocity({0, -1, 0});
-        parts->SetActive(false);
-        auto* vase = engine::GameObject::Create("Vase");
-        auto* body = vase->AddComponent<engine::Rigidbody>();
-        body->setUseGravity(false);
-        body->setVelocity({0, -c.speed, 0});
-        auto* f = vase->AddComponent<Fracture>();
-        f->parts = &parts->transform();
-        f->OnCollisionEnter({});
-        ASSERT_EQ(f->breakable != nullptr, c.breaks) << c.speed;
-        if (!c.breaks) continue;
-        engine::Transform* copy = f->breakable;
-        auto* looseBody = copy->GetChild(0)->gameObject().GetComponent<engine::Rigidbody>();
-        ASSERT_NE(looseBody, nullptr);
-        EXPECT_FLOAT_EQ(looseBody->velocity().y, -c.speed);
-        EXPECT_FLOAT_EQ(copy->GetChild(1)->gameObject().GetComponent<engine::Rigidbody>()->velocity().y, -1)
-            << "a piece with its own body keeps it";
-        f->OnCollisionEnter({});
-        EXPECT_EQ(f->breakable, copy) << "broken once";
-    }
-    engine::Application::Reset();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "battle/FieldZombie.h"
+#include "battle/Zombie.h"
 
 #include <fmt/format.h>
 

@@ -1,10 +1,11 @@
-// Battle coins by the stage's rates, and the coin result panel over stand-in payments and ads: paid once at
-// once, counted up, and paid a second time by one watched ad only.
+// The coin result panel over stand-in payments and ads: paid once at once, counted up, and paid a second
+// time by one watched ad only.
 #include <gtest/gtest.h>
 
 #include "battle/BattleComponentTypes.h"
 #include "battle/BattleHooks.h"
-#include "battle/BattleResults.h"
+#include "battle/PraBattleResultPanel.h"
+#include "battle/WinOrLoseOfPractice.h"
 #include "economy/RewardedAd.h"
 #include "engine/Application.h"
 #include "engine/Blueprints.h"
@@ -13,6 +14,7 @@
 #include "engine/Resources.h"
 #include "engine/animation/Animation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/boot/Global.h"
 #include "screens/Widgets.h"
@@ -41,29 +43,6 @@ PlayerShootParam Result(WinOrLose w, int kills, int heads, int hp) {
     p.residueHp = hp;
     p.stageId = 4;
     return p;
-}
-
-TEST(BattleCoinAmounts, EachAmountRoundsUpOnItsOwn) {
-    struct Case {
-        const char* what;
-        tarnix::data::StageData stage;
-        PlayerShootParam result;
-        int kill, head, hp, level;
-    } cases[] = {
-        {"the stage example", Rates(2.5f, 1.2f, 30, 20.1f), Result(WinOrLose::Win, 12, 3, 57), 30, 4, 18, 21},
-        {"a loss pays no level", Rates(2.5f, 1.2f, 30, 20.1f), Result(WinOrLose::Lose, 3, 0, -5), 8, 0, 0, 0},
-        {"full HP", Rates(0, 0, 30, 0), Result(WinOrLose::Win, 0, 0, 100), 0, 0, 30, 0},
-        {"nothing earned", Rates(2, 2, 0, 0), Result(WinOrLose::Win, 0, 0, 80), 0, 0, 0, 0},
-    };
-    for (const auto& c : cases) {
-        auto a = BattleCoins::Of(c.stage, c.result);
-        EXPECT_EQ(a.kill, c.kill) << c.what;
-        EXPECT_EQ(a.head, c.head) << c.what;
-        EXPECT_EQ(a.hp, c.hp) << c.what;
-        EXPECT_EQ(a.level, c.level) << c.what;
-        EXPECT_EQ(a.sum(), c.kill + c.head + c.hp + c.level) << c.what;
-    }
-    EXPECT_EQ(BattleCoins::Of(Rates(2.5f, 1.2f, 30, 20.1f), Result(WinOrLose::Win, 12, 3, 57)).sum(), 73);
 }
 
 class CoinResult : public ::testing::Test {

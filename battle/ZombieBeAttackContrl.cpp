@@ -1,5 +1,7 @@
-#include <algorithm>
+#include "battle/ZombieBeAttackContrl.h"
 
+#include "battle/ColliderInfo.h"
+#include "battle/IFightTexts.h"
 #include "battle/MonsterAnimController.h"
 #include "battle/MonsterHits.h"
 #include "battle/PracticeShootView.h"
@@ -12,7 +14,6 @@
 #include "frame/Game.h"
 #include "frame/sound/SoundManager.h"
 #include "game/GameRandom.h"
-#include "match/BaseShootView.h"
 #include "shooting/ShootData.h"
 #include "targets/TargetObject.h"
 
@@ -138,25 +139,6 @@ float ZombieBeAttackContrl::death(ShootResult* result, ShootData* data) {
     return kDeathDelay;
 }
 
-void ZombieAniEvent::Awake() {
-    AddEventHandler("OnLauchAttackSkill", [this] { OnLauchAttackSkill(); });
-    AddEventHandler("ZombieEmitBullet", [this] { ZombieEmitBullet(); });
-    AddEventHandler("PlayAttackSound", [this] { PlayAttackSound(); });
-}
-
-void ZombieAniEvent::OnLauchAttackSkill() {
-    engine::Messenger::Broadcast("ZOMBIE_READY_TO_ATTACK");
-}
-
-void ZombieAniEvent::ZombieEmitBullet() {
-    engine::Messenger::Broadcast("ZOMBIE_Emit_Bullet");
-}
-
-void ZombieAniEvent::PlayAttackSound() {
-    // The attack sound does not ask the sound switch.
-    MonsterHits::PlaySound(mAttackAudio);
-}
-
 ENGINE_COMPONENT_TYPES(ZombieBeAttackContrl) {
     engine::ComponentTypes::Define<ZombieBeAttackContrl>("ZombieBeAttackContrl")
         .Base<AnimationPlayer>()
@@ -166,23 +148,4 @@ ENGINE_COMPONENT_TYPES(ZombieBeAttackContrl) {
         .Field("mAudioClips", &ZombieBeAttackContrl::mAudioClips)
         .Field("deathFx", &ZombieBeAttackContrl::deathFx)
         .Field("timeLimit", &ZombieBeAttackContrl::timeLimit);
-}
-
-ENGINE_COMPONENT_TYPES(ColliderInfo) {
-    engine::ComponentTypes::DefineEnum<Tag>({{"Head", Tag::Head},
-                                             {"ArmLeft", Tag::ArmLeft},
-                                             {"ArmRight", Tag::ArmRight},
-                                             {"Chest", Tag::Chest},
-                                             {"LegLeft", Tag::LegLeft},
-                                             {"LegRight", Tag::LegRight},
-                                             {"Max", Tag::Max}});
-    engine::ComponentTypes::Define<ColliderInfo>("ColliderInfo")
-        .Base<engine::Component>()
-        .Field("mCollider", &ColliderInfo::mCollider);
-}
-
-ENGINE_COMPONENT_TYPES(ZombieAniEvent) {
-    engine::ComponentTypes::Define<ZombieAniEvent>("ZombieAniEvent")
-        .Base<engine::Component>()
-        .Field("mAttackAudio", &ZombieAniEvent::mAttackAudio);
 }

@@ -1,9 +1,10 @@
-#include "battle/SkillBullet.h"
+#include "battle/SkillBulletController.h"
 
 #include <cmath>
 
 #include "battle/BattleHooks.h"
 #include "battle/MonsterHits.h"
+#include "battle/SkillBulletObj.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
@@ -16,17 +17,6 @@
 #include "frame/sound/SoundController.h"
 #include "game/GameRandom.h"
 #include "targets/TargetObject.h"
-
-bool SkillBulletObj::AttackPlayer(const engine::Transform& bullet) const {
-    const engine::Vector3 p = bullet.position();
-    return (p - TargetPlayerPos).magnitude() < 1 || p.z < TargetPlayerPos.z;
-}
-
-int SkillBulletObj::GetMaxDefence() const {
-    int sum = 0;
-    for (int v : bulletDefanceList) sum += v;
-    return sum;
-}
 
 namespace {
 
