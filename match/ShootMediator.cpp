@@ -21,6 +21,7 @@
 #include "match/WatchMatch.h"
 #include "screens/LevelStart.h"
 #include "services/AdManager.h"
+#include "services/AdProvider.h"
 #include "services/PlayReports.h"
 #include "shooting/Shooter.h"
 #include "shooting/WindManager.h"

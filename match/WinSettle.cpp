@@ -22,6 +22,7 @@
 #include "screens/Panels.h"
 #include "screens/UIManager.h"
 #include "services/AdManager.h"
+#include "services/AdProvider.h"
 #include "shooting/weapons/Crosshairs.h"
 
 namespace settlement {

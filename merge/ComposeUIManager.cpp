@@ -23,6 +23,7 @@
 #include "frame/sound/SoundManager.h"
 #include "merge/Board.h"
 #include "merge/ComposeGameController.h"
+#include "merge/GoldOutputController.h"
 #include "merge/MergePanels.h"
 #include "merge/MergeRewards.h"
 #include "screens/Panels.h"

@@ -20,6 +20,7 @@
 #include "screens/UIEventListener.h"
 #include "screens/UIManager.h"
 #include "services/AdManager.h"
+#include "services/JavaDataBase.h"
 #include "services/JavaInterface.h"
 
 namespace screens {

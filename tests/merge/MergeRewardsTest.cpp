@@ -7,6 +7,7 @@
 #include "MergeFixture.h"
 #include "frame/ComEventCenter.h"
 #include "merge/ComposeUIManager.h"
+#include "merge/GoldOutputController.h"
 #include "merge/MergeRewards.h"
 #include "screens/UIEventListener.h"
 

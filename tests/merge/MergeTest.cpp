@@ -33,6 +33,7 @@
 #include "merge/Board.h"
 #include "merge/ComposeGameController.h"
 #include "merge/ComposeUIManager.h"
+#include "merge/GoldOutputController.h"
 #include "merge/MergePanels.h"
 #include "merge/MergeRewards.h"
 #include "merge/MergeTables.h"
