@@ -26,7 +26,8 @@
     X(TouchHelp)                 \
     X(WeaponItem)                \
     X(StorePanel)                \
-    X(MergeOffers)               \
+    X(Free12WeaponCtrl)          \
+    X(FreeGunPanel)              \
     X(MissionPanel)              \
     X(TimePropPanel)             \
     X(AirDrop)                   \

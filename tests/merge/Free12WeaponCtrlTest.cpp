@@ -6,7 +6,8 @@
 #include "engine/Messenger.h"
 #include "engine/animation/Animation.h"
 #include "frame/ComEventCenter.h"
-#include "merge/MergeOffers.h"
+#include "merge/Free12WeaponCtrl.h"
+#include "merge/FreeGunPanel.h"
 #include "screens/Tips.h"
 
 using namespace mergetest;
