@@ -5,8 +5,6 @@
 
 using namespace merge::ui;
 
-// AirDrop
-
 void AirDrop::Awake() {
     Reset();
 }

@@ -19,8 +19,6 @@
 
 using namespace merge::ui;
 
-// AirDropPanel
-
 void AirDropPanel::Start() {
     Bind<AirDropPanel>(listeners_, btn_Close.get(), this, [](AirDropPanel& p) { p.Close(); });
     Bind<AirDropPanel>(listeners_, btn_Get.get(), this, [](AirDropPanel& p) { p.ClickGet(); });

@@ -29,7 +29,7 @@
 #include "merge/BowsPool.h"
 #include "merge/ComposeGameController.h"
 #include "merge/DesignTables.h"
-#include "merge/MergeOffers.h"
+#include "merge/Free12WeaponCtrl.h"
 #include "merge/MergeWallet.h"
 #include "merge/ShowRewardedAd.h"
 #include "screens/MainScreen.h"

@@ -19,10 +19,8 @@
 #include "merge/DroppableSpace.h"
 #include "merge/FreeLevelUpData.h"
 #include "merge/FreeLevelUpPool.h"
-#include "merge/LevelUpPanel.h"
 #include "merge/QuickBuyPool.h"
 #include "merge/SpacesManager.h"
-#include "merge/UnlockPanel.h"
 #include "screens/PanelManager.h"
 #include "screens/Panels.h"
 
@@ -33,8 +31,6 @@ float Random01() {
     return GameRandom::Get().value();
 }
 }  // namespace
-
-// BowsManager
 
 const char* BowsManager::PackageName(PackageType t) {
     static const char* names[] = {"None", "BoxPaperCommon", "BoxPaperStar", "BoxMoodAdd", "BoxFree12Add"};

@@ -13,8 +13,6 @@
 
 namespace CompoundInterface {
 
-// BoxScript
-
 void BoxScript::Awake() {
     engine::Ref<BoxScript> self(this);
     if (btn_Box)

@@ -15,10 +15,11 @@
 #include "frame/ComEventCenter.h"
 #include "frame/sound/ComAudio.h"
 #include "frame/util/Clock.h"
-#include "merge/Board.h"
+#include "merge/BowsManager.h"
 #include "merge/ComposeUIManager.h"
 #include "merge/GoldOutputController.h"
 #include "merge/ObjectPool.h"
+#include "merge/SpacesManager.h"
 #include "screens/Panels.h"
 #include "screens/Tips.h"
 

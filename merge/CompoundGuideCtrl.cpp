@@ -8,7 +8,6 @@
 #include "engine/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "frame/ComEventCenter.h"
-#include "merge/Board.h"
 #include "merge/BowsManager.h"
 #include "merge/ComposeGameController.h"
 #include "merge/Draggable.h"

@@ -58,8 +58,6 @@ DropAction DecideDrop(const TutorialGates& g, bool levelUp, const std::string& t
     return DropAction::Nothing;
 }
 
-// Draggable
-
 int Draggable::SpaceNumber() const {
     return NameNumber(currentOccupiedSpace.get());
 }

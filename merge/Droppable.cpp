@@ -6,8 +6,6 @@
 
 namespace CompoundInterface {
 
-// Droppable
-
 void Droppable::OnDrop(engine::PointerEventData& e) {
     engine::GameObject* dragged = e.pointerDrag.get();
     if (!dragged) return;

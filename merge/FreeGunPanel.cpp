@@ -11,8 +11,6 @@
 
 using namespace merge::ui;
 
-// FreeGunPanel
-
 void FreeGunPanel::Start() {
     Bind<FreeGunPanel>(listeners_, btn_Close.get(), this, [](FreeGunPanel& p) { p.Close(); });
     Bind<FreeGunPanel>(listeners_, btnAd.get(), this, [](FreeGunPanel& p) { p.OnClickAd(); });

@@ -9,7 +9,6 @@
 #include "engine/ComponentTypes.h"
 #include "engine/ui/Text.h"
 #include "frame/ComEventCenter.h"
-#include "merge/Board.h"
 #include "merge/BowsManager.h"
 #include "merge/ComposeGameController.h"
 #include "merge/MergeUi.h"
@@ -19,8 +18,6 @@
 #include "screens/UIEventListener.h"
 
 using namespace merge::ui;
-
-// LevelUpPanel
 
 void LevelUpPanel::Start() {
     // Each button acts as soon as it is pressed down.

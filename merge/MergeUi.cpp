@@ -4,8 +4,6 @@
 
 #include "merge/MergeWallet.h"
 
-using namespace merge::ui;
-
 namespace merge::ui {
 
 bool Pays(const merge::Money& price, const merge::Money& gain, const std::string& reason) {

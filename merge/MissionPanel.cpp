@@ -24,8 +24,6 @@
 
 using namespace merge::ui;
 
-// MissionPanel
-
 void MissionPanel::Start() {
     if (ComposeGameController* c = Controller())
         achievement = Table<CompoundInterface::AchievementPool>(c->AchievementPool);

@@ -10,8 +10,6 @@
 
 using namespace merge::ui;
 
-// PlayerLevelPanel
-
 void PlayerLevelPanel::Start() {
     screens::OnMouseDown<PlayerLevelPanel>(listeners_, btn_Get.get(), this,
                                            [](PlayerLevelPanel& p) { p.ClickGet(); });

@@ -15,8 +15,6 @@
 
 using namespace merge::ui;
 
-// RewardPanel
-
 void RewardPanel::OnEnter() {
     ToBig();
     Fly();

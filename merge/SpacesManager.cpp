@@ -12,8 +12,6 @@
 
 namespace CompoundInterface {
 
-// SpacesManager
-
 void SpacesManager::Awake() {
     if (ComposeGameController* c = Controller()) c->spacesManager = this;
     engine::Debug::Log("初始化空间");

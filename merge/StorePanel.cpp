@@ -22,8 +22,6 @@
 
 using namespace merge::ui;
 
-// StorePanel
-
 void StorePanel::Start() {
     ComposeGameController* c = Controller();
     if (c) {

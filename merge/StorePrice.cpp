@@ -18,8 +18,6 @@
 
 using namespace merge::ui;
 
-using CompoundInterface::StorePrice;
-
 namespace CompoundInterface {
 
 namespace {

@@ -20,8 +20,6 @@
 
 using namespace merge::ui;
 
-// TimePropPanel
-
 void TimePropPanel::Amounts() {
     total[0] = GoldOutputController::TotalMoney * 14400;
     total[1] = total[0] * 6;

@@ -16,8 +16,6 @@ using namespace merge::ui;
 
 using CompoundInterface::StorePrice;
 
-// WeaponItem
-
 void WeaponItem::Rebase(engine::GameObject* original) {
     engine::GameObject* copy = &gameObject();
     merge::ui::Rebase(weaponIcon, original, copy);
