@@ -53,6 +53,7 @@
 #include "services/DeviceInfo.h"
 #include "services/HttpClient.h"
 #include "services/RangersAppLog.h"
+#include "services/ZtSEvent.h"
 #include "shooting/ShootData.h"
 #include "targets/StaticObjectManager.h"
 

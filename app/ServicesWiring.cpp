@@ -9,6 +9,7 @@
 #include "services/AdManager.h"
 #include "services/AdPerception.h"
 #include "services/IAPManager.h"
+#include "services/NativeInterface.h"
 #include "services/ServiceSettings.h"
 
 namespace host {

@@ -19,6 +19,7 @@
 #include "frame/util/Clock.h"
 #include "merge/Board.h"
 #include "merge/ComposeGameController.h"
+#include "merge/GoldOutputController.h"
 #include "merge/MergeTables.h"
 
 namespace {

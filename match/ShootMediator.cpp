@@ -24,6 +24,7 @@
 #include "screens/LevelStart.h"
 #include "screens/PrventMultipleCall.h"
 #include "services/AdManager.h"
+#include "services/AdProvider.h"
 #include "services/PlayReports.h"
 #include "shooting/Shooter.h"
 #include "shooting/WindManager.h"

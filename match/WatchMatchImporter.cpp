@@ -19,8 +19,10 @@
 #include "frame/compress/Base64.h"
 #include "frame/core/HostFacade.h"
 #include "services/DeviceInfo.h"
+#include "services/JavaDataBase.h"
 #include "services/JavaInterface.h"
 #include "services/SocketEngine.h"
+#include "services/UploadToServer.h"
 #include "targets/StaticObjectManager.h"
 
 namespace fs = std::filesystem;

@@ -15,9 +15,11 @@
 #include "frame/ComEventCenter.h"
 #include "frame/sound/ComAudio.h"
 #include "frame/util/Clock.h"
-#include "merge/Board.h"
+#include "merge/BowsManager.h"
 #include "merge/ComposeUIManager.h"
+#include "merge/GoldOutputController.h"
 #include "merge/ObjectPool.h"
+#include "merge/SpacesManager.h"
 #include "screens/Panels.h"
 #include "screens/Tips.h"
 
@@ -374,34 +376,6 @@ int ComposeGameController::FreeSpaceCount() const {
     return spacesManager ? static_cast<int>(spacesManager->GetUnoccupied().size()) : 0;
 }
 
-void GoldOutputController::OnApplicationQuit() {
-    if (ComposeGameController* c = ComposeGameController::Instance_noneCreate())
-        c->StampQuitTime();
-    else if (SaveDataCom::isInitComplete() && merge::LocalNow() > SaveDataCom::Instance().LastOpenGameTime())
-        SaveDataCom::Instance().SetLastOpenGameTime(merge::LocalNow());
-}
-
-void GoldOutputController::Update() {
-    Tick(engine::Time::deltaTime());
-}
-
-int GoldOutputController::Tick(float dt) {
-    SaveDataCom& s = SaveDataCom::Instance();
-    float speed = s.speed() > 0 ? s.speed() : 1.0f;
-    AddMoneytime += dt;
-    if (AddMoneytime < 1.0f / speed) return 0;
-    // One tick per due frame: time beyond the period is dropped, so a long frame or a speed change pays once.
-    AddMoneytime = 0;
-    double paid = TotalMoney;
-    merge::MergeWallet::Give({.coins = paid}, "merge income");
-    ComEventCenter::Broadcast(ComEventTypeEnum::FreshCoins);
-    ComEventCenter::Broadcast(ComEventTypeEnum::ChangeBuyButtonSprite,
-                              merge::MergeWallet::Check({.coins = nowBuyMoney}) == economy::Outcome::Done);
-    screens::Trace(
-        fmt::format("merge: income 1 x {} = {} coins, balance {}", TotalMoney, paid, s.CoinsNum()));
-    return 1;
-}
-
 ENGINE_COMPONENT_TYPES(ComposeGameController) {
     engine::ComponentTypes::Define<ComposeGameController>("ComposeGameController")
         .Base<engine::Component>()
@@ -411,5 +385,4 @@ ENGINE_COMPONENT_TYPES(ComposeGameController) {
         .Field("RecoverParticle", &ComposeGameController::RecoverParticle)
         .Field("DropCoinsParticle", &ComposeGameController::DropCoinsParticle)
         .Field("NowStep", &ComposeGameController::NowStep);
-    engine::ComponentTypes::Define<GoldOutputController>("GoldOutputController").Base<engine::Component>();
 }

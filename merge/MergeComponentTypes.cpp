@@ -4,8 +4,40 @@
 
 #define SKARNWELL_MERGE_TYPES(X) \
     X(ComposeGameController)     \
-    X(MergeBoard)                \
-    X(ComposeUIManager) X(MergePanels) X(MergeStore) X(MergeOffers) X(MergeRewards) X(SelectPanel)
+    X(GoldOutputController)      \
+    X(DroppableSpace)            \
+    X(Droppable)                 \
+    X(Draggable)                 \
+    X(SpacesManager)             \
+    X(BowsManager)               \
+    X(BoxScript)                 \
+    X(GoldExplodController)      \
+    X(GoldPromptAnimation)       \
+    X(ObjectPool)                \
+    X(ComposeUIManager)          \
+    X(SettingPanel)              \
+    X(UnlockPanel)               \
+    X(SpeedPanel)                \
+    X(RotateWheelPanel)          \
+    X(SignInPanel)               \
+    X(CommentPanel)              \
+    X(CompoundGuideCtrl)         \
+    X(BattleResultPanelMerge)    \
+    X(TouchHelp)                 \
+    X(WeaponItem)                \
+    X(StorePanel)                \
+    X(Free12WeaponCtrl)          \
+    X(FreeGunPanel)              \
+    X(MissionPanel)              \
+    X(TimePropPanel)             \
+    X(AirDrop)                   \
+    X(AirDropPanel)              \
+    X(RewardPanel)               \
+    X(LevelUpPanel)              \
+    X(PlayerLevelPanel)          \
+    X(SelectPanel)               \
+    X(SelectStrip)               \
+    X(SelectWeaponPanel)
 
 #define SKARNWELL_DECLARE(id) int skarnwell_types_##id();
 SKARNWELL_MERGE_TYPES(SKARNWELL_DECLARE)

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 
 namespace MergeWeapon {
@@ -79,3 +80,8 @@ void ObjectPool::ClearAll() {
 }
 
 }  // namespace MergeWeapon
+
+ENGINE_COMPONENT_TYPES(ObjectPool) {
+    engine::ComponentTypes::Define<MergeWeapon::ObjectPool>("MergeWeapon.ObjectPool")
+        .Base<engine::Component>();
+}

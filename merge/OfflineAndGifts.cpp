@@ -8,7 +8,7 @@
 #include "engine/Debug.h"
 #include "frame/ComEventCenter.h"
 #include "game/GameRandom.h"
-#include "merge/Board.h"
+#include "merge/BowsManager.h"
 #include "merge/ComposeGameController.h"
 #include "screens/PanelManager.h"
 #include "screens/Panels.h"

@@ -12,6 +12,9 @@
 #include "screens/UIEventListener.h"
 #include "screens/UIManager.h"
 #include "screens/UITips.h"
+#include "services/AdManager.h"
+#include "services/JavaDataBase.h"
+#include "services/JavaInterface.h"
 
 namespace screens {
 

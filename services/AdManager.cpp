@@ -1,39 +1,15 @@
 #include "services/AdManager.h"
 
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "engine/Application.h"
 #include "engine/PlayerPrefs.h"
+#include "services/AdProvider.h"
 #include "services/RangersAppLog.h"
 
 namespace tarnix {
-
-const char* AdStateName(AdState s) {
-    switch (s) {
-        case AdState::Nil:
-            return "Nil";
-        case AdState::Request:
-            return "Request";
-        case AdState::Loaded:
-            return "Loaded";
-        case AdState::Shown:
-            return "Shown";
-        case AdState::Hide:
-            return "Hide";
-        case AdState::Failure:
-            return "Failure";
-        case AdState::Close:
-            return "Close";
-    }
-    return "Nil";
-}
-
-void AdProvider::RegisterEvent(const std::string& funcName, EventHandler handler) {
-    events_[funcName] = std::move(handler);
-}
-
-void AdProvider::InvokeEvent(const std::string& funcName, const std::vector<std::string>& strArgs) {
-    auto it = events_.find(funcName);
-    if (it != events_.end()) it->second(strArgs);
-}
 
 bool AdManager::NoForcedAds() {
     return engine::PlayerPrefs::GetInt(NO_FORCED_ADS_KEY, 0) != 0;

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "frame/Game.h"
 #include "services/AdManager.h"
+#include "services/AdProvider.h"
 #include "services/AdjuestHelper.h"
 #include "services/IronsrcAdProvider.h"
 #include "services/PmzExt.h"

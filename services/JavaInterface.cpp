@@ -1,20 +1,7 @@
 #include "services/JavaInterface.h"
 
 #include "engine/services/PlatformServices.h"
-
-JavaDataBase::JavaDataBase(JavaClassName kind) {
-    switch (kind) {
-        case JavaClassName::RedRecordLevelInfo:
-            className = "RedRecordLevelInfo";
-            break;
-        case JavaClassName::GetUUID:
-            className = "GetUUID";
-            break;
-        case JavaClassName::JavaSafeQuit:
-            className = "JavaSafeQuit";
-            break;
-    }
-}
+#include "services/JavaDataBase.h"
 
 std::string JavaInterface::CallJavaMethed(const JavaDataBase& data) {
     auto reply = engine::PlatformServices::native().CallStatic(ClassName, Method, {data.ToJson().dump()});

@@ -17,6 +17,7 @@
 #include "game/GameHooks.h"
 #include "screens/UIManager.h"
 #include "services/AdManager.h"
+#include "services/AdProvider.h"
 
 namespace ecotest {
 

@@ -19,9 +19,14 @@
 #include "engine/Resources.h"
 #include "frame/util/Clock.h"
 #include "game/GameHooks.h"
-#include "merge/Board.h"
+#include "merge/BowsManager.h"
+#include "merge/BoxScript.h"
 #include "merge/ComposeGameController.h"
-#include "merge/MergeTables.h"
+#include "merge/DesignTables.h"
+#include "merge/Draggable.h"
+#include "merge/DroppableSpace.h"
+#include "merge/MergeComponentTypes.h"
+#include "merge/SpacesManager.h"
 #include "screens/Panels.h"
 #include "screens/UIManager.h"
 
@@ -113,6 +118,8 @@ class Merge : public ::testing::Test {
 
 // Registers a blueprint of the content folder under its resource path.
 inline engine::Blueprint* ContentBlueprint(const std::string& path) {
+    // The files name components that no test code refers to; this keeps their registrations linked.
+    merge::LinkComponentTypes();
     std::string file = std::string(SKARNWELL_CONTENT_DIR) + "/blueprints/" + path + ".yaml";
     std::ifstream in(file);
     std::ostringstream s;

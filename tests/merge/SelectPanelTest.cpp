@@ -8,6 +8,8 @@
 #include "engine/ui/PointerEventData.h"
 #include "frame/ComEventCenter.h"
 #include "merge/SelectPanel.h"
+#include "merge/SelectStrip.h"
+#include "merge/SelectWeaponPanel.h"
 
 using namespace mergetest;
 

@@ -13,6 +13,7 @@
 #include "screens/UIManager.h"
 #include "services/AdManager.h"
 #include "services/AdPerception.h"
+#include "services/AdProvider.h"
 #include "services/IronsrcAdProvider.h"
 #include "services/ServiceHooks.h"
 

@@ -18,6 +18,7 @@
 #include "services/HttpClient.h"
 #include "services/Pmz.h"
 #include "services/ServiceSettings.h"
+#include "services/ZtSEvent.h"
 
 using engine::PlayerPrefs;
 using svctest::LocalGameServer;

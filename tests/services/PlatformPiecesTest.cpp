@@ -12,7 +12,10 @@
 #include "services/ContrastTest.h"
 #include "services/DetectHardware.h"
 #include "services/DeviceInfo.h"
-#include "services/Vibrator.h"
+#include "services/IVibrator.h"
+#include "services/VibratorAndroid.h"
+#include "services/VibratorDefault.h"
+#include "services/VibratorManager.h"
 
 using tarnix::ContrastTest;
 

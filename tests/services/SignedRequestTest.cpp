@@ -13,8 +13,12 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/LocalServers.h"
 #include "frame/crypto/MessageDigest_Algorithm.h"
+#include "services/BaseRequestParam.h"
+#include "services/HttpData_Completeness.h"
+#include "services/HttpUtil.h"
 #include "services/ServiceSettings.h"
-#include "services/ZtNetwork.h"
+#include "services/ZtNetworkHttpClient.h"
+#include "services/ZtNetworkHttpRequest.h"
 
 using namespace Zt::Network;
 

@@ -16,6 +16,7 @@
 #include "match/WatchMatch.h"
 #include "services/ServiceSettings.h"
 #include "services/SocketEngine.h"
+#include "services/UploadToServer.h"
 
 using nettest::RawListener;
 using svctest::StepUntil;

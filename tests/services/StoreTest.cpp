@@ -8,6 +8,7 @@
 #include "engine/services/PlatformServices.h"
 #include "engine/services/ServiceLog.h"
 #include "services/IAPManager.h"
+#include "services/NativeInterface.h"
 
 using engine::ServiceLog;
 using tarnix::IAPManager;

@@ -23,6 +23,7 @@ class ComposeUIManager;
 }  // namespace CompoundInterface
 
 namespace merge {
+
 // The merge mode's clock: local date and time (the save record's dates are local). The frame's clock, so
 // tests and the host can move it.
 ComDateTime LocalNow();
@@ -37,6 +38,7 @@ double BoardSum(const CompoundInterface::BowsPool* pool, const std::vector<int32
 double Revenue(double boardSum, double incomeFactor, const CompoundInterface::BuffCard* card);
 // Records the design-data weapon of a gun level as owned (the economy's ownership rule).
 void OwnGunWeapon(int levelIndex);
+
 }  // namespace merge
 
 class ComposeGameController : public LiveSingleton<ComposeGameController> {
@@ -164,18 +166,4 @@ class ComposeGameController : public LiveSingleton<ComposeGameController> {
     engine::Connection addWeaponListener_;
     engine::Connections offlineListeners_;  // the offline panel's questions, answered while the board lives
     bool firstFrame_ = true;
-};
-
-// Pays the board's income: every 1 / speed seconds the income per second shown on the main screen.
-class GoldOutputController : public engine::Component {
-  public:
-    // The income per tick (the main screen writes it) and the price of the offered gun.
-    static inline double TotalMoney = 0;
-    static inline double nowBuyMoney = 0;
-    float AddMoneytime = 0;
-    void Update() override;
-    // The board earns while this runs: the time away starts when the game stops.
-    void OnApplicationQuit() override;
-    // Pays the ticks due after `dt` more seconds; the part of a period left over carries to the next tick.
-    int Tick(float dt);
 };

@@ -8,6 +8,7 @@
 #include "engine/Connection.h"
 #include "engine/Routine.h"
 #include "services/AdManager.h"
+#include "services/AdProvider.h"
 
 namespace engine {
 class AdMediation;

@@ -12,7 +12,7 @@
 
 namespace engine {
 class TcpClient;
-}
+}  // namespace engine
 
 struct ServerEndPoint {
     std::string host;
@@ -51,13 +51,4 @@ class SocketEngine {
     engine::Connections listeners_;  // after conn_: they go first
     // Queued receive calls check it: they may run after this object is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
-};
-
-// The match-record exporter's hook after a record is written; callable from any thread. With the record
-// server of the settings unset it sends nothing. Either way `completed` runs on the main thread, once, told
-// whether the record reached the server.
-class UploadToServer {
-  public:
-    static void upload(const std::vector<std::uint8_t>& record, int fps, const std::string& filename,
-                       std::function<void(bool uploaded)> completed = {});
 };

@@ -1,0 +1,8 @@
+#include "services/VibratorManager.h"
+
+#include "services/IVibrator.h"
+#include "services/VibratorAndroid.h"
+
+IVibrator* VibratorManager::obtain() {
+    return VibratorAndroid::Instance();
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "services/IVibrator.h"
+
+class VibratorManager {
+  public:
+    static IVibrator* obtain();
+};
