@@ -14,6 +14,7 @@
 #include "engine/Transform.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
+#include "targets/TargetSources.h"
 
 void ToldMonsterAnim::PlayAttack(const std::string& state) {
     walking_ = false;

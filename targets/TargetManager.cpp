@@ -16,7 +16,9 @@
 #include "game/GameRandom.h"
 #include "services/DetectHardware.h"
 #include "targets/FieldManager.h"
+#include "targets/IDropItem.h"
 #include "targets/TargetAnimHooks.h"
+#include "targets/TargetSources.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "targets/HaemalStrand.h"
 #include "targets/TargetAnimHooks.h"
 #include "targets/TargetClips.h"
+#include "targets/TargetData.h"
 #include "targets/TargetManager.h"
 
 namespace {

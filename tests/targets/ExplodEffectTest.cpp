@@ -19,6 +19,7 @@
 #include "game/GameHooks.h"
 #include "shooting/ShootData.h"
 #include "targets/ExplodEffect.h"
+#include "targets/ExplodingFruit.h"
 #include "targets/TargetComponentTypes.h"
 
 namespace {

@@ -31,6 +31,7 @@
 #include "shooting/ShootingComponentTypes.h"
 #include "shooting/arrows/ArrowObject.h"
 #include "shooting/weapons/AmmoCounters.h"
+#include "targets/FieldLoadSources.h"
 #include "targets/FieldManager.h"
 #include "targets/FieldPlugins.h"
 #include "targets/StaticObjectManager.h"

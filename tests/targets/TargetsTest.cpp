@@ -38,13 +38,17 @@
 #include "shooting/arrows/ArrowObject.h"
 #include "targets/AnimationPlayer.h"
 #include "targets/ExplodEffect.h"
+#include "targets/ExplodingFruit.h"
 #include "targets/FieldManager.h"
 #include "targets/HaemalStrand.h"
 #include "targets/StaticObjectManager.h"
 #include "targets/TargetAnimHooks.h"
 #include "targets/TargetComponentTypes.h"
 #include "targets/TargetEffects.h"
+#include "targets/TargetHoneyFlyingEffect.h"
 #include "targets/TargetManager.h"
+#include "targets/TargetSources.h"
+#include "targets/TargetTypeManager.h"
 
 using Zt::Protobuf::ProTargetDataCfg;
 using Zt::Protobuf::ProTargetGroupCfg;

@@ -10,6 +10,7 @@
 
 #include "battle/EnemyController.h"
 #include "targets/TargetManager.h"
+#include "targets/TargetSources.h"
 
 class TargetObject;
 class TargetManager;

@@ -10,6 +10,7 @@
 #include "engine/Connection.h"
 #include "engine/Math.h"
 #include "engine/Tween.h"
+#include "targets/IDropItem.h"
 #include "targets/TargetManager.h"
 
 namespace engine {
