@@ -12,6 +12,7 @@
 #include "match/BaseShootView.h"
 #include "match/WatchMatch.h"
 #include "shooting/AimCurves.h"
+#include "shooting/AimPolygon.h"
 #include "targets/FieldManager.h"
 
 using engine::Vector3;

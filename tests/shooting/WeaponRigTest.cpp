@@ -13,6 +13,7 @@
 #include "shooting/CancelShootCtrl.h"
 #include "shooting/arrows/ArrowObject.h"
 #include "shooting/weapons/AmmoCounters.h"
+#include "shooting/weapons/ArcheryAdapter.h"
 #include "shooting/weapons/Bow.h"
 #include "shooting/weapons/BulletController.h"
 #include "shooting/weapons/Crosshairs.h"
