@@ -29,9 +29,9 @@
 #include "shooting/Shooter.h"
 #include "shooting/arrows/ArrowManager.h"
 #include "shooting/arrows/ArrowObject.h"
-#include "shooting/weapons/AmmoCounters.h"
 #include "shooting/weapons/ArmController.h"
-#include "shooting/weapons/Crosshairs.h"
+#include "shooting/weapons/CrosshairObject.h"
+#include "shooting/weapons/MagazineClipController.h"
 #include "targets/FieldLoadSources.h"
 
 using engine::GameObject;

@@ -17,7 +17,8 @@
 #include "services/DetectHardware.h"
 #include "targets/FieldManager.h"
 #include "targets/IDropItem.h"
-#include "targets/TargetAnimHooks.h"
+#include "targets/TargetEnterLocation.h"
+#include "targets/TargetRendererGather.h"
 #include "targets/TargetSources.h"
 
 namespace {

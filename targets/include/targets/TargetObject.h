@@ -18,8 +18,10 @@
 #include "engine/physics/Collider.h"
 #include "shooting/ShootData.h"
 #include "targets/AnimationPlayer.h"
+#include "targets/TargetAudioPool.h"
 #include "targets/TargetController.h"
-#include "targets/TargetEffects.h"
+#include "targets/TargetEffectObject.h"
+#include "targets/TargetFx.h"
 
 class TargetManager;
 class ArrowObject;
