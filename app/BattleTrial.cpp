@@ -34,6 +34,7 @@
 #include "shooting/weapons/ArmController.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
+#include "targets/TargetSources.h"
 
 namespace host {
 

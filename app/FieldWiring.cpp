@@ -21,6 +21,7 @@
 #include "shooting/ShootData.h"
 #include "shooting/Shooter.h"
 #include "shooting/weapons/ArmController.h"
+#include "targets/FieldLoadSources.h"
 #include "targets/FieldPlugins.h"
 #include "targets/StaticObjectManager.h"
 #include "targets/TargetManager.h"

@@ -61,6 +61,7 @@
 #include "services/ContrastTest.h"
 #include "shooting/PlayerInfo.h"
 #include "shooting/Shooter.h"
+#include "shooting/arrows/ArrowEffectManager.h"
 #include "shooting/arrows/ArrowManager.h"
 #include "shooting/camera/CameraHelpers.h"
 #include "shooting/camera/LocalMoveCamera.h"
@@ -72,6 +73,7 @@
 #include "targets/TargetController.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
+#include "targets/TargetSources.h"
 
 namespace {
 using tarnix::data::ItemParamType;

@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
+#include "targets/TargetSources.h"
 
 namespace {
 

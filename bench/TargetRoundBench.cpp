@@ -19,6 +19,7 @@
 #include "shooting/ShootingComponentTypes.h"
 #include "targets/TargetComponentTypes.h"
 #include "targets/TargetManager.h"
+#include "targets/TargetSources.h"
 
 namespace {
 

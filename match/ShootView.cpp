@@ -63,6 +63,7 @@
 #include "targets/TargetEffects.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
+#include "targets/TargetSources.h"
 
 namespace {
 

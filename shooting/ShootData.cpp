@@ -2,6 +2,7 @@
 
 #include "engine/Transform.h"
 #include "frame/ShootDataHooks.h"
+#include "targets/ExplodingFruit.h"
 #include "targets/TargetManager.h"
 
 std::shared_ptr<ShootResult> ShootResult::GetData(int targetId, engine::Vector3 hitNormal,

@@ -9,6 +9,7 @@
 #include "services/ContrastTest.h"
 #include "shooting/Shooter.h"
 #include "shooting/ShootingHooks.h"
+#include "shooting/arrows/ArrowEffectManager.h"
 #include "shooting/arrows/ArrowManager.h"
 #include "shooting/camera/LocalMoveCamera.h"
 #include "targets/TargetManager.h"

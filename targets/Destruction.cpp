@@ -10,6 +10,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Renderer.h"
 #include "game/GameRandom.h"
+#include "targets/IIIDB_Destroyer.h"
+#include "targets/Rotate.h"
 #include "targets/ShatterTool.h"
 #include "targets/TargetHooks.h"
 
@@ -57,27 +59,6 @@ void destruction::Crushing() {
         body->AddRelativeTorque(engine::Vector3::right() * (-ChunksRotation) * d);
     }
     if (DestroyAftertime) engine::Destroy(&gameObject(), time);
-}
-
-void IIIDB_Destroyer::ToDestroy() {
-    if (!DestroyedBlueprint.empty() && !destroyed)
-        if (auto* bp = engine::Resources::Load<engine::Blueprint>(DestroyedBlueprint)) {
-            engine::GameObject* broken =
-                engine::Instantiate(bp, transform().position(), transform().rotation());
-            broken->transform().setLocalScale(transform().localScale());
-            destroyed = true;
-        }
-    engine::Destroy(&gameObject());
-}
-
-void Rotate::Start() {
-    const engine::Vector3 e = transform().eulerAngles();
-    angle_x = e.x, angle_y = e.y, angle_z = e.z;
-}
-
-void Rotate::Update() {
-    angle_y += engine::Time::deltaTime() * 100;
-    transform().setEulerAngles({angle_x, angle_y, angle_z});
 }
 
 void destruction::Shatter(engine::Vector3 point) {

@@ -17,7 +17,7 @@
 #include "frame/sound/SoundManager.h"
 #include "game/GameRandom.h"
 #include "services/DetectHardware.h"
-#include "targets/FieldPlugins.h"
+#include "targets/BaseField.h"
 #include "targets/StaticObjectManager.h"
 
 namespace {

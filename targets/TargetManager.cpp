@@ -17,7 +17,10 @@
 #include "game/GameRandom.h"
 #include "services/DetectHardware.h"
 #include "targets/FieldManager.h"
-#include "targets/TargetAnimHooks.h"
+#include "targets/IDropItem.h"
+#include "targets/TargetEnterLocation.h"
+#include "targets/TargetRendererGather.h"
+#include "targets/TargetSources.h"
 
 namespace {
 

@@ -18,10 +18,11 @@
 #include "frame/sound/SoundManager.h"
 #include "frame/util/TextParts.h"
 #include "targets/AnimationPlayer.h"
-#include "targets/ExplodEffect.h"
-#include "targets/HaemalStrand.h"
-#include "targets/TargetAnimHooks.h"
+#include "targets/RoleHaemalStrandCtrl.h"
+#include "targets/TargetBaseAnimatorManager.h"
 #include "targets/TargetClips.h"
+#include "targets/TargetData.h"
+#include "targets/TargetExplodEffect.h"
 #include "targets/TargetManager.h"
 
 namespace {

@@ -8,6 +8,8 @@
 #include "frame/scene/HostUtils.h"
 #include "game/GameRandom.h"
 #include "services/DetectHardware.h"
+#include "shooting/arrows/ArrowFxDelay.h"
+#include "shooting/arrows/ArrowScar.h"
 
 using engine::Vector3;
 
@@ -152,93 +154,6 @@ void ArrowManager::SafeClearAll() {
     for (auto& a : container)
         if (a) engine::Destroy(&a->gameObject());
     container.clear();
-}
-
-// Trail effects.
-
-void ArrowFxDelay::PlayEff(engine::Transform* parent) {
-    transform().SetParent(parent, false);
-    // Active first: the scheduled stop is a routine of this object.
-    gameObject().SetActive(true);
-    PlayEffOnly();
-    if (mRenderer) mRenderer->setEnabled(true);
-}
-
-void ArrowFxDelay::PlayEff(Vector3 position, const ShootData* shot, bool /*local*/) {
-    DelayDisable::PlayEff(position.x, position.y, position.z, shot, false);
-    if (mRenderer) mRenderer->setEnabled(true);
-}
-
-void ArrowFxDelay::StopEff() {
-    DelayDisable::StopEff();
-    gameObject().SetActive(false);
-    if (mRenderer) mRenderer->setEnabled(false);
-}
-
-void ArrowEffectManager::preLoadWhenArrowOK() {
-    if (isPreloadFinshed) return;
-    for (const auto& [state, path] : arrowFxPath) {
-        auto* bp = engine::Resources::Load<engine::Blueprint>(path);
-        if (!bp) continue;
-        engine::GameObject* g = engine::Instantiate(bp);
-        DelayDisable* fx = g->GetComponent<ArrowFxDelay>();
-        if (!fx) fx = g->GetComponent<DelayDisable>();
-        if (!fx) continue;
-        fx->StopEff();
-        arrowFxCached[state] = fx;
-    }
-    isPreloadFinshed = true;
-}
-
-void ArrowEffectManager::playArrowFx(ArrowState state, engine::Transform* parent, Vector3 offset) {
-    auto it = arrowFxCached.find(state);
-    if (it == arrowFxCached.end() || !it->second) {
-        engine::Debug::Log(std::string("playArrowFx arrowFxCached is not has DelayDisable state=") +
-                           (state == ArrowState::fly ? "fly" : "hit"));
-        return;
-    }
-    auto* fx = dynamic_cast<ArrowFxDelay*>(it->second.get());
-    if (!fx) return;
-    fx->PlayEff(parent);
-    if (state == ArrowState::fly) {
-        fx->transform().setLocalRotation(engine::Quaternion::identity());
-        fx->transform().LookAt(offset * -1.0f);
-    }
-}
-
-void ArrowEffectManager::stopArrowFx(ArrowState state) {
-    auto it = arrowFxCached.find(state);
-    if (it != arrowFxCached.end() && it->second) it->second->StopEff();
-}
-
-void ArrowEffectManager::ClearAll() {
-    for (auto& [state, fx] : arrowFxCached)
-        if (fx) engine::Destroy(&fx->gameObject());
-    arrowFxCached.clear();
-    isPreloadFinshed = false;
-}
-
-// Scars.
-
-void ArrowScar::Start() {
-    trans = &transform();
-    gameObject().SetActive(false);
-}
-
-void ArrowScar::addParent(ArrowObject* arrow) {
-    if (!arrow || !arrow->m_transHeader) return;
-    transform().SetParent(arrow->m_transHeader.get(), false);
-    transform().setLocalPosition(Vector3::zero());
-}
-
-void ArrowScar::showScar(Vector3 position, Vector3 normal, int weaponId) {
-    bool arrowHole = weaponId == 30 || weaponId == 39;
-    if (arrowScar) arrowScar->SetActive(arrowHole);
-    if (bulletDecal) bulletDecal->SetActive(!arrowHole);
-    gameObject().SetActive(true);
-    transform().setPosition(position);
-    transform().setRotation(engine::Quaternion::FromToRotation(Vector3::forward(), normal));
-    transform().Rotate(Vector3(0, 0, GameRandom::Get().Range(0.0f, 180.0f)));
 }
 
 ENGINE_COMPONENT_TYPES(ArrowEffects) {

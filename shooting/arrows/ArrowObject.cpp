@@ -6,7 +6,9 @@
 #include "frame/scene/HostAnimUtility.h"
 #include "match/BaseShootView.h"
 #include "shooting/Shooter.h"
+#include "shooting/arrows/ArrowEffectManager.h"
 #include "shooting/arrows/ArrowManager.h"
+#include "shooting/arrows/ArrowScar.h"
 #include "shooting/camera/LocalMoveCamera.h"
 #include "targets/TargetManager.h"
 

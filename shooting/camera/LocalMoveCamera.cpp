@@ -24,6 +24,7 @@
 #include "shooting/PlayerInfo.h"
 #include "shooting/Shooter.h"
 #include "shooting/ShootingHooks.h"
+#include "shooting/arrows/ArrowEffectManager.h"
 #include "shooting/arrows/ArrowManager.h"
 #include "targets/FieldManager.h"
 #include "targets/TargetManager.h"

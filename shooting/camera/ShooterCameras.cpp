@@ -9,7 +9,8 @@
 #include "engine/animation/Animation.h"
 #include "shooting/Shooter.h"
 #include "shooting/camera/LocalMoveCamera.h"
-#include "shooting/weapons/Crosshairs.h"
+#include "shooting/weapons/CrosshairObject.h"
+#include "shooting/weapons/CrosshairsMonitor.h"
 
 using engine::Vector3;
 

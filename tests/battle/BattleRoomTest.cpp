@@ -46,6 +46,7 @@
 #include "targets/TargetComponentTypes.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
+#include "targets/TargetSources.h"
 
 namespace {
 

@@ -27,6 +27,7 @@
 #include "targets/ShatterTool.h"
 #include "targets/TargetComponentTypes.h"
 #include "targets/TargetManager.h"
+#include "targets/TargetSources.h"
 
 namespace {
 

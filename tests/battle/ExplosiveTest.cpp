@@ -15,6 +15,7 @@
 #include "game/GameHooks.h"
 #include "targets/TargetComponentTypes.h"
 #include "targets/TargetManager.h"
+#include "targets/TargetSources.h"
 
 namespace {
 

@@ -36,6 +36,7 @@
 #include "screens/ItemDisplay.h"
 #include "targets/TargetComponentTypes.h"
 #include "targets/TargetManager.h"
+#include "targets/TargetSources.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "targets/TargetComponentTypes.h"
 #include "targets/TargetManager.h"
+#include "targets/TargetSources.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "shooting/ShootingComponentTypes.h"
 #include "shooting/weapons/Crosshairs.h"
+#include "targets/FieldLoadSources.h"
 #include "targets/StaticObjectManager.h"
 #include "targets/TargetComponentTypes.h"
 

@@ -16,6 +16,7 @@
 #include "match/BaseShootView.h"
 #include "shooting/arrows/ArrowObject.h"
 #include "shooting/weapons/Bow.h"
+#include "shooting/weapons/BowLoader.h"
 #include "targets/FieldManager.h"
 
 using engine::Vector3;

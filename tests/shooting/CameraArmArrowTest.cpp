@@ -6,6 +6,7 @@
 #include "engine/Messenger.h"
 #include "engine/animation/Animator.h"
 #include "engine/rendering/Camera.h"
+#include "targets/ExplodingFruit.h"
 
 using engine::Vector3;
 using namespace shooting_test;

@@ -8,7 +8,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/rendering/Camera.h"
-#include "shooting/weapons/Crosshairs.h"
+#include "shooting/weapons/CrosshairsMonitor.h"
 
 using engine::Vector3;
 using namespace shooting_test;

@@ -6,6 +6,7 @@
 
 #include "TestField.h"
 #include "shooting/ShootData.h"
+#include "targets/ExplodingFruit.h"
 
 using engine::Vector3;
 using namespace shooting_test;

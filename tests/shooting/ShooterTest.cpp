@@ -11,7 +11,9 @@
 #include "frame/render/ShadowProjector.h"
 #include "match/BaseShootView.h"
 #include "match/WatchMatch.h"
-#include "shooting/AimCurves.h"
+#include "shooting/AimParamMgr.h"
+#include "shooting/AimPolygon.h"
+#include "shooting/IAiming.h"
 #include "targets/FieldManager.h"
 
 using engine::Vector3;

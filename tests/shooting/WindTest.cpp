@@ -7,7 +7,7 @@
 #include "engine/Application.h"
 #include "frame/sound/SoundEnum.h"
 #include "shooting/UIWind_Indicator.h"
-#include "shooting/effects/ShotEffects.h"
+#include "shooting/effects/WindEffect.h"
 
 using engine::Vector3;
 using namespace shooting_test;

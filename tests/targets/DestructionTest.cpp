@@ -20,8 +20,12 @@
 #include "frame/scene/HostUtils.h"
 #include "game/GameHooks.h"
 #include "targets/AnimationPlayer.h"
+#include "targets/BreakFruit.h"
 #include "targets/Destruction.h"
-#include "targets/HaemalStrand.h"
+#include "targets/HaemalStrandInfo.h"
+#include "targets/IIIDB_Destroyer.h"
+#include "targets/RoleHaemalStrandCtrl.h"
+#include "targets/Rotate.h"
 #include "targets/TargetComponentTypes.h"
 
 namespace {

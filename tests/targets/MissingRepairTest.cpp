@@ -23,8 +23,10 @@
 #include "engine/rendering/ParticleSystemRenderer.h"
 #include "engine/rendering/Shader.h"
 #include "game/GameHooks.h"
-#include "targets/MissingRepair.h"
+#include "targets/Env_Missing_Rebuild.h"
+#include "targets/Field_Missing.h"
 #include "targets/TargetComponentTypes.h"
+#include "targets/Target_Missing.h"
 
 using Zt::Missing::Env_Missing_Rebuild;
 using Zt::Missing::Field_Missing;

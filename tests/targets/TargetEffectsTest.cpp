@@ -17,10 +17,15 @@
 #include "frame/sound/SoundEngine.h"
 #include "frame/sound/SoundManager.h"
 #include "game/GameHooks.h"
+#include "targets/TargetAudioPool.h"
 #include "targets/TargetComponentTypes.h"
-#include "targets/TargetEffects.h"
+#include "targets/TargetEffectObject.h"
+#include "targets/TargetFx.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"
+#include "targets/TargetRendererGather.h"
+#include "targets/TargetShadow.h"
+#include "targets/TargetSources.h"
 
 namespace {
 

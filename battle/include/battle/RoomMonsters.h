@@ -11,6 +11,7 @@
 #include "battle/EnemyController.h"
 #include "battle/ToldMonsterAnim.h"
 #include "targets/TargetManager.h"
+#include "targets/TargetSources.h"
 
 class TargetObject;
 class TargetManager;

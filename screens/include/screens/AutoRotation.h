@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "targets/IDropItem.h"
 #include "targets/TargetManager.h"
 
 namespace engine {

@@ -5,31 +5,15 @@
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/rendering/Camera.h"
-#include "frame/util/geometry/Polygon2D.h"
+#include "shooting/AimPolygon.h"
 #include "shooting/ShootingTypes.h"
 
 enum class CoverCrosshair { FullyCover = 0, PartlyCover = 1, Near = 2, Far = 3 };
-enum class PolygonStatus { None = 0, Enter_Small = 1, Enter_Big = 2 };
 
 struct FingerCover {
     CoverCrosshair cover = CoverCrosshair::Far;
     float distance = 0;
     engine::Vector2 expect_rotate;
-};
-
-class AimPolygon {
-  public:
-    AimPolygon(float radius, Hand hand);
-
-    Zt::Util::Polygon2D righthandPolygonIn, righthandPolygonOut, lefthandPolygonIn, lefthandPolygonOut;
-    const Zt::Util::Polygon2D* mPolygonIn = nullptr;
-    const Zt::Util::Polygon2D* mPolygonOut = nullptr;
-    PolygonStatus status = PolygonStatus::None;
-
-    void OnHandLikeChanged(Hand hand);
-    PolygonStatus inPolygon(engine::Vector2 pos);
-    void Reset() { status = PolygonStatus::None; }
-    void drawPolygon(engine::Vector3 offset) const;
 };
 
 class FingerDetect {

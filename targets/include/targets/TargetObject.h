@@ -18,8 +18,10 @@
 #include "engine/physics/Collider.h"
 #include "shooting/ShootData.h"
 #include "targets/AnimationPlayer.h"
+#include "targets/TargetAudioPool.h"
 #include "targets/TargetController.h"
-#include "targets/TargetEffects.h"
+#include "targets/TargetEffectObject.h"
+#include "targets/TargetFx.h"
 
 class TargetManager;
 class ArrowObject;
@@ -48,22 +50,7 @@ struct TargetAttriExt {
 enum class TargetObjAniState { idle = 0, reaction = 1, hit = 2, death = 3, wait = 4 };
 enum class DeadEventType { Crush = 0, Uiaward = 1, Immortal = 2 };
 
-class TargetShapeData {
-  public:
-    engine::Ref<engine::Transform> center;
-    engine::Ref<engine::GameObject> HitDeathNode;
-    engine::Ref<engine::GameObject> EventNodeName;
-    engine::Ref<AnimationPlayer> aniPlayer;
-};
-
-// The component on a target blueprint's root that names its centre, animation nodes and score group.
-class TargetData : public engine::Component {
-  public:
-    TargetShapeData shape;
-    int TargetScoreAreaGroupID = 1;
-    // The record of the target-effect table that fills the target's effect and sound pools; 0 for none.
-    int TargetEffectID = 0;
-};
+class TargetData;
 
 class TargetObject {
   public:

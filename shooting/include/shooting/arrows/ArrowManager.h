@@ -1,10 +1,8 @@
-// The arrow pool of a match, the arrow trail effects kept once per arrow state, and the scar each arrow
-// carries to the spot it hits.
+// The arrow pool of a match.
 #pragma once
 
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,10 +11,7 @@
 #include "config/records/WeaponRecords.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
-#include "frame/DelayDisable.h"
 #include "shooting/arrows/ArrowObject.h"
-
-enum class ArrowState { fly = 0, hit = 1 };
 
 class ArrowLoader : public Zt::Loader::EquipBlueprintLoader {
   public:
@@ -61,35 +56,4 @@ class ArrowManager {
     bool loading_ = false;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
     static inline std::unique_ptr<ArrowManager> _arrowMgr;
-};
-
-class ArrowFxDelay : public DelayDisable {
-  public:
-    engine::Ref<engine::Component> mRenderer;  // the trail renderer
-    void PlayEff(engine::Transform* parent);
-    void PlayEff(engine::Vector3 position, const ShootData* shot, bool local);
-    void StopEff() override;
-};
-
-class ArrowEffectManager {
-  public:
-    std::map<ArrowState, engine::Ref<DelayDisable>> arrowFxCached;
-    bool isPreloadFinshed = false;
-    std::map<ArrowState, std::string> arrowFxPath{{ArrowState::fly, "Blueprints/Effect/Arrow_Effect_Trail"},
-                                                  {ArrowState::hit, "Blueprints/Effect/Arrow_Effect_Trail"}};
-
-    void preLoadWhenArrowOK();
-    void playArrowFx(ArrowState state, engine::Transform* parent, engine::Vector3 offset);
-    void stopArrowFx(ArrowState state);
-    void ClearAll();
-};
-
-class ArrowScar : public engine::Component {
-  public:
-    engine::Ref<engine::GameObject> arrowScar, bulletDecal;
-    engine::Ref<engine::Transform> trans;
-
-    void Start() override;
-    void addParent(ArrowObject* arrow);
-    void showScar(engine::Vector3 position, engine::Vector3 normal, int weaponId);
 };

@@ -1,5 +1,5 @@
-// The visible parts of a gun shot: the bullet riding on the projectile with its flying effect, tail and hit
-// effect per weapon, and the adapter that relays the shot messages to it.
+// The visible part of a gun shot: the bullet riding on the projectile with its flying effect, tail and hit
+// effect per weapon.
 #pragma once
 
 #include <map>
@@ -31,16 +31,3 @@ class BulletController : public engine::Component {
 };
 
 }  // namespace tarnix
-
-class ArcheryAdapter : public engine::Component {
-  public:
-    engine::Ref<tarnix::BulletController> currBullet;
-    static inline const std::string BULLET_NAME = "Bullet1_3";
-
-    void Start() override;
-    void OnDestroy() override;
-    engine::Routine LoadBullet(engine::Transform* humanTf);
-
-  private:
-    std::vector<std::pair<std::string, int>> listeners_;
-};

@@ -1,5 +1,5 @@
 // The woman obstacle's reactions: the force field of a hit she survives, the effects by the life left, the
-// ragdoll fall and the fruit she drops, her cheer and her base action; and the prop that falls apart.
+// ragdoll fall and the fruit she drops, her cheer and her base action.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,8 +18,9 @@
 #include "frame/sound/MuteType.h"
 #include "game/GameHooks.h"
 #include "shooting/ShootData.h"
-#include "targets/ExplodEffect.h"
+#include "targets/ExplodingFruit.h"
 #include "targets/TargetComponentTypes.h"
+#include "targets/TargetExplodEffect.h"
 
 namespace {
 
@@ -238,29 +239,6 @@ TEST_F(Figure, CheersPausesAndThePingPongBaseAction) {
     EXPECT_TRUE(fx->IsAnimPause());
     fx->PauseAnimation(1);
     EXPECT_FLOAT_EQ(fx->GetAnimator()->GetFloat("mSpeed"), -1) << "resumed the way it was running";
-}
-
-TEST(ExplodSpread, APropFallsApartOnlyWithItsBodiesAndColliders) {
-    auto* prop = engine::GameObject::Create("crate");
-    auto* spread = prop->AddComponent<ExplodSpreadEffect>();
-    EXPECT_FLOAT_EQ(spread->hit(nullptr, nullptr, 1), 10);
-    auto* part = engine::GameObject::Create("part");
-    auto* c = part->AddComponent<engine::BoxCollider>();
-    c->setEnabled(false);
-    auto* b1 = part->AddComponent<engine::Rigidbody>();
-    b1->setIsKinematic(true);
-    auto* b2 = engine::GameObject::Create("part2")->AddComponent<engine::Rigidbody>();
-    b2->setIsKinematic(true);
-    spread->ExtraBody = {b1, b2};
-    spread->FallDownEffect();
-    EXPECT_TRUE(b1->isKinematic()) << "no collider: nothing falls";
-    spread->ExtraCollider = {c};
-    EXPECT_FLOAT_EQ(spread->death(nullptr, nullptr), 10);
-    EXPECT_TRUE(c->enabled());
-    EXPECT_FALSE(b1->isKinematic());
-    EXPECT_FALSE(b2->isKinematic());
-    EXPECT_TRUE(b2->useGravity());
-    engine::Application::Reset();
 }
 
 }  // namespace

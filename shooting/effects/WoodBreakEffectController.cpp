@@ -1,29 +1,22 @@
-#include "shooting/effects/ShotEffects.h"
+#include "shooting/effects/WoodBreakEffectController.h"
 
-#include <algorithm>
-
-#include "engine/Application.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Input.h"
-#include "engine/Messenger.h"
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/rendering/Material.h"
-#include "engine/rendering/RenderSettings.h"
 #include "frame/Game.h"
 #include "frame/scene/MorlenUtils.h"
-#include "frame/sound/MuteType.h"
-#include "frame/sound/SoundController.h"
-#include "frame/sound/SoundEnum.h"
-#include "frame/sound/SoundManager.h"
 #include "game/GameRandom.h"
-#include "shooting/WindManager.h"
-#include "shooting/weapons/WeaponSounds.h"
+#include "shooting/effects/AnimatSoundEvent.h"
+#include "shooting/effects/AnimatorEvent.h"
+#include "shooting/effects/Explosion.h"
+#include "shooting/effects/FPSParticleSystemScaler.h"
+#include "shooting/effects/FantasiticSkyBox.h"
+#include "shooting/effects/MirrorReflection.h"
+#include "shooting/effects/WindEffect.h"
 
 using engine::Vector3;
-
-// Wood break.
 
 void WoodBreakEffectController::WoodBreakEffect(float defaultForce, float pos_x, float pos_y, float pos_z,
                                                 float woodScale) {
@@ -65,95 +58,6 @@ void WoodBreakEffectController::Explode(float force) {
             if (self) engine::Destroy(self.get());
         },
         2.0f);
-}
-
-// Explosion.
-
-std::vector<engine::ParticleSystem*> Explosion::Systems() const {
-    std::vector<engine::ParticleSystem*> out;
-    for (auto* p : {ExplodeVideoParticles.get(), ExplodeVideoParticles_Ground.get(), SmokeParticles.get(),
-                    SparkParticles.get()})
-        if (p) out.push_back(p);
-    return out;
-}
-
-void Explosion::Update() {
-    if (engine::Input::GetButtonDown("Fire1")) {
-        for (auto* p : Systems()) p->Play();
-        if (ExplodeAudio) ExplodeAudio->Play();
-        if (ScorchMark) ScorchMark->SetActive(true);
-        pauseTime = 0;
-        StartCoroutine(Fade());
-    }
-    if (engine::Input::GetButtonDown("Fire2")) {
-        for (auto* p : Systems()) p->Pause();
-        pauseTime = 1;
-    }
-}
-
-engine::Routine Explosion::Fade() {
-    while (t < fadeTime) {
-        if (pauseTime == 0) t += engine::Time::deltaTime();
-        if (ExplodeLight) ExplodeLight->setIntensity(engine::Mathf::Lerp(fadeStart, fadeEnd, t / fadeTime));
-        co_yield nullptr;
-    }
-    t = 0;
-}
-
-// Animation-event relays.
-
-void AnimatSoundEvent::AnimSoundEvt(const std::string& soundName) {
-    if (soundClips.empty() || !SoundController::IsSoundOn() || soundName.empty()) return;
-    for (auto& clip : soundClips)
-        if (clip && clip->name() == soundName)
-            Zt::Sound::SoundManager::Instance()->PlayClip(clip.get(), false,
-                                                          static_cast<int>(Zt::Sound::MuteType::SoundEff));
-}
-
-void AnimatSoundEvent::PlaySound(int sound) {
-    if (!SoundController::IsSoundOn()) return;
-    Zt::Sound::SoundManager::Instance()->PlaySoundfx(sound, false);
-}
-
-void AnimatSoundEvent::PlayFillBulletSound() {
-    PlaySound(static_cast<int>(Zt::Sound::SoundEnum::wep_insert_bul));
-}
-
-void AnimatSoundEvent::PlayReloadCrossBow(const std::string& /*soundName*/) {
-    PlaySound(static_cast<int>(Zt::Sound::SoundEnum::Crossbow_PSE_Reload));
-}
-
-void AnimatorEvent::OnOpenWeaponScope() {
-    engine::Messenger::Broadcast("ON_SWITCH_SCOPE", true);
-}
-
-void AnimatorEvent::PlayReloadSound() {
-    if (needReload) WeaponSounds::Play("clip_sidefront", 0);
-}
-
-void FantasiticSkyBox::Start() {
-    if (auto* sky = engine::RenderSettings::skybox()) sky->EnableKeyword("_FANCY_STUFF");
-}
-
-void WindEffect::Awake() {
-    for (auto* ps : GetComponentsInChildren<engine::ParticleSystem>(true)) windParticles.emplace_back(ps);
-}
-
-void WindEffect::Start() {
-    if (!windParticles.empty()) StartCoroutine(coEffectOnWind());
-}
-
-engine::Routine WindEffect::coEffectOnWind() {
-    const engine::Vector3 force = WindManager::Instance().getActivatedWind();
-    std::vector<engine::ParticleSystem::Particle> live;
-    for (const auto& ps : windParticles) {
-        if (!ps) continue;
-        live.resize(static_cast<std::size_t>(std::max(0, ps->main().maxParticles)));
-        int n = ps->GetParticles(live);
-        for (int i = 0; i < n; ++i) live[static_cast<std::size_t>(i)].velocity.x = force.x * REV_WIND_FORCE;
-        ps->SetParticles(live, n);
-        for (int frame = 0; frame < 3; ++frame) co_yield nullptr;
-    }
 }
 
 ENGINE_COMPONENT_TYPES(ShotEffects) {

@@ -1,34 +1,22 @@
-#include "targets/MissingRepair.h"
+#include "targets/Target_Missing.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "MissingRepairCalls.h"
 #include "config/loader/ResLoaderMgr.h"
+#include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
-#include "engine/rendering/Material.h"
 #include "engine/rendering/MeshRenderer.h"
-#include "engine/rendering/ParticleSystemRenderer.h"
-#include "engine/rendering/Shader.h"
 #include "engine/rendering/SkinnedMeshRenderer.h"
 #include "frame/scene/HostUtils.h"
 #include "targets/TargetHooks.h"
 
 namespace Zt::Missing {
 
+using namespace detail;
+
 namespace {
-
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
-void SetShader(engine::Renderer* r, const std::string& shader) {
-    if (!r) return;
-    if (engine::Material* m = r->sharedMaterial()) m->setShader(engine::Shader::Find(shader));
-}
 
 // A text field of a row's entry under its own name or the name the shipped rows use.
 std::string Field(const nlohmann::json& j, const char* name, const char* shipped) {
@@ -42,41 +30,6 @@ void ReplaceAll(std::string& s, const std::string& what) {
 }
 
 }  // namespace
-
-std::vector<MissingFieldSuit> Field_Missing::getMissing(const std::string& fieldName) {
-    static const std::map<std::string, std::vector<MissingFieldSuit>> tables = {
-        {"london", {{"London/London/Object043", "ETC+Alpha/Unlit/Transparent"}}},
-        {"field", {{"field/Object1070", "ETC+Alpha/Unlit/Transparent"}}},
-        {"city", {{"back03/Object001", "ETC+Alpha/Unlit/Transparent"}}},
-        {"archery", {{"Archery/Archery/Archery_alpha", "ETC+Alpha/Unlit/Transparent Cutout"}}},
-        {"citynight", {{"citynight/Object990", "ETC+Alpha/Unlit/Transparent"}}},
-        {"forest",
-         {{"huntingzone/Dummy_huntingzone/Cylinder023", "ETC+Alpha/Unlit/Transparent"},
-          {"huntingzone/Dummy_huntingzone/Object1004", "ETC+Alpha/Unlit/Transparent"}}},
-    };
-    auto it = tables.find(Lower(fieldName));
-    return it == tables.end() ? std::vector<MissingFieldSuit>{} : it->second;
-}
-
-void Field_Missing::MakeUp(const std::string& fieldName) {
-    for (const auto& suit : getMissing(fieldName))
-        if (engine::GameObject* go = engine::GameObject::Find(suit.GoInHierarchy))
-            SetShader(go->GetComponent<engine::MeshRenderer>(), suit.ShaderName);
-}
-
-std::vector<MissingFieldSuit> Env_Missing_Rebuild::getHandler(const std::string& effectName) {
-    const std::string name = Lower(effectName);
-    if (name == "environment_effect_raindrop") return {{"rain_drop", "Mobile/Particles/Multiply"}};
-    if (name == "environment_effect_rainstorm") return {{"rain/fog", "Particles/Additive (Soft)"}};
-    return {};
-}
-
-void Env_Missing_Rebuild::MakeUp(const std::string& effectName, engine::GameObject* root) {
-    if (!root || effectName.empty()) return;
-    for (const auto& suit : getHandler(effectName))
-        if (engine::Transform* t = root->transform().Find(suit.GoInHierarchy))
-            SetShader(t->gameObject().GetComponent<engine::ParticleSystemRenderer>(), suit.ShaderName);
-}
 
 std::string Target_Missing::getHandler(const std::string& assetName, const std::string& prefix) {
     static const std::map<std::string, std::string> shared = {{"CmsDistancesign", "Distance"},

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "shooting/IAiming.h"
+
+class LinearAiming : public IAiming {
+  public:
+    float getRadio(float minradio, float maxradio, float clamp, float radius, float distance) const override;
+};

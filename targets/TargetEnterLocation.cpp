@@ -1,0 +1,9 @@
+#include "targets/TargetEnterLocation.h"
+
+#include "engine/GameObject.h"
+#include "match/BaseShootView.h"
+
+void TargetEnterLocation::OnInit() {
+    view = engine::Ref<ShootView>(engine::FindObjectOfType<ShootView>());
+    if (view) transform().SetParent(&view->transform(), true);
+}
