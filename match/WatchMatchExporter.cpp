@@ -21,6 +21,7 @@
 #include "services/DeviceInfo.h"
 #include "services/JavaInterface.h"
 #include "services/SocketEngine.h"
+#include "services/UploadToServer.h"
 #include "targets/StaticObjectManager.h"
 
 namespace fs = std::filesystem;

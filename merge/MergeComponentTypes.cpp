@@ -16,7 +16,7 @@
     X(ObjectPool)                \
     X(ComposeUIManager)          \
     X(SettingPanel)              \
-    X(UnlockPanel)               \
+    X(MergeUnlockPanel)          \
     X(SpeedPanel)                \
     X(RotateWheelPanel)          \
     X(SignInPanel)               \

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "PanelHelpers.h"
+#include "data/Analytics.h"
 #include "data/DataService.h"
 #include "data/PlayerAnalytics.h"
 #include "data/SaveDataCom.h"
@@ -157,7 +158,7 @@ void UnlockPanel::OnAdPlayComplete() {
 
 }  // namespace MergeWeapon
 
-ENGINE_COMPONENT_TYPES(UnlockPanel) {
+ENGINE_COMPONENT_TYPES(MergeUnlockPanel) {
     using namespace MergeWeapon;
     engine::ComponentTypes::Define<UnlockPanel>("MergeWeapon.UnlockPanel")
         .Base<screens::PanelBase>()

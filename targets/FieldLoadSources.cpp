@@ -15,6 +15,7 @@
 #include "frame/core/HostFacade.h"
 #include "frame/scene/HostUtils.h"
 #include "screens/LevelStart.h"
+#include "screens/PrventMultipleCall.h"
 #include "services/ContrastTest.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "match/BaseShootView.h"
+#include "match/ShootView.h"
 
 void TargetEnterLocation::OnInit() {
     view = engine::Ref<ShootView>(engine::FindObjectOfType<ShootView>());
