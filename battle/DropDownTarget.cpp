@@ -2,6 +2,7 @@
 
 #include "battle/BreakDirection.h"
 #include "battle/MonsterHits.h"
+#include "detail/FallingPieces.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -17,21 +18,8 @@
 #include "targets/ShatterTool.h"
 #include "targets/TargetManager.h"
 
-namespace {
-
-bool OnGround(const engine::Collision& c) {
-    engine::GameObject* other = c.gameObject();
-    return other && other->layer() == engine::LayerMask::NameToLayer("Ground");
-}
-
-// The renderer and collider of an object off, its body kinematic.
-void Freeze(engine::GameObject& g) {
-    if (auto* r = g.GetComponent<engine::Renderer>()) r->setEnabled(false);
-    if (auto* c = g.GetComponent<engine::Collider>()) c->setEnabled(false);
-    if (auto* b = g.GetComponent<engine::Rigidbody>()) b->setIsKinematic(true);
-}
-
-}  // namespace
+using battle::detail::Freeze;
+using battle::detail::OnGround;
 
 void DropDownTarget::Awake() {
     mAudioSource = GetComponent<engine::AudioSource>();

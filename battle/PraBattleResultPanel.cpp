@@ -7,6 +7,7 @@
 
 #include "battle/BattleCoins.h"
 #include "battle/BattleHooks.h"
+#include "detail/OfferSteps.h"
 #include "economy/Purchase.h"
 #include "economy/RewardedAd.h"
 #include "engine/ComponentTypes.h"
@@ -30,19 +31,11 @@
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
 
+using battle::detail::NoAdsTip;
+using battle::detail::SetShown;
+using battle::detail::SetText;
+
 namespace {
-
-void SetShown(engine::GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
-
-void SetText(engine::Text* t, const std::string& s) {
-    if (t) t->setText(s);
-}
-
-void NoAdsTip() {
-    if (screens::UITips* t = screens::UIManager::uiTips.get()) t->PlayAnimation(screens::TipType::NoAds);
-}
 
 constexpr const char* kBattleReward = "Battle Reward";
 constexpr const char* GoldCoinClip = "BattleResultPanelVerticalCoinAni";

@@ -2,6 +2,7 @@
 
 #include "battle/BattleRoomManager.h"
 #include "battle/PracticeShootView.h"
+#include "detail/OfferSteps.h"
 #include "economy/RewardedAd.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -14,15 +15,10 @@
 #include "services/PmzExt.h"
 #include "services/RangersAppLog.h"
 
+using battle::detail::NoAdsTip;
+using battle::detail::SetShown;
+
 namespace {
-
-void SetShown(engine::GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
-
-void NoAdsTip() {
-    if (screens::UITips* t = screens::UIManager::uiTips.get()) t->PlayAnimation(screens::TipType::NoAds);
-}
 
 void Banner(bool visible) {
     if (tarnix::AdManager::IsInitialized()) tarnix::AdManager::Instance()->SetBannerVisible(visible);

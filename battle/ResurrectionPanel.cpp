@@ -2,6 +2,7 @@
 
 #include "battle/ReliveAdController.h"
 #include "battle/StrengthGainPanel.h"
+#include "detail/OfferSteps.h"
 #include "economy/RewardedAd.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
@@ -16,17 +17,8 @@
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
 
-namespace {
-
-void SetShown(engine::GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
-
-void NoAdsTip() {
-    if (screens::UITips* t = screens::UIManager::uiTips.get()) t->PlayAnimation(screens::TipType::NoAds);
-}
-
-}  // namespace
+using battle::detail::NoAdsTip;
+using battle::detail::SetShown;
 
 ResurrectionPanel* ResurrectionPanel::Offer(std::function<void()> onPlayAD, std::function<void()> quit) {
     auto* bp = engine::Resources::Load<engine::Blueprint>(Path);

@@ -1,5 +1,6 @@
 #include "battle/StrengthGainPanel.h"
 
+#include "detail/OfferSteps.h"
 #include "economy/PhysicalContrl.h"
 #include "economy/RewardedAd.h"
 #include "engine/GameObject.h"
@@ -10,17 +11,8 @@
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
 
-namespace {
-
-void SetShown(engine::GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
-
-void NoAdsTip() {
-    if (screens::UITips* t = screens::UIManager::uiTips.get()) t->PlayAnimation(screens::TipType::NoAds);
-}
-
-}  // namespace
+using battle::detail::NoAdsTip;
+using battle::detail::SetShown;
 
 void StrengthGainPanel::Awake() {
     if (!mPhyValueCtrl)

@@ -2,6 +2,7 @@
 
 #include "battle/BattleCoins.h"
 #include "battle/BattleHooks.h"
+#include "detail/OfferSteps.h"
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -12,15 +13,10 @@
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
 
+using battle::detail::SetShown;
+using battle::detail::SetText;
+
 namespace {
-
-void SetShown(engine::GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
-
-void SetText(engine::Text* t, const std::string& s) {
-    if (t) t->setText(s);
-}
 
 constexpr const char* kBattleReward = "Battle Reward";
 

@@ -2,31 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "battle/BattleCoins.h"
+#include "battle/BattleResultRows.h"
 
 namespace {
 
 using Zt::Data::PlayerShootParam;
 using Zt::Data::WinOrLose;
 
-tarnix::data::StageData Rates(float kill, float head, float hp, float level) {
-    tarnix::data::StageData s;
-    s.set_id(4);
-    s.set_rewardkill(kill);
-    s.set_rewardheadshot(head);
-    s.set_rewardresiduehp(hp);
-    s.set_rewardlevel(level);
-    return s;
-}
-
-PlayerShootParam Result(WinOrLose w, int kills, int heads, int hp) {
-    PlayerShootParam p;
-    p.winLose = w;
-    p.killEnemeys = kills;
-    p.headShot = heads;
-    p.residueHp = hp;
-    p.stageId = 4;
-    return p;
-}
+using battle_rows::Rates;
+using battle_rows::Result;
 
 TEST(BattleCoinAmounts, EachAmountRoundsUpOnItsOwn) {
     struct Case {

@@ -4,6 +4,7 @@
 
 #include "battle/BattleComponentTypes.h"
 #include "battle/BattleHooks.h"
+#include "battle/BattleResultRows.h"
 #include "battle/PraBattleResultPanel.h"
 #include "battle/WinOrLoseOfPractice.h"
 #include "economy/RewardedAd.h"
@@ -25,25 +26,8 @@ namespace {
 using Zt::Data::PlayerShootParam;
 using Zt::Data::WinOrLose;
 
-tarnix::data::StageData Rates(float kill, float head, float hp, float level) {
-    tarnix::data::StageData s;
-    s.set_id(4);
-    s.set_rewardkill(kill);
-    s.set_rewardheadshot(head);
-    s.set_rewardresiduehp(hp);
-    s.set_rewardlevel(level);
-    return s;
-}
-
-PlayerShootParam Result(WinOrLose w, int kills, int heads, int hp) {
-    PlayerShootParam p;
-    p.winLose = w;
-    p.killEnemeys = kills;
-    p.headShot = heads;
-    p.residueHp = hp;
-    p.stageId = 4;
-    return p;
-}
+using battle_rows::Rates;
+using battle_rows::Result;
 
 class CoinResult : public ::testing::Test {
   protected:
