@@ -1,7 +1,6 @@
 #include "screens/AlertTips.h"
 
 #include "engine/ComponentTypes.h"
-#include "engine/GameObject.h"
 #include "frame/Game.h"
 #include "frame/scene/MorlenUtils.h"
 #include "frame/text/UiTextLayoutTarget.h"
