@@ -10,14 +10,14 @@
 #include <type_traits>
 
 #include "PlayScript.h"
-#include "battle/AwardRoom.h"
+#include "battle/AwardRoomManager.h"
 #include "battle/PracticeShootView.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/ui/Button.h"
 #include "game/GameRandom.h"
 #include "screens/PracticeMainPanel.h"
-#include "screens/ScrollLists.h"
+#include "screens/ScrollView3DUtil.h"
 
 namespace host {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "config/records/TargetRecords.h"
+#include "config/records/ProTargetDataCfg.h"
 
 namespace host {
 

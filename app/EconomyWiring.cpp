@@ -1,9 +1,10 @@
 #include "EconomyWiring.h"
 
 #include "data/Player.h"
-#include "economy/AdGates.h"
+#include "economy/AdController.h"
+#include "economy/KPAdManager.h"
+#include "economy/PurchaseSuccess.h"
 #include "economy/StorePacks.h"
-#include "economy/WeaponPanels.h"
 #include "engine/GameObject.h"
 #include "services/IAPManager.h"
 

@@ -22,7 +22,6 @@
 #include "shooting/Shooter.h"
 #include "shooting/weapons/ArmController.h"
 #include "targets/FieldLoadSources.h"
-#include "targets/FieldPlugins.h"
 #include "targets/StaticObjectManager.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"

@@ -18,9 +18,10 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "match/BaseShootView.h"
-#include "match/RecScreen.h"
+#include "match/RecMediator.h"
+#include "match/RecView.h"
 #include "match/ShootView.h"
-#include "match/WatchMatch.h"
+#include "match/WatchMatchImporter.h"
 
 namespace host {
 

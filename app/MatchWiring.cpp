@@ -1,13 +1,14 @@
 // The hooks of the target-range match.
 #include "GameHookWiring.h"
 #include "Wiring.h"
-#include "devtools/TestComponents.h"
+#include "devtools/GLDrawLines.h"
 #include "engine/GameObject.h"
 #include "frame/entity/MediatorPlug.h"
 #include "frame/sound/SoundManager.h"
 #include "match/QuitMediator.h"
 #include "match/QuitView.h"
-#include "match/RecScreen.h"
+#include "match/Rec.h"
+#include "match/RecMediator.h"
 
 namespace host {
 

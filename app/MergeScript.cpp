@@ -17,9 +17,10 @@
 #include "engine/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
-#include "merge/Board.h"
 #include "merge/ComposeGameController.h"
 #include "merge/ComposeUIManager.h"
+#include "merge/Draggable.h"
+#include "merge/SpacesManager.h"
 
 namespace host {
 

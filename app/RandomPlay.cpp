@@ -18,7 +18,7 @@
 #include "game/GameRandom.h"
 #include "match/BaseShootView.h"
 #include "match/ShootView.h"
-#include "merge/Board.h"
+#include "merge/Draggable.h"
 
 namespace host {
 

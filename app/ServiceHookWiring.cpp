@@ -1,7 +1,7 @@
 // The hooks of the platform services.
 #include "GameHookWiring.h"
 #include "Wiring.h"
-#include "economy/AdGates.h"
+#include "economy/AdController.h"
 
 namespace host {
 

@@ -28,7 +28,7 @@
 #include "shooting/Shooter.h"
 #include "shooting/ShootingHooks.h"
 #include "shooting/WindManager.h"
-#include "shooting/camera/CameraHelpers.h"
+#include "shooting/camera/CameraHelper.h"
 #include "shooting/camera/LocalMoveCamera.h"
 #include "shooting/weapons/ArmController.h"
 #include "targets/TargetManager.h"

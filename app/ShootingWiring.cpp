@@ -8,7 +8,7 @@
 #include "economy/RewardRandomInfo.h"
 #include "engine/Debug.h"
 #include "shooting/Shooter.h"
-#include "shooting/camera/CameraHelpers.h"
+#include "shooting/camera/ShadowUtils.h"
 
 namespace host {
 

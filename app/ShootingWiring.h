@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "config/records/WeaponRecords.h"
+#include "config/records/ProArrowCfg.h"
 
 namespace host {
 

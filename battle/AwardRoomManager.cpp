@@ -17,7 +17,10 @@
 #include "frame/Game.h"
 #include "frame/scene/MorlenUtils.h"
 #include "frame/text/UiTextLayoutTarget.h"
-#include "screens/Tweens.h"
+#include "screens/TweenCanvasAlpha.h"
+#include "screens/TweenClock.h"
+#include "screens/TweenScale.h"
+#include "screens/TwinkleController.h"
 #include "targets/TargetManager.h"
 
 using battle::detail::Description;

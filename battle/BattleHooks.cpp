@@ -3,7 +3,7 @@
 #include "battle/MonsterHits.h"
 #include "data/DataService.h"
 #include "data/Player.h"
-#include "economy/AdGates.h"
+#include "economy/KPAdManager.h"
 #include "economy/Purchase.h"
 #include "game/HookCheck.h"
 #include "services/AdManager.h"

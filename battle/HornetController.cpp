@@ -1,6 +1,8 @@
 #include "battle/HornetController.h"
 
-#include "battle/Buffs.h"
+#include "battle/BaseBuff.h"
+#include "battle/BuffAttachManager.h"
+#include "battle/BuffManager.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Resources.h"
 #include "frame/Game.h"

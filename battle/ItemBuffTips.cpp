@@ -8,7 +8,8 @@
 #include "engine/ui/Text.h"
 #include "frame/Game.h"
 #include "frame/text/UiTextLayoutTarget.h"
-#include "screens/Tweens.h"
+#include "screens/TweenCanvasAlpha.h"
+#include "screens/TweenClock.h"
 
 using battle::detail::Description;
 

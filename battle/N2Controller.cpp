@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "battle/BattleRoomManager.h"
-#include "battle/Buffs.h"
+#include "battle/BuffAttachManager.h"
+#include "battle/BuffManager.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"

@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "screens/Tips.h"
+#include "screens/AlertTips.h"
 #include "screens/UIManager.h"
 #include "services/AdManager.h"
 #include "services/Pmz.h"

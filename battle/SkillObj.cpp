@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "battle/BattleRoomManager.h"
-#include "battle/SkillBullet.h"
+#include "battle/SkillBulletController.h"
+#include "battle/SkillBulletObj.h"
 #include "data/MonsterRows.h"
 #include "engine/Messenger.h"
 #include "game/GameRandom.h"

@@ -13,7 +13,8 @@
 #include "frame/scene/HostAnimUtility.h"
 #include "frame/sound/SoundManager.h"
 #include "game/GameRandom.h"
-#include "targets/FieldPlugins.h"
+#include "targets/BaseField.h"
+#include "targets/FactoryPlugin.h"
 #include "targets/StaticObjectManager.h"
 #include "targets/TargetObject.h"
 

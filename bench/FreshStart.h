@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/Random.h"
-#include "screens/MainScreen.h"
+#include "screens/KpGameView.h"
 
 namespace bench {
 

@@ -17,10 +17,13 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "frame/util/Clock.h"
-#include "merge/Board.h"
+#include "merge/BowsManager.h"
 #include "merge/ComposeGameController.h"
+#include "merge/DesignTables.h"
+#include "merge/Draggable.h"
+#include "merge/DroppableSpace.h"
 #include "merge/GoldOutputController.h"
-#include "merge/MergeTables.h"
+#include "merge/SpacesManager.h"
 
 namespace {
 

@@ -6,8 +6,12 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "config/records/SoundItemRecords.h"
-#include "config/records/TargetRecords.h"
+#include "config/records/ProChallengeData.h"
+#include "config/records/ProSoundCfg.h"
+#include "config/records/ProTargetEffectCfg.h"
+#include "config/records/ProTargetGroupCfg.h"
+#include "config/records/ProTargetScore.h"
+#include "config/records/ProTargetShapeCfg.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/DurableFile.h"

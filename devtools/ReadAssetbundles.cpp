@@ -13,7 +13,9 @@
 #include "engine/net/HttpClient.h"
 #include "frame/scene/HostUtils.h"
 #include "services/DeviceInfo.h"
-#include "targets/MissingRepair.h"
+#include "targets/Env_Missing_Rebuild.h"
+#include "targets/Field_Missing.h"
+#include "targets/Target_Missing.h"
 
 namespace Zt::Test {
 

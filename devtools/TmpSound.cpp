@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "config/records/HostProtobuf.h"
-#include "config/records/SoundItemRecords.h"
+#include "config/records/ProSoundCfg.h"
 #include "engine/DurableFile.h"
 
 namespace Zt::Test {

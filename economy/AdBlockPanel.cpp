@@ -6,7 +6,11 @@
 #include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "frame/boot/Global.h"
-#include "screens/MainScreen.h"
+#include "screens/GameBGView.h"
+#include "screens/GameEnterCtrl.h"
+#include "screens/GameMainMenu.h"
+#include "screens/GameView.h"
+#include "screens/ReloadMap.h"
 
 namespace economy {
 

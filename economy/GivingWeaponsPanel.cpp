@@ -14,7 +14,9 @@
 #include "frame/text/UiTextLayoutTarget.h"
 #include "screens/EnterViewPanel.h"
 #include "screens/Panels.h"
-#include "screens/Settings.h"
+#include "screens/SettingPanel.h"
+#include "screens/SettingView.h"
+#include "screens/ToEvaluate.h"
 #include "screens/UIManager.h"
 
 namespace economy {

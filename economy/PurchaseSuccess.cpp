@@ -23,8 +23,11 @@
 #include "frame/boot/Global.h"
 #include "frame/sound/SoundManager.h"
 #include "game/UiSteps.h"
-#include "screens/AnimWidgets.h"
+#include "screens/ChangeUIColor.h"
+#include "screens/FrameAnim.h"
+#include "screens/FullScreenAdapter.h"
 #include "screens/Panels.h"
+#include "screens/SequentialFrameAnimation.h"
 
 namespace economy {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "economy/AdGates.h"
+#include "economy/AdController.h"
 #include "engine/GameObject.h"
 #include "engine/Messenger.h"
 #include "frame/Game.h"

@@ -7,7 +7,7 @@
 #include "data/DataService.h"
 #include "data/Player.h"
 #include "data/SaveManager.h"
-#include "economy/AdGates.h"
+#include "economy/KPAdManager.h"
 #include "economy/Purchase.h"
 #include "engine/PlayerPrefs.h"
 #include "screens/UIManager.h"

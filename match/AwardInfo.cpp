@@ -22,7 +22,8 @@
 #include "screens/Panels.h"
 #include "screens/UIManager.h"
 #include "services/AdManager.h"
-#include "shooting/weapons/Crosshairs.h"
+#include "shooting/weapons/CrosshairObject.h"
+#include "shooting/weapons/CrosshairsMonitor.h"
 
 // --- the award flight
 

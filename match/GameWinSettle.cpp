@@ -25,7 +25,8 @@
 #include "screens/Panels.h"
 #include "screens/UIManager.h"
 #include "services/AdManager.h"
-#include "shooting/weapons/Crosshairs.h"
+#include "shooting/weapons/CrosshairObject.h"
+#include "shooting/weapons/CrosshairsMonitor.h"
 
 GameWinSettle::GameWinSettle() {
     AddEventHandler("PlayFigureAni", [this] { PlayFigureAni(); });

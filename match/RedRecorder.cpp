@@ -11,7 +11,6 @@
 
 #include "config/ABVersion.h"
 #include "config/DataCore.h"
-#include "config/records/MatchRecords.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/DurableFile.h"
@@ -25,8 +24,6 @@
 #include "targets/StaticObjectManager.h"
 
 namespace Zt::Record {
-
-using namespace Zt::Protobuf;
 
 namespace {
 class RedRecordLevelInfo : public JavaDataBase {

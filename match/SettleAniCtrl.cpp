@@ -21,7 +21,7 @@
 #include "screens/Panels.h"
 #include "screens/UIManager.h"
 #include "services/AdManager.h"
-#include "shooting/weapons/Crosshairs.h"
+#include "shooting/weapons/CrosshairsMonitor.h"
 
 // --- the medal flights
 

@@ -20,7 +20,6 @@
 #include "screens/Panels.h"
 #include "screens/UIManager.h"
 #include "services/AdManager.h"
-#include "shooting/weapons/Crosshairs.h"
 
 namespace settlement {
 

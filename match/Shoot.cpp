@@ -1,6 +1,6 @@
 #include "match/Shoot.h"
 
-#include "battle/Obstacles.h"
+#include "battle/ObstacleInfo.h"
 #include "config/DataCore.h"
 #include "config/DataServiceCfgs.h"
 #include "config/loader/ResLoaderMgr.h"

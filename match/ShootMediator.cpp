@@ -6,7 +6,7 @@
 #include "battle/BattleRoomManager.h"
 #include "battle/FightFloatingWordContrl.h"
 #include "battle/PracticeShootView.h"
-#include "battle/ReviveOffers.h"
+#include "battle/ResurrectionPanel.h"
 #include "config/loader/ResLoaderMgr.h"
 #include "data/LevelRows.h"
 #include "economy/PhysicalContrl.h"

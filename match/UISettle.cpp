@@ -15,7 +15,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/sound/SoundManager.h"
-#include "screens/MainScreen.h"
+#include "screens/GameBGView.h"
+#include "screens/GameEnterCtrl.h"
+#include "screens/GameMainMenu.h"
+#include "screens/GameView.h"
 #include "screens/UIManager.h"
 
 using shot_results::detail::Shown;

@@ -15,7 +15,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/sound/SoundManager.h"
-#include "screens/MainScreen.h"
 #include "screens/UIManager.h"
 
 using shot_results::detail::Shown;

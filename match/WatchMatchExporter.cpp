@@ -11,6 +11,7 @@
 
 #include "config/ABVersion.h"
 #include "config/DataCore.h"
+#include "config/records/ProMatchBegin.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/DurableFile.h"

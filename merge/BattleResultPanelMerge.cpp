@@ -32,7 +32,12 @@
 #include "merge/Free12WeaponCtrl.h"
 #include "merge/MergeWallet.h"
 #include "merge/ShowRewardedAd.h"
-#include "screens/MainScreen.h"
+#include "screens/GameBGView.h"
+#include "screens/GameEnterCtrl.h"
+#include "screens/GameMainMenu.h"
+#include "screens/GameMediator.h"
+#include "screens/GameView.h"
+#include "screens/KpGameView.h"
 #include "screens/Panels.h"
 #include "screens/UIManager.h"
 

@@ -17,11 +17,13 @@
 #include "frame/util/Clock.h"
 #include "merge/BowsManager.h"
 #include "merge/ComposeUIManager.h"
+#include "merge/DesignTables.h"
 #include "merge/GoldOutputController.h"
 #include "merge/ObjectPool.h"
 #include "merge/SpacesManager.h"
+#include "screens/ErrorView.h"
+#include "screens/OfflinePanel.h"
 #include "screens/Panels.h"
-#include "screens/Tips.h"
 
 namespace merge {
 

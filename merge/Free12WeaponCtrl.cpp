@@ -13,9 +13,11 @@
 #include "game/GameRandom.h"
 #include "merge/BowsManager.h"
 #include "merge/MergeUi.h"
+#include "screens/AlertTips.h"
+#include "screens/ErrorView.h"
+#include "screens/OfflinePanel.h"
 #include "screens/PanelManager.h"
 #include "screens/Panels.h"
-#include "screens/Tips.h"
 
 using namespace merge::ui;
 namespace {

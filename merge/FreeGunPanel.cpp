@@ -5,9 +5,11 @@
 #include "frame/ComEventCenter.h"
 #include "merge/MergeUi.h"
 #include "merge/ShowRewardedAd.h"
+#include "screens/ErrorView.h"
+#include "screens/OfflinePanel.h"
 #include "screens/PanelManager.h"
-#include "screens/Tips.h"
 #include "screens/UIManager.h"
+#include "screens/UITips.h"
 
 using namespace merge::ui;
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/ui/Text.h"
-#include "screens/Tips.h"
 #include "screens/UIManager.h"
+#include "screens/UITips.h"
 
 namespace {
 template <class C, class F>

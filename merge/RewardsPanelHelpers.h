@@ -2,8 +2,8 @@
 #pragma once
 
 #include "screens/PanelManager.h"
-#include "screens/Tips.h"
 #include "screens/UIManager.h"
+#include "screens/UITips.h"
 
 namespace {
 inline void Pop() {

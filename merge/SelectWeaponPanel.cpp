@@ -17,7 +17,8 @@
 #include "merge/TouchHelp.h"
 #include "screens/PanelManager.h"
 #include "screens/Panels.h"
-#include "screens/ScrollLists.h"
+#include "screens/ScrollView3DUtil.h"
+#include "screens/ScrollableAreaController.h"
 
 using namespace merge::ui;
 namespace {

@@ -9,8 +9,10 @@
 #include "merge/QuickBuyPool.h"
 #include "merge/ShowRewardedAd.h"
 #include "merge/StorePrice.h"
-#include "screens/Tips.h"
+#include "screens/AlertTips.h"
+#include "screens/OfflinePanel.h"
 #include "screens/UIManager.h"
+#include "screens/UITips.h"
 
 using namespace merge::ui;
 

@@ -11,11 +11,14 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Tweens.h"
 #include "frame/boot/Global.h"
-#include "match/RatingPrompts.h"
+#include "match/EvaluateController.h"
+#include "match/EvaluationPanel.h"
 #include "screens/LevelMapShared.h"
 #include "screens/LiveCall.h"
 #include "screens/Panels.h"
-#include "screens/Settings.h"
+#include "screens/SettingPanel.h"
+#include "screens/SettingView.h"
+#include "screens/ToEvaluate.h"
 #include "screens/UIManager.h"
 
 namespace screens {

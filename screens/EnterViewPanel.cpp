@@ -16,9 +16,11 @@
 #include "frame/boot/Global.h"
 #include "frame/scene/HostAnimUtility.h"
 #include "frame/splash/UIEnum.h"
+#include "screens/AlertTips.h"
+#include "screens/ErrorView.h"
 #include "screens/LevelStart.h"
+#include "screens/OfflinePanel.h"
 #include "screens/Panels.h"
-#include "screens/Tips.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
 

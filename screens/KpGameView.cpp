@@ -2,8 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "battle/BattleResults.h"
 #include "battle/BattleRoomManager.h"
+#include "battle/PraBattleResultPanel.h"
+#include "battle/WinOrLoseOfPractice.h"
 #include "config/DataCore.h"
 #include "config/DataServiceCfgs.h"
 #include "config/loader/ResLoaderMgr.h"
@@ -27,8 +28,9 @@
 #include "frame/scene/HostAnimUtility.h"
 #include "frame/sound/SoundController.h"
 #include "frame/sound/SoundManager.h"
-#include "match/RatingPrompts.h"
-#include "match/ResultPanels.h"
+#include "match/BattleResultPanel.h"
+#include "match/Results.h"
+#include "match/WinOrLosePanel.h"
 #include "merge/ComposeGameController.h"
 #include "merge/ComposeUIManager.h"
 #include "screens/EnterViewPanel.h"
@@ -36,7 +38,7 @@
 #include "screens/LevelStart.h"
 #include "screens/MainScreenShared.h"
 #include "screens/Panels.h"
-#include "screens/Settings.h"
+#include "screens/ToEvaluate.h"
 #include "screens/UIManager.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"

@@ -21,11 +21,14 @@
 #include "frame/boot/Global.h"
 #include "frame/sound/ComAudio.h"
 #include "frame/sound/SoundManager.h"
+#include "match/EvaluateController.h"
+#include "match/EvaluationPanel.h"
 #include "match/LevelStrip.h"
-#include "match/RatingPrompts.h"
 #include "screens/LevelMapShared.h"
 #include "screens/Panels.h"
-#include "screens/Settings.h"
+#include "screens/SettingPanel.h"
+#include "screens/SettingView.h"
+#include "screens/ToEvaluate.h"
 #include "screens/UIManager.h"
 
 namespace screens {

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "battle/BattleResults.h"
 #include "battle/BattleRoomManager.h"
 #include "config/DataCore.h"
 #include "config/DataServiceCfgs.h"
@@ -27,15 +26,12 @@
 #include "frame/scene/HostAnimUtility.h"
 #include "frame/sound/SoundController.h"
 #include "frame/sound/SoundManager.h"
-#include "match/RatingPrompts.h"
-#include "match/ResultPanels.h"
 #include "merge/ComposeGameController.h"
 #include "merge/ComposeUIManager.h"
 #include "screens/EnterViewPanel.h"
 #include "screens/LevelStart.h"
 #include "screens/MainScreenShared.h"
 #include "screens/Panels.h"
-#include "screens/Settings.h"
 #include "screens/UIManager.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "economy/AdGates.h"
+#include "economy/KPAdManager.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Device.h"

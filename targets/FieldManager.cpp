@@ -4,7 +4,7 @@
 
 #include "config/CommonDefines.h"
 #include "config/loader/ResLoaderMgr.h"
-#include "config/records/FieldRecords.h"
+#include "config/records/ProFieldShapeDataCfg.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"

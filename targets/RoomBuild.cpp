@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/BattleRoomManager.h"
-#include "battle/Obstacles.h"
+#include "battle/FenceObstacleContrl.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"

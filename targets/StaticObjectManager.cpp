@@ -19,6 +19,7 @@
 #include "frame/RoutineProvider.h"
 #include "frame/core/Core.h"
 #include "frame/core/HostFacade.h"
+#include "frame/render/MaterialFeature.h"
 #include "frame/scene/HostUtils.h"
 #include "screens/LevelStart.h"
 #include "screens/PrventMultipleCall.h"

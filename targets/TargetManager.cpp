@@ -5,7 +5,7 @@
 
 #include "battle/BattleRoomInfo.h"
 #include "battle/BattleRoomManager.h"
-#include "battle/Obstacles.h"
+#include "battle/MissCollider.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"

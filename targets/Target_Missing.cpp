@@ -1,6 +1,7 @@
 #include "targets/Target_Missing.h"
 
 #include "MissingRepairCalls.h"
+#include "config/Missing_Anim_Config.h"
 #include "config/loader/ResLoaderMgr.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"

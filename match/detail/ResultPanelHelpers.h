@@ -6,7 +6,7 @@
 
 #include "config/DataCore.h"
 #include "config/DataServiceCfgs.h"
-#include "config/records/SoundItemRecords.h"
+#include "config/records/ProChallengeData.h"
 #include "data/DataService.h"
 #include "data/PlayerProxy.h"
 #include "engine/animation/Animation.h"

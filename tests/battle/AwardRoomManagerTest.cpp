@@ -6,11 +6,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "battle/AwardRoom.h"
+#include "battle/AwardRoomManager.h"
 #include "battle/BattleComponentTypes.h"
 #include "battle/BattleRoomManager.h"
+#include "battle/ItemBuffController.h"
+#include "battle/ItemTipsController.h"
 #include "battle/PracticeShootView.h"
-#include "battle/RoomStrip.h"
+#include "battle/UIRoom.h"
+#include "battle/UIRoomManager.h"
 #include "data/DesignData.h"
 #include "engine/Application.h"
 #include "engine/Blueprints.h"
@@ -24,7 +27,8 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "frame/FrameComponentTypes.h"
-#include "screens/Tweens.h"
+#include "screens/TweenCanvasAlpha.h"
+#include "screens/TweenScale.h"
 #include "targets/TargetComponentTypes.h"
 #include "targets/TargetManager.h"
 

@@ -4,12 +4,15 @@
 
 #include <map>
 
-#include "battle/AwardRoom.h"
+#include "battle/AwardRoomManager.h"
 #include "battle/BattleComponentTypes.h"
 #include "battle/BattleHooks.h"
-#include "battle/Obstacles.h"
+#include "battle/FenceObstacleContrl.h"
+#include "battle/ItemBuffTips.h"
 #include "battle/PracticeShootView.h"
-#include "battle/ReviveOffers.h"
+#include "battle/ReliveAdController.h"
+#include "battle/ResurrectionPanel.h"
+#include "battle/StrengthGainPanel.h"
 #include "economy/EconomyHooks.h"
 #include "economy/PhysicalContrl.h"
 #include "economy/RewardedAd.h"

@@ -2,9 +2,12 @@
 // and removal rules and the choice of monsters around an emitter.
 #include <gtest/gtest.h>
 
+#include "battle/BaseBuff.h"
 #include "battle/BattleHooks.h"
 #include "battle/BattleRoomManager.h"
-#include "battle/Buffs.h"
+#include "battle/BuffAttachManager.h"
+#include "battle/BuffManager.h"
+#include "battle/DotBuff.h"
 #include "data/DesignData.h"
 #include "engine/Application.h"
 #include "engine/Blueprints.h"

@@ -23,7 +23,7 @@
 #include "frame/FrameHooks.h"
 #include "frame/sound/MuteType.h"
 #include "game/GameHooks.h"
-#include "targets/FieldPlugins.h"
+#include "targets/BaseField.h"
 #include "targets/ShatterTool.h"
 #include "targets/TargetComponentTypes.h"
 #include "targets/TargetManager.h"

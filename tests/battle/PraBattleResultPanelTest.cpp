@@ -18,7 +18,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/boot/Global.h"
-#include "screens/Widgets.h"
+#include "screens/EventListener.h"
+#include "screens/FlyIconAnim.h"
+#include "screens/MorlenUIEventListener.h"
 #include "targets/TargetComponentTypes.h"
 
 namespace {

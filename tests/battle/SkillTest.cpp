@@ -10,8 +10,9 @@
 
 #include "battle/BattleComponentTypes.h"
 #include "battle/BattleRoomManager.h"
-#include "battle/HpBars.h"
+#include "battle/HpManager.h"
 #include "battle/IMonsterAnim.h"
+#include "battle/MeshItem.h"
 #include "battle/SkillController.h"
 #include "data/DesignData.h"
 #include "engine/Application.h"

@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
-#include "targets/FieldPlugins.h"
+#include "targets/FactoryPlugin.h"
 #include "targets/StaticObjectManager.h"
 #include "targets/TargetObject.h"
 

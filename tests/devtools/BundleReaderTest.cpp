@@ -18,8 +18,8 @@
 #include "engine/GameObject.h"
 #include "game/GameHooks.h"
 #include "services/DeviceInfo.h"
-#include "targets/MissingRepair.h"
 #include "targets/TargetComponentTypes.h"
+#include "targets/Target_Missing.h"
 
 using Zt::Loader::ResLoaderMgr;
 using Zt::Missing::Target_Missing;

@@ -1,7 +1,10 @@
 // The half-second frame counters over stepped frames (the engine's real time advances with each frame here).
 #include <gtest/gtest.h>
 
-#include "devtools/FpsCounters.h"
+#include "devtools/DebugFps.h"
+#include "devtools/FPSCtrl.h"
+#include "devtools/HalfSecondCounter.h"
+#include "devtools/ShootFps.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 

@@ -1,6 +1,8 @@
 // The test scenes' behaviours with an effect: the shadow projector that follows its cue, the pushed body that
 // falls after its first collision and goes back on reset, the profiler's toggles over the ground's texture
 // slots and the root's children, the follower, the unzip, the scene jump and the animation test's clips.
+#include "devtools/Test.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,9 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "devtools/AnimationTest.h"
 #include "devtools/DevToolsComponentTypes.h"
+#include "devtools/FollowingTest.h"
+#include "devtools/ForceTest.h"
+#include "devtools/GLDrawLines.h"
 #include "devtools/GameVideoReceiver.h"
-#include "devtools/TestComponents.h"
+#include "devtools/JumpTest.h"
+#include "devtools/PluginTest.h"
+#include "devtools/QuaternionTest.h"
+#include "devtools/StatuimProfilerTest.h"
+#include "devtools/TestDrawGizmos.h"
+#include "devtools/UnzipTest.h"
 #include "engine/Application.h"
 #include "engine/Blueprints.h"
 #include "engine/Debug.h"

@@ -10,7 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/ui/EventSystem.h"
 #include "merge/MergeComponentTypes.h"
-#include "merge/MergePanels.h"
+#include "merge/TouchHelp.h"
 #include "screens/ScreenComponentTypes.h"
 
 using economy::AdRewardPanel;

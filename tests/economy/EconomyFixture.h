@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "data/SaveFixture.h"
-#include "economy/AdGates.h"
 #include "economy/EconomyHooks.h"
+#include "economy/KPAdManager.h"
 #include "economy/RewardedAd.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"

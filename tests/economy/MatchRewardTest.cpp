@@ -11,7 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "shooting/ShootingComponentTypes.h"
-#include "shooting/weapons/Crosshairs.h"
+#include "shooting/weapons/CrosshairObject.h"
 #include "targets/FieldLoadSources.h"
 #include "targets/StaticObjectManager.h"
 #include "targets/TargetComponentTypes.h"

@@ -1,10 +1,16 @@
 // The economy's panels from their blueprint files: the components and their buttons are wired, a run of the
 // slot machine opens its reward panel from its file, and the panels close through their buttons.
 #include "EconomyFixture.h"
+#include "economy/BackpackPanelMgr.h"
 #include "economy/EconomyComponentTypes.h"
-#include "economy/RewardBox.h"
-#include "economy/SlotMachine.h"
-#include "economy/WeaponPanels.h"
+#include "economy/PurchaseSuccess.h"
+#include "economy/PurchaseTip.h"
+#include "economy/RewardBoxItem.h"
+#include "economy/RewardBoxViwe.h"
+#include "economy/RewardItemData.h"
+#include "economy/SlotMachineItem.h"
+#include "economy/SlotMachineReward.h"
+#include "economy/SlotMachineView.h"
 #include "engine/Blueprints.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
@@ -12,7 +18,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 #include "game/GameRandom.h"
-#include "screens/AnimWidgets.h"
+#include "screens/FrameAnim.h"
+#include "screens/SequentialFrameAnimation.h"
 
 using ecotest::Economy;
 using tarnix::Player;

@@ -1,6 +1,7 @@
 // The one rewarded-ad sequence against the scripted ad stand-in: complete, skip, fail, time out and an
 // answer after the screen closed, for every row of the watchdog and time-out table.
 #include "EconomyFixture.h"
+#include "economy/AdController.h"
 
 using economy::AdLook;
 using economy::AdRequest;

@@ -12,8 +12,10 @@
 #include "engine/audio/AudioClip.h"
 #include "frame/boot/Global.h"
 #include "frame/sound/SoundManager.h"
+#include "match/BattleResultItem.h"
+#include "match/BattleResultPanel.h"
 #include "match/MatchComponentTypes.h"
-#include "match/ResultPanels.h"
+#include "match/WinOrLosePanel.h"
 
 using economy::SuggestToBuyInfo;
 using tarnix::Player;

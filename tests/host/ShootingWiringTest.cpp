@@ -17,7 +17,7 @@
 #include "frame/render/RenderHooks.h"
 #include "frame/sound/SoundController.h"
 #include "shooting/ShootingHooks.h"
-#include "shooting/camera/CameraHelpers.h"
+#include "shooting/camera/ShadowUtils.h"
 
 namespace {
 

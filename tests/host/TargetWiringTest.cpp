@@ -15,7 +15,8 @@
 #include "match/BaseShootView.h"
 #include "match/ShootMediator.h"
 #include "match/ShootView.h"
-#include "screens/LevelMap.h"
+#include "screens/ChallengeManager.h"
+#include "screens/LevelKeyInfo.h"
 #include "shooting/PlayerInfo.h"
 
 namespace {

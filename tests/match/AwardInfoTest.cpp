@@ -3,6 +3,7 @@
 
 #include "match/AwardInfo.h"
 #include "match/ResultsFixture.h"
+#include "shooting/weapons/CrosshairObject.h"
 
 using resulttest::MakeMediator;
 using resulttest::Result;

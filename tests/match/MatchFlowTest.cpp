@@ -5,7 +5,9 @@
 #include <set>
 
 #include "battle/BattleComponentTypes.h"
-#include "battle/ReviveOffers.h"
+#include "battle/ReliveAdController.h"
+#include "battle/ResurrectionPanel.h"
+#include "config/records/ProMatchBegin.h"
 #include "data/PlayerProxy.h"
 #include "data/SaveManager.h"
 #include "economy/PhysicalContrl.h"
@@ -20,6 +22,7 @@
 #include "match/MatchComponentTypes.h"
 #include "match/MedalThresholds.h"
 #include "match/ShootMediator.h"
+#include "match/WatchMatchImporter.h"
 #include "targets/TargetController.h"
 #include "targets/TargetManager.h"
 #include "targets/TargetObject.h"

@@ -1,6 +1,7 @@
 // The replay's dispatch of a record: touches at their times, thinned moves, button presses and the leaving.
 #include <gtest/gtest.h>
 
+#include "config/records/ProMatchBegin.h"
 #include "engine/GameObject.h"
 #include "engine/SendMessage.h"
 #include "engine/rendering/Camera.h"

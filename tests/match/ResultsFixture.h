@@ -12,9 +12,8 @@
 #include "economy/EconomyComponentTypes.h"
 #include "economy/EconomyFixture.h"
 #include "economy/PhysicalContrl.h"
-#include "economy/RewardBox.h"
-#include "economy/SlotMachine.h"
-#include "economy/WeaponPanels.h"
+#include "economy/RewardBoxViwe.h"
+#include "economy/SlotMachineView.h"
 #include "engine/Blueprints.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
@@ -32,10 +31,7 @@
 #include "screens/Panels.h"
 #include "screens/PrventMultipleCall.h"
 #include "screens/ScreenComponentTypes.h"
-#include "screens/ScrollLists.h"
-#include "screens/Settings.h"
-#include "screens/UnlockScreens.h"
-#include "shooting/weapons/Crosshairs.h"
+#include "screens/ToEvaluate.h"
 
 namespace resulttest {
 

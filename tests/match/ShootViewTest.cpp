@@ -3,7 +3,9 @@
 // replay; a timed level's clock ends it.
 #include <gtest/gtest.h>
 
-#include "config/records/MatchRecords.h"
+#include "config/records/ProBtnRec.h"
+#include "config/records/ProMatch.h"
+#include "config/records/ProTouch.h"
 #include "data/PlayerProxy.h"
 #include "economy/PhysicalContrl.h"
 #include "economy/RewardRandomInfo.h"

@@ -1,8 +1,12 @@
 // The result panel: the level reward paid once by the count panel, a won weapon, and the back button.
 #include <gtest/gtest.h>
 
+#include "economy/PurchaseSuccess.h"
 #include "match/ResultsFixture.h"
 #include "match/WinOrLosePanel.h"
+#include "screens/ScrollView3DUtil.h"
+#include "screens/UnlockPanel3D.h"
+#include "screens/WeaponUnlockInfo3D.h"
 
 using resulttest::Result;
 using resulttest::Results;

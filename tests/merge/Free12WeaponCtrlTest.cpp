@@ -8,7 +8,8 @@
 #include "frame/ComEventCenter.h"
 #include "merge/Free12WeaponCtrl.h"
 #include "merge/FreeGunPanel.h"
-#include "screens/Tips.h"
+#include "screens/AlertTips.h"
+#include "screens/OfflinePanel.h"
 
 using namespace mergetest;
 

@@ -13,9 +13,7 @@
 #include "engine/ui/Text.h"
 #include "frame/ObjectPool.h"
 #include "frame/TextItem.h"
-#include "screens/AnimWidgets.h"
-#include "screens/Loading.h"
-#include "screens/Tweens.h"
+#include "screens/ChangeUIColor.h"
 #include "screens/UIManager.h"
 
 using namespace screens;

@@ -12,7 +12,8 @@
 #include "engine/Messenger.h"
 #include "frame/ComEventCenter.h"
 #include "frame/FrameComponentTypes.h"
-#include "screens/ItemDisplay.h"
+#include "screens/AutoRotation.h"
+#include "screens/DisplayManager.h"
 #include "screens/ScreenComponentTypes.h"
 #include "targets/TargetManager.h"
 

@@ -19,13 +19,12 @@
 #include "engine/ui/RectTransform.h"
 #include "frame/FrameComponentTypes.h"
 #include "frame/boot/Global.h"
+#include "match/EvaluateController.h"
 #include "match/MatchComponentTypes.h"
-#include "match/RatingPrompts.h"
 #include "screens/EnterViewPanel.h"
-#include "screens/LevelMap.h"
 #include "screens/Panels.h"
 #include "screens/ScreenComponentTypes.h"
-#include "screens/Settings.h"
+#include "screens/SettingView.h"
 #include "screens/UIManager.h"
 
 using namespace screens;

@@ -26,12 +26,14 @@
 #include "frame/FrameComponentTypes.h"
 #include "frame/boot/Global.h"
 #include "match/MatchComponentTypes.h"
-#include "match/RatingPrompts.h"
+#include "screens/ChallengeItem.h"
+#include "screens/ChallengePage.h"
+#include "screens/ChallengeView.h"
 #include "screens/EnterViewPanel.h"
-#include "screens/LevelMap.h"
 #include "screens/Panels.h"
 #include "screens/ScreenComponentTypes.h"
-#include "screens/Settings.h"
+#include "screens/SettingPanel.h"
+#include "screens/SettingView.h"
 #include "screens/UIManager.h"
 
 namespace screentest {

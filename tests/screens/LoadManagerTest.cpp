@@ -13,9 +13,11 @@
 #include "engine/ui/Text.h"
 #include "frame/ObjectPool.h"
 #include "frame/TextItem.h"
-#include "screens/AnimWidgets.h"
-#include "screens/Loading.h"
-#include "screens/Tweens.h"
+#include "screens/LoadManager.h"
+#include "screens/LoadingUI.h"
+#include "screens/SequentialFrameAnimation.h"
+#include "screens/TweenCanvasAlpha.h"
+#include "screens/TweenScale.h"
 #include "screens/UIManager.h"
 
 using namespace screens;

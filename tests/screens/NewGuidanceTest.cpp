@@ -25,14 +25,11 @@
 #include "frame/FrameComponentTypes.h"
 #include "frame/core/HostFacade.h"
 #include "merge/ComposeGameController.h"
-#include "screens/Loading.h"
+#include "screens/NewGuidance.h"
 #include "screens/PanelManager.h"
 #include "screens/ScreenComponentTypes.h"
-#include "screens/ScrollLists.h"
-#include "screens/Settings.h"
-#include "screens/Tutorial.h"
+#include "screens/ScrollView3DUtil.h"
 #include "screens/UIEventListener.h"
-#include "screens/Widgets.h"
 #include "services/ContrastTest.h"
 
 using namespace screens;

@@ -2,7 +2,7 @@
 // blueprints from what it set.
 #include <gtest/gtest.h>
 
-#include "economy/AdGates.h"
+#include "economy/KPAdManager.h"
 #include "engine/Application.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"

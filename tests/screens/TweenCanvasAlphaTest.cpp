@@ -7,9 +7,8 @@
 #include "engine/Blueprints.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "screens/Tweens.h"
-
-using namespace screens;
+#include "screens/TweenCanvasAlpha.h"
+#include "screens/TweenClock.h"
 
 TEST(TweenCanvasAlpha, FadesAfterItsDelayReversesAndLetsTouchesThroughOnlyWhileInvisible) {
     engine::GameObject* g = engine::GameObject::Create("Panel");

@@ -7,9 +7,7 @@
 #include "engine/Blueprints.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "screens/Tweens.h"
-
-using namespace screens;
+#include "screens/TweenClock.h"
 
 // The clock's fields belong to the tweens' shared base: a file sets them, and writes them back, on either
 // tween.

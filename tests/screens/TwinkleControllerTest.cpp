@@ -7,7 +7,7 @@
 #include "engine/Blueprints.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "screens/Tweens.h"
+#include "screens/TwinkleController.h"
 
 using namespace screens;
 

@@ -5,13 +5,14 @@
 
 #include "UnlockFixture.h"
 #include "config/ConfigFixture.h"
-#include "config/records/SoundItemRecords.h"
 #include "economy/EconomyFixture.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
-#include "merge/MergePanels.h"
-#include "screens/UnlockScreens.h"
+#include "merge/UnlockPanel.h"
+#include "screens/UnlockItem.h"
+#include "screens/UnlockPanel.h"
+#include "screens/UnlockPanel3D.h"
 
 using tarnix::Player;
 

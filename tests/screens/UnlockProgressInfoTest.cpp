@@ -5,13 +5,13 @@
 
 #include "UnlockFixture.h"
 #include "config/ConfigFixture.h"
-#include "config/records/SoundItemRecords.h"
+#include "config/records/ProChallengeData.h"
 #include "economy/EconomyFixture.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
-#include "merge/MergePanels.h"
-#include "screens/UnlockScreens.h"
+#include "screens/UnlockLevelInfo.h"
+#include "screens/UnlockProgressInfo.h"
 
 using tarnix::Player;
 

@@ -6,13 +6,12 @@
 
 #include "UnlockFixture.h"
 #include "config/ConfigFixture.h"
-#include "config/records/SoundItemRecords.h"
 #include "economy/EconomyFixture.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
-#include "merge/MergePanels.h"
-#include "screens/UnlockScreens.h"
+#include "merge/TouchHelp.h"
+#include "screens/WeaponUnlockInfo3D.h"
 
 using tarnix::Player;
 

@@ -1,7 +1,8 @@
 // The ad facade, the provider over the ad mediation stand-in, and ad perception's gates.
 #include <gtest/gtest.h>
 
-#include "economy/WeaponPanels.h"
+#include "economy/PurchaseSuccess.h"
+#include "economy/WeaponShopPanel.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"

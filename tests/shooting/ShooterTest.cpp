@@ -10,7 +10,7 @@
 #include "frame/input/DragProcessor.h"
 #include "frame/render/ShadowProjector.h"
 #include "match/BaseShootView.h"
-#include "match/WatchMatch.h"
+#include "match/WatchMatchExporter.h"
 #include "shooting/AimParamMgr.h"
 #include "shooting/AimPolygon.h"
 #include "shooting/IAiming.h"

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "config/ConfigRoot.h"
+#include "config/Missing_Anim_Config.h"
 #include "config/loader/AbReader.h"
 #include "config/loader/AbWriter.h"
 #include "config/loader/ResLoaderMgr.h"

@@ -4,7 +4,8 @@
 
 #include <memory>
 
-#include "config/records/TargetRecords.h"
+#include "config/records/ProTargetDataCfg.h"
+#include "config/records/ProTargetEffectCfg.h"
 #include "engine/Application.h"
 #include "engine/Blueprints.h"
 #include "engine/GameObject.h"

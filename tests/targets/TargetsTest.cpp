@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "battle/BattleComponentTypes.h"
-#include "battle/Obstacles.h"
+#include "battle/MissCollider.h"
 #include "config/loader/ResLoaderMgr.h"
 #include "engine/Application.h"
 #include "engine/AssetBundle.h"

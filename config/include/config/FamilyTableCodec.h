@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "config/records/FieldRecords.h"
 #include "config/records/HostProtobuf.h"
-#include "config/records/SoundItemRecords.h"
-#include "config/records/TargetRecords.h"
+#include "config/records/ProChallengeData.h"
+#include "config/records/ProFieldDataCfg.h"
+#include "config/records/ProFieldShapeDataCfg.h"
+#include "config/records/ProItemEffect.h"
+#include "config/records/ProTargetDataCfg.h"
+#include "config/records/ProTargetGroupCfg.h"
 #include "data/FieldTables.h"
 
 namespace Zt::Data {

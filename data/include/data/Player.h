@@ -11,7 +11,7 @@
 #include "GamePredata.pb.h"
 #include "PlayerInfo.pb.h"
 #include "data/DesignData.h"
-#include "data/MorlenConfigs.h"
+#include "data/PlayerConfig.h"
 #include "frame/Singleton.h"
 #include "frame/util/BackedFile.h"
 

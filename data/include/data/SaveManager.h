@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "data/MorlenConfigs.h"
+#include "data/GlobalConfig.h"
+#include "data/PlayerConfig.h"
 #include "engine/SaveFile.h"
 #include "frame/MorlenSingleton.h"
 #include "frame/sound/SoundHooks.h"

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "devtools/FpsCounters.h"
+#include "devtools/DebugFps.h"
+#include "devtools/FPSCtrl.h"
+#include "devtools/HalfSecondCounter.h"
+#include "devtools/ShootFps.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "FieldData.pb.h"
-#include "config/records/FieldRecords.h"
 #include "config/records/HostProtobuf.h"
+#include "config/records/ProFieldDataCfg.h"
+#include "config/records/ProFieldShapeDataCfg.h"
+#include "config/records/ProRoundFactorGCfg.h"
 #include "devtools/RecordCopy.h"
 #include "devtools/StreamComposer.h"
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "config/records/FieldRecords.h"
-#include "config/records/SoundItemRecords.h"
+#include "config/records/ProChallengeData.h"
+#include "config/records/ProFieldDataCfg.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "config/records/ManifestRecords.h"
+#include "config/records/ProManifestFamily.h"
 
 namespace Zt::Test {
 

@@ -9,7 +9,13 @@
 #include <vector>
 
 #include "GamePredata.pb.h"
-#include "economy/WeaponPanels.h"
+#include "economy/BackpackItemUI.h"
+#include "economy/BackpackPanelMgr.h"
+#include "economy/PurchaseSuccess.h"
+#include "economy/PurchaseTip.h"
+#include "economy/WeaponAttributeItem.h"
+#include "economy/WeaponItemUI.h"
+#include "economy/WeaponShopPanel.h"
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/GameObject.h"
@@ -18,7 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "screens/ScrollLists.h"
+#include "screens/ScrollView3DUtil.h"
 
 namespace economy {
 

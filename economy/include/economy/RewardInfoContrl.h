@@ -19,7 +19,8 @@
 #include "match/ShootView.h"
 #include "match/TargetPause.h"
 #include "shooting/Shooter.h"
-#include "shooting/weapons/Crosshairs.h"
+#include "shooting/weapons/CrosshairObject.h"
+#include "shooting/weapons/CrosshairsMonitor.h"
 
 namespace economy {
 

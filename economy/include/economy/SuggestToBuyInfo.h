@@ -8,15 +8,21 @@
 #include <vector>
 
 #include "GamePredata.pb.h"
+#include "economy/BackpackItemUI.h"
+#include "economy/BackpackPanelMgr.h"
 #include "economy/Purchase.h"
-#include "economy/WeaponPanels.h"
+#include "economy/PurchaseSuccess.h"
+#include "economy/WeaponAttributeItem.h"
+#include "economy/WeaponItemUI.h"
+#include "economy/WeaponShopPanel.h"
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "match/ResultPanels.h"
+#include "match/BattleResultPanel.h"
+#include "match/WinOrLosePanel.h"
 
 namespace economy {
 

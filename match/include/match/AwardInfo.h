@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "GamePredata.pb.h"
-#include "config/records/SoundItemRecords.h"
+#include "config/records/ProChallengeData.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"

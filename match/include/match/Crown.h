@@ -2,7 +2,7 @@
 #pragma once
 
 #include "GamePredata.pb.h"
-#include "config/records/SoundItemRecords.h"
+#include "config/records/ProChallengeData.h"
 #include "data/PlayerProxy.h"
 
 namespace crown {

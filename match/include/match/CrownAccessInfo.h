@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "GamePredata.pb.h"
-#include "config/records/SoundItemRecords.h"
+#include "config/records/ProChallengeData.h"
 #include "data/PlayerProxy.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "config/records/SoundItemRecords.h"
+#include "config/records/ProChallengeData.h"
 
 enum class CardStatus { Passed, Current, Locked };
 CardStatus ChallengeCardStatus(int id, int maxLevel);

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "GamePredata.pb.h"
-#include "config/records/SoundItemRecords.h"
+#include "config/records/ProChallengeData.h"
 #include "data/PlayerProxy.h"
 #include "frame/mvc/Mediator.h"
 #include "match/BaseShootView.h"
 #include "match/ShootView.h"
-#include "match/WatchMatch.h"
+#include "match/WatchMatchExporter.h"
 #include "shooting/PlayerInfo.h"
 
 class TargetObject;

@@ -7,7 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "config/records/MatchRecords.h"
+#include "config/records/ProBtnRec.h"
+#include "config/records/ProMatch.h"
+#include "config/records/ProRoundBegin.h"
+#include "config/records/ProTouch.h"
+#include "config/records/ProVec2.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "match/MatchHooks.h"

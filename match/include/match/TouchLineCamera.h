@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/records/MatchRecords.h"
+#include "config/records/ProVec2.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 

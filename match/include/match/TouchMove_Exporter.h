@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/records/HostProtobuf.h"
-#include "config/records/MatchRecords.h"
+#include "config/records/ProVec2.h"
 
 namespace Zt::Record {
 

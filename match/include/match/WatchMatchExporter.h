@@ -8,7 +8,13 @@
 #include <vector>
 
 #include "config/records/HostProtobuf.h"
-#include "config/records/MatchRecords.h"
+#include "config/records/ProBtnRec.h"
+#include "config/records/ProMatch.h"
+#include "config/records/ProRecord.h"
+#include "config/records/ProRoundBegin.h"
+#include "config/records/ProTMove.h"
+#include "config/records/ProTouch.h"
+#include "config/records/ProVec2.h"
 #include "match/TouchMove_Exporter.h"
 
 namespace Zt::Record {

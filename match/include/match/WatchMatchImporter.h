@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "config/records/HostProtobuf.h"
-#include "config/records/MatchRecords.h"
+#include "config/records/ProMatch.h"
+#include "config/records/ProMatchBegin.h"
 
 namespace Zt::Record {
 

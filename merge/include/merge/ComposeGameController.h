@@ -13,8 +13,22 @@
 #include "engine/Resources.h"
 #include "engine/ui/Sprite.h"
 #include "frame/LiveSingleton.h"
-#include "merge/MergeTables.h"
+#include "merge/AchievementPool.h"
+#include "merge/AirDropData.h"
+#include "merge/AirDropPool.h"
+#include "merge/BowsPool.h"
+#include "merge/BuffCard.h"
+#include "merge/BuffCardPool.h"
+#include "merge/DailyMissionPool.h"
+#include "merge/FreeGiftPool.h"
+#include "merge/FreeLevelUpPool.h"
+#include "merge/LuckyWheelPool.h"
 #include "merge/MergeWallet.h"
+#include "merge/OfflineIncomePool.h"
+#include "merge/PlayerLevelData.h"
+#include "merge/QuickBuyPool.h"
+#include "merge/SignInPool.h"
+#include "merge/TimeItemPool.h"
 
 namespace CompoundInterface {
 class SpacesManager;

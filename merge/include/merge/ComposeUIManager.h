@@ -13,7 +13,8 @@
 #include "engine/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "merge/MergeTables.h"
+#include "merge/BuffCard.h"
+#include "merge/RowReader.h"
 #include "screens/PanelManager.h"
 
 namespace CompoundInterface {

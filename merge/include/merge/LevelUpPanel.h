@@ -1,6 +1,7 @@
 #pragma once
 
-#include "economy/AdGates.h"
+#include "economy/AdController.h"
+#include "economy/AdLoadUICtrl.h"
 #include "engine/Connection.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

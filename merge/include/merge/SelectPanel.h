@@ -12,10 +12,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Text.h"
-#include "merge/MergeTables.h"
+#include "merge/BowsPool.h"
+#include "merge/RowReader.h"
 #include "screens/PanelBase.h"
 #include "screens/PanelManager.h"
-#include "screens/ScrollLists.h"
 
 class SelectPanel : public screens::PanelBase {
   public:

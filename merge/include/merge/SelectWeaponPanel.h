@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "screens/PanelManager.h"
-#include "screens/ScrollLists.h"
+#include "screens/ScrollView3DUtil.h"
 
 // The same choice as a carousel of weapon models, one per merge level, with the weapon's values and an equip
 // button.

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "GamePredata.pb.h"
-#include "config/records/SoundItemRecords.h"
+#include "config/records/ProChallengeData.h"
 #include "screens/EnterViewPanel.h"
 
 namespace screens {

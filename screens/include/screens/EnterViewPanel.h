@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "config/records/SoundItemRecords.h"
+#include "config/records/ProChallengeData.h"
 #include "engine/Component.h"
 #include "engine/Connection.h"
 #include "engine/ui/Button.h"

@@ -3,7 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "economy/AdGates.h"
+#include "economy/AdController.h"
+#include "economy/AdLoadUICtrl.h"
 #include "engine/Connection.h"
 #include "engine/Event.h"
 #include "engine/ui/Button.h"

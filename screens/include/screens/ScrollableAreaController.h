@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "config/records/SoundItemRecords.h"
+#include "config/records/ProChallengeData.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/ui/RectTransform.h"

@@ -5,8 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "frame/sound/SoundManager.h"
-#include "match/Settlements.h"
-#include "merge/MergePanels.h"
+#include "match/CountdownSettlement.h"
+#include "merge/TouchHelp.h"
 
 namespace unlock {
 

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "GamePredata.pb.h"
-#include "config/records/SoundItemRecords.h"
+#include "config/records/ProChallengeData.h"
+#include "config/records/ProItemEffect.h"
 #include "match/Statistic.h"
 #include "shooting/ShootData.h"
 #include "shooting/ShootingTypes.h"

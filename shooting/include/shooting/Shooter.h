@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "config/loader/EquipBlueprintLoader.h"
-#include "config/records/FieldRecords.h"
-#include "config/records/WeaponRecords.h"
+#include "config/records/ProArmCfg.h"
+#include "config/records/ProArrowCfg.h"
+#include "config/records/ProBowCfg.h"
+#include "config/records/ProFieldDataCfg.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"

@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "config/records/SoundItemRecords.h"
-#include "config/records/WeaponRecords.h"
+#include "config/records/ProArrowCfg.h"
+#include "config/records/ProBowCfg.h"
+#include "config/records/ProItemEffect.h"
 #include "engine/Math.h"
 #include "frame/render/MaterialFeature.h"
 #include "frame/sound/SoundEnum.h"

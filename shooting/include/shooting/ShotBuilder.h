@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "config/records/WeaponRecords.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/physics/Physics.h"

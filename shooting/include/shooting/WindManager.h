@@ -2,7 +2,7 @@
 // direction of a shot, and heard as a weak or strong wind loop.
 #pragma once
 
-#include "config/records/FieldRecords.h"
+#include "config/records/ProRoundFactorGCfg.h"
 #include "economy/RandomGenerator.h"
 #include "engine/Math.h"
 

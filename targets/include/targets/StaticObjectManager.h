@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "GamePredata.pb.h"
-#include "config/loader/EquipPath.h"
+#include "config/loader/EquipPathMap.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 #include "engine/Transform.h"

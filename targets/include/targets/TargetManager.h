@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "GamePredata.pb.h"
-#include "config/records/FieldRecords.h"
-#include "config/records/TargetRecords.h"
+#include "config/records/ProRoundFactorGCfg.h"
+#include "config/records/ProTargetDataCfg.h"
+#include "config/records/ProTargetGroupCfg.h"
 #include "frame/CachedManager.h"
 #include "targets/TargetObject.h"
 #include "targets/TargetSources.h"

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "GamePredata.pb.h"
-#include "config/records/TargetRecords.h"
+#include "config/records/ProTargetDataCfg.h"
+#include "config/records/ProTargetEffectCfg.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "GamePredata.pb.h"
-#include "config/records/TargetRecords.h"
+#include "config/records/ProTargetDataCfg.h"
+#include "config/records/ProTargetEffectCfg.h"
+#include "config/records/ProTargetGroupCfg.h"
 #include "engine/Transform.h"
 
 class TargetObject;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "config/MissingAssetConfigs.h"
+#include "config/Target_Missing_Config.h"
 #include "engine/AssetBundle.h"
 #include "engine/GameObject.h"
 

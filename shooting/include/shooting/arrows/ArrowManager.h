@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "config/loader/EquipBlueprintLoader.h"
-#include "config/records/WeaponRecords.h"
+#include "config/records/ProArrowCfg.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "shooting/arrows/ArrowObject.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "config/records/SoundItemRecords.h"
+#include "config/records/ProChallengeData.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"

@@ -1,4 +1,0 @@
-#pragma once
-// Transitional: the headers this one was split into.
-#include "battle/UIRoom.h"
-#include "battle/UIRoomManager.h"
