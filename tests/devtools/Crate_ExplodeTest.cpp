@@ -1,7 +1,7 @@
 // The crate demo's buttons and its flash, which a freeze holds.
 #include <gtest/gtest.h>
 
-#include "devtools/CrateExplode.h"
+#include "devtools/Crate_Explode.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"

@@ -1,4 +1,4 @@
-#include "devtools/CrateExplode.h"
+#include "devtools/Crate_Explode.h"
 
 #include "engine/Application.h"
 #include "engine/Input.h"
