@@ -4,15 +4,8 @@
 
 #include <cmath>
 
-#include "battle/BattleRoomManager.h"
-#include "engine/Application.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Math.h"
-#include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "engine/Transform.h"
-#include "engine/Tweens.h"
-#include "screens/Panels.h"
 
 namespace screens {
 

@@ -2,13 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Application.h"
 #include "engine/ComponentTypes.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "frame/ComEventCenter.h"
-#include "game/GameRandom.h"
-#include "screens/Panels.h"
 
 morlen::UIEventListener* morlen::UIEventListener::Get(engine::GameObject& g) {
     UIEventListener* l = g.GetComponent<UIEventListener>();

@@ -1,7 +1,6 @@
 #include "screens/NewGuidance.h"
 
 #include "engine/ComponentTypes.h"
-#include "engine/GameObject.h"
 #include "engine/Tweens.h"
 #include "screens/Panels.h"
 

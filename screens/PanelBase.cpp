@@ -3,7 +3,6 @@
 #include "data/SaveDataCom.h"
 #include "data/SaveManager.h"
 #include "engine/ComponentTypes.h"
-#include "engine/GameObject.h"
 #include "engine/Messenger.h"
 #include "frame/ComEventCenter.h"
 

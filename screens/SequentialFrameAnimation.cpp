@@ -2,16 +2,6 @@
 
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Debug.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Tweens.h"
-#include "engine/rendering/Camera.h"
-#include "engine/rendering/Texture.h"
-#include "frame/TextItem.h"
-#include "frame/boot/Global.h"
-#include "frame/text/UiTextLayoutTarget.h"
-#include "screens/UIManager.h"
 
 namespace screens {
 

@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Application.h"
 #include "engine/ComponentTypes.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Tweens.h"
 
 namespace morlen {
 

@@ -3,9 +3,6 @@
 #include <algorithm>
 
 #include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Tweens.h"
 
 namespace morlen {
 

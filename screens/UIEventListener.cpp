@@ -2,13 +2,7 @@
 
 #include <cmath>
 
-#include "engine/Application.h"
 #include "engine/ComponentTypes.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "frame/ComEventCenter.h"
-#include "game/GameRandom.h"
-#include "screens/PanelBase.h"
 #include "screens/PanelManager.h"
 #include "screens/Panels.h"
 
