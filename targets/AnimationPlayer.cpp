@@ -95,16 +95,25 @@ ENGINE_COMPONENT_TYPES(TargetController) {
 }
 
 int skarnwell_types_Destruction();
-int skarnwell_types_HaemalStrand();
-int skarnwell_types_TargetEffects();
-int skarnwell_types_ExplodEffect();
-int skarnwell_types_TargetAnimHooks();
+int skarnwell_types_HaemalStrandInfo();
+int skarnwell_types_RoleHaemalStrandCtrl();
+int skarnwell_types_TargetRendererGather();
+int skarnwell_types_TargetShadow();
+int skarnwell_types_RagdollPart();
+int skarnwell_types_RagdollRig();
+int skarnwell_types_TargetExplodEffect();
+int skarnwell_types_ExplodSpreadEffect();
+int skarnwell_types_TargetStateManager();
+int skarnwell_types_TargetEnterLocation();
 
 namespace targets {
 int LinkComponentTypes() {
     // Target and field files name the frame's render components too.
     return Zt::Framework::LinkComponentTypes() + skarnwell_types_TargetController() + LinkFieldPluginTypes() +
-           skarnwell_types_Destruction() + skarnwell_types_HaemalStrand() + skarnwell_types_TargetEffects() +
-           skarnwell_types_ExplodEffect() + skarnwell_types_TargetAnimHooks();
+           skarnwell_types_Destruction() + skarnwell_types_HaemalStrandInfo() +
+           skarnwell_types_RoleHaemalStrandCtrl() + skarnwell_types_TargetRendererGather() +
+           skarnwell_types_TargetShadow() + skarnwell_types_RagdollPart() + skarnwell_types_RagdollRig() +
+           skarnwell_types_TargetExplodEffect() + skarnwell_types_ExplodSpreadEffect() +
+           skarnwell_types_TargetStateManager() + skarnwell_types_TargetEnterLocation();
 }
 }  // namespace targets

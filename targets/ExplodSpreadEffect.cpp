@@ -1,5 +1,6 @@
 #include "targets/ExplodSpreadEffect.h"
 
+#include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 
 void ExplodSpreadEffect::FallDownEffect() {
@@ -17,4 +18,13 @@ void ExplodSpreadEffect::FallDownEffect() {
     if (ExtraBody.size() > 1 && ExtraBody.front())
         ExtraBody.front()->AddExplosionForce(10, ExtraBody.front()->position() + engine::Vector3{0, 10, 0}, 5,
                                              0);
+}
+
+ENGINE_COMPONENT_TYPES(ExplodSpreadEffect) {
+    using engine::ComponentTypes;
+    ComponentTypes::Define<ExplodSpreadEffect>("ExplodSpreadEffect")
+        .Base<AnimationPlayer>()
+        .Field("ExtraCollider", &ExplodSpreadEffect::ExtraCollider)
+        .Field("ExtraBody", &ExplodSpreadEffect::ExtraBody)
+        .Field("Anims", &ExplodSpreadEffect::Anims);
 }

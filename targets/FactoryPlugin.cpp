@@ -1,5 +1,6 @@
 #include "targets/FactoryPlugin.h"
 
+#include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/Transform.h"
 
@@ -13,4 +14,11 @@ void FactoryPlugin::OnCreate() {
         auto& points = EnemyRoutes.emplace_back();
         for (int j = 0; j < route->childCount(); ++j) points.push_back(&route->GetChild(j)->gameObject());
     }
+}
+
+ENGINE_COMPONENT_TYPES(FactoryPlugin) {
+    using engine::ComponentTypes;
+    ComponentTypes::Define<FactoryPlugin>("FactoryPlugin")
+        .Base<BaseField>()
+        .Field("EnemyRoutesRoot", &FactoryPlugin::EnemyRoutesRoot);
 }

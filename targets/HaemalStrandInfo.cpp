@@ -1,5 +1,6 @@
 #include "targets/HaemalStrandInfo.h"
 
+#include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
@@ -65,4 +66,17 @@ void HaemalStrandInfo::OnBeingHit(int hp) {
                 0.5f);
         });
     });
+}
+
+ENGINE_COMPONENT_TYPES(HaemalStrandInfo) {
+    using engine::ComponentTypes;
+    ComponentTypes::Define<HaemalStrandInfo>("HaemalStrandInfo")
+        .Base<engine::Component>()
+        .Field("mContentBG", &HaemalStrandInfo::mContentBG)
+        .Field("itemRect", &HaemalStrandInfo::itemRect)
+        .Field("mTrans", &HaemalStrandInfo::mTrans)
+        .Field("spacing", &HaemalStrandInfo::spacing)
+        .Field("goFX", &HaemalStrandInfo::goFX)
+        .Field("shield", &HaemalStrandInfo::shield)
+        .Field("ani", &HaemalStrandInfo::ani);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -28,4 +29,11 @@ void RagdollRig::GetUp() {
     fullRagdoll = false;
     gettingUp = false;
     if (onLastEvent) onLastEvent();
+}
+
+ENGINE_COMPONENT_TYPES(RagdollRig) {
+    using engine::ComponentTypes;
+    ComponentTypes::Define<RagdollRig>("RagdollRig")
+        .Base<engine::Component>()
+        .Field("bones", &RagdollRig::bones);
 }

@@ -1,6 +1,7 @@
 #include "targets/RoleHaemalStrandCtrl.h"
 
 #include "config/loader/ResLoaderMgr.h"
+#include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/rendering/Camera.h"
@@ -48,4 +49,12 @@ void RoleHaemalStrandCtrl::Update() {
     const float y = bonePoint ? bonePoint->position().y : at.y;
     hPTrans->setPosition({at.x - 0.5f, y + 2, at.z});
     if (mCamera) hPTrans->setEulerAngles(mCamera->eulerAngles());
+}
+
+ENGINE_COMPONENT_TYPES(RoleHaemalStrandCtrl) {
+    using engine::ComponentTypes;
+    ComponentTypes::Define<RoleHaemalStrandCtrl>("RoleHaemalStrandCtrl")
+        .Base<engine::Component>()
+        .Field("haemalStrandPos", &RoleHaemalStrandCtrl::haemalStrandPos)
+        .Field("bonePoint", &RoleHaemalStrandCtrl::bonePoint);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Application.h"
+#include "engine/ComponentTypes.h"
 #include "engine/GameObject.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
@@ -307,4 +308,34 @@ void TargetExplodEffect::AnimationStep(float dt) {
             animInverse = false;
         }
     }
+}
+
+ENGINE_COMPONENT_TYPES(TargetExplodEffect) {
+    using engine::ComponentTypes;
+    ComponentTypes::Define<TargetExplodEffect>("TargetExplodEffect")
+        .Base<AnimationPlayer>()
+        .Field("HitEffect", &TargetExplodEffect::HitEffect)
+        .Field("BreakEffect", &TargetExplodEffect::BreakEffect)
+        .Field("DeadEffect", &TargetExplodEffect::DeadEffect)
+        .Field("HitSound", &TargetExplodEffect::HitSound)
+        .Field("DeathSound", &TargetExplodEffect::DeathSound)
+        .Field("HappySounds", &TargetExplodEffect::HappySounds)
+        .Field("RootRigibody", &TargetExplodEffect::RootRigibody)
+        .Field("RagdollMgr", &TargetExplodEffect::RagdollMgr)
+        .Field("UnderShield", &TargetExplodEffect::UnderShield)
+        .Field("MaterialShield", &TargetExplodEffect::MaterialShield)
+        .Field("SpeedOnOff", &TargetExplodEffect::SpeedOnOff)
+        .Field("SpeedOffset", &TargetExplodEffect::SpeedOffset)
+        .Field("EffectZoffset", &TargetExplodEffect::EffectZoffset)
+        .Field("ShieldShowTime", &TargetExplodEffect::ShieldShowTime)
+        .Field("TargetMountGroup", &TargetExplodEffect::TargetMountGroup)
+        .Field("IsReborn", &TargetExplodEffect::IsReborn)
+        .Field("head", &TargetExplodEffect::head)
+        .Field("feet", &TargetExplodEffect::feet)
+        .Field("bodyUp", &TargetExplodEffect::bodyUp)
+        .Field("bodyDown", &TargetExplodEffect::bodyDown)
+        .Field("bodyLeft", &TargetExplodEffect::bodyLeft)
+        .Field("bodyRight", &TargetExplodEffect::bodyRight)
+        .Field("BeePos", &TargetExplodEffect::BeePos)
+        .Field("anim", &TargetExplodEffect::anim);
 }

@@ -1,5 +1,6 @@
 #include "targets/TargetRendererGather.h"
 
+#include "engine/ComponentTypes.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Shader.h"
 
@@ -57,4 +58,12 @@ void TargetRendererGather::ApplySpecular(Material_Feature material_type, const I
             m->SetVector("_LightDir", {sun.x, sun.y, sun.z, 0});
         }
     }
+}
+
+ENGINE_COMPONENT_TYPES(TargetRendererGather) {
+    using engine::ComponentTypes;
+    ComponentTypes::Define<TargetRendererGather>("TargetRendererGather")
+        .Base<engine::Component>()
+        .Field("Renderers", &TargetRendererGather::Renderers)
+        .Field("enable_gross", &TargetRendererGather::enable_gross);
 }

@@ -1,5 +1,6 @@
 #include "targets/TargetShadow.h"
 
+#include "engine/ComponentTypes.h"
 #include "engine/Transform.h"
 
 void TargetShadow::Start() {
@@ -8,4 +9,9 @@ void TargetShadow::Start() {
 
 void TargetShadow::LateUpdate() {
     transform().setRotation(original_Rot);
+}
+
+ENGINE_COMPONENT_TYPES(TargetShadow) {
+    using engine::ComponentTypes;
+    ComponentTypes::Define<TargetShadow>("TargetShadow").Base<engine::Component>();
 }
