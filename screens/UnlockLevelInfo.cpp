@@ -1,28 +1,10 @@
 #include "screens/UnlockLevelInfo.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "config/DataServiceCfgs.h"
-#include "data/Player.h"
 #include "data/SaveManager.h"
-#include "economy/Purchase.h"
-#include "economy/WeaponPanels.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Debug.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Resources.h"
-#include "engine/Tweens.h"
-#include "frame/sound/SoundManager.h"
-#include "game/UiSteps.h"
-#include "match/ResultPanels.h"
-#include "match/Settlements.h"
-#include "merge/MergePanels.h"
-#include "screens/Panels.h"
-#include "screens/ScrollLists.h"
-#include "services/Pmz.h"
-#include "services/PmzExt.h"
 
 void UnlockLevelInfo::OnSetBtnInfo(int l) {
     if (l > currMaxLevel) {
