@@ -1,14 +1,9 @@
 #include "screens/AutoRotation.h"
 
-#include "data/SaveDataCom.h"
-#include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
-#include "engine/GameObject.h"
 #include "engine/Messenger.h"
-#include "engine/Resources.h"
 #include "engine/Tweens.h"
-#include "frame/ComEventCenter.h"
 #include "frame/Game.h"
 
 namespace screens {

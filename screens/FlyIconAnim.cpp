@@ -4,11 +4,7 @@
 
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
-#include "frame/ComEventCenter.h"
 #include "game/GameRandom.h"
-#include "screens/Panels.h"
 
 namespace screens {
 

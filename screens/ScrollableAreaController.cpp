@@ -2,14 +2,9 @@
 
 #include <cmath>
 
-#include "economy/CurrencyAniCtrl.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/Tweens.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/PointerEventData.h"
 #include "frame/sound/SoundManager.h"
-#include "screens/ScrollableCell.h"
 
 namespace screens {
 

@@ -2,30 +2,13 @@
 
 #include <algorithm>
 
-#include "config/DataServiceCfgs.h"
-#include "engine/Application.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Debug.h"
-#include "engine/Device.h"
 #include "engine/Input.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Tweens.h"
 #include "engine/ui/EventSystem.h"
-#include "frame/boot/Global.h"
 #include "frame/core/HostFacade.h"
-#include "frame/language/MultipleLanguagesInfo.h"
-#include "frame/sound/SoundManager.h"
-#include "frame/text/UiTextLayoutTarget.h"
 #include "game/UiSteps.h"
-#include "match/EvaluateController.h"
-#include "match/EvaluationPanel.h"
-#include "screens/LevelStart.h"
 #include "screens/LiveCall.h"
 #include "screens/MuteMask.h"
-#include "screens/Panels.h"
-#include "screens/UIManager.h"
-#include "services/Pmz.h"
-#include "services/PmzExt.h"
 
 namespace screens {
 

@@ -2,9 +2,7 @@
 
 #include <vector>
 
-#include "data/SaveDataCom.h"
 #include "engine/ComponentTypes.h"
-#include "engine/GameObject.h"
 #include "engine/Tweens.h"
 #include "engine/animation/Animation.h"
 #include "engine/ui/Image.h"

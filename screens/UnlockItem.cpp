@@ -1,26 +1,12 @@
 #include "screens/UnlockItem.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
-#include "config/DataServiceCfgs.h"
 #include "data/Player.h"
-#include "data/SaveManager.h"
-#include "economy/Purchase.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Resources.h"
-#include "engine/Tweens.h"
-#include "frame/sound/SoundManager.h"
-#include "game/UiSteps.h"
-#include "merge/UnlockPanel.h"
-#include "screens/Panels.h"
 #include "screens/UnlockPanel.h"
 #include "screens/UnlockShared.h"
-#include "services/Pmz.h"
-#include "services/PmzExt.h"
 
 namespace pd = tarnix::data;
 

@@ -1,23 +1,10 @@
 #include "screens/UnlockLevelInfo.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "config/DataServiceCfgs.h"
-#include "data/Player.h"
 #include "data/SaveManager.h"
-#include "economy/Purchase.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Debug.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Resources.h"
-#include "engine/Tweens.h"
-#include "frame/sound/SoundManager.h"
-#include "game/UiSteps.h"
-#include "screens/Panels.h"
-#include "services/Pmz.h"
-#include "services/PmzExt.h"
 
 void UnlockLevelInfo::OnSetBtnInfo(int l) {
     if (l > currMaxLevel) {

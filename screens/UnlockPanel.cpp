@@ -4,38 +4,21 @@
 
 #include <algorithm>
 
-#include "config/DataServiceCfgs.h"
 #include "data/Player.h"
-#include "data/SaveManager.h"
 #include "economy/BackpackItemUI.h"
 #include "economy/BackpackPanelMgr.h"
-#include "economy/Purchase.h"
 #include "economy/PurchaseSuccess.h"
 #include "economy/WeaponAttributeItem.h"
 #include "economy/WeaponItemUI.h"
 #include "economy/WeaponShopPanel.h"
 #include "engine/ComponentTypes.h"
-#include "engine/Debug.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Resources.h"
 #include "engine/Tweens.h"
-#include "frame/sound/SoundManager.h"
 #include "game/UiSteps.h"
 #include "match/BattleResultPanel.h"
-#include "match/CountdownSettlement.h"
 #include "match/WinOrLosePanel.h"
-#include "merge/BattleResultPanelMerge.h"
-#include "merge/CommentPanel.h"
-#include "merge/RotateWheelPanel.h"
-#include "merge/SettingPanel.h"
-#include "merge/SignInPanel.h"
-#include "merge/SpeedPanel.h"
-#include "merge/UnlockPanel.h"
 #include "screens/Panels.h"
 #include "screens/UnlockItem.h"
 #include "screens/UnlockShared.h"
-#include "services/Pmz.h"
-#include "services/PmzExt.h"
 
 namespace pd = tarnix::data;
 

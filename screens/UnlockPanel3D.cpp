@@ -1,35 +1,20 @@
 #include "screens/UnlockPanel3D.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
-#include "config/DataServiceCfgs.h"
 #include "data/Player.h"
-#include "data/SaveManager.h"
 #include "economy/BackpackPanelMgr.h"
-#include "economy/Purchase.h"
 #include "economy/PurchaseSuccess.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Resources.h"
-#include "engine/Tweens.h"
-#include "frame/sound/SoundManager.h"
 #include "game/UiSteps.h"
 #include "match/BattleResultItem.h"
 #include "match/BattleResultPanel.h"
-#include "match/CountdownSettlement.h"
 #include "match/WinOrLosePanel.h"
-#include "merge/BattleResultPanelMerge.h"
-#include "merge/UnlockPanel.h"
-#include "screens/Panels.h"
 #include "screens/ScrollView3DUtil.h"
 #include "screens/ScrollableAreaController.h"
 #include "screens/ScrollableCell.h"
 #include "screens/UnlockShared.h"
-#include "services/Pmz.h"
-#include "services/PmzExt.h"
 
 namespace pd = tarnix::data;
 

@@ -1,5 +1,5 @@
 // One target of a match: its record, scene object, life, attribute bits, score colliders, controller and
-// animations; its hits and area kills live in TargetHits.cpp.
+// animations; its hits and area kills live in TargetObjectHits.cpp.
 #pragma once
 
 #include <functional>
@@ -180,7 +180,7 @@ class TargetObject {
     void ReduceDodge(float v);
     void AddLife(int v);
 
-    // Hits (TargetHits.cpp).
+    // Hits (TargetObjectHits.cpp).
     void MultiOnCollider(ShootData& data, ShootResult& result, int sequence);
     void HandleDamage(ShootData& data, ShootResult& result);
     int GetAttackDamage(ShootData& data, ShootResult& result);
