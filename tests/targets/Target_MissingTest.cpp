@@ -1,89 +1,26 @@
-// The missing-asset repair over our own ".ab" bundles and the shipped rows of "TargetMissing" and
-// "TargetAnimMissing": meshes opened from their bundles, shaders re-assigned, clips added and played, the
-// pools shared and released once; and the fixed shader tables of the fields and effects.
+// The targets' missing-asset repair: meshes opened from their bundles, shaders re-assigned, clips added and
+// played, the pools shared and released once.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
-#include "config/ConfigRoot.h"
-#include "config/Missing_Anim_Config.h"
-#include "config/loader/AbReader.h"
 #include "config/loader/AbWriter.h"
-#include "config/loader/ResLoaderMgr.h"
-#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "engine/Transform.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/MeshRenderer.h"
-#include "engine/rendering/ParticleSystemRenderer.h"
 #include "engine/rendering/Shader.h"
-#include "game/GameHooks.h"
-#include "targets/Env_Missing_Rebuild.h"
-#include "targets/Field_Missing.h"
-#include "targets/TargetComponentTypes.h"
+#include "targets/MissingRepairFixture.h"
 #include "targets/Target_Missing.h"
 
-using Zt::Missing::Env_Missing_Rebuild;
-using Zt::Missing::Field_Missing;
+using missingtest::BundlePath;
+using missingtest::MissingRepair;
 using Zt::Missing::Target_Missing;
 
 namespace {
-
-nlohmann::json Rows(const char* file) {
-    std::ifstream in(std::string(SKARNWELL_CONTENT_DIR) + "/config/" + file);
-    std::stringstream s;
-    s << in.rdbuf();
-    return nlohmann::json::parse(s.str());
-}
-
-std::string BundlePath(const std::string& name) {
-    return Zt::Data::ConfigRoot::PersistRootPath() + "/Target/" + name + ".ab";
-}
-
-class MissingRepair : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        Zt::Loader::AbReader::Install();
-        targets::LinkComponentTypes();
-        for (const auto& j : Rows("TargetMissing.json")) {
-            auto row =
-                std::make_shared<Zt::Data::Target_Missing_Config>(j.get<Zt::Data::Target_Missing_Config>());
-            targetRows[row->name] = row;
-        }
-        for (const auto& j : Rows("TargetAnimMissing.json")) {
-            auto row =
-                std::make_shared<Zt::Data::Missing_Anim_Config>(j.get<Zt::Data::Missing_Anim_Config>());
-            animRows[row->asset_fname] = row;
-        }
-        GameHooks::Get().targets.missingRow = [this](const std::string& key) {
-            auto it = targetRows.find(key);
-            return it == targetRows.end() ? nullptr : it->second;
-        };
-        GameHooks::Get().targets.missingAnimRow = [this](const std::string& key) {
-            auto it = animRows.find(key);
-            return it == animRows.end() ? nullptr : it->second;
-        };
-        shader = engine::Shader::Register("Mobile/Diffuse");
-    }
-    void TearDown() override { Target_Missing::Clean(); }
-
-    // The plate's mesh bundle "Target/body.ab" with the asset "plate_mesh".
-    void WriteMeshBundle() {
-        ASSERT_TRUE(Zt::Loader::AbWriter()
-                        .BlueprintFile("plate_mesh", "name: plate_mesh\ncomponents:\n  - MeshRenderer:\n")
-                        .Write(BundlePath("body")));
-    }
-
-    std::map<std::string, std::shared_ptr<Zt::Data::Target_Missing_Config>> targetRows;
-    std::map<std::string, std::shared_ptr<Zt::Data::Missing_Anim_Config>> animRows;
-    engine::Shader* shader = nullptr;
-};
 
 TEST_F(MissingRepair, MeshesComeFromTheirBundleOpenedOnceAndReleasedByClean) {
     WriteMeshBundle();
@@ -179,29 +116,5 @@ TEST_F(MissingRepair, TheShippedTargetBundleServesTheRepair) {
     EXPECT_FALSE(Target_Missing::GoPool["Target_Bottle"]->activeSelf());
 }
 #endif
-
-TEST_F(MissingRepair, FieldAndEffectTablesInAnyCase) {
-    auto lost = std::make_shared<engine::Shader>("Hidden/Lost");
-    engine::Shader* fixed = engine::Shader::Register("ETC+Alpha/Unlit/Transparent");
-    std::vector<std::shared_ptr<engine::Material>> materials;
-    auto* zone = engine::GameObject::Create("huntingzone");
-    auto* dummy = engine::GameObject::Create("Dummy_huntingzone");
-    dummy->transform().SetParent(&zone->transform(), false);
-    for (const char* name : {"Cylinder023", "Object1004"}) {
-        auto* g = engine::GameObject::Create(name);
-        g->transform().SetParent(&dummy->transform(), false);
-        materials.push_back(std::make_shared<engine::Material>(lost.get()));
-        g->AddComponent<engine::MeshRenderer>()->setSharedMaterial(materials.back().get());
-    }
-    Field_Missing::MakeUp("FOREST");
-    for (auto& m : materials) EXPECT_EQ(m->shader(), fixed);
-    EXPECT_TRUE(Field_Missing::getMissing("Harbour").empty());
-    EXPECT_EQ(Target_Missing::getHandler("Bottle01", "CmsBarrel"), "Barrel");
-    EXPECT_EQ(Target_Missing::getHandler("Bottle01", "CmsBottle"), "Bottle01");
-    EXPECT_EQ(Env_Missing_Rebuild::getHandler("Environment_Effect_RainStorm").at(0).GoInHierarchy,
-              "rain/fog");
-    EXPECT_TRUE(Env_Missing_Rebuild::getHandler("environment_effect_snow").empty());
-    engine::Shader::Unregister("ETC+Alpha/Unlit/Transparent");
-}
 
 }  // namespace
