@@ -37,10 +37,10 @@
 #include "screens/MorlenUIEventListener.h"
 #include "screens/OfflinePanel.h"
 #include "screens/UIManager.h"
+#include "screens/UITips.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
 
-using battle::detail::NoAdsTip;
 using battle::detail::SetShown;
 using battle::detail::SetText;
 
@@ -192,14 +192,14 @@ void PraBattleResultPanel::OnClickAd() {
                 if (auto* img = self->btn_AD->gameObject().GetComponent<engine::Image>()) img->setColor(half);
             return;
         }
-        NoAdsTip();
+        screens::UITips::ShowNoAds();
         ++self->noAdTips;
         if (self->btn_AD) self->btn_AD->setInteractable(true);
     };
     r.onGiveUp = [self, look] {
         if (!self) return;
         look(false);
-        NoAdsTip();
+        screens::UITips::ShowNoAds();
         ++self->noAdTips;
         if (self->btn_AD) self->btn_AD->setInteractable(true);
     };

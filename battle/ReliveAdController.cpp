@@ -10,12 +10,12 @@
 #include "engine/ui/Text.h"
 #include "screens/AlertTips.h"
 #include "screens/UIManager.h"
+#include "screens/UITips.h"
 #include "services/AdManager.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
 #include "services/RangersAppLog.h"
 
-using battle::detail::NoAdsTip;
 using battle::detail::SetShown;
 
 namespace {
@@ -79,7 +79,7 @@ void ReliveAdController::PlayMotivationalAds() {
 void ReliveAdController::Answer(bool success) {
     Loading(false);
     if (!success) {
-        NoAdsTip();
+        screens::UITips::ShowNoAds();
         ++noAdTips;
         OnClose();
         return;
@@ -105,7 +105,7 @@ void ReliveAdController::Watchdog() {
     ++requestId;
     if (ads.cancelRewardedAdLoadAndPlay) ads.cancelRewardedAdLoadAndPlay();
     Loading(false);
-    NoAdsTip();
+    screens::UITips::ShowNoAds();
     ++noAdTips;
 }
 

@@ -15,10 +15,10 @@
 #include "screens/ErrorView.h"
 #include "screens/OfflinePanel.h"
 #include "screens/UIManager.h"
+#include "screens/UITips.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
 
-using battle::detail::NoAdsTip;
 using battle::detail::SetShown;
 
 ResurrectionPanel* ResurrectionPanel::Offer(std::function<void()> onPlayAD, std::function<void()> quit) {
@@ -86,7 +86,7 @@ void ResurrectionPanel::PlayMotivationalAds() {
         if (!self) return;
         SetShown(self->btnFlagPlay, true);
         SetShown(self->btnFlagLoading, false);
-        NoAdsTip();
+        screens::UITips::ShowNoAds();
         ++self->noAdTips;
     };
     SetShown(btnFlagPlay, false);

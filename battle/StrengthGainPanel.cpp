@@ -9,10 +9,10 @@
 #include "screens/ErrorView.h"
 #include "screens/OfflinePanel.h"
 #include "screens/UIManager.h"
+#include "screens/UITips.h"
 #include "services/Pmz.h"
 #include "services/PmzExt.h"
 
-using battle::detail::NoAdsTip;
 using battle::detail::SetShown;
 
 void StrengthGainPanel::Awake() {
@@ -68,7 +68,7 @@ void StrengthGainPanel::OnClickPLay() {
     r.onGiveUp = [self] {
         if (!self) return;
         self->Loading(false);
-        NoAdsTip();
+        screens::UITips::ShowNoAds();
         ++self->noAdTips;
     };
     Loading(true);

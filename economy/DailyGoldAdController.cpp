@@ -25,11 +25,6 @@ void Show(engine::Ref<engine::GameObject>& go, bool on) {
 bool Shown(const engine::Ref<engine::GameObject>& go) {
     return go && go->activeSelf();
 }
-// The shared tip bar's no-ad words, when the bar is there.
-void NoAdTip() {
-    if (screens::UITips* tips = screens::UIManager::uiTips.get())
-        tips->PlayAnimation(screens::TipType::NoAds);
-}
 }  // namespace
 
 void DailyGoldAdController::Start() {
@@ -83,7 +78,7 @@ void DailyGoldAdController::PlayAds() {
         ready(false);
         if (!success) {
             noAdTipShown = true;
-            NoAdTip();
+            screens::UITips::ShowNoAds();
             return;
         }
         lastTag = fmt::format("{}_{}", Tag, morlen::SaveManager::Instance()->globalConfig.todayCount);
@@ -92,7 +87,7 @@ void DailyGoldAdController::PlayAds() {
     r.onGiveUp = [this, ready] {
         ready(false);
         noAdTipShown = true;
-        NoAdTip();
+        screens::UITips::ShowNoAds();
     };
     ready(true);
     if (!RewardedAd::Start(*this, std::move(r))) ready(false);

@@ -158,14 +158,6 @@ void WeaponAttributeItem::Upgrade(bool byAd) {
     Refresh();
 }
 
-namespace {
-// The shared tip bar's no-ad words, when the bar is there.
-void NoAdTip() {
-    if (screens::UITips* tips = screens::UIManager::uiTips.get())
-        tips->PlayAnimation(screens::TipType::NoAds);
-}
-}  // namespace
-
 void WeaponAttributeItem::PlayAd() {
     if (isAdPaly || (goLoading && goLoading->activeSelf())) return;
     isAdPaly = true;
@@ -187,7 +179,7 @@ void WeaponAttributeItem::PlayAd() {
             Zt::Sound::SoundManager::Instance()->Play("UI_TIMERACE_ENTRYFEE", 2, false, 1);
             tarnix::PmzExt::LogRewardedAd(tarnix::Pmz::instance(), "KP_LEVELUP");
         } else {
-            NoAdTip();
+            screens::UITips::ShowNoAds();
         }
         isAdPaly = false;
         Refresh();
@@ -198,7 +190,7 @@ void WeaponAttributeItem::PlayAd() {
     };
     r.onGiveUp = [this, loading] {
         loading(false);
-        NoAdTip();
+        screens::UITips::ShowNoAds();
         isAdPaly = false;
     };
     if (!RewardedAd::Start(*this, std::move(r))) {

@@ -16,6 +16,7 @@
 #include "merge/ShowRewardedAd.h"
 #include "screens/PanelManager.h"
 #include "screens/Panels.h"
+#include "screens/UITips.h"
 
 using namespace merge::ui;
 
@@ -146,7 +147,7 @@ void AirDropPanel::OnClickAd() {
             if (!self || self->session_ != session) return;
             self->adLoading = false;
             if (self->btn_Ad) self->btn_Ad->setInteractable(true);
-            NoAdTip();
+            screens::UITips::ShowNoAds();
         });
 }
 

@@ -40,6 +40,7 @@
 #include "screens/KpGameView.h"
 #include "screens/Panels.h"
 #include "screens/UIManager.h"
+#include "screens/UITips.h"
 
 // The merge-mode battle result.
 
@@ -261,7 +262,7 @@ void BattleResultPanelMerge::OnClickAd() {
         },
         [self] {
             if (!self) return;
-            Tip();
+            screens::UITips::ShowNoAds();
             if (self->btnAdDouble) self->btnAdDouble->setInteractable(true);
         });
 }

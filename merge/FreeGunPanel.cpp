@@ -44,8 +44,7 @@ void FreeGunPanel::OnClickAd() {
             if (!self) return;
             self->adLoading = false;
             if (self->btnAd) self->btnAd->setInteractable(true);
-            if (screens::UIManager::uiTips)
-                screens::UIManager::uiTips->PlayAnimation(screens::TipType::NoAds);
+            screens::UITips::ShowNoAds();
         },
         // This offer's ad leaves the interstitial ads' wait as it was.
         false);

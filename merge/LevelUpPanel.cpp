@@ -16,6 +16,7 @@
 #include "screens/PanelManager.h"
 #include "screens/Panels.h"
 #include "screens/UIEventListener.h"
+#include "screens/UITips.h"
 
 using namespace merge::ui;
 
@@ -113,7 +114,7 @@ void LevelUpPanel::OnClickAd() {
             if (!self || self->session_ != session) return;
             self->SetAdLoading(false);
             if (self->btn_Free) self->btn_Free->setInteractable(true);
-            NoAdTip();
+            screens::UITips::ShowNoAds();
         });
 }
 

@@ -25,6 +25,7 @@
 #include "merge/RewardPanel.h"
 #include "merge/ShowRewardedAd.h"
 #include "screens/PanelManager.h"
+#include "screens/UITips.h"
 
 RotateWheelPanel::FreeCount RotateWheelPanel::Returned(int count, std::int64_t stamp, std::int64_t now) {
     FreeCount r{std::clamp(count, 0, maxFreeGetTime), stamp, 0};
@@ -269,7 +270,7 @@ void RotateWheelPanel::OnClickAd() {
         [self] {
             if (!self) return;
             self->adLoading = false;
-            Tip();
+            screens::UITips::ShowNoAds();
             if (self->btn_Free) self->btn_Free->setInteractable(true);
         });
 }

@@ -15,6 +15,7 @@
 #include "merge/ShowRewardedAd.h"
 #include "merge/SignInPool.h"
 #include "screens/PanelManager.h"
+#include "screens/UITips.h"
 
 void SignInPanel::Start() {
     if (btn_Close) listeners_ += btn_Close->onClick.AddListener(Call(this, &SignInPanel::Close));
@@ -129,7 +130,7 @@ void SignInPanel::OnClickAd() {
         [self] {
             if (!self) return;
             self->adLoading = false;
-            Tip();
+            screens::UITips::ShowNoAds();
             self->SetButtons(true);
         });
 }

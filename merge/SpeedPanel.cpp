@@ -14,6 +14,7 @@
 #include "merge/MergeWallet.h"
 #include "merge/ShowRewardedAd.h"
 #include "screens/PanelManager.h"
+#include "screens/UITips.h"
 
 void SpeedPanel::Start() {
     if (btn_Close) listeners_ += btn_Close->onClick.AddListener(Call(this, &SpeedPanel::Close));
@@ -103,7 +104,7 @@ void SpeedPanel::OnClickAd() {
         [self] {
             if (!self) return;
             self->adLoading = false;
-            Tip();
+            screens::UITips::ShowNoAds();
             if (self->btn_Diamond) self->btn_Diamond->setInteractable(true);
             if (self->btn_Ad) self->btn_Ad->setInteractable(true);
         });

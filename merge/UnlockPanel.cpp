@@ -22,6 +22,7 @@
 #include "merge/ShowRewardedAd.h"
 #include "screens/PanelManager.h"
 #include "screens/UIManager.h"
+#include "screens/UITips.h"
 
 namespace {
 CompoundInterface::BowsPool* Bows() {
@@ -147,7 +148,7 @@ void UnlockPanel::OnClickAd() {
         [self] {
             if (!self) return;
             self->adLoading = false;
-            Tip();
+            screens::UITips::ShowNoAds();
             self->SetButtons(true);
         });
 }

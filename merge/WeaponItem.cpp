@@ -98,8 +98,7 @@ void WeaponItem::OnClickAd() {
             if (!self) return;
             self->adLoading = false;
             if (self->btnBuy) self->btnBuy->setInteractable(true);
-            if (screens::UIManager::uiTips)
-                screens::UIManager::uiTips->PlayAnimation(screens::TipType::NoAds);
+            screens::UITips::ShowNoAds();
         });
 }
 

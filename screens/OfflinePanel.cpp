@@ -19,10 +19,6 @@
 namespace screens {
 
 namespace {
-void ShowNoAds() {
-    if (UITips* t = UIManager::uiTips.get()) t->PlayAnimation(TipType::NoAds);
-}
-
 // The price of three times the offline income.
 constexpr int32_t kTripleIncomeDiamonds = 10;
 
@@ -105,12 +101,12 @@ void OfflinePanel::OnClickAd() {
             self->OnAdPlayComplete();
             engine::Messenger::Broadcast("REFRESH_LAST_AD_TIME");
         } else {
-            ShowNoAds();
+            UITips::ShowNoAds();
         }
     };
     request.onGiveUp = [self] {
         self->SetLoading(false);
-        ShowNoAds();
+        UITips::ShowNoAds();
     };
     if (!economy::RewardedAd::Start(*this, std::move(request), ads)) SetLoading(false);
 }

@@ -7,6 +7,10 @@
 
 namespace screens {
 
+void UITips::ShowNoAds() {
+    if (UITips* t = UIManager::uiTips.get()) t->PlayAnimation(TipType::NoAds);
+}
+
 void UITips::PlayAnimation(TipType type) {
     if (TipsClip::Playing(mAnimation.get())) return;
     if (tipWords) {

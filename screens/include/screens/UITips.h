@@ -15,6 +15,8 @@ class UITips : public engine::Component {
     engine::Ref<engine::GameObject> goPoint;
 
     void PlayAnimation(TipType type);
+    // The "no ads ready" tip on the scene's tips widget, when it is up.
+    static void ShowNoAds();
 };
 
 }  // namespace screens
