@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "BoardHelpers.h"
 #include "data/SaveDataCom.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
@@ -19,10 +18,14 @@
 #include "merge/DroppableSpace.h"
 #include "merge/FreeLevelUpData.h"
 #include "merge/FreeLevelUpPool.h"
+#include "merge/MergeUi.h"
 #include "merge/QuickBuyPool.h"
 #include "merge/SpacesManager.h"
 #include "screens/PanelManager.h"
 #include "screens/Panels.h"
+
+using merge::ui::Controller;
+using merge::ui::Sound;
 
 namespace CompoundInterface {
 

@@ -2,14 +2,17 @@
 
 #include <fmt/format.h>
 
-#include "BoardHelpers.h"
 #include "engine/Application.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Tweens.h"
 #include "engine/ui/Button.h"
 #include "merge/ComposeGameController.h"
 #include "merge/Draggable.h"
+#include "merge/MergeUi.h"
 #include "screens/Panels.h"
+
+using merge::ui::Controller;
+using merge::ui::Sound;
 
 namespace CompoundInterface {
 

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "BoardHelpers.h"
 #include "data/SaveDataCom.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
@@ -23,10 +22,14 @@
 #include "merge/ComposeGameController.h"
 #include "merge/ComposeUIManager.h"
 #include "merge/DroppableSpace.h"
+#include "merge/MergeUi.h"
 #include "merge/TutorialGates.h"
 #include "screens/Panels.h"
 #include "services/ContrastTest.h"
 #include "services/PlayReports.h"
+
+using merge::ui::Controller;
+using merge::ui::Sound;
 
 namespace CompoundInterface {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/Text.h"
+#include "merge/MergeUi.h"
 
 namespace {
 template <class C, class F>
@@ -15,7 +16,5 @@ std::function<void()> Call(C* c, F f) {
     };
 }
 
-inline void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
-    if (t) t->setText(s);
-}
+using merge::ui::SetText;
 }  // namespace

@@ -4,11 +4,14 @@
 
 #include <vector>
 
-#include "BoardHelpers.h"
 #include "engine/ComponentTypes.h"
 #include "engine/Debug.h"
 #include "merge/ComposeGameController.h"
 #include "merge/DroppableSpace.h"
+#include "merge/MergeUi.h"
+
+using merge::ui::Controller;
+using merge::ui::Sound;
 
 namespace CompoundInterface {
 
