@@ -178,7 +178,7 @@ void BackpackPanelMgr::ShowWeaponInfo(int32_t weaponId) {
     };
     Say(curWeaponName, w->name());
     PropertiesShow(w->weapontype() == pd::Riflt);
-    std::string shown;
+    std::string stats;
     if (w->weapontype() == pd::Riflt) {
         const int a = bars::PrepareSpeed(w->displaypreparespeed()),
                   b = bars::BulletSpeed(w->displaybulletspeed()), c = bars::ScopeFov(w->displayscopefov());
@@ -188,7 +188,7 @@ void BackpackPanelMgr::ShowWeaponInfo(int32_t weaponId) {
         bar(prepareSlider, a);
         bar(bulletSlider, b);
         bar(magnificationSlider, c);
-        shown = fmt::format("{}s {}m/s +{}%, bars {} {} {}", w->displaypreparespeed(),
+        stats = fmt::format("{}s {}m/s +{}%, bars {} {} {}", w->displaypreparespeed(),
                             w->displaybulletspeed(), w->displayscopefov(), a, b, c);
     } else if (w->weapontype() == pd::Shotgun) {
         const int a = bars::CartridgeCapacity(w->displaybulletspeed()),
@@ -197,9 +197,9 @@ void BackpackPanelMgr::ShowWeaponInfo(int32_t weaponId) {
         Say(attackRangeTxt, fmt::format("+{}%", w->displayscopefov()));
         bar(cartridgeSlider, a);
         bar(attackRangeSlider, b);
-        shown = fmt::format("{} +{}%, bars {} {}", w->displaybulletspeed(), w->displayscopefov(), a, b);
+        stats = fmt::format("{} +{}%, bars {} {}", w->displaybulletspeed(), w->displayscopefov(), a, b);
     }
-    if (!shown.empty()) screens::Trace(fmt::format("{}: {} {}", Path, w->name(), shown));
+    if (!stats.empty()) screens::Trace(fmt::format("{}: {} {}", Path, w->name(), stats));
 }
 
 void BackpackPanelMgr::OnClickTip() {

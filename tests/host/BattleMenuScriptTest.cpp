@@ -200,8 +200,8 @@ TEST(BattleMenuScript, ShowsTheGunsBuysAStepAndFightsTheStageToItsBoss) {
     // The result's coins (those of the kills) land in the balance (the idle income adds a little).
     auto coins = [&](int line) {
         const auto& l = lines[static_cast<std::size_t>(line)];
-        const std::size_t at = l.find("coins=") != std::string::npos ? l.find("coins=") : l.find("coins ");
-        return std::stoi(l.substr(at + 6));
+        const std::size_t pos = l.find("coins=") != std::string::npos ? l.find("coins=") : l.find("coins ");
+        return std::stoi(l.substr(pos + 6));
     };
     const int result =
         Find(lines, wonStage ? "battle result: won level 1" : "battle result: lost level 1", start);

@@ -614,7 +614,9 @@ TEST(RangeView, AnEmptyClipIsRefilledBeforeTheNextDrag) {
         engine::Application::StepUntil([s] { return s->Status() == Shooter::Shoot_Status::Aiming; }, 120);
         r.view->AimRelease(r.Centre() + Vector2{400, 0});
         ASSERT_TRUE(engine::Application::StepUntil([&] { return r.player->curArrow == 2; }, 60));
-        if (row.clip == 2) EXPECT_FALSE(r.view->readyToAim()) << "no drag while the arm refills";
+        if (row.clip == 2) {
+            EXPECT_FALSE(r.view->readyToAim()) << "no drag while the arm refills";
+        }
         engine::Application::StepFrames(2);
         EXPECT_EQ(r.player->bulletsInClip, row.afterTwoMisses);
         EXPECT_TRUE(r.view->readyToAim()) << "the next drag is taken";
