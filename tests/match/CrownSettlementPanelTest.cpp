@@ -15,13 +15,7 @@ namespace {
 
 TEST_F(Results, TheCrownResultCountsTheCrownCoinsAndShowsWhatWasKept) {
     std::map<int, int> lottery;
-    MatchHooks::Get().takeLotteryBuff = [&](int id) -> std::optional<int> {
-        auto it = lottery.find(id);
-        if (it == lottery.end()) return std::nullopt;
-        int v = it->second;
-        lottery.erase(it);
-        return v;
-    };
+    TakeLotteryFrom(lottery);
     struct Row {
         const char* what;
         int level, lotteryId;

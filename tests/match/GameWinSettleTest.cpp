@@ -16,13 +16,7 @@ namespace {
 
 TEST_F(Results, TheWinSettlementCountsTheLevelCoinsOnce) {
     std::map<int, int> lottery;
-    MatchHooks::Get().takeLotteryBuff = [&](int id) -> std::optional<int> {
-        auto it = lottery.find(id);
-        if (it == lottery.end()) return std::nullopt;
-        int v = it->second;
-        lottery.erase(it);
-        return v;
-    };
+    TakeLotteryFrom(lottery);
     struct Row {
         const char* what;
         WinOrLose w;

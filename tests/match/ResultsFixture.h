@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <numeric>
+#include <optional>
 
 #include "config/ConfigFixture.h"
 #include "config/DataCore.h"
@@ -131,6 +133,16 @@ class Results : public ecotest::Economy {
         engine::Application::Reset();
     }
     void Play(int level) { proxy->create(1, 100, 100, 100, level, {}, Zt::Data::GameMode::Play, {}); }
+    // The level lottery's buffs come from `lottery`, each id taken once.
+    static void TakeLotteryFrom(std::map<int, int>& lottery) {
+        MatchHooks::Get().takeLotteryBuff = [&lottery](int id) -> std::optional<int> {
+            auto it = lottery.find(id);
+            if (it == lottery.end()) return std::nullopt;
+            int v = it->second;
+            lottery.erase(it);
+            return v;
+        };
+    }
     template <class T>
     T* Open(const std::string& path) {
         auto* bp = engine::Resources::Load<engine::Blueprint>(path);
